@@ -1,0 +1,59 @@
+#include "app/web.h"
+
+#include "app/version.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/events.h"
+
+#include <QUrl>
+
+namespace modGlobal {
+
+platform::Inet& Inet1() {
+    static platform::Inet inet;
+    return inet;
+}
+
+bool CheckInternet() {
+    return platform::Value<bool>(QStringLiteral("modGlobal:CheckInternet"), false, [] {
+        return !platform::HttpGet(sSiteTestURL, iWebTimeoutMs, true).ok;
+    });
+}
+
+QString OpenURL(platform::Inet& inet, const QString& url) {
+    QString reply;
+    platform::Ignore([&] {
+        inet.Protocol = platform::Inet::icHTTP;
+        inet.RequestTimeoutMs = iWebTimeoutMs;
+        while (inet.StillExecuting()) platform::DoEvents();
+        reply = inet.OpenURL(url);
+        while (inet.StillExecuting()) platform::DoEvents();
+    });
+    return reply;
+}
+
+void OpenBrowser(const QString& target) {
+    if (target.isEmpty()) return;
+    platform::Step(QStringLiteral("modGlobal:OpenBrowser"), [&] {
+        const QString scheme = QUrl(target).scheme().toLower();
+        // Only web addresses are handed to the desktop; a file or any other scheme is not run.
+        const int result = (scheme == u"http" || scheme == u"https") ? platform::ShellOpen(target) : 31;
+        if (result > 32) return;
+        const QString title = QStringLiteral("Browser Unavailable");
+        if (result == 31) {
+            platform::MsgBox(kProgramTitle + QStringLiteral(" could not find a file association for ") + target +
+                                 QStringLiteral(" on your system. You should check that your browser is correctly "
+                                                "installed and associated with this type of file."),
+                             platform::vbExclamation, title);
+        } else {
+            platform::MsgBox(QStringLiteral("Problem running your web browser. You should check that your browser "
+                                            "is correctly installed. (Error ") +
+                                 QString::number(result) + u')',
+                             platform::vbExclamation, title);
+        }
+    });
+}
+
+QString QueryValue(const QString& value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); }
+
+} // namespace modGlobal

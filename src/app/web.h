@@ -1,0 +1,32 @@
+#pragma once
+// The editor's access to the web: the site test, one synchronous request through a transfer
+// control, and opening a web address in the user's browser.
+
+#include "platform/web.h"
+
+#include <QString>
+
+namespace modGlobal {
+
+// Addresses of the deployment: the maker's web site that the site test opens (plain HTTP), and the
+// web service's script for the update check and error reports.
+inline QString sSiteTestURL = QStringLiteral("http://www.vendaro.example/");
+inline QString sServiceURL = QStringLiteral("https://www.vendaro.example/vendaro.php");
+// Time-out of the site test and of each web-service request.
+inline int iWebTimeoutMs = platform::kDefaultWebTimeoutMs;
+
+// The transfer control of the start-up and the error reports.
+platform::Inet& Inet1();
+
+// True when the maker's web site could NOT be opened.
+bool CheckInternet();
+// One GET through the control, waiting (with window events running) while it is busy; the reply
+// text, or "" when the request failed.
+QString OpenURL(platform::Inet& inet, const QString& url);
+// Opens an http or https address in the user's browser; anything else is refused with a message.
+void OpenBrowser(const QString& target);
+
+// A query value as it goes into a web-service address (percent-encoded).
+QString QueryValue(const QString& value);
+
+} // namespace modGlobal

@@ -1,0 +1,9 @@
+#pragma once
+// The message loop, as procedures reach it while they wait.
+
+namespace platform {
+
+// Lets pending window events run (the platform's DoEvents).
+void DoEvents();
+
+} // namespace platform

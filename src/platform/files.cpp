@@ -1,0 +1,193 @@
+#include "platform/files.h"
+
+#include "platform/errors.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include <filesystem>
+
+namespace platform {
+
+namespace {
+QString& appPathOverride() {
+    static QString path;
+    return path;
+}
+
+bool endsWithSeparator(const QString& s) { return s.endsWith(u'\\') || s.endsWith(u'/'); }
+} // namespace
+
+QString NativePath(const QString& stored) {
+    QString path = stored;
+    path.replace(u'\\', u'/');
+    if (path.isEmpty() || QFileInfo::exists(path)) return path;
+    // Walk the components and fix the letter case of each one that is missing as written.
+    const bool absolute = path.startsWith(u'/');
+    const QStringList parts = path.split(u'/', Qt::SkipEmptyParts);
+    QString current = absolute ? QStringLiteral("/") : QString();
+    for (int i = 0; i < parts.size(); ++i) {
+        const QString& part = parts[i];
+        QString candidate = current.isEmpty() ? part : (current.endsWith(u'/') ? current + part : current + u'/' + part);
+        if (!QFileInfo::exists(candidate) && part != u"." && part != u"..") {
+            const QDir dir(current.isEmpty() ? QStringLiteral(".") : current);
+            const QStringList entries = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+            for (const QString& e : entries) {
+                if (e.compare(part, Qt::CaseInsensitive) == 0) {
+                    candidate = current.isEmpty() ? e : (current.endsWith(u'/') ? current + e : current + u'/' + e);
+                    break;
+                }
+            }
+        }
+        current = candidate;
+    }
+    if (path.endsWith(u'/') && !current.endsWith(u'/')) current += u'/';
+    return current;
+}
+
+QString AppPath() {
+    if (!appPathOverride().isEmpty()) return appPathOverride();
+    const QByteArray home = qgetenv("VENDARO_HOME");
+    if (!home.isEmpty()) {
+        QString p = QDir(QString::fromLocal8Bit(home)).absolutePath();
+        return p;
+    }
+    if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
+    return QDir::currentPath();
+}
+
+void SetAppPath(const QString& path) { appPathOverride() = path; }
+
+QString ProgramFile(const QString& name) {
+    const QString folder = AppPath();
+    return endsWithSeparator(folder) ? folder + name : folder + u'\\' + name;
+}
+
+QString ConfinedPath(const QString& folder, const QString& name) {
+    // Without a folder there is nothing to stay inside (and the name would land at the root).
+    if (folder.isEmpty() || name.isEmpty()) return {};
+    QString n = name;
+    n.replace(u'/', u'\\');
+    if (n.startsWith(u'\\')) return {};
+    if (n.size() >= 2 && n[1] == u':') return {};
+    for (const QString& part : n.split(u'\\'))
+        if (part == u"..") return {};
+    return endsWithSeparator(folder) ? folder + n : folder + u'\\' + n;
+}
+
+bool FileExists(const QString& path) {
+    const QFileInfo fi(NativePath(path));
+    return fi.exists() && fi.isFile();
+}
+
+bool FolderExists(const QString& path) {
+    const QFileInfo fi(NativePath(path));
+    return fi.exists() && fi.isDir();
+}
+
+void MkDir(const QString& path) {
+    QString p = NativePath(path);
+    while (p.size() > 1 && p.endsWith(u'/')) p.chop(1);
+    if (QFileInfo::exists(p)) Raise(errPathFileAccess);
+    const QFileInfo fi(p);
+    if (!fi.absoluteDir().exists()) Raise(errPathNotFound);
+    if (!QDir().mkdir(p)) Raise(errPathFileAccess);
+}
+
+void Kill(const QString& path) {
+    const QString p = NativePath(path);
+    if (!QFileInfo(p).isFile()) Raise(errFileNotFound);
+    if (!QFile::remove(p)) Raise(errPermissionDenied);
+}
+
+void FileCopy(const QString& from, const QString& to) {
+    const QString src = NativePath(from);
+    if (!QFileInfo(src).isFile()) Raise(errFileNotFound);
+    const QString dst = NativePath(to);
+    const QFileInfo dstInfo(dst);
+    if (dstInfo.isDir()) Raise(errPathFileAccess);
+    if (!dstInfo.absoluteDir().exists()) Raise(errPathNotFound);
+    // Copying a file onto itself would delete it before reading it.
+    if (dstInfo.exists() && QFileInfo(src).canonicalFilePath() == dstInfo.canonicalFilePath())
+        Raise(errPermissionDenied);
+    // Copy beside the target, then replace it: a failed copy leaves the old target as it was. The copy
+    // keeps the source's modification time, as the platform's copy does.
+    QFile in(src);
+    if (!in.open(QIODevice::ReadOnly)) Raise(errPermissionDenied);
+    QTemporaryFile out(dstInfo.absolutePath() + QStringLiteral("/.copy-XXXXXX"));
+    if (!out.open()) Raise(errPermissionDenied);
+    QByteArray chunk;
+    while (!(chunk = in.read(1 << 16)).isEmpty())
+        if (out.write(chunk) != chunk.size()) Raise(errPermissionDenied);
+    if (in.error() != QFileDevice::NoError || !out.flush()) Raise(errPermissionDenied);
+    out.setPermissions(in.permissions());
+    out.setFileTime(QFileInfo(src).lastModified(), QFileDevice::FileModificationTime);
+    out.setAutoRemove(false);
+    out.close();
+    const QString temp = out.fileName();
+    std::error_code ec;
+    std::filesystem::rename(QFile::encodeName(temp).toStdString(), QFile::encodeName(dst).toStdString(), ec);
+    if (ec) {
+        QFile::remove(temp);
+        Raise(errPermissionDenied);
+    }
+}
+
+void Name(const QString& from, const QString& to) {
+    const QString src = NativePath(from);
+    if (!QFileInfo::exists(src)) Raise(errFileNotFound);
+    QString dst = NativePath(to);
+    if (QFileInfo::exists(dst)) {
+        // The target resolves to the source itself when only the letter case changes: rename to the
+        // name as written.
+        const bool sameFile = QFileInfo(src).canonicalFilePath() == QFileInfo(dst).canonicalFilePath();
+        const QString written = QFileInfo(QString(to).replace(u'\\', u'/')).fileName();
+        if (!sameFile || written.isEmpty() || written == QFileInfo(dst).fileName()) Raise(errFileExists);
+        dst = QFileInfo(dst).absolutePath() + u'/' + written;
+    }
+    if (!QDir().rename(src, dst)) Raise(errPathFileAccess);
+}
+
+QDateTime FileDateTime(const QString& path) {
+    const QFileInfo fi(NativePath(path));
+    if (!fi.exists()) Raise(errFileNotFound);
+    return fi.lastModified();
+}
+
+long long FileLen(const QString& path) {
+    const QFileInfo fi(NativePath(path));
+    if (!fi.exists()) Raise(errFileNotFound);
+    return fi.size();
+}
+
+QByteArray ReadFileBytes(const QString& path, long long maxBytes) {
+    QFile f(NativePath(path));
+    if (!f.open(QIODevice::ReadOnly)) Raise(errFileNotFound);
+    return maxBytes < 0 ? f.readAll() : f.read(maxBytes);
+}
+
+QStringList ListFiles(const QString& folder, const QString& pattern) {
+    QDir dir(NativePath(folder));
+    if (!dir.exists()) return {};
+    dir.setNameFilters({pattern});
+    dir.setFilter(QDir::Files | QDir::Hidden);
+    dir.setSorting(QDir::Name | QDir::IgnoreCase);
+    return dir.entryList();
+}
+
+QStringList ListFolders(const QString& folder) {
+    QDir dir(NativePath(folder));
+    if (!dir.exists()) return {};
+    return dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+}
+
+QString DocumentsFolder() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
+QString AppDataFolder() { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }
+QString DesktopFolder() { return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation); }
+
+} // namespace platform

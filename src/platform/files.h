@@ -1,0 +1,47 @@
+#pragma once
+// The file layer. Paths in documents, layout files and the UI text file keep their stored form with
+// backslash separators; only this layer maps them onto the file system, and it finds a file whose
+// stored name differs from the name on disk only in letter case.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// The file-system path for a stored path: "\" becomes "/", and a component that does not exist as
+// written is matched against the folder's entries without regard to case.
+QString NativePath(const QString& stored);
+
+// The program folder (the folder of the program file), without a trailing separator unless it is the
+// root. VENDARO_HOME overrides it, so the editor can run with the bundled resources as program folder.
+QString AppPath();
+void SetAppPath(const QString& path); // for tests
+
+// A file of the program folder: the folder, "\" unless it already ends in a separator, the name.
+QString ProgramFile(const QString& name);
+
+// Folder + name when name stays inside folder; "" when it would leave it (.., absolute, drive letter).
+QString ConfinedPath(const QString& folder, const QString& name);
+
+bool FileExists(const QString& path);
+bool FolderExists(const QString& path);
+// Each raises the platform's file errors (53, 75, 76) when it fails.
+void MkDir(const QString& path);
+void Kill(const QString& path);
+void FileCopy(const QString& from, const QString& to);
+void Name(const QString& from, const QString& to);
+QDateTime FileDateTime(const QString& path);
+long long FileLen(const QString& path);
+QByteArray ReadFileBytes(const QString& path, long long maxBytes = -1);
+// Names (not paths) of the files in a folder that match a wildcard pattern ("*.jpg"), sorted by name.
+QStringList ListFiles(const QString& folder, const QString& pattern = QStringLiteral("*"));
+QStringList ListFolders(const QString& folder);
+
+// The user's folders: documents, application data, desktop.
+QString DocumentsFolder();
+QString AppDataFolder();
+QString DesktopFolder();
+
+} // namespace platform

@@ -1,0 +1,104 @@
+#include "platform/profile.h"
+
+#include "platform/files.h"
+#include "platform/strings.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <QStringDecoder>
+
+#include <mutex>
+
+namespace platform {
+
+namespace {
+
+struct ParsedFile {
+    QDateTime modified;
+    qint64 size = -1;
+    // Lower-cased section -> lower-cased key -> value; only the first section and key of a name count.
+    QHash<QString, QHash<QString, QString>> sections;
+};
+
+int g_parseCount = 0;
+
+QString decode(const QByteArray& bytes) {
+    QByteArray data = bytes;
+    if (data.startsWith("\xEF\xBB\xBF")) data.remove(0, 3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(data);
+    if (!utf8.hasError()) return text;
+    return FromWindows1252(data);
+}
+
+QString cleanValue(QString v) {
+    v = v.trimmed();
+    if (v.size() >= 2 && ((v.startsWith(u'"') && v.endsWith(u'"')) || (v.startsWith(u'\'') && v.endsWith(u'\''))))
+        v = v.mid(1, v.size() - 2);
+    return v.left(kProfileValueMax);
+}
+
+void parse(const QString& text, ParsedFile& out) {
+    QSet<QString> seenSections;
+    QHash<QString, QString>* current = nullptr;
+    const auto lines = text.split(u'\n');
+    for (QString line : lines) {
+        if (line.endsWith(u'\r')) line.chop(1);
+        const QString t = line.trimmed();
+        if (t.isEmpty() || t.startsWith(u';')) continue;
+        if (t.startsWith(u'[')) {
+            const auto close = t.indexOf(u']');
+            const QString name = (close < 0 ? t.mid(1) : t.mid(1, close - 1)).trimmed().toLower();
+            if (seenSections.contains(name)) {
+                current = nullptr; // a repeated section is not read: the first one wins
+            } else {
+                seenSections.insert(name);
+                current = &out.sections[name];
+            }
+            continue;
+        }
+        if (!current) continue;
+        const auto eq = line.indexOf(u'=');
+        if (eq < 0) continue;
+        const QString key = line.left(eq).trimmed().toLower();
+        if (key.isEmpty() || current->contains(key)) continue;
+        current->insert(key, cleanValue(line.mid(eq + 1)));
+    }
+}
+
+} // namespace
+
+QString GetProfileString(const QString& path, const QString& section, const QString& key) {
+    if (section.isEmpty() || key.isEmpty()) return {};
+    static std::mutex mutex;
+    static QHash<QString, ParsedFile> cache;
+    const QString native = NativePath(path);
+    const QFileInfo fi(native);
+    std::lock_guard lock(mutex);
+    if (!fi.isFile()) {
+        cache.remove(native);
+        return {};
+    }
+    ParsedFile& entry = cache[native];
+    if (entry.size != fi.size() || entry.modified != fi.lastModified()) {
+        entry = ParsedFile{};
+        entry.size = fi.size();
+        entry.modified = fi.lastModified();
+        try {
+            parse(decode(ReadFileBytes(native)), entry);
+        } catch (...) {
+            entry.size = -1; // unreadable now: try again next time
+            return {};
+        }
+        ++g_parseCount;
+    }
+    const auto s = entry.sections.constFind(section.toLower());
+    if (s == entry.sections.constEnd()) return {};
+    return s->value(key.toLower());
+}
+
+int ProfileParseCount() { return g_parseCount; }
+
+} // namespace platform

@@ -1,0 +1,442 @@
+#include "platform/ui/form.h"
+
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+std::vector<Form*>& loadedForms() {
+    static std::vector<Form*> forms;
+    return forms;
+}
+Form* g_activeForm = nullptr;
+int g_screenPointer = vbDefault;
+
+// Holds what an unload or a control-array unload released until the current event is done.
+class Graveyard : public QObject {
+public:
+    std::vector<std::unique_ptr<Control>> controls;
+    QPointer<QWidget> window;
+    ~Graveyard() override {
+        // Children before their containers: the last created goes first.
+        while (!controls.empty()) controls.pop_back();
+        delete window.data();
+    }
+};
+} // namespace
+
+// The client area: the surface the window draws on and the parent of its controls.
+class FormClient : public QWidget {
+public:
+    FormClient(Form* form, QWidget* parent) : QWidget(parent), m_form(form) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setMouseTracking(true);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        {
+            QPainter p(this);
+            m_form->paintSurface(p);
+        }
+        m_form->FireFormEvent("Form_Paint", [&] { m_form->Form_Paint(); });
+    }
+    void mousePressEvent(QMouseEvent* e) override { mouse(e, 0); }
+    void mouseMoveEvent(QMouseEvent* e) override { mouse(e, 1); }
+    void mouseReleaseEvent(QMouseEvent* e) override { mouse(e, 2); }
+    void mouseDoubleClickEvent(QMouseEvent*) override {
+        m_form->FireFormEvent("Form_DblClick", [&] { m_form->Form_DblClick(); });
+    }
+
+private:
+    void mouse(QMouseEvent* e, int kind) {
+        const double x = m_form->TwipsToUnitsX(e->position().x() * TwipsPerPixelX(), true);
+        const double y = m_form->TwipsToUnitsY(e->position().y() * TwipsPerPixelY(), true);
+        const int shift = ShiftFor(e->modifiers());
+        if (kind == 0) {
+            m_form->FireFormEvent("Form_MouseDown", [&] { m_form->Form_MouseDown(ButtonFor(e->button()), shift, x, y); });
+        } else if (kind == 1) {
+            m_form->FireFormEvent("Form_MouseMove", [&] { m_form->Form_MouseMove(ButtonFor(e->buttons()), shift, x, y); });
+        } else {
+            m_form->FireFormEvent("Form_MouseUp", [&] { m_form->Form_MouseUp(ButtonFor(e->button()), shift, x, y); });
+            if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+                m_form->FireFormEvent("Form_Click", [&] { m_form->Form_Click(); });
+        }
+    }
+    Form* m_form;
+};
+
+// The top-level window: menu bar above the client area.
+class FormWidget : public QWidget {
+public:
+    explicit FormWidget(Form* form) : QWidget(nullptr), m_form(form) {
+        client = new FormClient(form, this);
+        setObjectName(form->Name());
+    }
+    FormClient* client;
+    QMenuBar* menuBar = nullptr;
+
+    int menuHeight() const { return menuBar && menuBar->isVisible() ? menuBar->sizeHint().height() : 0; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        const int mh = menuHeight();
+        if (menuBar) menuBar->setGeometry(0, 0, width(), mh);
+        client->setGeometry(0, mh, width(), std::max(0, height() - mh));
+        if (m_form->IsLoaded()) m_form->FireFormEvent("Form_Resize", [&] { m_form->Form_Resize(); });
+    }
+    void closeEvent(QCloseEvent* e) override {
+        e->ignore();
+        m_form->closeRequested();
+    }
+    void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::ActivationChange && isActiveWindow()) m_form->activated();
+        QWidget::changeEvent(e);
+    }
+    bool event(QEvent* e) override {
+        if (m_form->KeyPreview && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
+            // Key preview is handled by the application filter below; nothing here.
+        }
+        return QWidget::event(e);
+    }
+    void keyPressEvent(QKeyEvent* e) override { key(e, true); }
+    void keyReleaseEvent(QKeyEvent* e) override { key(e, false); }
+
+private:
+    void key(QKeyEvent* e, bool down) {
+        int code = KeyCodeFor(e->key());
+        const int shift = ShiftFor(e->modifiers());
+        if (down) {
+            m_form->FireFormEvent("Form_KeyDown", [&] { m_form->Form_KeyDown(code, shift); });
+            if (!e->text().isEmpty()) {
+                int ascii = e->text().at(0).unicode();
+                m_form->FireFormEvent("Form_KeyPress", [&] { m_form->Form_KeyPress(ascii); });
+            }
+        } else {
+            m_form->FireFormEvent("Form_KeyUp", [&] { m_form->Form_KeyUp(code, shift); });
+        }
+    }
+    Form* m_form;
+};
+
+// --- Form --------------------------------------------------------------------------------------
+
+Form::Form(QString name) : m_name(std::move(name)) {}
+
+Form::~Form() {
+    releaseControls();
+    delete m_widget.data();
+}
+
+QWidget* Form::widget() const { return m_widget.data(); }
+QWidget* Form::ClientWidget() const { return m_widget ? m_widget->client : nullptr; }
+
+void Form::Load() {
+    if (m_loaded) return;
+    m_loaded = true;
+    m_placed = false;
+    m_widget = new FormWidget(this);
+    m_widget->setAttribute(Qt::WA_DeleteOnClose, false);
+    applyWindowFlags();
+    loadedForms().push_back(this);
+    try {
+        CreateControls();
+    } catch (...) {
+        reportFormEventError("CreateControls");
+    }
+    if (m_clientWidth > 0 || m_clientHeight > 0) SetClientSizeTwips(m_clientWidth, m_clientHeight);
+    if (!m_caption.isNull()) m_widget->setWindowTitle(m_caption);
+    FireFormEvent("Form_Load", [&] { Form_Load(); });
+}
+
+void Form::placeAtStart(Form* owner) {
+    if (m_placed || !m_widget) return;
+    m_placed = true;
+    QRect area;
+    if (m_startUpPosition == vbStartUpOwner && owner && owner->widget()) area = owner->widget()->frameGeometry();
+    else if (m_startUpPosition == vbStartUpScreen || m_startUpPosition == vbStartUpOwner) {
+        if (const QScreen* s = QGuiApplication::primaryScreen()) area = s->availableGeometry();
+    }
+    if (area.isValid()) {
+        const QSize size = m_widget->frameGeometry().size();
+        m_widget->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+    }
+}
+
+void Form::Show(int modal, Form* owner) {
+    if (!m_loaded) Load();
+    if (!m_loaded || !m_widget) return; // Form_Load unloaded the window again
+    if (modal == vbModal && m_widget->isVisible() && !m_modalLoop)
+        Raise(400, QStringLiteral("Form already displayed; can't show modally"));
+    if (owner && owner->widget() && owner->widget() != m_widget) {
+        const QPoint pos = m_widget->pos();
+        m_widget->setParent(owner->widget(), m_widget->windowFlags());
+        m_widget->move(pos);
+    }
+    placeAtStart(owner);
+    const bool wasVisible = m_widget->isVisible();
+    if (modal == vbModal) m_widget->setWindowModality(Qt::ApplicationModal);
+    m_widget->show();
+    m_widget->raise();
+    if (!wasVisible || g_activeForm != this) {
+        g_activeForm = this;
+        FireFormEvent("Form_Activate", [&] { Form_Activate(); });
+    }
+    if (modal == vbModal && m_widget && m_widget->isVisible()) {
+        QEventLoop loop;
+        m_modalLoop = &loop;
+        loop.exec(QEventLoop::DialogExec);
+        m_modalLoop = nullptr;
+        if (m_widget) m_widget->setWindowModality(Qt::NonModal);
+    }
+}
+
+void Form::Hide() {
+    if (!m_loaded) Load();
+    if (m_widget) m_widget->hide();
+    if (g_activeForm == this) g_activeForm = nullptr;
+    if (m_modalLoop) m_modalLoop->quit();
+}
+
+bool Form::Visible() const { return m_widget && m_widget->isVisible(); }
+
+bool Form::Unload(int unloadMode) {
+    if (!m_loaded) return true;
+    if (m_inUnload) return false;
+    m_inUnload = true;
+    int cancel = 0;
+    FireFormEvent("Form_QueryUnload", [&] { Form_QueryUnload(cancel, unloadMode); });
+    if (cancel == 0) FireFormEvent("Form_Unload", [&] { Form_Unload(cancel); });
+    m_inUnload = false;
+    if (cancel != 0) return false;
+    if (m_widget) m_widget->hide();
+    if (m_modalLoop) m_modalLoop->quit();
+    if (g_activeForm == this) g_activeForm = nullptr;
+    releaseControls();
+    m_loaded = false;
+    auto& forms = loadedForms();
+    forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+    return true;
+}
+
+void Form::releaseControls() {
+    for (auto& reset : m_slotResets) reset();
+    m_slotResets.clear();
+    auto* grave = new Graveyard;
+    for (ControlArrayBase* a : m_arrays) a->Reset();
+    m_arrays.clear();
+    for (auto& c : m_controls) grave->controls.push_back(std::move(c));
+    m_controls.clear();
+    // Menu items go before the widgets that hold their actions.
+    while (!m_menus.empty()) m_menus.pop_back();
+    grave->window = m_widget.data();
+    m_widget = nullptr;
+    m_menuBar = nullptr;
+    if (QCoreApplication::instance()) grave->deleteLater();
+    else delete grave;
+}
+
+void Form::DisposeLater(std::unique_ptr<Control> control) {
+    if (!control) return;
+    if (control->widget()) control->widget()->hide();
+    auto* grave = new Graveyard;
+    grave->controls.push_back(std::move(control));
+    if (QCoreApplication::instance()) grave->deleteLater();
+    else delete grave;
+}
+
+void Form::closeRequested() { Unload(vbFormControlMenu); }
+
+void Form::activated() {
+    if (g_activeForm == this) return;
+    if (g_activeForm && g_activeForm->IsLoaded()) {
+        Form* previous = g_activeForm;
+        previous->FireFormEvent("Form_Deactivate", [&] { previous->Form_Deactivate(); });
+    }
+    g_activeForm = this;
+    FireFormEvent("Form_Activate", [&] { Form_Activate(); });
+}
+
+void Form::SetCaption(const QString& caption) {
+    m_caption = caption;
+    if (m_widget) m_widget->setWindowTitle(caption);
+}
+
+void Form::SetIcon(const QIcon& icon) {
+    m_icon = icon;
+    if (m_widget) m_widget->setWindowIcon(icon);
+}
+
+void Form::LoadIcon(const QString& path) {
+    const QString native = NativePath(path);
+    if (!QFileInfo(native).isFile()) Raise(errFileNotFound);
+    QIcon icon(native);
+    if (icon.isNull() || icon.availableSizes().isEmpty()) Raise(errInvalidPicture);
+    SetIcon(icon);
+}
+
+void Form::SetMousePointer(int pointer) {
+    m_mousePointer = pointer;
+    if (!m_widget) return;
+    if (pointer == vbDefault) m_widget->unsetCursor();
+    else m_widget->setCursor(CursorFor(pointer));
+}
+
+double Form::Left() const { return m_widget ? m_widget->frameGeometry().x() * TwipsPerPixelX() : 0; }
+double Form::Top() const { return m_widget ? m_widget->frameGeometry().y() * TwipsPerPixelY() : 0; }
+double Form::Width() const { return m_widget ? m_widget->frameGeometry().width() * TwipsPerPixelX() : 0; }
+double Form::Height() const { return m_widget ? m_widget->frameGeometry().height() * TwipsPerPixelY() : 0; }
+
+void Form::Move(double left, double top, double width, double height) {
+    if (!m_loaded) Load();
+    if (!m_widget) return;
+    m_placed = true;
+    const QRect frame = m_widget->frameGeometry(), inner = m_widget->geometry();
+    const int extraW = frame.width() - inner.width(), extraH = frame.height() - inner.height();
+    m_widget->move(static_cast<int>(std::lround(left / TwipsPerPixelX())),
+                   static_cast<int>(std::lround(top / TwipsPerPixelY())));
+    if (!std::isnan(width) || !std::isnan(height)) {
+        const int w = std::isnan(width) ? inner.width() : std::max(1, static_cast<int>(std::lround(width / TwipsPerPixelX())) - extraW);
+        const int h = std::isnan(height) ? inner.height() : std::max(1, static_cast<int>(std::lround(height / TwipsPerPixelY())) - extraH);
+        if (m_borderStyle == vbSizable || m_borderStyle == vbSizableToolWindow) m_widget->resize(w, h);
+        else m_widget->setFixedSize(w, h);
+    }
+}
+
+void Form::SetClientSizeTwips(double width, double height) {
+    m_clientWidth = width;
+    m_clientHeight = height;
+    if (!m_widget) return;
+    const int w = std::max(1, static_cast<int>(std::lround(width / TwipsPerPixelX())));
+    const int h = std::max(1, static_cast<int>(std::lround(height / TwipsPerPixelY()))) + m_widget->menuHeight();
+    if (m_borderStyle == vbSizable || m_borderStyle == vbSizableToolWindow) m_widget->resize(w, h);
+    else m_widget->setFixedSize(w, h);
+}
+
+double Form::ClientWidthTwips() const { return ClientWidget() ? ClientWidget()->width() * TwipsPerPixelX() : 0; }
+double Form::ClientHeightTwips() const { return ClientWidget() ? ClientWidget()->height() * TwipsPerPixelY() : 0; }
+
+void Form::applyWindowFlags() {
+    if (!m_widget) return;
+    Qt::WindowFlags f = m_borderStyle == vbFixedDialog ? Qt::Dialog : Qt::Window;
+    if (m_borderStyle == vbBSNone) f |= Qt::FramelessWindowHint;
+    if (!m_showInTaskbar && m_borderStyle != vbFixedDialog) f = (f & ~Qt::Window) | Qt::Tool;
+    f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (m_controlBox) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (m_controlBox && m_minButton) f |= Qt::WindowMinimizeButtonHint;
+    if (m_controlBox && m_maxButton) f |= Qt::WindowMaximizeButtonHint;
+    const bool visible = m_widget->isVisible();
+    m_widget->setWindowFlags(f);
+    if (visible) m_widget->show();
+}
+
+void Form::SetBorderStyle(int style) {
+    m_borderStyle = style;
+    if (style != vbSizable && style != vbSizableToolWindow) m_minButton = m_maxButton = false;
+    applyWindowFlags();
+}
+void Form::SetControlBox(bool on) { m_controlBox = on; applyWindowFlags(); }
+void Form::SetMinButton(bool on) { m_minButton = on; applyWindowFlags(); }
+void Form::SetMaxButton(bool on) { m_maxButton = on; applyWindowFlags(); }
+void Form::SetShowInTaskbar(bool on) { m_showInTaskbar = on; applyWindowFlags(); }
+
+int Form::WindowState() const {
+    if (!m_widget) return vbNormal;
+    if (m_widget->isMinimized()) return vbMinimized;
+    if (m_widget->isMaximized()) return vbMaximized;
+    return vbNormal;
+}
+
+void Form::SetWindowState(int state) {
+    if (!m_loaded) Load();
+    if (!m_widget) return;
+    Qt::WindowStates s = Qt::WindowNoState;
+    if (state == vbMinimized) s = Qt::WindowMinimized;
+    if (state == vbMaximized) s = Qt::WindowMaximized;
+    m_widget->setWindowState(s);
+}
+
+QMenuBar* Form::MenuBar() {
+    if (!m_loaded) Load();
+    if (!m_widget) return nullptr;
+    if (!m_widget->menuBar) {
+        m_widget->menuBar = new QMenuBar(m_widget);
+        m_widget->menuBar->show();
+        m_menuBar = m_widget->menuBar;
+        // Keep the client area its design size below the new bar.
+        if (m_clientWidth > 0 || m_clientHeight > 0) SetClientSizeTwips(m_clientWidth, m_clientHeight);
+        else m_widget->resize(m_widget->size());
+    }
+    return m_widget->menuBar;
+}
+
+void Form::PopupMenu(MenuItem& menu) { ShowPopupMenu(menu); }
+
+void Form::Refresh() {
+    if (m_widget) m_widget->repaint();
+}
+
+void Form::ZOrder(int position) {
+    if (!m_widget) return;
+    if (position == 0) m_widget->raise();
+    else m_widget->lower();
+}
+
+void Form::reportFormEventError(const char* event) const {
+    QString name = QString::fromLatin1(event);
+    ReportError(CurrentError(), m_name + u':' + name, 0);
+}
+
+std::vector<Form*> Form::LoadedForms() { return loadedForms(); }
+
+void UnloadAllForms() {
+    auto forms = loadedForms();
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
+        Form* f = *it;
+        if (!f->IsLoaded()) continue;
+        if (!f->Unload(vbAppWindows)) {
+            // The end of the run does not wait for a window that refuses to close.
+            f->Hide();
+        }
+    }
+}
+
+void SetScreenMousePointer(int pointer) {
+    if (!QGuiApplication::instance()) return;
+    if (g_screenPointer != vbDefault) QGuiApplication::restoreOverrideCursor();
+    g_screenPointer = pointer;
+    if (pointer != vbDefault) QGuiApplication::setOverrideCursor(CursorFor(pointer));
+}
+
+int ScreenMousePointer() { return g_screenPointer; }
+
+// --- control arrays ----------------------------------------------------------------------------
+
+void ControlArrayBase::dispose(Form* form, std::unique_ptr<Control> element) {
+    if (form) form->DisposeLater(std::move(element));
+}
+
+void ControlArrayBase::raiseMissing(const QString& name, int index) {
+    Raise(errControlArrayElement, QStringLiteral("Control array element '%1' doesn't exist").arg(index));
+}
+
+} // namespace platform

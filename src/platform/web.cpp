@@ -1,0 +1,230 @@
+#include "platform/web.h"
+
+#include "platform/events.h"
+#include "platform/files.h"
+
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+
+namespace platform {
+
+namespace detail {
+
+struct WebTransfer {
+    CURL* easy = nullptr;
+    QByteArray address;
+    QByteArray body;
+    char errbuf[CURL_ERROR_SIZE] = {};
+    QElapsedTimer clock;
+    int timeoutMs = kDefaultWebTimeoutMs;
+    bool attached = false; // in the thread's transfer set
+    bool done = false;
+    CURLcode result = CURLE_OK;
+    ~WebTransfer(); // leaves the transfer set, whatever unwound the waiting caller
+};
+
+struct InetState {
+    std::shared_ptr<WebTransfer> current;
+};
+
+} // namespace detail
+
+namespace {
+
+using detail::WebTransfer;
+
+void initCurl() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+size_t collect(char* data, size_t size, size_t count, void* target) {
+    static_cast<QByteArray*>(target)->append(data, static_cast<qsizetype>(size * count));
+    return size * count;
+}
+
+std::function<int(const QString&)>& openerSlot() {
+    static std::function<int(const QString&)> opener;
+    return opener;
+}
+
+// All requests of a thread run in one transfer set. Whoever waits drives every request in it, so a
+// request started from an event handler while another one waits does not stall the waiting one, and
+// the waiting one still ends (by reply or time-out) while the handler's request runs.
+class TransferSet {
+public:
+    static TransferSet& ofThread() {
+        thread_local TransferSet set;
+        return set;
+    }
+    ~TransferSet() {
+        if (m_multi) curl_multi_cleanup(m_multi);
+    }
+
+    bool attach(WebTransfer& t) {
+        if (!m_multi) m_multi = curl_multi_init();
+        if (!m_multi || curl_multi_add_handle(m_multi, t.easy) != CURLM_OK) return false;
+        t.attached = true;
+        return true;
+    }
+
+    void detach(WebTransfer& t) {
+        if (!t.attached) return;
+        curl_multi_remove_handle(m_multi, t.easy);
+        t.attached = false;
+    }
+
+    // One slice: wait up to waitMs for activity, move every transfer on, mark those that ended.
+    void run(int waitMs) {
+        if (!m_multi) return;
+        curl_multi_poll(m_multi, nullptr, 0, waitMs, nullptr);
+        int running = 0;
+        curl_multi_perform(m_multi, &running);
+        int queued = 0;
+        while (CURLMsg* msg = curl_multi_info_read(m_multi, &queued)) {
+            if (msg->msg != CURLMSG_DONE) continue;
+            WebTransfer* t = nullptr;
+            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+            if (!t || t->done) continue;
+            t->result = msg->data.result;
+            t->done = true;
+        }
+    }
+
+private:
+    CURLM* m_multi = nullptr;
+};
+
+} // namespace
+
+detail::WebTransfer::~WebTransfer() {
+    TransferSet::ofThread().detach(*this);
+    if (easy) curl_easy_cleanup(easy);
+}
+
+namespace {
+
+int effectiveTimeout(int timeoutMs) { return timeoutMs > 0 ? timeoutMs : kDefaultWebTimeoutMs; }
+
+std::shared_ptr<WebTransfer> startTransfer(const QString& url, int timeoutMs, bool headOnly) {
+    initCurl();
+    auto t = std::make_shared<WebTransfer>();
+    t->timeoutMs = effectiveTimeout(timeoutMs);
+    t->address = url.toUtf8();
+    t->clock.start();
+    t->easy = curl_easy_init();
+    if (!t->easy) {
+        t->done = true;
+        t->result = CURLE_FAILED_INIT;
+        return t;
+    }
+    CURL* easy = t->easy;
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, t.get());
+    curl_easy_setopt(easy, CURLOPT_URL, t->address.constData());
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t->body);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errbuf);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(t->timeoutMs));
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(t->timeoutMs));
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, "Vendaro/3.7v");
+    if (headOnly) curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    if (!TransferSet::ofThread().attach(*t)) {
+        t->done = true;
+        t->result = CURLE_FAILED_INIT;
+    }
+    return t;
+}
+
+// Drives the thread's transfers and lets window events run until t has ended. curl keeps the
+// request's time-out; the bound here only guards against a stuck handle.
+void waitFor(WebTransfer& t) {
+    TransferSet& set = TransferSet::ofThread();
+    while (!t.done) {
+        set.run(20);
+        if (t.done) break;
+        DoEvents();
+        if (!t.done && t.clock.elapsed() > t.timeoutMs + 2000) {
+            t.result = CURLE_OPERATION_TIMEDOUT;
+            t.done = true;
+        }
+    }
+    set.detach(t);
+}
+
+HttpReply finish(WebTransfer& t) {
+    TransferSet::ofThread().detach(t);
+    HttpReply reply;
+    if (t.result == CURLE_OK) {
+        reply.ok = true;
+        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &reply.status);
+        reply.body = std::move(t.body);
+    } else {
+        reply.error = t.errbuf[0] ? QString::fromUtf8(t.errbuf) : QString::fromUtf8(curl_easy_strerror(t.result));
+    }
+    if (t.easy) curl_easy_cleanup(t.easy);
+    t.easy = nullptr;
+    t.body.clear();
+    return reply;
+}
+
+} // namespace
+
+HttpReply HttpGet(const QString& url, int timeoutMs, bool headOnly) {
+    const auto t = startTransfer(url, timeoutMs, headOnly);
+    waitFor(*t);
+    return finish(*t);
+}
+
+Inet::Inet() : m_state(std::make_shared<detail::InetState>()) {}
+Inet::~Inet() = default;
+
+bool Inet::StillExecuting() const { return m_state->current && !m_state->current->done; }
+
+QString Inet::OpenURL(const QString& url) {
+    // The state is held here, not through this: an event handler that runs in a wait may destroy
+    // the control.
+    const std::shared_ptr<detail::InetState> state = m_state;
+    const int timeoutMs = RequestTimeoutMs;
+    // One request at a time: a control still busy with an earlier request (one whose caller is
+    // waiting further down, when this call comes from an event handler) waits for it to end first.
+    if (const auto earlier = state->current; earlier && !earlier->done) waitFor(*earlier);
+    const auto mine = startTransfer(url, timeoutMs, false);
+    state->current = mine;
+    waitFor(*mine);
+    if (state->current == mine) state->current.reset();
+    const HttpReply reply = finish(*mine);
+    return reply.ok ? QString::fromUtf8(reply.body) : QString();
+}
+
+int ShellOpen(const QString& target) {
+    if (target.isEmpty()) return 2;
+    QUrl url(target, QUrl::StrictMode);
+    const bool isAddress = url.scheme().size() > 1; // a drive letter is not a scheme
+    // Of the addresses, only web addresses are opened.
+    if (isAddress && url.scheme().compare(u"http", Qt::CaseInsensitive) != 0 &&
+        url.scheme().compare(u"https", Qt::CaseInsensitive) != 0)
+        return 31;
+    if (auto& opener = openerSlot()) return opener(target);
+    if (!isAddress) {
+        const QString path = NativePath(target);
+        if (!QFileInfo::exists(path)) return 2;
+        url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    }
+    return QDesktopServices::openUrl(url) ? 42 : 31;
+}
+
+void SetShellOpener(std::function<int(const QString&)> opener) { openerSlot() = std::move(opener); }
+
+} // namespace platform

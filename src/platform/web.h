@@ -1,0 +1,60 @@
+#pragma once
+// Web access: one synchronous HTTP(S) GET that yields to the message loop while it waits, the
+// internet transfer control that the editor's procedures drive, and opening an address with the
+// program that the desktop associates with it.
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace platform {
+
+inline constexpr int kDefaultWebTimeoutMs = 15000;
+
+struct HttpReply {
+    bool ok = false;     // a reply arrived (any status)
+    long status = 0;     // HTTP status, 0 without a reply
+    QByteArray body;
+    QString error;       // why no reply arrived
+};
+
+// GET with a time-out for the whole request (0 or less: the default); window events keep being
+// handled while it runs, and a request started from one of them runs beside this one.
+// headOnly asks only for the reply's head (enough to know that an address opens).
+HttpReply HttpGet(const QString& url, int timeoutMs = kDefaultWebTimeoutMs, bool headOnly = false);
+
+namespace detail {
+struct InetState;
+}
+
+// The internet transfer control: one request at a time, with a busy flag. A control has an identity
+// (its busy state), so it is not copied.
+class Inet {
+public:
+    enum Protocol { icUnknown = 0, icDefault = 1, icFTP = 2, icReserved = 3, icHTTP = 4, icHTTPS = 5 };
+    int Protocol = icDefault;
+    int RequestTimeoutMs = kDefaultWebTimeoutMs; // 0 or less: the default time-out
+
+    Inet();
+    ~Inet();
+    Inet(const Inet&) = delete;
+    Inet& operator=(const Inet&) = delete;
+
+    // True while the request of an OpenURL has not ended, also while an event handler runs in the wait.
+    bool StillExecuting() const;
+    // Fetches the address and returns the reply text ("" when the request failed). A control still busy
+    // with an earlier request first waits for that one to end; window events keep being handled.
+    QString OpenURL(const QString& url);
+
+private:
+    std::shared_ptr<detail::InetState> m_state;
+};
+
+// Opens a target with the desktop's associated program. Returns a result in the shell's form: above
+// 32 opened, 31 nothing is associated with it, 2 the file was not found.
+int ShellOpen(const QString& target);
+// Replaces the opener (tests record the targets instead of starting a browser); empty restores it.
+void SetShellOpener(std::function<int(const QString&)> opener);
+
+} // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+// XML document access on pugixml. Documents are written as the editor has always written them:
+// UTF-8, no declaration, no indentation, attributes in insertion order. External entities are never
+// resolved (a document type declaration is skipped).
+
+#include <QString>
+#include <pugixml.hpp>
+
+namespace platform {
+
+// The five details of a parse error that the editor shows.
+struct XmlParseError {
+    long errorCode = 0;  // 0 when the last load succeeded
+    long line = 0;       // 1-based
+    long linepos = 0;    // 1-based
+    QString srcText;     // the line of the source on which the error stands
+    QString reason;
+};
+
+class XmlDocument {
+public:
+    // Parses text; on failure the document is empty and parseError() tells why.
+    bool LoadXML(const QString& text);
+    bool Load(const QString& path);
+    // Writes the document through a temporary file renamed over the target; raises 75 on failure.
+    void Save(const QString& path) const;
+    QString xml() const;
+
+    const XmlParseError& parseError() const { return m_error; }
+    pugi::xml_node documentElement() const { return m_doc.document_element(); }
+    bool HasRoot() const { return static_cast<bool>(m_doc.document_element()); }
+    // Empties the document and gives it a new root element.
+    pugi::xml_node ResetWithRoot(const char* name);
+    void Clear() { m_doc.reset(); }
+    void CopyFrom(const XmlDocument& other) { m_doc.reset(other.m_doc); }
+
+    pugi::xml_document& doc() { return m_doc; }
+    const pugi::xml_document& doc() const { return m_doc; }
+
+private:
+    bool loadBuffer(const QByteArray& utf8);
+    pugi::xml_document m_doc;
+    XmlParseError m_error;
+};
+
+// Attribute access with text values; a missing attribute reads as "".
+QString Attr(const pugi::xml_node& node, const char* name);
+bool HasAttr(const pugi::xml_node& node, const char* name);
+// Sets (or adds, at the end) an attribute; raises 91 on a null node.
+void SetAttr(pugi::xml_node node, const char* name, const QString& value);
+// Raises 91 when the node is null, so that a missing element fails its step as on the platform.
+pugi::xml_node Require(const pugi::xml_node& node);
+QString NodeText(const pugi::xml_node& node);
+
+} // namespace platform

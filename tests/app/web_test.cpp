@@ -1,0 +1,95 @@
+#include "app/web.h"
+
+#include "support/local_http_server.h"
+#include "support/recording_dialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace modGlobal;
+using testsupport::Dialogs;
+
+class WebTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Dialogs().Reset();
+        savedSite = sSiteTestURL;
+        iWebTimeoutMs = 2000;
+        platform::SetShellOpener([this](const QString& target) {
+            opened << target;
+            return shellResult;
+        });
+    }
+    void TearDown() override {
+        platform::SetShellOpener({});
+        sSiteTestURL = savedSite;
+        iWebTimeoutMs = platform::kDefaultWebTimeoutMs;
+        Dialogs().Reset();
+    }
+    QString savedSite;
+    QStringList opened;
+    int shellResult = 42;
+};
+
+TEST_F(WebTest, SiteTestAnswersTrueWhenTheSiteCannotBeOpened) {
+    sSiteTestURL = testsupport::RefusedUrl();
+    EXPECT_TRUE(CheckInternet());
+    testsupport::LocalHttpServer site;
+    sSiteTestURL = site.url();
+    EXPECT_FALSE(CheckInternet());
+}
+
+TEST_F(WebTest, OpenUrlReturnsTheReplyOrNothing) {
+    testsupport::LocalHttpServer server("<REPLY TYPE=\"OK\">fine</REPLY>");
+    platform::Inet inet;
+    EXPECT_EQ(OpenURL(inet, server.url(QStringLiteral("/x?a=1"))), QStringLiteral("<REPLY TYPE=\"OK\">fine</REPLY>"));
+    EXPECT_EQ(inet.Protocol, platform::Inet::icHTTP);
+    EXPECT_EQ(OpenURL(inet, testsupport::RefusedUrl()), QString());
+    EXPECT_FALSE(inet.StillExecuting());
+}
+
+TEST_F(WebTest, BrowserResultsAndTheirMessages) {
+    const struct {
+        int result;
+        const char* messageStart; // nullptr: no message
+    } cases[] = {
+        {42, nullptr},
+        {33, nullptr},
+        {31, "Vendaro could not find a file association for https://www.vendaro.example/ on your system."},
+        {2, "Problem running your web browser. You should check that your browser is correctly installed. (Error 2)"},
+        {32, "Problem running your web browser. You should check that your browser is correctly installed. (Error 32)"},
+    };
+    for (const auto& c : cases) {
+        Dialogs().Reset();
+        opened.clear();
+        shellResult = c.result;
+        OpenBrowser(QStringLiteral("https://www.vendaro.example/"));
+        EXPECT_EQ(opened, QStringList{QStringLiteral("https://www.vendaro.example/")});
+        if (!c.messageStart) {
+            EXPECT_TRUE(Dialogs().shown.isEmpty()) << c.result;
+            continue;
+        }
+        ASSERT_EQ(Dialogs().shown.size(), 1) << c.result;
+        EXPECT_TRUE(Dialogs().shown[0].prompt.startsWith(QString::fromUtf8(c.messageStart))) << c.result;
+        EXPECT_EQ(Dialogs().shown[0].title, QStringLiteral("Browser Unavailable"));
+        EXPECT_EQ(platform::MsgBoxIcon(Dialogs().shown[0].style), platform::vbExclamation);
+    }
+}
+
+TEST_F(WebTest, OnlyWebAddressesAreOpened) {
+    OpenBrowser(QString());
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(Dialogs().shown.isEmpty());
+    for (const char* target : {"file:///etc/passwd", "C:\\Windows\\notepad.exe", "/usr/bin/xterm", "javascript:alert(1)"}) {
+        Dialogs().Reset();
+        OpenBrowser(QString::fromUtf8(target));
+        EXPECT_TRUE(opened.isEmpty()) << target;
+        ASSERT_EQ(Dialogs().shown.size(), 1) << target;
+        EXPECT_TRUE(Dialogs().shown[0].prompt.contains(QStringLiteral("could not find a file association"))) << target;
+    }
+    OpenBrowser(QStringLiteral("http://www.vendaro.example/a"));
+    EXPECT_EQ(opened.size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+// The message-box seam: what a box asks and answers, with the test recorder and with no provider.
+#include "platform/dialogs.h"
+
+#include "support/recording_dialogs.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+class DialogsTest : public ::testing::Test {
+protected:
+    void SetUp() override { testsupport::Dialogs().Reset(); }
+    void TearDown() override {
+        testsupport::InstallRecordingDialogs();
+        testsupport::Dialogs().Reset();
+    }
+};
+
+TEST_F(DialogsTest, MsgBoxIsRecordedAndAnswersFromTheQueue) {
+    auto& rec = testsupport::Dialogs();
+    rec.msgBoxAnswers = {vbNo};
+    EXPECT_EQ(MsgBox(QStringLiteral("Save the album?"), vbYesNo + vbQuestion, QStringLiteral("Vendaro")), vbNo);
+    ASSERT_EQ(rec.shown.size(), 1);
+    EXPECT_EQ(rec.shown[0].kind, QStringLiteral("MsgBox"));
+    EXPECT_EQ(rec.shown[0].prompt, QStringLiteral("Save the album?"));
+    EXPECT_EQ(rec.shown[0].style, vbYesNo + vbQuestion);
+    EXPECT_EQ(rec.shown[0].title, QStringLiteral("Vendaro"));
+    EXPECT_EQ(MsgBoxIcon(rec.shown[0].style), vbQuestion);
+}
+
+TEST_F(DialogsTest, EmptyQueueAnswersTheDefaultButton) {
+    struct Case {
+        int style;
+        int expected;
+    };
+    const Case cases[] = {
+        {vbOKOnly, vbOK},
+        {vbOKOnly + vbDefaultButton2, vbOK},
+        {vbOKCancel, vbOK},
+        {vbOKCancel + vbDefaultButton2, vbCancel},
+        {vbYesNo, vbYes},
+        {vbYesNo + vbDefaultButton2, vbNo},
+        {vbYesNo + vbDefaultButton3, vbYes},
+        {vbYesNoCancel + vbDefaultButton3 + vbExclamation, vbCancel},
+        {vbAbortRetryIgnore + vbDefaultButton2, vbRetry},
+        {vbAbortRetryIgnore + vbDefaultButton4, vbAbort},
+        {vbRetryCancel + vbDefaultButton2 + vbCritical, vbCancel},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MsgBox(QStringLiteral("?"), c.style), c.expected) << c.style;
+    EXPECT_EQ(testsupport::Dialogs().shown.size(), static_cast<qsizetype>(std::size(cases)));
+}
+
+TEST(MsgBoxButtons, AnswersOfEachButtonSet) {
+    struct Case {
+        int style;
+        QList<int> buttons;
+    };
+    const Case cases[] = {
+        {vbOKOnly, {vbOK}},
+        {vbOKCancel, {vbOK, vbCancel}},
+        {vbAbortRetryIgnore, {vbAbort, vbRetry, vbIgnore}},
+        {vbYesNoCancel, {vbYes, vbNo, vbCancel}},
+        {vbYesNo, {vbYes, vbNo}},
+        {vbRetryCancel, {vbRetry, vbCancel}},
+        {vbYesNo + vbCritical + vbDefaultButton2 + vbSystemModal, {vbYes, vbNo}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MsgBoxButtons(c.style), c.buttons) << c.style;
+}
+
+TEST_F(DialogsTest, WithoutProviderMsgBoxAnswersTheDefaultAtOnce) {
+    SetDialogProvider(nullptr);
+    EXPECT_EQ(CurrentDialogProvider(), nullptr);
+    EXPECT_EQ(MsgBox(QStringLiteral("?"), vbYesNo + vbDefaultButton2), vbNo);
+    EXPECT_EQ(MsgBox(QStringLiteral("?"), vbOKCancel), vbOK);
+    EXPECT_EQ(InputBox(QStringLiteral("Name?"), QString(), QStringLiteral("default")), QString());
+    EXPECT_TRUE(BrowseForFolder(QStringLiteral("Folder")).isEmpty());
+    EXPECT_TRUE(ShowFileDialog({}).isEmpty());
+    int colour = 255;
+    EXPECT_FALSE(ChooseColor(colour));
+    EXPECT_TRUE(testsupport::Dialogs().shown.isEmpty());
+}
+
+TEST_F(DialogsTest, InputBoxAnswersTextOrEmptyWhenCancelled) {
+    auto& rec = testsupport::Dialogs();
+    rec.textAnswers = {QStringLiteral("Holiday"), QString()};
+    EXPECT_EQ(InputBox(QStringLiteral("Name?"), QStringLiteral("Album")), QStringLiteral("Holiday"));
+    EXPECT_EQ(InputBox(QStringLiteral("Name?"), QStringLiteral("Album"), QStringLiteral("x")), QString());
+    ASSERT_EQ(rec.shown.size(), 2);
+    EXPECT_EQ(rec.shown[1].title, QStringLiteral("Album"));
+}
+
+} // namespace

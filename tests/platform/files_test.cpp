@@ -1,0 +1,186 @@
+// The file layer: stored paths mapped onto the file system, confinement of stored names, and the
+// file statements' errors.
+#include "platform/errors.h"
+#include "platform/files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+class FilesTest : public ::testing::Test {
+protected:
+    QTemporaryDir tmp;
+    QString root;
+    void SetUp() override {
+        ASSERT_TRUE(tmp.isValid());
+        root = tmp.path();
+        ASSERT_TRUE(QDir(root).mkpath(QStringLiteral("Album One/Pictures")));
+        writeFile(root + QStringLiteral("/Album One/Pictures/Photo.JPG"), "jpeg");
+        writeFile(root + QStringLiteral("/Album One/Album.aml"), "<ALBUM/>");
+    }
+};
+
+TEST_F(FilesTest, NativePathMapsBackslashesAndFindsOtherLetterCase) {
+    struct Case {
+        QString stored;
+        QString expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("\\Album One\\Album.aml"), QStringLiteral("/Album One/Album.aml")},
+        {QStringLiteral("\\album one\\ALBUM.AML"), QStringLiteral("/Album One/Album.aml")},
+        {QStringLiteral("\\ALBUM ONE\\pictures\\photo.jpg"), QStringLiteral("/Album One/Pictures/Photo.JPG")},
+        {QStringLiteral("/Album One\\PICTURES/Photo.jpg"), QStringLiteral("/Album One/Pictures/Photo.JPG")},
+        {QStringLiteral("\\album one\\pictures\\"), QStringLiteral("/Album One/Pictures/")},
+        // A missing file keeps its name; the folders before it are still found.
+        {QStringLiteral("\\album one\\New.jpg"), QStringLiteral("/Album One/New.jpg")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NativePath(root + c.stored), root + c.expected) << c.stored.toStdString();
+    EXPECT_TRUE(FileExists(root + QStringLiteral("\\ALBUM ONE\\pictures\\PHOTO.jpg")));
+    EXPECT_TRUE(FolderExists(root + QStringLiteral("\\album one\\PICTURES")));
+    EXPECT_FALSE(FileExists(root + QStringLiteral("\\album one\\PICTURES")));
+}
+
+TEST(ConfinedPath, RefusesNamesThatLeaveTheFolder) {
+    const QString folder = QStringLiteral("/data/Cliparts");
+    struct Case {
+        const char* name;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"star.png", QStringLiteral("/data/Cliparts\\star.png")},
+        {"Animals\\cat.png", QStringLiteral("/data/Cliparts\\Animals\\cat.png")},
+        {"Animals/Big/cat.png", QStringLiteral("/data/Cliparts\\Animals\\Big\\cat.png")},
+        {"..\\secret.txt", QString()},
+        {"Animals\\..\\..\\secret.txt", QString()},
+        {"../secret.txt", QString()},
+        {"..", QString()},
+        {"\\etc\\passwd", QString()},
+        {"/etc/passwd", QString()},
+        {"\\\\server\\share\\x", QString()},
+        {"C:\\x", QString()},
+        {"c:x", QString()},
+        {"", QString()},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ConfinedPath(folder, QString::fromUtf8(c.name)), c.expected) << c.name;
+    EXPECT_EQ(ConfinedPath(QStringLiteral("/data/Cliparts/"), QStringLiteral("a.png")), QStringLiteral("/data/Cliparts/a.png"));
+    EXPECT_EQ(ConfinedPath(QString(), QStringLiteral("a.png")), QString());
+}
+
+TEST(ProgramFile, AddsOneSeparator) {
+    struct Case {
+        QString folder;
+        QString expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("/opt/vendaro"), QStringLiteral("/opt/vendaro\\Text.ini")},
+        {QStringLiteral("/opt/vendaro/"), QStringLiteral("/opt/vendaro/Text.ini")},
+        {QStringLiteral("C:\\Vendaro\\"), QStringLiteral("C:\\Vendaro\\Text.ini")},
+    };
+    for (const auto& c : cases) {
+        SetAppPath(c.folder);
+        EXPECT_EQ(ProgramFile(QStringLiteral("Text.ini")), c.expected) << c.folder.toStdString();
+    }
+    SetAppPath(QString());
+    EXPECT_FALSE(AppPath().isEmpty());
+}
+
+TEST_F(FilesTest, FileStatementsRaiseTheFileErrors) {
+    const QString album = root + QStringLiteral("/Album One");
+    const QString aml = album + QStringLiteral("/Album.aml");
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+        int number;
+    };
+    const Case cases[] = {
+        {"MkDir of an existing folder", [&] { MkDir(album); }, 75},
+        {"MkDir of an existing file", [&] { MkDir(aml); }, 75},
+        {"MkDir in a missing folder", [&] { MkDir(root + QStringLiteral("/none/new")); }, 76},
+        {"Kill of a missing file", [&] { Kill(album + QStringLiteral("/none.aml")); }, 53},
+        {"Kill of a folder", [&] { Kill(album + QStringLiteral("/Pictures")); }, 53},
+        {"FileCopy of a missing file", [&] { FileCopy(album + QStringLiteral("/none"), root + QStringLiteral("/x")); }, 53},
+        {"FileCopy into a missing folder", [&] { FileCopy(aml, root + QStringLiteral("/none/x.aml")); }, 76},
+        {"FileCopy onto a folder", [&] { FileCopy(aml, album + QStringLiteral("/Pictures")); }, 75},
+        {"Name of a missing file", [&] { Name(album + QStringLiteral("/none"), root + QStringLiteral("/x")); }, 53},
+        {"Name onto an existing file",
+         [&] { Name(aml, album + QStringLiteral("/Pictures/Photo.JPG")); }, 58},
+        {"Name onto an existing file in other letter case",
+         [&] { Name(aml, album + QStringLiteral("/pictures/photo.jpg")); }, 58},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Try(c.call).Number, c.number) << c.name;
+    // Nothing was changed by the failures.
+    EXPECT_EQ(readFile(aml), QByteArray("<ALBUM/>"));
+    EXPECT_EQ(readFile(album + QStringLiteral("/Pictures/Photo.JPG")), QByteArray("jpeg"));
+    EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/x")));
+}
+
+TEST_F(FilesTest, FileStatementsDoTheirWork) {
+    const QString album = root + QStringLiteral("/Album One");
+    MkDir(root + QStringLiteral("\\album one\\Backup\\"));
+    EXPECT_TRUE(QFileInfo(album + QStringLiteral("/Backup")).isDir());
+
+    FileCopy(root + QStringLiteral("\\album one\\album.aml"), album + QStringLiteral("\\Backup\\Album.bak"));
+    EXPECT_EQ(readFile(album + QStringLiteral("/Backup/Album.bak")), QByteArray("<ALBUM/>"));
+    EXPECT_EQ(FileDateTime(album + QStringLiteral("/Backup/Album.bak")), FileDateTime(album + QStringLiteral("/Album.aml")));
+
+    // FileCopy replaces an existing target (found in any letter case) and leaves no temporary file.
+    writeFile(album + QStringLiteral("/Album.aml"), "<ALBUM PAGES=\"2\"/>");
+    FileCopy(album + QStringLiteral("/Album.aml"), album + QStringLiteral("/BACKUP/album.BAK"));
+    EXPECT_EQ(readFile(album + QStringLiteral("/Backup/Album.bak")), QByteArray("<ALBUM PAGES=\"2\"/>"));
+    EXPECT_EQ(QDir(album + QStringLiteral("/Backup")).entryList(QDir::Files | QDir::Hidden), QStringList{"Album.bak"});
+
+    Name(album + QStringLiteral("/Backup/Album.bak"), album + QStringLiteral("/Backup/Old.bak"));
+    EXPECT_FALSE(QFileInfo::exists(album + QStringLiteral("/Backup/Album.bak")));
+    EXPECT_EQ(FileLen(album + QStringLiteral("\\backup\\old.bak")), 19);
+
+    Kill(album + QStringLiteral("\\BACKUP\\OLD.BAK"));
+    EXPECT_FALSE(QFileInfo::exists(album + QStringLiteral("/Backup/Old.bak")));
+}
+
+TEST_F(FilesTest, FileCopyOntoItselfFailsAndKeepsTheFile) {
+    const QString aml = root + QStringLiteral("/Album One/Album.aml");
+    EXPECT_NE(Try([&] { FileCopy(aml, aml); }).Number, 0);
+    EXPECT_NE(Try([&] { FileCopy(aml, root + QStringLiteral("\\ALBUM ONE\\album.aml")); }).Number, 0);
+    EXPECT_EQ(readFile(aml), QByteArray("<ALBUM/>"));
+}
+
+TEST_F(FilesTest, NameCanChangeOnlyTheLetterCase) {
+    const QString album = root + QStringLiteral("/Album One");
+    Name(album + QStringLiteral("/Album.aml"), album + QStringLiteral("\\ALBUM.AML"));
+    EXPECT_EQ(QDir(album).entryList(QDir::Files), QStringList{"ALBUM.AML"});
+    EXPECT_EQ(readFile(album + QStringLiteral("/ALBUM.AML")), QByteArray("<ALBUM/>"));
+}
+
+TEST_F(FilesTest, ListFilesMatchesWithoutRegardToCase) {
+    writeFile(root + QStringLiteral("/Album One/Pictures/b.jpg"), "b");
+    writeFile(root + QStringLiteral("/Album One/Pictures/c.png"), "c");
+    EXPECT_EQ(ListFiles(root + QStringLiteral("\\album one\\pictures"), QStringLiteral("*.jpg")),
+              (QStringList{"b.jpg", "Photo.JPG"}));
+    EXPECT_EQ(ListFolders(root + QStringLiteral("\\album one")), QStringList{"Pictures"});
+}
+
+TEST_F(FilesTest, ReadingAMissingFileRaises53) {
+    EXPECT_EQ(Try([&] { ReadFileBytes(root + QStringLiteral("/none")); }).Number, 53);
+    EXPECT_EQ(Try([&] { FileLen(root + QStringLiteral("/none")); }).Number, 53);
+    EXPECT_EQ(Try([&] { FileDateTime(root + QStringLiteral("/none")); }).Number, 53);
+    EXPECT_EQ(ReadFileBytes(root + QStringLiteral("\\album one\\album.aml"), 3), QByteArray("<AL"));
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+// The settings store: text values by application, section and key (the test main keeps it in a
+// temporary folder).
+#include "platform/errors.h"
+#include "platform/settings.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+const QString kApp = QStringLiteral("VendaroSettingsTest");
+
+TEST(Settings, TextValuesRoundTrip) {
+    const QString values[] = {
+        QStringLiteral("plain"),
+        QString(),
+        QStringLiteral("  blanks kept  "),
+        QStringLiteral("a,b,c"),
+        QStringLiteral("key=value; [section]"),
+        QStringLiteral("C:\\Albums\\My Album.aml"),
+        QStringLiteral("@Variant(not one)"),
+        QStringLiteral("\"quoted\""),
+        QStringLiteral("line\nbreak"),
+        QString::fromUtf8("été € 漢字"),
+        QStringLiteral("12"),
+        QStringLiteral("true"),
+    };
+    int n = 0;
+    for (const QString& v : values) {
+        const QString key = QStringLiteral("Value%1").arg(n++);
+        SaveSetting(kApp, QStringLiteral("RoundTrip"), key, v);
+        EXPECT_EQ(GetSetting(kApp, QStringLiteral("RoundTrip"), key, QStringLiteral("default")), v) << v.toStdString();
+    }
+}
+
+TEST(Settings, MissingValueGivesTheDefault) {
+    EXPECT_EQ(GetSetting(kApp, QStringLiteral("Nowhere"), QStringLiteral("Nothing"), QStringLiteral("dflt")),
+              QStringLiteral("dflt"));
+    EXPECT_EQ(GetSetting(kApp, QStringLiteral("Nowhere"), QStringLiteral("Nothing")), QString());
+    SaveSetting(kApp, QStringLiteral("Somewhere"), QStringLiteral("Set"), QStringLiteral("1"));
+    EXPECT_EQ(GetSetting(kApp, QStringLiteral("Somewhere"), QStringLiteral("Unset"), QStringLiteral("d")),
+              QStringLiteral("d"));
+    EXPECT_EQ(GetSetting(QStringLiteral("VendaroOtherApp"), QStringLiteral("Somewhere"), QStringLiteral("Set"),
+                         QStringLiteral("d")),
+              QStringLiteral("d"));
+}
+
+TEST(Settings, DeleteSettingRemovesAKeyOrASection) {
+    const QString s = QStringLiteral("Deleting");
+    SaveSetting(kApp, s, QStringLiteral("A"), QStringLiteral("1"));
+    SaveSetting(kApp, s, QStringLiteral("B"), QStringLiteral("2"));
+    SaveSetting(kApp, QStringLiteral("Kept"), QStringLiteral("A"), QStringLiteral("3"));
+
+    DeleteSetting(kApp, s, QStringLiteral("A"));
+    EXPECT_EQ(GetSetting(kApp, s, QStringLiteral("A"), QStringLiteral("gone")), QStringLiteral("gone"));
+    EXPECT_EQ(GetSetting(kApp, s, QStringLiteral("B")), QStringLiteral("2"));
+
+    DeleteSetting(kApp, s);
+    EXPECT_EQ(GetSetting(kApp, s, QStringLiteral("B"), QStringLiteral("gone")), QStringLiteral("gone"));
+    EXPECT_EQ(GetSetting(kApp, QStringLiteral("Kept"), QStringLiteral("A")), QStringLiteral("3"));
+}
+
+TEST(Settings, SectionsAreSeparateGroups) {
+    SaveSetting(kApp, QStringLiteral("One"), QStringLiteral("Same"), QStringLiteral("1"));
+    SaveSetting(kApp, QStringLiteral("Two"), QStringLiteral("Same"), QStringLiteral("2"));
+    EXPECT_EQ(GetSetting(kApp, QStringLiteral("One"), QStringLiteral("Same")), QStringLiteral("1"));
+    EXPECT_EQ(GetSetting(kApp, QStringLiteral("Two"), QStringLiteral("Same")), QStringLiteral("2"));
+}
+
+TEST(Settings, NamesWithSlashesStayFlat) {
+    const QString s = QStringLiteral("Paths");
+    SaveSetting(kApp, s, QStringLiteral("Last"), QStringLiteral("plain"));
+    SaveSetting(kApp, s, QStringLiteral("Last/Folder"), QStringLiteral("slash"));
+    SaveSetting(kApp, s, QStringLiteral("Last\\File"), QStringLiteral("backslash"));
+    SaveSetting(kApp, QStringLiteral("Paths/Last"), QStringLiteral("Folder"), QStringLiteral("nested section"));
+
+    EXPECT_EQ(GetSetting(kApp, s, QStringLiteral("Last/Folder")), QStringLiteral("slash"));
+    EXPECT_EQ(GetSetting(kApp, s, QStringLiteral("Last\\File")), QStringLiteral("backslash"));
+    EXPECT_EQ(GetSetting(kApp, QStringLiteral("Paths/Last"), QStringLiteral("Folder")), QStringLiteral("nested section"));
+    EXPECT_EQ(GetSetting(kApp, s, QStringLiteral("Last%2FFolder"), QStringLiteral("none")), QStringLiteral("none"));
+
+    // Deleting the key "Last" leaves the keys whose names only begin with it.
+    DeleteSetting(kApp, s, QStringLiteral("Last"));
+    EXPECT_EQ(GetSetting(kApp, s, QStringLiteral("Last"), QStringLiteral("gone")), QStringLiteral("gone"));
+    EXPECT_EQ(GetSetting(kApp, s, QStringLiteral("Last/Folder")), QStringLiteral("slash"));
+    EXPECT_EQ(GetSetting(kApp, s, QStringLiteral("Last\\File")), QStringLiteral("backslash"));
+
+    // Deleting the section "Paths" leaves the section "Paths/Last".
+    DeleteSetting(kApp, s);
+    EXPECT_EQ(GetSetting(kApp, s, QStringLiteral("Last/Folder"), QStringLiteral("gone")), QStringLiteral("gone"));
+    EXPECT_EQ(GetSetting(kApp, QStringLiteral("Paths/Last"), QStringLiteral("Folder")), QStringLiteral("nested section"));
+}
+
+TEST(Settings, EmptyNamesAreInvalid) {
+    EXPECT_EQ(Try([] { GetSetting(kApp, QString(), QStringLiteral("k")); }).Number, 5);
+    EXPECT_EQ(Try([] { SaveSetting(kApp, QStringLiteral("s"), QString(), QStringLiteral("v")); }).Number, 5);
+    EXPECT_EQ(Try([] { SaveSetting(QString(), QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("v")); }).Number, 5);
+    EXPECT_EQ(Try([] { DeleteSetting(kApp, QString()); }).Number, 5);
+}
+
+} // namespace

@@ -1,0 +1,168 @@
+// XML document access: loading and its error details, writing as the editor writes, no entity
+// resolution, attribute helpers.
+#include "platform/errors.h"
+#include "platform/xml.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+const QString kData = QStringLiteral(TEST_DATA_DIR "/xml");
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+TEST(Xml, LoadXmlOfGoodText) {
+    XmlDocument doc;
+    ASSERT_TRUE(doc.LoadXML(QString::fromUtf8("<ALBUM NAME=\"Été\"><PAGE NR=\"1\"><TEXT>a &amp; b</TEXT></PAGE></ALBUM>")));
+    EXPECT_EQ(doc.parseError().errorCode, 0);
+    ASSERT_TRUE(doc.HasRoot());
+    const auto root = doc.documentElement();
+    EXPECT_STREQ(root.name(), "ALBUM");
+    EXPECT_EQ(Attr(root, "NAME"), QString::fromUtf8("Été"));
+    EXPECT_EQ(NodeText(root.child("PAGE").child("TEXT")), QStringLiteral("a & b"));
+}
+
+TEST(Xml, ParseErrorGivesItsFiveDetails) {
+    struct Case {
+        const char* name;
+        std::function<bool(XmlDocument&)> load;
+        long line, linepos;
+        QString srcText;
+    };
+    const QByteArray latin1("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<A>\r\n<B T=\"\xE9\xE9\"></C>\r\n</A>\r\n");
+    QTemporaryDir tmp;
+    const QString latin1Path = tmp.filePath(QStringLiteral("latin1.xml"));
+    writeFile(latin1Path, latin1);
+    const QString bomPath = tmp.filePath(QStringLiteral("bom.xml"));
+    writeFile(bomPath, "\xEF\xBB\xBF<A>\n <B x=1/>\n</A>");
+    const Case cases[] = {
+        {"mismatched end tag, text",
+         [](XmlDocument& d) { return d.LoadXML(QString::fromUtf8(readFile(kData + QStringLiteral("/broken.xml")))); }, 3,
+         14, QStringLiteral("    <TEXT>a</TEX>")},
+        {"mismatched end tag, file", [](XmlDocument& d) { return d.Load(kData + QStringLiteral("/broken.xml")); }, 3, 14,
+         QStringLiteral("    <TEXT>a</TEX>")},
+        {"Latin-1 file with CRLF", [&](XmlDocument& d) { return d.Load(latin1Path); }, 3, 13,
+         QString::fromUtf8("<B T=\"éé\"></C>")},
+        {"UTF-8 file with BOM", [&](XmlDocument& d) { return d.Load(bomPath); }, 2, 7, QStringLiteral(" <B x=1/>")},
+    };
+    for (const auto& c : cases) {
+        XmlDocument doc;
+        EXPECT_FALSE(c.load(doc)) << c.name;
+        const XmlParseError& e = doc.parseError();
+        EXPECT_NE(e.errorCode, 0) << c.name;
+        EXPECT_EQ(e.line, c.line) << c.name;
+        EXPECT_EQ(e.linepos, c.linepos) << c.name;
+        EXPECT_EQ(e.srcText, c.srcText) << c.name;
+        EXPECT_FALSE(e.reason.isEmpty()) << c.name;
+        EXPECT_FALSE(doc.HasRoot()) << c.name;
+    }
+}
+
+TEST(Xml, SuccessfulLoadClearsTheEarlierError) {
+    XmlDocument doc;
+    EXPECT_FALSE(doc.LoadXML(QStringLiteral("<A>")));
+    EXPECT_NE(doc.parseError().errorCode, 0);
+    EXPECT_TRUE(doc.LoadXML(QStringLiteral("<A/>")));
+    EXPECT_EQ(doc.parseError().errorCode, 0);
+    EXPECT_TRUE(doc.parseError().reason.isEmpty());
+}
+
+TEST(Xml, ExternalEntitiesAreNeverResolved) {
+    // The entity names secret.txt beside the document; resolving it would bring its text in.
+    ASSERT_TRUE(readFile(kData + QStringLiteral("/secret.txt")).contains("TOPSECRET"));
+    XmlDocument doc;
+    const bool loaded = doc.Load(kData + QStringLiteral("/external_entity.xml"));
+    EXPECT_FALSE(doc.xml().contains(QStringLiteral("TOPSECRET")));
+    EXPECT_FALSE(doc.parseError().srcText.contains(QStringLiteral("TOPSECRET")));
+    ASSERT_TRUE(loaded) << doc.parseError().reason.toStdString();
+    const auto root = doc.documentElement();
+    EXPECT_FALSE(Attr(root, "NAME").contains(QStringLiteral("TOPSECRET")));
+    EXPECT_FALSE(NodeText(root.child("TEXT")).contains(QStringLiteral("TOPSECRET")));
+    EXPECT_TRUE(NodeText(root.child("TEXT")).startsWith(QStringLiteral("before ")));
+}
+
+TEST(Xml, SaveWritesAsTheEditorWrites) {
+    XmlDocument doc;
+    auto root = doc.ResetWithRoot("ALBUM");
+    SetAttr(root, "Z", QStringLiteral("1"));
+    SetAttr(root, "A", QStringLiteral("2"));
+    SetAttr(root, "M", QStringLiteral("3"));
+    SetAttr(root, "A", QStringLiteral("two"));  // replaced in place
+    SetAttr(root, "ADDED", QStringLiteral("x")); // added at the end
+    auto page = root.append_child("PAGE");
+    SetAttr(page, "NR", QStringLiteral("1"));
+    root.append_child("TEXT").text().set(QString::fromUtf8("<B>1 < 2 & é</B>").toUtf8().constData());
+
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath(QStringLiteral("album.aml"));
+    doc.Save(path);
+    const QByteArray expected = QString::fromUtf8(
+        "<ALBUM Z=\"1\" A=\"two\" M=\"3\" ADDED=\"x\"><PAGE NR=\"1\"/><TEXT>&lt;B&gt;1 &lt; 2 &amp; é&lt;/B&gt;</TEXT></ALBUM>")
+                                    .toUtf8();
+    EXPECT_EQ(readFile(path), expected);
+    EXPECT_EQ(doc.xml().toUtf8(), expected);
+
+    XmlDocument back;
+    ASSERT_TRUE(back.Load(path));
+    EXPECT_EQ(NodeText(back.documentElement().child("TEXT")), QString::fromUtf8("<B>1 < 2 & é</B>"));
+}
+
+TEST(Xml, SaveReplacesThroughATemporaryFile) {
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath(QStringLiteral("album.aml"));
+    writeFile(path, "<OLD/>");
+    XmlDocument doc;
+    ASSERT_TRUE(doc.LoadXML(QStringLiteral("<NEW/>")));
+    doc.Save(path);
+    EXPECT_EQ(readFile(path), QByteArray("<NEW/>"));
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"album.aml"});
+
+    // A folder that does not exist: 75, and nothing is left anywhere.
+    const QString missing = tmp.filePath(QStringLiteral("none/album.aml"));
+    EXPECT_EQ(Try([&] { doc.Save(missing); }).Number, 75);
+    EXPECT_FALSE(QFileInfo::exists(tmp.filePath(QStringLiteral("none"))));
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"album.aml"});
+    EXPECT_EQ(readFile(path), QByteArray("<NEW/>"));
+}
+
+TEST(Xml, LoadOfAMissingFileFails) {
+    XmlDocument doc;
+    ASSERT_TRUE(doc.LoadXML(QStringLiteral("<A/>")));
+    QTemporaryDir tmp;
+    EXPECT_FALSE(doc.Load(tmp.filePath(QStringLiteral("none.xml"))));
+    EXPECT_NE(doc.parseError().errorCode, 0);
+    EXPECT_FALSE(doc.parseError().reason.isEmpty());
+    EXPECT_FALSE(doc.HasRoot());
+}
+
+TEST(Xml, AttributeAndNodeHelpers) {
+    XmlDocument doc;
+    ASSERT_TRUE(doc.LoadXML(QStringLiteral("<A X=\"1\" EMPTY=\"\"/>")));
+    const auto root = doc.documentElement();
+    EXPECT_EQ(Attr(root, "X"), QStringLiteral("1"));
+    EXPECT_EQ(Attr(root, "MISSING"), QString());
+    EXPECT_TRUE(HasAttr(root, "EMPTY"));
+    EXPECT_FALSE(HasAttr(root, "MISSING"));
+    EXPECT_EQ(Attr(root.child("NONE"), "X"), QString());
+
+    EXPECT_EQ(Try([&] { Require(root.child("NONE")); }).Number, 91);
+    EXPECT_EQ(Try([] { Require(pugi::xml_node()); }).Number, 91);
+    EXPECT_EQ(Try([] { SetAttr(pugi::xml_node(), "X", QStringLiteral("1")); }).Number, 91);
+    EXPECT_EQ(Require(root), root);
+}
+
+} // namespace

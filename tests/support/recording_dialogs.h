@@ -1,0 +1,73 @@
+#pragma once
+// A dialog provider for tests: records every dialog it is asked to show and answers from a queue
+// (or with the default answer when the queue is empty).
+
+#include "platform/dialogs.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <memory>
+
+namespace testsupport {
+
+struct ShownDialog {
+    QString kind; // "MsgBox", "InputBox", "File", "Folder", "Color", "Font"
+    QString prompt;
+    QString title;
+    int style = 0;
+};
+
+class RecordingDialogs : public platform::DialogProvider {
+public:
+    QList<ShownDialog> shown;
+    std::deque<int> msgBoxAnswers;
+    std::deque<QString> textAnswers; // input boxes, file and folder dialogs; "" cancels
+
+    void Reset() { shown.clear(); msgBoxAnswers.clear(); textAnswers.clear(); }
+
+    int MsgBox(const QString& prompt, int style, const QString& title) override {
+        shown.append({QStringLiteral("MsgBox"), prompt, title, style});
+        if (msgBoxAnswers.empty()) return platform::MsgBoxDefaultAnswer(style);
+        const int a = msgBoxAnswers.front();
+        msgBoxAnswers.pop_front();
+        return a;
+    }
+    bool InputBox(const QString& prompt, const QString& title, const QString& def, QString& answer) override {
+        shown.append({QStringLiteral("InputBox"), prompt, title, 0});
+        answer = nextText(def);
+        return !answer.isEmpty();
+    }
+    QStringList FileDialog(const platform::FileDialogRequest& r) override {
+        shown.append({QStringLiteral("File"), r.filter, r.title, r.save ? 1 : 0});
+        const QString a = nextText({});
+        return a.isEmpty() ? QStringList{} : QStringList{a};
+    }
+    QString BrowseForFolder(const QString& title, const QString& start) override {
+        shown.append({QStringLiteral("Folder"), start, title, 0});
+        return nextText({});
+    }
+    bool ChooseColor(int& color) override {
+        shown.append({QStringLiteral("Color"), {}, {}, color});
+        return false;
+    }
+    bool ChooseFont(platform::FontChoice&) override {
+        shown.append({QStringLiteral("Font"), {}, {}, 0});
+        return false;
+    }
+
+private:
+    QString nextText(const QString& fallback) {
+        if (textAnswers.empty()) return fallback;
+        QString a = textAnswers.front();
+        textAnswers.pop_front();
+        return a;
+    }
+};
+
+// The recorder installed for the whole test run.
+RecordingDialogs& Dialogs();
+void InstallRecordingDialogs();
+
+} // namespace testsupport
