@@ -148,7 +148,7 @@ TEST_F(FilesTest, FileStatementsDoTheirWork) {
 
     Name(album + QStringLiteral("/Backup/Album.bak"), album + QStringLiteral("/Backup/Old.bak"));
     EXPECT_FALSE(QFileInfo::exists(album + QStringLiteral("/Backup/Album.bak")));
-    EXPECT_EQ(FileLen(album + QStringLiteral("\\backup\\old.bak")), 19);
+    EXPECT_EQ(FileLen(album + QStringLiteral("\\backup\\old.bak")), 18);
 
     Kill(album + QStringLiteral("\\BACKUP\\OLD.BAK"));
     EXPECT_FALSE(QFileInfo::exists(album + QStringLiteral("/Backup/Old.bak")));
