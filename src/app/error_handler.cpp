@@ -10,20 +10,15 @@
 
 namespace modGlobal {
 
-platform::XmlDocument& domErrors() {
-    static platform::XmlDocument doc;
-    return doc;
-}
-
 void HandleError(const platform::ErrObject& err, const QString& sub, long line) {
     // A failure before the record exists must not come back here without end.
     static bool recording = false;
-    if (recording || domErrors().HasRoot()) return;
+    if (recording || domErrors.HasRoot()) return;
 
     const QString self = QStringLiteral("modGlobal:HandleError");
     recording = true;
     const bool recorded = platform::Step(self, [&] {
-        pugi::xml_node root = domErrors().ResetWithRoot("ERRORS");
+        pugi::xml_node root = domErrors.ResetWithRoot("ERRORS");
         pugi::xml_node e = root.append_child("ERROR");
         platform::SetAttr(e, "NUMBER", QString::number(err.Number));
         platform::SetAttr(e, "SUB", sub);

@@ -12,7 +12,7 @@ namespace modGlobal {
 
 // The record of the run's reported error: no root until the first error, then
 // <ERRORS><ERROR NUMBER= SUB= LINE=/></ERRORS>.
-platform::XmlDocument& domErrors();
+inline platform::XmlDocument domErrors;
 
 void HandleError(const platform::ErrObject& err, const QString& sub, long line);
 

@@ -14,8 +14,8 @@ QString& folderOverride() {
     return folder;
 }
 
-// QSettings takes both "/" and "\\" as group separators, so a name that holds either would nest. Names
-// stay flat, as the platform's store keeps them: the two separators and the escape itself are encoded.
+// QSettings nests groups at "/" (and at "\\" in the registry). Names stay flat, as the platform's store
+// keeps them, and distinct: both separators and the escape itself are encoded.
 QString flatName(const QString& name) {
     QString n = name;
     n.replace(u'%', QStringLiteral("%25"));

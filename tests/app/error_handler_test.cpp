@@ -19,7 +19,7 @@ using testsupport::Dialogs;
 class HandleErrorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        domErrors().Clear();
+        domErrors.Clear();
         Dialogs().Reset();
         sBrandName = QStringLiteral("Vendaro");
         sLanguage = QStringLiteral("en");
@@ -30,7 +30,7 @@ protected:
         savedService = sServiceURL;
     }
     void TearDown() override {
-        domErrors().Clear();
+        domErrors.Clear();
         Dialogs().Reset();
         sSiteTestURL = savedSite;
         sServiceURL = savedService;
@@ -54,9 +54,9 @@ TEST_F(HandleErrorTest, WithoutTheSiteTheFirstErrorIsShownAndRecorded) {
     EXPECT_EQ(box.prompt, QStringLiteral("Error 9 in modGlobal:SetAlbumSpecs on line 0\r\nSubscript out of range\r\n"
                                          "\r\nPlease report this error to support@vendaro.example."));
 
-    const pugi::xml_node root = domErrors().documentElement();
+    const pugi::xml_node root = domErrors.documentElement();
     ASSERT_STREQ(root.name(), "ERRORS");
-    EXPECT_EQ(domErrors().xml(), QStringLiteral("<ERRORS><ERROR NUMBER=\"9\" SUB=\"modGlobal:SetAlbumSpecs\" LINE=\"0\"/></ERRORS>"));
+    EXPECT_EQ(domErrors.xml(), QStringLiteral("<ERRORS><ERROR NUMBER=\"9\" SUB=\"modGlobal:SetAlbumSpecs\" LINE=\"0\"/></ERRORS>"));
 }
 
 TEST_F(HandleErrorTest, AnEmptyDescriptionGivesThreeLines) {
@@ -71,8 +71,8 @@ TEST_F(HandleErrorTest, OnlyTheFirstErrorOfARunCounts) {
     HandleError({13, QStringLiteral("Type mismatch")}, QStringLiteral("A:first"), 0);
     HandleError({6, QStringLiteral("Overflow")}, QStringLiteral("B:second"), 0);
     EXPECT_EQ(Dialogs().shown.size(), 1);
-    EXPECT_TRUE(domErrors().xml().contains(QStringLiteral("A:first")));
-    EXPECT_FALSE(domErrors().xml().contains(QStringLiteral("B:second")));
+    EXPECT_TRUE(domErrors.xml().contains(QStringLiteral("A:first")));
+    EXPECT_FALSE(domErrors.xml().contains(QStringLiteral("B:second")));
 }
 
 TEST_F(HandleErrorTest, AReachableSiteGetsASilentReportWithEncodedValues) {
@@ -107,7 +107,7 @@ TEST_F(HandleErrorTest, AFailedReportStillCountsAsReported) {
     sSiteTestURL = testsupport::RefusedUrl();
     HandleError({53, QStringLiteral("File not found")}, QStringLiteral("B:second"), 0);
     EXPECT_TRUE(Dialogs().shown.isEmpty());
-    EXPECT_TRUE(domErrors().HasRoot());
+    EXPECT_TRUE(domErrors.HasRoot());
 }
 
 TEST_F(HandleErrorTest, AnErrorArrivingWhileTheReportIsUnderWayIsIgnored) {
@@ -125,10 +125,10 @@ TEST_F(HandleErrorTest, AnErrorArrivingWhileTheReportIsUnderWayIsIgnored) {
     EXPECT_TRUE(fired);
     EXPECT_EQ(silent.targets.size(), 1);
     EXPECT_TRUE(Dialogs().shown.isEmpty());
-    EXPECT_FALSE(domErrors().xml().contains(QStringLiteral("B:during")));
+    EXPECT_FALSE(domErrors.xml().contains(QStringLiteral("B:during")));
 }
 
-TEST_F(HandleErrorTest, ARunWithoutErrorsHasNoRecord) { EXPECT_FALSE(domErrors().HasRoot()); }
+TEST_F(HandleErrorTest, ARunWithoutErrorsHasNoRecord) { EXPECT_FALSE(domErrors.HasRoot()); }
 
 TEST_F(HandleErrorTest, GuardsReportThroughTheHandlerOnceInstalled) {
     sSiteTestURL = testsupport::RefusedUrl();

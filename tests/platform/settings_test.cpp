@@ -73,6 +73,7 @@ TEST(Settings, NamesWithSlashesStayFlat) {
     SaveSetting(kApp, s, QStringLiteral("Last"), QStringLiteral("plain"));
     SaveSetting(kApp, s, QStringLiteral("Last/Folder"), QStringLiteral("slash"));
     SaveSetting(kApp, s, QStringLiteral("Last\\File"), QStringLiteral("backslash"));
+    SaveSetting(kApp, s, QStringLiteral("Last\\Folder"), QStringLiteral("not the slash one"));
     SaveSetting(kApp, QStringLiteral("Paths/Last"), QStringLiteral("Folder"), QStringLiteral("nested section"));
 
     EXPECT_EQ(GetSetting(kApp, s, QStringLiteral("Last/Folder")), QStringLiteral("slash"));

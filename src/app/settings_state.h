@@ -1,0 +1,17 @@
+#pragma once
+// The current settings for the whole run: the main window loads them from the settings store at
+// start-up, the settings dialog changes and stores them.
+
+#include <QString>
+
+namespace modGlobal {
+
+inline QString sAlbumsRoot;    // the albums root folder, ending with "\"
+inline bool bSnap2Grid = false;
+inline int iGridSize = 10;
+inline int iDPI = 200;         // working picture resolution (the album specification sets it too)
+inline int iJPG = 75;          // JPEG quality
+inline int iSort = 1;          // thumbnails by name (1) or date (2)
+inline bool bAuto = true;      // thumbnail layout follows the pane
+
+} // namespace modGlobal

@@ -1,0 +1,18 @@
+#pragma once
+// The open album in memory: its documents and the few values that name it.
+
+#include "platform/xml.h"
+
+#include <QString>
+
+namespace modGlobal {
+
+inline platform::XmlDocument domAlbum;   // the album document (.aml)
+inline platform::XmlDocument domCover;   // the cover document (.cml) of "WP" and "BP" covers
+inline QString sAlbumName;
+inline QString sOrderNr;                 // the order number of an ordered album
+inline bool bSaved = true;               // no unsaved changes
+inline int iCurPage = 0;                 // the page being edited
+inline bool bAllBackgrounds = false;     // the background dialog's choice goes onto all pages
+
+} // namespace modGlobal
