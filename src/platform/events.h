@@ -3,7 +3,7 @@
 
 namespace platform {
 
-// Lets pending window events run (the platform's DoEvents).
+// Lets pending window events run and web requests move on (the platform's DoEvents).
 void DoEvents();
 
 } // namespace platform

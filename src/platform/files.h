@@ -27,7 +27,10 @@ QString ConfinedPath(const QString& folder, const QString& name);
 
 bool FileExists(const QString& path);
 bool FolderExists(const QString& path);
-// Each raises the platform's file errors (53, 75, 76) when it fails.
+// Each raises the platform's file errors when it fails: 53 a missing source, 58 an existing target of
+// Name, 75 a path that cannot be used (an existing folder for MkDir, a folder as copy target), 76 a
+// missing folder, 70 a copy that cannot be made (also a file copied onto itself). FileCopy replaces an
+// existing target only once the copy is complete.
 void MkDir(const QString& path);
 void Kill(const QString& path);
 void FileCopy(const QString& from, const QString& to);

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace platform {
 
@@ -55,9 +56,10 @@ std::function<int(const QString&)>& openerSlot() {
     return opener;
 }
 
-// All requests of a thread run in one transfer set. Whoever waits drives every request in it, so a
-// request started from an event handler while another one waits does not stall the waiting one, and
-// the waiting one still ends (by reply or time-out) while the handler's request runs.
+// All requests of a thread run in one transfer set, and every wait moves all of them on: a request
+// started from an event handler while another one waits does not stall the waiting one, and a loop
+// that waits for a request with DoEvents sees it end. A request ends by its reply, by curl's time-out,
+// or at the latest 2 s after that time-out (a guard against a stuck handle).
 class TransferSet {
 public:
     static TransferSet& ofThread() {
@@ -72,6 +74,7 @@ public:
         if (!m_multi) m_multi = curl_multi_init();
         if (!m_multi || curl_multi_add_handle(m_multi, t.easy) != CURLM_OK) return false;
         t.attached = true;
+        m_attached.push_back(&t);
         return true;
     }
 
@@ -79,12 +82,13 @@ public:
         if (!t.attached) return;
         curl_multi_remove_handle(m_multi, t.easy);
         t.attached = false;
+        std::erase(m_attached, &t);
     }
 
     // One slice: wait up to waitMs for activity, move every transfer on, mark those that ended.
     void run(int waitMs) {
-        if (!m_multi) return;
-        curl_multi_poll(m_multi, nullptr, 0, waitMs, nullptr);
+        if (m_attached.empty()) return;
+        if (waitMs > 0) curl_multi_poll(m_multi, nullptr, 0, waitMs, nullptr);
         int running = 0;
         curl_multi_perform(m_multi, &running);
         int queued = 0;
@@ -92,14 +96,25 @@ public:
             if (msg->msg != CURLMSG_DONE) continue;
             WebTransfer* t = nullptr;
             curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
-            if (!t || t->done) continue;
-            t->result = msg->data.result;
-            t->done = true;
+            if (t && !t->done) {
+                t->result = msg->data.result;
+                t->done = true;
+            }
+        }
+        // An ended request leaves the set at once, also when its caller is not back yet.
+        const std::vector<WebTransfer*> attached = m_attached;
+        for (WebTransfer* t : attached) {
+            if (!t->done && t->clock.elapsed() > t->timeoutMs + 2000) {
+                t->result = CURLE_OPERATION_TIMEDOUT;
+                t->done = true;
+            }
+            if (t->done) detach(*t);
         }
     }
 
 private:
     CURLM* m_multi = nullptr;
+    std::vector<WebTransfer*> m_attached;
 };
 
 } // namespace
@@ -147,18 +162,12 @@ std::shared_ptr<WebTransfer> startTransfer(const QString& url, int timeoutMs, bo
     return t;
 }
 
-// Drives the thread's transfers and lets window events run until t has ended. curl keeps the
-// request's time-out; the bound here only guards against a stuck handle.
+// Moves the requests on and lets window events run until t has ended.
 void waitFor(WebTransfer& t) {
     TransferSet& set = TransferSet::ofThread();
     while (!t.done) {
         set.run(20);
-        if (t.done) break;
-        DoEvents();
-        if (!t.done && t.clock.elapsed() > t.timeoutMs + 2000) {
-            t.result = CURLE_OPERATION_TIMEDOUT;
-            t.done = true;
-        }
+        if (!t.done) DoEvents();
     }
     set.detach(t);
 }
@@ -181,6 +190,8 @@ HttpReply finish(WebTransfer& t) {
 
 } // namespace
 
+void RunWebTransfers() { TransferSet::ofThread().run(0); }
+
 HttpReply HttpGet(const QString& url, int timeoutMs, bool headOnly) {
     const auto t = startTransfer(url, timeoutMs, headOnly);
     waitFor(*t);
@@ -199,7 +210,10 @@ QString Inet::OpenURL(const QString& url) {
     const int timeoutMs = RequestTimeoutMs;
     // One request at a time: a control still busy with an earlier request (one whose caller is
     // waiting further down, when this call comes from an event handler) waits for it to end first.
-    if (const auto earlier = state->current; earlier && !earlier->done) waitFor(*earlier);
+    while (const auto earlier = state->current) {
+        if (earlier->done) break;
+        waitFor(*earlier);
+    }
     const auto mine = startTransfer(url, timeoutMs, false);
     state->current = mine;
     waitFor(*mine);

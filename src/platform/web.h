@@ -24,6 +24,10 @@ struct HttpReply {
 // headOnly asks only for the reply's head (enough to know that an address opens).
 HttpReply HttpGet(const QString& url, int timeoutMs = kDefaultWebTimeoutMs, bool headOnly = false);
 
+// Moves the thread's requests on without waiting. DoEvents calls it, so that a loop that waits for a
+// request while letting events run sees the request end.
+void RunWebTransfers();
+
 namespace detail {
 struct InetState;
 }

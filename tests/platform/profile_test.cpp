@@ -62,6 +62,8 @@ TEST(Profile, EmptySectionOrKeyGivesEmptyWithoutReading) {
     EXPECT_EQ(GetProfileString(path, QString(), QStringLiteral("k")), QString());
     EXPECT_EQ(GetProfileString(path, QStringLiteral("s"), QString()), QString());
     EXPECT_EQ(ProfileParseCount(), before);
+    EXPECT_EQ(GetProfileString(path, QStringLiteral("s"), QStringLiteral("k")), QStringLiteral("v"));
+    EXPECT_EQ(ProfileParseCount(), before + 1); // the first real lookup is the first read
 }
 
 TEST(Profile, MissingFileGivesEmpty) {

@@ -2,6 +2,8 @@
 // connections, the message loop during the wait, and the transfer control's one-at-a-time rule.
 #include "platform/web.h"
 
+#include "platform/events.h"
+
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -219,33 +221,57 @@ TEST_F(WebTest, OpenUrlGivesTheReplyTextOrEmpty) {
 }
 
 TEST_F(WebTest, SecondOpenUrlFromAnEventHandlerWaitsForTheFirst) {
+    struct Case {
+        const char* name;
+        bool callerWaitsFirst; // the caller's own "while StillExecuting: DoEvents" before it sends
+    };
+    const Case cases[] = {{"the control waits", false}, {"the caller waits with DoEvents", true}};
     Watchdog dog("nested OpenURL");
+    for (const auto& c : cases) {
+        TinyServer server;
+        server.respond = [](const QByteArray&, const QByteArray& path) {
+            return path == "/1" ? TinyServer::Answer{300, okReply("one")} : TinyServer::Answer{0, okReply("two")};
+        };
+        Inet inet;
+        inet.RequestTimeoutMs = 5000;
+        QObject context;
+        bool busyWhenSecondStarted = false;
+        bool secondRan = false;
+        QString second;
+        QStringList logWhenSecondEnded;
+        QTimer::singleShot(50, &context, [&] {
+            busyWhenSecondStarted = inet.StillExecuting();
+            if (c.callerWaitsFirst)
+                while (inet.StillExecuting()) DoEvents();
+            second = inet.OpenURL(server.url("/2"));
+            logWhenSecondEnded = server.log;
+            secondRan = true;
+        });
+
+        const QString first = inet.OpenURL(server.url("/1"));
+
+        ASSERT_TRUE(secondRan) << c.name;
+        EXPECT_TRUE(busyWhenSecondStarted) << c.name;
+        EXPECT_EQ(first, QStringLiteral("one")) << c.name;
+        EXPECT_EQ(second, QStringLiteral("two")) << c.name;
+        EXPECT_EQ(logWhenSecondEnded, (QStringList{"GET /1", "reply /1", "GET /2", "reply /2"})) << c.name;
+        EXPECT_FALSE(inet.StillExecuting()) << c.name;
+    }
+}
+
+TEST_F(WebTest, RequestStartedFromAnEventHandlerRunsBesideTheWaitingOne) {
+    Watchdog dog("nested HttpGet");
     TinyServer server;
     server.respond = [](const QByteArray&, const QByteArray& path) {
-        return path == "/1" ? TinyServer::Answer{300, okReply("one")} : TinyServer::Answer{0, okReply("two")};
+        return path == "/slow" ? TinyServer::Answer{300, okReply("slow")} : TinyServer::Answer{0, okReply("fast")};
     };
-    Inet inet;
-    inet.RequestTimeoutMs = 5000;
     QObject context;
-    bool busyWhenSecondStarted = false;
-    bool secondRan = false;
-    QString second;
-    QStringList logWhenSecondEnded;
-    QTimer::singleShot(50, &context, [&] {
-        busyWhenSecondStarted = inet.StillExecuting();
-        second = inet.OpenURL(server.url("/2"));
-        logWhenSecondEnded = server.log;
-        secondRan = true;
-    });
-
-    const QString first = inet.OpenURL(server.url("/1"));
-
-    ASSERT_TRUE(secondRan);
-    EXPECT_TRUE(busyWhenSecondStarted);
-    EXPECT_EQ(first, QStringLiteral("one"));
-    EXPECT_EQ(second, QStringLiteral("two"));
-    EXPECT_EQ(logWhenSecondEnded, (QStringList{"GET /1", "reply /1", "GET /2", "reply /2"}));
-    EXPECT_FALSE(inet.StillExecuting());
+    HttpReply inner;
+    QTimer::singleShot(50, &context, [&] { inner = HttpGet(server.url("/fast"), 3000); });
+    const HttpReply outer = HttpGet(server.url("/slow"), 3000);
+    EXPECT_EQ(inner.body, QByteArray("fast"));
+    EXPECT_EQ(outer.body, QByteArray("slow"));
+    EXPECT_EQ(server.log, (QStringList{"GET /slow", "GET /fast", "reply /fast", "reply /slow"}));
 }
 
 TEST_F(WebTest, ControlDestroyedByAnEventHandlerDuringItsWait) {
