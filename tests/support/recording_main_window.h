@@ -1,7 +1,7 @@
 #pragma once
 // A stand-in for the main editor window: keeps menu states and the title, and records every call.
 
-#include "catalogue/main_window_link.h"
+#include "app/main_window_link.h"
 
 #include <QHash>
 #include <QStringList>

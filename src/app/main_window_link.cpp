@@ -1,4 +1,4 @@
-#include "catalogue/main_window_link.h"
+#include "app/main_window_link.h"
 
 namespace modGlobal {
 

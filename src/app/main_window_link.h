@@ -1,7 +1,7 @@
 #pragma once
-// What the catalogue and album creation need of the main editor window and of the dialogs that
-// follow a new album. The main window implements this interface and installs itself; until it does
-// (and in tests, with a recording double) the calls go to whatever is installed, or do nothing.
+// What the catalogue, the document store and album creation need of the main editor window and of
+// the dialogs that follow a new album. The main window implements this interface and installs
+// itself; until it does (and in tests, with a recording double) the calls are skipped.
 
 #include <QString>
 

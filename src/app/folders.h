@@ -1,0 +1,12 @@
+#pragma once
+// Folders of the program's own data that the main window settles at start-up.
+
+#include <QString>
+
+namespace modGlobal {
+
+// The data folder (layout files, clip-art, backgrounds, patterns), ending with "\". Empty until the
+// main window sets it: readers then take the program folder.
+inline QString sDataFolder;
+
+} // namespace modGlobal

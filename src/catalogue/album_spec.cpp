@@ -1,0 +1,417 @@
+#include "catalogue/album_spec.h"
+
+#include "app/edition.h"
+#include "app/settings_state.h"
+#include "app/small_routines.h"
+#include "catalogue/product_codes.h"
+#include "document/album_state.h"
+#include "platform/errors.h"
+#include "platform/settings.h"
+#include "platform/strings.h"
+#include "platform/xml.h"
+
+namespace modGlobal {
+
+namespace {
+
+const QString kSpecsLocation = QStringLiteral("modGlobal:SetAlbumSpecs");
+
+// What the document model raises when a missing attribute is read as text.
+constexpr int kErrInvalidUseOfNull = 94;
+
+QString RequiredAttr(const pugi::xml_node& node, const char* name) {
+    const pugi::xml_attribute a = platform::Require(node).attribute(name);
+    if (!a) platform::Raise(kErrInvalidUseOfNull, QStringLiteral("Invalid use of Null"));
+    return QString::fromUtf8(a.value());
+}
+
+QString Backgrounds(const QString& folder) { return QStringLiteral("Backgrounds\\") + folder + u'\\'; }
+
+bool Has(const QString& text) { return sPageType.contains(text); }
+
+// Sheet counts: the leading two digits, or three when all three are digits (A3 and LUX books).
+// A count that is not a number raises, so the page count keeps its value.
+int16_t S2() { return platform::CInt(platform::Left(sPageType, 2)); }
+int16_t S3() {
+    const QString three = platform::Left(sPageType, 3);
+    return IsDigit(three) ? platform::CInt(three) : S2();
+}
+bool EndsInR() { return sPageType.endsWith(u'R'); }
+bool EndsInROrRPro() { return EndsInR() || sPageType.endsWith(QLatin1String("RPRO")); }
+
+// ----- album cards (cover "CRD"): the first format text the code contains -----
+
+struct AlbumCardFormat {
+    const char* text;
+    const char* format;
+    const char* folder;
+};
+
+const AlbumCardFormat kAlbumCardFormats[] = {
+    {"LUX2", "LUX2", "CRD_LUX2"},
+    {"LUX", "LUX", "CRD_LUX"},
+    {"A3P", "A3P", "CRD_A3P"},
+    {"A3", "A3", "CRD_A3"},
+    {"A4P", "A4P", "CRD_A4P"},
+    {"A4", "A4", "CRD_A4"},
+    {"A5P", "A5P", "CRD_A5P"},
+    {"A5", "A5", "CRD_A5"},
+};
+
+const AlbumCardFormat* FindAlbumCardFormat() {
+    for (const AlbumCardFormat& f : kAlbumCardFormats)
+        if (Has(QLatin1String(f.text))) return &f;
+    return nullptr;
+}
+
+void ApplyAlbumCardRules(platform::Guard& g) {
+    if (const AlbumCardFormat* f = FindAlbumCardFormat()) {
+        sFormat = QLatin1String(f->format);
+        sBGFolder = Backgrounds(QLatin1String(f->folder));
+    }
+    g.Step([] { iPages = S2(); });
+    bRectoOnly = true;
+}
+
+// ----- every other cover type -----
+
+enum class Match {
+    Is,
+    Contains,
+    IsCard,             // one of the cards table
+    ContainsWallArt,    // "CV", "DB", "PX" or "PT"
+    ContainsBookFormat, // one of the B, C and LUX3 to LUX7 format texts
+    ContainsLux,        // "LUX", settled by the LUX book rules
+};
+enum class Unless { Nothing, Is, Contains };
+enum class WCover { No, ContainsW, ContainsWOrIsH }; // when the row's "W" folder applies
+enum class Count { Fixed, S2, S3 };                  // S2, S3: that count one-sided, twice it two-sided
+enum class OneSided { Never, Always, EndsInR, EndsInROrRPro };
+
+struct ProductRule {
+    Match match;
+    const char* text = nullptr;
+    Unless unless = Unless::Nothing;
+    const char* unlessText = nullptr;
+    const char* format = nullptr;
+    const char* psFormat = nullptr; // format and folder when the code also contains "PS"
+    const char* folder = nullptr;
+    WCover wCover = WCover::No;
+    const char* wFolder = nullptr;
+    const char* versoFolder = nullptr;
+    Count count = Count::Fixed;
+    int16_t pages = 0;
+    OneSided oneSided = OneSided::Never;
+};
+
+// In test order; the first row that takes the code decides.
+const ProductRule kProductRules[] = {
+    {.match = Match::Is, .text = "AGA5", .format = "A5P", .folder = "AGA5", .pages = 136},
+    {.match = Match::Is, .text = "AGA6", .format = "A6P", .folder = "AGA6", .pages = 136},
+    {.match = Match::Is, .text = "AGA4_", .format = "A4P", .folder = "AGA4_", .pages = 116},
+    {.match = Match::Is, .text = "AGA5_", .format = "A5P", .folder = "AGA5_", .pages = 116},
+    {.match = Match::Contains, .text = "A3", .unless = Unless::Is, .unlessText = "KALA3P", .format = "A3",
+     .folder = "A3B", .wCover = WCover::ContainsW, .wFolder = "A3W", .count = Count::S3,
+     .oneSided = OneSided::EndsInROrRPro},
+    {.match = Match::Contains, .text = "A4P", .unless = Unless::Contains, .unlessText = "PRO", .format = "A4P",
+     .folder = "A4P", .count = Count::S2, .oneSided = OneSided::EndsInR},
+    {.match = Match::Contains, .text = "A4", .format = "A4", .psFormat = "PSA4", .folder = "A4B",
+     .wCover = WCover::ContainsW, .wFolder = "A4W", .count = Count::S2, .oneSided = OneSided::EndsInROrRPro},
+    {.match = Match::Contains, .text = "A5", .unless = Unless::Contains, .unlessText = "A5P", .format = "A5",
+     .folder = "A5B", .wCover = WCover::ContainsWOrIsH, .wFolder = "A5W", .count = Count::S2,
+     .oneSided = OneSided::EndsInR},
+    {.match = Match::Contains, .text = "A5P", .format = "A5P", .psFormat = "PSA5P", .folder = "A5P",
+     .count = Count::S2, .oneSided = OneSided::EndsInR},
+    {.match = Match::Is, .text = "11A7", .format = "A7", .folder = "A7W", .pages = 22},
+    {.match = Match::Is, .text = "10A7", .format = "A7", .folder = "A7W", .pages = 20},
+    {.match = Match::Is, .text = "20A7R", .format = "A7", .folder = "A7B", .pages = 20, .oneSided = OneSided::Always},
+    {.match = Match::IsCard},
+    {.match = Match::ContainsWallArt},
+    {.match = Match::Is, .text = "KAL", .format = "A5", .folder = "KAL", .versoFolder = "Versos\\KAL\\", .pages = 24},
+    {.match = Match::Is, .text = "KALBUR", .format = "A5", .folder = "KALBUR", .pages = 13,
+     .oneSided = OneSided::Always},
+    {.match = Match::Is, .text = "KALP", .format = "A4P", .folder = "KALP", .pages = 13, .oneSided = OneSided::Always},
+    {.match = Match::Is, .text = "KALA3P", .format = "A3P", .folder = "KALA3P", .pages = 13,
+     .oneSided = OneSided::Always},
+    {.match = Match::ContainsBookFormat},
+    {.match = Match::ContainsLux},
+    {.match = Match::Is, .text = "PLACE", .format = "PLACE", .folder = "PLACE", .pages = 1,
+     .oneSided = OneSided::Always},
+    {.match = Match::Is, .text = "POSTER", .format = "POSTER", .folder = "POSTER", .pages = 1,
+     .oneSided = OneSided::Always},
+    {.match = Match::Is, .text = "POSTERP", .format = "POSTERP", .folder = "POSTERP", .pages = 1,
+     .oneSided = OneSided::Always},
+    {.match = Match::Is, .text = "SAMPLE", .format = "A5", .folder = "A5B", .pages = 10},
+};
+
+// Cards: printed on both sides. A card with an orientation rule has a second format (and folder)
+// for that orientation.
+struct CardRule {
+    const char* code;
+    const char* format;
+    const char* folder;
+    int16_t pages;
+    const char* orientation = nullptr;
+    const char* orientedFormat = nullptr;
+    const char* orientedFolder = nullptr;
+};
+
+const CardRule kCards[] = {
+    {"CRD1", "CRD1", "CRD1", 40, "V", "CRD1_", "CRD1_"},
+    {"CRD2", "CRD2", "CRD2", 40},
+    {"CRD3", "CRD3", "CRD3", 40, "H", "CRD3_", "CRD3_"},
+    {"CRD4", "CRD4", "CRD4", 80},
+    {"CRD5", "CRD5", "CRD5", 80},
+    {"CRD6", "CRD6", "CRD6", 80},
+    {"CRD7", "CRD7", "CRD7", 40},
+    {"CRD8", "CRD8", "CRD8", 40},
+    {"CRD9", "CRD9", "CRD9", 40},
+    {"CRD10", "A3", "CRD10", 2},
+    {"CRD11", "CRD11", "CRD11", 40},
+    {"CRD12", "CRD12", "CRD12", 40},
+    {"CRD13", "CRD13_", "CRD13_", 40, "H", "CRD13", "CRD13"},
+};
+
+const CardRule* FindCard() {
+    for (const CardRule& c : kCards)
+        if (sPageType == QLatin1String(c.code)) return &c;
+    return nullptr;
+}
+
+void ApplyCard(const CardRule& c) {
+    const bool oriented = c.orientation && sOrientation == QLatin1String(c.orientation);
+    sFormat = QLatin1String(oriented ? c.orientedFormat : c.format);
+    sBGFolder = Backgrounds(QLatin1String(oriented ? c.orientedFolder : c.folder));
+    iPages = c.pages;
+    bRectoOnly = false;
+}
+
+// Wall art: four families with the same sizes; the 4:3 and 3:2 sizes have a portrait variant ("_").
+const char* const kWallArtFamilies[] = {"CV", "DB", "PX", "PT"};
+
+struct WallArtSize {
+    const char* size;
+    bool portraitVariant;
+};
+
+const WallArtSize kWallArtSizes[] = {
+    // square
+    {"30X30", false}, {"40X40", false}, {"50X50", false}, {"60X60", false}, {"80X80", false}, {"100X100", false},
+    // 4:3
+    {"40X30", true}, {"60X45", true}, {"80X60", true}, {"100X75", true}, {"120X90", true},
+    // 3:2
+    {"45X30", true}, {"60X40", true}, {"75X50", true}, {"90X60", true}, {"120X80", true}, {"150X100", true},
+    // 2:1 and 3:1
+    {"100X50", false}, {"150X75", false}, {"200X100", false}, {"90X30", false}, {"120X40", false}, {"150X50", false},
+};
+
+const char* WallArtFamily() {
+    for (const char* family : kWallArtFamilies)
+        if (Has(QLatin1String(family))) return family;
+    return nullptr;
+}
+
+const WallArtSize* FindWallArtSize() {
+    const char* family = WallArtFamily();
+    if (!family) return nullptr;
+    for (const WallArtSize& s : kWallArtSizes)
+        if (sPageType == QLatin1String(family) + QLatin1String(s.size)) return &s;
+    return nullptr;
+}
+
+void ApplyWallArt() {
+    sFormat = sPageType;
+    iPages = 1;
+    bRectoOnly = true;
+    const WallArtSize* s = FindWallArtSize();
+    if (!s) return; // a size the catalogue does not have keeps the folder
+    if (s->portraitVariant && sOrientation == u"V") {
+        sFormat += u'_';
+        sBGFolder = Backgrounds(sPageType + u'_');
+    } else {
+        sBGFolder = Backgrounds(sPageType);
+    }
+}
+
+// B, C and LUX3 to LUX7 books: a "_2" or "P" text before the shorter text it contains.
+const char* const kBookFormats[] = {
+    "C6_2",  "C4P_2", "C4P",   "C4_2", "C4",     "C3_2", "C3",     "B6_2", "B6",     "B5P_2", "B5P",
+    "C5P_2", "C5_2",  "C5P",   "C5",   "B4P_2",  "B4P",  "B4_2",   "B4",   "B3_2",   "B3",    "LUX3_2",
+    "LUX3",  "LUX4_2", "LUX4", "LUX5_2", "LUX5", "LUX6_2", "LUX6", "LUX7_2", "LUX7",
+};
+
+const char* FindBookFormat() {
+    for (const char* f : kBookFormats)
+        if (Has(QLatin1String(f))) return f;
+    return nullptr;
+}
+
+void ApplyBookFormat(const char* format, platform::Guard& g) {
+    sFormat = QLatin1String(format);
+    sBGFolder = Backgrounds(sFormat);
+    g.Step([] { iPages = sFormat.contains(QLatin1String("_2")) ? S2() : static_cast<int16_t>(2 * S2()); });
+    bRectoOnly = false;
+}
+
+void ApplyLux(platform::Guard& g) {
+    if (Has(QStringLiteral("PS"))) {
+        sFormat = QStringLiteral("PSLUX");
+        sBGFolder = Backgrounds(QStringLiteral("PSLUX"));
+    } else if (Has(QStringLiteral("LUX2"))) {
+        sFormat = QStringLiteral("LUX2");
+        sBGFolder = Backgrounds(sCover == u"N" ? QStringLiteral("LUX2N") : QStringLiteral("LUX2"));
+    } else {
+        sFormat = QStringLiteral("LUX");
+        sBGFolder = Backgrounds(sCover.contains(u'B') ? QStringLiteral("LUXB") : QStringLiteral("LUX"));
+    }
+    if (EndsInROrRPro()) {
+        g.Step([] { iPages = S3(); });
+        bRectoOnly = true;
+    } else {
+        bRectoOnly = false;
+        // Cover "N" codes carry the page count divided by four.
+        if (sCover == u"N")
+            g.Step([] { iPages = static_cast<int16_t>(4 * platform::CInt(platform::Left(sPageType, 1)) + 4); });
+        else
+            g.Step([] { iPages = static_cast<int16_t>(2 * S3()); });
+    }
+}
+
+bool Takes(const ProductRule& r) {
+    const QString text = QLatin1String(r.text);
+    switch (r.match) {
+    case Match::IsCard: return FindCard() != nullptr;
+    case Match::ContainsWallArt: return WallArtFamily() != nullptr;
+    case Match::ContainsBookFormat: return FindBookFormat() != nullptr;
+    case Match::ContainsLux: return Has(QStringLiteral("LUX"));
+    case Match::Is:
+        if (sPageType != text) return false;
+        break;
+    case Match::Contains:
+        if (!Has(text)) return false;
+        break;
+    }
+    switch (r.unless) {
+    case Unless::Nothing: return true;
+    case Unless::Is: return sPageType != QLatin1String(r.unlessText);
+    case Unless::Contains: return !Has(QLatin1String(r.unlessText));
+    }
+    return true;
+}
+
+const ProductRule* FindProductRule() {
+    for (const ProductRule& r : kProductRules)
+        if (Takes(r)) return &r;
+    return nullptr;
+}
+
+bool IsOneSided(OneSided rule) {
+    switch (rule) {
+    case OneSided::Never: return false;
+    case OneSided::Always: return true;
+    case OneSided::EndsInR: return EndsInR();
+    case OneSided::EndsInROrRPro: return EndsInROrRPro();
+    }
+    return false;
+}
+
+void ApplyProductRule(const ProductRule& r, platform::Guard& g) {
+    switch (r.match) {
+    case Match::IsCard: ApplyCard(*FindCard()); return;
+    case Match::ContainsWallArt: ApplyWallArt(); return;
+    case Match::ContainsBookFormat: ApplyBookFormat(FindBookFormat(), g); return;
+    case Match::ContainsLux: ApplyLux(g); return;
+    case Match::Is:
+    case Match::Contains: break;
+    }
+    const bool ps = r.psFormat && Has(QStringLiteral("PS"));
+    const bool wCover = (r.wCover == WCover::ContainsW && sCover.contains(u'W')) ||
+                        (r.wCover == WCover::ContainsWOrIsH && (sCover.contains(u'W') || sCover == u"H"));
+    sFormat = QLatin1String(ps ? r.psFormat : r.format);
+    sBGFolder = Backgrounds(QLatin1String(ps ? r.psFormat : (wCover ? r.wFolder : r.folder)));
+    if (r.versoFolder) sVersoFolder = QLatin1String(r.versoFolder);
+    const bool oneSided = IsOneSided(r.oneSided);
+    g.Step([&] {
+        switch (r.count) {
+        case Count::Fixed: iPages = r.pages; break;
+        case Count::S2: iPages = oneSided ? S2() : static_cast<int16_t>(2 * S2()); break;
+        case Count::S3: iPages = oneSided ? S3() : static_cast<int16_t>(2 * S3()); break;
+        }
+    });
+    bRectoOnly = oneSided;
+}
+
+void SetWorkingResolution(platform::Guard& g) {
+    if (Has(QStringLiteral("CV"))) {
+        iDPI = 50;
+    } else if (Has(QStringLiteral("DB")) || Has(QStringLiteral("PX")) || Has(QStringLiteral("PT"))) {
+        iDPI = 100;
+    } else {
+        // Read on every call, so that a book opened after wall art gets the user's resolution back.
+        g.Step([] {
+            iDPI = platform::CInt(platform::GetSetting(sBrandName, QStringLiteral("Settings"), QStringLiteral("DPI"),
+                                                       QStringLiteral("200")));
+        });
+        if (iDPI > 300) iDPI = 300;
+    }
+}
+
+} // namespace
+
+bool IsCatalogueProduct() {
+    if (sCover == u"CRD") return FindAlbumCardFormat() != nullptr;
+    const ProductRule* r = FindProductRule();
+    if (!r) return false;
+    return r->match != Match::ContainsWallArt || FindWallArtSize() != nullptr;
+}
+
+void GetAlbumInitialVars() {
+    platform::Guard g(QStringLiteral("modGlobal:GetAlbumInitialVars"));
+    const pugi::xml_node root = domAlbum.documentElement();
+
+    g.Step([&] { sPageType = RequiredAttr(root, "PAGETYPE"); });
+
+    // A failed presence test counts as an absent attribute.
+    if (g.Cond([&] { return !platform::HasAttr(platform::Require(root), "COVER"); }))
+        sCover.clear();
+    else
+        sCover = platform::Attr(root, "COVER");
+
+    if (sCover == u"SP")
+        g.Step([&] { iSpineClass = platform::CInt(RequiredAttr(platform::Require(root).last_child(), "NR")); });
+    else
+        iSpineClass = 0;
+
+    if (g.Cond([&] { return !platform::HasAttr(platform::Require(root), "THEME"); })) {
+        bTheme = false;
+        sTheme.clear();
+    } else {
+        bTheme = true;
+        sTheme = platform::Attr(root, "THEME");
+    }
+
+    if (g.Cond([&] { return !platform::HasAttr(platform::Require(root), "ORIENTATION"); }))
+        sOrientation.clear();
+    else
+        sOrientation = platform::Attr(root, "ORIENTATION");
+}
+
+void SetAlbumSpecs() {
+    platform::Guard g(kSpecsLocation);
+
+    SetWorkingResolution(g);
+    sVersoFolder.clear();
+
+    if (sCover == u"CRD") {
+        ApplyAlbumCardRules(g);
+    } else if (const ProductRule* r = FindProductRule()) {
+        ApplyProductRule(*r, g);
+    }
+
+    // The second stage reads the format and the one-sided flag set above.
+    g.Step([] { SetPageDimensions(); });
+    g.Step([] { SetProductFlagsAndMenus(); });
+    g.Step([] { SetCoverDimensions(); });
+}
+
+} // namespace modGlobal

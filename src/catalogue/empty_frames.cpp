@@ -1,0 +1,20 @@
+#include "catalogue/empty_frames.h"
+
+#include "platform/errors.h"
+#include "platform/xml.h"
+
+namespace modGlobal::newalbum {
+
+double MmToUnits(double x, int32_t size, int16_t sizeMM) {
+    if (sizeMM == 0) platform::Raise(platform::errDivisionByZero);
+    return x / sizeMM * size;
+}
+
+void AppendEmptyPictureAttributes(pugi::xml_node picture, const char* location) {
+    static const char* const kNames[] = {"FILE",     "SOURCE", "DPI",    "JPG",           "BORDERCOLOR",  "BORDERWIDTH",
+                                         "ROTATION", "WIDTH2", "HEIGHT2", "TRANSLATION_X", "TRANSLATION_Y"};
+    const QString where = QString::fromLatin1(location);
+    for (const char* name : kNames) platform::Step(where, [&] { platform::SetAttr(picture, name, QString()); });
+}
+
+} // namespace modGlobal::newalbum
