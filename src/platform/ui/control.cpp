@@ -4,6 +4,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/twips.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -32,7 +33,26 @@ Qt::CursorShape CursorFor(int p) {
     }
 }
 
-QColor ToQColor(int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
+namespace {
+// The system colours as a current Windows installation shows them by default.
+constexpr int kSystemColors[][3] = {
+    {200, 200, 200}, {0, 0, 0},       {153, 180, 209}, {191, 205, 219}, {240, 240, 240},
+    {255, 255, 255}, {100, 100, 100}, {0, 0, 0},       {0, 0, 0},       {0, 0, 0},
+    {180, 180, 180}, {244, 247, 252}, {171, 171, 171}, {0, 120, 215},   {255, 255, 255},
+    {240, 240, 240}, {160, 160, 160}, {109, 109, 109}, {0, 0, 0},       {0, 0, 0},
+    {255, 255, 255}, {105, 105, 105}, {227, 227, 227}, {0, 0, 0},       {255, 255, 225},
+};
+} // namespace
+
+QColor ToQColor(int v) {
+    if (v < 0) {
+        const int index = v & 0xFF;
+        if ((v & 0x7FFFFF00) != 0 || index >= int(std::size(kSystemColors))) return QColor(0, 0, 0);
+        const auto& c = kSystemColors[index];
+        return QColor(c[0], c[1], c[2]);
+    }
+    return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
+}
 int FromQColor(const QColor& c) { return c.red() + 256 * c.green() + 65536 * c.blue(); }
 
 // --- Container ---------------------------------------------------------------------------------
@@ -78,6 +98,44 @@ double Container::TwipsToUnitsY(double twips, bool position) const {
     return v;
 }
 
+Container::~Container() {
+    // Children that outlive their container (their widgets went with it) must not reach back.
+    for (Control* c : m_children) c->m_parent = nullptr;
+}
+
+void Container::ArrangeAligned() {
+    QWidget* w = ClientWidget();
+    if (m_arranging || !w) return;
+    m_arranging = true;
+    double left = 0, top = 0;
+    double right = w->width() * TwipsPerPixelX(), bottom = w->height() * TwipsPerPixelY();
+    const std::vector<Control*> kids = m_children;
+    for (Control* c : kids) {
+        if (c->m_align == vbAlignNone || !c->m_visible) continue;
+        const double cw = c->m_width, ch = c->m_height;
+        switch (c->m_align) {
+        case vbAlignTop:
+            c->MoveTwips(left, top, std::max(0.0, right - left), ch);
+            top += ch;
+            break;
+        case vbAlignBottom:
+            c->MoveTwips(left, bottom - ch, std::max(0.0, right - left), ch);
+            bottom -= ch;
+            break;
+        case vbAlignLeft:
+            c->MoveTwips(left, top, cw, std::max(0.0, bottom - top));
+            left += cw;
+            break;
+        case vbAlignRight:
+            c->MoveTwips(right - cw, top, cw, std::max(0.0, bottom - top));
+            right -= cw;
+            break;
+        default: break;
+        }
+    }
+    m_arranging = false;
+}
+
 // --- event forwarding --------------------------------------------------------------------------
 
 int ShiftFor(Qt::KeyboardModifiers mods) {
@@ -96,59 +154,162 @@ int ButtonFor(Qt::MouseButtons b) {
     return r;
 }
 
-int KeyCodeFor(int k) {
-    if (k >= Qt::Key_A && k <= Qt::Key_Z) return k;         // 65..90
-    if (k >= Qt::Key_0 && k <= Qt::Key_9) return k;         // 48..57
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return 112 + (k - Qt::Key_F1);
+int KeyCodeFor(int k, Qt::KeyboardModifiers mods) {
+    const bool keypad = mods & Qt::KeypadModifier;
+    if (k >= Qt::Key_0 && k <= Qt::Key_9) return keypad ? vbKeyNumpad0 + (k - Qt::Key_0) : k; // 48..57
+    if (k >= Qt::Key_A && k <= Qt::Key_Z) return k;                                          // 65..90
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return vbKeyF1 + (k - Qt::Key_F1);
     switch (k) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
+    case Qt::Key_Backspace: return vbKeyBack;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return vbKeyTab;
+    case Qt::Key_Clear: return vbKeyClear;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Pause: return 19;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    case Qt::Key_Plus: return 107;
-    case Qt::Key_Minus: return 109;
+    case Qt::Key_Enter: return vbKeyReturn;
+    case Qt::Key_Shift: return vbKeyShift;
+    case Qt::Key_Control: return vbKeyControl;
+    case Qt::Key_Alt: return vbKeyMenu;
+    case Qt::Key_Pause: return vbKeyPause;
+    case Qt::Key_CapsLock: return vbKeyCapital;
+    case Qt::Key_Escape: return vbKeyEscape;
+    case Qt::Key_Space: return vbKeySpace;
+    case Qt::Key_PageUp: return vbKeyPageUp;
+    case Qt::Key_PageDown: return vbKeyPageDown;
+    case Qt::Key_End: return vbKeyEnd;
+    case Qt::Key_Home: return vbKeyHome;
+    case Qt::Key_Left: return vbKeyLeft;
+    case Qt::Key_Up: return vbKeyUp;
+    case Qt::Key_Right: return vbKeyRight;
+    case Qt::Key_Down: return vbKeyDown;
+    case Qt::Key_Print: return vbKeySnapshot;
+    case Qt::Key_Insert: return vbKeyInsert;
+    case Qt::Key_Delete: return vbKeyDelete;
+    case Qt::Key_Help: return vbKeyHelp;
+    case Qt::Key_NumLock: return vbKeyNumlock;
+    case Qt::Key_ScrollLock: return vbKeyScrollLock;
+    case Qt::Key_Asterisk: return keypad ? vbKeyMultiply : 0;
+    case Qt::Key_Plus: return keypad ? vbKeyAdd : 187;
+    case Qt::Key_Minus: return keypad ? vbKeySubtract : 189;
+    case Qt::Key_Period: return keypad ? vbKeyDecimal : 190;
+    case Qt::Key_Slash: return keypad ? vbKeyDivide : 191;
+    // The keys of a US layout's punctuation (the platform's OEM codes).
+    case Qt::Key_Semicolon:
+    case Qt::Key_Colon: return 186;
+    case Qt::Key_Equal: return 187;
+    case Qt::Key_Comma:
+    case Qt::Key_Less: return 188;
+    case Qt::Key_Underscore: return 189;
+    case Qt::Key_Greater: return 190;
+    case Qt::Key_Question: return 191;
+    case Qt::Key_QuoteLeft:
+    case Qt::Key_AsciiTilde: return 192;
+    case Qt::Key_BracketLeft:
+    case Qt::Key_BraceLeft: return 219;
+    case Qt::Key_Backslash:
+    case Qt::Key_Bar: return 220;
+    case Qt::Key_BracketRight:
+    case Qt::Key_BraceRight: return 221;
+    case Qt::Key_Apostrophe:
+    case Qt::Key_QuoteDbl: return 222;
     default: return 0;
+    }
+}
+
+namespace {
+constexpr char kControlProperty[] = "platformControl";
+
+Control* controlProperty(const QWidget* w) {
+    const QVariant v = w->property(kControlProperty);
+    return v.isValid() ? static_cast<Control*>(v.value<void*>()) : nullptr;
+}
+
+// The Qt key that types a character, for re-sending a key press whose character a handler changed.
+int keyForAscii(int ascii) {
+    switch (ascii) {
+    case 8: return Qt::Key_Backspace;
+    case 9: return Qt::Key_Tab;
+    case 13: return Qt::Key_Return;
+    case 27: return Qt::Key_Escape;
+    default: break;
+    }
+    if (ascii >= 'a' && ascii <= 'z') return Qt::Key_A + (ascii - 'a');
+    if (ascii >= 32 && ascii < 127) return ascii;
+    return Qt::Key_unknown;
+}
+
+// The key event a control handled last, and the widget it reached it at. The event travels on to
+// the parents of that widget while they ignore it.
+const QEvent* g_lastKey = nullptr;
+QPointer<QWidget> g_lastKeyWidget;
+
+// A key event travels from the focus widget up to its parents while they ignore it; it belongs to
+// the first control on that way, so that a control never sees the keys of a control inside it and
+// an inner widget and its control never both report it.
+bool ownsKeyEvent(QWidget* watched, const QEvent* e) {
+    bool owns = true;
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || (focus != watched && !watched->isAncestorOf(focus))) {
+        owns = !KeyEventHandledBelow(e, watched); // sent to a widget directly
+    } else {
+        for (QWidget* w = focus; w; w = w->parentWidget()) {
+            if (controlProperty(w)) {
+                owns = w == watched;
+                break;
+            }
+        }
+    }
+    if (owns) {
+        g_lastKey = e;
+        g_lastKeyWidget = watched;
+    }
+    return owns;
+}
+} // namespace
+
+bool KeyEventHandledBelow(const QEvent* e, const QWidget* w) {
+    return e == g_lastKey && g_lastKeyWidget && g_lastKeyWidget != w && w->isAncestorOf(g_lastKeyWidget);
+}
+
+Control* ControlOfWidget(const QWidget* w) {
+    for (; w; w = w->parentWidget()) {
+        if (Control* c = controlProperty(w)) return c;
+    }
+    return nullptr;
+}
+
+void ForEachControl(const Container& c, const std::function<void(Control&)>& f) {
+    const std::vector<Control*> kids = c.Children();
+    for (Control* k : kids) {
+        f(*k);
+        if (const auto* inner = dynamic_cast<const Container*>(k)) ForEachControl(*inner, f);
     }
 }
 
 // Translates the widget's input events into the control's events.
 class ControlEventFilter : public QObject {
 public:
-    explicit ControlEventFilter(Control* c) : QObject(c->widget()), m_control(c) {}
+    ControlEventFilter(Control* c, QObject* parent) : QObject(parent), m_control(c) {}
 
     bool eventFilter(QObject* watched, QEvent* e) override {
         Control* c = m_control;
+        if (m_synthetic || c->IsDisposed() || !watched->isWidgetType()) return false;
+        QWidget* w = static_cast<QWidget*>(watched);
         switch (e->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseMove: {
             auto* me = static_cast<QMouseEvent*>(e);
-            QWidget* w = static_cast<QWidget*>(watched);
-            const QPoint p = w->mapTo(c->widget(), me->position().toPoint());
+            const QPoint p = w == c->widget() ? me->position().toPoint() : w->mapTo(c->widget(), me->position().toPoint());
             const double x = c->MouseUnitsX(p.x()), y = c->MouseUnitsY(p.y());
             const int shift = ShiftFor(me->modifiers());
             if (e->type() == QEvent::MouseButtonPress) {
+                m_suppressClick = false;
                 c->Fire("MouseDown", c->MouseDown, ButtonFor(me->button()), shift, x, y);
             } else if (e->type() == QEvent::MouseButtonRelease) {
                 c->Fire("MouseUp", c->MouseUp, ButtonFor(me->button()), shift, x, y);
-                if (me->button() == Qt::LeftButton && c->widget()->rect().contains(p) && m_clickOnRelease)
-                    c->Fire("Click", c->Click);
+                const bool click = me->button() == Qt::LeftButton && c->widget() && c->widget()->rect().contains(p);
+                if (click && c->m_clickFromRelease && !m_suppressClick) c->Fire("Click", c->Click);
+                m_suppressClick = false;
             } else {
                 c->Fire("MouseMove", c->MouseMove, ButtonFor(me->buttons()), shift, x, y);
             }
@@ -156,25 +317,22 @@ public:
         }
         case QEvent::MouseButtonDblClick:
             c->Fire("DblClick", c->DblClick);
+            // The release that ends a double click is no second click.
+            m_suppressClick = true;
             break;
-        case QEvent::KeyPress: {
-            auto* ke = static_cast<QKeyEvent*>(e);
-            int code = KeyCodeFor(ke->key());
-            c->Fire("KeyDown", c->KeyDown, code, ShiftFor(ke->modifiers()));
-            if (code == 0 && c->KeyDown) return true; // the handler swallowed the key
-            if (!ke->text().isEmpty() && c->KeyPress) {
-                int ascii = ke->text().at(0).unicode();
-                c->Fire("KeyPress", c->KeyPress, ascii);
-                if (ascii == 0) return true;
+        case QEvent::KeyPress:
+            if (ownsKeyEvent(w, e)) return keyPress(w, static_cast<QKeyEvent*>(e));
+            break;
+        case QEvent::KeyRelease:
+            if (ownsKeyEvent(w, e)) {
+                auto* ke = static_cast<QKeyEvent*>(e);
+                int code = KeyCodeFor(ke->key(), ke->modifiers());
+                const int shift = ShiftFor(ke->modifiers());
+                Form* f = c->ParentForm();
+                if (f && f->KeyPreview) f->FireFormEvent("Form_KeyUp", [&] { f->Form_KeyUp(code, shift); });
+                c->Fire("KeyUp", c->KeyUp, code, shift);
             }
             break;
-        }
-        case QEvent::KeyRelease: {
-            auto* ke = static_cast<QKeyEvent*>(e);
-            int code = KeyCodeFor(ke->key());
-            c->Fire("KeyUp", c->KeyUp, code, ShiftFor(ke->modifiers()));
-            break;
-        }
         case QEvent::FocusIn:
             c->Fire("GotFocus", c->GotFocus);
             break;
@@ -187,11 +345,40 @@ public:
         return false;
     }
 
-    // Widgets without a click signal of their own get Click from the mouse release.
-    bool m_clickOnRelease = false;
-
 private:
+    // Returns true when the key is consumed: a dialog key, or a handler set the code or character to 0.
+    bool keyPress(QWidget* w, QKeyEvent* ke) {
+        Control* c = m_control;
+        Form* f = c->ParentForm();
+        if (f && f->HandleDialogKey(c, ke)) return true;
+        int code = KeyCodeFor(ke->key(), ke->modifiers());
+        const int originalCode = code;
+        const int shift = ShiftFor(ke->modifiers());
+        const bool preview = f && f->KeyPreview;
+        if (preview) f->FireFormEvent("Form_KeyDown", [&] { f->Form_KeyDown(code, shift); });
+        if (originalCode != 0 && code == 0) return true;
+        c->Fire("KeyDown", c->KeyDown, code, shift);
+        if (originalCode != 0 && code == 0) return true;
+        if (ke->text().isEmpty() || (!c->KeyPress && !preview)) return false;
+        const int originalAscii = ke->text().at(0).unicode();
+        int ascii = originalAscii;
+        if (preview) f->FireFormEvent("Form_KeyPress", [&] { f->Form_KeyPress(ascii); });
+        if (ascii != 0) c->Fire("KeyPress", c->KeyPress, ascii);
+        if (ascii == 0) return true;
+        if (ascii != originalAscii) {
+            // The handler typed another character: the widget gets that one instead.
+            QKeyEvent typed(QEvent::KeyPress, keyForAscii(ascii), ke->modifiers(), QString(QChar(ascii)), ke->isAutoRepeat());
+            m_synthetic = true;
+            QCoreApplication::sendEvent(w, &typed);
+            m_synthetic = false;
+            return true;
+        }
+        return false;
+    }
+
     Control* m_control;
+    bool m_suppressClick = false;
+    bool m_synthetic = false;
 };
 
 // --- Control -----------------------------------------------------------------------------------
@@ -199,13 +386,16 @@ private:
 Control::Control(Container* parent, QString name, QWidget* widget)
     : m_name(std::move(name)), m_parent(parent), m_widget(widget) {
     if (m_parent) {
+        m_form = m_parent->OwnerForm();
         m_parent->m_children.push_back(this);
         if (m_widget && m_parent->ClientWidget()) m_widget->setParent(m_parent->ClientWidget());
     }
     if (m_widget) {
         m_widget->setObjectName(m_name);
+        applyGeometry(); // no size until one is given, as the stored geometry says
         forwardEventsFrom(m_widget);
-        m_widget->show();
+        // A widget without a container would become a window of its own.
+        if (m_widget->parentWidget()) m_widget->show();
     }
 }
 
@@ -217,18 +407,32 @@ Control::~Control() {
     delete m_widget.data();
 }
 
+void Control::Disposing() {
+    if (m_disposed) return;
+    m_disposed = true;
+    if (m_parent) {
+        auto& kids = m_parent->m_children;
+        kids.erase(std::remove(kids.begin(), kids.end(), this), kids.end());
+        m_parent = nullptr;
+    }
+    Click = nullptr;
+    DblClick = nullptr;
+    MouseDown = MouseMove = MouseUp = nullptr;
+    KeyDown = KeyUp = nullptr;
+    KeyPress = nullptr;
+    GotFocus = LostFocus = nullptr;
+    if (m_widget) m_widget->hide();
+}
+
 void Control::forwardEventsFrom(QWidget* inner) {
     if (!inner) return;
-    auto* filter = new ControlEventFilter(this);
+    auto* filter = new ControlEventFilter(this, inner);
     inner->installEventFilter(filter);
-    if (!m_filter) m_filter = filter;
+    inner->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(this)));
+    // The platform reports every mouse move, and a control's mouse events stay with it.
+    inner->setMouseTracking(true);
+    inner->setAttribute(Qt::WA_NoMousePropagation);
 }
-
-void Control::setClickFromMouseRelease(bool on) {
-    if (m_filter) m_filter->m_clickOnRelease = on;
-}
-
-Form* Control::ParentForm() const { return m_parent ? m_parent->OwnerForm() : nullptr; }
 
 double Control::Left() const { return m_parent ? m_parent->TwipsToUnitsX(m_left, true) : m_left; }
 double Control::Top() const { return m_parent ? m_parent->TwipsToUnitsY(m_top, true) : m_top; }
@@ -254,21 +458,26 @@ void Control::MoveTwips(double left, double top, double width, double height) {
     m_width = width;
     m_height = height;
     applyGeometry();
+    // An aligned control keeps its edge; its new size moves the others.
+    if (m_align != vbAlignNone && m_parent) m_parent->ArrangeAligned();
 }
 
 void Control::applyGeometry() {
-    if (!m_widget) return;
-    const double tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
-    const int x = static_cast<int>(std::lround(m_left / tx));
-    const int y = static_cast<int>(std::lround(m_top / ty));
-    const int w = std::max(0, static_cast<int>(std::lround(m_width / tx)));
-    const int h = std::max(0, static_cast<int>(std::lround(m_height / ty)));
-    m_widget->setGeometry(x, y, w, h);
+    if (m_widget) {
+        const double tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
+        const int x = static_cast<int>(std::lround(m_left / tx));
+        const int y = static_cast<int>(std::lround(m_top / ty));
+        const int w = std::max(0, static_cast<int>(std::lround(m_width / tx)));
+        const int h = std::max(0, static_cast<int>(std::lround(m_height / ty)));
+        m_widget->setGeometry(x, y, w, h);
+    }
+    geometryApplied();
 }
 
 void Control::SetVisible(bool v) {
     m_visible = v;
     if (m_widget) m_widget->setVisible(v);
+    if (m_align != vbAlignNone && m_parent) m_parent->ArrangeAligned();
 }
 
 void Control::SetEnabled(bool v) {
@@ -286,6 +495,12 @@ void Control::SetMousePointer(int pointer) {
     if (!m_widget) return;
     if (pointer == vbDefault) m_widget->unsetCursor();
     else m_widget->setCursor(CursorFor(pointer));
+}
+
+void Control::SetAlign(int align) {
+    if (align < vbAlignNone || align > vbAlignRight) Raise(380, {});
+    m_align = align;
+    if (m_parent) m_parent->ArrangeAligned();
 }
 
 void Control::SetBackColor(int color) {
@@ -314,10 +529,40 @@ void Control::SetFont(const QFont& font) {
     if (m_widget) m_widget->setFont(font);
 }
 
-void Control::ZOrder(int position) {
-    if (!m_widget) return;
-    if (position == 0) m_widget->raise();
-    else m_widget->lower();
+void Control::ZOrder(int position) { restack(position == 0); }
+
+void Control::restack(bool toFront) {
+    QWidget* w = m_widget;
+    QWidget* p = w ? w->parentWidget() : nullptr;
+    if (!p) return;
+    const auto siblingControl = [&](QObject* o) -> Control* {
+        if (o == w || !o->isWidgetType()) return nullptr;
+        Control* c = controlProperty(static_cast<QWidget*>(o));
+        return c && !c->IsDisposed() ? c : nullptr;
+    };
+    if (toFront) {
+        w->raise();
+        if (!IsGraphical()) return;
+        // A graphical control's front is just below the lowest windowed sibling.
+        for (QObject* o : p->children()) {
+            Control* c = siblingControl(o);
+            if (c && !c->IsGraphical()) {
+                w->stackUnder(static_cast<QWidget*>(o));
+                break;
+            }
+        }
+    } else {
+        w->lower();
+        if (IsGraphical()) return;
+        // A windowed control's back is just above the graphical siblings: lower them beneath it,
+        // topmost first, so that they keep their own order.
+        std::vector<QWidget*> graphical;
+        for (QObject* o : p->children()) {
+            Control* c = siblingControl(o);
+            if (c && c->IsGraphical()) graphical.push_back(static_cast<QWidget*>(o));
+        }
+        for (auto it = graphical.rbegin(); it != graphical.rend(); ++it) (*it)->lower();
+    }
 }
 
 void Control::SetFocus() {
@@ -339,6 +584,7 @@ void Control::CopyPropertiesFrom(const Control& o) {
     SetForeColor(o.m_foreColor);
     SetFont(o.Font());
     m_tabIndex = o.m_tabIndex;
+    if (o.m_align != vbAlignNone) SetAlign(o.m_align);
 }
 
 double Control::MouseUnitsX(double pixels) const { return pixels * TwipsPerPixelX(); }

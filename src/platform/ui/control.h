@@ -9,7 +9,11 @@
 //
 // Geometry is kept in twips as set, so that a value written is the value read back (the widget sits at
 // the nearest pixel). Controls belong to their form, which creates them in CreateControls() on every
-// load and destroys them on unload.
+// load and destroys them on unload (after the event being handled, so that a handler may unload its own
+// window). A disposed control fires no more events.
+//
+// Stacking follows the platform: graphical controls (labels, images, shapes, lines) always lie below
+// the windowed ones of the same container; ZOrder moves a control within its own layer.
 
 #include <QColor>
 #include <QFont>
@@ -18,8 +22,8 @@
 #include <QWidget>
 
 #include <functional>
-#include <vector>
 #include <limits>
+#include <vector>
 
 namespace platform {
 
@@ -42,14 +46,54 @@ enum MousePointerConstants : int {
 };
 Qt::CursorShape CursorFor(int mousePointer);
 
-// Colours are platform colour values: red + 256 * green + 65536 * blue.
+// The platform's virtual-key codes, as KeyDown and KeyUp report them.
+enum KeyCodeConstants : int {
+    vbKeyBack = 8, vbKeyTab = 9, vbKeyClear = 12, vbKeyReturn = 13, vbKeyShift = 16, vbKeyControl = 17,
+    vbKeyMenu = 18, vbKeyPause = 19, vbKeyCapital = 20, vbKeyEscape = 27, vbKeySpace = 32, vbKeyPageUp = 33,
+    vbKeyPageDown = 34, vbKeyEnd = 35, vbKeyHome = 36, vbKeyLeft = 37, vbKeyUp = 38, vbKeyRight = 39,
+    vbKeyDown = 40, vbKeySnapshot = 44, vbKeyInsert = 45, vbKeyDelete = 46, vbKeyHelp = 47,
+    vbKey0 = 48, vbKey1 = 49, vbKey2 = 50, vbKey3 = 51, vbKey4 = 52, vbKey5 = 53, vbKey6 = 54, vbKey7 = 55,
+    vbKey8 = 56, vbKey9 = 57,
+    vbKeyA = 65, vbKeyB = 66, vbKeyC = 67, vbKeyD = 68, vbKeyE = 69, vbKeyF = 70, vbKeyG = 71, vbKeyH = 72,
+    vbKeyI = 73, vbKeyJ = 74, vbKeyK = 75, vbKeyL = 76, vbKeyM = 77, vbKeyN = 78, vbKeyO = 79, vbKeyP = 80,
+    vbKeyQ = 81, vbKeyR = 82, vbKeyS = 83, vbKeyT = 84, vbKeyU = 85, vbKeyV = 86, vbKeyW = 87, vbKeyX = 88,
+    vbKeyY = 89, vbKeyZ = 90,
+    vbKeyNumpad0 = 96, vbKeyNumpad1 = 97, vbKeyNumpad2 = 98, vbKeyNumpad3 = 99, vbKeyNumpad4 = 100,
+    vbKeyNumpad5 = 101, vbKeyNumpad6 = 102, vbKeyNumpad7 = 103, vbKeyNumpad8 = 104, vbKeyNumpad9 = 105,
+    vbKeyMultiply = 106, vbKeyAdd = 107, vbKeySubtract = 109, vbKeyDecimal = 110, vbKeyDivide = 111,
+    vbKeyF1 = 112, vbKeyF2 = 113, vbKeyF3 = 114, vbKeyF4 = 115, vbKeyF5 = 116, vbKeyF6 = 117, vbKeyF7 = 118,
+    vbKeyF8 = 119, vbKeyF9 = 120, vbKeyF10 = 121, vbKeyF11 = 122, vbKeyF12 = 123, vbKeyF13 = 124,
+    vbKeyF14 = 125, vbKeyF15 = 126, vbKeyF16 = 127,
+    vbKeyNumlock = 144, vbKeyScrollLock = 145,
+};
+
+// Back styles of labels and shapes.
+enum BackStyleConstants : int { vbTransparent = 0, vbOpaque = 1 };
+
+// Alignment of a control along an edge of its container.
+enum AlignConstants : int { vbAlignNone = 0, vbAlignTop = 1, vbAlignBottom = 2, vbAlignLeft = 3, vbAlignRight = 4 };
+
+// System colours: the high bit set and the index of the system colour.
+enum SystemColorConstants : int {
+    vbScrollBars = int(0x80000000u), vbDesktop = int(0x80000001u), vbActiveTitleBar = int(0x80000002u),
+    vbInactiveTitleBar = int(0x80000003u), vbMenuBar = int(0x80000004u), vbWindowBackground = int(0x80000005u),
+    vbWindowFrame = int(0x80000006u), vbMenuText = int(0x80000007u), vbWindowText = int(0x80000008u),
+    vbTitleBarText = int(0x80000009u), vbActiveBorder = int(0x8000000Au), vbInactiveBorder = int(0x8000000Bu),
+    vbApplicationWorkspace = int(0x8000000Cu), vbHighlight = int(0x8000000Du), vbHighlightText = int(0x8000000Eu),
+    vbButtonFace = int(0x8000000Fu), vbButtonShadow = int(0x80000010u), vbGrayText = int(0x80000011u),
+    vbButtonText = int(0x80000012u), vbInactiveCaptionText = int(0x80000013u), vb3DHighlight = int(0x80000014u),
+    vb3DDKShadow = int(0x80000015u), vb3DLight = int(0x80000016u), vbInfoText = int(0x80000017u),
+    vbInfoBackground = int(0x80000018u),
+};
+
+// Colours are platform colour values: red + 256 * green + 65536 * blue, or a system colour.
 QColor ToQColor(int colorValue);
 int FromQColor(const QColor& c);
 
 // Something that holds controls and gives them their coordinate space: a form, a picture box, a frame.
 class Container {
 public:
-    virtual ~Container() = default;
+    virtual ~Container();
     // The widget the children are placed in.
     virtual QWidget* ClientWidget() const = 0;
     virtual Form* OwnerForm() = 0;
@@ -68,13 +112,17 @@ public:
     double TwipsToUnitsX(double twips, bool position) const;
     double TwipsToUnitsY(double twips, bool position) const;
 
-    // Controls placed directly in this container, in creation order.
+    // Controls placed directly in this container, in creation order (disposed ones are gone).
     const std::vector<Control*>& Children() const { return m_children; }
+
+    // Places the aligned children along the edges of the client area; call when it changes size.
+    void ArrangeAligned();
 
 private:
     friend class Control;
     double unitFactor(bool horizontal) const; // twips per unit
     std::vector<Control*> m_children;
+    bool m_arranging = false;
 };
 
 class Control {
@@ -88,8 +136,10 @@ public:
     int Index() const { return m_index; } // -1 outside a control array
     void SetIndex(int index) { m_index = index; }
     QWidget* widget() const { return m_widget; }
+    // The container; null once the control has been disposed.
     Container* Parent() const { return m_parent; }
-    Form* ParentForm() const;
+    Form* ParentForm() const { return m_form; }
+    bool IsDisposed() const { return m_disposed; }
 
     // Geometry in the container's units.
     double Left() const;
@@ -124,6 +174,8 @@ public:
     void SetMousePointer(int pointer);
     int TabIndex() const { return m_tabIndex; }
     void SetTabIndex(int i) { m_tabIndex = i; }
+    int Align() const { return m_align; }
+    void SetAlign(int align);
 
     virtual int BackColor() const { return m_backColor; }
     virtual void SetBackColor(int color);
@@ -132,7 +184,7 @@ public:
     QFont Font() const;
     virtual void SetFont(const QFont& font);
 
-    // 0 brings the control to the front of its siblings, 1 sends it to the back.
+    // 0 brings the control to the front of its siblings, 1 sends it to the back (within its layer).
     void ZOrder(int position = 0);
     void SetFocus();
     virtual void Refresh();
@@ -152,39 +204,60 @@ public:
     std::function<void()> GotFocus;
     std::function<void()> LostFocus;
 
-    // Runs an event handler; an error inside is reported, never passed on.
+    // Runs an event handler; an error inside is reported, never passed on. The handler is copied
+    // first, so that it may replace itself or unload its window while it runs.
     template <class F, class... Args>
     void Fire(const char* event, const F& handler, Args&&... args) {
-        if (!handler) return;
+        if (!handler || m_disposed) return;
+        const F h = handler;
         try {
-            handler(std::forward<Args>(args)...);
+            h(std::forward<Args>(args)...);
         } catch (...) {
             reportEventError(event);
         }
     }
 
     // Mouse coordinates of a widget event in the units this control reports them in: its own scale
-    // for containers with a scale, else twips.
+    // for containers with a scale, else twips. pixels are relative to widget().
     virtual double MouseUnitsX(double pixels) const;
     virtual double MouseUnitsY(double pixels) const;
+
+    // Graphical controls lie below the windowed controls of their container.
+    virtual bool IsGraphical() const { return false; }
+
+    // The form hands the control over for destruction: it leaves its container, stops whatever it
+    // runs on its own (timers) and drops its event handlers. Subclasses extend it for their events.
+    virtual void Disposing();
 
 protected:
     // Applies the stored twips geometry to the widget.
     void applyGeometry();
+    // Called after the widget took a new geometry (also while it is hidden).
+    virtual void geometryApplied() {}
     // Forwards the mouse, key and focus events of an inner widget too (the control's own widget is
     // forwarded from the start).
     void forwardEventsFrom(QWidget* inner);
     // Widgets without a click signal of their own (labels, pictures) raise Click on a left release.
-    void setClickFromMouseRelease(bool on);
+    void setClickFromMouseRelease(bool on) { m_clickFromRelease = on; }
+    // The colours a control starts with, kept without touching the widget's palette.
+    void setDefaultColors(int back, int fore) {
+        m_backColor = back;
+        m_foreColor = fore;
+    }
     void reportEventError(const char* event) const;
+    // Puts the widget back into its layer after a change of stacking.
+    void restack(bool toFront);
 
 private:
     friend class ControlEventFilter;
+    friend class Container;
     QString m_name;
     int m_index = -1;
     Container* m_parent = nullptr;
+    Form* m_form = nullptr;
+    bool m_disposed = false;
     QPointer<QWidget> m_widget;
-    ControlEventFilter* m_filter = nullptr;
+    bool m_clickFromRelease = false;
     double m_left = 0, m_top = 0, m_width = 0, m_height = 0;
     bool m_visible = true;
     bool m_enabled = true;
@@ -192,13 +265,24 @@ private:
     QString m_tag;
     int m_mousePointer = vbDefault;
     int m_tabIndex = 0;
+    int m_align = vbAlignNone;
     int m_backColor = 0xFFFFFF;
     int m_foreColor = 0;
 };
 
-// Key codes from Qt keys (the platform's virtual-key codes: vbKeyA = 65, vbKeyF5 = 116, ...).
-int KeyCodeFor(int qtKey);
+// Key codes from Qt keys (the platform's virtual-key codes: vbKeyA = 65, vbKeyF5 = 116, ...). The
+// keypad modifier tells the number pad's keys from the main keyboard's.
+int KeyCodeFor(int qtKey, Qt::KeyboardModifiers mods = {});
 int ShiftFor(Qt::KeyboardModifiers mods);
 int ButtonFor(Qt::MouseButtons buttons);
+
+// The control whose widget (or one of its inner widgets) is w or holds w; null for none.
+Control* ControlOfWidget(const QWidget* w);
+
+// Whether a control inside w already handled this key event on its way up to w.
+bool KeyEventHandledBelow(const QEvent* e, const QWidget* w);
+
+// Runs f for every control in c and in the containers inside it, depth first.
+void ForEachControl(const Container& c, const std::function<void(Control&)>& f);
 
 } // namespace platform

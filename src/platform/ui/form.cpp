@@ -2,7 +2,9 @@
 
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/ui/buttons.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/text_box.h"
 #include "platform/ui/twips.h"
 
 #include <QApplication>
@@ -30,17 +32,26 @@ std::vector<Form*>& loadedForms() {
 Form* g_activeForm = nullptr;
 int g_screenPointer = vbDefault;
 
-// Holds what an unload or a control-array unload released until the current event is done.
+// Holds what an unload or a control-array unload released until the current event is done, so that
+// a handler may unload the window (or the control) it runs for.
 class Graveyard : public QObject {
 public:
     std::vector<std::unique_ptr<Control>> controls;
+    std::vector<std::unique_ptr<MenuItem>> menus;
     QPointer<QWidget> window;
     ~Graveyard() override {
         // Children before their containers: the last created goes first.
         while (!controls.empty()) controls.pop_back();
+        // Menu items go before the widgets that hold their actions.
+        while (!menus.empty()) menus.pop_back();
         delete window.data();
     }
 };
+
+void bury(Graveyard* grave) {
+    if (QCoreApplication::instance()) grave->deleteLater();
+    else delete grave;
+}
 } // namespace
 
 // The client area: the surface the window draws on and the parent of its controls.
@@ -54,17 +65,20 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        {
-            QPainter p(this);
+        QPainter p(this);
+        if (m_form->AutoRedraw()) {
             m_form->paintSurface(p);
+        } else {
+            // Without a persistent image the window redraws itself in Form_Paint.
+            m_form->paintSurface(p, [&] { m_form->FireFormEvent("Form_Paint", [&] { m_form->Form_Paint(); }); });
         }
-        m_form->FireFormEvent("Form_Paint", [&] { m_form->Form_Paint(); });
     }
     void mousePressEvent(QMouseEvent* e) override { mouse(e, 0); }
     void mouseMoveEvent(QMouseEvent* e) override { mouse(e, 1); }
     void mouseReleaseEvent(QMouseEvent* e) override { mouse(e, 2); }
     void mouseDoubleClickEvent(QMouseEvent*) override {
         m_form->FireFormEvent("Form_DblClick", [&] { m_form->Form_DblClick(); });
+        m_suppressClick = true;
     }
 
 private:
@@ -73,16 +87,19 @@ private:
         const double y = m_form->TwipsToUnitsY(e->position().y() * TwipsPerPixelY(), true);
         const int shift = ShiftFor(e->modifiers());
         if (kind == 0) {
+            m_suppressClick = false;
             m_form->FireFormEvent("Form_MouseDown", [&] { m_form->Form_MouseDown(ButtonFor(e->button()), shift, x, y); });
         } else if (kind == 1) {
             m_form->FireFormEvent("Form_MouseMove", [&] { m_form->Form_MouseMove(ButtonFor(e->buttons()), shift, x, y); });
         } else {
             m_form->FireFormEvent("Form_MouseUp", [&] { m_form->Form_MouseUp(ButtonFor(e->button()), shift, x, y); });
-            if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+            if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && !m_suppressClick)
                 m_form->FireFormEvent("Form_Click", [&] { m_form->Form_Click(); });
+            m_suppressClick = false;
         }
     }
     Form* m_form;
+    bool m_suppressClick = false; // the release that ends a double click is no second click
 };
 
 // The top-level window: menu bar above the client area.
@@ -95,13 +112,23 @@ public:
     FormClient* client;
     QMenuBar* menuBar = nullptr;
 
-    int menuHeight() const { return menuBar && menuBar->isVisible() ? menuBar->sizeHint().height() : 0; }
+    // isHidden, not isVisible: the bar counts while the window itself is still hidden.
+    int menuHeight() const { return menuBar && !menuBar->isHidden() ? menuBar->sizeHint().height() : 0; }
+
+    // Places menu bar and client area. Called on every resize: a hidden window gets its resize
+    // event only when shown, and its client area must have its size before that.
+    void relayout() {
+        const int mh = menuHeight();
+        if (menuBar) menuBar->setGeometry(0, 0, width(), mh);
+        const QRect area(0, mh, width(), std::max(0, height() - mh));
+        if (client->geometry() == area) return;
+        client->setGeometry(area);
+        m_form->ArrangeAligned();
+    }
 
 protected:
     void resizeEvent(QResizeEvent*) override {
-        const int mh = menuHeight();
-        if (menuBar) menuBar->setGeometry(0, 0, width(), mh);
-        client->setGeometry(0, mh, width(), std::max(0, height() - mh));
+        relayout();
         if (m_form->IsLoaded()) m_form->FireFormEvent("Form_Resize", [&] { m_form->Form_Resize(); });
     }
     void closeEvent(QCloseEvent* e) override {
@@ -112,18 +139,20 @@ protected:
         if (e->type() == QEvent::ActivationChange && isActiveWindow()) m_form->activated();
         QWidget::changeEvent(e);
     }
-    bool event(QEvent* e) override {
-        if (m_form->KeyPreview && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
-            // Key preview is handled by the application filter below; nothing here.
-        }
-        return QWidget::event(e);
-    }
     void keyPressEvent(QKeyEvent* e) override { key(e, true); }
     void keyReleaseEvent(QKeyEvent* e) override { key(e, false); }
 
 private:
     void key(QKeyEvent* e, bool down) {
-        int code = KeyCodeFor(e->key());
+        // Keys of a focused control reach the window only by key preview, which the control's
+        // event filter has already done.
+        const QWidget* focus = QApplication::focusWidget();
+        if ((focus && ControlOfWidget(focus)) || KeyEventHandledBelow(e, this)) {
+            e->ignore();
+            return;
+        }
+        if (down && m_form->HandleDialogKey(nullptr, e)) return;
+        int code = KeyCodeFor(e->key(), e->modifiers());
         const int shift = ShiftFor(e->modifiers());
         if (down) {
             m_form->FireFormEvent("Form_KeyDown", [&] { m_form->Form_KeyDown(code, shift); });
@@ -156,6 +185,7 @@ void Form::Load() {
     m_placed = false;
     m_widget = new FormWidget(this);
     m_widget->setAttribute(Qt::WA_DeleteOnClose, false);
+    m_widget->relayout();
     applyWindowFlags();
     loadedForms().push_back(this);
     try {
@@ -241,27 +271,75 @@ bool Form::Unload(int unloadMode) {
 void Form::releaseControls() {
     for (auto& reset : m_slotResets) reset();
     m_slotResets.clear();
-    auto* grave = new Graveyard;
+    // Array elements first: their graveyards go before the one of the containers they may sit in.
     for (ControlArrayBase* a : m_arrays) a->Reset();
     m_arrays.clear();
-    for (auto& c : m_controls) grave->controls.push_back(std::move(c));
+    auto* grave = new Graveyard;
+    for (auto& c : m_controls) {
+        c->Disposing();
+        grave->controls.push_back(std::move(c));
+    }
     m_controls.clear();
-    // Menu items go before the widgets that hold their actions.
-    while (!m_menus.empty()) m_menus.pop_back();
+    for (auto& m : m_menus) {
+        m->Click = nullptr;
+        grave->menus.push_back(std::move(m));
+    }
+    m_menus.clear();
     grave->window = m_widget.data();
+    if (m_widget) m_widget->hide();
     m_widget = nullptr;
     m_menuBar = nullptr;
-    if (QCoreApplication::instance()) grave->deleteLater();
-    else delete grave;
+    // The next load starts from the design: nothing drawn, no picture, twips.
+    ResetSurface();
+    bury(grave);
 }
 
 void Form::DisposeLater(std::unique_ptr<Control> control) {
     if (!control) return;
-    if (control->widget()) control->widget()->hide();
+    control->Disposing();
     auto* grave = new Graveyard;
     grave->controls.push_back(std::move(control));
-    if (QCoreApplication::instance()) grave->deleteLater();
-    else delete grave;
+    bury(grave);
+}
+
+namespace {
+bool usableButton(const CommandButton* b, const QWidget* window) {
+    const QWidget* w = b->widget();
+    return w && b->Visible() && b->Enabled() && w->isVisibleTo(window) && w->isEnabled();
+}
+
+CommandButton* findDialogButton(const Container& c, bool cancel, const QWidget* window) {
+    for (Control* k : c.Children()) {
+        if (auto* b = dynamic_cast<CommandButton*>(k)) {
+            if ((cancel ? b->Cancel() : b->Default()) && usableButton(b, window)) return b;
+        }
+        if (auto* inner = dynamic_cast<Container*>(k)) {
+            if (CommandButton* b = findDialogButton(*inner, cancel, window)) return b;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+bool Form::HandleDialogKey(Control* from, QKeyEvent* e) {
+    if (!m_widget || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
+    const int key = e->key();
+    if (key == Qt::Key_Escape) {
+        CommandButton* b = findDialogButton(*this, true, m_widget);
+        if (!b) return false;
+        b->Press();
+        return true;
+    }
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    if (auto* own = dynamic_cast<CommandButton*>(from)) {
+        own->Press();
+        return true;
+    }
+    if (auto* text = dynamic_cast<TextBox*>(from); text && text->MultiLine()) return false;
+    CommandButton* b = findDialogButton(*this, false, m_widget);
+    if (!b) return false;
+    b->Press();
+    return true;
 }
 
 void Form::closeRequested() { Unload(vbFormControlMenu); }
@@ -274,6 +352,18 @@ void Form::activated() {
     }
     g_activeForm = this;
     FireFormEvent("Form_Activate", [&] { Form_Activate(); });
+}
+
+void Form::SetBackColor(int color) {
+    SetSurfaceBackColor(color);
+    Cls();
+}
+
+QFont Form::Font() const { return ClientWidget() ? ClientWidget()->font() : QFont(); }
+
+void Form::SetFont(const QFont& font) {
+    if (!m_loaded) Load();
+    if (ClientWidget()) ClientWidget()->setFont(font);
 }
 
 void Form::SetCaption(const QString& caption) {
@@ -319,6 +409,7 @@ void Form::Move(double left, double top, double width, double height) {
         const int h = std::isnan(height) ? inner.height() : std::max(1, static_cast<int>(std::lround(height / TwipsPerPixelY())) - extraH);
         if (m_borderStyle == vbSizable || m_borderStyle == vbSizableToolWindow) m_widget->resize(w, h);
         else m_widget->setFixedSize(w, h);
+        m_widget->relayout();
     }
 }
 
@@ -330,6 +421,7 @@ void Form::SetClientSizeTwips(double width, double height) {
     const int h = std::max(1, static_cast<int>(std::lround(height / TwipsPerPixelY()))) + m_widget->menuHeight();
     if (m_borderStyle == vbSizable || m_borderStyle == vbSizableToolWindow) m_widget->resize(w, h);
     else m_widget->setFixedSize(w, h);
+    m_widget->relayout();
 }
 
 double Form::ClientWidthTwips() const { return ClientWidget() ? ClientWidget()->width() * TwipsPerPixelX() : 0; }
@@ -384,7 +476,7 @@ QMenuBar* Form::MenuBar() {
         m_menuBar = m_widget->menuBar;
         // Keep the client area its design size below the new bar.
         if (m_clientWidth > 0 || m_clientHeight > 0) SetClientSizeTwips(m_clientWidth, m_clientHeight);
-        else m_widget->resize(m_widget->size());
+        else m_widget->relayout();
     }
     return m_widget->menuBar;
 }

@@ -20,10 +20,12 @@
 #include <QString>
 
 #include <functional>
+#include <type_traits>
 #include <memory>
 #include <vector>
 
 class QEventLoop;
+class QKeyEvent;
 class QMenuBar;
 
 namespace platform {
@@ -67,7 +69,13 @@ public:
     int MousePointer() const { return m_mousePointer; }
     void SetMousePointer(int pointer);
     int BackColor() const { return BackColorValue(); }
-    void SetBackColor(int color) { SetSurfaceBackColor(color); }
+    // Setting the back colour clears what was drawn, as on the platform.
+    void SetBackColor(int color);
+    int ForeColor() const { return ForeColorValue; }
+    void SetForeColor(int color) { ForeColorValue = color; }
+    // The font of the window's client area: what Print and TextWidth use.
+    QFont Font() const;
+    void SetFont(const QFont& font);
 
     // Outer geometry in twips (the client area plus the frame, where the platform knows it).
     double Left() const;
@@ -144,6 +152,11 @@ public:
     // Hands a control over for destruction once the current event has been handled.
     void DisposeLater(std::unique_ptr<Control> control);
 
+    // Enter and Esc of a dialog: Esc clicks the Cancel button, Enter the focused command button or
+    // else the Default button (a multi-line text box keeps its Enter). from is the control with the
+    // focus, or null. Returns true when the key was used.
+    bool HandleDialogKey(Control* from, QKeyEvent* e);
+
 protected:
     // Creates the design-time controls; runs on every load.
     virtual void CreateControls() {}
@@ -166,7 +179,7 @@ protected:
     // element (element 0 now, each loaded element later) and gets the element's index.
     template <class T>
     T& Create(ControlArray<T>& array, const QString& name, Container* parent = nullptr,
-              std::function<void(T&, int)> wire = {}) {
+              std::type_identity_t<std::function<void(T&, int)>> wire = {}) {
         array.init(this, parent ? parent : this, name, std::move(wire));
         m_arrays.push_back(&array);
         return array.createDesignElement(0);

@@ -31,10 +31,13 @@ MenuItem::MenuItem(Form* form, MenuItem* parent, QString name) : m_form(form), m
     m_action->setObjectName(m_name);
     QObject::connect(m_action, &QAction::triggered, [this] {
         if (!Click) return;
+        // Copies: the handler may unload the window, and this item with it.
+        const std::function<void()> handler = Click;
+        const QString location = (m_form ? m_form->Name() : QString()) + u':' + m_name + QStringLiteral("_Click");
         try {
-            Click();
+            handler();
         } catch (...) {
-            ReportError(CurrentError(), (m_form ? m_form->Name() : QString()) + u':' + m_name + QStringLiteral("_Click"), 0);
+            ReportError(CurrentError(), location, 0);
         }
     });
 }

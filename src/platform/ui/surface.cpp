@@ -6,9 +6,13 @@
 #include "platform/ui/twips.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QImageReader>
 #include <QPainter>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -21,6 +25,87 @@ QImage LoadPicture(const QString& path) {
     QImage img = reader.read();
     if (img.isNull()) Raise(errInvalidPicture);
     return img;
+}
+
+namespace {
+int px(double v) { return static_cast<int>(std::lround(v)); }
+
+// Images drawn on carry the screen's resolution, so that fonts in points come out as on screen.
+void setScreenResolution(QImage& img) {
+    img.setDotsPerMeterX(px(1440.0 / TwipsPerPixelX() / 0.0254));
+    img.setDotsPerMeterY(px(1440.0 / TwipsPerPixelY() / 0.0254));
+}
+
+QImage transparentImage(const QSize& size) {
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    setScreenResolution(img);
+    return img;
+}
+
+// The pen's draw modes as raster operations; copy pen (and the modes that ignore what is below)
+// paint normally.
+QPainter::CompositionMode penMode(int drawMode, bool& rasterOp) {
+    rasterOp = true;
+    switch (drawMode) {
+    case vbNotMergePen: return QPainter::RasterOp_NotSourceAndNotDestination;
+    case vbMaskNotPen: return QPainter::RasterOp_NotSourceAndDestination;
+    case vbNotCopyPen: return QPainter::RasterOp_NotSource;
+    case vbMaskPenNot: return QPainter::RasterOp_SourceAndNotDestination;
+    case vbInvert: return QPainter::RasterOp_NotDestination;
+    case vbXorPen: return QPainter::RasterOp_SourceXorDestination;
+    case vbNotMaskPen: return QPainter::RasterOp_NotSourceOrNotDestination;
+    case vbMaskPen: return QPainter::RasterOp_SourceAndDestination;
+    case vbNotXorPen: return QPainter::RasterOp_NotSourceXorDestination;
+    case vbMergeNotPen: return QPainter::RasterOp_NotSourceOrDestination;
+    case vbMergePenNot: return QPainter::RasterOp_SourceOrNotDestination;
+    case vbMergePen: return QPainter::RasterOp_SourceOrDestination;
+    default: rasterOp = false; return QPainter::CompositionMode_SourceOver;
+    }
+}
+
+QPainter::CompositionMode pictureMode(int opcode, bool& rasterOp) {
+    rasterOp = true;
+    switch (opcode) {
+    case vbSrcPaint: return QPainter::RasterOp_SourceOrDestination;
+    case vbSrcAnd: return QPainter::RasterOp_SourceAndDestination;
+    case vbSrcInvert: return QPainter::RasterOp_SourceXorDestination;
+    case vbSrcErase: return QPainter::RasterOp_SourceAndNotDestination;
+    case vbNotSrcCopy: return QPainter::RasterOp_NotSource;
+    case vbNotSrcErase: return QPainter::RasterOp_NotSourceAndNotDestination;
+    case vbMergePaint: return QPainter::RasterOp_NotSourceOrDestination;
+    case vbDstInvert: return QPainter::RasterOp_NotDestination;
+    default: rasterOp = false; return QPainter::CompositionMode_SourceOver;
+    }
+}
+
+Qt::BrushStyle brushStyle(int fillStyle) {
+    switch (fillStyle) {
+    case vbFSSolid: return Qt::SolidPattern;
+    case vbHorizontalLine: return Qt::HorPattern;
+    case vbVerticalLine: return Qt::VerPattern;
+    case vbUpwardDiagonal: return Qt::BDiagPattern;
+    case vbDownwardDiagonal: return Qt::FDiagPattern;
+    case vbCross: return Qt::CrossPattern;
+    case vbDiagonalCross: return Qt::DiagCrossPattern;
+    default: return Qt::NoBrush;
+    }
+}
+
+// The pixels from a to b, both included.
+QRect spanRect(const QPoint& a, const QPoint& b) { return QRect(a, b).normalized(); }
+
+QStringList textLines(const QString& text) {
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(u'\r', u'\n');
+    return t.split(u'\n');
+}
+} // namespace
+
+QFont DrawingSurface::SurfaceFont() const {
+    const QWidget* w = SurfaceWidget();
+    return w ? w->font() : QFont();
 }
 
 void DrawingSurface::SetSurfaceBackColor(int color) {
@@ -61,27 +146,41 @@ void DrawingSurface::SetUserScale(double left, double top, double width, double 
     m_userHeight = height;
 }
 
-static double unitsPerPixel(int mode, bool horizontal) {
+static double modeUnitsPerPixel(int mode, bool horizontal) {
+    const double tpp = horizontal ? TwipsPerPixelX() : TwipsPerPixelY();
     switch (mode) {
     case vbPixels: return 1.0;
-    case vbPoints: return (horizontal ? TwipsPerPixelX() : TwipsPerPixelY()) / 20.0;
-    case vbInches: return (horizontal ? TwipsPerPixelX() : TwipsPerPixelY()) / 1440.0;
-    case vbMillimeters: return (horizontal ? TwipsPerPixelX() : TwipsPerPixelY()) * 25.4 / 1440.0;
-    case vbCentimeters: return (horizontal ? TwipsPerPixelX() : TwipsPerPixelY()) * 2.54 / 1440.0;
-    default: return horizontal ? TwipsPerPixelX() : TwipsPerPixelY();
+    case vbPoints: return tpp / 20.0;
+    case vbInches: return tpp / 1440.0;
+    case vbMillimeters: return tpp * 25.4 / 1440.0;
+    case vbCentimeters: return tpp * 2.54 / 1440.0;
+    case vbCharacters: return tpp / (horizontal ? 120.0 : 240.0);
+    default: return tpp;
     }
+}
+
+double DrawingSurface::unitsPerPixel(bool horizontal) const {
+    if (m_scaleMode == vbUser) {
+        const QWidget* w = SurfaceWidget();
+        const double pixels = w ? (horizontal ? w->width() : w->height()) : 0;
+        const double units = horizontal ? m_userWidth : m_userHeight;
+        // An empty area or scale has no ratio: treat the units as twips.
+        if (pixels <= 0 || units == 0) return horizontal ? TwipsPerPixelX() : TwipsPerPixelY();
+        return units / pixels;
+    }
+    return modeUnitsPerPixel(m_scaleMode, horizontal);
 }
 
 double DrawingSurface::ScaleWidth() const {
     if (m_scaleMode == vbUser) return m_userWidth;
     const QWidget* w = SurfaceWidget();
-    return w ? w->width() * unitsPerPixel(m_scaleMode, true) : 0;
+    return w ? w->width() * modeUnitsPerPixel(m_scaleMode, true) : 0;
 }
 
 double DrawingSurface::ScaleHeight() const {
     if (m_scaleMode == vbUser) return m_userHeight;
     const QWidget* w = SurfaceWidget();
-    return w ? w->height() * unitsPerPixel(m_scaleMode, false) : 0;
+    return w ? w->height() * modeUnitsPerPixel(m_scaleMode, false) : 0;
 }
 
 void DrawingSurface::SetScaleWidth(double v) {
@@ -94,14 +193,34 @@ void DrawingSurface::SetScaleHeight(double v) {
     else m_userHeight = v;
 }
 
+double DrawingSurface::UnitsToPixelsX(double v, bool position) const {
+    if (position) v -= m_scaleLeft;
+    return v / unitsPerPixel(true);
+}
+
+double DrawingSurface::UnitsToPixelsY(double v, bool position) const {
+    if (position) v -= m_scaleTop;
+    return v / unitsPerPixel(false);
+}
+
+double DrawingSurface::PixelsToUnitsX(double p, bool position) const {
+    const double v = p * unitsPerPixel(true);
+    return position ? v + m_scaleLeft : v;
+}
+
+double DrawingSurface::PixelsToUnitsY(double p, bool position) const {
+    const double v = p * unitsPerPixel(false);
+    return position ? v + m_scaleTop : v;
+}
+
 void DrawingSurface::syncLayerSize() const {
     const QWidget* w = SurfaceWidget();
-    const QSize size = w ? w->size().expandedTo(QSize(1, 1)) : QSize(1, 1);
-    if (m_layer.size() == size) return;
-    QImage grown(size, QImage::Format_ARGB32_Premultiplied);
-    grown.fill(Qt::transparent);
+    const QSize want = w ? w->size().expandedTo(QSize(1, 1)) : QSize(1, 1);
+    if (!m_layer.isNull() && m_layer.width() >= want.width() && m_layer.height() >= want.height()) return;
+    QImage grown = transparentImage(want.expandedTo(m_layer.size()));
     if (!m_layer.isNull()) {
         QPainter p(&grown);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(0, 0, m_layer);
     }
     m_layer = grown;
@@ -112,28 +231,279 @@ QImage& DrawingSurface::Layer() {
     return m_layer;
 }
 
-void DrawingSurface::Cls() {
+QImage& DrawingSurface::target() {
+    if (m_inPaint) return m_paintLayer;
     syncLayerSize();
-    m_layer.fill(Qt::transparent);
-    CurrentX = CurrentY = 0;
+    return m_layer;
+}
+
+void DrawingSurface::changed() {
+    if (m_inPaint) return; // the paint under way shows it
     if (QWidget* w = SurfaceWidget()) w->update();
 }
 
-void DrawingSurface::paintSurface(QPainter& p) const {
+void DrawingSurface::Cls() {
+    target().fill(Qt::transparent);
+    CurrentX = CurrentY = 0;
+    changed();
+}
+
+void DrawingSurface::ResetSurface() {
+    m_picture = QImage();
+    m_layer = QImage();
+    m_autoRedraw = m_autoSize = false;
+    m_scaleMode = vbTwips;
+    m_scaleLeft = m_scaleTop = m_userWidth = m_userHeight = 0;
+    m_backColor = 0xF0F0F0;
+    CurrentX = CurrentY = 0;
+    ForeColorValue = 0;
+    DrawWidth = 1;
+    DrawMode = vbCopyPen;
+    DrawStyle = vbSolid;
+    FillColor = 0;
+    FillStyle = vbFSTransparent;
+    FontTransparent = true;
+}
+
+void DrawingSurface::paintSurface(QPainter& p, const std::function<void()>& paintEvent) const {
     const QWidget* w = SurfaceWidget();
     if (!w) return;
     p.fillRect(w->rect(), ToQColor(m_backColor));
     if (!m_picture.isNull()) p.drawImage(0, 0, m_picture);
     syncLayerSize();
     p.drawImage(0, 0, m_layer);
+    if (paintEvent && !m_inPaint) {
+        m_paintLayer = transparentImage(w->size().expandedTo(QSize(1, 1)));
+        m_inPaint = true;
+        paintEvent();
+        m_inPaint = false;
+        p.drawImage(0, 0, m_paintLayer);
+        m_paintLayer = QImage();
+    }
 }
 
 QImage DrawingSurface::Image() const {
     const QWidget* w = SurfaceWidget();
     QImage out(w ? w->size().expandedTo(QSize(1, 1)) : QSize(1, 1), QImage::Format_RGB32);
+    setScreenResolution(out);
     QPainter p(&out);
     paintSurface(p);
     return out;
+}
+
+// --- drawing -----------------------------------------------------------------------------------
+
+void DrawingSurface::flattenUnder(QImage& t, const QRect& r) const {
+    if (r.isEmpty()) return;
+    QImage under(r.size(), QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter p(&under);
+        p.translate(-r.topLeft());
+        p.fillRect(r, ToQColor(m_backColor));
+        if (!m_picture.isNull()) p.drawImage(0, 0, m_picture);
+        if (&t != &m_layer) p.drawImage(0, 0, m_layer);
+        p.drawImage(0, 0, t);
+    }
+    QPainter p(&t);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(r.topLeft(), under);
+}
+
+void DrawingSurface::draw(const QRect& affected, bool rasterOp, int compositionMode,
+                          const std::function<void(QPainter&)>& paint) {
+    QImage& t = target();
+    const QRect r = affected & t.rect();
+    if (r.isEmpty()) return;
+    if (rasterOp) flattenUnder(t, r);
+    {
+        QPainter p(&t);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, SmoothStretch);
+        p.setCompositionMode(static_cast<QPainter::CompositionMode>(compositionMode));
+        paint(p);
+    }
+    changed();
+}
+
+QPen DrawingSurface::pen(int color) const {
+    const int width = std::max(1, DrawWidth);
+    QPen pen(ToQColor(color), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    if (width == 1) {
+        switch (DrawStyle) {
+        case vbDash: pen.setStyle(Qt::DashLine); break;
+        case vbDot: pen.setStyle(Qt::DotLine); break;
+        case vbDashDot: pen.setStyle(Qt::DashDotLine); break;
+        case vbDashDotDot: pen.setStyle(Qt::DashDotDotLine); break;
+        case vbInvisible: pen.setStyle(Qt::NoPen); break;
+        default: break;
+        }
+    }
+    return pen;
+}
+
+void DrawingSurface::drawWithPen(const QRect& affected, int color, const std::function<void(QPainter&)>& paint) {
+    if (DrawMode == vbNop) return;
+    // Blackness and whiteness ignore the pen's colour and what is below.
+    if (DrawMode == vbBlackness) color = 0;
+    if (DrawMode == vbWhiteness) color = 0xFFFFFF;
+    bool rasterOp = false;
+    const QPainter::CompositionMode mode = penMode(DrawMode, rasterOp);
+    const int grow = std::max(1, DrawWidth);
+    draw(affected.adjusted(-grow, -grow, grow, grow), rasterOp, mode, [&](QPainter& p) {
+        p.setPen(pen(color));
+        paint(p);
+    });
+}
+
+void DrawingSurface::PSet(double x, double y, std::optional<int> color) {
+    const QPoint at(px(UnitsToPixelsX(x, true)), px(UnitsToPixelsY(y, true)));
+    CurrentX = x;
+    CurrentY = y;
+    const int c = color.value_or(ForeColorValue);
+    const int width = std::max(1, DrawWidth);
+    drawWithPen(QRect(at, QSize(1, 1)), c, [&](QPainter& p) {
+        if (width == 1) {
+            p.drawPoint(at);
+        } else {
+            p.setPen(Qt::NoPen);
+            p.setBrush(ToQColor(c));
+            p.drawEllipse(QPointF(at) + QPointF(0.5, 0.5), width / 2.0, width / 2.0);
+        }
+    });
+}
+
+int DrawingSurface::Point(double x, double y) const {
+    const QWidget* w = SurfaceWidget();
+    if (!w) return -1;
+    const int ix = px(UnitsToPixelsX(x, true)), iy = px(UnitsToPixelsY(y, true));
+    if (!w->rect().contains(ix, iy)) return -1;
+    // One pixel of what paintSurface shows.
+    QImage one(1, 1, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter p(&one);
+        p.translate(-ix, -iy);
+        p.fillRect(QRect(ix, iy, 1, 1), ToQColor(m_backColor));
+        if (!m_picture.isNull()) p.drawImage(0, 0, m_picture);
+        syncLayerSize();
+        p.drawImage(0, 0, m_layer);
+        if (m_inPaint) p.drawImage(0, 0, m_paintLayer);
+    }
+    return FromQColor(QColor::fromRgb(one.pixel(0, 0)));
+}
+
+void DrawingSurface::Line(double x1, double y1, double x2, double y2, std::optional<int> color, bool box, bool fill) {
+    const QPoint a(px(UnitsToPixelsX(x1, true)), px(UnitsToPixelsY(y1, true)));
+    const QPoint b(px(UnitsToPixelsX(x2, true)), px(UnitsToPixelsY(y2, true)));
+    CurrentX = x2;
+    CurrentY = y2;
+    const int c = color.value_or(ForeColorValue);
+    const QRect span = spanRect(a, b);
+    drawWithPen(span, c, [&](QPainter& p) {
+        if (!box) {
+            p.drawLine(a, b);
+            return;
+        }
+        if (fill) {
+            p.fillRect(span, ToQColor(c));
+            return;
+        }
+        const Qt::BrushStyle style = brushStyle(FillStyle);
+        if (style != Qt::NoBrush) p.fillRect(span, QBrush(ToQColor(FillColor), style));
+        // A stroked rectangle covers one pixel more than its size: this one ends on b.
+        p.drawRect(QRect(span.topLeft(), span.size() - QSize(1, 1)));
+    });
+}
+
+void DrawingSurface::LineTo(double x2, double y2, std::optional<int> color, bool box, bool fill) {
+    Line(CurrentX, CurrentY, x2, y2, color, box, fill);
+}
+
+void DrawingSurface::Circle(double x, double y, double radius, std::optional<int> color, double aspect) {
+    const QPointF centre(UnitsToPixelsX(x, true), UnitsToPixelsY(y, true));
+    CurrentX = x;
+    CurrentY = y;
+    const double r = std::abs(UnitsToPixelsX(radius, false));
+    if (aspect <= 0) aspect = 1.0;
+    // The radius is that of the longer axis.
+    const double rx = aspect <= 1 ? r : r / aspect;
+    const double ry = aspect <= 1 ? r * aspect : r;
+    const int c = color.value_or(ForeColorValue);
+    const QRect bounds = QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry).toAlignedRect();
+    drawWithPen(bounds, c, [&](QPainter& p) {
+        const Qt::BrushStyle style = brushStyle(FillStyle);
+        if (style != Qt::NoBrush) p.setBrush(QBrush(ToQColor(FillColor), style));
+        p.drawEllipse(centre, rx, ry);
+    });
+}
+
+void DrawingSurface::PaintPicture(const QImage& picture, double x, double y, double w, double h, double sx,
+                                  double sy, double sw, double sh, int opcode) {
+    if (picture.isNull()) Raise(errInvalidPicture);
+    // Source sizes use the same units as the destination, without its origin.
+    const int srcX = px(UnitsToPixelsX(sx, false)), srcY = px(UnitsToPixelsY(sy, false));
+    int srcW = std::isnan(sw) ? picture.width() - srcX : px(UnitsToPixelsX(sw, false));
+    int srcH = std::isnan(sh) ? picture.height() - srcY : px(UnitsToPixelsY(sh, false));
+    bool flipX = srcW < 0, flipY = srcH < 0;
+    QRect source = QRect(srcX, srcY, std::abs(srcW), std::abs(srcH));
+    if (srcW < 0) source.moveLeft(srcX + srcW);
+    if (srcH < 0) source.moveTop(srcY + srcH);
+    source &= picture.rect();
+    if (source.isEmpty()) return;
+
+    const int dx = px(UnitsToPixelsX(x, true)), dy = px(UnitsToPixelsY(y, true));
+    const int dw = std::isnan(w) ? source.width() : px(UnitsToPixelsX(w, false));
+    const int dh = std::isnan(h) ? source.height() : px(UnitsToPixelsY(h, false));
+    if (dw == 0 || dh == 0) return;
+    if (dw < 0) flipX = !flipX;
+    if (dh < 0) flipY = !flipY;
+    const QRect dest(dw < 0 ? dx + dw : dx, dh < 0 ? dy + dh : dy, std::abs(dw), std::abs(dh));
+
+    QImage part = picture.copy(source);
+    if (flipX || flipY) part = part.mirrored(flipX, flipY);
+    bool rasterOp = false;
+    const QPainter::CompositionMode mode = pictureMode(opcode, rasterOp);
+    draw(dest, rasterOp, mode, [&](QPainter& p) { p.drawImage(dest, part); });
+}
+
+void DrawingSurface::Print(const QString& text, bool newLine) {
+    const QFont font = SurfaceFont();
+    const QStringList lines = textLines(text);
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        const double lineHeight = TextHeight(QString());
+        const double width = TextWidth(line);
+        if (!line.isEmpty()) {
+            const QRect area = QRectF(UnitsToPixelsX(CurrentX, true), UnitsToPixelsY(CurrentY, true),
+                                      std::abs(UnitsToPixelsX(width, false)), std::abs(UnitsToPixelsY(lineHeight, false)))
+                                   .toAlignedRect();
+            const int c = ForeColorValue;
+            draw(area, false, QPainter::CompositionMode_SourceOver, [&](QPainter& p) {
+                if (!FontTransparent) p.fillRect(area, ToQColor(m_backColor));
+                p.setFont(font);
+                p.setPen(ToQColor(c));
+                p.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, line);
+            });
+        }
+        const bool last = i == lines.size() - 1;
+        if (last && !newLine) {
+            CurrentX += width;
+        } else {
+            CurrentX = m_scaleLeft;
+            CurrentY += lineHeight;
+        }
+    }
+}
+
+double DrawingSurface::TextWidth(const QString& text) const {
+    const QFontMetricsF fm(SurfaceFont(), SurfaceWidget());
+    double widest = 0;
+    for (const QString& line : textLines(text)) widest = std::max(widest, fm.horizontalAdvance(line));
+    return PixelsToUnitsX(widest, false);
+}
+
+double DrawingSurface::TextHeight(const QString& text) const {
+    const QFontMetricsF fm(SurfaceFont(), SurfaceWidget());
+    return PixelsToUnitsY(fm.lineSpacing() * textLines(text).size(), false);
 }
 
 } // namespace platform

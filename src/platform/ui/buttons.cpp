@@ -1,0 +1,172 @@
+#include "platform/ui/buttons.h"
+
+#include "platform/errors.h"
+#include "platform/ui/form.h"
+
+#include <QCheckBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace platform {
+
+namespace {
+// A user's click toggles between checked and unchecked; grayed is for code only.
+class CheckWidget : public QCheckBox {
+protected:
+    void nextCheckState() override { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }
+};
+
+// A click selects; only another option button's selection (or code) clears it.
+class OptionWidget : public QRadioButton {
+public:
+    OptionWidget() { setAutoExclusive(false); }
+
+protected:
+    void nextCheckState() override {
+        if (!isChecked()) setChecked(true);
+    }
+};
+} // namespace
+
+// --- CommandButton -----------------------------------------------------------------------------
+
+CommandButton::CommandButton(Container* parent, QString name) : Control(parent, std::move(name), new QPushButton) {
+    setDefaultColors(vbButtonFace, vbButtonText);
+    button()->setAutoDefault(false);
+    QObject::connect(button(), &QPushButton::clicked, [this] { Fire("Click", Click); });
+}
+
+QPushButton* CommandButton::button() const { return static_cast<QPushButton*>(widget()); }
+
+void CommandButton::SetCaption(const QString& caption) {
+    m_caption = caption;
+    if (button()) button()->setText(caption);
+}
+
+void CommandButton::SetDefault(bool on) {
+    if (on && ParentForm()) {
+        ForEachControl(*ParentForm(), [this](Control& c) {
+            if (auto* b = dynamic_cast<CommandButton*>(&c); b && b != this && b->m_default) b->SetDefault(false);
+        });
+    }
+    m_default = on;
+    if (button()) button()->setDefault(on);
+}
+
+void CommandButton::SetCancel(bool on) {
+    if (on && ParentForm()) {
+        ForEachControl(*ParentForm(), [this](Control& c) {
+            if (auto* b = dynamic_cast<CommandButton*>(&c); b && b != this) b->m_cancel = false;
+        });
+    }
+    m_cancel = on;
+}
+
+void CommandButton::SetValue(bool v) {
+    if (v) Fire("Click", Click);
+}
+
+void CommandButton::SetPicture(const QImage& picture) {
+    m_picture = picture;
+    if (!button()) return;
+    button()->setIcon(picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture)));
+    if (!picture.isNull()) button()->setIconSize(picture.size());
+}
+
+void CommandButton::Press() {
+    if (button() && Enabled() && button()->isEnabled()) button()->click();
+}
+
+void CommandButton::CopyPropertiesFrom(const Control& other) {
+    Control::CopyPropertiesFrom(other);
+    const auto& o = static_cast<const CommandButton&>(other);
+    SetCaption(o.m_caption);
+    SetPicture(o.m_picture);
+    // Default and Cancel stay with element 0: a window has one of each.
+}
+
+// --- CheckBox ----------------------------------------------------------------------------------
+
+CheckBox::CheckBox(Container* parent, QString name) : Control(parent, std::move(name), new CheckWidget) {
+    setDefaultColors(vbButtonFace, vbButtonText);
+    QObject::connect(box(), &QCheckBox::stateChanged, [this](int state) {
+        const int v = state == Qt::Checked ? vbChecked : state == Qt::PartiallyChecked ? vbGrayed : vbUnchecked;
+        if (v == m_value) return;
+        m_value = v;
+        Fire("Click", Click);
+    });
+}
+
+QCheckBox* CheckBox::box() const { return static_cast<QCheckBox*>(widget()); }
+
+void CheckBox::SetCaption(const QString& caption) {
+    m_caption = caption;
+    if (box()) box()->setText(caption);
+}
+
+void CheckBox::SetValue(int v) {
+    if (v < vbUnchecked || v > vbGrayed) Raise(380, QStringLiteral("Invalid property value"));
+    if (v == m_value) return;
+    if (!box()) {
+        m_value = v;
+        return;
+    }
+    // The widget's state change reports the new value and fires Click.
+    box()->setCheckState(v == vbChecked ? Qt::Checked : v == vbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+void CheckBox::CopyPropertiesFrom(const Control& other) {
+    Control::CopyPropertiesFrom(other);
+    const auto& o = static_cast<const CheckBox&>(other);
+    SetCaption(o.m_caption);
+    // The new element's events are not wired yet: no Click.
+    SetValue(o.m_value);
+}
+
+// --- OptionButton ------------------------------------------------------------------------------
+
+OptionButton::OptionButton(Container* parent, QString name) : Control(parent, std::move(name), new OptionWidget) {
+    setDefaultColors(vbButtonFace, vbButtonText);
+    QObject::connect(radio(), &QRadioButton::toggled, [this](bool on) {
+        if (on == m_value) return;
+        m_value = on;
+        if (on) becameSelected();
+    });
+}
+
+QRadioButton* OptionButton::radio() const { return static_cast<QRadioButton*>(widget()); }
+
+void OptionButton::becameSelected() {
+    if (Container* c = Parent()) {
+        const std::vector<Control*> siblings = c->Children();
+        for (Control* k : siblings) {
+            if (auto* o = dynamic_cast<OptionButton*>(k); o && o != this && o->m_value) o->SetValue(false);
+        }
+    }
+    Fire("Click", Click);
+}
+
+void OptionButton::SetCaption(const QString& caption) {
+    m_caption = caption;
+    if (radio()) radio()->setText(caption);
+}
+
+void OptionButton::SetValue(bool v) {
+    if (v == m_value) return;
+    if (radio()) {
+        radio()->setChecked(v); // toggled does the rest
+    } else {
+        m_value = v;
+        if (v) becameSelected();
+    }
+}
+
+void OptionButton::CopyPropertiesFrom(const Control& other) {
+    Control::CopyPropertiesFrom(other);
+    const auto& o = static_cast<const OptionButton&>(other);
+    SetCaption(o.m_caption);
+    // A new element starts unselected, so that element 0 keeps its selection.
+}
+
+} // namespace platform

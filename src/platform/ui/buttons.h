@@ -1,0 +1,87 @@
+#pragma once
+// Command buttons, check boxes and option buttons.
+//
+// Click follows the platform: a command button clicks when pressed (by mouse, Space, Enter while it
+// has the focus, Enter as the Default button, Esc as the Cancel button, or Value = true from code); a
+// check box clicks whenever its Value changes, from code too; an option button clicks when it becomes
+// selected, from code too, and the option buttons directly in one container exclude one another.
+
+#include "platform/ui/control.h"
+
+#include <QImage>
+
+class QCheckBox;
+class QPushButton;
+class QRadioButton;
+
+namespace platform {
+
+enum CheckBoxConstants : int { vbUnchecked = 0, vbChecked = 1, vbGrayed = 2 };
+
+class CommandButton : public Control {
+public:
+    CommandButton(Container* parent, QString name);
+
+    QString Caption() const { return m_caption; }
+    void SetCaption(const QString& caption);
+    // One Default and one Cancel button per window: setting one clears the others.
+    bool Default() const { return m_default; }
+    void SetDefault(bool on);
+    bool Cancel() const { return m_cancel; }
+    void SetCancel(bool on);
+    // Always false; setting it true clicks the button.
+    bool Value() const { return false; }
+    void SetValue(bool v);
+    // A picture shown on the button (a null image removes it).
+    void SetPicture(const QImage& picture);
+
+    // Clicks the button as the user does; nothing while it is disabled.
+    void Press();
+
+    void CopyPropertiesFrom(const Control& other) override;
+
+private:
+    QPushButton* button() const;
+    QString m_caption;
+    bool m_default = false, m_cancel = false;
+    QImage m_picture;
+};
+
+class CheckBox : public Control {
+public:
+    CheckBox(Container* parent, QString name);
+
+    QString Caption() const { return m_caption; }
+    void SetCaption(const QString& caption);
+    // vbUnchecked, vbChecked or vbGrayed; anything else raises 380.
+    int Value() const { return m_value; }
+    void SetValue(int v);
+
+    void CopyPropertiesFrom(const Control& other) override;
+
+private:
+    QCheckBox* box() const;
+    QString m_caption;
+    int m_value = vbUnchecked;
+};
+
+class OptionButton : public Control {
+public:
+    OptionButton(Container* parent, QString name);
+
+    QString Caption() const { return m_caption; }
+    void SetCaption(const QString& caption);
+    bool Value() const { return m_value; }
+    // true selects this button, clears the others of its container and fires Click.
+    void SetValue(bool v);
+
+    void CopyPropertiesFrom(const Control& other) override;
+
+private:
+    QRadioButton* radio() const;
+    void becameSelected();
+    QString m_caption;
+    bool m_value = false;
+};
+
+} // namespace platform

@@ -1,0 +1,285 @@
+#include "platform/ui/list_view.h"
+
+#include "platform/errors.h"
+#include "platform/ui/twips.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+constexpr int kItemRole = Qt::UserRole + 7;
+
+[[noreturn]] void outOfBounds() { Raise(35600, QStringLiteral("Index out of bounds")); }
+[[noreturn]] void notFound() { Raise(35601, QStringLiteral("Element not found")); }
+[[noreturn]] void invalidValue() { Raise(380, QStringLiteral("Invalid property value")); }
+} // namespace
+
+// --- columns -----------------------------------------------------------------------------------
+
+void ColumnHeader::SetText(const QString& text) {
+    m_text = text;
+    m_view->columnsChanged();
+}
+
+void ColumnHeader::SetWidth(double twips) {
+    if (twips < 0) invalidValue();
+    m_width = twips;
+    m_view->columnsChanged();
+}
+
+ColumnHeader& ColumnHeaderCollection::Add(const QString& text, double widthTwips) {
+    auto column = std::unique_ptr<ColumnHeader>(new ColumnHeader(m_view, Count() + 1));
+    column->m_text = text;
+    column->m_width = widthTwips;
+    m_columns.push_back(std::move(column));
+    m_view->columnsChanged();
+    return *m_columns.back();
+}
+
+ColumnHeader& ColumnHeaderCollection::Item(int index) const {
+    if (index < 1 || index > Count()) outOfBounds();
+    return *m_columns[index - 1];
+}
+
+void ColumnHeaderCollection::Clear() {
+    m_columns.clear();
+    m_view->columnsChanged();
+}
+
+void ListView::columnsChanged() {
+    QTreeWidget* t = tree();
+    if (!t) return;
+    const int count = m_columns.Count();
+    t->setColumnCount(std::max(1, count));
+    QStringList labels;
+    for (const auto& c : m_columns.m_columns) labels << c->m_text;
+    t->setHeaderLabels(labels);
+    for (int i = 0; i < count; ++i)
+        t->header()->resizeSection(i, int(std::lround(m_columns.m_columns[i]->m_width / TwipsPerPixelX())));
+}
+
+// --- items -------------------------------------------------------------------------------------
+
+int ListItem::Index() const { return m_view->m_items.indexOf(this) + 1; }
+
+QString ListItem::Text() const { return m_item->text(0); }
+
+void ListItem::SetText(const QString& text) { m_item->setText(0, text); }
+
+void ListItem::checkSubItem(int index) const {
+    if (index < 1 || index >= m_view->m_columns.Count()) invalidValue();
+}
+
+QString ListItem::SubItems(int index) const {
+    checkSubItem(index);
+    return m_item->text(index);
+}
+
+void ListItem::SetSubItems(int index, const QString& text) {
+    checkSubItem(index);
+    m_item->setText(index, text);
+}
+
+bool ListItem::Selected() const { return m_item->isSelected(); }
+
+void ListItem::SetSelected(bool on) {
+    if (on) {
+        m_view->SetSelectedItem(this);
+    } else {
+        m_item->setSelected(false);
+    }
+}
+
+int ListItemCollection::indexOf(const ListItem* item) const {
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        if (m_items[i].get() == item) return int(i);
+    }
+    return -1;
+}
+
+ListItem& ListItemCollection::Add(const QString& text, const QString& key) {
+    if (!key.isEmpty()) {
+        for (const auto& it : m_items) {
+            if (it->m_key == key) Raise(35602, QStringLiteral("Key is not unique in collection"));
+        }
+    }
+    QTreeWidget* t = m_view->tree();
+    auto* treeItem = new QTreeWidgetItem;
+    treeItem->setText(0, text);
+    auto item = std::unique_ptr<ListItem>(new ListItem(m_view, treeItem, key));
+    treeItem->setData(0, kItemRole, QVariant::fromValue(static_cast<void*>(item.get())));
+    t->addTopLevelItem(treeItem);
+    m_items.push_back(std::move(item));
+    ListItem& added = *m_items.back();
+    if (m_view->m_sorted) m_view->Sort();
+    return added;
+}
+
+ListItem& ListItemCollection::Item(int index) const {
+    if (index < 1 || index > Count()) outOfBounds();
+    return *m_items[index - 1];
+}
+
+ListItem& ListItemCollection::Item(const QString& key) const {
+    for (const auto& it : m_items) {
+        if (!key.isEmpty() && it->m_key == key) return *it;
+    }
+    notFound();
+}
+
+void ListItemCollection::Remove(int index) {
+    if (index < 1 || index > Count()) outOfBounds();
+    QTreeWidget* t = m_view->tree();
+    QTreeWidgetItem* treeItem = m_items[index - 1]->m_item;
+    delete t->takeTopLevelItem(t->indexOfTopLevelItem(treeItem));
+    m_items.erase(m_items.begin() + (index - 1));
+}
+
+void ListItemCollection::Remove(const QString& key) { Remove(Item(key).Index()); }
+
+void ListItemCollection::Clear() {
+    m_view->tree()->clear();
+    m_items.clear();
+}
+
+// --- ListView ----------------------------------------------------------------------------------
+
+ListView::ListView(Container* parent, QString name)
+    : Control(parent, std::move(name), new QTreeWidget), m_columns(this), m_items(this) {
+    setDefaultColors(vbWindowBackground, vbWindowText);
+    QTreeWidget* t = tree();
+    t->setRootIsDecorated(false);
+    t->setItemsExpandable(false);
+    t->setUniformRowHeights(true);
+    t->setSortingEnabled(false);
+    t->header()->setStretchLastSection(false);
+    t->header()->setSectionsClickable(true);
+    t->header()->setSectionsMovable(false);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    forwardEventsFrom(t->viewport());
+    columnsChanged();
+    QObject::connect(t->header(), &QHeaderView::sectionClicked, [this](int logical) {
+        Fire("ColumnClick", ColumnClick, logical + 1);
+    });
+    QObject::connect(t, &QTreeWidget::itemClicked, [this](QTreeWidgetItem* treeItem, int) {
+        if (ListItem* item = itemFor(treeItem)) Fire("ItemClick", ItemClick, *item);
+    });
+}
+
+ListView::~ListView() = default;
+
+QTreeWidget* ListView::tree() const { return static_cast<QTreeWidget*>(widget()); }
+
+ListItem* ListView::itemFor(QTreeWidgetItem* treeItem) const {
+    return treeItem ? static_cast<ListItem*>(treeItem->data(0, kItemRole).value<void*>()) : nullptr;
+}
+
+void ListView::SetSorted(bool on) {
+    m_sorted = on;
+    if (on) Sort();
+}
+
+void ListView::SetSortKey(int key) {
+    if (key < 0) invalidValue();
+    m_sortKey = key;
+    if (m_sorted) Sort();
+}
+
+void ListView::SetSortOrder(int order) {
+    if (order != lvwAscending && order != lvwDescending) invalidValue();
+    m_sortOrder = order;
+    if (m_sorted) Sort();
+}
+
+void ListView::Sort() {
+    auto& items = m_items.m_items;
+    const int column = m_sortKey;
+    const bool descending = m_sortOrder == lvwDescending;
+    std::stable_sort(items.begin(), items.end(), [&](const auto& a, const auto& b) {
+        const int c = a->m_item->text(column).compare(b->m_item->text(column), Qt::CaseInsensitive);
+        return descending ? c > 0 : c < 0;
+    });
+    QTreeWidget* t = tree();
+    if (!t) return;
+    // Put the rows in the new order, keeping selection and focus.
+    ListItem* current = itemFor(t->currentItem());
+    std::vector<ListItem*> selected;
+    for (const auto& it : items) {
+        if (it->m_item->isSelected()) selected.push_back(it.get());
+    }
+    const QSignalBlocker block(t);
+    (void)t->invisibleRootItem()->takeChildren();
+    QList<QTreeWidgetItem*> ordered;
+    for (const auto& it : items) ordered << it->m_item;
+    t->addTopLevelItems(ordered);
+    if (current) t->setCurrentItem(current->m_item, 0, QItemSelectionModel::NoUpdate);
+    for (ListItem* it : selected) it->m_item->setSelected(true);
+}
+
+ListItem* ListView::SelectedItem() const {
+    QTreeWidget* t = tree();
+    if (!t) return nullptr;
+    if (ListItem* current = itemFor(t->currentItem()); current && current->m_item->isSelected()) return current;
+    for (const auto& it : m_items.m_items) {
+        if (it->m_item->isSelected()) return it.get();
+    }
+    return nullptr;
+}
+
+void ListView::SetSelectedItem(ListItem* item) {
+    QTreeWidget* t = tree();
+    if (!t) return;
+    if (!item) {
+        t->clearSelection();
+        t->setCurrentItem(nullptr);
+        return;
+    }
+    const auto command = m_multiSelect ? QItemSelectionModel::Select : QItemSelectionModel::ClearAndSelect;
+    t->setCurrentItem(item->m_item, 0, command | QItemSelectionModel::Rows);
+}
+
+void ListView::SetMultiSelect(bool on) {
+    m_multiSelect = on;
+    if (tree()) tree()->setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+void ListView::SetFullRowSelect(bool on) {
+    m_fullRowSelect = on;
+    if (tree()) tree()->setAllColumnsShowFocus(on);
+}
+
+void ListView::SetGridLines(bool on) {
+    m_gridLines = on;
+    if (tree()) tree()->setStyleSheet(on ? QStringLiteral("QTreeView::item { border: 1px solid #d0d0d0; }") : QString());
+}
+
+void ListView::SetHideSelection(bool on) { m_hideSelection = on; }
+
+void ListView::CopyPropertiesFrom(const Control& other) {
+    Control::CopyPropertiesFrom(other);
+    const auto& o = static_cast<const ListView&>(other);
+    m_columns.Clear();
+    for (const auto& c : o.m_columns.m_columns) m_columns.Add(c->m_text, c->m_width);
+    m_sortKey = o.m_sortKey;
+    m_sortOrder = o.m_sortOrder;
+    m_sorted = o.m_sorted;
+    SetMultiSelect(o.m_multiSelect);
+    SetFullRowSelect(o.m_fullRowSelect);
+    SetGridLines(o.m_gridLines);
+    m_hideSelection = o.m_hideSelection;
+}
+
+void ListView::Disposing() {
+    ColumnClick = nullptr;
+    ItemClick = nullptr;
+    Control::Disposing();
+}
+
+} // namespace platform
