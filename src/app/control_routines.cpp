@@ -2,6 +2,8 @@
 
 #include "platform/ui/control.h"
 #include "platform/ui/form.h"
+#include "platform/ui/list_view.h"
+#include "platform/ui/toolbar.h"
 
 namespace modGlobal {
 
@@ -33,6 +35,30 @@ void MoveControl(platform::Form& form, int32_t left, int32_t top, int32_t width,
 
 void UnloadObject(platform::Form& form) {
     platform::Ignore([&] { form.Unload(); });
+}
+
+void ColumnSort(platform::ListView& listView, const platform::ColumnHeader& columnHeader) {
+    static int16_t lastKey = 0;
+    static int16_t currentKey = 0;
+    platform::Guard g(QStringLiteral("modGlobal:ColumnSort"));
+    g.Step([&] { listView.SetSorted(true); });
+    g.Step([&] { currentKey = static_cast<int16_t>(columnHeader.Index() - 1); });
+    // The same column again reverses the order; so does the first click of a run on the first column.
+    if (g.Cond([&] { return currentKey == lastKey; }))
+        g.Step([&] {
+            listView.SetSortOrder(listView.SortOrder() == platform::lvwDescending ? platform::lvwAscending
+                                                                                  : platform::lvwDescending);
+        });
+    g.Step([&] { listView.SetSortKey(currentKey); });
+    lastKey = currentKey;
+}
+
+void SetFlatToolbar(platform::Toolbar& toolbar, platform::ControlArray<platform::ImageList>& imageLists) {
+    // The tool bar is flat by itself here; what is left is the refresh and the three picture sets.
+    platform::Ignore([&] { toolbar.Refresh(); });
+    platform::Ignore([&] { toolbar.SetImageList(&imageLists(0)); });
+    platform::Ignore([&] { toolbar.SetHotImageList(&imageLists(1)); });
+    platform::Ignore([&] { toolbar.SetDisabledImageList(&imageLists(2)); });
 }
 
 } // namespace modGlobal

@@ -7,8 +7,12 @@
 #include <cstdint>
 
 namespace platform {
+class ColumnHeader;
 class Control;
 class Form;
+class ImageList;
+class ListView;
+class Toolbar;
 } // namespace platform
 
 namespace modGlobal {
@@ -25,5 +29,13 @@ template <class T>
 void UnloadObject(platform::ControlArray<T>& array, int index) {
     platform::Ignore([&] { array.Unload(index); });
 }
+
+// Sorts a list view by the clicked column; clicking the column sorted last reverses the order. The
+// last and current sort keys are kept for the whole run, shared by all list views.
+void ColumnSort(platform::ListView& listView, const platform::ColumnHeader& columnHeader);
+
+// Gives the main tool bar its flat look and its pictures: element 0 of the image lists for normal
+// buttons, 1 under the mouse, 2 disabled. Failing steps are skipped.
+void SetFlatToolbar(platform::Toolbar& toolbar, platform::ControlArray<platform::ImageList>& imageLists);
 
 } // namespace modGlobal

@@ -4,6 +4,7 @@
 #include "app/startup_state.h"
 #include "app/ui_texts.h"
 #include "platform/ui/form.h"
+#include "platform/ui/widget_dialogs.h"
 
 #include <QApplication>
 
@@ -27,6 +28,7 @@ protected:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    platform::InstallWidgetDialogs();
     modGlobal::InstallErrorHandler();
 
     modGlobal::bStarting = true;

@@ -67,3 +67,71 @@ TEST(UnloadObject, UnloadsAndIgnoresWhatCannotBeUnloaded) {
 }
 
 } // namespace
+
+#include "platform/ui/list_view.h"
+#include "platform/ui/toolbar.h"
+
+#include <QAction>
+
+namespace {
+
+struct ListForm : platform::FormOf<ListForm> {
+    ListForm() : FormOf(QStringLiteral("frmList")) {}
+    platform::ListView* LV1 = nullptr;
+    platform::Toolbar* Toolbar1 = nullptr;
+    platform::ControlArray<platform::ImageList> iml32;
+
+protected:
+    void CreateControls() override {
+        Create(LV1, QStringLiteral("LV1"));
+        LV1->ColumnHeaders().Add(QStringLiteral("Name"));
+        LV1->ColumnHeaders().Add(QStringLiteral("Date"));
+        for (const char* row : {"b|2", "a|3", "c|1"}) {
+            const QStringList parts = QString::fromLatin1(row).split(u'|');
+            LV1->ListItems().Add(parts[0]).SetSubItems(1, parts[1]);
+        }
+        Create(Toolbar1, QStringLiteral("Toolbar1"));
+        Create(iml32, QStringLiteral("iml32"));
+    }
+};
+
+QString order(platform::ListView& lv) {
+    QString s;
+    for (int i = 1; i <= lv.ListItems().Count(); ++i) s += lv.ListItems()(i).Text();
+    return s;
+}
+
+TEST(ColumnSort, SameColumnReversesNewColumnKeepsTheOrder) {
+    auto& f = ListForm::Get();
+    auto& lv = *f.LV1;
+    const struct {
+        int column;
+        const char* expected;
+    } clicks[] = {
+        {1, "cba"}, // the run's first click on the first column already reverses
+        {1, "abc"},
+        {2, "cba"}, // another column keeps the order (ascending) and sorts by it: dates 1, 2, 3
+        {2, "abc"},
+        {1, "cba"}, // back to the first column: still descending
+    };
+    for (const auto& c : clicks) {
+        modGlobal::ColumnSort(lv, lv.ColumnHeaders()(c.column));
+        EXPECT_TRUE(lv.Sorted());
+        EXPECT_EQ(lv.SortKey(), c.column - 1);
+        EXPECT_EQ(order(lv), QString::fromLatin1(c.expected)) << c.column;
+    }
+    f.Unload();
+}
+
+TEST(SetFlatToolbar, SetsThePicturesAndSkipsMissingLists) {
+    auto& f = ListForm::Get();
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    f.iml32(0).ListImages().Add(QStringLiteral("new"), picture);
+    auto& button = f.Toolbar1->Buttons().Add(QStringLiteral("toolNew"), QStringLiteral("New"), platform::tbrDefault, 1);
+    modGlobal::SetFlatToolbar(*f.Toolbar1, f.iml32); // elements 1 and 2 are missing: skipped
+    EXPECT_FALSE(button.Action()->icon().isNull());
+    f.Unload();
+}
+
+} // namespace
