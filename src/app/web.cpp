@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/events.h"
+#include "platform/settings.h"
 
 #include <QUrl>
 
@@ -12,6 +13,21 @@ namespace modGlobal {
 platform::Inet& Inet1() {
     static platform::Inet inet;
     return inet;
+}
+
+void LoadServiceAddresses() {
+    // A store that cannot be read leaves the defaults: the program starts without a deployment's values.
+    const auto read = [](const char* key, const QString& current) {
+        QString v;
+        platform::Ignore([&] { v = platform::GetSetting(kProgramTitle, QStringLiteral("Service"), QString::fromLatin1(key)).trimmed(); });
+        return v.isEmpty() ? current : v;
+    };
+    sServiceURL = read("ServiceURL", sServiceURL);
+    sSiteTestURL = read("SiteURL", sSiteTestURL);
+    sFTPHost = read("UploadHost", sFTPHost);
+    bool ok = false;
+    const int port = read("UploadPort", QString()).toInt(&ok);
+    if (ok && port >= 1 && port <= 65535) iFTPPort = port;
 }
 
 bool CheckInternet() {

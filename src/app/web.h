@@ -8,14 +8,24 @@
 
 namespace modGlobal {
 
-// Addresses of the deployment: the maker's web site that the site test opens (plain HTTP), and the
-// web service's script for the update check and error reports.
+// Addresses of the deployment: the maker's web site that the site test opens (plain HTTP), the
+// web service's script for the update check and error reports, and the upload server (file
+// transfer). These are the defaults; LoadServiceAddresses puts a deployment's own values in place.
 inline QString sSiteTestURL = QStringLiteral("http://www.vendaro.example/");
 inline QString sServiceURL = QStringLiteral("https://www.vendaro.example/vendaro.php");
+inline QString sFTPHost = QStringLiteral("ftp.vendaro.example");
+inline int iFTPPort = 21;
+
+// Reads the deployment's addresses from the settings store, section "Service" (keys "ServiceURL",
+// "SiteURL", "UploadHost", "UploadPort") under the program's own name: the edition, and with it the
+// brand name the other settings live under, is not known yet when the main window needs the upload
+// host. A key that is missing, empty or (for the port) not a port number keeps the current value.
+void LoadServiceAddresses();
 // Time-out of the site test and of each web-service request.
 inline int iWebTimeoutMs = platform::kDefaultWebTimeoutMs;
 
-// The transfer control of the start-up and the error reports.
+// The transfer control of the start-up and the error reports. One control for the whole run: an
+// error report may have to go out while the splash window, which shows it as its Inet1, is unloaded.
 platform::Inet& Inet1();
 
 // True when the maker's web site could NOT be opened.

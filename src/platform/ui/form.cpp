@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/rich_text_box.h"
 #include "platform/ui/text_box.h"
 #include "platform/ui/twips.h"
 
@@ -336,6 +337,7 @@ bool Form::HandleDialogKey(Control* from, QKeyEvent* e) {
         return true;
     }
     if (auto* text = dynamic_cast<TextBox*>(from); text && text->MultiLine()) return false;
+    if (auto* rich = dynamic_cast<RichTextBox*>(from); rich && rich->MultiLine()) return false;
     CommandButton* b = findDialogButton(*this, false, m_widget);
     if (!b) return false;
     b->Press();

@@ -1,0 +1,54 @@
+#include "app/fonts.h"
+
+#include "platform/errors.h"
+
+#include <QFontDatabase>
+
+namespace modGlobal {
+
+namespace {
+const char* const kCandidateFonts[] = {
+    "Aldine401 BT", "Aldine721 BT", "AmeriGarmnd BT", "Amerigo BT", "Angsana New", "AngsanaUPC", "Arial",
+    "Arial Narrow", "Arrus BT", "BauerBodni BT", "Berlin Sans FB", "BernhardMod BT", "Blackadder ITC",
+    "BlackChancery", "BlacklightD", "Bodoni BT", "Bodoni MT", "Bodoni MT Condensed", "Book Antiqua",
+    "Bookman Old Style", "Boulder", "Bradley Hand ITC", "Browallia New", "BrowalliaUPC", "Calibri", "Calisto MT",
+    "Candara", "CentSchbook BT", "Century Gothic", "Century Schoolbook", "Century731 BT", "CenturyExpd BT",
+    "Cheltenhm BT", "ClassGarmnd BT", "Comic Sans MS", "Compacta BT", "Consolas", "Constantia", "Corbel",
+    "Cordia New", "CordiaUPC", "Courier New", "Courier10 BT", "Croobie", "DilleniaUPC", "Dutch811 BT",
+    "Dutch823 BT", "Dymo", "Euclid", "EucrosiaUPC", "Formal436 BT", "Freefrm721 BT", "Freehand591 BT",
+    "FreesiaUPC", "Galliard BT", "Georgia", "Gill Sans MT", "Gothic720 BT", "GoudyOlSt BT", "Helvetica",
+    "Humanst521 BT", "Humnst777 BT", "IowanOldSt BT", "IrisUPC", "JasmineUPC", "KodchiangUPC", "Kuenst480 BT",
+    "Lapidary333 BT", "Latin725 BT", "Letter Gothic MT", "LettrGoth12 BT", "Life BT", "LilyUPC", "Lucida Bright",
+    "Lucida Fax", "Lucida Handwriting", "Lucida Sans", "Lucida Sans Typewriter", "Lydian BT", "Mistral",
+    "Monospac821 BT", "Monotype Corsiva", "NewBskvll BT", "News702 BT", "News705 BT", "NewsGoth BT",
+    "NimbusRomDGR", "Oranda BT", "OrigGarmnd BT", "Palatino Linotype", "Perpetua", "Prestige12 BT", "Ransom",
+    "Revival565 BT", "Rockwell", "Schneidler BT", "Segoe UI", "South Afirkas 2100", "Swis721 BT", "SymbolItcT",
+    "Tahoma", "Times New Roman", "Transit511 BT", "Trebuchet MS", "Tw Cen MT", "Verdana", "Viner Hand ITC",
+    "ZapfCalligr BT", "ZapfEllipt BT", "ZapfHumnst BT", "Zurich BT",
+};
+} // namespace
+
+bool FontExists(const QString& name) {
+    return platform::Value<bool>(QStringLiteral("modGlobal:FontExists"), false, [&] {
+        if (name.isEmpty()) return false;
+        // The database lists the faces themselves; the aliases that font matching would use to stand
+        // in for a missing face are not among them.
+        const QStringList families = QFontDatabase::families();
+        return families.contains(name, Qt::CaseInsensitive);
+    });
+}
+
+QStringList CandidateFonts() {
+    QStringList list;
+    for (const char* name : kCandidateFonts) list << QString::fromLatin1(name);
+    return list;
+}
+
+void BuildFontList() {
+    arrFonts.clear();
+    const QStringList candidates = CandidateFonts();
+    for (const QString& name : candidates)
+        if (FontExists(name)) arrFonts.push_back(name);
+}
+
+} // namespace modGlobal

@@ -1,0 +1,210 @@
+#include "app/frm_about.h"
+
+#include "app/edition.h"
+#include "app/fonts.h"
+#include "app/loaded_texts.h"
+#include "app/startup_state.h"
+#include "app/ui_texts.h"
+#include "app/version.h"
+#include "app/web.h"
+#include "document/album_state.h" // domAlbum, bSaved
+#include "document/dom_access.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/strings.h"
+#include "platform/xml.h"
+
+#include <utility>
+
+using namespace modGlobal;
+
+namespace {
+
+const QString kLoadLocation = QStringLiteral("frmAbout:Form_Load");
+
+// A hidden buffer that takes the size of the picture put into it.
+void asPictureBuffer(platform::PictureBox& box, bool autoRedraw = true) {
+    box.SetVisible(false);
+    box.SetAutoRedraw(autoRedraw);
+    box.SetAutoSize(true);
+}
+
+} // namespace
+
+platform::Inet& frmAbout::Inet1() { return modGlobal::Inet1(); }
+
+void frmAbout::CreateControls() {
+    SetBorderStyle(platform::vbFixedSingle);
+    SetMinButton(false);
+    SetMaxButton(false);
+    SetShowInTaskbar(false);
+    SetStartUpPosition(platform::vbStartUpScreen);
+    SetBackColor(0xFFFFFF);
+    SetAutoRedraw(true);
+    SetClientSizeTwips(6975, 2160);
+
+    Create(imgLogo, QStringLiteral("imgLogo"));
+    imgLogo->SetStretch(true);
+    imgLogo->Move(120, 120, 1965, 1935);
+
+    Create(lblInfo, QStringLiteral("lblInfo"));
+    lblInfo->Move(2400, 480, 4335, 1215);
+    lblInfo->SetBackStyle(platform::vbTransparent);
+    lblInfo->SetWordWrap(true); // the platform's labels wrap within their width
+
+    Create(lblVersion, QStringLiteral("lblVersion"));
+    lblVersion->Move(2400, 1800, 4335, 255);
+    lblVersion->SetAlignment(platform::vbRightJustify);
+    lblVersion->SetBackStyle(platform::vbTransparent);
+
+    // The work surfaces, all hidden.
+    asPictureBuffer(*Create(picLoadBG, QStringLiteral("picLoadBG")));
+    asPictureBuffer(*Create(picLoadTmpBG, QStringLiteral("picLoadTmpBG")));
+    const std::pair<platform::ControlArray<platform::PictureBox>*, const char*> pairs[] = {
+        {&picBG, "picBG"}, {&picThumbBG, "picThumbBG"}, {&picTmpBG, "picTmpBG"}, {&picThumbTmpBG, "picThumbTmpBG"}};
+    for (const auto& [array, name] : pairs) {
+        asPictureBuffer(Create(*array, QString::fromLatin1(name)));
+        array->Load(1); // element 1: the horizontally mirrored copy
+    }
+
+    Create(picWhite, QStringLiteral("picWhite"));
+    picWhite->SetVisible(false);
+    picWhite->SetBackColor(0xFFFFFF);
+    picWhite->SetScaleMode(platform::vbPixels);
+    picWhite->SetAutoRedraw(true);
+
+    Create(picText, QStringLiteral("picText"));
+    picText->SetVisible(false);
+    picText->SetScaleMode(platform::vbPixels);
+
+    asPictureBuffer(*Create(Picture1, QStringLiteral("Picture1")));
+    asPictureBuffer(*Create(Picture2, QStringLiteral("Picture2")), false);
+
+    Create(RotatedRTB, QStringLiteral("RotatedRTB"))->SetVisible(false);
+    Create(RealSizeRTB, QStringLiteral("RealSizeRTB"))->SetVisible(false);
+
+    asPictureBuffer(*Create(IkDisp1, QStringLiteral("IkDisp1")));
+    asPictureBuffer(*Create(IkFile1, QStringLiteral("IkFile1")));
+    asPictureBuffer(*Create(IkCommon1, QStringLiteral("IkCommon1")));
+    asPictureBuffer(*Create(IkEffect1, QStringLiteral("IkEffect1")));
+
+    for (const auto& [image, name] : {std::pair{&imgPattern, "imgPattern"}, std::pair{&imgPage, "imgPage"},
+                                      std::pair{&fpicCut, "fpicCut"}})
+        Create(*image, QString::fromLatin1(name))->SetVisible(false);
+
+    Create(imlButtons_n, QStringLiteral("imlButtons_n"));
+    Create(imlButtons_d, QStringLiteral("imlButtons_d"));
+    Create(imlButtons_h, QStringLiteral("imlButtons_h"));
+    Create(iml_n, QStringLiteral("iml_n"));
+    Create(iml_h, QStringLiteral("iml_h"));
+    Create(imlDragIcons, QStringLiteral("imlDragIcons"));
+
+    Winsock1 = std::make_unique<platform::Winsock>(QStringLiteral("Winsock1"), Name());
+    Winsock1->DataArrival = [this](long bytesTotal) { Winsock1_DataArrival(bytesTotal); };
+}
+
+void frmAbout::Form_Load() {
+    platform::Guard g(kLoadLocation);
+    // The logo, on every load; only the start-up does more.
+    g.Step([&] { imgLogo->LoadPictureFile(platform::ProgramFile(QStringLiteral("Logo.bmp"))); });
+    if (!bStarting) return;
+    g.Step([&] { SetMousePointer(platform::vbHourglass); });
+    LoadLanguageAndPartner();
+    // The edition; its line becomes the first line of the info text.
+    g.Step([&] {
+        if (const auto line = SelectEdition()) lblInfo->SetCaption(*line);
+    });
+    // The colour picker's texts, this window's, and the four About texts: everything that names the
+    // brand is composed from here on.
+    g.Step([&] { LoadEarlyTexts(lblInfo->Caption()); });
+    // From here the user sees the splash window.
+    g.Step([&] { Show(platform::vbModeless); });
+    // Only when the maker's site can be reached (CheckInternet answers True when it can NOT).
+    if (g.Cond([] { return !CheckInternet(); })) {
+        if (!CheckForUpdate()) return; // a required update ends the start-up here
+    }
+    g.Step([&] { Refresh(); });
+    // The album document (domAlbum) lives for the whole run, and every document loads synchronously,
+    // unvalidated and without resolving external references: it has no parser options to set.
+    g.Step([] {
+        fScale = 1.0f;
+        bSaved = true;
+    });
+    // [modGlobal], the calendar tables and every window's texts.
+    g.Step([] { LoadLateTexts(); });
+    g.Step([] { sDefaultBackground = QStringLiteral("White"); });
+    g.Step([] { BuildFontList(); });
+    g.Step([&] { SetMousePointer(platform::vbDefault); });
+}
+
+bool frmAbout::CheckForUpdate() {
+    platform::Guard g(kLoadLocation);
+    QString reply;
+    g.Step([&] {
+        const QString request = sServiceURL + QStringLiteral("?ACTION=UPDATECHECK2&VERSION=") + QueryValue(kProgramVersion) +
+                                QStringLiteral("&LANG=") + QueryValue(sLanguage) + QStringLiteral("&PARTNER=") +
+                                QueryValue(sPartner);
+        reply = OpenURL(Inet1(), request);
+    });
+    if (!reply.isEmpty()) {
+        platform::XmlDocument answer;
+        if (DOMLoadXML(answer, reply)) {
+            pugi::xml_node root;
+            QString type;
+            g.Step([&] {
+                root = platform::Require(answer.documentElement());
+                type = platform::Attr(root, "TYPE");
+            });
+            if (type == u"REQUIRED") {
+                g.Step([&] { platform::MsgBox(platform::NodeText(root), platform::vbCritical + platform::vbOKOnly, sBrandName); });
+                g.Step([] { OpenBrowser(sSiteURL); });
+                bUpdateRequired = true;
+                return false;
+            }
+            if (type == u"NOTREQUIRED")
+                g.Step([&] { platform::MsgBox(platform::NodeText(root), platform::vbExclamation + platform::vbOKOnly, sBrandName); });
+        }
+    }
+    // The probe: returns at once; the greeting, if any, arrives later through the message loop.
+    platform::Ignore([&] {
+        if (!Winsock1) platform::Raise(platform::errObjectNotSet);
+        Winsock1->Connect(sFTPHost, iFTPPort);
+    });
+    return true;
+}
+
+void frmAbout::Winsock1_DataArrival(long) {
+    platform::Ignore([&] {
+        const QString data = Winsock1->GetData();
+        // Each arrival on its own: a server that greets with 220 is there to take uploads.
+        if (platform::Left(data, 3) == u"220") sFTPServer = sFTPHost;
+    });
+}
+
+void frmAbout::Form_Activate() {
+    // The window system may still report the activation of a window closed a moment ago.
+    if (!IsLoaded()) return;
+    platform::Guard g(QStringLiteral("frmAbout:Form_Activate"));
+    g.Step([&] { ApplyEditionIcon(*this); });
+    g.Step([&] {
+        lblInfo->SetCaption(sAbout_lblInfo_Caption2);
+        lblVersion->SetCaption(sAbout_lblVersion_Caption);
+    });
+    if (g.Cond([] { return bStarting; })) {
+        g.Step([&] {
+            SetMousePointer(platform::vbHourglass);
+            SetCaption(sAbout_Me_Caption1a);
+        });
+    } else {
+        g.Step([&] {
+            SetMousePointer(platform::vbDefault);
+            SetCaption(sAbout_Me_Caption2);
+        });
+    }
+}
+
+void frmAbout::Form_Unload(int&) {
+    // The probe's connection ends with the window.
+    Winsock1.reset();
+}

@@ -1,0 +1,28 @@
+#include "app/frm_progress.h"
+
+#include "app/edition.h"
+#include "app/loaded_texts.h"
+#include "platform/errors.h"
+
+void frmProgress::CreateControls() {
+    SetBorderStyle(platform::vbFixedSingle);
+    SetMinButton(false);
+    SetMaxButton(false);
+    SetShowInTaskbar(false);
+    SetStartUpPosition(platform::vbStartUpScreen);
+    SetAutoRedraw(true);
+    SetClientSizeTwips(3015, 870);
+
+    Create(lblProgress, QStringLiteral("lblProgress"));
+    lblProgress->Move(120, 120, 2775, 255);
+    lblProgress->SetAlignment(platform::vbRightJustify);
+
+    Create(PB1, QStringLiteral("PB1"));
+    PB1->Move(120, 480, 2775, 255);
+}
+
+void frmProgress::Form_Load() {
+    platform::Guard g(QStringLiteral("frmProgress:Form_Load"));
+    g.Step([&] { modGlobal::ApplyEditionIcon(*this); });
+    g.Step([&] { SetCaption(modGlobal::sProgress_Me_Caption); });
+}

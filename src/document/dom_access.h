@@ -1,0 +1,42 @@
+#pragma once
+// Loading XML text into a document, with the parse error shown to the user.
+//
+// Defined here in the header: the start-up, which sits below the document store, parses the web
+// service's reply with it before any album exists.
+
+#include "app/edition.h"
+#include "app/ui_texts.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/strings.h"
+#include "platform/xml.h"
+
+#include <QString>
+
+namespace modGlobal {
+
+// The message of a failed parse: the six captions of [frmVendaro], each with the parser's value.
+inline QString ParseErrorMessage(const platform::XmlParseError& e) {
+    const auto caption = [](const char* key) { return GetFromINI(QStringLiteral("frmVendaro"), QString::fromLatin1(key)); };
+    const QString& crlf = platform::vbCrLf;
+    return caption("oDOM.parseError") + crlf + crlf +
+           caption("oDOM.parseError.Line") + u' ' + QString::number(e.line) + crlf +
+           caption("oDOM.parseError.linepos") + u' ' + QString::number(e.linepos) + crlf +
+           caption("oDOM.parseError.srcText") + u' ' + e.srcText + crlf +
+           caption("oDOM.parseError.errorCode") + u' ' + QString::number(e.errorCode) + crlf +
+           caption("oDOM.parseError.reason") + u' ' + e.reason;
+}
+
+// Parses text into the document. True when it parsed; otherwise one critical message box titled
+// with the brand name tells where and why, and the answer is false. The documents load
+// synchronously, unvalidated and without resolving external references, always.
+inline bool DOMLoadXML(platform::XmlDocument& doc, const QString& text) {
+    platform::Guard g(QStringLiteral("modGlobal:DOMLoadXML"));
+    bool parsed = false;
+    g.Step([&] { parsed = doc.LoadXML(text); });
+    if (parsed) return true;
+    g.Step([&] { platform::MsgBox(ParseErrorMessage(doc.parseError()), platform::vbCritical, sBrandName); });
+    return false;
+}
+
+} // namespace modGlobal

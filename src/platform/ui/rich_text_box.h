@@ -1,0 +1,157 @@
+#pragma once
+// The rich-text box: formatted text on a QTextEdit.
+//
+// Text, positions and lengths count as the platform does: 0-based, a paragraph break is "\r\n" (two
+// characters), so that positions computed on Text() are the positions the box takes and reports.
+// The Sel* properties read and write the format of the selection, or of the caret when nothing is
+// selected; reading a property over a selection that mixes values raises 94 (the platform's Null).
+//
+// The text editor, the print-size text layout and the frame builders rely on GetLineFromChar: the
+// visual line of a character as the box wraps its text at its own width. The box therefore lays its
+// text out at its width whether it is shown or not (hidden boxes are the layout's work surfaces).
+// Screen fonts come in whole pixels, as on the platform; with the fonts' design metrics a box twice
+// as wide with a font of twice the pixels breaks its lines at the same words.
+//
+// Change fires after every change of the text or of its format (font, colour, paragraph alignment),
+// by the user or by code; SelChange after every move of the caret or the selection.
+//
+// TextRTF is the formatted text as RTF: font, size, bold, italic, underline, colour and paragraph
+// alignment. Reading it twice gives the same text, and setting what was read gives the same box.
+
+#include "platform/ui/control.h"
+#include "platform/ui/text_box.h" // ScrollBarConstants
+
+#include <QTextCharFormat>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QTextDocument;
+class QTextEdit;
+
+namespace platform {
+
+// SelAlignment values. Justified paragraphs come only from SetParagraphAlignment.
+enum SelAlignmentConstants : int { rtfLeft = 0, rtfRight = 1, rtfCenter = 2, rtfJustify = 3 };
+// The paragraph-format alignment codes of SetParagraphAlignment.
+enum ParagraphAlignmentCodes : int { pfaLeft = 1, pfaRight = 2, pfaCenter = 3, pfaJustify = 4 };
+
+class RichTextBox : public Control {
+public:
+    RichTextBox(Container* parent, QString name);
+
+    // The plain text, paragraphs joined by "\r\n". Setting it replaces the whole text; the new text
+    // keeps the format of the first character it replaces (the box's font in an empty box).
+    QString Text() const;
+    void SetText(const QString& text);
+    QString TextRTF() const;
+    // Text that does not start with "{\rtf" is taken as plain text.
+    void SetTextRTF(const QString& rtf);
+
+    int SelStart() const;
+    // Moves the caret (clamped to the text) and selects nothing; negative raises 380.
+    void SetSelStart(int start);
+    int SelLength() const;
+    // Selects from SelStart on (clamped to the text); negative raises 380.
+    void SetSelLength(int length);
+    QString SelText() const;
+    // Replaces the selection (or inserts at the caret) in the format of its first character.
+    void SetSelText(const QString& text);
+
+    // 0 left, 1 right, 2 centre (3 justified, read only); of the paragraphs the selection touches.
+    int SelAlignment() const;
+    void SetSelAlignment(int alignment);
+    // The paragraph format's alignment of the paragraphs the selection touches: 1 left, 2 right,
+    // 3 centre, 4 justified. Other codes change nothing.
+    void SetParagraphAlignment(int code);
+    int ParagraphAlignment() const;
+
+    bool SelBold() const;
+    void SetSelBold(bool on);
+    bool SelItalic() const;
+    void SetSelItalic(bool on);
+    bool SelUnderline() const;
+    void SetSelUnderline(bool on);
+    QString SelFontName() const;
+    // An empty name raises 380.
+    void SetSelFontName(const QString& name);
+    // Points; at most four decimals are kept. Outside 1 to 1638 raises 380.
+    double SelFontSize() const;
+    void SetSelFontSize(double points);
+    // Platform colour values (red + 256 green + 65536 blue); system colours are taken as they are now.
+    int SelColor() const;
+    void SetSelColor(int color);
+
+    // The visual line (0-based) that holds a character position; a position at or past the end lies
+    // on the last line, the "\n" of a paragraph break on the line the break ends. Negative raises 380.
+    int GetLineFromChar(int pos) const;
+    // The number of visual lines (at least 1).
+    int LineCount() const;
+
+    // The box's font is its default font: setting it formats the whole text with it.
+    void SetFont(const QFont& font) override;
+
+    // Several lines with word wrap at the box's width; a single-line box neither wraps nor takes Enter.
+    bool MultiLine() const { return m_multiLine; }
+    void SetMultiLine(bool on);
+    // A horizontal scroll bar keeps long lines whole.
+    int ScrollBars() const { return m_scrollBars; }
+    void SetScrollBars(int bars);
+    int BorderStyle() const { return m_borderStyle; }
+    void SetBorderStyle(int style);
+    // A locked box shows and selects its text but takes no input.
+    bool Locked() const { return m_locked; }
+    void SetLocked(bool on);
+
+    std::function<void()> Change;
+    std::function<void()> SelChange;
+
+    QTextEdit* Editor() const;
+    // The width in pixels at which the text wraps; 0 when it does not wrap.
+    int WrapWidthPixels() const;
+
+    void CopyPropertiesFrom(const Control& other) override;
+    void Disposing() override;
+
+protected:
+    void geometryApplied() override;
+
+private:
+    QTextDocument* document() const;
+    void applyEditorProperties();
+    void applyWrapWidth();
+    void ensureLayout() const;
+    // The first visual line of every paragraph, kept until the text or its layout changes.
+    const std::vector<int>& lineStarts() const;
+    void contentsChanged();
+    void cursorMoved();
+    // Runs several edits of the document as one change: Change fires once afterwards, and only when
+    // the document changed.
+    void changeAsOne(const std::function<void()>& edit);
+
+    // Positions between the platform's text ("\r\n") and the document's (one separator). The "\n" of a
+    // break maps to the end of its paragraph when breakEndsLine, else to the start of the next one.
+    int toDocPos(int pos, bool breakEndsLine) const;
+    int fromDocPos(int pos) const;
+    int platformLength() const;
+
+    // The char formats under the selection (the caret's format when nothing is selected), resolved
+    // against the box's font and colour.
+    std::vector<QTextCharFormat> selectionFormats() const;
+    QTextCharFormat effective(const QTextCharFormat& f) const;
+    // Merges a format into the selection unless every character has it already.
+    void mergeSelection(const QTextCharFormat& modifier, const std::function<bool(const QTextCharFormat&)>& has);
+    std::vector<int> selectedParagraphCodes() const;
+
+    std::unique_ptr<QObject> m_context; // receiver of the editor's signals; gone before the editor
+    bool m_multiLine = true, m_locked = false;
+    int m_scrollBars = vbSBNone, m_borderStyle = 1;
+    int m_suppress = 0;
+    bool m_changed = false;
+    int m_lastSelStart = 0, m_lastSelLength = 0;
+    mutable std::vector<int> m_lineStarts;
+    mutable bool m_lineStartsValid = false;
+};
+
+} // namespace platform

@@ -1,0 +1,102 @@
+#include "app/fonts.h"
+#include "app/win_version.h"
+
+#include "platform/errors.h"
+#include "renamed_font.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QRegularExpression>
+#include <QSysInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace modGlobal;
+
+TEST(FontExists, FindsInstalledFacesWhateverTheCase) {
+    for (const char* name : {"DejaVu Sans", "dejavu sans", "DEJAVU SANS", "Liberation Serif"})
+        EXPECT_TRUE(FontExists(QString::fromLatin1(name))) << name;
+    for (const char* name : {"", "DejaVu", "DejaVu Sans X", "No Such Face"})
+        EXPECT_FALSE(FontExists(QString::fromLatin1(name))) << name;
+}
+
+TEST(FontExists, AFaceThePlatformWouldSubstituteDoesNotCount) {
+    // This machine has no Helvetica; font matching hands out another face for it.
+    ASSERT_FALSE(QFontDatabase::families().contains(QStringLiteral("Helvetica"), Qt::CaseInsensitive))
+        << "Helvetica is installed here: the case has no meaning on this machine";
+    EXPECT_FALSE(QFontInfo(QFont(QStringLiteral("Helvetica"))).family().isEmpty());
+    EXPECT_FALSE(FontExists(QStringLiteral("Helvetica")));
+}
+
+TEST(FontList, KeepsTheInstalledCandidatesInListOrder) {
+    // Two candidates installed for this run, one of them under a name in other letter case.
+    if (!testsupport::InstallFontAs(QStringLiteral("Ransom")) || !testsupport::InstallFontAs(QStringLiteral("dymo")))
+        GTEST_SKIP() << "no font to install copies of";
+    const QStringList candidates = CandidateFonts();
+    ASSERT_EQ(candidates.size(), 111);
+    EXPECT_EQ(candidates.first(), QStringLiteral("Aldine401 BT"));
+    EXPECT_EQ(candidates.last(), QStringLiteral("Zurich BT"));
+
+    arrFonts = {QStringLiteral("left over")};
+    BuildFontList();
+    ASSERT_FALSE(arrFonts.empty());
+    // The candidates' own spelling, in their order, each once.
+    qsizetype previous = -1;
+    for (const QString& name : arrFonts) {
+        const qsizetype at = candidates.indexOf(name);
+        EXPECT_GT(at, previous) << name.toStdString();
+        previous = at;
+        EXPECT_TRUE(FontExists(name)) << name.toStdString();
+    }
+    EXPECT_NE(std::find(arrFonts.begin(), arrFonts.end(), QStringLiteral("Dymo")), arrFonts.end());
+    EXPECT_NE(std::find(arrFonts.begin(), arrFonts.end(), QStringLiteral("Ransom")), arrFonts.end());
+    EXPECT_EQ(std::find(arrFonts.begin(), arrFonts.end(), QStringLiteral("Helvetica")), arrFonts.end());
+    arrFonts.clear();
+}
+
+TEST(WinVersion, PlatformMajorAndMinorOfAKernelRelease) {
+    const struct {
+        const char* release;
+        int major, minor;
+        const char* text;
+        bool older;
+    } cases[] = {
+        {"6.1.0-18-amd64", 6, 1, "261", false},
+        {"5.1", 5, 1, "251", false},
+        {"5.0.21", 5, 0, "250", true},
+        {"4.19.0-27-amd64", 4, 19, "2419", true},
+        {"10.0.19045", 10, 0, "2100", false},
+        {"6.18.44-fc-v3296", 6, 18, "2618", false},
+    };
+    for (const auto& c : cases) {
+        modGetVersion::SetKernelReleaseForTesting(QString::fromLatin1(c.release));
+        const auto v = modGetVersion::QueryWinVersion();
+        EXPECT_EQ(v.platformId, 2) << c.release;
+        EXPECT_EQ(v.major, c.major) << c.release;
+        EXPECT_EQ(v.minor, c.minor) << c.release;
+        EXPECT_EQ(modGetVersion::GetWinVersion(), QString::fromLatin1(c.text)) << c.release;
+        EXPECT_EQ(modGetVersion::IsOlderThanXP(v), c.older) << c.release;
+    }
+    modGetVersion::SetKernelReleaseForTesting({});
+}
+
+TEST(WinVersion, AnUnreadableReleaseIsAnErrorForTheCaller) {
+    for (const char* release : {"abc", "6", "v6.1"}) {
+        modGetVersion::SetKernelReleaseForTesting(QString::fromLatin1(release));
+        EXPECT_EQ(platform::Try([] { modGetVersion::GetWinVersion(); }).Number, platform::errInvalidCall) << release;
+    }
+    modGetVersion::SetKernelReleaseForTesting({});
+    // What is unknown counts as old.
+    EXPECT_TRUE(modGetVersion::IsOlderThanXP({}));
+}
+
+TEST(WinVersion, TheRunningSystemGivesTwoAndItsKernelVersion) {
+    const QString text = modGetVersion::GetWinVersion();
+    const QStringList parts = QSysInfo::kernelVersion().split(u'.');
+    ASSERT_GE(parts.size(), 2);
+    const QString minor = parts[1].section(QRegularExpression(QStringLiteral("\\D")), 0, 0);
+    EXPECT_EQ(text, u'2' + QString::number(parts[0].toInt()) + QString::number(minor.toInt()));
+}
+
+} // namespace

@@ -1,0 +1,408 @@
+// The rich-text box: selection arithmetic on the platform's text, character and paragraph formats,
+// RTF in and out, and the visual line of a character at the box's width.
+#include "platform/ui/form.h"
+#include "platform/ui/rich_text_box.h"
+#include "platform/ui/twips.h"
+#include "ui_test_util.h"
+
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace platform;
+
+struct RtbForm : FormOf<RtbForm> {
+    RtbForm() : FormOf("frmRtb") {}
+    RichTextBox* rtbText = nullptr;
+    RichTextBox* rtbOther = nullptr;
+    std::vector<QString> log;
+
+    void CreateControls() override {
+        SetClientSizeTwips(9000, 6000);
+        Create(rtbText, "rtbText");
+        rtbText->Move(0, 0, 3000, 3000);
+        rtbText->SetBorderStyle(0);
+        Create(rtbOther, "rtbOther");
+        rtbOther->Move(0, 3000, 6000, 3000);
+        rtbOther->SetBorderStyle(0);
+        rtbText->Change = [this] { log.push_back("Change"); };
+        rtbOther->Change = [this] { log.push_back("other Change"); };
+        rtbText->SelChange = [this] { log.push_back("SelChange"); };
+    }
+    void Form_Load() override { log.clear(); }
+};
+
+class RichTextBoxTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        UnloadAllForms();
+        uitest::flushEvents();
+    }
+    RtbForm& form = RtbForm::Get();
+    RichTextBox& box = *form.rtbText;
+
+    static QFont font(const QString& family, double points) {
+        QFont f(family);
+        f.setPointSizeF(points);
+        return f;
+    }
+    void select(int start, int length) {
+        box.SetSelStart(start);
+        box.SetSelLength(length);
+    }
+    // The positions at which a new visual line starts.
+    static std::vector<int> lineStarts(const RichTextBox& b) {
+        std::vector<int> starts;
+        const int n = b.Text().size();
+        for (int i = 1; i <= n; ++i)
+            if (b.GetLineFromChar(i) != b.GetLineFromChar(i - 1)) starts.push_back(i);
+        return starts;
+    }
+};
+
+const QString kLong = QStringLiteral(
+    "The quick brown fox jumps over the lazy dog while the photographer waits for the light to turn "
+    "golden over the hills, and then the whole album fills with pictures of the evening.");
+
+// --- text and selection ------------------------------------------------------------------------
+
+TEST_F(RichTextBoxTest, PositionsCountAParagraphBreakAsTwoCharacters) {
+    box.SetText("ab\r\ncd\n\nef\rg");
+    EXPECT_EQ(box.Text(), "ab\r\ncd\r\n\r\nef\r\ng") << "lone CR and LF break paragraphs as well";
+    const struct {
+        int start, length;
+        QString selected;
+        int readStart, readLength;
+    } cases[] = {
+        {0, 2, "ab", 0, 2},
+        {2, 2, "\r\n", 2, 2},       // a whole break
+        {4, 2, "cd", 4, 2},
+        {1, 4, "b\r\nc", 1, 4},
+        {6, 4, "\r\n\r\n", 6, 4},   // an empty paragraph between two breaks
+        {10, 2, "ef", 10, 2},
+        {3, 1, "c", 4, 1},          // inside a break: the caret goes after it
+        {14, 5, "g", 14, 1},        // clamped to the end
+        {99, 0, "", 15, 0},
+    };
+    for (const auto& c : cases) {
+        select(c.start, c.length);
+        EXPECT_EQ(box.SelText(), c.selected) << c.start << "," << c.length;
+        EXPECT_EQ(box.SelStart(), c.readStart) << c.start;
+        EXPECT_EQ(box.SelLength(), c.readLength) << c.start;
+    }
+    EXPECT_EQ(Try([&] { box.SetSelStart(-1); }).Number, 380);
+    EXPECT_EQ(Try([&] { box.SetSelLength(-1); }).Number, 380);
+}
+
+TEST_F(RichTextBoxTest, SelTextReplacesTheSelectionAndLeavesTheCaretAfterIt) {
+    box.SetText("Hello world");
+    select(6, 5);
+    box.SetSelText("there\r\nand here");
+    EXPECT_EQ(box.Text(), "Hello there\r\nand here");
+    EXPECT_EQ(box.SelStart(), 21);
+    EXPECT_EQ(box.SelLength(), 0);
+    box.SetSelStart(0);
+    box.SetSelText(">");
+    EXPECT_EQ(box.Text(), ">Hello there\r\nand here");
+}
+
+TEST_F(RichTextBoxTest, ChangeFiresForTextAndFormatChangesButNotForSelectionOrNoOps) {
+    box.SetText("some text");
+    form.log.clear();
+    box.SetText("some text");
+    select(0, 4);
+    EXPECT_EQ(form.log, std::vector<QString>{"SelChange"}) << "the same text changes nothing";
+    const auto changes = [&] { return std::count(form.log.begin(), form.log.end(), QString("Change")); };
+    const struct {
+        const char* what;
+        std::function<void()> step;
+        int changes;
+    } steps[] = {
+        {"bold", [&] { box.SetSelBold(true); }, 1},
+        {"bold again", [&] { box.SetSelBold(true); }, 0},
+        {"colour", [&] { box.SetSelColor(0x0000FF); }, 1},
+        {"alignment", [&] { box.SetSelAlignment(rtfCenter); }, 1},
+        {"alignment again", [&] { box.SetSelAlignment(rtfCenter); }, 0},
+        {"font", [&] { box.SetFont(font("DejaVu Sans", 14)); }, 1},
+        {"selected text", [&] { box.SetSelText("more"); }, 1},
+        {"caret", [&] { box.SetSelStart(2); }, 0},
+        {"the same RTF", [&] { box.SetTextRTF(box.TextRTF()); }, 0},
+        {"other RTF", [&] { box.SetTextRTF("{\\rtf1 other}"); }, 1},
+    };
+    for (const auto& s : steps) {
+        form.log.clear();
+        s.step();
+        EXPECT_EQ(changes(), s.changes) << s.what;
+    }
+}
+
+TEST_F(RichTextBoxTest, TypingGoesThroughChangeAndSingleLineBoxesRefuseEnter) {
+    box.SetText("ab");
+    box.SetSelStart(2);
+    QWidget* editor = box.Editor();
+    uitest::key(editor, Qt::Key_C, "c");
+    uitest::key(editor, Qt::Key_Return, "\r");
+    uitest::key(editor, Qt::Key_Return, "\r", Qt::ShiftModifier);
+    EXPECT_EQ(box.Text(), "abc\r\n\r\n") << "Shift+Enter breaks the paragraph too";
+    uitest::key(editor, Qt::Key_Backspace, "\b");
+    box.SetMultiLine(false);
+    uitest::key(editor, Qt::Key_Return, "\r");
+    uitest::key(editor, Qt::Key_D, "d");
+    EXPECT_EQ(box.Text(), "abc\r\nd");
+    box.SetLocked(true);
+    uitest::key(editor, Qt::Key_E, "e");
+    EXPECT_EQ(box.Text(), "abc\r\nd");
+}
+
+// --- character format --------------------------------------------------------------------------
+
+TEST_F(RichTextBoxTest, SelectionFormatsReadBackAndMixedSelectionsAreNull) {
+    box.SetFont(font("DejaVu Sans", 12));
+    box.SetText("plain bold red");
+    select(6, 4);
+    box.SetSelBold(true);
+    box.SetSelItalic(true);
+    box.SetSelUnderline(true);
+    box.SetSelFontName("DejaVu Serif");
+    box.SetSelFontSize(9.75);
+    select(11, 3);
+    box.SetSelColor(0x0000FF); // red
+
+    select(6, 4);
+    EXPECT_TRUE(box.SelBold());
+    EXPECT_TRUE(box.SelItalic());
+    EXPECT_TRUE(box.SelUnderline());
+    EXPECT_EQ(box.SelFontName(), "DejaVu Serif");
+    EXPECT_DOUBLE_EQ(box.SelFontSize(), 9.75);
+    EXPECT_EQ(box.SelColor(), 0) << "the box's own colour is black";
+    select(11, 3);
+    EXPECT_EQ(box.SelColor(), 0x0000FF);
+    EXPECT_FALSE(box.SelBold());
+    EXPECT_EQ(box.SelFontName(), "DejaVu Sans");
+
+    select(0, 14);
+    for (int number : {Try([&] { box.SelBold(); }).Number, Try([&] { box.SelFontName(); }).Number,
+                       Try([&] { box.SelFontSize(); }).Number, Try([&] { box.SelColor(); }).Number})
+        EXPECT_EQ(number, 94);
+    box.SetSelColor(0x00FF00);
+    EXPECT_EQ(box.SelColor(), 0x00FF00) << "a colour set over the whole selection reads back";
+
+    box.SetSelStart(8); // the caret inside the bold word reads its format
+    EXPECT_TRUE(box.SelBold());
+    for (double bad : {0.0, -3.0, 2000.0}) EXPECT_EQ(Try([&] { box.SetSelFontSize(bad); }).Number, 380);
+    EXPECT_EQ(Try([&] { box.SetSelFontName(""); }).Number, 380);
+}
+
+TEST_F(RichTextBoxTest, TheBoxFontFormatsTheWholeTextAndNewTextKeepsTheFormatItReplaces) {
+    box.SetText("one\r\n\r\nthree");
+    select(0, 3);
+    box.SetSelBold(true);
+    box.SetFont(font("DejaVu Serif", 20));
+    select(0, box.Text().size());
+    EXPECT_EQ(box.SelFontName(), "DejaVu Serif");
+    EXPECT_DOUBLE_EQ(box.SelFontSize(), 20);
+    EXPECT_FALSE(box.SelBold()) << "the box's font is not bold";
+    box.SetSelStart(5); // the empty paragraph
+    EXPECT_DOUBLE_EQ(box.SelFontSize(), 20);
+
+    select(0, box.Text().size());
+    box.SetSelColor(0xFFFFFF);
+    box.SetSelAlignment(rtfRight);
+    box.SetText("replaced\r\nin two paragraphs");
+    select(0, box.Text().size());
+    EXPECT_EQ(box.SelColor(), 0xFFFFFF);
+    EXPECT_DOUBLE_EQ(box.SelFontSize(), 20);
+    EXPECT_EQ(box.SelAlignment(), rtfRight);
+    EXPECT_EQ(box.SelStart(), 0);
+}
+
+// --- paragraph format --------------------------------------------------------------------------
+
+TEST_F(RichTextBoxTest, AlignmentAppliesToTheParagraphsTheSelectionTouches) {
+    box.SetText("first\r\nsecond\r\nthird");
+    select(9, 8); // from inside "second" into "third"
+    box.SetSelAlignment(rtfCenter);
+    const struct {
+        int pos, alignment;
+    } expected[] = {{0, rtfLeft}, {9, rtfCenter}, {16, rtfCenter}};
+    for (const auto& e : expected) {
+        box.SetSelStart(e.pos);
+        EXPECT_EQ(box.SelAlignment(), e.alignment) << e.pos;
+    }
+    select(0, 10);
+    EXPECT_EQ(Try([&] { box.SelAlignment(); }).Number, 94);
+    box.SetParagraphAlignment(pfaJustify);
+    EXPECT_EQ(box.SelAlignment(), rtfJustify);
+    for (int bad : {-1, 3}) EXPECT_EQ(Try([&] { box.SetSelAlignment(bad); }).Number, 380);
+    box.SetParagraphAlignment(9);
+    EXPECT_EQ(box.ParagraphAlignment(), pfaJustify) << "an unknown code changes nothing";
+}
+
+// --- RTF ---------------------------------------------------------------------------------------
+
+TEST_F(RichTextBoxTest, TextRtfRoundTripsEveryFormatExactly) {
+    box.SetFont(font("DejaVu Sans", 11.25));
+    box.SetText(QString::fromUtf16(u"Caf\u00e9 {braces} \\ 5 \u20ac\r\n\r\nbold\tred \U0001F600 last"));
+    select(0, 4);
+    box.SetSelFontSize(9.75);
+    box.SetSelFontName("DejaVu Serif");
+    select(23, 4); // bold
+    box.SetSelBold(true);
+    box.SetSelUnderline(true);
+    select(28, 3); // red
+    box.SetSelColor(0x2040C0);
+    box.SetSelItalic(true);
+    box.SetSelStart(0);
+    box.SetSelAlignment(rtfCenter);
+    box.SetSelStart(25);
+    box.SetParagraphAlignment(pfaJustify);
+
+    const QString rtf = box.TextRTF();
+    EXPECT_TRUE(rtf.startsWith("{\\rtf1")) << rtf.toStdString();
+    EXPECT_EQ(box.TextRTF(), rtf) << "reading twice gives the same text";
+    RichTextBox& other = *form.rtbOther;
+    other.SetFont(box.Font());
+    other.SetTextRTF(rtf);
+    EXPECT_EQ(other.Text(), box.Text());
+    EXPECT_EQ(other.TextRTF(), rtf);
+
+    const struct {
+        int start, length;
+    } ranges[] = {{0, 4}, {4, 10}, {23, 4}, {28, 3}, {23, 16}, {21, 2}};
+    for (const auto& r : ranges) {
+        select(r.start, r.length);
+        other.SetSelStart(r.start);
+        other.SetSelLength(r.length);
+        const auto same = [&](auto read) {
+            const ErrObject a = Try([&] { read(box); }), b = Try([&] { read(other); });
+            EXPECT_EQ(a.Number, b.Number) << r.start;
+            if (!a && !b) {
+                EXPECT_EQ(read(box), read(other)) << r.start;
+            }
+        };
+        same([](RichTextBox& b) { return b.SelFontName(); });
+        same([](RichTextBox& b) { return b.SelFontSize(); });
+        same([](RichTextBox& b) { return b.SelBold(); });
+        same([](RichTextBox& b) { return b.SelItalic(); });
+        same([](RichTextBox& b) { return b.SelUnderline(); });
+        same([](RichTextBox& b) { return b.SelColor(); });
+        same([](RichTextBox& b) { return b.ParagraphAlignment(); });
+    }
+}
+
+TEST_F(RichTextBoxTest, RtfFromElsewhereIsReadForItsTextAndFormats) {
+    box.SetFont(font("DejaVu Sans", 10));
+    box.SetTextRTF(
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss DejaVu Sans;}{\\f1\\froman DejaVu Serif;}}"
+        "{\\colortbl ;\\red255\\green0\\blue0;}{\\stylesheet{\\s0 Normal;}}{\\*\\generator Someone;}"
+        "\\viewkind4\\uc1\\pard\\qc\\f1\\fs28 Caf\\'e9 {\\b bold}\\b0  \\cf1 red\\cf0\\line next\\par\n"
+        "\\pard\\u8364?\\~10 {\\*\\unknown skipped}\\i it\\i0\\par\n}");
+    EXPECT_EQ(box.Text(), QString::fromUtf16(u"Caf\u00e9 bold red\u2028next\r\n\u20ac\u00a010 it"));
+    select(0, 4);
+    EXPECT_EQ(box.SelFontName(), "DejaVu Serif");
+    EXPECT_DOUBLE_EQ(box.SelFontSize(), 14);
+    EXPECT_EQ(box.SelAlignment(), rtfCenter);
+    select(5, 4);
+    EXPECT_TRUE(box.SelBold());
+    select(10, 3);
+    EXPECT_FALSE(box.SelBold());
+    EXPECT_EQ(box.SelColor(), 0x0000FF);
+    select(21, 3);
+    EXPECT_EQ(box.SelAlignment(), rtfLeft);
+    EXPECT_EQ(box.SelFontName(), "DejaVu Serif") << "\\pard keeps the character format";
+    select(25, 2);
+    EXPECT_TRUE(box.SelItalic());
+
+    box.SetTextRTF("not rtf\r\nat all");
+    EXPECT_EQ(box.Text(), "not rtf\r\nat all");
+}
+
+// --- lines -------------------------------------------------------------------------------------
+
+TEST_F(RichTextBoxTest, ALongParagraphWrapsAtTheBoxWidthWhileTheBoxIsHidden) {
+    ASSERT_FALSE(box.widget()->isVisible());
+    box.SetFont(font("DejaVu Sans", 10));
+    box.SetText(kLong);
+    const int n = kLong.size();
+    EXPECT_EQ(box.GetLineFromChar(0), 0);
+    int previous = 0;
+    for (int i = 1; i <= n; ++i) {
+        const int line = box.GetLineFromChar(i);
+        EXPECT_TRUE(line == previous || line == previous + 1) << "lines grow one at a time, at " << i;
+        previous = line;
+    }
+    const int lines = box.LineCount();
+    EXPECT_GT(lines, 3);
+    EXPECT_EQ(box.GetLineFromChar(n), lines - 1);
+    EXPECT_EQ(box.GetLineFromChar(n + 50), lines - 1) << "past the end: the last line";
+    EXPECT_EQ(Try([&] { box.GetLineFromChar(-1); }).Number, 380);
+
+    // Every line starts after a blank: words are not broken while they fit.
+    for (int start : lineStarts(box)) EXPECT_EQ(kLong[start - 1], u' ') << start;
+
+    // A second paragraph starts on the line after the first one's last.
+    box.SetText(kLong + "\r\n" + kLong);
+    EXPECT_EQ(box.GetLineFromChar(n + 1), lines - 1) << "the break ends the first paragraph's last line";
+    EXPECT_EQ(box.GetLineFromChar(n + 2), lines);
+    EXPECT_EQ(box.LineCount(), 2 * lines);
+    EXPECT_EQ(box.GetLineFromChar(2 * n + 2), 2 * lines - 1);
+    box.SetText(kLong);
+
+    box.SetWidth(box.Width() * 2);
+    EXPECT_LT(box.LineCount(), lines);
+    form.Show();
+    ASSERT_TRUE(uitest::waitFor([&] { return box.widget()->isVisible(); }));
+    const auto shown = lineStarts(box);
+    form.Hide();
+    EXPECT_EQ(lineStarts(box), shown) << "shown or hidden, the same wrap";
+}
+
+TEST_F(RichTextBoxTest, LinesOfBreaksWrapsAndTheLastPosition) {
+    box.SetFont(font("DejaVu Sans", 10));
+    box.SetText("ab\r\ncd\r\n\r\nef");
+    const int expected[] = {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 3, 3, 3};
+    for (int i = 0; i < 13; ++i) EXPECT_EQ(box.GetLineFromChar(i), expected[i]) << i;
+    EXPECT_EQ(box.LineCount(), 4);
+
+    // "Hello world" in a box wide enough for "Hello " only: the blank ends the first line.
+    QFontMetricsF fm(font("DejaVu Sans", 10));
+    const double helloWidth = fm.horizontalAdvance("Hello "), fullWidth = fm.horizontalAdvance("Hello world");
+    box.SetWidth((helloWidth + (fullWidth - helloWidth) / 2) * TwipsPerPixelX());
+    box.SetText("Hello world");
+    EXPECT_EQ(box.GetLineFromChar(5), 0);
+    EXPECT_EQ(box.GetLineFromChar(6), 1);
+    EXPECT_EQ(lineStarts(box), std::vector<int>{6});
+
+    box.SetScrollBars(vbHorizontal);
+    box.SetWidth(300);
+    EXPECT_EQ(box.LineCount(), 1) << "with a horizontal scroll bar lines stay whole";
+}
+
+TEST_F(RichTextBoxTest, ABoxTwiceAsWideWithAFontTwiceAsLargeBreaksAtTheSameWords) {
+    RichTextBox& wide = *form.rtbOther; // 6000 twips, the other 3000
+    // Screen fonts come in whole pixels: 12 and 24 pixels.
+    const double pointsPer12Pixels = 12 * TwipsPerPixelY() / 20;
+    for (const char* family : {"DejaVu Sans", "Liberation Serif"}) {
+        box.SetFont(font(family, pointsPer12Pixels));
+        wide.SetFont(font(family, 2 * pointsPer12Pixels));
+        box.SetText(kLong + "\r\n" + kLong);
+        wide.SetText(box.Text());
+        EXPECT_GT(box.LineCount(), 4);
+        EXPECT_EQ(lineStarts(box), lineStarts(wide)) << family;
+    }
+}
+
+TEST_F(RichTextBoxTest, TheVerticalBarAndTheBorderNarrowTheWrapWidth) {
+    const int bare = box.WrapWidthPixels();
+    EXPECT_EQ(bare, int(std::lround(3000 / TwipsPerPixelX())));
+    box.SetBorderStyle(1);
+    const int framed = box.WrapWidthPixels();
+    EXPECT_LT(framed, bare);
+    box.SetScrollBars(vbVertical);
+    EXPECT_LT(box.WrapWidthPixels(), framed);
+    box.SetMultiLine(false);
+    EXPECT_EQ(box.WrapWidthPixels(), 0);
+}
+
+} // namespace
