@@ -347,7 +347,8 @@ bool Form::HandleDialogKey(Control* from, QKeyEvent* e) {
 void Form::closeRequested() { Unload(vbFormControlMenu); }
 
 void Form::activated() {
-    if (g_activeForm == this) return;
+    // The window system may report the activation of a window that was just unloaded.
+    if (!m_loaded || g_activeForm == this) return;
     if (g_activeForm && g_activeForm->IsLoaded()) {
         Form* previous = g_activeForm;
         previous->FireFormEvent("Form_Deactivate", [&] { previous->Form_Deactivate(); });
