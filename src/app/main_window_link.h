@@ -72,6 +72,54 @@ public:
     virtual void DrawPattern(int page, const QString& file) = 0;
     virtual void DrawGrid(int16_t size) = 0;
     virtual void DrawGridCvr(int16_t size) = 0;
+
+    // The page overview while pages are added or removed: the page controls of page n (its canvas,
+    // strip button and, with a theme, the foreground filling the canvas), loaded from element 0 and
+    // shown.
+    virtual int16_t PagesShown() const = 0;   // strip buttons above the template
+    virtual void LoadPage(int16_t page, const QString& toolTip, bool foreground) = 0;
+    virtual void SetPageButton(int16_t page, const QString& picture, const QString& caption) = 0;
+    virtual void UnloadPage(int16_t page) = 0; // missing controls are passed over
+    virtual void UnloadPages() = 0;
+    virtual void SetOverviewCaptions() = 0;
+    virtual void SetPageTabCaption(const QString& caption) = 0;
+    // Layout number `layout` of domStyles onto page n, drawn into its canvas.
+    virtual void SetStyleOnPage(int16_t layout, int16_t page) = 0;
+    // The thumbnail pane forgets its folder, so that the next fill reads it again.
+    virtual void ClearThumbFolder() = 0;
+    // Copies the current page onto the matching page of every other card.
+    virtual void mnuCopyPageAll_Click() = 0;
+
+    // What the document store needs for opening, closing and undoing an album and for the file
+    // commands. Each does nothing until the editor window provides it.
+    virtual void SetMenuEnabled(const QString& /*name*/, bool /*enabled*/) {}
+    virtual void SetToolButtonEnabled(int /*index*/, bool /*enabled*/) {}   // Toolbar1, 1-based
+    virtual void SetFolderView(const QString& /*path*/) {}                   // the picture folder tree
+    virtual QString BrowserTabKey() const { return QStringLiteral("tab1"); } // "tab1" pictures, "tab2" clip-art
+    virtual void RefreshPage() {}
+    virtual void RefreshCover() {}
+    // A picked-up object is committed to the document (nothing when none is picked up).
+    virtual void CommitPickUp() {}
+    // Page n (1-based) or cover part n rebuilt from the document, with its picture list; the page
+    // bitmap renewed; binding marks and guide lines drawn.
+    virtual void CreatePage(int /*page*/, bool /*overview*/) {}
+    virtual void SaveThumb(int /*page*/) {}
+    virtual void DrawHolesAndLines(int /*page*/) {}
+    virtual void UnloadCover(int /*part*/) {}
+    virtual void CreateCover(int /*part*/) {}
+    virtual void DrawHolesAndLinesCvr(int /*part*/) {}
+    virtual int CurrentCoverPart() const { return 1; }
+    // After a change of the cover type: the layout strip and the view tabs again.
+    virtual void RebuildStylesAndTabs() {}
+    virtual void SetPageButtonCaption(int /*page*/, const QString& /*caption*/) {}
+    // Closing the album: the layout chooser unloaded; the tabs back to overview and page, the overview
+    // shown, the strips' scroll bars reset.
+    virtual void UnloadStyles() {}
+    virtual void ResetTabsToOverview(const QString& /*overviewCaption*/, const QString& /*pageCaption*/) {}
+    // The windows that follow the file commands (modal).
+    virtual void ShowNewAlbumWizard() {}
+    virtual void ShowStartDialog() {}
+    virtual void ShowOrder(int /*index*/) {}
 };
 
 // The installed window, or nullptr.

@@ -7,9 +7,11 @@
 namespace modGlobal {
 
 // Writes domAlbum to path (the album folder's ".aml") and, for albums with a cover document, domCover
-// beside it as ".cml", after ".bak" copies of the files there; brings VERSION, PICCOUNT and LANG up to
-// date and commits the pending page bitmaps. True when every document was written; a failed save is
-// reported, leaves the album marked changed and answers false.
+// beside it as ".cml", after ".bak" copies of the files there; raises an old VERSION, brings PICCOUNT
+// and LANG up to date (putting every page into its stored order) and commits the page bitmaps. Each
+// file is replaced through a temporary file, so a failed write leaves the old one whole. True when
+// every document was written; a failed save is shown, leaves the album marked changed and answers
+// false.
 bool SaveAlbum(const QString& path);
 
 // The album has unsaved changes: bSaved false, the changed marker once at the end of the title.

@@ -69,6 +69,23 @@ bool XmlDocument::Load(const QString& path) {
         m_error.reason = QStringLiteral("The system cannot locate the object specified.");
         return false;
     }
+    // The common case, a UTF-8 file without byte-order mark, is parsed in a buffer that the document
+    // takes over: no second copy of a large album is made.
+    const qint64 size = f.size();
+    const QByteArray head = f.peek(200);
+    if (size > 0 && asUtf8(head) == head && !head.startsWith("\xEF\xBB\xBF")) {
+        void* buffer = pugi::get_memory_allocation_function()(static_cast<size_t>(size));
+        if (buffer && f.read(static_cast<char*>(buffer), size) == size) {
+            m_error = {};
+            if (m_doc.load_buffer_inplace_own(buffer, static_cast<size_t>(size), kParseOptions, pugi::encoding_utf8))
+                return true;
+            // Parsing in place changed the text: read it again for the error's line and position.
+            f.seek(0);
+        } else {
+            if (buffer) pugi::get_memory_deallocation_function()(buffer);
+            f.seek(0);
+        }
+    }
     return loadBuffer(asUtf8(f.readAll()));
 }
 

@@ -3,9 +3,12 @@
 #include "app/loaded_texts.h"
 #include "app/ui_texts.h"
 #include "catalogue/album_spec.h"
+#include "document/album_io.h"
 #include "document/album_state.h"
+#include "document/busy.h"
 #include "platform/errors.h"
 #include "platform/xml.h"
+#include "support/recording_dialogs.h"
 #include "support/recording_main_window.h"
 
 #include <QDir>
@@ -47,8 +50,14 @@ protected:
         platform::SetErrorHandler([this](const platform::ErrObject& err, const QString& location, long) {
             errors << QString::number(err.Number) + u' ' + location;
         });
+        testsupport::Dialogs().Reset();
+        BusyHandler() = [this](bool busy) { window.window.calls << (busy ? QStringLiteral("Busy") : QStringLiteral("NotBusy")); };
     }
     void TearDown() override {
+        BusyHandler() = {};
+        SetDocumentFiles(nullptr);
+        testsupport::Dialogs().Reset();
+        iCurPage = 0;
         platform::SetErrorHandler({});
         domAlbum.Clear();
         domCover.Clear();
@@ -77,6 +86,17 @@ TEST_F(SaveAlbumTest, WritesTheDocumentsAndMarksTheAlbumSaved) {
     EXPECT_EQ(QDir(root.filePath(QStringLiteral("Trip"))).entryList(QDir::Files | QDir::Hidden),
               (QStringList{"Trip.aml", "Trip.cml"}));
     EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(testsupport::Dialogs().shown.isEmpty());
+    EXPECT_EQ(window.window.calls, (QStringList{"Busy", "NotBusy"}));
+}
+
+TEST_F(SaveAlbumTest, PutsEveryPageIntoItsStoredOrder) {
+    ASSERT_TRUE(domAlbum.LoadXML(QStringLiteral(
+        R"(<ALBUM><PAGE NR="1"><TEXT N="a">x</TEXT><PICTURE N="b"/><CLIPART N="c"/><TEXT N="d"/></PAGE></ALBUM>)")));
+    ASSERT_TRUE(SaveAlbum(path));
+    EXPECT_EQ(ReadText(file(QStringLiteral("Trip.aml"))),
+              QStringLiteral(R"(<ALBUM PICCOUNT="0" LANG="de"><PAGE NR="1"><PICTURE N="b"/><CLIPART N="c"/>)"
+                             R"(<TEXT N="a">x</TEXT><TEXT N="d"/></PAGE></ALBUM>)"));
 }
 
 TEST_F(SaveAlbumTest, WritesNoCoverDocumentWithoutOne) {
@@ -144,6 +164,95 @@ TEST_F(SaveAlbumTest, CountsTheAlbumsOwnPictureFiles) {
     // The cover's own files (12.jpg, 7.jpg) less the pairs of pages sharing a background: 3 pages of the
     // album x 2 parts with 12.jpg; the roots' own backgrounds are not compared.
     EXPECT_EQ(Attr(domCover.documentElement(), "PICCOUNT"), QStringLiteral("-4"));
+}
+
+TEST_F(SaveAlbumTest, CountsAPictureSharedByFramesOnceAndACoverCanGoBelowZero) {
+    bCoverDoc = true;
+    ASSERT_TRUE(domAlbum.LoadXML(QStringLiteral(
+        R"(<ALBUM><PAGE NR="1" BACKGROUND="5.jpg"><PICTURE FILE="_1.jpg" SOURCE="C:\p.jpg"/></PAGE>)"
+        R"(<PAGE NR="2" BACKGROUND="5.jpg"><PICTURE FILE="_1.jpg" SOURCE="C:\p.jpg"/></PAGE>)"
+        R"(<PAGE NR="3" BACKGROUND="9.jpg"/><PAGE NR="4" BACKGROUND="9.jpg"/></ALBUM>)")));
+    // The cover uses the background of two album pages, and nothing else of its own.
+    ASSERT_TRUE(domCover.LoadXML(QStringLiteral(R"(<COVER><PAGE NR="1" BACKGROUND="9.jpg"/></COVER>)")));
+    ASSERT_TRUE(SaveAlbum(path));
+    EXPECT_EQ(Attr(domAlbum.documentElement(), "PICCOUNT"), QStringLiteral("3")); // 5.jpg, _1.jpg, 9.jpg
+    EXPECT_EQ(Attr(domCover.documentElement(), "PICCOUNT"), QStringLiteral("-1"));
+}
+
+TEST_F(SaveAlbumTest, FromThePageViewTheCurrentPagesCommittedBitmapGoes) {
+    for (const char* tab : {"tab2", "tab1"}) {
+        WriteText(file(QStringLiteral("4_.bmp")), "draft");
+        WriteText(file(QStringLiteral("3.bmp")), "three");
+        QFile::remove(file(QStringLiteral("4.bmp")));
+        window.window.tabKey = QString::fromLatin1(tab);
+        iCurPage = 4;
+        ASSERT_TRUE(SaveAlbum(path));
+        EXPECT_TRUE(QFile::exists(file(QStringLiteral("4_.bmp")))) << tab;
+        EXPECT_EQ(QFile::exists(file(QStringLiteral("4.bmp"))), std::string_view(tab) == "tab1") << tab;
+        EXPECT_TRUE(QFile::exists(file(QStringLiteral("3.bmp")))) << tab;
+    }
+}
+
+// File steps that fail on request: a write that stops half-way (a full disk) or a rename that fails.
+class FailingFiles : public DocumentFiles {
+public:
+    QString failOn;        // the file name whose temporary file fails
+    bool diskFull = false; // else the rename fails
+    QStringList temporaries;
+    bool Write(const QString& path, const QByteArray& bytes) override {
+        temporaries << path;
+        if (!path.contains(failOn) || !diskFull) return DocumentFiles::Write(path, bytes);
+        DocumentFiles::Write(path, bytes.left(bytes.size() / 2));
+        return false;
+    }
+    bool Rename(const QString& from, const QString& to) override {
+        if (to.contains(failOn) && !diskFull) return false;
+        return DocumentFiles::Rename(from, to);
+    }
+};
+
+TEST_F(SaveAlbumTest, AFaultWhileWritingLeavesTheOldFileWholeAndTheAlbumUnsaved) {
+    struct Case {
+        const char* failOn;
+        bool diskFull;
+    };
+    const QByteArray oldAlbum = R"(<ALBUM PAGETYPE="20A4" OLD="1"><PAGE NR="1"/></ALBUM>)";
+    const QByteArray oldCover = R"(<COVER OLD="1"/>)";
+    for (const Case c : {Case{"Trip.aml", true}, Case{"Trip.aml", false}, Case{"Trip.cml", true}, Case{"Trip.cml", false}}) {
+        const std::string label = std::string(c.failOn) + (c.diskFull ? " full disk" : " rename");
+        WriteText(file(QStringLiteral("Trip.aml")), oldAlbum);
+        WriteText(file(QStringLiteral("Trip.cml")), oldCover);
+        WriteText(file(QStringLiteral("2_.bmp")), "draft");
+        QFile::remove(file(QStringLiteral("2.bmp")));
+        FailingFiles files;
+        files.failOn = QString::fromLatin1(c.failOn);
+        files.diskFull = c.diskFull;
+        SetDocumentFiles(&files);
+        testsupport::Dialogs().Reset();
+        bCoverDoc = true;
+        bSaved = true;
+        window.window.title = QStringLiteral("Brand - Trip");
+
+        EXPECT_FALSE(SaveAlbum(path)) << label;
+
+        const bool albumFailed = files.failOn == u"Trip.aml";
+        EXPECT_EQ(ReadText(file(files.failOn)).toUtf8(), albumFailed ? oldAlbum : oldCover) << label;
+        EXPECT_FALSE(bSaved) << label;
+        EXPECT_EQ(window.window.title, QStringLiteral("Brand - Trip *")) << label;
+        ASSERT_EQ(testsupport::Dialogs().shown.size(), 1) << label;
+        EXPECT_EQ(testsupport::Dialogs().shown[0].prompt,
+                  QStringLiteral("Error saving DOM to '") + (albumFailed ? path : path.left(path.size() - 3) + "cml") + "'.");
+        EXPECT_FALSE(QFile::exists(file(QStringLiteral("2.bmp")))) << label;
+        // Every temporary file was in the album folder, and none is left there.
+        EXPECT_FALSE(files.temporaries.isEmpty());
+        for (const QString& t : files.temporaries) EXPECT_FALSE(QFile::exists(t)) << t.toStdString();
+        // The backups were made before anything was written.
+        EXPECT_EQ(ReadText(file(QStringLiteral("Trip.aml.bak"))).toUtf8(), oldAlbum) << label;
+        SetDocumentFiles(nullptr);
+    }
+    // With the faults gone the same album saves.
+    EXPECT_TRUE(SaveAlbum(path));
+    EXPECT_TRUE(bSaved);
 }
 
 TEST_F(SaveAlbumTest, CommitsThePendingPageBitmaps) {

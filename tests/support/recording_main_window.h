@@ -3,9 +3,12 @@
 // the selected tab and the canvases a test hands it, and records every call.
 
 #include "app/main_window_link.h"
+#include "document/album_state.h"
 
 #include <QHash>
+#include <QMap>
 #include <QStringList>
+#include <functional>
 
 namespace testsupport {
 
@@ -64,6 +67,66 @@ public:
     }
     void DrawGrid(int16_t size) override { calls << QStringLiteral("DrawGrid(%1)").arg(size); }
     void DrawGridCvr(int16_t size) override { calls << QStringLiteral("DrawGridCvr(%1)").arg(size); }
+
+    // The page overview: the pages whose controls are loaded, with their strip captions.
+    QMap<int, QString> pageButtons;   // page -> caption ("" until captioned)
+    QStringList pageToolTips;         // in load order
+    int16_t PagesShown() const override { return static_cast<int16_t>(pageButtons.size()); }
+    void LoadPage(int16_t page, const QString& toolTip, bool foreground) override {
+        pageButtons[page] = QString();
+        pageToolTips << toolTip;
+        calls << QStringLiteral("LoadPage(%1%2)").arg(page).arg(foreground ? QStringLiteral(",FG") : QString());
+    }
+    void SetPageButton(int16_t page, const QString& picture, const QString& caption) override {
+        pageButtons[page] = caption;
+        calls << QStringLiteral("SetPageButton(%1,%2,%3)").arg(page).arg(picture, caption);
+    }
+    void UnloadPage(int16_t page) override {
+        pageButtons.remove(page);
+        calls << QStringLiteral("UnloadPage(%1)").arg(page);
+    }
+    void UnloadPages() override { pageButtons.clear(); calls << QStringLiteral("UnloadPages"); }
+    void SetOverviewCaptions() override { calls << QStringLiteral("SetOverviewCaptions"); }
+    void SetPageTabCaption(const QString& c) override { calls << QStringLiteral("SetPageTabCaption(%1)").arg(c); }
+    void SetStyleOnPage(int16_t layout, int16_t page) override {
+        calls << QStringLiteral("SetStyleOnPage(%1,%2)").arg(layout).arg(page);
+    }
+    void ClearThumbFolder() override { calls << QStringLiteral("ClearThumbFolder"); }
+    std::function<void()> onCopyPageAll;  // what the copy does to the document, if a test needs it
+    void mnuCopyPageAll_Click() override {
+        calls << QStringLiteral("mnuCopyPageAll_Click(%1)").arg(modGlobal::iCurPage);
+        if (onCopyPageAll) onCopyPageAll();
+    }
+
+    // The document store's calls.
+    QHash<QString, bool> enabled;     // menu name -> Enabled (menus start enabled)
+    QHash<int, bool> buttons;         // tool button -> Enabled
+    QHash<int, QString> pageButtonCaptions;
+    QString browserTabKey = QStringLiteral("tab1");
+    int coverPart = 1;
+    void SetMenuEnabled(const QString& name, bool v) override { enabled[name] = v; }
+    void SetToolButtonEnabled(int i, bool v) override { buttons[i] = v; }
+    void SetFolderView(const QString& p) override { calls << QStringLiteral("SetFolderView(%1)").arg(p); }
+    QString BrowserTabKey() const override { return browserTabKey; }
+    void RefreshPage() override { calls << QStringLiteral("RefreshPage"); }
+    void RefreshCover() override { calls << QStringLiteral("RefreshCover"); }
+    void CommitPickUp() override { calls << QStringLiteral("CommitPickUp"); }
+    void CreatePage(int p, bool o) override { calls << QStringLiteral("CreatePage(%1,%2)").arg(p).arg(o ? 1 : 0); }
+    void SaveThumb(int p) override { calls << QStringLiteral("SaveThumb(%1)").arg(p); }
+    void DrawHolesAndLines(int p) override { calls << QStringLiteral("DrawHolesAndLines(%1)").arg(p); }
+    void UnloadCover(int c) override { calls << QStringLiteral("UnloadCover(%1)").arg(c); }
+    void CreateCover(int c) override { calls << QStringLiteral("CreateCover(%1)").arg(c); }
+    void DrawHolesAndLinesCvr(int c) override { calls << QStringLiteral("DrawHolesAndLinesCvr(%1)").arg(c); }
+    int CurrentCoverPart() const override { return coverPart; }
+    void RebuildStylesAndTabs() override { calls << QStringLiteral("RebuildStylesAndTabs"); }
+    void SetPageButtonCaption(int p, const QString& c) override { pageButtonCaptions[p] = c; }
+    void UnloadStyles() override { calls << QStringLiteral("UnloadStyles"); }
+    void ResetTabsToOverview(const QString& o, const QString& p) override {
+        calls << QStringLiteral("ResetTabsToOverview(%1,%2)").arg(o, p);
+    }
+    void ShowNewAlbumWizard() override { calls << QStringLiteral("ShowNewAlbumWizard"); }
+    void ShowStartDialog() override { calls << QStringLiteral("ShowStartDialog"); }
+    void ShowOrder(int i) override { calls << QStringLiteral("ShowOrder(%1)").arg(i); }
 };
 
 // Installs a recorder for the lifetime of a scope.

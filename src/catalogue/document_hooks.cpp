@@ -1,0 +1,18 @@
+#include "catalogue/document_hooks.h"
+
+#include "catalogue/album_folder.h"
+#include "catalogue/album_spec.h"
+#include "catalogue/caption.h"
+#include "document/catalogue_hooks.h"
+
+namespace modGlobal {
+
+void InstallDocumentHooks() {
+    CatalogueHooks& hooks = Catalogue();
+    hooks.GetAlbumInitialVars = [] { GetAlbumInitialVars(); };
+    hooks.SetAlbumSpecs = [] { SetAlbumSpecs(); };
+    hooks.UpdateCaption = [](const QString& path) { UpdateCaption(path); };
+    hooks.CreateAlbumFolder = [](const QString& name) { return CreateAlbumFolder(name); };
+}
+
+} // namespace modGlobal

@@ -1,0 +1,105 @@
+#include "document/album_documents.h"
+
+#include "document/pages.h" // iMaxPic
+
+#include "platform/errors.h"
+#include "platform/xml.h"
+
+#include <array>
+#include <cstring>
+
+namespace modGlobal {
+
+namespace {
+
+bool NameIn(const char* name, std::initializer_list<const char*> names) {
+    for (const char* n : names)
+        if (std::strcmp(name, n) == 0) return true;
+    return false;
+}
+
+// The fourth column of the frame tables: what drawing a page writes for a missing attribute.
+constexpr std::array kDrawDefaults{
+    DrawDefault{xmlel::TEXT, "FONT", "Times New Roman", "Font"},
+    DrawDefault{xmlel::TEXT, "SIZE", "12pt", "FontSize"},
+    DrawDefault{xmlel::TEXT, "UNDERLINE", "0", nullptr},
+    DrawDefault{xmlel::TEXT, "HALIGN", "CENTER", nullptr},
+    DrawDefault{xmlel::TEXT, "ROTATION", "0", nullptr},
+    DrawDefault{xmlel::TEXT, "BORDERWIDTH", "0.0", nullptr},
+    DrawDefault{xmlel::TEXT, "BORDERCOLOR", "", nullptr},
+    DrawDefault{xmlel::TEXT, "BACKGROUNDCOLOR", "", nullptr},
+    DrawDefault{xmlel::PICTURE, "BORDERWIDTH", "0.0", nullptr},
+    DrawDefault{xmlel::PICTURE, "ELLIPSE", "0", nullptr},
+    DrawDefault{xmlel::PICTURE, "ROUNDRECT", "0", nullptr},
+    DrawDefault{xmlel::PICTURE, "SHADOW", "", nullptr},
+    DrawDefault{xmlel::PICTURE, "FILLCOLOR", "", nullptr},
+    DrawDefault{xmlel::PICTURE, "TRANSPARENCY", "", nullptr},
+};
+
+constexpr std::array kRootDefaults{
+    RootDefault{"BACKGROUND", "", "White.jpg"},
+    RootDefault{"PAPERCOLOR", "FFFFFF", ""},
+    RootDefault{"BORDERCOLOR", "", ""},
+    RootDefault{"BORDERWIDTH", "", ""},
+};
+
+} // namespace
+
+bool IsPictureKind(const char* elementName) {
+    return NameIn(elementName, {xmlel::PICTURE, xmlel::FIXED_PICTURE, xmlel::CLIPART});
+}
+
+bool IsTextKind(const char* elementName) {
+    return NameIn(elementName, {xmlel::TEXT, xmlel::FIXED_TEXT, xmlel::MOVABLE_TEXT});
+}
+
+int16_t PerPageMaximum(const QString& elementName) {
+    if (elementName == QLatin1String(xmlel::PICTURE)) return iMaxPic;
+    if (elementName == QLatin1String(xmlel::FIXED_PICTURE)) return kMaxFixedPic;
+    if (elementName == QLatin1String(xmlel::TEXT)) return iMaxTxt;
+    if (elementName == QLatin1String(xmlel::FIXED_TEXT)) return kMaxFixedTxt;
+    return 0;
+}
+
+ControlSlot SlotOfIndex(int32_t index, int16_t perPageMax) {
+    if (perPageMax < 1 || index < 1) platform::Raise(platform::errInvalidCall);
+    const int32_t a = index - 1;
+    return {a / perPageMax, a % perPageMax};
+}
+
+int32_t ControlIndex(int32_t page, int32_t slot, int16_t perPageMax) {
+    if (perPageMax < 1 || page < 1 || slot < 1) platform::Raise(platform::errInvalidCall);
+    return (page - 1) * perPageMax + slot;
+}
+
+pugi::xml_node NthChildNamed(const pugi::xml_node& parent, const char* name, int32_t slot) {
+    int32_t count = 0;
+    for (pugi::xml_node child = parent.child(name); child; child = child.next_sibling(name))
+        if (count++ == slot) return child;
+    return {};
+}
+
+QString AlbumDocumentFile(const QString& albumName) { return albumName + QStringLiteral(".aml"); }
+QString CoverDocumentFile(const QString& albumName) { return albumName + QStringLiteral(".cml"); }
+QString BackupFile(const QString& documentFile) { return documentFile + QStringLiteral(".bak"); }
+QString PageBitmapFile(int32_t page) { return QString::number(page) + QStringLiteral("_.bmp"); }
+QString CommittedPageBitmapFile(int32_t page) { return QString::number(page) + QStringLiteral(".bmp"); }
+
+std::span<const DrawDefault> DrawDefaults() { return kDrawDefaults; }
+std::span<const RootDefault> NewAlbumRootDefaults() { return kRootDefaults; }
+
+void WriteDrawDefaults(pugi::xml_node frame, const QString& font, const QString& size) {
+    for (const DrawDefault& d : kDrawDefaults) {
+        if (std::strcmp(frame.name(), d.element) != 0 || platform::HasAttr(frame, d.attribute)) continue;
+        QString value = QString::fromLatin1(d.value);
+        if (d.settingsKey && std::strcmp(d.settingsKey, "Font") == 0 && !font.isEmpty()) value = font;
+        if (d.settingsKey && std::strcmp(d.settingsKey, "FontSize") == 0 && !size.isEmpty()) value = size;
+        platform::SetAttr(frame, d.attribute, value);
+    }
+}
+
+bool FlagOn(const pugi::xml_node& node, const char* attribute) {
+    return platform::Attr(node, attribute) == QLatin1String("1");
+}
+
+} // namespace modGlobal

@@ -1,0 +1,94 @@
+#pragma once
+// The stored form of an album: the album document (.aml) and, for "WP" and "BP" covers, the cover
+// document (.cml) beside it in the album's own folder. There are no record types for albums, pages or
+// frames; every area reads and writes these elements and attributes directly, so their names live
+// here once.
+//
+// Control indices: the main window mirrors each kind of frame element in a control array. The k-th
+// element of one name on page p (both 1-based) is the control with index (p - 1) x maximum + k, where
+// the maximum is that kind's per-page slot count; elements of other names do not count.
+
+#include <QString>
+
+#include <cstdint>
+#include <pugixml.hpp>
+#include <span>
+
+namespace modGlobal {
+
+// Per-page slot counts of text frames (iMaxPic, the picture slots, lives with the page overview's
+// picture list in pages.h); the layout library sets both from the product when it builds its chooser.
+inline int16_t iMaxTxt = 0;
+inline constexpr int16_t kMaxFixedPic = 37;
+inline constexpr int16_t kMaxFixedTxt = 45;
+
+// Element names.
+namespace xmlel {
+inline constexpr const char* ALBUM = "ALBUM";
+inline constexpr const char* COVER = "COVER";
+inline constexpr const char* PAGE = "PAGE";
+inline constexpr const char* PICTURE = "PICTURE";
+inline constexpr const char* CLIPART = "CLIPART";
+inline constexpr const char* TEXT = "TEXT";
+inline constexpr const char* FIXED_PICTURE = "FIXED_PICTURE";
+inline constexpr const char* FIXED_TEXT = "FIXED_TEXT";
+inline constexpr const char* MOVABLE_TEXT = "MOVABLE_TEXT";
+} // namespace xmlel
+
+// Picture kinds stand before text kinds on a saved page (each group keeps its order).
+bool IsPictureKind(const char* elementName);
+bool IsTextKind(const char* elementName);
+
+// The per-page maximum of a frame element's control array: iMaxPic for PICTURE, iMaxTxt for TEXT,
+// 37 for FIXED_PICTURE, 45 for FIXED_TEXT; 0 for any other name.
+int16_t PerPageMaximum(const QString& elementName);
+
+// Where a control index points: the page or part (0-based position among the root's children) and
+// the slot (0-based) among the elements of that name.
+struct ControlSlot {
+    int32_t position = 0;
+    int32_t slot = 0;
+};
+// Both raise 5 for a maximum below 1 or an index below 1 (page and slot 1-based in ControlIndex).
+ControlSlot SlotOfIndex(int32_t index, int16_t perPageMax);
+int32_t ControlIndex(int32_t page, int32_t slot, int16_t perPageMax);
+
+// The element in the given 0-based slot among the children of parent named name; null when there are
+// fewer.
+pugi::xml_node NthChildNamed(const pugi::xml_node& parent, const char* name, int32_t slot);
+
+// The files of the album folder, by album name.
+QString AlbumDocumentFile(const QString& albumName);   // name + ".aml"
+QString CoverDocumentFile(const QString& albumName);   // name + ".cml"
+QString BackupFile(const QString& documentFile);       // file + ".bak"
+QString PageBitmapFile(int32_t page);                  // "3_.bmp": as last drawn
+QString CommittedPageBitmapFile(int32_t page);         // "3.bmp": as committed by the last save
+inline const QString kScratchPicture = QStringLiteral("dummy.bmp");
+
+// The value a missing attribute of a frame is given when its page is drawn. "Settings" means the
+// settings store's value under key, with the fallback when it holds none.
+struct DrawDefault {
+    const char* element;
+    const char* attribute;
+    const char* value;        // written when the attribute is missing
+    const char* settingsKey;  // nullptr, or the settings key that overrides value
+};
+std::span<const DrawDefault> DrawDefaults();
+
+// Writes the draw defaults that frame (a TEXT or PICTURE element) lacks; present values, empty ones
+// included, stay. font and size are the settings' text defaults.
+void WriteDrawDefaults(pugi::xml_node frame, const QString& font, const QString& size);
+
+// The root attributes of a new album without theme: the album defaults ("KALP" and "KALA3P" start
+// with a white background picture and no paper colour).
+struct RootDefault {
+    const char* attribute;
+    const char* value;
+    const char* calendarValue; // the "KALP" and "KALA3P" value
+};
+std::span<const RootDefault> NewAlbumRootDefaults();
+
+// Flags: "1" on; "0", empty or missing off.
+bool FlagOn(const pugi::xml_node& node, const char* attribute);
+
+} // namespace modGlobal

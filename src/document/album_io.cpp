@@ -1,0 +1,210 @@
+#include "document/album_io.h"
+
+#include "app/edition.h"
+#include "app/main_window_link.h"
+#include "app/settings_state.h"
+#include "app/small_routines.h"
+#include "app/ui_texts.h"
+#include "catalogue/album_spec.h"
+#include "document/album_state.h"
+#include "document/busy.h"
+#include "document/catalogue_hooks.h"
+#include "document/undo_stack.h"
+#include "document/xml_access.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/strings.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <filesystem>
+#include <sstream>
+
+namespace modGlobal {
+
+using namespace platform;
+
+namespace {
+
+DocumentFiles g_realFiles;
+DocumentFiles* g_files = &g_realFiles;
+
+bool IsPictureKind(std::string_view name) {
+    return name == "PICTURE" || name == "FIXED_PICTURE" || name == "CLIPART";
+}
+bool IsTextKind(std::string_view name) {
+    return name == "TEXT" || name == "FIXED_TEXT" || name == "MOVABLE_TEXT";
+}
+
+// A copy of the element's name and attributes, without its children.
+void CopyAttributes(pugi::xml_node copy, const pugi::xml_node& element) {
+    for (const pugi::xml_attribute& a : element.attributes()) copy.append_attribute(a.name()).set_value(a.value());
+}
+
+} // namespace
+
+bool DocumentFiles::Write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    const bool whole = f.write(bytes) == bytes.size() && f.flush();
+    f.close();
+    return whole && f.error() == QFileDevice::NoError;
+}
+
+bool DocumentFiles::Rename(const QString& from, const QString& to) {
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(from.toStdU16String()), std::filesystem::path(to.toStdU16String()), ec);
+    return !ec;
+}
+
+void SetDocumentFiles(DocumentFiles* files) { g_files = files ? files : &g_realFiles; }
+
+QByteArray DocumentBytes(const XmlDocument& doc) {
+    std::ostringstream out;
+    doc.doc().save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    const std::string text = out.str();
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool WriteDocumentFile(const XmlDocument& doc, const QString& path) {
+    if (!doc.HasRoot() || path.isEmpty()) return false;
+    const QString target = NativePath(path);
+    const QString temporary = target + QStringLiteral(".tmp");
+    if (g_files->Write(temporary, DocumentBytes(doc)) && g_files->Rename(temporary, target)) return true;
+    QFile::remove(temporary);
+    return false;
+}
+
+bool SaveDocumentFile(const XmlDocument& doc, const QString& path) {
+    if (WriteDocumentFile(doc, path)) return true;
+    MsgBox(QStringLiteral("Error saving DOM to '") + path + QStringLiteral("'."), vbCritical, sBrandName);
+    return false;
+}
+
+bool IsOwnPictureFile(const QString& name) { return name.size() > 4 && IsDigit(name.left(name.size() - 4)); }
+
+QString CoverPathOf(const QString& albumPath) { return albumPath.left(albumPath.size() - 3) + QStringLiteral("cml"); }
+
+int16_t CntFigsInDom(XmlDocument& doc) {
+    Guard g(QStringLiteral("frmVendaro:CntFigsInDom"));
+    QStringList files{QString()}; // the counting list: position 0 stays empty
+    const auto add = [&](const QString& file) {
+        if (!InArray(files, file)) files.append(file);
+    };
+    pugi::xml_node root;
+    g.Step([&] { root = Require(doc.documentElement()); });
+    if (!root) return 0;
+    g.Step([&] {
+        if (const QString bg = Attr(root, "BACKGROUND"); IsOwnPictureFile(bg)) add(bg);
+    });
+    for (pugi::xml_node child = root.first_child(); child;) {
+        const pugi::xml_node next = child.next_sibling();
+        if (child.type() == pugi::node_element) {
+            g.Step([&] {
+                pugi::xml_node rebuilt = root.insert_child_before(child.name(), child);
+                CopyAttributes(rebuilt, child);
+                if (const QString bg = Attr(child, "BACKGROUND"); IsOwnPictureFile(bg)) add(bg);
+                for (const pugi::xml_node& frame : child.children()) {
+                    if (frame.type() != pugi::node_element || !IsPictureKind(frame.name())) continue;
+                    CopyAttributes(rebuilt.append_child(frame.name()), frame);
+                    const QString file = Attr(frame, "FILE");
+                    if (!file.isEmpty() && !Attr(frame, "SOURCE").isEmpty()) add(file);
+                }
+                for (const pugi::xml_node& frame : child.children())
+                    if (frame.type() == pugi::node_element && IsTextKind(frame.name())) rebuilt.append_copy(frame);
+                root.remove_child(child);
+            });
+        }
+        child = next;
+    }
+    return g.Value<int16_t>(0, [&] { return CInt(static_cast<double>(files.size() - 1)); });
+}
+
+int16_t CntDblFigsInDoms(const XmlDocument& album, const XmlDocument& cover) {
+    Guard g(QStringLiteral("frmVendaro:CntDblFigsInDoms"));
+    int shared = 0;
+    g.Step([&] {
+        const pugi::xml_node a = Require(album.documentElement());
+        const pugi::xml_node c = Require(cover.documentElement());
+        for (const pugi::xml_node& page : a.children()) {
+            const QString bg = Attr(page, "BACKGROUND");
+            if (!IsOwnPictureFile(bg)) continue;
+            for (const pugi::xml_node& part : c.children())
+                if (Attr(part, "BACKGROUND") == bg) ++shared;
+        }
+    });
+    return g.Value<int16_t>(0, [&] { return CInt(static_cast<double>(shared)); });
+}
+
+void OpenAlbum() {
+    Guard g(QStringLiteral("frmVendaro:OpenAlbum"));
+    FileDialogRequest request;
+    g.Step([&] {
+        request.title = GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("Open"));
+        request.initialDir = sAlbumsRoot;
+        request.filter = QStringLiteral("Album Markup Files (*.aml)|*.aml");
+    });
+    QString file;
+    g.Step([&] {
+        const QStringList chosen = ShowFileDialog(request);
+        if (!chosen.isEmpty()) file = chosen.first();
+    });
+    if (file.isEmpty()) return;
+
+    // root + name + separator + name + ".aml": the folder above the album folder is the albums root.
+    const auto lastSeparator = [](const QString& s, qsizetype before) {
+        return std::max(s.lastIndexOf(u'\\', before), s.lastIndexOf(u'/', before));
+    };
+    const qsizetype fileCut = lastSeparator(file, -1);
+    const QString title = file.mid(fileCut + 1);
+    const QString name = title.left(title.size() - 4);
+    const qsizetype folderCut = fileCut > 0 ? lastSeparator(file, fileCut - 1) : -1;
+    const QString folder = fileCut > 0 ? file.mid(folderCut + 1, fileCut - folderCut - 1) : QString();
+    if (name.isEmpty() || !title.endsWith(QStringLiteral(".aml"), Qt::CaseInsensitive) || folderCut < 0 ||
+        folder.compare(name, Qt::CaseInsensitive) != 0) {
+        g.Step([&] {
+            MsgBox(GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("OpenOwnFolder")) + vbCrLf + file, vbExclamation,
+                   sBrandName);
+        });
+        return;
+    }
+    sAlbumName = name;
+    sAlbumsRoot = file.left(folderCut + 1);
+    LoadAlbum(file);
+}
+
+bool LoadAlbum(const QString& path) {
+    Guard g(QStringLiteral("frmVendaro:LoadAlbum"));
+    MainWindowLink* window = MainWindow();
+    g.Step([] { Busy(); });
+    bSaved = true;
+
+    if (!DOMLoad(domAlbum, path)) {
+        g.Step([] { NotBusy(); });
+        return false;
+    }
+    g.Step([] { CallGetAlbumInitialVars(); });
+    g.Step([&] {
+        const pugi::xml_node root = Require(domAlbum.documentElement());
+        if (HasAttr(root, "LASTMAP") && window) window->SetFolderView(Attr(root, "LASTMAP"));
+    });
+    g.Step([] { CallSetAlbumSpecs(); });
+    if (bCoverDoc) g.Step([&] { DOMLoad(domCover, CoverPathOf(path)); });
+    g.Step([&] { CallUpdateCaption(path); });
+    g.Step([] { EmptyStack(); });
+    if (window) {
+        g.Step([&] { window->CreatePageThumbs(); });
+        Ignore([&] { window->SelectPage(1); });
+    }
+    iCurPage = 1;
+    if (window) {
+        g.Step([&] { window->ArrangePages(); });
+        g.Step([&] { window->RefreshThumbnails(); });
+    }
+    g.Step([] { NotBusy(); });
+    return true;
+}
+
+} // namespace modGlobal

@@ -1,0 +1,32 @@
+#pragma once
+// The product catalogue's routines that the document store needs. The catalogue builds on this
+// library, so it cannot be called from here: it installs these at start-up
+// (modGlobal::InstallDocumentHooks in catalogue/document_hooks.h). Until then a call does nothing
+// (CreateAlbumFolder answers false).
+
+#include <QString>
+
+#include <functional>
+
+namespace modGlobal {
+
+struct CatalogueHooks {
+    std::function<void()> GetAlbumInitialVars;            // product globals from domAlbum's root
+    std::function<void()> SetAlbumSpecs;                  // the album specification from them
+    std::function<void(const QString& path)> UpdateCaption;
+    std::function<bool(const QString& name)> CreateAlbumFolder;
+};
+
+inline CatalogueHooks& Catalogue() {
+    static CatalogueHooks hooks;
+    return hooks;
+}
+
+inline void CallGetAlbumInitialVars() { if (Catalogue().GetAlbumInitialVars) Catalogue().GetAlbumInitialVars(); }
+inline void CallSetAlbumSpecs() { if (Catalogue().SetAlbumSpecs) Catalogue().SetAlbumSpecs(); }
+inline void CallUpdateCaption(const QString& path) { if (Catalogue().UpdateCaption) Catalogue().UpdateCaption(path); }
+inline bool CallCreateAlbumFolder(const QString& name) {
+    return Catalogue().CreateAlbumFolder ? Catalogue().CreateAlbumFolder(name) : false;
+}
+
+} // namespace modGlobal

@@ -1,0 +1,214 @@
+#include "document/empty_pages.h"
+
+#include "app/main_window_link.h"
+#include "app/ui_texts.h"
+#include "catalogue/album_spec.h"
+#include "document/album_state.h"
+#include "document/pages.h"
+#include "document/undo_stack.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/strings.h"
+#include "platform/xml.h"
+
+#include <array>
+#include <string_view>
+
+namespace modGlobal {
+
+namespace {
+
+// Children that fill a page: a picture kind with a file, or a text with any content at all (its
+// markup counts, so a lone line break or blanks fill it).
+constexpr std::array<std::string_view, 3> kPictureKinds{"PICTURE", "CLIPART", "FIXED_PICTURE"};
+constexpr std::array<std::string_view, 1> kTextKinds{"TEXT"};
+// Products whose pages always count as filled.
+constexpr std::array<const char*, 4> kNeverEmpty{"KAL", "POSTER", "PLACE", "AG"};
+// Card products whose unit is a card of four pages.
+constexpr std::array<const char*, 3> kFourPageCards{"CRD4", "CRD5", "CRD6"};
+
+// The questions: the [modGlobal] keys of the lines of the text (a count stands between the two
+// halves of the first line, where there is one) and of the title.
+struct Question {
+    const char* firstA;
+    const char* firstB;   // nullptr: the first line has no count
+    std::array<const char*, 2> lines;
+    const char* title;
+};
+constexpr Question kCoverQuestion{"CheckEmptyCover", nullptr, {"CheckEmptySheets3", nullptr}, "CheckEmptyCoverTitle"};
+constexpr Question kSpreadsQuestion{"CheckEmptySpreads1a", "CheckEmptySpreads1b", {"CheckEmptySpreads3", nullptr},
+                                    "CheckEmptySpreadsTitle"};
+constexpr Question kCardsQuestion{"CheckEmptyCards1a", "CheckEmptyCards1b", {"CheckEmptyCards2", "CheckEmptyCards3"},
+                                  "CheckEmptyCardsTitle"};
+constexpr Question kSheetsQuestion{"CheckEmptySheets1a", "CheckEmptySheets1b", {"CheckEmptySheets2", "CheckEmptySheets3"},
+                                   "CheckEmptySheetsTitle"};
+
+QString Text(const char* key) { return GetFromINI(QStringLiteral("modGlobal"), QString::fromLatin1(key)); }
+
+// True when the user answers Yes.
+bool Ask(const Question& q, int n) {
+    QString prompt = Text(q.firstA);
+    if (q.firstB) prompt += u' ' + QString::number(n) + u' ' + Text(q.firstB);
+    for (const char* line : q.lines)
+        if (line) prompt += platform::vbCrLf + Text(line);
+    return platform::MsgBox(prompt, platform::vbYesNo, Text(q.title)) != platform::vbNo;
+}
+
+template <size_t N>
+bool ContainsAny(const QString& s, const std::array<const char*, N>& parts) {
+    for (const char* p : parts)
+        if (s.contains(QLatin1String(p))) return true;
+    return false;
+}
+
+template <size_t N>
+bool IsOneOf(std::string_view name, const std::array<std::string_view, N>& names) {
+    for (std::string_view n : names)
+        if (n == name) return true;
+    return false;
+}
+
+pugi::xml_node ChildAt(const pugi::xml_node& parent, int index) {
+    if (index < 0) return {};
+    pugi::xml_node n = parent.first_child();
+    for (int i = 0; n && i < index; ++i) n = n.next_sibling();
+    return n;
+}
+
+// The pages of a unit, from `first` on, are all empty; the test stops at the first filled page.
+bool UnitEmpty(pugi::xml_node first, int size) {
+    pugi::xml_node page = first;
+    for (int k = 0; k < size; ++k, page = page.next_sibling())
+        if (!CheckEmptyPage(page)) return false;
+    return true;
+}
+
+int NrOf(const pugi::xml_node& n) { return static_cast<int>(platform::Val(platform::Attr(n, "NR"))); }
+
+void CopyPageToAll(int page) {
+    iCurPage = page;
+    if (MainWindowLink* w = MainWindow()) w->mnuCopyPageAll_Click();
+}
+
+} // namespace
+
+bool CheckEmptyPage(const pugi::xml_node& oPage) {
+    platform::Guard g(QStringLiteral("modGlobal:CheckEmptyPage"));
+    if (!oPage) return false;
+    if (ContainsAny(sPageType, kNeverEmpty)) return false;
+    for (const pugi::xml_node& child : oPage.children()) {
+        const std::string_view name = child.name();
+        const bool filled =
+            (IsOneOf(name, kPictureKinds) && !platform::Attr(child, "FILE").isEmpty()) ||
+            (IsOneOf(name, kTextKinds) && !platform::NodeText(child).isEmpty());
+        if (filled) {
+            g.Step([&] { iLastFilledPage = platform::CInt(platform::Attr(oPage, "NR")); });
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CheckEmptyLast(int16_t nPages) {
+    platform::Guard g(QStringLiteral("modGlobal:CheckEmptyLast"));
+    const pugi::xml_node root = domAlbum.documentElement();
+    for (int pos = iPages; pos > iPages - nPages; --pos) {
+        // A position before the first page is no page: nothing there to remove.
+        if (pos < 1) return false;
+        if (!CheckEmptyPage(ChildAt(root, pos - 1))) return false;
+    }
+    return true;
+}
+
+bool CheckEmptySheets() {
+    platform::Guard g(QStringLiteral("modGlobal:CheckEmptySheets"));
+    if (sCover == QLatin1String("N")) return true;
+
+    iLastFilledPage = 0;
+    int n = 0;
+    const pugi::xml_node root = domAlbum.documentElement();
+
+    if (sCover == QLatin1String("SP")) {
+        if (CheckEmptyPage(ChildAt(root, iPages)) && !Ask(kCoverQuestion, 0)) return false;
+        for (const pugi::xml_node& child : root.children("PAGE"))
+            if (CheckEmptyPage(child)) ++n;
+        if (n > 0 && !Ask(kSpreadsQuestion, n)) return false;
+        return true;
+    }
+
+    // Empty units in document order, by kind of album.
+    g.Step([&] {
+        for (const pugi::xml_node& child : root.children()) {
+            if (std::string_view(child.name()) != "PAGE") continue;
+            const int nr = NrOf(child);
+            if (ContainsAny(sPageType, kFourPageCards)) {
+                if (nr % 4 == 1 && UnitEmpty(child, 4)) ++n;
+            } else if (bRectoOnly) {
+                if (UnitEmpty(child, 1)) ++n;
+            } else if (nr % 2 == 1 && UnitEmpty(child, 2)) {
+                ++n;
+            }
+        }
+    });
+
+    // Trailing empty sheets go without a question, down to a count of 10 (or 110 above it); the
+    // album can be brought back with undo.
+    MainWindowLink* w = MainWindow();
+    const bool overview = w && w->SelectedTabKey() == QLatin1String("tab1");
+    if (overview && bChangePages) {
+        const int16_t unit = bRectoOnly ? 1 : 2;
+        bool pushed = false;
+        // Every round removes pages, so the page count bounds the loop.
+        for (int round = 0; round <= iPages && !sPageType.contains(QLatin1String("10")); ++round) {
+            if (!CheckEmptyLast(unit)) break;
+            if (!pushed) {
+                g.Step([&] { PushStack(); });
+                pushed = true;
+            }
+            const int16_t before = iPages;
+            DeletePages(unit, false);
+            --n;
+            if (iPages >= before) break;   // nothing was removed: do not go round again
+        }
+    }
+
+    if (sPageType.contains(QLatin1String("CRD"))) {
+        if (n == 19) {
+            const int p = iLastFilledPage;
+            if (p % 2 == 1) { CopyPageToAll(p); CopyPageToAll(p + 1); }
+            else { CopyPageToAll(p - 1); CopyPageToAll(p); }
+            const QString last = sPageType.right(1);
+            if (!last.isEmpty() && last[0].isDigit() && last[0] > u'3') {
+                switch (p % 4) {
+                case 0: CopyPageToAll(p - 1); CopyPageToAll(p); break;
+                case 1: CopyPageToAll(p + 2); CopyPageToAll(p + 3); break;
+                case 2: CopyPageToAll(p + 1); CopyPageToAll(p + 2); break;
+                case 3: CopyPageToAll(p); CopyPageToAll(p + 1); break;
+                }
+            }
+            n = 0;
+        } else if (n >= 1 && !Ask(kCardsQuestion, n)) {
+            return false;
+        }
+    } else if (sCover.contains(QLatin1String("CRD"))) {
+        if (n == iPages - 1) {
+            CopyPageToAll(iLastFilledPage);
+            n = 0;
+        } else if (n >= 1 && !Ask(kCardsQuestion, n)) {
+            return false;
+        }
+    }
+    if (!sPageType.contains(QLatin1String("CRD")) && !sCover.contains(QLatin1String("CRD")) && n > 0 &&
+        !Ask(kSheetsQuestion, n))
+        return false;
+
+    if (sCover == QLatin1String("BP") || sCover == QLatin1String("WP")) {
+        int empty = 0;
+        for (const pugi::xml_node& part : domCover.documentElement().children())
+            if (CheckEmptyPage(part)) ++empty;
+        if (empty == (sCover == QLatin1String("BP") ? 2 : 4) && !Ask(kCoverQuestion, 0)) return false;
+    }
+    return true;
+}
+
+} // namespace modGlobal

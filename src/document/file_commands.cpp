@@ -1,0 +1,192 @@
+#include "document/file_commands.h"
+
+#include "app/edition.h"
+#include "app/loaded_texts.h"
+#include "app/main_window_link.h"
+#include "app/settings_state.h"
+#include "app/ui_texts.h"
+#include "catalogue/album_spec.h"
+#include "document/album_io.h"
+#include "document/album_state.h"
+#include "document/busy.h"
+#include "document/catalogue_hooks.h"
+#include "document/empty_pages.h"
+#include "document/save_album.h"
+#include "document/undo_stack.h"
+#include "document/xml_access.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/strings.h"
+
+namespace modGlobal {
+
+using namespace platform;
+
+namespace {
+
+QString Text(const char* key) { return GetFromINI(QStringLiteral("frmVendaro"), QString::fromLatin1(key)); }
+
+// The characters a name may not hold, as the messages list them.
+const QString kForbiddenList = QStringLiteral("\\ / : * ? \" < > |");
+const QString kForbidden = QStringLiteral("\\/:*?\"<>|");
+
+// Disabled by closing, in this order; then the tool buttons.
+const char* const kAlbumMenus[] = {
+    "mnuCopyPages",   "mnuChangePages", "mnuChangeBackgrounds", "mnuChangeBorders", "mnuChangeBordersTxt",
+    "mnuChangePrinting", "mnuChangeCover", "mnuChangeBinding", "mnuStandardStyle", "mnuSave",
+    "mnuSaveAs",      "mnuClose",       "mnuOrder",             "mnuBatch1",        "mnuBatch2",
+    "mnuPrintPreview",
+};
+const int kAlbumButtons[] = {4, 6, 7, 10, 11, 16};
+
+// The files of the old album folder that the documents name, copied into the new one. False (and
+// the user told) when one of them could not be copied: the new album would name a missing file.
+bool CopyAlbumFiles(Guard& g, const QString& from, const QString& to) {
+    QStringList files;
+    g.Step([&] { files = ListFiles(from); });
+    for (const QString& file : files) {
+        if (!FigInDOM(file.toLower())) continue;
+        const ErrObject err = Try([&] { FileCopy(from + file, to + file); });
+        if (err) {
+            g.Step([&] { MsgBox(Text("SaveAsCopy") + vbCrLf + from + file, vbCritical, sBrandName); });
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+QString AlbumPath() { return sAlbumsRoot + sAlbumName + u'\\' + sAlbumName + QStringLiteral(".aml"); }
+
+bool AskToSave() {
+    if (sAlbumName.isEmpty() || bSaved) return true;
+    const int answer = MsgBox(Text("SaveChanges1") + u' ' + sAlbumName + u' ' + Text("SaveChanges2"), vbYesNoCancel, sBrandName);
+    if (answer == vbCancel) return false;
+    if (answer == vbYes) return SaveAlbum(AlbumPath());
+    return true;
+}
+
+void CloseAlbum() {
+    Guard g(QStringLiteral("frmVendaro:CloseAlbum"));
+    MainWindowLink* w = MainWindow();
+    g.Step([] { Busy(); });
+    g.Step([] { ResetStack(); });
+    g.Step([] {
+        domCover.Clear();
+        domAlbum.Clear();
+    });
+    if (w) {
+        g.Step([&] { w->UnloadPages(); });
+        g.Step([&] { w->UnloadStyles(); });
+        g.Step([&] { w->SetCaption(sBrandName); });
+    }
+    iCurPage = 0;
+    iPages = 0;
+    iSpineClass = 0;
+    sAlbumName.clear();
+    sOrientation.clear();
+    sPageType.clear();
+    sOrderNr.clear(); // per-album state goes with the album
+    if (w) g.Step([&] { w->ResetTabsToOverview(Text("TabStrip1.Tab1"), sPage); });
+    g.Step([] { EmptyStack(); }); // what showing the overview does
+    if (w) {
+        for (const char* menu : kAlbumMenus) g.Step([&] { w->SetMenuEnabled(QString::fromLatin1(menu), false); });
+        for (const int button : kAlbumButtons) g.Step([&] { w->SetToolButtonEnabled(button, false); });
+        g.Step([&] { w->SetMenuVisible(QStringLiteral("mnuAddBackground"), false); });
+        g.Step([&] { w->SetMenuVisible(QStringLiteral("mnuAddPanoramPic"), false); });
+    }
+    g.Step([] { NotBusy(); });
+}
+
+void mnuNew_Click() {
+    Guard g(QStringLiteral("frmVendaro:mnuNew_Click"));
+    if (!g.Value(true, [] { return AskToSave(); })) return;
+    g.Step([] { CloseAlbum(); });
+    if (MainWindow()) Ignore([] { MainWindow()->ShowNewAlbumWizard(); });
+}
+
+void mnuOpen_Click() {
+    Guard g(QStringLiteral("frmVendaro:mnuOpen_Click"));
+    if (!g.Value(true, [] { return AskToSave(); })) return;
+    g.Step([] { CloseAlbum(); });
+    g.Step([] { OpenAlbum(); });
+}
+
+void mnuClose_Click() {
+    Guard g(QStringLiteral("frmVendaro:mnuClose_Click"));
+    if (!g.Value(true, [] { return AskToSave(); })) return;
+    g.Step([] { CloseAlbum(); });
+}
+
+void mnuWizard_Click() {
+    Guard g(QStringLiteral("frmVendaro:mnuWizard_Click"));
+    if (!g.Value(true, [] { return AskToSave(); })) return;
+    g.Step([] { CloseAlbum(); });
+    if (MainWindow()) Ignore([] { MainWindow()->ShowStartDialog(); });
+}
+
+void mnuSave_Click() {
+    Guard g(QStringLiteral("frmVendaro:mnuSave_Click"));
+    g.Step([] { SaveAlbum(AlbumPath()); });
+}
+
+void mnuSaveAs_Click() {
+    Guard g(QStringLiteral("frmVendaro:mnuSaveAs_Click"));
+    const QString prompt = vbCrLf + Text("SaveAs1") + vbCrLf + kForbiddenList + vbCrLf + vbCrLf + Text("SaveAs2");
+    QString name;
+    for (;;) {
+        name = g.Value(QString(), [&] { return InputBox(prompt, sBrandName, sAlbumName); });
+        if (name.isEmpty() || name == sAlbumName) return;
+        if (std::any_of(name.begin(), name.end(), [](QChar c) { return kForbidden.contains(c); })) {
+            g.Step([] { MsgBox(Text("SaveAs1") + vbCrLf + kForbiddenList, vbCritical, sBrandName); });
+            continue;
+        }
+        while (name.endsWith(u' ')) name.chop(1);
+        if (g.Value(false, [&] { return CallCreateAlbumFolder(name); })) break;
+    }
+
+    g.Step([] { Busy(); });
+    const QString oldName = sAlbumName;
+    const QString oldFolder = sAlbumsRoot + oldName + u'\\';
+    const QString newFolder = sAlbumsRoot + name + u'\\';
+    if (CopyAlbumFiles(g, oldFolder, newFolder)) {
+        sAlbumName = name;
+        if (g.Value(false, [] { return SaveAlbum(AlbumPath()); }))
+            g.Step([] { CallUpdateCaption(AlbumPath()); });
+        else
+            sAlbumName = oldName; // not saved under the new name: the album stays the old one, unsaved
+    }
+    g.Step([] { NotBusy(); });
+}
+
+void mnuSubOrder_Click(int16_t index) {
+    Guard g(QStringLiteral("frmVendaro:mnuSubOrder_Click"));
+    MainWindowLink* w = MainWindow();
+    const bool ordered = g.Value(false, [] {
+        return !Attr(Require(domAlbum.documentElement()), "ORDER").isEmpty() && sPageType == u"SAMPLE";
+    });
+    if (ordered) {
+        g.Step([] { MsgBox(Text("SampleOrdered"), vbInformation, sBrandName); });
+        return;
+    }
+    const auto repaint = [&] {
+        if (!w) return;
+        g.Step([&] { w->RefreshPage(); });
+        g.Step([&] { w->RefreshCover(); });
+    };
+    if (!g.Value(false, [] { return CheckEmptySheets(); })) {
+        repaint();
+        return;
+    }
+    // An album that cannot be saved is not ordered: the order would send what is on disk.
+    if (!bSaved && !g.Value(false, [] { return SaveAlbum(AlbumPath()); })) {
+        repaint();
+        return;
+    }
+    if (w) Ignore([&] { w->ShowOrder(index == 0 ? 0 : 1); });
+    repaint();
+}
+
+} // namespace modGlobal

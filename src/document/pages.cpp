@@ -1,0 +1,266 @@
+#include "document/pages.h"
+
+#include "app/loaded_texts.h"
+#include "app/main_window_link.h"
+#include "app/settings_state.h"
+#include "app/small_routines.h"
+#include "catalogue/album_spec.h"
+#include "document/album_state.h"
+#include "document/save_album.h"
+#include "layouts/layout_library.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/strings.h"
+#include "platform/xml.h"
+
+#include <QFile>
+
+#include <array>
+#include <limits>
+
+namespace modGlobal {
+
+namespace {
+
+// How the leading count of the product code is read and changed, in the order the rows are tried:
+// the first row of the album's kind whose digit test passes gives the count's length and the pages
+// per unit of the count.
+struct CountRule {
+    bool onePerSheet;
+    int digitsNeeded;   // leading characters that must be digits; 0: no test
+    int length;
+    int pagesPerUnit;
+};
+constexpr std::array<CountRule, 5> kCountRules{{
+    {true, 3, 3, 1},
+    {true, 0, 2, 1},
+    {false, 3, 3, 2},
+    {false, 2, 2, 2},
+    {false, 0, 1, 4},
+}};
+
+// The look of a new page in an album without theme: the root's defaults, attribute by attribute.
+constexpr std::array<const char*, 7> kPageLook{
+    "BACKGROUND", "TRANSPARENCY", "PAPERCOLOR", "GRADIENT1", "GRADIENT2", "GRADIENT", "PATTERN"};
+
+pugi::xml_node ChildAt(const pugi::xml_node& parent, int index) {
+    if (index < 0) return {};
+    pugi::xml_node n = parent.first_child();
+    for (int i = 0; n && i < index; ++i) n = n.next_sibling();
+    return n;
+}
+
+int NrOf(const pugi::xml_node& n) { return static_cast<int>(platform::Val(platform::Attr(n, "NR"))); }
+
+int16_t Checked16(long long v) {
+    if (v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max())
+        platform::Raise(6);
+    return static_cast<int16_t>(v);
+}
+
+// A committed bitmap under a number that now names another page would be shown for it.
+void DeletePageBitmap(int nr) {
+    const QString path = PageBitmapPath(nr);
+    if (!platform::FileExists(path)) return;
+    const QString native = platform::NativePath(path);
+    QFile::setPermissions(native, QFile::permissions(native) | QFile::WriteOwner | QFile::WriteUser);
+    platform::Kill(path);
+}
+
+// arrPic with exactly the slots of `pages` pages (slot 0 kept unused), entries kept.
+void ResizeArrPic(int pages) {
+    const qsizetype size = static_cast<qsizetype>(pages) * iMaxPic + 1;
+    if (arrPic.size() > size) arrPic.resize(size);
+    while (arrPic.size() < size) arrPic.append(QString());
+}
+
+QString ProgramFolderFile(const QString& name) {
+    QString folder = platform::AppPath();
+    if (!folder.endsWith(u'\\') && !folder.endsWith(u'/')) folder += u'\\';
+    return folder + name;
+}
+
+QString StripCaption(int page) {
+    if (bRectoOnly) return sPage + u' ' + QString::number(2 * page - 1);
+    if (sCover == QLatin1String("SP") && sFormat.contains(QLatin1String("_2")))
+        return QStringLiteral("Spread ") + QString::number(page);
+    return sPage + u' ' + QString::number(page);
+}
+
+bool OnePerSheet() { return CountsPagesPerSheet(bRectoOnly, sCover, sFormat); }
+
+} // namespace
+
+PageKind PageKindOf(const QString& cover) {
+    if (cover == QLatin1String("N")) return PageKind::Booklet;
+    if (cover == QLatin1String("SP")) return PageKind::SpreadCover;
+    return PageKind::Other;
+}
+
+bool CountsPagesPerSheet(bool rectoOnly, const QString& cover, const QString& format) {
+    return rectoOnly || (cover == QLatin1String("SP") && format.contains(QLatin1String("_2")));
+}
+
+QString RewritePageCount(const QString& pageType, int16_t nPages, bool add, bool onePerSheet) {
+    for (const CountRule& r : kCountRules) {
+        if (r.onePerSheet != onePerSheet) continue;
+        if (r.digitsNeeded > 0 && !IsDigit(pageType.left(r.digitsNeeded))) continue;
+        bool ok = false;
+        const int count = pageType.left(r.length).toInt(&ok);
+        if (!ok || !IsDigit(pageType.left(r.length))) platform::Raise(13);
+        const int d = nPages / r.pagesPerUnit;
+        const int16_t changed = Checked16(add ? count + d : count - d);
+        return QString::number(changed) + pageType.mid(r.length);
+    }
+    platform::Raise(5);
+}
+
+QString PageBitmapPath(int nr) {
+    return sAlbumsRoot + sAlbumName + u'\\' + QString::number(nr) + QStringLiteral(".bmp");
+}
+
+void AddPages(int16_t nPages, bool bViewOnly) {
+    platform::Guard g(QStringLiteral("modGlobal:AddPages"));
+    MainWindowLink* w = MainWindow();
+    const PageKind kind = PageKindOf(sCover);
+    const int pages = iPages;   // the count before the call, fixed for the loop
+    pugi::xml_node root = domAlbum.documentElement();
+
+    g.Step([&] { if (w) w->SetBusy(true); });
+    for (int i = 1; i <= nPages; ++i) {
+        if (!bViewOnly) {
+            if (kind == PageKind::Booklet) {
+                // The last two pages move up by one, each losing its bitmap under the old number.
+                for (int index : {pages + i - 2, pages + i - 3}) {
+                    g.Step([&] {
+                        pugi::xml_node page = platform::Require(ChildAt(root, index));
+                        const int nr = NrOf(page);
+                        DeletePageBitmap(nr);
+                        platform::SetAttr(page, "NR", QString::number(Checked16(nr + 1)));
+                    });
+                }
+            }
+            g.Step([&] {
+                platform::Require(root);
+                const int nr = kind == PageKind::Booklet ? pages + i - 2 : pages + i;
+                pugi::xml_node page;
+                switch (kind) {
+                case PageKind::Booklet:
+                    page = root.insert_child_before("PAGE", platform::Require(ChildAt(root, pages + i - 3)));
+                    break;
+                case PageKind::SpreadCover:
+                    page = root.insert_child_before("PAGE", platform::Require(ChildAt(root, pages + i - 1)));
+                    break;
+                case PageKind::Other:
+                    page = root.append_child("PAGE");
+                    break;
+                }
+                platform::SetAttr(page, "NR", QString::number(Checked16(nr)));
+                if (!bTheme)
+                    for (const char* name : kPageLook) platform::SetAttr(page, name, platform::Attr(root, name));
+            });
+        }
+        if (kind == PageKind::Booklet) continue;
+
+        const int p = pages + i;
+        g.Step([&] { if (w) w->LoadPage(Checked16(p), sVendaro_optPage_ToolTipText2, bTheme); });
+        g.Step([&] {
+            Checked16(static_cast<long long>(p) * iMaxPic);
+            if (arrPic.size() < static_cast<qsizetype>(p) * iMaxPic + 1) ResizeArrPic(p);
+            for (int s = (p - 1) * iMaxPic + 1; s <= p * iMaxPic; ++s) arrPic[s].clear();
+        });
+        g.Step([&] {
+            if (iStyleCount > 0 && !bViewOnly && w) w->SetStyleOnPage(Checked16((p - 1) % iStyleCount), Checked16(p));
+        });
+        g.Step([&] { if (w) w->SetPageButton(Checked16(p), ProgramFolderFile(QStringLiteral("dummy.bmp")), StripCaption(p)); });
+    }
+    if (!bViewOnly)
+        g.Step([&] {
+            pugi::xml_node r = platform::Require(root);
+            platform::SetAttr(r, "PAGETYPE", RewritePageCount(platform::Attr(r, "PAGETYPE"), nPages, true, OnePerSheet()));
+        });
+    g.Step([&] { sPageType = platform::Attr(platform::Require(root), "PAGETYPE"); });
+
+    if (kind == PageKind::Booklet) {
+        g.Step([&] { DOMChanged(); });
+        g.Step([&] { iPages = Checked16(pages + nPages); });
+        g.Step([&] { if (w) w->UnloadPages(); });
+        g.Step([&] { if (w) w->CreatePageThumbs(); });   // rebuilds the overview and ends the busy state
+        g.Step([&] { if (w) w->ArrangePages(); });
+        g.Step([&] { if (w) w->SetOverviewCaptions(); });
+        return;
+    }
+    g.Step([&] { DOMChanged(); });
+    g.Step([&] { if (w) w->ArrangePages(); });
+    // Without a window the document's count is what the view would show.
+    g.Step([&] { iPages = w ? w->PagesShown() : Checked16(pages + nPages); });
+    g.Step([&] { if (w) w->SelectPage(1); });
+    g.Step([&] { ResizeArrPic(iPages); });
+    g.Step([&] { if (w) w->SetPageTabCaption(sPage); });
+    g.Step([&] { if (w) w->SetBusy(false); });
+    g.Step([&] { if (w) w->SetOverviewCaptions(); });
+}
+
+void DeletePages(int16_t nPages, bool bViewOnly) {
+    platform::Guard g(QStringLiteral("modGlobal:DeletePages"));
+    MainWindowLink* w = MainWindow();
+    const PageKind kind = PageKindOf(sCover);
+    const int pages = iPages;
+    pugi::xml_node root = domAlbum.documentElement();
+
+    g.Step([&] { if (w) w->SetBusy(true); });
+    if (!bViewOnly) {
+        pugi::xml_node child = root.first_child();
+        while (child) {
+            pugi::xml_node next = child.next_sibling();
+            g.Step([&] {
+                const int nr = NrOf(child);
+                if (kind == PageKind::Booklet) {
+                    if (nr > pages - nPages - 2 && nr <= pages - 2) {
+                        DeletePageBitmap(nr);
+                        root.remove_child(child);
+                    } else if (nr > pages - 2) {
+                        DeletePageBitmap(nr);
+                        platform::SetAttr(child, "NR", QString::number(Checked16(nr - nPages)));
+                    }
+                } else if (std::string_view(child.name()) == "PAGE" && nr > pages - nPages) {
+                    root.remove_child(child);
+                }
+            });
+            child = next;
+        }
+        g.Step([&] {
+            pugi::xml_node r = platform::Require(root);
+            platform::SetAttr(r, "PAGETYPE", RewritePageCount(platform::Attr(r, "PAGETYPE"), nPages, false, OnePerSheet()));
+        });
+    }
+    g.Step([&] { sPageType = platform::Attr(platform::Require(root), "PAGETYPE"); });
+
+    if (kind == PageKind::Booklet) {
+        g.Step([&] { DOMChanged(); });
+        g.Step([&] { iPages = Checked16(pages - nPages); });
+        g.Step([&] { if (iPages < iCurPage) iCurPage = iPages; });
+        g.Step([&] { if (w) w->UnloadPages(); });
+        g.Step([&] { if (w) w->CreatePageThumbs(); });
+        g.Step([&] { if (w) w->ArrangePages(); });
+        g.Step([&] { if (w) w->SetOverviewCaptions(); });
+        return;
+    }
+    for (int j = 0; j < nPages; ++j)
+        g.Step([&] { if (w) w->UnloadPage(Checked16(pages - j)); });
+    g.Step([&] { DOMChanged(); });
+    g.Step([&] { iPages = w ? w->PagesShown() : Checked16(pages - nPages); });
+    g.Step([&] { ResizeArrPic(iPages); });
+    g.Step([&] { if (w) w->ArrangePages(); });
+    g.Step([&] { if (w) w->SetPageTabCaption(sPage); });
+    g.Step([&] { if (iPages < iCurPage) iCurPage = iPages; });
+    g.Step([&] {
+        if (!w) return;
+        w->ClearThumbFolder();
+        w->CreatePicThumbs(w->SelectedPictureFolder());
+    });
+    g.Step([&] { if (w) w->SetBusy(false); });
+    g.Step([&] { if (w) w->SetOverviewCaptions(); });
+}
+
+} // namespace modGlobal

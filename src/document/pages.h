@@ -1,0 +1,40 @@
+#pragma once
+// Adding and removing pages of the open album: the PAGE elements of domAlbum, the sheet count at the
+// head of the product code, the page bitmaps that would now show another page, and the page overview
+// of the main window.
+//
+// Neither operation checks limits, asks anything or takes an undo copy: callers that want undo push a
+// copy first. With viewOnly set (undo and redo, after a copy with another page count was restored) the
+// document stays as it is and only the view follows it.
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace modGlobal {
+
+// The picture files of the page overview, iMaxPic slots per page: the slots of page p are
+// (p - 1) * iMaxPic + 1 to p * iMaxPic; slot 0 is unused.
+inline QStringList arrPic;
+inline int16_t iMaxPic = 0;   // picture frames a page can hold, set with the layout chooser
+
+// Where pages go in and out.
+enum class PageKind { Booklet, SpreadCover, Other };
+PageKind PageKindOf(const QString& cover);
+
+// True when the count at the head of the product code counts pages (recto-only and spread albums)
+// rather than sheets of two pages, or folded sheets of four for a one-digit count.
+bool CountsPagesPerSheet(bool rectoOnly, const QString& cover, const QString& format);
+
+// The product code with its leading count raised (add) or lowered by the sheets that nPages pages
+// make. Raises 13 when the count is not a number and 6 when the result leaves the 16-bit range.
+QString RewritePageCount(const QString& pageType, int16_t nPages, bool add, bool onePerSheet);
+
+// The committed page bitmap of page n in the album folder.
+QString PageBitmapPath(int nr);
+
+void AddPages(int16_t nPages, bool bViewOnly);
+void DeletePages(int16_t nPages, bool bViewOnly);
+
+} // namespace modGlobal

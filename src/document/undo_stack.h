@@ -1,0 +1,42 @@
+#pragma once
+// Undo and redo on whole-document copies.
+//
+// Every editing command calls PushStack before it changes a document; the copy is of the document
+// that the view shown edits (the cover document on the cover tabs of "WP" and "BP" albums, else the
+// album document). Undo and redo exchange the live document with a copy and rebuild on screen what
+// differs. The stack belongs to the view: it is emptied on every change of view, page or cover part,
+// when an album is loaded or created, and reset when it is closed, so all its copies are of one
+// document.
+//
+// Slot 0 of arrStack never holds a copy. Slots 1..iStack are the states before the last iStack edits,
+// oldest first; slots above iStack are the states redo returns to, nearest first.
+//
+// After an exchange of domAlbum the album specification is derived again from the restored root
+// (through the catalogue's hooks), so the product globals always describe the document shown.
+
+#include "platform/xml.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace modGlobal {
+
+inline constexpr int kUndoLimit = 25;
+
+inline std::vector<std::unique_ptr<platform::XmlDocument>> arrStack(1);
+inline int16_t iStack = 0;
+
+// A copy of the document the shown view edits, on top of the stack; the redo states are dropped.
+void PushStack();
+// The stack emptied and Undo and Redo disabled.
+void EmptyStack();
+// arrStack back to its single empty slot (closing the album; the overview shown next empties it).
+void ResetStack();
+void mnuUndo_Click();
+void mnuRedo_Click();
+
+// The highest slot of arrStack.
+inline int StackUpperBound() { return static_cast<int>(arrStack.size()) - 1; }
+
+} // namespace modGlobal

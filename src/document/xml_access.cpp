@@ -1,0 +1,107 @@
+#include "document/xml_access.h"
+
+#include "app/edition.h"
+#include "app/main_window_link.h"
+#include "catalogue/album_spec.h" // sCover, iPages, bCoverDoc: read only
+#include "document/album_documents.h"
+#include "document/album_state.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/strings.h"
+
+#include <cstring>
+
+namespace modGlobal {
+
+using namespace platform;
+
+namespace {
+
+constexpr int kInvalidUseOfNull = 94;
+
+// A cover part is shown when the selected view tab's key ends in a digit above 2.
+bool CoverPartShown() {
+    const MainWindowLink* w = MainWindow();
+    if (!w) return false;
+    const QString key = w->SelectedTabKey();
+    return !key.isEmpty() && key.back().isDigit() && key.back() > u'2';
+}
+
+// The position-th child element of a document's root; raises 91 when there is none.
+pugi::xml_node RootChildAt(const XmlDocument& doc, int32_t position) {
+    pugi::xml_node child = Require(doc.documentElement()).first_child();
+    for (int32_t i = 0; child && i < position; ++i) child = child.next_sibling();
+    return Require(child);
+}
+
+bool Matches(const pugi::xml_node& node, const char* attribute, const QString& fileName) {
+    const pugi::xml_attribute a = node.attribute(attribute);
+    return a && LCase(QString::fromUtf8(a.value())) == fileName;
+}
+
+} // namespace
+
+bool DOMLoad(XmlDocument& doc, const QString& path) {
+    Guard g(QStringLiteral("modGlobal:DOMLoad"));
+    bool loaded = false;
+    g.Step([&] { loaded = doc.Load(path); });
+    if (loaded) return true;
+    g.Step([&] { MsgBox(ParseErrorMessage(doc.parseError()), vbCritical, sBrandName); });
+    return false;
+}
+
+bool DOMSave(const XmlDocument& doc, const QString& path) {
+    if (Ignore([&] { doc.Save(path); })) return true;
+    Ignore([&] { MsgBox(QStringLiteral("Error saving DOM to '") + path + QStringLiteral("'."), vbCritical, sBrandName); });
+    return false;
+}
+
+QString GetXML(int32_t index, const QString& elementName, const QString& attributeName) {
+    Guard g(QStringLiteral("frmVendaro:GetXML"));
+    return g.Value(QString(), [&] {
+        const int16_t n = PerPageMaximum(elementName);
+        const ControlSlot at = SlotOfIndex(index, n); // 5 for a name without control array
+        pugi::xml_node list;
+        if (CoverPartShown()) {
+            list = sCover == QLatin1String("SP") ? RootChildAt(domAlbum, iPages) : RootChildAt(domCover, at.position);
+        } else {
+            list = RootChildAt(domAlbum, at.position);
+        }
+        const QByteArray name = elementName.toUtf8();
+        const pugi::xml_node frame = NthChildNamed(list, name.constData(), at.slot);
+        if (!frame) return QString();
+        const pugi::xml_attribute a = frame.attribute(attributeName.toUtf8().constData());
+        if (!a) Raise(kInvalidUseOfNull);
+        return QString::fromUtf8(a.value());
+    });
+}
+
+bool FigInDOM(const QString& fileName) {
+    Guard g(QStringLiteral("modGlobal:FigInDOM"));
+    bool found = false;
+    g.Step([&] {
+        const pugi::xml_node album = Require(domAlbum.documentElement());
+        if (Matches(album, "BACKGROUND", fileName)) { found = true; return; }
+        for (pugi::xml_node part = album.first_child(); part; part = part.next_sibling())
+            if (part.type() == pugi::node_element && Matches(part, "BACKGROUND", fileName)) { found = true; return; }
+        for (pugi::xml_node part = album.first_child(); part; part = part.next_sibling())
+            for (pugi::xml_node frame = part.first_child(); frame; frame = frame.next_sibling()) {
+                const char* kind = frame.name();
+                if ((!std::strcmp(kind, xmlel::PICTURE) || !std::strcmp(kind, xmlel::FIXED_PICTURE) ||
+                     !std::strcmp(kind, xmlel::CLIPART)) && Matches(frame, "FILE", fileName)) { found = true; return; }
+            }
+        if (!bCoverDoc) return;
+        const pugi::xml_node cover = Require(domCover.documentElement());
+        for (pugi::xml_node part = cover.child(xmlel::PAGE); part; part = part.next_sibling(xmlel::PAGE)) {
+            if (Matches(part, "BACKGROUND", fileName)) { found = true; return; }
+            for (pugi::xml_node frame = part.first_child(); frame; frame = frame.next_sibling()) {
+                const char* kind = frame.name();
+                if ((!std::strcmp(kind, xmlel::PICTURE) || !std::strcmp(kind, xmlel::CLIPART)) &&
+                    Matches(frame, "FILE", fileName)) { found = true; return; }
+            }
+        }
+    });
+    return found;
+}
+
+} // namespace modGlobal

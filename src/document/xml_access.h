@@ -1,0 +1,36 @@
+#pragma once
+// Every area's access to XML documents: loading a file or text with one form of parse-error report,
+// saving with one form of failure report, the attribute behind a control index of the main window,
+// and whether a file of the album folder is used by the open album.
+//
+// DOMLoadXML lives in dom_access.h, header-only, because the foundation's splash window parses the
+// web service's reply with it; DOMLoad shares its message.
+
+#include "document/dom_access.h"
+#include "platform/xml.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace modGlobal {
+
+// Loads the file (stored form of the path) into the document. True when it loaded; otherwise one
+// critical box titled with the brand name gives the parser's details, and the answer is false.
+bool DOMLoad(platform::XmlDocument& doc, const QString& path);
+
+// Writes the document to the path, replacing the file there through a temporary file. True when it
+// was written; otherwise a critical box "Error saving DOM to '<path>'." and false (not reported to
+// the common error handler).
+bool DOMSave(const platform::XmlDocument& doc, const QString& path);
+
+// The attribute of the frame behind a control index (1-based) of a PICTURE, FIXED_PICTURE, TEXT or
+// FIXED_TEXT control array: on the page of that index, or on the cover part when the main window
+// shows one. "" when the page holds fewer such elements; other failures are reported and give "".
+QString GetXML(int32_t index, const QString& elementName, const QString& attributeName);
+
+// Whether the open album's documents name the file (lower case, no folder) as a background or a
+// frame's picture. Only bare names match: clip-art stored with its sub-folder never does.
+bool FigInDOM(const QString& fileName);
+
+} // namespace modGlobal

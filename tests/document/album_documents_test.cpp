@@ -1,0 +1,119 @@
+#include "document/album_documents.h"
+
+#include "document/pages.h"
+
+#include "platform/errors.h"
+#include "platform/xml.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace modGlobal;
+
+TEST(ControlIndexTest, IndexAndSlotAreTheTwoSidesOfOneRule) {
+    const struct {
+        int32_t page, slot;
+        int16_t max;
+        int32_t index;
+    } cases[] = {
+        {1, 1, 32, 1}, {1, 32, 32, 32}, {2, 1, 32, 33}, {2, 2, 32, 34}, {136, 64, 64, 8704}, {3, 45, 45, 135},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ControlIndex(c.page, c.slot, c.max), c.index) << c.page << "/" << c.slot;
+        const ControlSlot at = SlotOfIndex(c.index, c.max);
+        EXPECT_EQ(at.position, c.page - 1) << c.index;
+        EXPECT_EQ(at.slot, c.slot - 1) << c.index;
+    }
+    EXPECT_EQ(platform::Try([] { SlotOfIndex(0, 32); }).Number, 5);
+    EXPECT_EQ(platform::Try([] { SlotOfIndex(1, 0); }).Number, 5) << "a name without control array";
+    EXPECT_EQ(platform::Try([] { ControlIndex(1, 0, 32); }).Number, 5);
+}
+
+TEST(ControlIndexTest, EachKindHasItsOwnPerPageMaximum) {
+    const int16_t pic = iMaxPic, txt = iMaxTxt;
+    iMaxPic = 64;
+    iMaxTxt = 93;
+    EXPECT_EQ(PerPageMaximum(QStringLiteral("PICTURE")), 64);
+    EXPECT_EQ(PerPageMaximum(QStringLiteral("TEXT")), 93);
+    EXPECT_EQ(PerPageMaximum(QStringLiteral("FIXED_PICTURE")), 37);
+    EXPECT_EQ(PerPageMaximum(QStringLiteral("FIXED_TEXT")), 45);
+    EXPECT_EQ(PerPageMaximum(QStringLiteral("CLIPART")), 0);
+    EXPECT_EQ(PerPageMaximum(QStringLiteral("picture")), 0) << "names are case-sensitive";
+    iMaxPic = pic;
+    iMaxTxt = txt;
+}
+
+TEST(ControlIndexTest, OnlyElementsOfTheSameNameCountForTheSlot) {
+    platform::XmlDocument doc;
+    ASSERT_TRUE(doc.LoadXML(QStringLiteral(
+        "<PAGE><TEXT N=\"t1\"/><PICTURE N=\"p1\"/><CLIPART N=\"c1\"/><TEXT N=\"t2\"/><PICTURE N=\"p2\"/></PAGE>")));
+    const pugi::xml_node page = doc.documentElement();
+    EXPECT_EQ(platform::Attr(NthChildNamed(page, "PICTURE", 0), "N"), QStringLiteral("p1"));
+    EXPECT_EQ(platform::Attr(NthChildNamed(page, "PICTURE", 1), "N"), QStringLiteral("p2"));
+    EXPECT_EQ(platform::Attr(NthChildNamed(page, "TEXT", 1), "N"), QStringLiteral("t2"));
+    EXPECT_FALSE(NthChildNamed(page, "PICTURE", 2));
+    EXPECT_FALSE(NthChildNamed(page, "FIXED_TEXT", 0));
+}
+
+TEST(AlbumVocabularyTest, PictureKindsAndTextKindsSplitTheSixFrameElements) {
+    for (const char* name : {"PICTURE", "FIXED_PICTURE", "CLIPART"}) {
+        EXPECT_TRUE(IsPictureKind(name)) << name;
+        EXPECT_FALSE(IsTextKind(name)) << name;
+    }
+    for (const char* name : {"TEXT", "FIXED_TEXT", "MOVABLE_TEXT"}) {
+        EXPECT_TRUE(IsTextKind(name)) << name;
+        EXPECT_FALSE(IsPictureKind(name)) << name;
+    }
+    EXPECT_FALSE(IsPictureKind("PAGE"));
+    EXPECT_FALSE(IsTextKind("COVER"));
+}
+
+TEST(AlbumVocabularyTest, FolderFilesAreNamedAfterTheAlbumAndThePage) {
+    EXPECT_EQ(AlbumDocumentFile(QStringLiteral("Holiday")), QStringLiteral("Holiday.aml"));
+    EXPECT_EQ(CoverDocumentFile(QStringLiteral("Holiday")), QStringLiteral("Holiday.cml"));
+    EXPECT_EQ(BackupFile(QStringLiteral("Holiday.aml")), QStringLiteral("Holiday.aml.bak"));
+    EXPECT_EQ(PageBitmapFile(12), QStringLiteral("12_.bmp"));
+    EXPECT_EQ(CommittedPageBitmapFile(12), QStringLiteral("12.bmp"));
+}
+
+TEST(DrawDefaultsTest, MissingAttributesAreWrittenAndPresentOnesStay) {
+    platform::XmlDocument doc;
+    ASSERT_TRUE(doc.LoadXML(QStringLiteral(
+        "<PAGE><TEXT LEFT=\"1\" BORDERCOLOR=\"\" HALIGN=\"LEFT\">a</TEXT><PICTURE SHADOW=\"1\"/><CLIPART/></PAGE>")));
+    const pugi::xml_node page = doc.documentElement();
+    for (pugi::xml_node f = page.first_child(); f; f = f.next_sibling()) WriteDrawDefaults(f, {}, {});
+    EXPECT_EQ(doc.xml(), QStringLiteral(
+        "<PAGE><TEXT LEFT=\"1\" BORDERCOLOR=\"\" HALIGN=\"LEFT\" FONT=\"Times New Roman\" SIZE=\"12pt\" UNDERLINE=\"0\" "
+        "ROTATION=\"0\" BORDERWIDTH=\"0.0\" BACKGROUNDCOLOR=\"\">a</TEXT>"
+        "<PICTURE SHADOW=\"1\" BORDERWIDTH=\"0.0\" ELLIPSE=\"0\" ROUNDRECT=\"0\" FILLCOLOR=\"\" TRANSPARENCY=\"\"/>"
+        "<CLIPART/></PAGE>"));
+
+    ASSERT_TRUE(doc.LoadXML(QStringLiteral("<TEXT/>")));
+    WriteDrawDefaults(doc.documentElement(), QStringLiteral("Arial"), QStringLiteral("8,25pt"));
+    EXPECT_EQ(platform::Attr(doc.documentElement(), "FONT"), QStringLiteral("Arial"));
+    EXPECT_EQ(platform::Attr(doc.documentElement(), "SIZE"), QStringLiteral("8,25pt"));
+}
+
+TEST(DrawDefaultsTest, ANewAlbumsRootStartsWhiteExceptTheBackgroundCalendars) {
+    QStringList plain, calendar;
+    for (const RootDefault& d : NewAlbumRootDefaults()) {
+        plain << QStringLiteral("%1=%2").arg(QLatin1String(d.attribute), QLatin1String(d.value));
+        calendar << QStringLiteral("%1=%2").arg(QLatin1String(d.attribute), QLatin1String(d.calendarValue));
+    }
+    EXPECT_EQ(plain.join(u' '), QStringLiteral("BACKGROUND= PAPERCOLOR=FFFFFF BORDERCOLOR= BORDERWIDTH="));
+    EXPECT_EQ(calendar.join(u' '), QStringLiteral("BACKGROUND=White.jpg PAPERCOLOR= BORDERCOLOR= BORDERWIDTH="));
+}
+
+TEST(AlbumVocabularyTest, OnlyAOneIsAFlagThatIsOn) {
+    platform::XmlDocument doc;
+    ASSERT_TRUE(doc.LoadXML(QStringLiteral("<PICTURE ELLIPSE=\"1\" SHADOW=\"\" ROUNDRECT=\"0\" POLYGON=\"true\"/>")));
+    const pugi::xml_node p = doc.documentElement();
+    EXPECT_TRUE(FlagOn(p, "ELLIPSE"));
+    EXPECT_FALSE(FlagOn(p, "SHADOW"));
+    EXPECT_FALSE(FlagOn(p, "ROUNDRECT"));
+    EXPECT_FALSE(FlagOn(p, "POLYGON"));
+    EXPECT_FALSE(FlagOn(p, "MISSING"));
+}
+
+} // namespace

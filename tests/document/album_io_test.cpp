@@ -1,0 +1,203 @@
+#include "document/album_io.h"
+
+#include "app/edition.h"
+#include "app/settings_state.h"
+#include "catalogue/album_spec.h"
+#include "document/album_state.h"
+#include "document/catalogue_hooks.h"
+#include "document/undo_stack.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/xml.h"
+#include "support/recording_dialogs.h"
+#include "support/recording_main_window.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace modGlobal;
+using platform::Attr;
+using testsupport::Dialogs;
+
+// The fixture albums copied into a temporary albums root; the catalogue's routines replaced by
+// recorders; the program folder's texts.
+class AlbumIoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(root.isValid());
+        const QString from = QStringLiteral(TEST_DATA_DIR "/album_io");
+        QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            const QString to = root.filePath(QDir(from).relativeFilePath(file));
+            QDir().mkpath(QFileInfo(to).path());
+            ASSERT_TRUE(QFile::copy(file, to));
+        }
+        platform::SetAppPath(QStringLiteral(RESOURCES_DIR));
+        Dialogs().Reset();
+        sBrandName = QStringLiteral("Vendaro");
+        sAlbumsRoot = QStringLiteral("C:\\Before\\");
+        sAlbumName = QStringLiteral("Before");
+        saved = Catalogue();
+        Catalogue().GetAlbumInitialVars = [this] { hooks << QStringLiteral("GetAlbumInitialVars"); };
+        Catalogue().SetAlbumSpecs = [this] {
+            hooks << QStringLiteral("SetAlbumSpecs");
+            const QString cover = Attr(domAlbum.documentElement(), "COVER");
+            bCoverDoc = cover == u"WP" || cover == u"BP";
+        };
+        Catalogue().UpdateCaption = [this](const QString& p) { hooks << QStringLiteral("UpdateCaption(%1)").arg(p); };
+        platform::SetErrorHandler([this](const platform::ErrObject& e, const QString& where, long) {
+            errors << QString::number(e.Number) + u' ' + where;
+        });
+    }
+    void TearDown() override {
+        Catalogue() = saved;
+        platform::SetErrorHandler({});
+        platform::SetAppPath({});
+        Dialogs().Reset();
+        domAlbum.Clear();
+        domCover.Clear();
+        sAlbumsRoot.clear();
+        sAlbumName.clear();
+        bCoverDoc = false;
+        bSaved = true;
+        iCurPage = 0;
+    }
+    QString album(const char* relative) const { return root.filePath(QString::fromLatin1(relative)); }
+
+    QTemporaryDir root;
+    testsupport::ScopedMainWindow window;
+    CatalogueHooks saved;
+    QStringList hooks, errors;
+};
+
+TEST_F(AlbumIoTest, LoadingSetsTheEditorUpForTheAlbum) {
+    bSaved = false;
+    ASSERT_TRUE(domAlbum.LoadXML(QStringLiteral("<ALBUM/>")));
+    PushStack();
+    PushStack();
+    window.window.calls.clear();
+    const QString path = album("Trip/Trip.aml");
+    ASSERT_TRUE(LoadAlbum(path));
+
+    EXPECT_EQ(Attr(domAlbum.documentElement(), "PAGETYPE"), QStringLiteral("20A4"));
+    EXPECT_EQ(domCover.documentElement().select_nodes("PAGE").size(), 4u);
+    EXPECT_TRUE(bSaved);
+    EXPECT_EQ(iCurPage, 1);
+    EXPECT_EQ(hooks, (QStringList{"GetAlbumInitialVars", "SetAlbumSpecs", "UpdateCaption(" + path + ")"}));
+    EXPECT_EQ(window.window.calls, (QStringList{"SetFolderView(C:\\Pictures\\Summer)", "CreatePageThumbs",
+                                                "SelectPage(1)", "ArrangePages", "RefreshThumbnails"}));
+    // The undo stack is empty and both commands are off.
+    EXPECT_EQ(iStack, 0);
+    EXPECT_EQ(StackUpperBound(), 0);
+    EXPECT_FALSE(window.window.enabled.value(QStringLiteral("mnuUndo"), true));
+    EXPECT_FALSE(window.window.enabled.value(QStringLiteral("mnuRedo"), true));
+    // The caller names the album; loading leaves that alone.
+    EXPECT_EQ(sAlbumName, QStringLiteral("Before"));
+    EXPECT_TRUE(Dialogs().shown.isEmpty());
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(AlbumIoTest, AnUnreadableAlbumDocumentEndsTheLoadWithItsMessage) {
+    struct Case {
+        const char* file;
+        long line; // 0: not looked at
+    };
+    for (const Case c : {Case{"Broken/Broken.aml", 3}, Case{"Rootless/Rootless.aml", 0}, Case{"Gone/Gone.aml", 0}}) {
+        Dialogs().Reset();
+        hooks.clear();
+        window.window.calls.clear();
+        bSaved = false;
+        EXPECT_FALSE(LoadAlbum(album(c.file))) << c.file;
+        EXPECT_TRUE(bSaved) << c.file;
+        EXPECT_TRUE(hooks.isEmpty()) << c.file;
+        EXPECT_TRUE(window.window.calls.isEmpty()) << c.file;
+        ASSERT_EQ(Dialogs().shown.size(), 1) << c.file;
+        EXPECT_EQ(platform::MsgBoxIcon(Dialogs().shown[0].style), platform::vbCritical);
+        if (c.line) {
+            EXPECT_TRUE(Dialogs().shown[0].prompt.contains(QStringLiteral("Line: 3\r\n"))) << Dialogs().shown[0].prompt.toStdString();
+            EXPECT_TRUE(Dialogs().shown[0].prompt.contains(QStringLiteral("<PAGE NR=2/>")));
+        }
+    }
+}
+
+TEST_F(AlbumIoTest, ACoverDocumentThatCannotBeReadDoesNotStopTheLoad) {
+    QFile::remove(album("Trip/Trip.cml"));
+    ASSERT_TRUE(LoadAlbum(album("Trip/Trip.aml")));
+    EXPECT_EQ(Dialogs().shown.size(), 1);
+    EXPECT_TRUE(window.window.calls.contains(QStringLiteral("CreatePageThumbs")));
+}
+
+TEST_F(AlbumIoTest, OpeningTakesTheFolderAboveTheAlbumFolderAsAlbumsRoot) {
+    Dialogs().textAnswers = {album("Trip/Trip.aml")};
+    OpenAlbum();
+    EXPECT_EQ(sAlbumName, QStringLiteral("Trip"));
+    EXPECT_EQ(sAlbumsRoot, root.path() + u'/');
+    EXPECT_EQ(Attr(domAlbum.documentElement(), "PAGETYPE"), QStringLiteral("20A4"));
+    ASSERT_EQ(Dialogs().shown.size(), 1);
+    const auto& dialog = Dialogs().shown[0];
+    EXPECT_EQ(dialog.kind, QStringLiteral("File"));
+    EXPECT_EQ(dialog.title, QStringLiteral("Open Album"));
+    EXPECT_EQ(dialog.prompt, QStringLiteral("Album Markup Files (*.aml)|*.aml"));
+    EXPECT_EQ(dialog.style, 0); // an open dialog
+
+    // The stored form with backslashes: the root keeps its final backslash.
+    Dialogs().Reset();
+    Dialogs().textAnswers = {QStringLiteral("C:\\Albums\\Trip\\Trip.aml")};
+    OpenAlbum();
+    EXPECT_EQ(sAlbumName, QStringLiteral("Trip"));
+    EXPECT_EQ(sAlbumsRoot, QStringLiteral("C:\\Albums\\"));
+}
+
+TEST_F(AlbumIoTest, OpeningRefusesAFileOutsideAFolderOfItsName) {
+    for (const QString& file : {album("Stray/Trip.aml"), QStringLiteral("Trip.aml"), QStringLiteral("C:\\Trip.aml")}) {
+        Dialogs().Reset();
+        Dialogs().textAnswers = {file};
+        OpenAlbum();
+        EXPECT_EQ(sAlbumName, QStringLiteral("Before")) << file.toStdString();
+        EXPECT_EQ(sAlbumsRoot, QStringLiteral("C:\\Before\\"));
+        EXPECT_FALSE(domAlbum.HasRoot());
+        ASSERT_EQ(Dialogs().shown.size(), 2) << file.toStdString();
+        EXPECT_TRUE(Dialogs().shown[1].prompt.startsWith(QStringLiteral("An album file must lie in a folder")));
+        EXPECT_TRUE(Dialogs().shown[1].prompt.endsWith(file));
+        EXPECT_EQ(Dialogs().shown[1].title, QStringLiteral("Vendaro"));
+    }
+    EXPECT_TRUE(window.window.calls.isEmpty());
+}
+
+TEST_F(AlbumIoTest, CancellingTheOpenDialogChangesNothing) {
+    OpenAlbum();
+    EXPECT_EQ(sAlbumName, QStringLiteral("Before"));
+    EXPECT_EQ(sAlbumsRoot, QStringLiteral("C:\\Before\\"));
+    EXPECT_EQ(Dialogs().shown.size(), 1);
+    EXPECT_TRUE(window.window.calls.isEmpty());
+}
+
+TEST(OwnPictureFile, IsANameOfDigitsWithAnExtension) {
+    const std::pair<const char*, bool> cases[] = {
+        {"12.jpg", true}, {"0.gif", true}, {"007.JPG", true}, {".jpg", false}, {"", false},
+        {"_1.jpg", false}, {"x1.jpg", false}, {"White.jpg", false}, {"1.jpeg", false}, {"12", false},
+    };
+    for (const auto& [name, own] : cases) EXPECT_EQ(IsOwnPictureFile(QString::fromLatin1(name)), own) << name;
+}
+
+TEST(CntFigsInDom, PutsPicturesBelowTextsAndDropsOtherChildren) {
+    platform::XmlDocument doc;
+    ASSERT_TRUE(doc.LoadXML(QStringLiteral(
+        R"(<ALBUM><PAGE NR="1" BACKGROUND="3.jpg"><TEXT A="t1">one<B/></TEXT><PICTURE FILE="_1.jpg" SOURCE="s"><X/></PICTURE>)"
+        R"(<NOTE/><CLIPART FILE="a\b.gif"/>text<TEXT A="t2"/><FIXED_PICTURE FILE="_2.jpg"/></PAGE><PAGE NR="2"/></ALBUM>)")));
+    EXPECT_EQ(CntFigsInDom(doc), 2); // 3.jpg and _1.jpg
+    EXPECT_EQ(doc.xml(), QStringLiteral(
+        R"(<ALBUM><PAGE NR="1" BACKGROUND="3.jpg"><PICTURE FILE="_1.jpg" SOURCE="s"/><CLIPART FILE="a\b.gif"/>)"
+        R"(<FIXED_PICTURE FILE="_2.jpg"/><TEXT A="t1">one<B/></TEXT><TEXT A="t2"/></PAGE><PAGE NR="2"/></ALBUM>)"));
+    platform::XmlDocument empty;
+    EXPECT_EQ(CntFigsInDom(empty), 0);
+}
+
+} // namespace

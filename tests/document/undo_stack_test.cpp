@@ -1,0 +1,295 @@
+#include "document/undo_stack.h"
+
+#include "app/loaded_texts.h"
+#include "app/settings_state.h"
+#include "catalogue/album_spec.h"
+#include "document/album_state.h"
+#include "document/catalogue_hooks.h"
+#include "platform/errors.h"
+#include "platform/xml.h"
+#include "support/recording_main_window.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace modGlobal;
+using platform::Attr;
+using platform::SetAttr;
+
+// An album of three pages and a four-part cover document; the catalogue's derivation stood in for by
+// a small one (recto-only from a final "R", the page count from the pages).
+class UndoStackTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(domAlbum.LoadXML(QStringLiteral(
+            R"(<ALBUM PAGETYPE="20A4" COVER="WP"><PAGE NR="1"><PICTURE FILE="_1.jpg"/></PAGE><PAGE NR="2"/>)"
+            R"(<PAGE NR="3"><TEXT>Hello</TEXT></PAGE></ALBUM>)")));
+        ASSERT_TRUE(domCover.LoadXML(QStringLiteral(
+            R"(<COVER><PAGE NR="1"/><PAGE NR="2"/><PAGE NR="3"/><PAGE NR="4"/></COVER>)")));
+        saved = Catalogue();
+        Catalogue().GetAlbumInitialVars = [this] {
+            derived << QStringLiteral("GetAlbumInitialVars");
+            sPageType = Attr(domAlbum.documentElement(), "PAGETYPE");
+            sCover = Attr(domAlbum.documentElement(), "COVER");
+        };
+        Catalogue().SetAlbumSpecs = [this] {
+            derived << QStringLiteral("SetAlbumSpecs");
+            bRectoOnly = sPageType.endsWith(u'R');
+            iPages = static_cast<int16_t>(domAlbum.documentElement().select_nodes("PAGE").size());
+        };
+        Catalogue().GetAlbumInitialVars();
+        Catalogue().SetAlbumSpecs();
+        derived.clear();
+        for (int p = 1; p <= iPages; ++p) window.window.pageButtons[p] = QString();
+        sPage = QStringLiteral("Page");
+        iCurPage = 1;
+        bSaved = true;
+        platform::SetErrorHandler([this](const platform::ErrObject& e, const QString& where, long) {
+            errors << QString::number(e.Number) + u' ' + where;
+        });
+        EmptyStack();
+    }
+    void TearDown() override {
+        ResetStack();
+        Catalogue() = saved;
+        platform::SetErrorHandler({});
+        domAlbum.Clear();
+        domCover.Clear();
+        sPageType.clear();
+        sCover.clear();
+        bRectoOnly = false;
+        bSnap2Grid = false;
+        iPages = 0;
+        iCurPage = 0;
+        bSaved = true;
+    }
+    pugi::xml_node Page(int nr) const {
+        return domAlbum.documentElement().find_child_by_attribute("PAGE", "NR", QString::number(nr).toUtf8().constData());
+    }
+    bool UndoOn() const { return window.window.enabled.value(QStringLiteral("mnuUndo")) && window.window.buttons.value(13); }
+    bool RedoOn() const { return window.window.enabled.value(QStringLiteral("mnuRedo")) && window.window.buttons.value(14); }
+    // Pushes a copy and then makes the edit, as every editing command does.
+    void Edit(const std::function<void()>& change) {
+        PushStack();
+        change();
+    }
+
+    testsupport::ScopedMainWindow window;
+    CatalogueHooks saved;
+    QStringList derived, errors;
+};
+
+TEST_F(UndoStackTest, UndoAndRedoGiveBackTheDocumentsByteForByte) {
+    struct Case {
+        const char* tab;
+        const char* cover;
+        bool coverDocument; // the document the view edits
+    };
+    for (const Case c : {Case{"tab1", "WP", false}, Case{"tab2", "WP", false}, Case{"tab3", "SP", false},
+                         Case{"tab3", "WP", true}, Case{"tab6", "WP", true}}) {
+        SCOPED_TRACE(std::string(c.tab) + " " + c.cover);
+        SetUp();
+        SetAttr(domAlbum.documentElement(), "COVER", QString::fromLatin1(c.cover));
+        sCover = QString::fromLatin1(c.cover);
+        window.window.tabKey = QString::fromLatin1(c.tab);
+        platform::XmlDocument& doc = c.coverDocument ? domCover : domAlbum;
+        const QString other = (c.coverDocument ? domAlbum : domCover).xml();
+        const pugi::xml_node root = doc.documentElement();
+
+        QStringList states{doc.xml()};
+        Edit([&] { SetAttr(root.first_child(), "BACKGROUND", QStringLiteral("7.jpg")); });
+        states << doc.xml();
+        Edit([&] { root.first_child().append_child("TEXT").text().set("Grüße €"); });
+        states << doc.xml();
+        Edit([&] { root.first_child().remove_child(root.first_child().first_child()); });
+        states << doc.xml();
+        Edit([&] { SetAttr(root.last_child(), "PAPERCOLOR", QStringLiteral("00FF00")); });
+        states << doc.xml();
+        ASSERT_EQ(iStack, 4);
+
+        for (int k = 3; k >= 0; --k) {
+            mnuUndo_Click();
+            EXPECT_EQ(doc.xml(), states[k]) << "undo to " << k;
+        }
+        EXPECT_EQ(iStack, 0);
+        mnuUndo_Click(); // nothing more to undo
+        EXPECT_EQ(doc.xml(), states[0]);
+        for (int k = 1; k <= 4; ++k) {
+            mnuRedo_Click();
+            EXPECT_EQ(doc.xml(), states[k]) << "redo to " << k;
+        }
+        mnuRedo_Click(); // nothing more to redo
+        EXPECT_EQ(doc.xml(), states[4]);
+        // Back and forth again through the same states.
+        mnuUndo_Click();
+        mnuUndo_Click();
+        EXPECT_EQ(doc.xml(), states[2]);
+        mnuRedo_Click();
+        EXPECT_EQ(doc.xml(), states[3]);
+        EXPECT_EQ((c.coverDocument ? domAlbum : domCover).xml(), other);
+        EXPECT_FALSE(bSaved); // an undone album counts as changed
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
+        // The copies share nothing with the live document.
+        SetAttr(doc.documentElement(), "LIVE", QStringLiteral("1"));
+        for (int i = 1; i <= StackUpperBound(); ++i) EXPECT_FALSE(arrStack[i]->xml().contains(QStringLiteral("LIVE")));
+        TearDown();
+    }
+}
+
+TEST_F(UndoStackTest, TwentySixEditsKeepTwentyFiveSteps) {
+    const pugi::xml_node page = Page(2);
+    QStringList states{domAlbum.xml()};
+    for (int i = 1; i <= 26; ++i) {
+        Edit([&] { SetAttr(page, "N", QString::number(i)); });
+        states << domAlbum.xml();
+        EXPECT_LE(StackUpperBound(), kUndoLimit);
+    }
+    EXPECT_EQ(iStack, 25);
+    EXPECT_EQ(StackUpperBound(), 25);
+    for (int i = 0; i < 25; ++i) mnuUndo_Click();
+    // The state before the first edit is gone; the oldest one kept is the one after it.
+    EXPECT_EQ(domAlbum.xml(), states[1]);
+    EXPECT_EQ(iStack, 0);
+    EXPECT_FALSE(UndoOn());
+    EXPECT_TRUE(RedoOn());
+}
+
+TEST_F(UndoStackTest, TheCommandsFollowThePointer) {
+    EXPECT_FALSE(UndoOn());
+    EXPECT_FALSE(RedoOn());
+    Edit([&] { SetAttr(Page(1), "A", QStringLiteral("1")); });
+    Edit([&] { SetAttr(Page(1), "A", QStringLiteral("2")); });
+    Edit([&] { SetAttr(Page(1), "A", QStringLiteral("3")); });
+    EXPECT_TRUE(UndoOn());
+    EXPECT_FALSE(RedoOn());
+    mnuUndo_Click();
+    mnuUndo_Click();
+    EXPECT_TRUE(UndoOn());
+    EXPECT_TRUE(RedoOn());
+    // An edit after undoing drops every redo state.
+    Edit([&] { SetAttr(Page(1), "A", QStringLiteral("x")); });
+    EXPECT_EQ(iStack, 2);
+    EXPECT_EQ(StackUpperBound(), 2);
+    EXPECT_FALSE(RedoOn());
+    mnuRedo_Click();
+    EXPECT_EQ(Attr(Page(1), "A"), QStringLiteral("x"));
+    mnuUndo_Click();
+    EXPECT_EQ(Attr(Page(1), "A"), QStringLiteral("1"));
+    mnuUndo_Click();
+    EXPECT_FALSE(UndoOn());
+    EXPECT_FALSE(platform::HasAttr(Page(1), "A"));
+    mnuRedo_Click();
+    mnuRedo_Click();
+    EXPECT_FALSE(RedoOn());
+    EXPECT_EQ(Attr(Page(1), "A"), QStringLiteral("x"));
+    EmptyStack();
+    EXPECT_EQ(iStack, 0);
+    EXPECT_EQ(StackUpperBound(), 0);
+    EXPECT_FALSE(UndoOn());
+    EXPECT_FALSE(RedoOn());
+}
+
+TEST_F(UndoStackTest, TheOverviewRebuildsOnlyTheChangedPages) {
+    Edit([&] { SetAttr(Page(2), "PAPERCOLOR", QStringLiteral("FF0000")); });
+    window.window.calls.clear();
+    mnuUndo_Click();
+    EXPECT_EQ(window.window.calls, (QStringList{"CommitPickUp", "UnloadPage(2)", "CreatePage(2,1)", "SaveThumb(2)",
+                                                "RefreshPage", "RefreshCover"}));
+    // The specification was derived again from the restored root.
+    EXPECT_EQ(derived, (QStringList{"GetAlbumInitialVars", "SetAlbumSpecs"}));
+    // A page whose only change is a frame's text is rebuilt too.
+    Edit([&] { Page(3).child("TEXT").text().set("Bye"); });
+    window.window.calls.clear();
+    mnuUndo_Click();
+    EXPECT_TRUE(window.window.calls.contains(QStringLiteral("CreatePage(3,1)")));
+    EXPECT_FALSE(window.window.calls.contains(QStringLiteral("CreatePage(1,1)")));
+}
+
+TEST_F(UndoStackTest, ThePageViewAlwaysRebuildsTheCurrentPage) {
+    window.window.tabKey = QStringLiteral("tab2");
+    iCurPage = 1;
+    bSnap2Grid = true;
+    iGridSize = 12;
+    Edit([&] { SetAttr(Page(3), "PAPERCOLOR", QStringLiteral("FF0000")); });
+    window.window.calls.clear();
+    mnuUndo_Click();
+    EXPECT_EQ(window.window.calls,
+              (QStringList{"CommitPickUp", "UnloadPage(3)", "CreatePage(3,1)", "UnloadPage(1)", "CreatePage(1,0)",
+                           "DrawHolesAndLines(1)", "DrawGrid(12)", "RefreshPage", "RefreshCover"}));
+}
+
+TEST_F(UndoStackTest, TheCoverViewsRebuildTheirPart) {
+    window.window.tabKey = QStringLiteral("tab4");
+    window.window.coverPart = 2;
+    bSnap2Grid = true;
+    iGridSize = 8;
+    Edit([&] { SetAttr(domCover.documentElement().first_child(), "PAPERCOLOR", QStringLiteral("000000")); });
+    window.window.calls.clear();
+    mnuUndo_Click();
+    EXPECT_EQ(window.window.calls, (QStringList{"CommitPickUp", "UnloadCover(2)", "CreateCover(2)",
+                                                "DrawHolesAndLinesCvr(2)", "DrawGridCvr(8)", "RefreshPage", "RefreshCover"}));
+    // The album document was not exchanged, so nothing was derived.
+    EXPECT_TRUE(derived.isEmpty());
+}
+
+TEST_F(UndoStackTest, UndoingTheRectoMarkerRelabelsThePageButtons) {
+    Edit([&] { SetAttr(domAlbum.documentElement(), "PAGETYPE", QStringLiteral("20A4R")); });
+    Catalogue().GetAlbumInitialVars();
+    Catalogue().SetAlbumSpecs();
+    ASSERT_TRUE(bRectoOnly);
+    mnuUndo_Click();
+    EXPECT_FALSE(bRectoOnly);
+    EXPECT_EQ(sPageType, QStringLiteral("20A4")); // product code and flag agree with the document
+    EXPECT_EQ(window.window.pageButtonCaptions.value(3), QStringLiteral("Page 3"));
+    mnuRedo_Click();
+    EXPECT_TRUE(bRectoOnly);
+    EXPECT_EQ(sPageType, QStringLiteral("20A4R"));
+    EXPECT_EQ(window.window.pageButtonCaptions.value(1), QStringLiteral("Page 1"));
+    EXPECT_EQ(window.window.pageButtonCaptions.value(2), QStringLiteral("Page 3"));
+    EXPECT_EQ(window.window.pageButtonCaptions.value(3), QStringLiteral("Page 5"));
+}
+
+TEST_F(UndoStackTest, UndoingACoverChangeRebuildsLayoutsAndTabs) {
+    Edit([&] { SetAttr(domAlbum.documentElement(), "COVER", QStringLiteral("H")); });
+    sCover = QStringLiteral("H");
+    window.window.calls.clear();
+    mnuUndo_Click();
+    EXPECT_EQ(sCover, QStringLiteral("WP"));
+    EXPECT_TRUE(window.window.calls.contains(QStringLiteral("RebuildStylesAndTabs")));
+}
+
+TEST_F(UndoStackTest, UndoingAnAddedPageTakesItsViewAway) {
+    Edit([&] {
+        domAlbum.documentElement().append_child("PAGE").append_attribute("NR").set_value("4");
+        window.window.pageButtons[4] = QString();
+        iPages = 4;
+    });
+    window.window.calls.clear();
+    mnuUndo_Click();
+    EXPECT_EQ(domAlbum.documentElement().select_nodes("PAGE").size(), 3u);
+    EXPECT_TRUE(window.window.calls.contains(QStringLiteral("UnloadPage(4)")));
+    EXPECT_EQ(iPages, 3);
+    EXPECT_FALSE(Page(4));
+}
+
+TEST_F(UndoStackTest, APickedUpObjectIsCommittedBeforeTheExchange) {
+    // The window's commit writes the moved frame's geometry into the live document.
+    struct PickingUp : testsupport::RecordingMainWindow {
+        void CommitPickUp() override {
+            SetAttr(domAlbum.documentElement().first_child().first_child(), "LEFT", QStringLiteral("99"));
+        }
+    } picking;
+    SetMainWindow(&picking);
+    PushStack(); // the pick-up's own copy
+    mnuUndo_Click();
+    EXPECT_FALSE(platform::HasAttr(Page(1).first_child(), "LEFT"));
+    mnuRedo_Click();
+    EXPECT_EQ(Attr(Page(1).first_child(), "LEFT"), QStringLiteral("99"));
+    SetMainWindow(&window.window);
+}
+
+} // namespace
