@@ -1,6 +1,5 @@
 #include "document/album_documents.h"
 
-#include "document/pages.h" // iMaxPic
 
 #include "platform/errors.h"
 #include "platform/xml.h"

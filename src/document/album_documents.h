@@ -16,8 +16,9 @@
 
 namespace modGlobal {
 
-// Per-page slot counts of text frames (iMaxPic, the picture slots, lives with the page overview's
-// picture list in pages.h); the layout library sets both from the product when it builds its chooser.
+// Per-page slot counts of picture and text frames; the layout library sets both from the product
+// when it builds its chooser.
+inline int16_t iMaxPic = 0;
 inline int16_t iMaxTxt = 0;
 inline constexpr int16_t kMaxFixedPic = 37;
 inline constexpr int16_t kMaxFixedTxt = 45;

@@ -12,7 +12,7 @@ namespace modGlobal {
 
 struct CatalogueHooks {
     std::function<void()> GetAlbumInitialVars;            // product globals from domAlbum's root
-    std::function<void()> SetAlbumSpecs;                  // the album specification from them
+    std::function<void()> SetAlbumSpecs;                  // the product values derived from them
     std::function<void(const QString& path)> UpdateCaption;
     std::function<bool(const QString& name)> CreateAlbumFolder;
 };

@@ -7,6 +7,8 @@
 // copy first. With viewOnly set (undo and redo, after a copy with another page count was restored) the
 // document stays as it is and only the view follows it.
 
+#include "document/album_documents.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,7 +19,6 @@ namespace modGlobal {
 // The picture files of the page overview, iMaxPic slots per page: the slots of page p are
 // (p - 1) * iMaxPic + 1 to p * iMaxPic; slot 0 is unused.
 inline QStringList arrPic;
-inline int16_t iMaxPic = 0;   // picture frames a page can hold, set with the layout chooser
 
 // Where pages go in and out.
 enum class PageKind { Booklet, SpreadCover, Other };

@@ -83,7 +83,7 @@ void PopStack() {
     });
 }
 
-// The overview after an exchange of domAlbum: the specification, page strip and every changed page.
+// The overview after an exchange of domAlbum: layouts and tabs, page strip and every changed page.
 void RebuildOverview(Guard& g, MainWindowLink* w, const XmlDocument& old, const QString& oldCover, bool oldRecto,
                      int16_t shownPages) {
     const XmlDocument& now = domAlbum;

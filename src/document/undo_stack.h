@@ -11,7 +11,7 @@
 // Slot 0 of arrStack never holds a copy. Slots 1..iStack are the states before the last iStack edits,
 // oldest first; slots above iStack are the states redo returns to, nearest first.
 //
-// After an exchange of domAlbum the album specification is derived again from the restored root
+// After an exchange of domAlbum the product values (SetAlbumSpecs) are derived again from the restored root
 // (through the catalogue's hooks), so the product globals always describe the document shown.
 
 #include "platform/xml.h"

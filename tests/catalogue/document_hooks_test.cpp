@@ -17,7 +17,7 @@ TEST(DocumentHooks, TheDocumentStoreReachesTheCatalogueOnceInstalled) {
     InstallDocumentHooks();
     ASSERT_TRUE(Catalogue().GetAlbumInitialVars && Catalogue().SetAlbumSpecs && Catalogue().UpdateCaption &&
                 Catalogue().CreateAlbumFolder);
-    // The album's product reaches the specification through the hooks.
+    // The album's product reaches the derived product values through the hooks.
     ASSERT_TRUE(domAlbum.LoadXML(QStringLiteral(R"(<ALBUM PAGETYPE="20A4" COVER="WP"><PAGE NR="1"/></ALBUM>)")));
     CallGetAlbumInitialVars();
     CallSetAlbumSpecs();

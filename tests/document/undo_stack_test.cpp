@@ -199,7 +199,7 @@ TEST_F(UndoStackTest, TheOverviewRebuildsOnlyTheChangedPages) {
     mnuUndo_Click();
     EXPECT_EQ(window.window.calls, (QStringList{"CommitPickUp", "UnloadPage(2)", "CreatePage(2,1)", "SaveThumb(2)",
                                                 "RefreshPage", "RefreshCover"}));
-    // The specification was derived again from the restored root.
+    // The product values were derived again from the restored root.
     EXPECT_EQ(derived, (QStringList{"GetAlbumInitialVars", "SetAlbumSpecs"}));
     // A page whose only change is a frame's text is rebuilt too.
     Edit([&] { Page(3).child("TEXT").text().set("Bye"); });
