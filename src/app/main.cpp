@@ -1,6 +1,7 @@
 // The editor's entry point.
 #include "app/error_handler.h"
 #include "app/web.h"
+#include "catalogue/document_hooks.h"
 #include "editor/frm_vendaro.h"
 #include "platform/ui/form.h"
 #include "platform/ui/widget_dialogs.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::InstallWidgetDialogs();
     modGlobal::InstallErrorHandler();
+    modGlobal::InstallDocumentHooks();
     modGlobal::LoadServiceAddresses();
 
     frmVendaro::Instance().Show();
