@@ -31,7 +31,6 @@ public:
     virtual void SetCaption(const QString& caption) = 0;
 
     // Steps of opening a newly created album in the editor.
-    virtual void EmptyStack() = 0;
     virtual void CreatePageThumbs() = 0;
     virtual void ArrangePages() = 0;
     virtual void SelectPage(int page) = 0;        // the page strip's button of that page

@@ -11,6 +11,7 @@
 #include "app/main_window_link.h"
 #include "catalogue/new_cover.h"
 #include "document/album_state.h"
+#include "document/undo_stack.h"
 #include "document/save_album.h"
 #include "layouts/layout_library.h"
 #include "platform/errors.h"
@@ -274,9 +275,9 @@ void CreateAlbum(QString name) {
     g.Step([&] { UpdateCaption(path); });
 
     // Open it in the editor, on page 1 with an empty undo stack.
+    g.Step([] { EmptyStack(); });
     MainWindowLink* window = MainWindow();
     if (window) {
-        g.Step([&] { window->EmptyStack(); });
         g.Step([&] { window->CreatePageThumbs(); });
         Ignore([&] { window->SelectPage(1); });
     }

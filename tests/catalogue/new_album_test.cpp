@@ -73,7 +73,7 @@ TEST_F(NewAlbumTest, SavesAndOpensTheAlbumOnPageOne) {
     EXPECT_EQ(iCurPage, 1);
     EXPECT_TRUE(window.title.contains(QStringLiteral("Trip"))) << window.title.toStdString();
     // The standard layout first; the background dialog then works on all pages.
-    EXPECT_EQ(window.calls, (QStringList{"EmptyStack", "CreatePageThumbs", "SelectPage(1)", "ArrangePages",
+    EXPECT_EQ(window.calls, (QStringList{"CreatePageThumbs", "SelectPage(1)", "ArrangePages",
                                          "RefreshThumbnails", "ShowStyleStandard(all=false)",
                                          "ShowBackground(all=true)"}));
     EXPECT_TRUE(errors.empty());

@@ -17,7 +17,7 @@ public:
     QHash<QString, bool> visible;     // menu name -> Visible (menus start visible)
     QHash<QString, QString> captions; // menu name -> Caption
     QString title;
-    QStringList calls;                // "EmptyStack", "SelectPage(1)", "ShowBackground", ...
+    QStringList calls;                // "CreatePageThumbs", "SelectPage(1)", "ShowBackground", ...
     QString pictureFolder;
     // The thumbnail pane.
     int16_t thumbCols = 4, thumbRows = 3, thumbSize = 100;
@@ -31,7 +31,6 @@ public:
     void SetMenuCaption(const QString& name, const QString& c) override { captions[name] = c; }
     QString Caption() const override { return title; }
     void SetCaption(const QString& c) override { title = c; }
-    void EmptyStack() override { calls << QStringLiteral("EmptyStack"); }
     void CreatePageThumbs() override { calls << QStringLiteral("CreatePageThumbs"); }
     void ArrangePages() override { calls << QStringLiteral("ArrangePages"); }
     void SelectPage(int page) override { calls << QStringLiteral("SelectPage(%1)").arg(page); }
