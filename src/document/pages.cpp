@@ -1,5 +1,7 @@
 #include "document/pages.h"
 
+#include "document/busy.h"
+
 #include "app/loaded_texts.h"
 #include "app/main_window_link.h"
 #include "app/settings_state.h"
@@ -126,7 +128,7 @@ void AddPages(int16_t nPages, bool bViewOnly) {
     const int pages = iPages;   // the count before the call, fixed for the loop
     pugi::xml_node root = domAlbum.documentElement();
 
-    g.Step([&] { if (w) w->SetBusy(true); });
+    g.Step([&] { Busy(); });
     for (int i = 1; i <= nPages; ++i) {
         if (!bViewOnly) {
             if (kind == PageKind::Booklet) {
@@ -197,7 +199,7 @@ void AddPages(int16_t nPages, bool bViewOnly) {
     g.Step([&] { if (w) w->SelectPage(1); });
     g.Step([&] { ResizeArrPic(iPages); });
     g.Step([&] { if (w) w->SetPageTabCaption(sPage); });
-    g.Step([&] { if (w) w->SetBusy(false); });
+    g.Step([&] { NotBusy(); });
     g.Step([&] { if (w) w->SetOverviewCaptions(); });
 }
 
@@ -208,7 +210,7 @@ void DeletePages(int16_t nPages, bool bViewOnly) {
     const int pages = iPages;
     pugi::xml_node root = domAlbum.documentElement();
 
-    g.Step([&] { if (w) w->SetBusy(true); });
+    g.Step([&] { Busy(); });
     if (!bViewOnly) {
         pugi::xml_node child = root.first_child();
         while (child) {
@@ -259,7 +261,7 @@ void DeletePages(int16_t nPages, bool bViewOnly) {
         w->ClearThumbFolder();
         w->CreatePicThumbs(w->SelectedPictureFolder());
     });
-    g.Step([&] { if (w) w->SetBusy(false); });
+    g.Step([&] { NotBusy(); });
     g.Step([&] { if (w) w->SetOverviewCaptions(); });
 }
 

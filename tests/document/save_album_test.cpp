@@ -51,10 +51,8 @@ protected:
             errors << QString::number(err.Number) + u' ' + location;
         });
         testsupport::Dialogs().Reset();
-        BusyHandler() = [this](bool busy) { window.window.calls << (busy ? QStringLiteral("Busy") : QStringLiteral("NotBusy")); };
     }
     void TearDown() override {
-        BusyHandler() = {};
         SetDocumentFiles(nullptr);
         testsupport::Dialogs().Reset();
         iCurPage = 0;
@@ -87,7 +85,7 @@ TEST_F(SaveAlbumTest, WritesTheDocumentsAndMarksTheAlbumSaved) {
               (QStringList{"Trip.aml", "Trip.cml"}));
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_TRUE(testsupport::Dialogs().shown.isEmpty());
-    EXPECT_EQ(window.window.calls, (QStringList{"Busy", "NotBusy"}));
+    EXPECT_EQ(window.window.busy, (QStringList{"SetBusy(1)", "SetBusy(0)"}));
 }
 
 TEST_F(SaveAlbumTest, PutsEveryPageIntoItsStoredOrder) {

@@ -17,6 +17,7 @@ public:
     QHash<QString, bool> visible;     // menu name -> Visible (menus start visible)
     QHash<QString, QString> captions; // menu name -> Caption
     QString title;
+    QStringList busy;                 // "SetBusy(1)", "SetBusy(0)" in order
     QStringList calls;                // "CreatePageThumbs", "SelectPage(1)", "ShowBackground", ...
     QString pictureFolder;
     // The thumbnail pane.
@@ -55,7 +56,7 @@ public:
     QString SelectedTabKey() const override { return tabKey; }
     platform::DrawingSurface* PageCanvas(int page) override { return pageCanvases.value(page, nullptr); }
     platform::DrawingSurface* CoverCanvas(int part) override { return coverCanvases.value(part, nullptr); }
-    void SetBusy(bool busy) override { calls << QStringLiteral("SetBusy(%1)").arg(busy ? 1 : 0); }
+    void SetBusy(bool b) override { busy << QStringLiteral("SetBusy(%1)").arg(b ? 1 : 0); }
     void DrawGradient(int page, bool horizontal, int r1, int g1, int b1, int r2, int g2, int b2) override {
         calls << QStringLiteral("DrawGradient(%1,%2,%3,%4,%5,%6,%7,%8)")
                      .arg(page).arg(horizontal ? QStringLiteral("H") : QStringLiteral("V"))

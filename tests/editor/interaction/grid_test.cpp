@@ -111,7 +111,7 @@ TEST_F(GridTest, CoverTwinUsesTheCoverCanvasAndZoom) {
     modVendaroExtra::DrawGridCvr(10);
     EXPECT_TRUE(drawn(page).empty());
     EXPECT_EQ(drawn(cover), crosses({5, 20, 35}, {0, 15}, 40, 30));
-    EXPECT_EQ(main.window.calls, QStringList({"SetBusy(1)", "SetBusy(0)"}));
+    EXPECT_EQ(main.window.busy, QStringList({"SetBusy(1)", "SetBusy(0)"}));
 }
 
 TEST_F(GridTest, NothingForASizeBelowOneOrWithoutACanvas) {
