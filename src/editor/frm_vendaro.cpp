@@ -3,15 +3,29 @@
 #include "app/control_routines.h"
 #include "app/edition.h"
 #include "app/frm_about.h"
+#include "app/loaded_texts.h"
+#include "app/settings_state.h"
 #include "app/startup_state.h"
+#include "app/ui_texts.h"
 #include "app/web.h"
 #include "app/win_version.h"
+#include "catalogue/album_spec.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/settings.h"
 #include "platform/strings.h"
+#include "platform/ui/twips.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QTabBar>
 #include <QThread>
+#include <QToolBar>
+
+#include <cmath>
 
 using namespace modGlobal;
 
@@ -21,9 +35,444 @@ const QString kOldVersionWarning =
     platform::vbCrLf +
     QStringLiteral("Previous Windows versions (like the one installed on this system) will result in unexpected behaviour.") +
     platform::vbCrLf + QStringLiteral("Therefore our software may not function properly on your system.");
+
+// The menu tree in its order. A null name is a separator; a caption of null keeps the item's
+// caption empty (the pop-up titles, and the items other work captions when the menu opens).
+enum MenuFlags { kNone = 0, kDisabled = 1, kHidden = 2 };
+struct MenuRow {
+    const char* parent;
+    const char* name;
+    const QString* caption;
+    const char* shortcut;
+    int flags;
+};
+
+#define T(key) (&modGlobal::sVendaro_##key##_Caption)
+const MenuRow kMenus[] = {
+    {nullptr, "mnuFile", T(mnuFile), nullptr, kNone},
+    {"mnuFile", "mnuNew", T(mnuNew), "Ctrl+N", kNone},
+    {"mnuFile", "mnuOpen", T(mnuOpen), "Ctrl+O", kNone},
+    {"mnuFile", "mnuSave", T(mnuSave), "Ctrl+S", kDisabled},
+    {"mnuFile", "mnuSaveAs", T(mnuSaveAs), nullptr, kDisabled},
+    {"mnuFile", "mnuClose", T(mnuClose), nullptr, kDisabled},
+    {"mnuFile", nullptr, nullptr, nullptr, kNone},
+    {"mnuFile", "mnuRefresh", T(mnuRefresh), "F5", kNone},
+    {"mnuFile", "mnuBatch1", T(mnuBatch1), "F6", kDisabled},
+    {"mnuFile", "mnuBatch2", T(mnuBatch2), "F7", kDisabled},
+    {"mnuFile", nullptr, nullptr, nullptr, kNone},
+    {"mnuFile", "mnuPrintPreview", T(mnuPrintPreview), "Ctrl+P", kDisabled},
+    {"mnuFile", nullptr, nullptr, nullptr, kNone},
+    {"mnuFile", "mnuOrder", T(mnuOrder), nullptr, kDisabled},
+    {"mnuOrder", "mnuSubOrder(0)", T(mnuOrderInternet), nullptr, kNone},
+    {"mnuOrder", "mnuSubOrder(1)", T(mnuOrderCD), nullptr, kNone},
+    {"mnuFile", nullptr, nullptr, nullptr, kNone},
+    {"mnuFile", "mnuExit", T(mnuExit), nullptr, kNone}, // joined with its tab and "Alt+F4" on loading
+
+    {nullptr, "mnuEdit", T(mnuEdit), nullptr, kNone},
+    {"mnuEdit", "mnuUndo", T(mnuUndo), "Ctrl+Z", kDisabled},
+    {"mnuEdit", "mnuRedo", T(mnuRedo), "Ctrl+Y", kDisabled},
+    {"mnuEdit", nullptr, nullptr, nullptr, kNone},
+    {"mnuEdit", "mnuCopyPages", T(mnuCopyPages), nullptr, kDisabled},
+    {"mnuEdit", "mnuChangePages", T(mnuChangePages), nullptr, kDisabled},
+    {"mnuEdit", "mnuChangeBackgrounds", T(mnuChangeBackgrounds), nullptr, kDisabled},
+    {"mnuEdit", "mnuChangeBorders", T(mnuChangeBorders), nullptr, kDisabled},
+    {"mnuEdit", "mnuChangeBordersTxt", T(mnuChangeBordersTxt), nullptr, kDisabled},
+    {"mnuEdit", nullptr, nullptr, nullptr, kNone},
+    {"mnuEdit", "mnuChangePrinting", T(mnuChangePrinting), nullptr, kDisabled},
+    {"mnuEdit", "mnuChangeCover", T(mnuChangeCover), nullptr, kDisabled},
+    {"mnuEdit", "mnuChangeBinding", T(mnuChangeBinding), nullptr, kDisabled},
+    {"mnuEdit", nullptr, nullptr, nullptr, kNone},
+    {"mnuEdit", "mnuStandardStyle", T(mnuStandardStyle), nullptr, kDisabled},
+
+    {nullptr, "mnuOptions", T(mnuOptions), nullptr, kNone},
+    {"mnuOptions", "mnuWizard", T(mnuWizard), "Ctrl+W", kNone},
+    {"mnuOptions", nullptr, nullptr, nullptr, kNone},
+    {"mnuOptions", "mnuThumbnails", T(mnuThumbnails), nullptr, kNone},
+    {"mnuOptions", "mnuStyles", T(mnuStyles), nullptr, kNone},
+    {"mnuOptions", "mnuToolbar", T(mnuToolbar), nullptr, kNone},
+    {"mnuOptions", nullptr, nullptr, nullptr, kNone},
+    {"mnuOptions", "mnuThumbsPos", T(mnuThumbsPos), nullptr, kNone},
+    {"mnuOptions", nullptr, nullptr, nullptr, kHidden},
+    {"mnuOptions", "mnuDwnldBackgrounds", T(mnuDwnldBackgrounds), nullptr, kHidden},
+    {"mnuOptions", "mnuDwnldStyles", T(mnuDwnldStyles), nullptr, kHidden},
+    {"mnuOptions", nullptr, nullptr, nullptr, kNone},
+    {"mnuOptions", "mnuSettings", T(mnuSettings), nullptr, kNone},
+
+    {nullptr, "mnuHelp", T(mnuHelp), nullptr, kNone},
+    {"mnuHelp", "mnuQuickstart", T(mnuQuickstart), nullptr, kNone},
+
+    {"mnuHelp", "mnuPopupThumb", nullptr, nullptr, kHidden},
+    {"mnuPopupThumb", "mnuCopyFigure", T(mnuCopyFigure), nullptr, kNone},
+    {"mnuPopupThumb", "mnuEditFigure", T(mnuEditFigure), nullptr, kNone},
+    {"mnuPopupThumb", "mnuRenmFig", T(mnuRenmFig), nullptr, kNone},
+    {"mnuPopupThumb", "mnuDelFig", T(mnuDelFig), nullptr, kNone},
+    {"mnuPopupThumb", nullptr, nullptr, nullptr, kNone},
+    {"mnuPopupThumb", "mnuRotate1", T(mnuRotate1), nullptr, kNone},
+    {"mnuPopupThumb", "mnuRotate2", T(mnuRotate2), nullptr, kNone},
+    {"mnuPopupThumb", "mnuMirror1", T(mnuMirStyleHor), nullptr, kNone},
+    {"mnuPopupThumb", "mnuMirror2", T(mnuMirStyleVer), nullptr, kNone},
+    {"mnuPopupThumb", nullptr, nullptr, nullptr, kHidden},
+    {"mnuPopupThumb", "mnuAddBackground", T(mnuAddBackground), nullptr, kHidden},
+    {"mnuPopupThumb", "mnuAddPanoramPic", T(mnuAddPanoramPic), nullptr, kHidden},
+
+    {"mnuHelp", "mnuPopupPage", nullptr, nullptr, kHidden},
+    {"mnuPopupPage", "mnuChngBackground", T(mnuChangeBackground), nullptr, kNone},
+    {"mnuPopupPage", nullptr, nullptr, nullptr, kNone},
+    {"mnuPopupPage", "mnuEditPage", T(mnuEditPage), nullptr, kNone},
+    {"mnuPopupPage", "mnuDelPage", T(mnuDeletePage), nullptr, kNone},
+    {"mnuPopupPage", "mnuCopyPage", nullptr, nullptr, kNone}, // captioned when the pop-up opens
+    {"mnuCopyPage", "mnuCopyPage1", nullptr, nullptr, kNone},
+    {"mnuCopyPage", "mnuCopyPageX", nullptr, nullptr, kNone},
+    {"mnuCopyPage", "mnuCopyPage10", nullptr, nullptr, kNone},
+    {"mnuCopyPage", "mnuCopyPageAll", nullptr, nullptr, kNone},
+    {"mnuCopyPage", "mnuCopyPageDifPos", nullptr, nullptr, kNone},
+    {"mnuPopupPage", "mnuChangePages2", T(mnuChangePages), nullptr, kNone},
+    {"mnuPopupPage", nullptr, nullptr, nullptr, kNone},
+    {"mnuPopupPage", "mnuCrtStyle", T(mnuCrtStyle), nullptr, kNone},
+    {"mnuPopupPage", "mnuSveStyle", T(mnuSveStyle), nullptr, kNone},
+    {"mnuPopupPage", nullptr, nullptr, nullptr, kNone},
+    {"mnuPopupPage", "mnuStartMonth", T(mnuStartMonth), nullptr, kNone},
+
+    {"mnuHelp", "mnuPopuppicDyn", nullptr, nullptr, kHidden},
+    {"mnuPopuppicDyn", "mnuFixPosition", T(mnuFixPosition), nullptr, kNone},
+    {"mnuPopuppicDyn", nullptr, nullptr, nullptr, kNone},
+    {"mnuPopuppicDyn", "mnuChangeDimension", T(mnuChangeDimension), nullptr, kNone},
+    {"mnuChangeDimension", "mnuChangeWidth", T(mnuChangeWidth), nullptr, kNone},
+    {"mnuChangeDimension", "mnuChangeHeight", T(mnuChangeHeight), nullptr, kNone},
+    {"mnuPopuppicDyn", "mnuChangePosition", T(mnuChangePosition), nullptr, kNone},
+    {"mnuChangePosition", "mnuChangeLeft", T(mnuChangeLeft), nullptr, kNone},
+    {"mnuChangePosition", "mnuChangeRight", T(mnuChangeRight), nullptr, kNone},
+    {"mnuChangePosition", "mnuChangeTop", T(mnuChangeTop), nullptr, kNone},
+    {"mnuChangePosition", "mnuChangeBottom", T(mnuChangeBottom), nullptr, kNone},
+    {"mnuPopuppicDyn", nullptr, nullptr, nullptr, kNone},
+    {"mnuPopuppicDyn", "mnuShowCoords", T(mnuShowCoords), nullptr, kNone},
+    {"mnuPopuppicDyn", "mnuHideCoords", T(mnuHideCoords), nullptr, kNone},
+
+    {"mnuHelp", "mnuPopupBackground", nullptr, nullptr, kHidden},
+    {"mnuPopupBackground", "mnuChangeBackground", T(mnuChangeBackground), nullptr, kNone},
+    {"mnuPopupBackground", nullptr, nullptr, nullptr, kNone},
+    {"mnuPopupBackground", "mnuDeletePage", T(mnuDeletePage), nullptr, kNone},
+    {"mnuPopupBackground", nullptr, nullptr, nullptr, kNone},
+    {"mnuPopupBackground", "mnuCreateStyle", T(mnuCreateStyle), nullptr, kNone},
+    {"mnuPopupBackground", "mnuSaveStyle", T(mnuSaveStyle), nullptr, kNone},
+    {"mnuPopupBackground", nullptr, nullptr, nullptr, kHidden},
+    {"mnuPopupBackground", "mnuPasteObject", &modGlobal::sPaste, nullptr, kHidden},
+
+    {"mnuHelp", "mnuPopupStyle", nullptr, nullptr, kHidden},
+    {"mnuPopupStyle", "mnuSetStandardStyle", T(mnuSetStandardStyle), nullptr, kNone},
+    {"mnuPopupStyle", "mnuSetStandardRStyle", T(mnuSetStandardRStyle), nullptr, kNone},
+    {"mnuPopupStyle", "mnuSetStandardLeftStyle", T(mnuSetStandardLeftStyle), nullptr, kNone},
+    {"mnuPopupStyle", "mnuSetStandardRightStyle", T(mnuSetStandardRightStyle), nullptr, kNone},
+    {"mnuPopupStyle", "mnuSetStandardVStyle", T(mnuSetStandardVStyle), nullptr, kNone},
+    {"mnuPopupStyle", "mnuDeleteStyle", T(mnuDeleteStyle), nullptr, kNone},
+    {"mnuPopupStyle", nullptr, nullptr, nullptr, kNone},
+    {"mnuPopupStyle", "mnuMirStyleHor", T(mnuMirStyleHor), nullptr, kNone},
+    {"mnuPopupStyle", "mnuMirStyleVer", T(mnuMirStyleVer), nullptr, kNone},
+
+    {"mnuHelp", "mnuPopupFigure", nullptr, nullptr, kHidden},
+    {"mnuPopupFigure", "mnuMoveFigure", T(mnuMoveFigure), nullptr, kNone},
+    {"mnuPopupFigure", nullptr, nullptr, nullptr, kNone},
+    {"mnuPopupFigure", "mnuEdtFigure", T(mnuEdtFigure), nullptr, kNone},
+    {"mnuPopupFigure", "mnuDelFigure", T(mnuDelFigure), nullptr, kNone},
+    {"mnuPopupFigure", "mnuDelPicturebox", T(mnuDelPictureBox), nullptr, kNone},
+    {"mnuPopupFigure", "mnuCopyPictureBox", T(mnuCopyPictureBox), nullptr, kNone},
+    {"mnuPopupFigure", nullptr, nullptr, nullptr, kNone},
+    {"mnuPopupFigure", "mnuRotFig", T(mnuRotFig), nullptr, kNone},
+    {"mnuPopupFigure", "mnuMirFigHor", T(mnuMirStyleHor), nullptr, kNone},
+    {"mnuPopupFigure", "mnuMirFigVer", T(mnuMirStyleVer), nullptr, kNone},
+    {"mnuPopupFigure", nullptr, nullptr, nullptr, kNone},
+    {"mnuPopupFigure", "mnuFig2Front", T(mnuFig2Front), nullptr, kNone},
+    {"mnuPopupFigure", "mnuFig2Back", T(mnuFig2Back), nullptr, kNone},
+    {"mnuPopupFigure", nullptr, nullptr, nullptr, kNone},
+    {"mnuPopupFigure", "mnuChooseFillColor", T(mnuChooseFillColor), nullptr, kNone},
+    {"mnuPopupFigure", "mnuChangeBorder", T(mnuChangeBorder), nullptr, kNone},
+    {"mnuPopupFigure", "mnuChangeTransparency", T(mnuChangeTransparency), nullptr, kHidden},
+    {"mnuPopupFigure", nullptr, nullptr, nullptr, kNone},
+    {"mnuPopupFigure", "mnuCutFigure", &modGlobal::sCut, nullptr, kNone},
+
+    {"mnuHelp", "mnuPopupFixedFigure", nullptr, nullptr, kHidden},
+    {"mnuPopupFixedFigure", "mnuCutFixedFigure", &modGlobal::sCut, nullptr, kNone},
+    {"mnuPopupFixedFigure", "mnuPasteFixedFigure", &modGlobal::sPaste, nullptr, kHidden},
+    {"mnuPopupFixedFigure", "mnuColorFixedFigure", nullptr, nullptr, kNone}, // read from the file at need
+    {"mnuPopupFixedFigure", "mnuDelFixedFigure", &modGlobal::sDelete, nullptr, kNone},
+
+    {"mnuHelp", "mnuPopupText", nullptr, nullptr, kHidden},
+    {"mnuPopupText", "mnuMoveText", T(mnuMoveText), nullptr, kNone},
+    {"mnuPopupText", nullptr, nullptr, nullptr, kNone},
+    {"mnuPopupText", "mnuEditText", T(mnuEditText), nullptr, kNone},
+    {"mnuPopupText", "mnuDeleteText", T(mnuDeleteText), nullptr, kNone},
+    {"mnuPopupText", "mnuDeleteTextbox", T(mnuDeleteTextbox), nullptr, kNone},
+    {"mnuPopupText", "mnuCopyTextBox", T(mnuCopyTextbox), nullptr, kNone},
+    {"mnuPopupText", nullptr, nullptr, nullptr, kNone},
+    {"mnuPopupText", "mnuRotTextBox1", T(mnuRotTextbox1), nullptr, kNone},
+    {"mnuPopupText", "mnuRotTextBox2", T(mnuRotTextbox2), nullptr, kNone},
+    {"mnuPopupText", "mnuTxt2Front", T(mnuFig2Front), nullptr, kNone},
+    {"mnuPopupText", "mnuTxt2Back", T(mnuFig2Back), nullptr, kNone},
+    {"mnuPopupText", nullptr, nullptr, nullptr, kNone},
+    {"mnuPopupText", "mnuChangeBorderTxt", T(mnuChangeBorderTxt), nullptr, kNone},
+    {"mnuPopupText", nullptr, nullptr, nullptr, kNone},
+    {"mnuPopupText", "mnuCutText", &modGlobal::sCut, nullptr, kNone},
+
+    {"mnuHelp", "mnuPopupfText", nullptr, nullptr, kHidden},
+    {"mnuPopupfText", "mnuChangeColor", T(mnuChangeColor), nullptr, kNone},
+    {"mnuPopupfText", "mnuChangeFillColor", T(mnuChangeFillColor), nullptr, kHidden},
+    {"mnuPopupfText", "mnuChangeBorderMovable", T(mnuChangeBorderMovable), nullptr, kHidden},
+
+    {"mnuHelp", "mnuSite", T(mnuSite), "F1", kNone},   // joined with the brand name on loading
+    {"mnuHelp", "mnuPrices", nullptr, nullptr, kHidden},
+    {"mnuHelp", "mnuAbout", T(mnuAbout), nullptr, kNone},
+};
+#undef T
+
+// The tool bar: key, caption, tool-tip, picture; a null caption is a separator.
+struct ToolRow {
+    const QString* caption;
+    const QString* toolTip;
+    int picture;
+    bool enabled;
+};
+#define B(key, pic, on) {&modGlobal::sVendaro_##key##_Caption, &modGlobal::sVendaro_##key##_ToolTipText, pic, on}
+const ToolRow kTools[] = {
+    B(toolQuickstart, 1, true), B(toolNew, 2, true), B(toolOpen, 3, true), B(toolSave, 4, false),
+    {nullptr, nullptr, 0, true},
+    B(toolBatch1, 5, false), B(toolBatch2, 6, false), B(toolSettings, 7, true),
+    {nullptr, nullptr, 0, true},
+    B(toolOrder, 8, false), B(toolOrderCD, 9, false),
+    {nullptr, nullptr, 0, true},
+    B(toolUndo, 10, false), B(toolRedo, 11, false),
+    {nullptr, nullptr, 0, true},
+    B(toolPrintPreview, 12, false),
+};
+#undef B
+
+// The picture files of the tool bar, by picture number.
+const char* const kToolPictures[] = {"toolQuickstart", "toolNew", "toolOpen", "toolSave", "toolBatch1", "toolBatch2",
+                                     "toolSettings", "toolOrder", "toolOrderCD", "toolUndo", "toolRedo",
+                                     "toolPrintPreview"};
+
+const QString kSettings = QStringLiteral("Settings");
 } // namespace
 
-void frmVendaro::CreateControls() { SetClientSizeTwips(12000, 8000); }
+// --- the pure arithmetic -------------------------------------------------------------------------
+
+namespace frmVendaroLayout {
+
+QSize MinimumFolderBox(QSize box) { return {std::max(box.width(), 1500), std::max(box.height(), 500)}; }
+
+PaneRects LayoutPanes(const PaneInput& in) {
+    PaneRects r;
+    const int W = in.W, H = in.H, T = in.T, CL = in.CL, FW = in.FW, FH = in.FH;
+    if (in.thumbPos == 0) {
+        const int CT = T + in.tabTop;
+        r.tabStrip2 = QRect(0, T, FW + 2 * CL, H - T);
+        r.picResize = QRect(CL, CT, FW, FH);
+        r.picResizeH = QRect(CL, CT + FH, FW, 100);
+        if (CT + FH + 100 < H) r.picThumb = QRect(CL, CT + FH + 100, FW, H - CT - FH - 100 - CL);
+        r.picResizeV = QRect(FW + 2 * CL, T, 100, H - T);
+        if (in.splitterDrag || r.tabStrip2->width() + 100 >= W) return r;
+        const int left = r.tabStrip2->width() + 100;
+        r.tabStrip1 = in.thumbnails ? QRect(left, T, W - left, H - T) : QRect(0, T, W, H - T);
+    } else if (in.thumbPos == 1) {
+        const int CT = T + in.tabTop;
+        r.tabStrip2 = QRect(0, T, W, CT + FH - T + CL);
+        r.picResize = QRect(CL, CT, FW, FH);
+        r.picResizeH = QRect(0, CL + CT + FH, W, 100);
+        r.picResizeV = QRect(CL + FW, CT, 100, FH);
+        if (CL + 100 + FW < W) r.picThumb = QRect(CL + 100 + FW, CT, W - 100 - FW - 2 * CL, FH);
+        if (in.splitterDrag || FW + 100 >= W) return r;
+        const int top = CL + CT + FH + 100;
+        r.tabStrip1 = in.thumbnails ? QRect(0, top, W, H - top) : QRect(0, T, W, H - T);
+    }
+    return r;
+}
+
+PageGrid ArrangeGrid(int innerWidth, int scrollBarWidth, int w, int h, int pages) {
+    PageGrid g;
+    g.columns = w != 0 ? (innerWidth - scrollBarWidth) / w : 0;
+    if (g.columns < 1) {
+        g.columns = 0;
+        return g;
+    }
+    for (int i = 1; i <= pages; ++i) g.cells.emplace_back(((i - 1) % g.columns) * w, ((i - 1) / g.columns) * h);
+    // (count - 2) div C + 1 rows of the element count, which truncates toward zero for no pages.
+    g.sheet = QSize(g.columns * w, ((pages - 1) / g.columns + 1) * h);
+    return g;
+}
+
+std::optional<int> ThumbCount(double twips, int cellPixels, double twipsPerPixel) {
+    if (cellPixels == 0) return std::nullopt;
+    return int(std::nearbyint(twips / (cellPixels * twipsPerPixel))); // halves to even
+}
+
+QString RatioToText(float ratio) { return QString::number(double(ratio), 'g', 9); } // round-trips a float
+
+std::optional<float> RatioFromText(const QString& text) {
+    QString t = text.trimmed();
+    t.replace(u',', u'.');
+    bool ok = false;
+    const float v = t.toFloat(&ok);
+    if (!ok) return std::nullopt;
+    return v;
+}
+
+} // namespace frmVendaroLayout
+
+// --- the window ----------------------------------------------------------------------------------
+
+void frmVendaro::CreateControls() {
+    SetClientSizeTwips(12000, 8000);
+    CreateMenus();
+    CreatePanes();
+}
+
+void frmVendaro::CreateMenus() {
+    int separators = 0;
+    for (const MenuRow& row : kMenus) {
+        platform::MenuItem* parent = row.parent ? Menu(QString::fromLatin1(row.parent)) : nullptr;
+        const QString key = row.name ? QString::fromLatin1(row.name)
+                                     : QStringLiteral("mnuSep%1").arg(++separators);
+        QString name = key;
+        if (const auto paren = name.indexOf(u'('); paren > 0) name.truncate(paren);
+        platform::MenuItem* item = CreateMenu(m_menuByName[key], name, parent);
+        if (!row.name) item->SetCaption(QStringLiteral("-"));
+        if (row.shortcut && item->Action()) item->Action()->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
+        if (row.flags & kDisabled) item->SetEnabled(false);
+        if (row.flags & kHidden) item->SetVisible(false);
+    }
+}
+
+void frmVendaro::CreatePanes() {
+    using namespace platform;
+    Create(Toolbar1, QStringLiteral("Toolbar1"));
+    Create(iml32, QStringLiteral("iml32"));
+
+    Create(TabStrip2, QStringLiteral("TabStrip2"));
+    Create(picResize, QStringLiteral("picResize"));
+    Create(FT1, QStringLiteral("FT1"), picResize);
+    Create(FT2, QStringLiteral("FT2"), picResize);
+    Create(picResizeH, QStringLiteral("picResizeH"));
+    Create(lblResizeH, QStringLiteral("lblResizeH"), picResizeH);
+    Create(picThumb, QStringLiteral("picThumb"));
+    Create(IkThumb1, QStringLiteral("IkThumb1"), picThumb);
+    Create(picResizeV, QStringLiteral("picResizeV"));
+    Create(lblResizeV, QStringLiteral("lblResizeV"), picResizeV);
+    Create(TabStrip1, QStringLiteral("TabStrip1"));
+    Create(picPages, QStringLiteral("picPages"));
+    picPages->SetScaleMode(vbPixels);
+    Create(picSlidePage, QStringLiteral("picSlidePage"), picPages);
+    Create(vsbPage, QStringLiteral("vsbPage"), picPages);
+    Create(HScroll1, QStringLiteral("HScroll1"), picPages);
+    Create(VScroll1, QStringLiteral("VScroll1"), picPages);
+    picSlidePage->SetScaleMode(vbPixels);
+    OptionButton& cell = Create(optPage, QStringLiteral("optPage"), picSlidePage);
+    Create(frmPage, QStringLiteral("frmPage"), picSlidePage);
+    Create(frmCvr, QStringLiteral("frmCvr"), picPages);
+    Create(picStyles, QStringLiteral("picStyles"));
+    picStyles->SetScaleMode(vbPixels);
+    Create(picSlideStyle, QStringLiteral("picSlideStyle"), picStyles);
+    Create(vsbStyle, QStringLiteral("vsbStyle"), picStyles);
+
+    // The cell template stays hidden; its size is the overview's cell until a product sets it.
+    cell.Move(0, 0, 120, 120);
+    cell.SetVisible(false);
+    frmPage(0).SetVisible(false);
+    frmCvr(0).SetVisible(false);
+    HScroll1->SetVisible(false);
+    VScroll1->SetVisible(false);
+    vsbPage->Move(0, 0, 17, 100);
+    vsbStyle->Move(0, 0, 17, 100);
+    picStyles->MoveTwips(0, 0, 1920, 3000);
+    picResize->MoveTwips(0, 0, 3000, 2500);
+    picResizeH->SetMousePointer(vbSizeNS);
+    lblResizeH->SetMousePointer(vbSizeNS);
+    picResizeV->SetMousePointer(vbSizeWE);
+    lblResizeV->SetMousePointer(vbSizeWE);
+    for (PictureBox* p : {picResize, picThumb, picPages, picStyles}) p->SetBorderStyle(1);
+}
+
+platform::MenuItem* frmVendaro::Menu(const QString& name) const {
+    const auto it = m_menuByName.find(name);
+    return it == m_menuByName.end() ? nullptr : it->second;
+}
+
+void frmVendaro::ApplyTexts() {
+    platform::Guard g(QStringLiteral("frmVendaro:Form_Load"));
+    // The control tool-tips.
+    g.Step([&] { FT1->SetToolTipText(sVendaro_FT1_ToolTipText); });
+    g.Step([&] { FT2->SetToolTipText(sVendaro_FT2_ToolTipText); });
+    // The menu captions.
+    int separators = 0;
+    for (const MenuRow& row : kMenus) {
+        const QString key = row.name ? QString::fromLatin1(row.name) : QStringLiteral("mnuSep%1").arg(++separators);
+        if (!row.caption) continue;
+        g.Step([&] { Menu(key)->SetCaption(*row.caption); });
+    }
+    g.Step([&] {
+        Menu(QStringLiteral("mnuColorFixedFigure"))
+            ->SetCaption(GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("mnuChooseFillColor.Caption")));
+    });
+    g.Step([&] { BuildToolbar(); });
+    // The tabs of both strips.
+    g.Step([&] {
+        TabStrip1->Tabs().Clear();
+        TabStrip1->Tabs().Add(0, QStringLiteral("tab1"), sVendaro_TabStrip1_Tab1);
+        TabStrip1->Tabs().Add(0, QStringLiteral("tab2"), sPage);
+    });
+    g.Step([&] {
+        TabStrip2->Tabs().Clear();
+        TabStrip2->Tabs().Add(0, QStringLiteral("tab1"), sPictures);
+        TabStrip2->Tabs().Add(0, QStringLiteral("tab2"), sCliparts);
+    });
+    // The splitters' tips follow their role, which the thumbnail position swaps.
+    g.Step([&] {
+        if (iThumbPos == 0) {
+            lblResizeH->SetToolTipText(sVendaro_lblResizeH_ToolTipText);
+            lblResizeV->SetToolTipText(sVendaro_lblResizeV_ToolTipText);
+        } else if (iThumbPos == 1) {
+            lblResizeH->SetToolTipText(sVendaro_lblResizeV_ToolTipText);
+            lblResizeV->SetToolTipText(sVendaro_lblResizeH_ToolTipText);
+        }
+    });
+}
+
+void frmVendaro::LoadToolbarPictures() {
+    static const char* const kSuffix[] = {"", "_hot", "_disabled"};
+    for (int list = 0; list < 3; ++list) {
+        if (!iml32.Exists(list)) platform::Ignore([&] { iml32.Load(list); });
+        if (!iml32.Exists(list)) continue;
+        for (const char* key : kToolPictures) {
+            const QString file = platform::NativePath(platform::ProgramFile(
+                QStringLiteral("Icons\\Toolbar\\") + QString::fromLatin1(key) + QString::fromLatin1(kSuffix[list]) + ".png"));
+            // A missing or unreadable picture leaves a blank one, so that the numbers of the others hold.
+            QImage picture;
+            if (!QFileInfo::exists(file) || !picture.load(file)) {
+                picture = QImage(32, 32, QImage::Format_ARGB32);
+                picture.fill(Qt::transparent);
+            }
+            platform::Ignore([&] { iml32(list).ListImages().Add(QString::fromLatin1(key), picture); });
+        }
+    }
+}
+
+void frmVendaro::BuildToolbar() {
+    platform::Guard g(QStringLiteral("frmVendaro:Form_Load"));
+    g.Step([&] { LoadToolbarPictures(); });
+    g.Step([&] { SetFlatToolbar(*Toolbar1, iml32); });
+    Toolbar1->Buttons().Clear();
+    int index = 0;
+    for (const ToolRow& row : kTools) {
+        const QString key = QStringLiteral("tool%1").arg(++index);
+        if (!row.caption) {
+            g.Step([&] { Toolbar1->Buttons().Add(key, {}, platform::tbrSeparator); });
+            continue;
+        }
+        g.Step([&] {
+            platform::ToolbarButton& b = Toolbar1->Buttons().Add(key, *row.caption, platform::tbrDefault, row.picture);
+            b.SetToolTipText(*row.toolTip);
+            if (!row.enabled) b.SetEnabled(false);
+        });
+    }
+}
 
 void frmVendaro::Form_Load() {
     platform::Guard g(QStringLiteral("frmVendaro:Form_Load"));
@@ -40,6 +489,7 @@ void frmVendaro::Form_Load() {
         bStarting = true;
         sFTPServer = sFTPHost;
     });
+    g.Step([&] { modGlobal::SetMainWindow(this); });
     // The splash window's load runs the start-up.
     platform::Ignore([] { frmAbout::Instance().Show(platform::vbModeless); });
     bStarting = false;
@@ -47,12 +497,256 @@ void frmVendaro::Form_Load() {
         UnloadObject(*this); // ends the run
         return;
     }
+    ApplyTexts();
     g.Step([&] { ApplyEditionIcon(*this); });
-    g.Step([&] { SetCaption(sBrandName); });
+    g.Step([&] { Form::SetCaption(sBrandName); });
+    g.Step([&] { Form_Resize(); });
     g.Step([] { frmAbout::Instance().Hide(); });
 }
 
 void frmVendaro::Form_Unload(int&) {
+    if (modGlobal::MainWindow() == this) modGlobal::SetMainWindow(nullptr);
     // Only a running message loop has a run to end (the start-up may unload before it runs).
     if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::quit();
+}
+
+// --- pane layout ---------------------------------------------------------------------------------
+
+namespace {
+// Top of a tab strip's client area below the strip's own top, in twips: its tab row and border.
+int ClientTop(const platform::TabStrip& strip) {
+    const int rowPixels = strip.bar() ? strip.bar()->sizeHint().height() : 0;
+    return int(std::lround((rowPixels + 2) * platform::TwipsPerPixelY()));
+}
+int ClientInset() { return int(std::lround(2 * platform::TwipsPerPixelX())); }
+
+// The widest button decides whether twelve fit; the captions set the width.
+int ToolButtonWidthTwips(const platform::Toolbar& toolbar) {
+    QToolBar* bar = toolbar.bar();
+    if (!bar) return 0;
+    int widest = 0;
+    for (QAction* a : bar->actions())
+        if (QWidget* w = bar->widgetForAction(a); w && !a->isSeparator()) widest = std::max(widest, w->sizeHint().width());
+    return int(std::lround(widest * platform::TwipsPerPixelX()));
+}
+
+// Short captions for narrow windows, by language; once set they stay.
+struct ShortCaption {
+    const char* language;
+    int button;
+    const char* caption;
+};
+const ShortCaption kShortCaptions[] = {
+    {"nl", 10, "Best. Int."},     {"nl", 11, "Best. CD"},      {"nl", 13, "Ongedn. mkn."},   {"nl", 16, "Afdrukvb."},
+    {"fr", 1, "Démarr. rapid."}, {"fr", 8, "Config."},        {"fr", 10, "Comm. Int."},     {"fr", 11, "Comm. CD"},
+    {"fr", 16, "Aperç. d'impr."}, {"de", 10, "Bestellen Int."}, {"de", 14, "Wiederherst."},
+};
+
+void Place(platform::Control& control, const QRect& r) {
+    modGlobal::MoveControl(control, r.left(), r.top(), r.width(), r.height());
+}
+// A child filling its container's inner area less a pixel on each side.
+void Fill(platform::Control& child, const platform::PictureBox& box, int marginX, int marginY) {
+    modGlobal::MoveControl(child, marginX, marginY, int(box.ScaleWidth()) - 2 * marginX, int(box.ScaleHeight()) - 2 * marginY);
+}
+} // namespace
+
+void frmVendaro::Form_Resize() {
+    platform::Ignore([&] {
+        const double W = ScaleWidth(), H = ScaleHeight();
+        const auto wr = frmVendaroLayout::RatioFromText(platform::GetSetting(
+            sBrandName, kSettings, QStringLiteral("WidthRatio"), frmVendaroLayout::RatioToText(1.0f / 3)));
+        const auto hr = frmVendaroLayout::RatioFromText(platform::GetSetting(
+            sBrandName, kSettings, QStringLiteral("HeightRatio"), frmVendaroLayout::RatioToText(1.0f / 3)));
+        if (!wr || !hr) return;
+        const int left = int(TabStrip2->LeftTwips()) + ClientInset();
+        const int top = int(TabStrip2->TopTwips()) + ClientTop(*TabStrip2);
+        // A minimised window keeps the folder box's size and runs no layout.
+        if (W <= 0 || H <= 0) {
+            modGlobal::MoveControl(*picResize, left, top, 0, 0);
+            return;
+        }
+        modGlobal::MoveControl(*picResize, left, top, int(std::lround(*wr * W)), int(std::lround(*hr * H)));
+        picResize_Resize();
+    });
+}
+
+void frmVendaro::picResize_Resize() {
+    platform::Guard g(QStringLiteral("frmVendaro:picResize_Resize"));
+    const int W = int(ScaleWidth()), H = int(ScaleHeight());
+    g.Step([&] {
+        const QSize now(int(picResize->WidthTwips()), int(picResize->HeightTwips()));
+        const QSize min = frmVendaroLayout::MinimumFolderBox(now);
+        if (min != now) picResize->MoveTwips(picResize->LeftTwips(), picResize->TopTwips(), min.width(), min.height());
+    });
+    g.Step([&] {
+        const bool wanted = platform::GetSetting(sBrandName, kSettings, QStringLiteral("Toolbar"), QStringLiteral("True"))
+                                .compare(QStringLiteral("False"), Qt::CaseInsensitive) != 0;
+        if (!wanted) return; // the Options command has hidden it
+        const auto tooWide = [&] { return 12 * ToolButtonWidthTwips(*Toolbar1) > W; };
+        if (tooWide()) {
+            bool shortened = false;
+            for (const ShortCaption& c : kShortCaptions) {
+                if (sLanguage != QLatin1String(c.language)) continue;
+                Toolbar1->Buttons()(c.button).SetCaption(QString::fromUtf8(c.caption));
+                shortened = true;
+            }
+            bToolbar = shortened && !tooWide();
+        } else {
+            bToolbar = true;
+        }
+        Toolbar1->SetVisible(bToolbar);
+    });
+    frmVendaroLayout::PaneInput in;
+    g.Step([&] {
+        in.W = W;
+        in.H = H;
+        in.T = bToolbar ? int(Toolbar1->HeightTwips()) : 0;
+        in.CL = ClientInset();
+        in.tabTop = ClientTop(*TabStrip2);
+        in.FW = int(picResize->WidthTwips());
+        in.FH = int(picResize->HeightTwips());
+        in.thumbPos = iThumbPos;
+        in.thumbnails = bThumbnails;
+        in.splitterDrag = bSplitterDrag;
+    });
+    const frmVendaroLayout::PaneRects r = frmVendaroLayout::LayoutPanes(in);
+    const int PX = int(platform::TwipsPerPixelX()), PY = int(platform::TwipsPerPixelY());
+    if (r.tabStrip2) g.Step([&] { Place(*TabStrip2, *r.tabStrip2); });
+    if (r.picResize) g.Step([&] { modGlobal::MoveControl(*picResize, r.picResize->left(), r.picResize->top(), 0, 0); });
+    g.Step([&] { Fill(*FT1, *picResize, PX, PY); });
+    g.Step([&] { Fill(*FT2, *picResize, PX, PY); });
+    if (r.picResizeH) g.Step([&] { Place(*picResizeH, *r.picResizeH); });
+    g.Step([&] { Fill(*lblResizeH, *picResizeH, 0, 0); });
+    if (r.picThumb) g.Step([&] { Place(*picThumb, *r.picThumb); });
+    g.Step([&] { Fill(*IkThumb1, *picThumb, PX, PY); });
+    if (r.picResizeV) g.Step([&] { Place(*picResizeV, *r.picResizeV); });
+    g.Step([&] { Fill(*lblResizeV, *picResizeV, 0, 0); });
+    if (r.tabStrip1) {
+        g.Step([&] {
+            const bool pictures = TabStrip2->SelectedItem() && TabStrip2->SelectedItem()->Key() == QStringLiteral("tab1");
+            FT1->SetVisible(bThumbnails && pictures);
+            FT2->SetVisible(bThumbnails && !pictures);
+            for (platform::Control* c : std::initializer_list<platform::Control*>{IkThumb1, picThumb, picResizeH, picResizeV, picResize})
+                c->SetVisible(bThumbnails);
+        });
+        g.Step([&] { Place(*TabStrip1, *r.tabStrip1); });
+        g.Step([&] {
+            if (SelectedTabKey() == QStringLiteral("tab1")) picStyles->SetVisible(bStyles);
+        });
+        g.Step([&] { ArrangePages(); });
+        g.Step([&] {
+            const int left = int(TabStrip1->LeftTwips()) + ClientInset(), top = int(TabStrip1->TopTwips()) + ClientTop(*TabStrip1);
+            const int height = int(TabStrip1->HeightTwips()) - ClientTop(*TabStrip1) - ClientInset();
+            modGlobal::MoveControl(*picStyles, left + int(picPages->WidthTwips()), top, int(picStyles->WidthTwips()), height);
+            const int room = int(picStyles->ScaleWidth() - vsbStyle->Width());
+            if (room > 0) modGlobal::MoveControl(*vsbStyle, room, 0, int(vsbStyle->Width()), int(picPages->ScaleHeight()));
+        });
+    }
+    g.Step([&] { ArrangeThumbs(); });
+    g.Step([&] {
+        if (W > 0)
+            platform::SaveSetting(sBrandName, kSettings, QStringLiteral("WidthRatio"),
+                                  frmVendaroLayout::RatioToText(float(picResize->WidthTwips()) / float(W)));
+        if (H > 0)
+            platform::SaveSetting(sBrandName, kSettings, QStringLiteral("HeightRatio"),
+                                  frmVendaroLayout::RatioToText(float(picResize->HeightTwips()) / float(H)));
+    });
+}
+
+// --- grids ---------------------------------------------------------------------------------------
+
+namespace {
+bool IsWallArt() {
+    for (const char* code : {"CV", "DB", "PX", "PT"})
+        if (modGlobal::sPageType.contains(QString::fromLatin1(code))) return true;
+    return false;
+}
+} // namespace
+
+void frmVendaro::ArrangePages() {
+    platform::Guard g(QStringLiteral("frmVendaro:ArrangePages"));
+    g.Step([&] {
+        const int left = int(TabStrip1->LeftTwips()) + ClientInset(), top = int(TabStrip1->TopTwips()) + ClientTop(*TabStrip1);
+        const int width = int(TabStrip1->WidthTwips()) - 2 * ClientInset();
+        const int height = int(TabStrip1->HeightTwips()) - ClientTop(*TabStrip1) - ClientInset();
+        if (IsWallArt() || !bStyles)
+            modGlobal::MoveControl(*picPages, left, top, width, height);
+        else if (width - int(picStyles->WidthTwips()) > 0)
+            modGlobal::MoveControl(*picPages, left, top, width - int(picStyles->WidthTwips()), height);
+    });
+    if (IsWallArt()) return;
+    g.Step([&] {
+        const int room = int(picPages->ScaleWidth() - vsbPage->Width());
+        if (room > 0) modGlobal::MoveControl(*vsbPage, room, 0, int(vsbPage->Width()), int(picPages->ScaleHeight()));
+    });
+    const int w = int(std::lround(optPage(0).Width())), h = int(std::lround(optPage(0).Height()));
+    const int pages = optPage.Count() - 1;
+    const frmVendaroLayout::PageGrid grid = frmVendaroLayout::ArrangeGrid(
+        int(std::lround(picPages->ScaleWidth() - vsbPage->Width())), 0, w, h, pages);
+    if (grid.columns < 1) return;
+    for (int i = 1; i <= pages; ++i) {
+        const QPoint cell = grid.cells[size_t(i - 1)];
+        g.Step([&] { modGlobal::MoveControl(optPage(i), cell.x(), cell.y(), 0, 0); });
+        g.Step([&] { modGlobal::MoveControl(frmPage(i), cell.x() + 6, cell.y() + 7, 0, 0); });
+    }
+    g.Step([&] {
+        modGlobal::MoveControl(*picSlidePage, int(picSlidePage->Left()), int(picSlidePage->Top()), grid.sheet.width(),
+                               grid.sheet.height());
+    });
+    g.Step([&] {
+        if (vsbPage->Value() != 0) picSlidePage->SetTop(-vsbPage->Value());
+    });
+    g.Step([&] {
+        const int max = grid.sheet.height() - int(picPages->ScaleHeight());
+        if (max < 0) {
+            vsbPage->SetMax(0);
+            vsbPage->SetEnabled(false);
+        } else {
+            vsbPage->SetMax(max);
+            vsbPage->SetEnabled(true);
+            vsbPage->SetSmallChange(h);
+            vsbPage->SetLargeChange(int(picPages->ScaleHeight()));
+        }
+    });
+    bCoverSized = false;
+}
+
+void frmVendaro::ArrangeThumbs() {
+    platform::Guard g(QStringLiteral("frmVendaro:ArrangeThumbs"));
+    if (!bAuto) return;
+    g.Step([&] {
+        if (auto cols = frmVendaroLayout::ThumbCount(IkThumb1->WidthTwips(), int(std::lround(optPage(0).Width())),
+                                                     platform::TwipsPerPixelX()))
+            SetThumbCols(int16_t(*cols));
+    });
+    g.Step([&] {
+        if (auto rows = frmVendaroLayout::ThumbCount(IkThumb1->HeightTwips(), int(std::lround(optPage(0).Height())),
+                                                     platform::TwipsPerPixelY()))
+            SetThumbRows(int16_t(*rows));
+    });
+}
+
+// --- the main-window link ------------------------------------------------------------------------
+
+void frmVendaro::SetMenuVisible(const QString& name, bool visible) {
+    if (auto* m = Menu(name)) m->SetVisible(visible);
+}
+bool frmVendaro::MenuVisible(const QString& name) const {
+    const auto* m = Menu(name);
+    return m && m->Visible();
+}
+void frmVendaro::SetMenuCaption(const QString& name, const QString& caption) {
+    if (auto* m = Menu(name)) m->SetCaption(caption);
+}
+void frmVendaro::SetMenuEnabled(const QString& name, bool enabled) {
+    if (auto* m = Menu(name)) m->SetEnabled(enabled);
+}
+void frmVendaro::SetToolButtonEnabled(int index, bool enabled) {
+    if (Toolbar1 && index >= 1 && index <= Toolbar1->Buttons().Count())
+        platform::Ignore([&] { Toolbar1->Buttons()(index).SetEnabled(enabled); });
+}
+QString frmVendaro::SelectedTabKey() const {
+    if (!TabStrip1 || !TabStrip1->SelectedItem()) return {};
+    return TabStrip1->SelectedItem()->Key();
 }

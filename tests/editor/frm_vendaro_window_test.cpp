@@ -1,0 +1,366 @@
+// The main window's shell: menu tree and texts, tool bar, tabs, panes, the overview and thumbnail
+// grids, and the main-window link.
+#include "editor/frm_vendaro.h"
+
+#include "app/loaded_texts.h"
+#include "app/main_window_link.h"
+#include "app/settings_state.h"
+#include "app/startup_fixture.h"
+#include "app/ui_texts.h"
+#include "app/win_version.h"
+#include "platform/settings.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QToolBar>
+
+#include <set>
+
+namespace {
+
+using namespace modGlobal;
+using namespace frmVendaroLayout;
+using namespace startuptest;
+
+// --- pane arithmetic -----------------------------------------------------------------------------
+
+TEST(FrmVendaroPanes, PanesFollowTheFolderBoxInBothPositions) {
+    using R = std::optional<QRect>;
+    const R none;
+    const struct {
+        const char* what;
+        PaneInput in;
+        R tabStrip2, picResize, picResizeH, picThumb, picResizeV, tabStrip1;
+    } cases[] = {
+        {"left column", {12000, 8000, 600, 30, 360, 4000, 2000, 0, true, false},
+         QRect(0, 600, 4060, 7400), QRect(30, 960, 4000, 2000), QRect(30, 2960, 4000, 100),
+         QRect(30, 3060, 4000, 4910), QRect(4060, 600, 100, 7400), QRect(4160, 600, 7840, 7400)},
+        {"left column as wide as the window", {4100, 8000, 600, 30, 360, 4000, 2000, 0, true, false},
+         QRect(0, 600, 4060, 7400), QRect(30, 960, 4000, 2000), QRect(30, 2960, 4000, 100),
+         QRect(30, 3060, 4000, 4910), QRect(4060, 600, 100, 7400), none},
+        {"folder box reaching the bottom", {12000, 3000, 600, 30, 360, 4000, 2000, 0, true, false},
+         QRect(0, 600, 4060, 2400), QRect(30, 960, 4000, 2000), QRect(30, 2960, 4000, 100), none,
+         QRect(4060, 600, 100, 2400), QRect(4160, 600, 7840, 2400)},
+        {"thumbnails off", {12000, 8000, 600, 30, 360, 4000, 2000, 0, false, false},
+         QRect(0, 600, 4060, 7400), QRect(30, 960, 4000, 2000), QRect(30, 2960, 4000, 100),
+         QRect(30, 3060, 4000, 4910), QRect(4060, 600, 100, 7400), QRect(0, 600, 12000, 7400)},
+        {"inner splitter dragged", {12000, 8000, 600, 30, 360, 4000, 2000, 0, true, true},
+         QRect(0, 600, 4060, 7400), QRect(30, 960, 4000, 2000), QRect(30, 2960, 4000, 100),
+         QRect(30, 3060, 4000, 4910), QRect(4060, 600, 100, 7400), none},
+        {"no tool bar", {12000, 8000, 0, 30, 360, 4000, 2000, 0, true, false},
+         QRect(0, 0, 4060, 8000), QRect(30, 360, 4000, 2000), QRect(30, 2360, 4000, 100),
+         QRect(30, 2460, 4000, 5510), QRect(4060, 0, 100, 8000), QRect(4160, 0, 7840, 8000)},
+        {"top band", {12000, 8000, 600, 30, 360, 4000, 2000, 1, true, false},
+         QRect(0, 600, 12000, 2390), QRect(30, 960, 4000, 2000), QRect(0, 2990, 12000, 100),
+         QRect(4130, 960, 7840, 2000), QRect(4030, 960, 100, 2000), QRect(0, 3090, 12000, 4910)},
+        {"top band, folder box reaching the right edge", {4100, 8000, 600, 30, 360, 4000, 2000, 1, true, false},
+         QRect(0, 600, 4100, 2390), QRect(30, 960, 4000, 2000), QRect(0, 2990, 4100, 100), none,
+         QRect(4030, 960, 100, 2000), none},
+        {"top band, thumbnails off", {12000, 8000, 600, 30, 360, 4000, 2000, 1, false, false},
+         QRect(0, 600, 12000, 2390), QRect(30, 960, 4000, 2000), QRect(0, 2990, 12000, 100),
+         QRect(4130, 960, 7840, 2000), QRect(4030, 960, 100, 2000), QRect(0, 600, 12000, 7400)},
+        {"unknown position", {12000, 8000, 600, 30, 360, 4000, 2000, 2, true, false}, none, none, none, none, none,
+         none},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PaneRects r = LayoutPanes(c.in);
+        EXPECT_EQ(r.tabStrip2, c.tabStrip2);
+        EXPECT_EQ(r.picResize, c.picResize);
+        EXPECT_EQ(r.picResizeH, c.picResizeH);
+        EXPECT_EQ(r.picThumb, c.picThumb);
+        EXPECT_EQ(r.picResizeV, c.picResizeV);
+        EXPECT_EQ(r.tabStrip1, c.tabStrip1);
+    }
+}
+
+TEST(FrmVendaroPanes, TheFolderBoxIsHeldAtItsMinimum) {
+    EXPECT_EQ(MinimumFolderBox(QSize(1000, 300)), QSize(1500, 500));
+    EXPECT_EQ(MinimumFolderBox(QSize(1500, 500)), QSize(1500, 500));
+    EXPECT_EQ(MinimumFolderBox(QSize(4000, 200)), QSize(4000, 500));
+}
+
+TEST(FrmVendaroPanes, RatiosAreStoredWithAPointAndReadWithEither) {
+    EXPECT_EQ(RatioToText(0.25f), QStringLiteral("0.25"));
+    EXPECT_EQ(RatioFromText(QStringLiteral("0.5")), 0.5f);
+    EXPECT_EQ(RatioFromText(QStringLiteral("0,5")), 0.5f);
+    EXPECT_EQ(RatioFromText(RatioToText(1.0f / 3)), 1.0f / 3);
+    EXPECT_FALSE(RatioFromText(QStringLiteral("half")).has_value());
+    EXPECT_FALSE(RatioFromText(QString()).has_value());
+}
+
+// --- grids ---------------------------------------------------------------------------------------
+
+TEST(FrmVendaroGrids, PagesFillTheOverviewRowByRow) {
+    const struct {
+        const char* what;
+        int inner, scrollBar, w, h, pages;
+        int columns;
+        QSize sheet;
+        std::vector<QPoint> cells;
+    } cases[] = {
+        {"10 pages in 4 columns", 417, 17, 100, 120, 10, 4, QSize(400, 360),
+         {{0, 0}, {100, 0}, {200, 0}, {300, 0}, {0, 120}, {100, 120}, {200, 120}, {300, 120}, {0, 240}, {100, 240}}},
+        {"a fraction of a column is dropped", 416, 17, 100, 120, 2, 3, QSize(300, 120), {{0, 0}, {100, 0}}},
+        {"narrower than a cell", 99, 0, 100, 120, 3, 0, QSize(), {}},
+        {"no cell size", 400, 0, 0, 120, 3, 0, QSize(), {}},
+        {"no pages, several columns", 400, 0, 100, 120, 0, 4, QSize(400, 120), {}},
+        {"no pages, one column", 150, 0, 100, 120, 0, 1, QSize(100, 0), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PageGrid g = ArrangeGrid(c.inner, c.scrollBar, c.w, c.h, c.pages);
+        EXPECT_EQ(g.columns, c.columns);
+        EXPECT_EQ(g.sheet, c.sheet);
+        EXPECT_EQ(g.cells, c.cells);
+    }
+}
+
+TEST(FrmVendaroGrids, ThumbnailCountsRoundHalvesToEven) {
+    const struct {
+        double twips;
+        int cell;
+        std::optional<int> count;
+    } cases[] = {
+        {3000, 100, 2}, {3750, 100, 2}, {5250, 100, 4}, {4400, 100, 3}, {500, 100, 0}, {3000, 0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.twips);
+        EXPECT_EQ(ThumbCount(c.twips, c.cell, 15.0), c.count);
+    }
+}
+
+// --- the loaded window ---------------------------------------------------------------------------
+
+class FrmVendaroWindowTest : public StartupTest {
+protected:
+    void SetUp() override {
+        StartupTest::SetUp();
+        // The window's own texts from the shipped file, after the fixture's start-up texts.
+        QFile shipped(QStringLiteral(RESOURCES_DIR "/Text.ini"));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        const QByteArray all = shipped.readAll();
+        const qsizetype from = all.indexOf("[frmVendaro]");
+        const qsizetype to = all.indexOf("\n[", from + 1);
+        QByteArray text = TextFile(QStringLiteral("Brenzo"));
+        text.replace("[modGlobal]\r\n", "[modGlobal]\r\nsPictures=Pictures\r\nsCliparts=Clip-art\r\nsCut=Cu&t\r\n");
+        text.replace("[frmVendaro]\r\n", all.mid(from, to - from).trimmed() + "\r\n");
+        writeTextFile(text);
+        modGetVersion::SetKernelReleaseForTesting(QStringLiteral("6.1.0-18-amd64"));
+        frmVendaro::Instance().SetCaption({});
+    }
+    void TearDown() override {
+        frmVendaro::Instance().Unload();
+        for (const char* key : {"WidthRatio", "HeightRatio", "Toolbar"})
+            platform::DeleteSetting(sBrandName, QStringLiteral("Settings"), QString::fromLatin1(key));
+        modGetVersion::SetKernelReleaseForTesting({});
+        StartupTest::TearDown();
+    }
+    frmVendaro& load() {
+        frmVendaro& main = frmVendaro::Get();
+        EXPECT_TRUE(main.IsLoaded());
+        return main;
+    }
+    static QString caption(frmVendaro& main, const char* name) {
+        platform::MenuItem* m = main.Menu(QString::fromLatin1(name));
+        return m ? m->Caption() : QStringLiteral("<missing %1>").arg(QString::fromLatin1(name));
+    }
+};
+
+TEST_F(FrmVendaroWindowTest, MenusCarryTheLoadedTexts) {
+    frmVendaro& main = load();
+    const struct {
+        const char* item;
+        QString caption;
+    } cases[] = {
+        {"mnuFile", QStringLiteral("&File")},
+        {"mnuExit", QStringLiteral("E&xit\tAlt+F4")},
+        {"mnuSite", QStringLiteral("Vendaro &Website")},
+        {"mnuAbout", QStringLiteral("&About Vendaro")},
+        {"mnuTxt2Front", sVendaro_mnuFig2Front_Caption},          // borrowed from the figure pop-up
+        {"mnuMirror1", sVendaro_mnuMirStyleHor_Caption},
+        {"mnuDelPage", sVendaro_mnuDeletePage_Caption},
+        {"mnuRotTextBox1", QStringLiteral("Rotate 90° Clock&wise")}, // key spelt in another case
+        {"mnuCutText", QStringLiteral("Cu&t")},
+        {"mnuSubOrder(1)", sVendaro_mnuOrderCD_Caption},
+        {"mnuColorFixedFigure", sVendaro_mnuChooseFillColor_Caption},
+        {"mnuPrices", QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        EXPECT_EQ(caption(main, c.item), c.caption);
+    }
+    EXPECT_FALSE(sVendaro_mnuFig2Front_Caption.isEmpty());
+    EXPECT_FALSE(sVendaro_mnuOrderCD_Caption.isEmpty());
+}
+
+TEST_F(FrmVendaroWindowTest, MenusStartDisabledOrHiddenAsBuilt) {
+    frmVendaro& main = load();
+    for (const char* name : {"mnuSave", "mnuSaveAs", "mnuClose", "mnuBatch1", "mnuPrintPreview", "mnuOrder", "mnuUndo",
+                             "mnuRedo", "mnuChangeBinding", "mnuStandardStyle"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(main.Menu(QString::fromLatin1(name))->Enabled());
+    }
+    for (const char* name : {"mnuPopupThumb", "mnuPopupPage", "mnuPopupText", "mnuPopupfText", "mnuPrices",
+                             "mnuDwnldStyles", "mnuPasteObject", "mnuChangeTransparency"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(main.Menu(QString::fromLatin1(name))->Visible());
+    }
+    EXPECT_TRUE(main.Menu(QStringLiteral("mnuNew"))->Enabled());
+    EXPECT_EQ(main.Menu(QStringLiteral("mnuNew"))->Action()->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+    EXPECT_EQ(main.Menu(QStringLiteral("mnuCopyPageAll"))->ParentItem(), main.Menu(QStringLiteral("mnuCopyPage")));
+}
+
+TEST_F(FrmVendaroWindowTest, TheToolBarHasTwelveButtonsBetweenFourSeparators) {
+    frmVendaro& main = load();
+    auto& buttons = main.Toolbar1->Buttons();
+    ASSERT_EQ(buttons.Count(), 16);
+    const std::set<int> separators{5, 9, 12, 15}, enabled{1, 2, 3, 8};
+    for (int i = 1; i <= 16; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(buttons(i).Key(), QStringLiteral("tool%1").arg(i));
+        EXPECT_EQ(buttons(i).Style() == platform::tbrSeparator, separators.count(i) == 1);
+        if (!separators.count(i)) EXPECT_EQ(buttons(i).Enabled(), enabled.count(i) == 1);
+    }
+    EXPECT_EQ(buttons(13).Caption(), QStringLiteral("Undo"));
+    EXPECT_EQ(buttons(13).Image(), 10);
+    EXPECT_EQ(buttons(2).ToolTipText(), sVendaro_toolNew_ToolTipText);
+    ASSERT_EQ(main.iml32.Count(), 3);
+    EXPECT_EQ(main.iml32(0).ListImages().Count(), 12);
+    EXPECT_EQ(main.TabStrip1->Tabs()(1).Key(), QStringLiteral("tab1"));
+    EXPECT_EQ(main.TabStrip1->Tabs()(1).Caption(), QStringLiteral("Overview"));
+    EXPECT_EQ(main.TabStrip1->Tabs()(2).Caption(), sPage);
+    EXPECT_EQ(main.TabStrip2->Tabs()(2).Caption(), sCliparts);
+}
+
+TEST_F(FrmVendaroWindowTest, TheLinkReachesTheRealMenuItems) {
+    frmVendaro& main = load();
+    MainWindowLink* link = MainWindow();
+    ASSERT_EQ(link, static_cast<MainWindowLink*>(&main));
+
+    link->SetMenuVisible(QStringLiteral("mnuDwnldStyles"), true);
+    EXPECT_TRUE(main.Menu(QStringLiteral("mnuDwnldStyles"))->Visible());
+    EXPECT_TRUE(link->MenuVisible(QStringLiteral("mnuDwnldStyles")));
+    link->SetMenuEnabled(QStringLiteral("mnuSave"), true);
+    EXPECT_TRUE(main.Menu(QStringLiteral("mnuSave"))->Enabled());
+    link->SetMenuCaption(QStringLiteral("mnuChangePages"), QStringLiteral("Change spreads"));
+    EXPECT_EQ(main.Menu(QStringLiteral("mnuChangePages"))->Caption(), QStringLiteral("Change spreads"));
+    link->SetToolButtonEnabled(4, true);
+    EXPECT_TRUE(main.Toolbar1->Buttons()(4).Enabled());
+    link->SetCaption(QStringLiteral("Album - Vendaro"));
+    EXPECT_EQ(main.Caption(), QStringLiteral("Album - Vendaro"));
+    // Unknown names and indices pass.
+    link->SetMenuVisible(QStringLiteral("mnuNoSuchItem"), true);
+    EXPECT_FALSE(link->MenuVisible(QStringLiteral("mnuNoSuchItem")));
+    link->SetToolButtonEnabled(99, true);
+    EXPECT_TRUE(errors.empty());
+
+    main.Unload();
+    EXPECT_EQ(MainWindow(), nullptr);
+}
+
+TEST_F(FrmVendaroWindowTest, TheLayoutStoresItsRatiosAndReadsAComma) {
+    frmVendaro& main = load();
+    platform::SaveSetting(sBrandName, QStringLiteral("Settings"), QStringLiteral("WidthRatio"), QStringLiteral("0,5"));
+    platform::SaveSetting(sBrandName, QStringLiteral("Settings"), QStringLiteral("HeightRatio"), QStringLiteral("0.25"));
+    main.Form_Resize();
+    const double W = main.ScaleWidth(), H = main.ScaleHeight();
+    EXPECT_NEAR(main.picResize->WidthTwips(), W / 2, 15);
+    EXPECT_NEAR(main.picResize->HeightTwips(), std::max(H / 4, 500.0), 15);
+    const QString stored = platform::GetSetting(sBrandName, QStringLiteral("Settings"), QStringLiteral("WidthRatio"));
+    EXPECT_FALSE(stored.contains(u','));
+    EXPECT_NEAR(RatioFromText(stored).value_or(0), 0.5, 0.01);
+    // The editor strip lies right of the browser column.
+    EXPECT_GE(main.TabStrip1->LeftTwips(), main.TabStrip2->WidthTwips());
+}
+
+TEST_F(FrmVendaroWindowTest, ANarrowWindowShortensOrHidesTheToolBar) {
+    frmVendaro& main = load();
+    const QString language = sLanguage;
+    const QString order = main.Toolbar1->Buttons()(10).Caption();
+    sLanguage = QStringLiteral("en");
+    main.SetClientSizeTwips(3000, 8000);
+    main.picResize_Resize();
+    EXPECT_FALSE(main.bToolbar);
+    EXPECT_FALSE(main.Toolbar1->Visible());
+    EXPECT_EQ(main.Toolbar1->Buttons()(10).Caption(), order);
+
+    sLanguage = QStringLiteral("de");
+    main.picResize_Resize();
+    EXPECT_EQ(main.Toolbar1->Buttons()(10).Caption(), QStringLiteral("Bestellen Int."));
+    EXPECT_EQ(main.Toolbar1->Buttons()(14).Caption(), QStringLiteral("Wiederherst."));
+    EXPECT_EQ(main.Toolbar1->Buttons()(1).Caption(), sVendaro_toolQuickstart_Caption);
+    EXPECT_FALSE(main.bToolbar); // still too narrow
+
+    // Room again: back by itself, the short captions kept.
+    main.SetClientSizeTwips(60000, 8000);
+    main.picResize_Resize();
+    EXPECT_TRUE(main.bToolbar);
+    EXPECT_TRUE(main.Toolbar1->Visible());
+    EXPECT_EQ(main.Toolbar1->Buttons()(10).Caption(), QStringLiteral("Bestellen Int."));
+
+    // Not wanted: left alone whatever the width.
+    platform::SaveSetting(sBrandName, QStringLiteral("Settings"), QStringLiteral("Toolbar"), QStringLiteral("False"));
+    main.Toolbar1->SetVisible(false);
+    main.picResize_Resize();
+    EXPECT_FALSE(main.Toolbar1->Visible());
+    sLanguage = language;
+}
+
+TEST_F(FrmVendaroWindowTest, AutoThumbnailsFollowTheCellSize) {
+    frmVendaro& main = load();
+    bAuto = true;
+    main.IkThumb1->MoveTwips(0, 0, 5400, 3600);
+    main.optPage(0).Move(0, 0, 120, 120); // pixels of the sheet
+    main.ArrangeThumbs();
+    EXPECT_EQ(main.ThumbCols(), 3);
+    EXPECT_EQ(main.ThumbRows(), 2);
+    bAuto = false;
+    main.SetThumbCols(7);
+    main.ArrangeThumbs();
+    EXPECT_EQ(main.ThumbCols(), 7);
+    bAuto = true;
+}
+
+TEST_F(FrmVendaroWindowTest, TheShownWindowHasMenusToolBarAndPanes) {
+    frmVendaro& main = load();
+    // A desktop-sized window: an English tool bar needs about 1100 pixels for its twelve buttons.
+    main.SetClientSizeTwips(21600, 12000);
+    main.Show();
+    main.Form_Resize();
+    RunEventsFor(100);
+    const QPixmap shot = main.widget()->grab();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(shot.width(), 0);
+
+    QMenuBar* bar = main.MenuBar();
+    ASSERT_NE(bar, nullptr);
+    QStringList titles;
+    for (QAction* a : bar->actions())
+        if (a->isVisible()) titles << a->text();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&Options"),
+                                   QStringLiteral("&Help")}));
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_GT(bar->height(), 0);
+
+    QToolBar* tools = main.Toolbar1->bar();
+    ASSERT_NE(tools, nullptr);
+    EXPECT_TRUE(tools->isVisible());
+    int buttons = 0;
+    for (QAction* a : tools->actions())
+        if (!a->isSeparator()) ++buttons;
+    EXPECT_EQ(buttons, 12);
+
+    for (platform::Control* pane : std::initializer_list<platform::Control*>{
+             main.TabStrip1, main.TabStrip2, main.picResize, main.picThumb, main.picPages, main.picStyles}) {
+        SCOPED_TRACE(pane->Name().toStdString());
+        EXPECT_TRUE(pane->widget()->isVisible());
+        EXPECT_GT(pane->widget()->width(), 0);
+        EXPECT_GT(pane->widget()->height(), 0);
+        EXPECT_TRUE(shot.rect().intersects(pane->widget()->geometry()));
+    }
+}
+
+} // namespace
