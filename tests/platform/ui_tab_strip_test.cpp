@@ -43,6 +43,18 @@ protected:
     }
 };
 
+// The row of a strip that was empty when it was laid out gets its height with its first tabs.
+TEST_F(TabStripTest, TheTabRowShowsOnceItHasTabs) {
+    tabs.Add(0, QStringLiteral("tab1"), QStringLiteral("Pages"));
+    tabs.Add(0, QStringLiteral("tab2"), QStringLiteral("Page"));
+    form.Show();
+    uitest::flushEvents();
+    QTabBar* bar = strip.bar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_GT(bar->sizeHint().height(), 0);
+    EXPECT_EQ(bar->height(), bar->sizeHint().height());
+}
+
 TEST_F(TabStripTest, AddInsertsAtItsIndexAndRenumbers) {
     tabs.Add(1, "a", "A");
     tabs.Add(0, "c", "C");

@@ -25,7 +25,10 @@ QWidget* makeStripWidget() {
     bar->setDrawBase(false);
     bar->setExpanding(false);
     bar->setUsesScrollButtons(true);
+    // The row keeps its own height; the panel below takes what is left, down to nothing.
+    bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* panel = new QFrame(w);
+    panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     panel->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     layout->addWidget(bar);
     layout->addWidget(panel, 1);
@@ -69,6 +72,9 @@ Tab& TabCollection::Add(int index, const QString& key, const QString& caption) {
         m_strip->m_updating = true;
         bar->insertTab(position, caption);
         m_strip->m_updating = false;
+        // The row's height changes with its first tab: lay the strip out again.
+        bar->updateGeometry();
+        if (QLayout* layout = bar->parentWidget() ? bar->parentWidget()->layout() : nullptr) layout->invalidate();
     }
     // The first tab is selected as it arrives; later ones leave the selection where it was.
     if (!m_strip->m_selected) m_strip->m_selected = raw;
