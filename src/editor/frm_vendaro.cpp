@@ -321,6 +321,7 @@ std::optional<float> RatioFromText(const QString& text) {
 
 void frmVendaro::CreateControls() {
     SetClientSizeTwips(12000, 8000);
+    KeyPreview = true; // the page and arrow keys are the window's before the focused control's
     CreateMenus();
     CreatePanes();
 }
@@ -505,6 +506,8 @@ void frmVendaro::Form_Load() {
 }
 
 void frmVendaro::Form_Unload(int&) {
+    ReleaseAll();
+    m_busyDepth = 0;
     if (modGlobal::MainWindow() == this) modGlobal::SetMainWindow(nullptr);
     // Only a running message loop has a run to end (the start-up may unload before it runs).
     if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::quit();

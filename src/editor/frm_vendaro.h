@@ -62,14 +62,46 @@ std::optional<float> RatioFromText(const QString& text);
 
 } // namespace frmVendaroLayout
 
+namespace frmVendaroKeys {
+
+// What a key does in the window's own key handler; the shift state does not matter.
+enum class Command { None, PreviousPage, NextPage, LastPage, FirstPage, NudgeLeft, NudgeUp, NudgeRight, NudgeDown };
+// zoomed: the page or the cover view is zoomed; held: the selection frame holds an object;
+// textFocus: the focus is in one of the plain text boxes (the coordinate boxes).
+Command CommandFor(int keyCode, bool zoomed, bool held, bool textFocus);
+
+} // namespace frmVendaroKeys
+
 class frmVendaro : public platform::FormOf<frmVendaro>, public modGlobal::MainWindowLink {
 public:
     frmVendaro() : FormOf(QStringLiteral("frmVendaro")) {}
 
     void Form_Load() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Form_Unload(int& Cancel) override;
+    void Form_KeyDown(int& KeyCode, int Shift) override;
     void Form_Resize() override;
     void picResize_Resize();
+
+    // The busy state around long work: the hourglass, the menus and the browser's trees off, and the
+    // tool bar and tab strips take no commands. It counts: only the NotBusy that matches the first
+    // Busy frees the window, so an inner pair cannot re-enable it while the outer work still runs.
+    void Busy();
+    void NotBusy();
+    int BusyDepth() const { return m_busyDepth; }
+    bool IsBusy() const { return m_busyDepth > 0; }
+
+    // Page turning; waiting for the page navigation.
+    void FirstPage() {}
+    void PreviousPage() {}
+    void NextPage() {}
+    void LastPage() {}
+    // The selection frame and its read-outs; waiting for the selection frame and the guide lines.
+    QString picDynTag() const { return {}; }
+    bool FocusInPlainTextBox() const { return false; }
+    void MoveSelectionFrame(int /*dxTwips*/, int /*dyTwips*/) {}
+    void GetWidthHeight() {}
+    void HelpLinesMove() {}
 
     // Menu items by name ("mnuSave"; control-array elements as "mnuSubOrder(1)"); null when none.
     platform::MenuItem* Menu(const QString& name) const;
@@ -142,7 +174,7 @@ public:
     void mnuRefresh_Click() override {}
     platform::DrawingSurface* PageCanvas(int) override { return nullptr; }
     platform::DrawingSurface* CoverCanvas(int) override { return nullptr; }
-    void SetBusy(bool) override {}
+    void SetBusy(bool busy) override { busy ? Busy() : NotBusy(); }
     void DrawGradient(int, bool, int, int, int, int, int, int) override {}
     void DrawPattern(int, const QString&) override {}
     void DrawGrid(int16_t) override {}
@@ -170,6 +202,9 @@ private:
 
     // Also the slots the form clears on unload: map nodes never move.
     std::map<QString, platform::MenuItem*> m_menuByName;
+    int m_busyDepth = 0;
+    void ApplyBusy(bool busy);
+    void ReleaseAll();
     int16_t m_thumbCols = 0, m_thumbRows = 0, m_thumbSize = 0;
     bool m_thumbNames = false;
 };

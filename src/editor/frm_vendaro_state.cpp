@@ -1,0 +1,138 @@
+// The main window's busy state, keyboard commands and shut-down.
+#include "editor/frm_vendaro.h"
+
+#include "app/control_routines.h"
+#include "app/error_handler.h"
+#include "document/album_state.h"
+#include "document/file_commands.h"
+#include "document/undo_stack.h"
+#include "editor/canvas/view_state.h"
+#include "layouts/layout_library.h"
+#include "platform/errors.h"
+#include "platform/ui/twips.h"
+
+#include <QCoreApplication>
+#include <QTabBar>
+#include <QThread>
+
+#include <cmath>
+
+// --- busy state ----------------------------------------------------------------------------------
+
+void frmVendaro::Busy() {
+    if (m_busyDepth++ == 0) ApplyBusy(true);
+}
+
+void frmVendaro::NotBusy() {
+    if (m_busyDepth == 0) {
+        ApplyBusy(false); // unpaired: make sure the window is usable, as it is meant to be
+        return;
+    }
+    if (--m_busyDepth == 0) ApplyBusy(false);
+}
+
+void frmVendaro::ApplyBusy(bool busy) {
+    platform::Guard g(busy ? QStringLiteral("frmVendaro:Busy") : QStringLiteral("frmVendaro:NotBusy"));
+    if (busy) g.Step([] { platform::SetScreenMousePointer(platform::vbHourglass); });
+    for (const char* name : {"mnuFile", "mnuEdit", "mnuOptions", "mnuHelp", "mnuEditFigure"})
+        g.Step([&] {
+            if (auto* m = Menu(QString::fromLatin1(name))) m->SetEnabled(!busy);
+        });
+    // The page buttons, their pictures and the snapping check box join here when the page area has them.
+    g.Step([&] { if (FT1) FT1->SetEnabled(!busy); });
+    g.Step([&] { if (FT2) FT2->SetEnabled(!busy); });
+    // The whole bar: each button keeps its own state for when the bar comes back.
+    g.Step([&] { if (Toolbar1) Toolbar1->SetEnabled(!busy); });
+    for (platform::TabStrip* strip : {TabStrip1, TabStrip2})
+        g.Step([&] {
+            // Only the tab row: the panes inside the strip stay as they are.
+            if (strip && strip->bar()) strip->bar()->setEnabled(!busy);
+        });
+    // The last step whatever failed before, so the pointer is never left as the hourglass.
+    if (!busy) g.Step([] { platform::SetScreenMousePointer(platform::vbDefault); });
+}
+
+// --- keyboard commands ---------------------------------------------------------------------------
+
+namespace frmVendaroKeys {
+
+Command CommandFor(int keyCode, bool zoomed, bool held, bool textFocus) {
+    switch (keyCode) {
+    case platform::vbKeyPageUp: return zoomed ? Command::None : Command::PreviousPage;
+    case platform::vbKeyPageDown: return zoomed ? Command::None : Command::NextPage;
+    case platform::vbKeyEnd: return zoomed ? Command::None : Command::LastPage;
+    case platform::vbKeyHome: return zoomed ? Command::None : Command::FirstPage;
+    default: break;
+    }
+    const bool nudge = held && !textFocus;
+    switch (keyCode) {
+    case platform::vbKeyLeft: return nudge ? Command::NudgeLeft : Command::None;
+    case platform::vbKeyUp: return nudge ? Command::NudgeUp : Command::None;
+    case platform::vbKeyRight: return nudge ? Command::NudgeRight : Command::None;
+    case platform::vbKeyDown: return nudge ? Command::NudgeDown : Command::None;
+    default: return Command::None;
+    }
+}
+
+} // namespace frmVendaroKeys
+
+void frmVendaro::Form_KeyDown(int& KeyCode, int) {
+    using frmVendaroKeys::Command;
+    platform::Guard g(QStringLiteral("frmVendaro:Form_KeyDown"));
+    const bool zoomed = modGlobal::fZoom != 1.0f || modGlobal::fZoomCvr != 1.0f;
+    // The tag first, then the focus; the focus is only asked for while something is held.
+    const bool held = !picDynTag().isEmpty();
+    const bool textFocus = held && FocusInPlainTextBox();
+    const int px = int(std::lround(platform::TwipsPerPixelX())), py = int(std::lround(platform::TwipsPerPixelY()));
+    int dx = 0, dy = 0;
+    switch (frmVendaroKeys::CommandFor(KeyCode, zoomed, held, textFocus)) {
+    case Command::None: return;
+    case Command::PreviousPage: g.Step([&] { PreviousPage(); }); return;
+    case Command::NextPage: g.Step([&] { NextPage(); }); return;
+    case Command::LastPage: g.Step([&] { LastPage(); }); return;
+    case Command::FirstPage: g.Step([&] { FirstPage(); }); return;
+    case Command::NudgeLeft: dx = -px; break;
+    case Command::NudgeUp: dy = -py; break;
+    case Command::NudgeRight: dx = px; break;
+    case Command::NudgeDown: dy = py; break;
+    }
+    g.Step([&] { MoveSelectionFrame(dx, dy); });
+    g.Step([&] { GetWidthHeight(); });
+    g.Step([&] { HelpLinesMove(); });
+    // The key code stays as it is: the focused control gets the key too.
+}
+
+// --- shut-down -----------------------------------------------------------------------------------
+
+void frmVendaro::Form_QueryUnload(int& Cancel, int) {
+    // Cancel, or Yes with a failed save, keeps the window and the album open: a failed save never
+    // discards the changes.
+    bool go = true;
+    platform::Guard g(QStringLiteral("frmVendaro:Form_QueryUnload"));
+    g.Step([&] { go = modGlobal::AskToSave(); });
+    if (!go) Cancel = 1;
+}
+
+void frmVendaro::ReleaseAll() {
+    platform::Guard g(QStringLiteral("frmVendaro:Form_Unload"));
+    g.Step([] { modGlobal::ResetStack(); });
+    g.Step([] { modGlobal::domStyles.Clear(); });
+    g.Step([] { modGlobal::domCover.Clear(); });
+    g.Step([] { modGlobal::domAlbum.Clear(); });
+    g.Step([] { modGlobal::domErrors.Clear(); });
+    g.Step([&] { UnloadPages(); });
+    g.Step([&] { UnloadStyles(); });
+    // The cut objects, the tool-tip object, the guide lines and the thumbnail cache are released
+    // here when the window has them.
+    // Every other window, the splash window with the shared work surfaces first. Only loaded
+    // windows are listed, so windows never opened pass silently.
+    std::vector<platform::Form*> others;
+    platform::Form* about = nullptr;
+    for (platform::Form* f : platform::Form::LoadedForms()) {
+        if (f == this) continue;
+        if (f->Name() == QStringLiteral("frmAbout")) about = f;
+        else others.push_back(f);
+    }
+    if (about) others.insert(others.begin(), about);
+    for (platform::Form* f : others) platform::Ignore([&] { modGlobal::UnloadObject(*f); });
+}

@@ -1,0 +1,109 @@
+// Closing the main window: the save question, and the releases once the window may close.
+#include "editor/frm_vendaro.h"
+
+#include "app/frm_about.h"
+#include "app/settings_state.h"
+#include "app/startup_fixture.h"
+#include "app/win_version.h"
+#include "document/album_state.h"
+#include "document/undo_stack.h"
+#include "platform/dialogs.h"
+#include "support/recording_dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace modGlobal;
+using testsupport::Dialogs;
+
+class FrmVendaroShutdownTest : public startuptest::StartupTest {
+protected:
+    void SetUp() override {
+        StartupTest::SetUp();
+        modGetVersion::SetKernelReleaseForTesting(QStringLiteral("6.1.0-18-amd64"));
+        frmVendaro::Instance().SetCaption({});
+        ASSERT_TRUE(root.isValid());
+    }
+    void TearDown() override {
+        sAlbumName.clear();
+        bSaved = true;
+        frmVendaro::Instance().Unload();
+        ResetStack();
+        domAlbum.Clear();
+        sAlbumsRoot.clear();
+        modGetVersion::SetKernelReleaseForTesting({});
+        StartupTest::TearDown();
+    }
+    // The album "Trip" open with one undo copy, changed or not, in a root that exists or not.
+    void openAlbum(bool changed, bool folderExists) {
+        QDir(root.path()).mkpath(QStringLiteral("Trip"));
+        sAlbumsRoot = root.path() + (folderExists ? QStringLiteral("/") : QStringLiteral("/missing/"));
+        sAlbumName = QStringLiteral("Trip");
+        ASSERT_TRUE(domAlbum.LoadXML(QStringLiteral(R"(<ALBUM PAGETYPE="20A4"><PAGE NR="1"/></ALBUM>)")));
+        PushStack();
+        bSaved = !changed;
+    }
+    QString albumFile() const { return root.filePath(QStringLiteral("Trip/Trip.aml")); }
+    QTemporaryDir root;
+};
+
+TEST_F(FrmVendaroShutdownTest, TheSaveQuestionDecidesWhetherTheWindowCloses) {
+    const struct {
+        const char* what;
+        bool album, changed, folderExists;
+        std::vector<int> answers;
+        bool asked, closes, written;
+    } cases[] = {
+        {"no album", false, false, true, {}, false, true, false},
+        {"saved album", true, false, true, {}, false, true, false},
+        {"cancel", true, true, true, {platform::vbCancel}, true, false, false},
+        {"no", true, true, true, {platform::vbNo}, true, true, false},
+        {"yes", true, true, true, {platform::vbYes}, true, true, true},
+        {"yes, the save fails", true, true, false, {platform::vbYes}, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmVendaro& w = frmVendaro::Get();
+        ASSERT_TRUE(w.IsLoaded());
+        QFile::remove(albumFile());
+        if (c.album) openAlbum(c.changed, c.folderExists);
+        Dialogs().Reset();
+        for (int a : c.answers) Dialogs().msgBoxAnswers.push_back(a);
+        const int depthBefore = StackUpperBound();
+
+        EXPECT_EQ(w.Unload(), c.closes);
+
+        EXPECT_EQ(w.IsLoaded(), !c.closes);
+        EXPECT_EQ(Dialogs().shown.size(), (c.asked ? 1 : 0) + (c.asked && !c.closes && c.answers[0] == platform::vbYes ? 1 : 0))
+            << "the failed save is told to the user";
+        EXPECT_EQ(QFile::exists(albumFile()), c.written);
+        if (c.closes) {
+            EXPECT_FALSE(domAlbum.HasRoot());
+            EXPECT_EQ(StackUpperBound(), 0);
+        } else {
+            // The album with its undo history stays as it was, still unsaved.
+            EXPECT_TRUE(domAlbum.HasRoot());
+            EXPECT_EQ(StackUpperBound(), depthBefore);
+            EXPECT_FALSE(bSaved);
+            EXPECT_EQ(sAlbumName, QStringLiteral("Trip"));
+        }
+        sAlbumName.clear();
+        bSaved = true;
+        ResetStack();
+        domAlbum.Clear();
+        w.Unload();
+    }
+}
+
+TEST_F(FrmVendaroShutdownTest, ClosingUnloadsEveryOtherWindow) {
+    frmVendaro& w = frmVendaro::Get();
+    ASSERT_TRUE(frmAbout::Instance().IsLoaded());
+    ASSERT_TRUE(w.Unload());
+    for (platform::Form* f : platform::Form::LoadedForms()) ADD_FAILURE() << f->Name().toStdString() << " still loaded";
+    EXPECT_TRUE(errors.empty());
+}
+
+} // namespace
