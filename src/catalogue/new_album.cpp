@@ -10,6 +10,7 @@
 #include "catalogue/empty_frames.h"
 #include "app/main_window_link.h"
 #include "catalogue/new_cover.h"
+#include "document/album_io.h"
 #include "document/album_state.h"
 #include "document/undo_stack.h"
 #include "document/save_album.h"
@@ -275,17 +276,8 @@ void CreateAlbum(QString name) {
     g.Step([&] { UpdateCaption(path); });
 
     // Open it in the editor, on page 1 with an empty undo stack.
-    g.Step([] { EmptyStack(); });
+    ShowAlbumOnFirstPage(g);
     MainWindowLink* window = MainWindow();
-    if (window) {
-        g.Step([&] { window->CreatePageThumbs(); });
-        Ignore([&] { window->SelectPage(1); });
-    }
-    iCurPage = 1;
-    if (window) {
-        g.Step([&] { window->ArrangePages(); });
-        g.Step([&] { window->RefreshThumbnails(); });
-    }
 
     if (IsOneOf(sPageType, {"SAMPLE", "15B6", "15B6_2"}))
         g.Step([] { SaveSetting(sBrandName, QStringLiteral("Settings"), QStringLiteral("VB"), QStringLiteral("1")); });

@@ -193,6 +193,13 @@ bool LoadAlbum(const QString& path) {
     g.Step([] { CallSetAlbumSpecs(); });
     if (bCoverDoc) g.Step([&] { DOMLoad(domCover, CoverPathOf(path)); });
     g.Step([&] { CallUpdateCaption(path); });
+    ShowAlbumOnFirstPage(g);
+    g.Step([] { NotBusy(); });
+    return true;
+}
+
+void ShowAlbumOnFirstPage(Guard& g) {
+    MainWindowLink* window = MainWindow();
     g.Step([] { EmptyStack(); });
     if (window) {
         g.Step([&] { window->CreatePageThumbs(); });
@@ -203,8 +210,6 @@ bool LoadAlbum(const QString& path) {
         g.Step([&] { window->ArrangePages(); });
         g.Step([&] { window->RefreshThumbnails(); });
     }
-    g.Step([] { NotBusy(); });
-    return true;
 }
 
 } // namespace modGlobal

@@ -7,6 +7,7 @@
 // the old file is either replaced whole or left whole. The two file steps go through DocumentFiles,
 // which tests replace to make a write or a rename fail.
 
+#include "platform/errors.h"
 #include "platform/xml.h"
 
 #include <QByteArray>
@@ -52,6 +53,10 @@ void OpenAlbum();
 // Reads the album file into domAlbum (and domCover) and sets the editor up for it. sAlbumsRoot and
 // sAlbumName are the caller's. False when the album document could not be read (shown to the user).
 bool LoadAlbum(const QString& path);
+
+// Shows the open album in the editor on page 1 with an empty undo stack (after loading or creating
+// it); failing steps are reported under the caller's location.
+void ShowAlbumOnFirstPage(platform::Guard& g);
 
 // The cover document's path beside an album path: "cml" in place of the last three characters.
 QString CoverPathOf(const QString& albumPath);
