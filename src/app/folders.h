@@ -8,5 +8,8 @@ namespace modGlobal {
 // The data folder (layout files, clip-art, backgrounds, patterns), ending with "\". Empty until the
 // main window sets it: readers then take the program folder.
 inline QString sDataFolder;
+// The layouts as installed and the user's own, both in the data folder.
+inline QString sStylesFile;
+inline QString sStyles2File;
 
 } // namespace modGlobal

@@ -15,6 +15,8 @@
 #include "platform/strings.h"
 #include "platform/xml.h"
 
+#include <QImage>
+
 #include <utility>
 
 using namespace modGlobal;
@@ -96,6 +98,22 @@ void frmAbout::CreateControls() {
     Create(imlButtons_n, QStringLiteral("imlButtons_n"));
     Create(imlButtons_d, QStringLiteral("imlButtons_d"));
     Create(imlButtons_h, QStringLiteral("imlButtons_h"));
+    // The page buttons' pictures, one per button in each list; a missing file leaves a blank one so
+    // that the numbers of the others hold.
+    static const char* const kButtons[] = {"cmdText", "cmdPicture", "cmdGrid", "cmdFirst", "cmdPrevious",
+                                           "cmdNext", "cmdLast", "cmdZoomIn", "cmdZoomOut"};
+    for (const auto& [list, suffix] : {std::pair{imlButtons_n, ""}, std::pair{imlButtons_h, "_hot"},
+                                       std::pair{imlButtons_d, "_disabled"}})
+        for (const char* key : kButtons) {
+            QImage picture;
+            const QString file = platform::NativePath(platform::ProgramFile(
+                QStringLiteral("Icons\\PageButtons\\") + QString::fromLatin1(key) + QString::fromLatin1(suffix) + ".png"));
+            if (!picture.load(file)) {
+                picture = QImage(24, 24, QImage::Format_ARGB32);
+                picture.fill(Qt::transparent);
+            }
+            platform::Ignore([&] { list->ListImages().Add(QString::fromLatin1(key), picture); });
+        }
     Create(iml_n, QStringLiteral("iml_n"));
     Create(iml_h, QStringLiteral("iml_h"));
     Create(imlDragIcons, QStringLiteral("imlDragIcons"));

@@ -78,7 +78,10 @@ public:
     virtual int16_t PagesShown() const = 0;   // strip buttons above the template
     virtual void LoadPage(int16_t page, const QString& toolTip, bool foreground) = 0;
     virtual void SetPageButton(int16_t page, const QString& picture, const QString& caption) = 0;
-    virtual void UnloadPage(int16_t page) = 0; // missing controls are passed over
+    // The frame controls of page n; its canvas stays.
+    virtual void UnloadPage(int16_t page) = 0;
+    // Page n leaves the overview: its canvas, strip button and foreground (missing ones are passed over).
+    virtual void UnloadPageControls(int16_t page) = 0;
     virtual void UnloadPages() = 0;
     virtual void SetOverviewCaptions() = 0;
     virtual void SetPageTabCaption(const QString& caption) = 0;

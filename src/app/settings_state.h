@@ -13,5 +13,8 @@ inline int iDPI = 200;         // working picture resolution (the album specific
 inline int iJPG = 75;          // JPEG quality
 inline int iSort = 1;          // thumbnails by name (1) or date (2)
 inline bool bAuto = true;      // thumbnail layout follows the pane
+inline bool bThumbnails = true; // the picture browser is shown
+inline bool bStyles = true;     // the layout strip is shown
+inline bool bToolbar = true;    // the tool bar is shown now (the pane layout hides it when it cannot fit)
 
 } // namespace modGlobal

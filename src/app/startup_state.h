@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace modGlobal {
 
 // True while the main window is starting.
@@ -16,6 +18,15 @@ inline int iWinVersion = 0;
 inline QString sFTPServer;
 // The scale of the layout strip's previews: the start-up sets 1, an album's previews another value.
 inline float fScale = 0.0f;
+// Screen twips per pixel, whole numbers, as the start-up found them.
+inline int16_t iTwipsPerPixelX = 15;
+inline int16_t iTwipsPerPixelY = 15;
+// At least one theme folder of the program folder holds layouts.
+inline bool bThemes = false;
+// The user's number format writes one half as "0.5".
+inline bool bDecimalPoint = true;
+// Set by the start-up; the picture browser reads it.
+inline bool bUnloadSource = false;
 // The background name of a page that has none of its own.
 inline QString sDefaultBackground;
 

@@ -249,7 +249,7 @@ void DeletePages(int16_t nPages, bool bViewOnly) {
         return;
     }
     for (int j = 0; j < nPages; ++j)
-        g.Step([&] { if (w) w->UnloadPage(Checked16(pages - j)); });
+        g.Step([&] { if (w) w->UnloadPageControls(Checked16(pages - j)); });
     g.Step([&] { DOMChanged(); });
     g.Step([&] { iPages = w ? w->PagesShown() : Checked16(pages - nPages); });
     g.Step([&] { ResizeArrPic(iPages); });

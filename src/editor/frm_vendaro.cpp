@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/settings.h"
 #include "platform/strings.h"
+#include "platform/ui/sizing.h"
 #include "platform/ui/twips.h"
 
 #include <QAction>
@@ -30,12 +31,6 @@
 using namespace modGlobal;
 
 namespace {
-const QString kOldVersionWarning =
-    QStringLiteral("This software was written specifically for Windows XP or any of the more recent versions of Windows.") +
-    platform::vbCrLf +
-    QStringLiteral("Previous Windows versions (like the one installed on this system) will result in unexpected behaviour.") +
-    platform::vbCrLf + QStringLiteral("Therefore our software may not function properly on your system.");
-
 // The menu tree in its order. A null name is a separator; a caption of null keeps the item's
 // caption empty (the pop-up titles, and the items other work captions when the menu opens).
 enum MenuFlags { kNone = 0, kDisabled = 1, kHidden = 2 };
@@ -322,8 +317,39 @@ std::optional<float> RatioFromText(const QString& text) {
 void frmVendaro::CreateControls() {
     SetClientSizeTwips(12000, 8000);
     KeyPreview = true; // the page and arrow keys are the window's before the focused control's
+    // The thumbnail pane starts as designed on every load.
+    m_thumbCols = m_thumbRows = m_thumbSize = 0;
+    m_thumbNames = false;
+    m_thumbSort = 1;
+    m_folderView.clear();
+    m_clipartRoot.clear();
+    // So do the view flags.
+    bOverviewShown = bPageShown = bCoverShown = bCoverSized = false;
+    lOverviewLeft = lOverviewTop = lOverviewWidth = lOverviewHeight = 0;
+    bButtonHover = false;
+    iHoverButton = 0;
+    bSplitterDrag = false;
     CreateMenus();
     CreatePanes();
+    WireMenus();
+    WireControls();
+}
+
+void frmVendaro::WireControls() {
+    Toolbar1->ButtonClick = [this](const QString& key) { Toolbar1_ButtonClick(Toolbar1->Buttons()(key).Index()); };
+    TabStrip1->Click = [this] { TabStrip1_Click(); };
+    for (int i = 0; i <= 8; ++i) {
+        cmdPage(i).Click = [this, i] { cmdPage_Click(int16_t(i)); };
+        cmdPage(i).MouseMove = [this, i](int, int, double, double) { cmdPage_MouseMove(int16_t(i)); };
+    }
+    picPages->MouseMove = [this](int, int, double, double) { picPages_MouseMove(); };
+    HScroll1->Change = [this] { HScroll1_Change(); };
+    HScroll1->Scroll = [this] { HScroll1_Scroll(); };
+    VScroll1->Change = [this] { VScroll1_Change(); };
+    VScroll1->Scroll = [this] { VScroll1_Scroll(); };
+    picResize->Resize = [this] { picResize_Resize(); };
+    lblResizeH->MouseDown = [this](int, int, double, double) { lblResizeH_MouseDown(); };
+    lblResizeV->MouseDown = [this](int, int, double, double) { lblResizeV_MouseDown(); };
 }
 
 void frmVendaro::CreateMenus() {
@@ -373,6 +399,50 @@ void frmVendaro::CreatePanes() {
     Create(picSlideStyle, QStringLiteral("picSlideStyle"), picStyles);
     Create(vsbStyle, QStringLiteral("vsbStyle"), picStyles);
 
+    Create(picDyn, QStringLiteral("picDyn"), picPages);
+    Create(gifClipart, QStringLiteral("gifClipart"), &frmPage(0));
+    Create(txtPage, QStringLiteral("txtPage"), &frmPage(0));
+    Create(txtPageRot, QStringLiteral("txtPageRot"), &frmPage(0));
+    Create(frmTxtPage, QStringLiteral("frmTxtPage"), &frmPage(0));
+    Create(ftxtPage, QStringLiteral("ftxtPage"), &frmPage(0));
+    Create(gifClipartCvr, QStringLiteral("gifClipartCvr"), &frmCvr(0));
+    Create(txtCvr, QStringLiteral("txtCvr"), &frmCvr(0));
+    Create(txtCvrRot, QStringLiteral("txtCvrRot"), &frmCvr(0));
+    Create(frmTxtCvr, QStringLiteral("frmTxtCvr"), &frmCvr(0));
+    Create(txtDyn, QStringLiteral("txtDyn"), picPages);
+    for (int i = 1; i <= 5; ++i) CreateElement(txtDyn, i);
+    Create(txtRatio, QStringLiteral("txtRatio"), picPages);
+    Create(cmdPage, QStringLiteral("cmdPage"), picPages);
+    for (int i = 1; i <= 8; ++i) CreateElement(cmdPage, i);
+    Create(picButtons, QStringLiteral("picButtons"), picPages);
+    for (int i = 1; i <= 8; ++i) CreateElement(picButtons, i);
+    Create(chkAutoSnap, QStringLiteral("chkAutoSnap"), picPages);
+    Create(frmZoomWindow, QStringLiteral("frmZoomWindow"), picPages);
+    Create(frmZoomWindowCvr, QStringLiteral("frmZoomWindowCvr"), picPages);
+    Create(frmLines, QStringLiteral("frmLines"), picPages);
+    Create(frmHoles, QStringLiteral("frmHoles"), picPages);
+    Create(lblFront, QStringLiteral("lblFront"), picPages);
+    Create(lblRidge, QStringLiteral("lblRidge"), picPages);
+    Create(lblBack, QStringLiteral("lblBack"), picPages);
+    for (PictureBox* viewport : {frmZoomWindow, frmZoomWindowCvr}) {
+        viewport->SetScaleMode(vbPixels);
+        viewport->SetBorderStyle(0);
+        viewport->SetVisible(false);
+    }
+    for (int i = 0; i <= 8; ++i) {
+        picButtons(i).SetEnabled(false); // the clicks go to the button beneath
+        picButtons(i).SetVisible(false);
+        picButtons(i).SetBorderStyle(0);
+        cmdPage(i).Move(0, 0, 32, 32);
+        picButtons(i).Move(0, 0, 24, 24);
+    }
+    for (Control* c : std::initializer_list<Control*>{chkAutoSnap, frmLines, frmHoles, lblFront, lblRidge, lblBack})
+        c->SetVisible(false);
+    // The selection frame, its read-outs and the page buttons wait hidden for the page view.
+    for (Control* c : std::initializer_list<Control*>{picDyn, txtRatio}) c->SetVisible(false);
+    for (int i = 0; i <= 5; ++i) txtDyn(i).SetVisible(false);
+    for (int i = 0; i <= 8; ++i) cmdPage(i).SetVisible(false);
+
     // The cell template stays hidden; its size is the overview's cell until a product sets it.
     cell.Move(0, 0, 120, 120);
     cell.SetVisible(false);
@@ -401,6 +471,29 @@ void frmVendaro::ApplyTexts() {
     // The control tool-tips.
     g.Step([&] { FT1->SetToolTipText(sVendaro_FT1_ToolTipText); });
     g.Step([&] { FT2->SetToolTipText(sVendaro_FT2_ToolTipText); });
+    g.Step([&] { picDyn->SetToolTipText(sVendaro_picDyn_ToolTipText); });
+    for (auto* array : {&gifClipart, &gifClipartCvr})
+        g.Step([&] { (*array)(0).SetToolTipText(sVendaro_ToolTipPictureText); });
+    g.Step([&] { txtPage(0).SetToolTipText(sVendaro_ToolTipPictureText); });
+    g.Step([&] { txtPageRot(0).SetToolTipText(sVendaro_ToolTipPictureText); });
+    g.Step([&] { txtCvr(0).SetToolTipText(sVendaro_ToolTipPictureText); });
+    g.Step([&] { txtCvrRot(0).SetToolTipText(sVendaro_ToolTipPictureText); });
+    g.Step([&] { frmTxtPage(0).SetToolTipText(sVendaro_ToolTipPictureText); });
+    g.Step([&] { frmTxtCvr(0).SetToolTipText(sVendaro_ToolTipPictureText); });
+    g.Step([&] { ftxtPage(0).SetToolTipText(sVendaro_ToolTipFixedPictureText); });
+    const std::pair<platform::Control*, const QString*> readOuts[] = {
+        {&txtDyn(0), &sVendaro_txtWidth_ToolTipText}, {&txtDyn(1), &sVendaro_txtHeight_ToolTipText},
+        {txtRatio, &sVendaro_txtRatio_ToolTipText},   {&txtDyn(2), &sVendaro_txtLeft_ToolTipText},
+        {&txtDyn(3), &sVendaro_txtRight_ToolTipText}, {&txtDyn(4), &sVendaro_txtTop_ToolTipText},
+        {&txtDyn(5), &sVendaro_txtBottom_ToolTipText},
+    };
+    for (const auto& [control, tip] : readOuts) g.Step([&] { control->SetToolTipText(*tip); });
+    const std::pair<int, const QString*> pageButtons[] = {
+        {3, &sVendaro_cmdFirst_ToolTipText}, {4, &sVendaro_cmdPrevious_ToolTipText}, {5, &sVendaro_cmdNext_ToolTipText},
+        {6, &sVendaro_cmdLast_ToolTipText},  {0, &sVendaro_cmdText_ToolTipText},     {1, &sVendaro_cmdPicture_ToolTipText},
+        {2, &sVendaro_cmdGrid_ToolTipText},  {7, &sVendaro_cmdZoomIn_ToolTipText},   {8, &sVendaro_cmdZoomOut_ToolTipText},
+    };
+    for (const auto& [index, tip] : pageButtons) g.Step([&] { cmdPage(index).SetToolTipText(*tip); });
     // The menu captions.
     int separators = 0;
     for (const MenuRow& row : kMenus) {
@@ -423,16 +516,6 @@ void frmVendaro::ApplyTexts() {
         TabStrip2->Tabs().Clear();
         TabStrip2->Tabs().Add(0, QStringLiteral("tab1"), sPictures);
         TabStrip2->Tabs().Add(0, QStringLiteral("tab2"), sCliparts);
-    });
-    // The splitters' tips follow their role, which the thumbnail position swaps.
-    g.Step([&] {
-        if (iThumbPos == 0) {
-            lblResizeH->SetToolTipText(sVendaro_lblResizeH_ToolTipText);
-            lblResizeV->SetToolTipText(sVendaro_lblResizeV_ToolTipText);
-        } else if (iThumbPos == 1) {
-            lblResizeH->SetToolTipText(sVendaro_lblResizeV_ToolTipText);
-            lblResizeV->SetToolTipText(sVendaro_lblResizeH_ToolTipText);
-        }
     });
 }
 
@@ -475,36 +558,6 @@ void frmVendaro::BuildToolbar() {
     }
 }
 
-void frmVendaro::Form_Load() {
-    platform::Guard g(QStringLiteral("frmVendaro:Form_Load"));
-    // The platform version; one that cannot be read counts as old.
-    modGetVersion::WinVersionParts version;
-    g.Step([&] {
-        version = modGetVersion::QueryWinVersion();
-        iWinVersion = platform::CInt(platform::Left(modGetVersion::GetWinVersion(), 3));
-    });
-    // Compared part by part: the three-digit cut would make a major version of 10 look like 1.0.
-    if (g.Cond([&] { return modGetVersion::IsOlderThanXP(version); }))
-        g.Step([] { platform::MsgBox(kOldVersionWarning, platform::vbCritical); });
-    g.Step([] {
-        bStarting = true;
-        sFTPServer = sFTPHost;
-    });
-    g.Step([&] { modGlobal::SetMainWindow(this); });
-    // The splash window's load runs the start-up.
-    platform::Ignore([] { frmAbout::Instance().Show(platform::vbModeless); });
-    bStarting = false;
-    if (bUpdateRequired) {
-        UnloadObject(*this); // ends the run
-        return;
-    }
-    ApplyTexts();
-    g.Step([&] { ApplyEditionIcon(*this); });
-    g.Step([&] { Form::SetCaption(sBrandName); });
-    g.Step([&] { Form_Resize(); });
-    g.Step([] { frmAbout::Instance().Hide(); });
-}
-
 void frmVendaro::Form_Unload(int&) {
     ReleaseAll();
     m_busyDepth = 0;
@@ -515,13 +568,22 @@ void frmVendaro::Form_Unload(int&) {
 
 // --- pane layout ---------------------------------------------------------------------------------
 
-namespace {
-// Top of a tab strip's client area below the strip's own top, in twips: its tab row and border.
-int ClientTop(const platform::TabStrip& strip) {
+namespace frmVendaroLayout {
+int ClientTopTwips(const platform::TabStrip& strip) {
     const int rowPixels = strip.bar() ? strip.bar()->sizeHint().height() : 0;
     return int(std::lround((rowPixels + 2) * platform::TwipsPerPixelY()));
 }
-int ClientInset() { return int(std::lround(2 * platform::TwipsPerPixelX())); }
+int ClientInsetTwips() { return int(std::lround(2 * platform::TwipsPerPixelX())); }
+QRect ClientAreaTwips(const platform::TabStrip& strip) {
+    const int left = int(strip.LeftTwips()) + ClientInsetTwips(), top = int(strip.TopTwips()) + ClientTopTwips(strip);
+    return {left, top, int(strip.WidthTwips()) - 2 * ClientInsetTwips(),
+            int(strip.HeightTwips()) - ClientTopTwips(strip) - ClientInsetTwips()};
+}
+} // namespace frmVendaroLayout
+
+namespace {
+using frmVendaroLayout::ClientInsetTwips;
+using frmVendaroLayout::ClientTopTwips;
 
 // The widest button decides whether twelve fit; the captions set the width.
 int ToolButtonWidthTwips(const platform::Toolbar& toolbar) {
@@ -562,20 +624,23 @@ void frmVendaro::Form_Resize() {
         const auto hr = frmVendaroLayout::RatioFromText(platform::GetSetting(
             sBrandName, kSettings, QStringLiteral("HeightRatio"), frmVendaroLayout::RatioToText(1.0f / 3)));
         if (!wr || !hr) return;
-        const int left = int(TabStrip2->LeftTwips()) + ClientInset();
-        const int top = int(TabStrip2->TopTwips()) + ClientTop(*TabStrip2);
+        const int left = int(TabStrip2->LeftTwips()) + ClientInsetTwips();
+        const int top = int(TabStrip2->TopTwips()) + ClientTopTwips(*TabStrip2);
         // A minimised window keeps the folder box's size and runs no layout.
         if (W <= 0 || H <= 0) {
             modGlobal::MoveControl(*picResize, left, top, 0, 0);
             return;
         }
+        const int runs = m_layouts;
         modGlobal::MoveControl(*picResize, left, top, int(std::lround(*wr * W)), int(std::lround(*hr * H)));
-        picResize_Resize();
+        // A box whose size stayed (held at its minimum) raised no resize: the panes still follow the window.
+        if (m_layouts == runs) picResize_Resize();
     });
 }
 
 void frmVendaro::picResize_Resize() {
     platform::Guard g(QStringLiteral("frmVendaro:picResize_Resize"));
+    ++m_layouts;
     const int W = int(ScaleWidth()), H = int(ScaleHeight());
     g.Step([&] {
         const QSize now(int(picResize->WidthTwips()), int(picResize->HeightTwips()));
@@ -605,8 +670,8 @@ void frmVendaro::picResize_Resize() {
         in.W = W;
         in.H = H;
         in.T = bToolbar ? int(Toolbar1->HeightTwips()) : 0;
-        in.CL = ClientInset();
-        in.tabTop = ClientTop(*TabStrip2);
+        in.CL = ClientInsetTwips();
+        in.tabTop = ClientTopTwips(*TabStrip2);
         in.FW = int(picResize->WidthTwips());
         in.FH = int(picResize->HeightTwips());
         in.thumbPos = iThumbPos;
@@ -639,11 +704,17 @@ void frmVendaro::picResize_Resize() {
         });
         g.Step([&] { ArrangePages(); });
         g.Step([&] {
-            const int left = int(TabStrip1->LeftTwips()) + ClientInset(), top = int(TabStrip1->TopTwips()) + ClientTop(*TabStrip1);
-            const int height = int(TabStrip1->HeightTwips()) - ClientTop(*TabStrip1) - ClientInset();
+            const int left = int(TabStrip1->LeftTwips()) + ClientInsetTwips(), top = int(TabStrip1->TopTwips()) + ClientTopTwips(*TabStrip1);
+            const int height = int(TabStrip1->HeightTwips()) - ClientTopTwips(*TabStrip1) - ClientInsetTwips();
             modGlobal::MoveControl(*picStyles, left + int(picPages->WidthTwips()), top, int(picStyles->WidthTwips()), height);
             const int room = int(picStyles->ScaleWidth() - vsbStyle->Width());
             if (room > 0) modGlobal::MoveControl(*vsbStyle, room, 0, int(vsbStyle->Width()), int(picPages->ScaleHeight()));
+        });
+        g.Step([&] { ArrangeStyles(); });
+        g.Step([&] {
+            const QString key = SelectedTabKey();
+            if (key == QStringLiteral("tab2")) ResizePage();
+            else if (!key.isEmpty() && key.back().isDigit() && key.back().digitValue() > 2) ResizeCover();
         });
     }
     g.Step([&] { ArrangeThumbs(); });
@@ -655,6 +726,21 @@ void frmVendaro::picResize_Resize() {
             platform::SaveSetting(sBrandName, kSettings, QStringLiteral("HeightRatio"),
                                   frmVendaroLayout::RatioToText(float(picResize->HeightTwips()) / float(H)));
     });
+}
+
+void frmVendaro::lblResizeH_MouseDown() {
+    platform::Guard g(QStringLiteral("frmVendaro:lblResizeH_MouseDown"));
+    // Between folder box and thumbnails only in the left column; there the editor needs no refit.
+    if (iThumbPos == 0) bSplitterDrag = true;
+    g.Step([&] { platform::SizeWithMouse(*picResize, platform::SizingEdge::Bottom); });
+    if (iThumbPos == 0) bSplitterDrag = false;
+}
+
+void frmVendaro::lblResizeV_MouseDown() {
+    platform::Guard g(QStringLiteral("frmVendaro:lblResizeV_MouseDown"));
+    if (iThumbPos == 1) bSplitterDrag = true;
+    g.Step([&] { platform::SizeWithMouse(*picResize, platform::SizingEdge::Right); });
+    if (iThumbPos == 1) bSplitterDrag = false;
 }
 
 // --- grids ---------------------------------------------------------------------------------------
@@ -670,9 +756,9 @@ bool IsWallArt() {
 void frmVendaro::ArrangePages() {
     platform::Guard g(QStringLiteral("frmVendaro:ArrangePages"));
     g.Step([&] {
-        const int left = int(TabStrip1->LeftTwips()) + ClientInset(), top = int(TabStrip1->TopTwips()) + ClientTop(*TabStrip1);
-        const int width = int(TabStrip1->WidthTwips()) - 2 * ClientInset();
-        const int height = int(TabStrip1->HeightTwips()) - ClientTop(*TabStrip1) - ClientInset();
+        const int left = int(TabStrip1->LeftTwips()) + ClientInsetTwips(), top = int(TabStrip1->TopTwips()) + ClientTopTwips(*TabStrip1);
+        const int width = int(TabStrip1->WidthTwips()) - 2 * ClientInsetTwips();
+        const int height = int(TabStrip1->HeightTwips()) - ClientTopTwips(*TabStrip1) - ClientInsetTwips();
         if (IsWallArt() || !bStyles)
             modGlobal::MoveControl(*picPages, left, top, width, height);
         else if (width - int(picStyles->WidthTwips()) > 0)

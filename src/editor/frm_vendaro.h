@@ -11,14 +11,18 @@
 // The pane and grid arithmetic are pure functions below, so that they can be checked without a window.
 
 #include "app/main_window_link.h"
+#include "app/tool_tip.h"
+#include "platform/errors.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "platform/ui/rich_text_box.h"
 #include "platform/ui/tab_strip.h"
 #include "platform/ui/toolbar.h"
 
 #include <QRect>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -56,6 +60,11 @@ PageGrid ArrangeGrid(int innerWidth, int scrollBarWidth, int w, int h, int pages
 // Thumbnail columns (or rows) of a pane `twips` long for cells of `cellPixels` (0: not set).
 std::optional<int> ThumbCount(double twips, int cellPixels, double twipsPerPixel);
 
+// A tab strip's client area (inside its tab row and border), in twips of its container.
+int ClientTopTwips(const platform::TabStrip& strip);
+int ClientInsetTwips();
+QRect ClientAreaTwips(const platform::TabStrip& strip);
+
 // Ratios stored as text: written with a point, read with a point or a comma.
 QString RatioToText(float ratio);
 std::optional<float> RatioFromText(const QString& text);
@@ -72,16 +81,63 @@ Command CommandFor(int keyCode, bool zoomed, bool held, bool textFocus);
 
 } // namespace frmVendaroKeys
 
+namespace frmVendaroStartup {
+
+// The picture folder to start in from the stored last folder: a folder other than the documents folder
+// loses its last part ("D:\Photos\Trip" gives "D:\Photos\"); "\" and "/" both separate.
+QString StartFolder(const QString& lastMap, const QString& documents);
+// Whether the start-up makes the default albums folder: the albums root ends with its name.
+bool AlbumsRootWantsDefaultFolder(const QString& albumsRoot, const QString& folderName);
+
+} // namespace frmVendaroStartup
+
+class frmAbout;
+
 class frmVendaro : public platform::FormOf<frmVendaro>, public modGlobal::MainWindowLink {
 public:
     frmVendaro() : FormOf(QStringLiteral("frmVendaro")) {}
 
     void Form_Load() override;
+    void Form_Activate() override;
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Form_Unload(int& Cancel) override;
     void Form_KeyDown(int& KeyCode, int Shift) override;
     void Form_Resize() override;
     void picResize_Resize();
+    // The splitters: a drag resizes the folder box; the pane layout follows each step.
+    void lblResizeH_MouseDown();
+    void lblResizeV_MouseDown();
+
+    // The tool bar runs the command of its button's menu item; separators do nothing.
+    void Toolbar1_ButtonClick(int index);
+    // Panning a zoomed page or cover part.
+    void HScroll1_Change();
+    void HScroll1_Scroll();
+    void VScroll1_Change();
+    void VScroll1_Scroll();
+
+    // Menu commands.
+    void mnuNew_Click();
+    void mnuOpen_Click();
+    void mnuSave_Click();
+    void mnuSaveAs_Click();
+    void mnuClose_Click();
+    void mnuExit_Click();
+    void mnuWizard_Click();
+    void mnuSubOrder_Click(int16_t index);
+    void mnuUndo_Click();
+    void mnuRedo_Click();
+    // Waiting for the picture browser's batch fill.
+    void mnuBatch1_Click() {}
+    void mnuBatch2_Click() {}
+
+    // --- album-wide commands of the Edit, Options and Help menus (frm_vendaro_options.cpp) ---
+    void WireAlbumCommands();
+    void mnuSettings_Click();
+    void mnuAbout_Click();
+    void mnuQuickstart_Click() {}
+    void mnuPrintPreview_Click() {}
+    // --- end of the album-wide commands ---
 
     // The busy state around long work: the hourglass, the menus and the browser's trees off, and the
     // tool bar and tab strips take no commands. It counts: only the NotBusy that matches the first
@@ -91,13 +147,61 @@ public:
     int BusyDepth() const { return m_busyDepth; }
     bool IsBusy() const { return m_busyDepth > 0; }
 
-    // Page turning; waiting for the page navigation.
-    void FirstPage() {}
-    void PreviousPage() {}
-    void NextPage() {}
-    void LastPage() {}
-    // The selection frame and its read-outs; waiting for the selection frame and the guide lines.
-    QString picDynTag() const { return {}; }
+    // The layout strip; waiting for the layout chooser.
+    void ArrangeStyles() {}
+
+    // --- views (frm_vendaro_views.cpp) ---
+    enum class View { Overview, Page, Cover };
+    void TabStrip1_Click();
+    void SetTabOverview();
+    void SetTabPage();
+    void SetTabCover(int16_t iCvr);
+    // The Edit menu and the batch commands as the view allows them.
+    void SetViewCommands(View view);
+    // Which of the overview and page views was opened last, and whether a cover part came since.
+    bool bOverviewShown = false;
+    bool bPageShown = false;
+    bool bCoverShown = false;
+    // Set when the cover view was fitted to a new editor size; the next page view rebuilds its page.
+    bool bCoverSized = false;
+    // The current page's place in the overview while the page view shows it.
+    int32_t lOverviewLeft = 0, lOverviewTop = 0, lOverviewWidth = 0, lOverviewHeight = 0;
+
+    // Page turning.
+    void FirstPage();
+    void PreviousPage();
+    void NextPage();
+    void LastPage();
+    void ChangePage(int16_t& iFromPage, int16_t& iToPage);
+
+    // --- page buttons (frm_vendaro_page_buttons.cpp) ---
+    void cmdPage_Click(int16_t Index);
+    void cmdPage_MouseMove(int16_t Index);
+    void picPages_MouseMove();
+    // A page button shows its hover picture; iHoverButton is its index + 1.
+    bool bButtonHover = false;
+    int16_t iHoverButton = 0;
+
+    // --- canvases (frm_vendaro_canvas.cpp) ---
+    void UnloadPages() override;
+    void UnloadPage(int16_t iPg) override;
+    void UnloadPageControls(int16_t page) override;
+    void UnloadCover(int iCvr) override;
+    void UnloadTxt(int iIndex);
+    void UnloadTxtCvr(int iIndex);
+    // The display scale at which lWidth x lHeight layout units fit the editor area, and the page
+    // area, the shown canvas and the page buttons placed for it.
+    void GetfResz(int32_t lWidth, int32_t lHeight);
+    void ResizePage();
+    void ResizeCover();
+    void Zoom(float fFactor);
+    void ZoomCvr(float fFactor);
+    void DrawLines();
+    void DrawLinesCvr();
+    // Writes what the selection frame holds back into the document.
+    void TP_Update();
+
+    // The selection frame's read-outs and guide lines; waiting for the selection frame.
     bool FocusInPlainTextBox() const { return false; }
     void MoveSelectionFrame(int /*dxTwips*/, int /*dyTwips*/) {}
     void GetWidthHeight() {}
@@ -130,17 +234,40 @@ public:
     platform::ControlArray<platform::OptionButton> optPage;
     platform::ControlArray<platform::PictureBox> frmPage;
     platform::ControlArray<platform::PictureBox> frmCvr;
+    // The objects of pages and cover parts, the selection frame and its read-outs, the page buttons:
+    // the window's design elements; the canvas loads the others.
+    platform::PictureBox* picDyn = nullptr;
+    platform::ControlArray<platform::PictureBox> gifClipart, gifClipartCvr;
+    platform::ControlArray<platform::RichTextBox> txtPage, txtCvr;
+    platform::ControlArray<platform::PictureBox> txtPageRot, txtCvrRot, frmTxtPage, frmTxtCvr, ftxtPage;
+    platform::ControlArray<platform::TextBox> txtDyn;
+    platform::TextBox* txtRatio = nullptr;
+    platform::ControlArray<platform::CommandButton> cmdPage;
+    platform::ControlArray<platform::PictureBox> picButtons;
+    platform::CheckBox* chkAutoSnap = nullptr;
+    // The viewports of a zoomed page and cover part; the guide and binding-mark overlays; the cover
+    // captions.
+    platform::PictureBox* frmZoomWindow = nullptr;
+    platform::PictureBox* frmZoomWindowCvr = nullptr;
+    platform::PictureBox* frmLines = nullptr;
+    platform::Frame* frmHoles = nullptr;
+    platform::Label* lblFront = nullptr;
+    platform::Label* lblRidge = nullptr;
+    platform::Label* lblBack = nullptr;
     platform::PictureBox* picStyles = nullptr;
     platform::PictureBox* picSlideStyle = nullptr;
     platform::VScrollBar* vsbStyle = nullptr;
 
-    // View state of the panes (read from the settings at start-up by later work).
+    // View state of the panes, from the settings at start-up.
     int16_t iThumbPos = 0;
     bool bSplitterDrag = false;
-    bool bToolbar = true;
-    bool bThumbnails = true;
-    bool bStyles = true;
-    bool bCoverSized = false;
+    std::unique_ptr<clsToolTip> oToolTip;
+
+    void SetSplitterTips();
+    // The picture folder tree's folder and the clip-art tree's root, until the trees arrive.
+    QString FolderView() const { return m_folderView; }
+    QString ClipartRoot() const { return m_clipartRoot; }
+    int16_t ThumbSort() const { return m_thumbSort; }
 
     // --- the main-window link ---
     void SetMenuVisible(const QString& name, bool visible) override;
@@ -154,11 +281,12 @@ public:
     void ArrangeThumbs() override;
     QString SelectedTabKey() const override;
 
-    void CreatePageThumbs() override {}
-    void SelectPage(int) override {}
+    void CreatePageThumbs() override;
+    void SelectPage(int page) override;
     void RefreshThumbnails() override {}
     QString SelectedPictureFolder() const override { return {}; }
     void ShowQuickstart() override {}
+    void ShowStartDialog() override;
     void ShowStyleStandard() override {}
     void ShowBackground() override {}
     int16_t ThumbCols() const override { return m_thumbCols; }
@@ -169,23 +297,34 @@ public:
     void SetThumbSize(int16_t size) override { m_thumbSize = size; }
     bool ThumbShowFileNames() const override { return m_thumbNames; }
     void SetThumbShowFileNames(bool show) override { m_thumbNames = show; }
-    void SetThumbSort(int16_t) override {}
+    void SetThumbSort(int16_t order) override { m_thumbSort = order; }
+    void SetFolderView(const QString& path) override { m_folderView = path; }
     void CreatePicThumbs(const QString&) override {}
     void mnuRefresh_Click() override {}
-    platform::DrawingSurface* PageCanvas(int) override { return nullptr; }
-    platform::DrawingSurface* CoverCanvas(int) override { return nullptr; }
+    platform::DrawingSurface* PageCanvas(int page) override;
+    platform::DrawingSurface* CoverCanvas(int part) override;
     void SetBusy(bool busy) override { busy ? Busy() : NotBusy(); }
     void DrawGradient(int, bool, int, int, int, int, int, int) override {}
     void DrawPattern(int, const QString&) override {}
-    void DrawGrid(int16_t) override {}
-    void DrawGridCvr(int16_t) override {}
-    int16_t PagesShown() const override { return 0; }
-    void LoadPage(int16_t, const QString&, bool) override {}
-    void SetPageButton(int16_t, const QString&, const QString&) override {}
-    void UnloadPage(int16_t) override {}
-    void UnloadPages() override {}
-    void SetOverviewCaptions() override {}
-    void SetPageTabCaption(const QString&) override {}
+    void DrawGrid(int16_t size) override;
+    void DrawGridCvr(int16_t size) override;
+    int16_t PagesShown() const override;
+    void LoadPage(int16_t page, const QString& toolTip, bool foreground) override;
+    void SetPageButton(int16_t page, const QString& picture, const QString& caption) override;
+    void SetPageButtonCaption(int page, const QString& caption) override;
+    void SetOverviewCaptions() override;
+    void SetPageTabCaption(const QString& caption) override;
+    void RefreshPage() override;
+    void RefreshCover() override;
+    void CreatePage(int page, bool overview) override;
+    void SaveThumb(int page) override;
+    void CreateCover(int part) override;
+    void CommitPickUp() override;
+    void DrawHolesAndLines(int page) override;
+    void DrawHolesAndLinesCvr(int part) override;
+    int CurrentCoverPart() const override;
+    void RebuildStylesAndTabs() override;
+    void ResetTabsToOverview(const QString& overviewCaption, const QString& pageCaption) override;
     void SetStyleOnPage(int16_t, int16_t) override {}
     void ClearThumbFolder() override {}
     void mnuCopyPageAll_Click() override {}
@@ -194,7 +333,21 @@ protected:
     void CreateControls() override;
 
 private:
+    void HideCoverCanvases(platform::Guard& g);
+    void CommitSelection(platform::Guard& g);
+    void GiveBackZoomedPage(platform::Guard& g);
+    void GiveBackZoomedCover(platform::Guard& g);
+    void ShowPageButtons(platform::Guard& g, const bool (&shown)[9]);
+    void GoToPage(const QString& location, bool atBound, int target);
+    void HandOver(platform::PictureBox& canvas, platform::PictureBox& viewport);
+    void HandBack(platform::PictureBox& canvas, platform::PictureBox& viewport);
+    void NewTextFrame(platform::Guard& g, int side);
+    void ToggleGrid(platform::Guard& g, int side);
+    void SetButtonPictures(platform::ImageList* frmAbout::*list);
+    void ToolsBackToPages();
     void CreateMenus();
+    void WireMenus();
+    void WireControls();
     void CreatePanes();
     void ApplyTexts();
     void BuildToolbar();
@@ -203,8 +356,11 @@ private:
     // Also the slots the form clears on unload: map nodes never move.
     std::map<QString, platform::MenuItem*> m_menuByName;
     int m_busyDepth = 0;
+    int m_layouts = 0; // runs of the pane layout, so a window resize knows whether one ran
     void ApplyBusy(bool busy);
     void ReleaseAll();
     int16_t m_thumbCols = 0, m_thumbRows = 0, m_thumbSize = 0;
     bool m_thumbNames = false;
+    int16_t m_thumbSort = 1;
+    QString m_folderView, m_clipartRoot;
 };

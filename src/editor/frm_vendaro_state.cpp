@@ -3,6 +3,7 @@
 
 #include "app/control_routines.h"
 #include "app/error_handler.h"
+#include "app/frm_about.h"
 #include "document/album_state.h"
 #include "document/file_commands.h"
 #include "document/undo_stack.h"
@@ -38,7 +39,9 @@ void frmVendaro::ApplyBusy(bool busy) {
         g.Step([&] {
             if (auto* m = Menu(QString::fromLatin1(name))) m->SetEnabled(!busy);
         });
-    // The page buttons, their pictures and the snapping check box join here when the page area has them.
+    for (int k = 0; k <= 8; ++k) g.Step([&] { if (cmdPage.Exists(k)) cmdPage(k).SetEnabled(!busy); });
+    g.Step([&] { if (chkAutoSnap) chkAutoSnap->SetEnabled(!busy); });
+    g.Step([&] { SetButtonPictures(busy ? &frmAbout::imlButtons_d : &frmAbout::imlButtons_n); });
     g.Step([&] { if (FT1) FT1->SetEnabled(!busy); });
     g.Step([&] { if (FT2) FT2->SetEnabled(!busy); });
     // The whole bar: each button keeps its own state for when the bar comes back.
@@ -81,7 +84,7 @@ void frmVendaro::Form_KeyDown(int& KeyCode, int) {
     platform::Guard g(QStringLiteral("frmVendaro:Form_KeyDown"));
     const bool zoomed = modGlobal::fZoom != 1.0f || modGlobal::fZoomCvr != 1.0f;
     // The tag first, then the focus; the focus is only asked for while something is held.
-    const bool held = !picDynTag().isEmpty();
+    const bool held = picDyn && !picDyn->Tag().isEmpty();
     const bool textFocus = held && FocusInPlainTextBox();
     const int px = int(std::lround(platform::TwipsPerPixelX())), py = int(std::lround(platform::TwipsPerPixelY()));
     int dx = 0, dy = 0;
@@ -122,8 +125,9 @@ void frmVendaro::ReleaseAll() {
     g.Step([] { modGlobal::domErrors.Clear(); });
     g.Step([&] { UnloadPages(); });
     g.Step([&] { UnloadStyles(); });
-    // The cut objects, the tool-tip object, the guide lines and the thumbnail cache are released
-    // here when the window has them.
+    g.Step([&] { oToolTip.reset(); });
+    // The cut objects, the guide lines and the thumbnail cache are released here when the window
+    // has them.
     // Every other window, the splash window with the shared work surfaces first. Only loaded
     // windows are listed, so windows never opened pass silently.
     std::vector<platform::Form*> others;

@@ -186,8 +186,20 @@ QStringList ListFolders(const QString& folder) {
     return dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
 }
 
-QString DocumentsFolder() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
-QString AppDataFolder() { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }
-QString DesktopFolder() { return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation); }
+namespace {
+QString& userFoldersOverride() {
+    static QString home;
+    return home;
+}
+QString userFolder(QStandardPaths::StandardLocation location, const char* testName) {
+    if (!userFoldersOverride().isEmpty()) return userFoldersOverride() + u'/' + QLatin1String(testName);
+    return QStandardPaths::writableLocation(location);
+}
+} // namespace
+
+void SetUserFoldersHome(const QString& home) { userFoldersOverride() = home; }
+QString DocumentsFolder() { return userFolder(QStandardPaths::DocumentsLocation, "Documents"); }
+QString AppDataFolder() { return userFolder(QStandardPaths::GenericDataLocation, "AppData"); }
+QString DesktopFolder() { return userFolder(QStandardPaths::DesktopLocation, "Desktop"); }
 
 } // namespace platform

@@ -46,5 +46,8 @@ QStringList ListFolders(const QString& folder);
 QString DocumentsFolder();
 QString AppDataFolder();
 QString DesktopFolder();
+// For tests: the three folders become home + "/Documents", "/AppData" and "/Desktop" (made by the
+// test); empty gives the user's own back.
+void SetUserFoldersHome(const QString& home);
 
 } // namespace platform

@@ -1,4 +1,5 @@
 // The splash window's start-up, the About box and the progress window.
+#include "support/modal_windows.h"
 #include "startup_fixture.h"
 
 #include "app/frm_progress.h"
@@ -80,6 +81,7 @@ TEST_F(FrmAboutTest, AboutTextsPerEdition) {
 }
 
 TEST_F(FrmAboutTest, ALaterLoadOnlyPutsTheLogoInAndTheAboutBoxShowsTheStartUpsTexts) {
+    testsupport::LetModalRun modalLoop;
     runStartup();
     bStarting = false;
     frmAbout::Instance().Unload();

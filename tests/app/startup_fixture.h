@@ -111,6 +111,11 @@ protected:
         modGlobal::iFTPPort = QUrl(modGlobal::sSiteTestURL).port();
 
         platform::SetAppPath(dir.path());
+        // The user's folders in the temporary home; the program folder holds the installed layouts.
+        platform::SetUserFoldersHome(home.path());
+        QDir(home.path()).mkpath(QStringLiteral("Documents"));
+        QDir(home.path()).mkpath(QStringLiteral("AppData"));
+        writeFile(dir.filePath(QStringLiteral("Styles.xml")), "<STYLES></STYLES>");
         writeTextFile(TextFile(QStringLiteral("Brenzo")));
         for (const char* file : {"Logo.bmp", "icon32.ico"})
             QFile::copy(QStringLiteral(RESOURCES_DIR "/") + QString::fromLatin1(file), dir.filePath(QString::fromLatin1(file)));
@@ -129,6 +134,7 @@ protected:
         testsupport::InstallRecordingDialogs();
         testsupport::Dialogs().Reset();
         platform::SetAppPath({});
+        platform::SetUserFoldersHome({});
         modGlobal::sSiteTestURL = saved[0];
         modGlobal::sServiceURL = saved[1];
         modGlobal::sFTPHost = saved[2];
@@ -142,6 +148,11 @@ protected:
         platform::SetErrorHandler({});
     }
 
+    static void writeFile(const QString& path, const QByteArray& content) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+    }
     void writeTextFile(const QByteArray& content) {
         QFile f(dir.filePath(QStringLiteral("Text.ini")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -166,7 +177,8 @@ protected:
         return out;
     }
 
-    QTemporaryDir dir;
+    QTemporaryDir dir;  // the program folder
+    QTemporaryDir home; // the user's folders
     std::vector<Reported> errors;
     QStringList opened;
     QStringList saved;

@@ -313,8 +313,8 @@ TEST_F(PagesTest, DeletingTheCurrentPageMovesToTheNewLastAndRefreshesTheBrowser)
     EXPECT_EQ(iCurPage, 20);
     EXPECT_EQ(iPages, 20);
     const QStringList& calls = window.window.calls;
-    EXPECT_TRUE(calls.contains(QStringLiteral("UnloadPage(22)")));
-    EXPECT_TRUE(calls.contains(QStringLiteral("UnloadPage(21)")));
+    EXPECT_TRUE(calls.contains(QStringLiteral("UnloadPageControls(22)")));
+    EXPECT_TRUE(calls.contains(QStringLiteral("UnloadPageControls(21)")));
     const auto clear = calls.indexOf(QStringLiteral("ClearThumbFolder"));
     ASSERT_GE(clear, 0);
     EXPECT_EQ(calls.value(clear + 1), QStringLiteral("CreatePicThumbs(C:\\Pictures)"));

@@ -271,7 +271,7 @@ TEST_F(UndoStackTest, UndoingAnAddedPageTakesItsViewAway) {
     window.window.calls.clear();
     mnuUndo_Click();
     EXPECT_EQ(domAlbum.documentElement().select_nodes("PAGE").size(), 3u);
-    EXPECT_TRUE(window.window.calls.contains(QStringLiteral("UnloadPage(4)")));
+    EXPECT_TRUE(window.window.calls.contains(QStringLiteral("UnloadPageControls(4)")));
     EXPECT_EQ(iPages, 3);
     EXPECT_FALSE(Page(4));
 }

@@ -1,19 +1,26 @@
 // The main window's shell: menu tree and texts, tool bar, tabs, panes, the overview and thumbnail
 // grids, and the main-window link.
 #include "editor/frm_vendaro.h"
+#include "main_window_fixture.h"
 
 #include "app/loaded_texts.h"
 #include "app/main_window_link.h"
 #include "app/settings_state.h"
-#include "app/startup_fixture.h"
 #include "app/ui_texts.h"
 #include "app/win_version.h"
+#include "document/album_state.h"
+#include "editor/canvas/view_state.h"
 #include "platform/settings.h"
+#include "support/modal_windows.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QCursor>
 #include <QFile>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPixmap>
+#include <QTimer>
 #include <QToolBar>
 
 #include <set>
@@ -134,35 +141,8 @@ TEST(FrmVendaroGrids, ThumbnailCountsRoundHalvesToEven) {
 
 // --- the loaded window ---------------------------------------------------------------------------
 
-class FrmVendaroWindowTest : public StartupTest {
+class FrmVendaroWindowTest : public mainwindowtest::MainWindowTest {
 protected:
-    void SetUp() override {
-        StartupTest::SetUp();
-        // The window's own texts from the shipped file, after the fixture's start-up texts.
-        QFile shipped(QStringLiteral(RESOURCES_DIR "/Text.ini"));
-        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-        const QByteArray all = shipped.readAll();
-        const qsizetype from = all.indexOf("[frmVendaro]");
-        const qsizetype to = all.indexOf("\n[", from + 1);
-        QByteArray text = TextFile(QStringLiteral("Brenzo"));
-        text.replace("[modGlobal]\r\n", "[modGlobal]\r\nsPictures=Pictures\r\nsCliparts=Clip-art\r\nsCut=Cu&t\r\n");
-        text.replace("[frmVendaro]\r\n", all.mid(from, to - from).trimmed() + "\r\n");
-        writeTextFile(text);
-        modGetVersion::SetKernelReleaseForTesting(QStringLiteral("6.1.0-18-amd64"));
-        frmVendaro::Instance().SetCaption({});
-    }
-    void TearDown() override {
-        frmVendaro::Instance().Unload();
-        for (const char* key : {"WidthRatio", "HeightRatio", "Toolbar"})
-            platform::DeleteSetting(sBrandName, QStringLiteral("Settings"), QString::fromLatin1(key));
-        modGetVersion::SetKernelReleaseForTesting({});
-        StartupTest::TearDown();
-    }
-    frmVendaro& load() {
-        frmVendaro& main = frmVendaro::Get();
-        EXPECT_TRUE(main.IsLoaded());
-        return main;
-    }
     static QString caption(frmVendaro& main, const char* name) {
         platform::MenuItem* m = main.Menu(QString::fromLatin1(name));
         return m ? m->Caption() : QStringLiteral("<missing %1>").arg(QString::fromLatin1(name));
@@ -283,7 +263,7 @@ TEST_F(FrmVendaroWindowTest, ANarrowWindowShortensOrHidesTheToolBar) {
     sLanguage = QStringLiteral("en");
     main.SetClientSizeTwips(3000, 8000);
     main.picResize_Resize();
-    EXPECT_FALSE(main.bToolbar);
+    EXPECT_FALSE(modGlobal::bToolbar);
     EXPECT_FALSE(main.Toolbar1->Visible());
     EXPECT_EQ(main.Toolbar1->Buttons()(10).Caption(), order);
 
@@ -292,12 +272,12 @@ TEST_F(FrmVendaroWindowTest, ANarrowWindowShortensOrHidesTheToolBar) {
     EXPECT_EQ(main.Toolbar1->Buttons()(10).Caption(), QStringLiteral("Bestellen Int."));
     EXPECT_EQ(main.Toolbar1->Buttons()(14).Caption(), QStringLiteral("Wiederherst."));
     EXPECT_EQ(main.Toolbar1->Buttons()(1).Caption(), sVendaro_toolQuickstart_Caption);
-    EXPECT_FALSE(main.bToolbar); // still too narrow
+    EXPECT_FALSE(modGlobal::bToolbar); // still too narrow
 
     // Room again: back by itself, the short captions kept.
     main.SetClientSizeTwips(60000, 8000);
     main.picResize_Resize();
-    EXPECT_TRUE(main.bToolbar);
+    EXPECT_TRUE(modGlobal::bToolbar);
     EXPECT_TRUE(main.Toolbar1->Visible());
     EXPECT_EQ(main.Toolbar1->Buttons()(10).Caption(), QStringLiteral("Bestellen Int."));
 
@@ -326,7 +306,9 @@ TEST_F(FrmVendaroWindowTest, AutoThumbnailsFollowTheCellSize) {
 
 TEST_F(FrmVendaroWindowTest, TheShownWindowHasMenusToolBarAndPanes) {
     frmVendaro& main = load();
-    // A desktop-sized window: an English tool bar needs about 1100 pixels for its twelve buttons.
+    // A desktop-sized window: an English tool bar needs about 1100 pixels for its twelve buttons. The
+    // window opens maximised on the test's small screen.
+    main.SetWindowState(platform::vbNormal);
     main.SetClientSizeTwips(21600, 12000);
     main.Show();
     main.Form_Resize();
@@ -361,6 +343,131 @@ TEST_F(FrmVendaroWindowTest, TheShownWindowHasMenusToolBarAndPanes) {
         EXPECT_GT(pane->widget()->height(), 0);
         EXPECT_TRUE(shot.rect().intersects(pane->widget()->geometry()));
     }
+}
+
+} // namespace
+
+// --- tool bar, scroll bars, splitters --------------------------------------------------------------
+
+namespace {
+
+using testsupport::Dialogs;
+
+TEST_F(FrmVendaroWindowTest, ToolBarButtonsRunTheCommandsOfTheirMenuItems) {
+    frmVendaro& main = load();
+    const auto outcome = [&](const std::function<void()>& act) {
+        Dialogs().Reset();
+        testsupport::ModalShown().clear();
+        errors.clear();
+        act();
+        QStringList seen = testsupport::ModalShown();
+        for (const auto& d : Dialogs().shown) seen << d.kind + u':' + d.prompt;
+        for (const auto& e : errors) seen << e.location + u':' + QString::number(e.number);
+        return seen;
+    };
+    const auto click = [&](int index) { main.Toolbar1->ButtonClick(QStringLiteral("tool%1").arg(index)); };
+
+    EXPECT_EQ(outcome([&] { click(8); }), QStringList{QStringLiteral("frmSettings")});
+    const QStringList open = outcome([&] { click(3); });
+    ASSERT_FALSE(open.isEmpty());
+    EXPECT_TRUE(open[0].startsWith(QStringLiteral("File:")));
+    EXPECT_EQ(open, outcome([&] { main.Menu(QStringLiteral("mnuOpen"))->Click(); }));
+    EXPECT_EQ(outcome([&] { click(10); }), outcome([&] { main.Menu(QStringLiteral("mnuSubOrder(0)"))->Click(); }));
+    EXPECT_EQ(outcome([&] { click(11); }), outcome([&] { main.Menu(QStringLiteral("mnuSubOrder(1)"))->Click(); }));
+    for (int separator : {5, 9, 12, 15}) EXPECT_TRUE(outcome([&] { click(separator); }).isEmpty()) << separator;
+}
+
+TEST_F(FrmVendaroWindowTest, TheScrollBarsPanOnlyTheShownPageOrCoverPart) {
+    frmVendaro& main = load();
+    main.TabStrip1->Click = nullptr; // only the selected key matters here, not the view switch
+    const int page = iCurPage, cover = iCurCover;
+    main.frmPage.Load(1);
+    main.frmCvr.Load(1);
+    main.TabStrip1->Tabs().Add(0, QStringLiteral("tab3"), QStringLiteral("Front"));
+    iCurPage = 1;
+    iCurCover = 1;
+    for (platform::ScrollBar* bar : std::initializer_list<platform::ScrollBar*>{main.HScroll1, main.VScroll1}) bar->SetMax(300);
+
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+    main.HScroll1->SetValue(50);
+    EXPECT_EQ(main.frmPage(1).Left(), 0) << "the overview does not pan";
+
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
+    main.HScroll1->SetValue(40);
+    main.VScroll1->SetValue(70);
+    EXPECT_EQ(main.frmPage(1).Left(), -40);
+    EXPECT_EQ(main.frmPage(1).Top(), -70);
+    // Dragging the thumb moves the canvas with it.
+    main.HScroll1->SetValue(90);
+    main.HScroll1->Scroll();
+    EXPECT_EQ(main.frmPage(1).Left(), -90);
+
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab3")));
+    main.VScroll1->SetValue(120);
+    EXPECT_EQ(main.frmCvr(1).Top(), -120);
+    EXPECT_EQ(main.frmPage(1).Top(), -70);
+    EXPECT_TRUE(errors.empty());
+    iCurPage = page;
+    iCurCover = cover;
+}
+
+// Drags a splitter: the pointer moves by `by` pixels while the button is held, then is released.
+void Drag(frmVendaro& main, void (frmVendaro::*mouseDown)(), QPoint by, bool& draggingSeen) {
+    QWidget* target = main.picResize->widget();
+    QTimer::singleShot(0, [&main, target, by, &draggingSeen] {
+        const QPoint start = QCursor::pos();
+        draggingSeen = main.bSplitterDrag;
+        QMouseEvent half(QEvent::MouseMove, QPointF(0, 0), QPointF(start + by / 2), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &half);
+        QMouseEvent up(QEvent::MouseButtonRelease, QPointF(0, 0), QPointF(start + by), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &up);
+    });
+    (main.*mouseDown)();
+}
+
+TEST_F(FrmVendaroWindowTest, TheSplittersResizeTheFolderBoxAndTheLayoutFollows) {
+    frmVendaro& main = load();
+    main.SetWindowState(platform::vbNormal);
+    main.SetClientSizeTwips(18000, 10000);
+    main.Form_Resize();
+    const double px = platform::TwipsPerPixelX(), py = platform::TwipsPerPixelY();
+    const double width = main.picResize->WidthTwips(), height = main.picResize->HeightTwips();
+    const double editorLeft = main.TabStrip1->LeftTwips();
+
+    // Left column: the lower splitter divides the folder box from the thumbnails.
+    bool dragging = false;
+    Drag(main, &frmVendaro::lblResizeH_MouseDown, QPoint(0, 30), dragging);
+    EXPECT_TRUE(dragging);
+    EXPECT_FALSE(main.bSplitterDrag);
+    EXPECT_EQ(main.picResize->HeightTwips(), height + 30 * py);
+    EXPECT_EQ(main.picThumb->TopTwips(), main.picResizeH->TopTwips() + 100);
+    const auto ratio = [&](const char* key) {
+        return RatioFromText(platform::GetSetting(sBrandName, QStringLiteral("Settings"), QString::fromLatin1(key))).value_or(0);
+    };
+    EXPECT_NEAR(ratio("HeightRatio"), (height + 30 * py) / main.ScaleHeight(), 1e-4);
+
+    // The other one sets the width of the whole column, and the editor moves with it.
+    Drag(main, &frmVendaro::lblResizeV_MouseDown, QPoint(40, 0), dragging);
+    EXPECT_FALSE(dragging) << "the outer splitter lays everything out";
+    EXPECT_EQ(main.picResize->WidthTwips(), width + 40 * px);
+    EXPECT_EQ(main.TabStrip1->LeftTwips(), editorLeft + 40 * px);
+    EXPECT_NEAR(ratio("WidthRatio"), (width + 40 * px) / main.ScaleWidth(), 1e-4);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(FrmVendaroWindowTest, AFolderBoxHeldAtItsMinimumStillLetsThePanesFollowTheWindow) {
+    frmVendaro& main = load();
+    main.SetWindowState(platform::vbNormal);
+    platform::SaveSetting(sBrandName, QStringLiteral("Settings"), QStringLiteral("WidthRatio"), QStringLiteral("0.01"));
+    platform::SaveSetting(sBrandName, QStringLiteral("Settings"), QStringLiteral("HeightRatio"), QStringLiteral("0.01"));
+    main.SetClientSizeTwips(18000, 10000);
+    main.Form_Resize();
+    EXPECT_EQ(main.picResize->WidthTwips(), 1500);
+    main.SetClientSizeTwips(15000, 9000);
+    main.Form_Resize();
+    EXPECT_NEAR(main.TabStrip1->LeftTwips() + main.TabStrip1->WidthTwips(), main.ScaleWidth(), 15);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Windows: load and unload, events that never let an error escape, modal windows, twips geometry,
 // stacking, option-button groups, keys and the mouse.
+#include "support/modal_windows.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
 #include "ui_test_util.h"
@@ -206,6 +207,7 @@ struct DialogForm : FormOf<DialogForm> {
 };
 
 TEST_F(FormTest, ModalShowReturnsWhenATimerUnloadsOrHidesTheWindow) {
+    testsupport::LetModalRun modalLoop;
     DialogForm& f = DialogForm::Instance();
     // A safety net far beyond the real timer, so that a fault fails the test instead of hanging it.
     QTimer safety;

@@ -81,9 +81,10 @@ public:
         pageButtons[page] = caption;
         calls << QStringLiteral("SetPageButton(%1,%2,%3)").arg(page).arg(picture, caption);
     }
-    void UnloadPage(int16_t page) override {
+    void UnloadPage(int16_t page) override { calls << QStringLiteral("UnloadPage(%1)").arg(page); }
+    void UnloadPageControls(int16_t page) override {
         pageButtons.remove(page);
-        calls << QStringLiteral("UnloadPage(%1)").arg(page);
+        calls << QStringLiteral("UnloadPageControls(%1)").arg(page);
     }
     void UnloadPages() override { pageButtons.clear(); calls << QStringLiteral("UnloadPages"); }
     void SetOverviewCaptions() override { calls << QStringLiteral("SetOverviewCaptions"); }

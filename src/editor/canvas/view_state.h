@@ -2,6 +2,8 @@
 // What the editor views show: the zoom of the page and cover views and the cover part being edited.
 // The main window sets them; the painters of the views read them.
 
+#include <cstdint>
+
 namespace modGlobal {
 
 // Zoom factors of the page view and of the cover view: 1, 1.5 or 2.25, compared for equality.
@@ -10,5 +12,18 @@ inline float fZoomCvr = 1.0f;
 
 // The cover part shown on the cover tabs (element of the cover canvases).
 inline int iCurCover = 0;
+
+// Pixels per layout unit at which the page or cover part being edited fits the editor area, and
+// the size it is shown at (pixels, at zoom 1).
+inline float fResz = 0.0f;
+inline int32_t lViewWidth = 0;
+inline int32_t lViewHeight = 0;
+
+// The cover part being edited: its size in layout units and in millimetres (the outer or the inner
+// cover's).
+inline int32_t lCoverWidth = 0;
+inline int32_t lCoverHeight = 0;
+inline int16_t iCoverWidthMM = 0;
+inline int16_t iCoverHeightMM = 0;
 
 } // namespace modGlobal

@@ -434,6 +434,27 @@ void Control::forwardEventsFrom(QWidget* inner) {
     inner->setAttribute(Qt::WA_NoMousePropagation);
 }
 
+void Control::SetContainer(Container* container) {
+    if (!container || container == m_parent || m_disposed) return;
+    for (const Container* c = container; c;) { // not into itself or one of its own children
+        if (c == dynamic_cast<const Container*>(this)) Raise(380, {});
+        auto* asControl = dynamic_cast<const Control*>(c);
+        c = asControl ? asControl->Parent() : nullptr;
+    }
+    const double left = Left(), top = Top(), width = Width(), height = Height();
+    if (m_parent) {
+        auto& kids = m_parent->m_children;
+        kids.erase(std::remove(kids.begin(), kids.end(), this), kids.end());
+    }
+    m_parent = container;
+    m_parent->m_children.push_back(this);
+    if (m_widget && m_parent->ClientWidget()) {
+        m_widget->setParent(m_parent->ClientWidget());
+        m_widget->setVisible(m_visible);
+    }
+    Move(left, top, width, height);
+}
+
 double Control::Left() const { return m_parent ? m_parent->TwipsToUnitsX(m_left, true) : m_left; }
 double Control::Top() const { return m_parent ? m_parent->TwipsToUnitsY(m_top, true) : m_top; }
 double Control::Width() const { return m_parent ? m_parent->TwipsToUnitsX(m_width, false) : m_width; }

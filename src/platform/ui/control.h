@@ -139,6 +139,9 @@ public:
     // The container; null once the control has been disposed.
     Container* Parent() const { return m_parent; }
     Form* ParentForm() const { return m_form; }
+    // Moves the control into another container of its form; left, top, width and height keep their
+    // values, now in the new container's units.
+    void SetContainer(Container* container);
     bool IsDisposed() const { return m_disposed; }
 
     // Geometry in the container's units.

@@ -31,6 +31,7 @@ std::vector<Form*>& loadedForms() {
     return forms;
 }
 Form* g_activeForm = nullptr;
+ModalHook g_modalHook;
 int g_screenPointer = vbDefault;
 
 // Holds what an unload or a control-array unload released until the current event is done, so that
@@ -231,6 +232,10 @@ void Form::Show(int modal, Form* owner) {
     if (!wasVisible || g_activeForm != this) {
         g_activeForm = this;
         FireFormEvent("Form_Activate", [&] { Form_Activate(); });
+    }
+    if (modal == vbModal && g_modalHook && m_widget && m_widget->isVisible()) {
+        const ModalHook hook = g_modalHook; // the hook may replace itself
+        hook(*this);
     }
     if (modal == vbModal && m_widget && m_widget->isVisible()) {
         QEventLoop loop;
@@ -502,6 +507,8 @@ void Form::reportFormEventError(const char* event) const {
 }
 
 std::vector<Form*> Form::LoadedForms() { return loadedForms(); }
+
+void SetModalHook(ModalHook hook) { g_modalHook = std::move(hook); }
 
 void UnloadAllForms() {
     auto forms = loadedForms();

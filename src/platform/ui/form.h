@@ -41,6 +41,12 @@ enum FormBorderStyleConstants : int {
 enum StartUpPositionConstants : int { vbStartUpManual = 0, vbStartUpOwner = 1, vbStartUpScreen = 2, vbStartUpWindowsDefault = 3 };
 enum FormWindowStateConstants : int { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
 
+class Form;
+// Runs when a window has been shown modally, before its message loop: a window that the hook hides or
+// unloads runs no loop. Tests answer modal windows with it; the program sets none.
+using ModalHook = std::function<void(Form&)>;
+void SetModalHook(ModalHook hook);
+
 class Form : public Container, public DrawingSurface {
 public:
     explicit Form(QString name);
@@ -183,6 +189,11 @@ protected:
         array.init(this, parent ? parent : this, name, std::move(wire));
         m_arrays.push_back(&array);
         return array.createDesignElement(0);
+    }
+    // A further design-time element of an array made with Create (one that cannot be unloaded).
+    template <class T>
+    T& CreateElement(ControlArray<T>& array, int index) {
+        return array.createDesignElement(index);
     }
 
 private:

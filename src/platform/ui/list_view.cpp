@@ -14,6 +14,7 @@ namespace platform {
 
 namespace {
 constexpr int kItemRole = Qt::UserRole + 7;
+constexpr int kForeColorRole = Qt::UserRole + 8; // the platform colour value as set
 
 [[noreturn]] void outOfBounds() { Raise(35600, QStringLiteral("Index out of bounds")); }
 [[noreturn]] void notFound() { Raise(35601, QStringLiteral("Element not found")); }
@@ -40,6 +41,25 @@ ColumnHeader& ColumnHeaderCollection::Add(const QString& text, double widthTwips
     m_columns.push_back(std::move(column));
     m_view->columnsChanged();
     return *m_columns.back();
+}
+
+ColumnHeader& ColumnHeaderCollection::Add(int index, const QString& key, const QString& text, double widthTwips) {
+    if (index != Count() + 1) outOfBounds();
+    if (!key.isEmpty()) {
+        for (const auto& c : m_columns) {
+            if (c->m_key == key) Raise(35602, QStringLiteral("Key is not unique in collection"));
+        }
+    }
+    ColumnHeader& column = Add(text, widthTwips);
+    column.m_key = key;
+    return column;
+}
+
+ColumnHeader& ColumnHeaderCollection::Item(const QString& key) const {
+    for (const auto& c : m_columns) {
+        if (!key.isEmpty() && c->m_key == key) return *c;
+    }
+    notFound();
 }
 
 ColumnHeader& ColumnHeaderCollection::Item(int index) const {
@@ -84,6 +104,48 @@ QString ListItem::SubItems(int index) const {
 void ListItem::SetSubItems(int index, const QString& text) {
     checkSubItem(index);
     m_item->setText(index, text);
+}
+
+int ListItem::cellForeColor(int column) const {
+    const QVariant v = m_item->data(column, kForeColorRole);
+    return v.isValid() ? v.toInt() : m_view->ForeColor();
+}
+
+void ListItem::setCellForeColor(int column, int color) const {
+    m_item->setData(column, kForeColorRole, color);
+    m_item->setForeground(column, QBrush(ToQColor(color)));
+}
+
+int ListItem::ForeColor() const { return cellForeColor(0); }
+void ListItem::SetForeColor(int color) { setCellForeColor(0, color); }
+QString ListItem::ToolTipText() const { return m_item->toolTip(0); }
+void ListItem::SetToolTipText(const QString& text) { m_item->setToolTip(0, text); }
+
+ListSubItem ListItem::ListSubItems(int index) const {
+    checkSubItem(index);
+    return ListSubItem(this, index);
+}
+
+QString ListSubItem::Text() const { return m_item->SubItems(m_index); }
+void ListSubItem::SetText(const QString& text) {
+    m_item->checkSubItem(m_index);
+    m_item->m_item->setText(m_index, text);
+}
+int ListSubItem::ForeColor() const {
+    m_item->checkSubItem(m_index);
+    return m_item->cellForeColor(m_index);
+}
+void ListSubItem::SetForeColor(int color) {
+    m_item->checkSubItem(m_index);
+    m_item->setCellForeColor(m_index, color);
+}
+QString ListSubItem::ToolTipText() const {
+    m_item->checkSubItem(m_index);
+    return m_item->m_item->toolTip(m_index);
+}
+void ListSubItem::SetToolTipText(const QString& text) {
+    m_item->checkSubItem(m_index);
+    m_item->m_item->setToolTip(m_index, text);
 }
 
 bool ListItem::Selected() const { return m_item->isSelected(); }
@@ -164,6 +226,7 @@ ListView::ListView(Container* parent, QString name)
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     forwardEventsFrom(t->viewport());
+    setClickFromMouseRelease(true);
     columnsChanged();
     QObject::connect(t->header(), &QHeaderView::sectionClicked, [this](int logical) {
         Fire("ColumnClick", ColumnClick, logical + 1);
@@ -266,7 +329,7 @@ void ListView::CopyPropertiesFrom(const Control& other) {
     Control::CopyPropertiesFrom(other);
     const auto& o = static_cast<const ListView&>(other);
     m_columns.Clear();
-    for (const auto& c : o.m_columns.m_columns) m_columns.Add(c->m_text, c->m_width);
+    for (const auto& c : o.m_columns.m_columns) m_columns.Add(m_columns.Count() + 1, c->m_key, c->m_text, c->m_width);
     m_sortKey = o.m_sortKey;
     m_sortOrder = o.m_sortOrder;
     m_sorted = o.m_sorted;

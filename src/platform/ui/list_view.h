@@ -2,7 +2,7 @@
 // List views in report view: column headers and list items with sub-items. Indices of columns,
 // items and sub-items are 1-based, as on the platform. Sorting compares text without regard to
 // case, by SortKey (0 the item's text, n its n-th sub-item) and SortOrder; with Sorted set the list
-// stays sorted as items are added.
+// stays sorted as items are added. A click on the rows area raises Click as well as ItemClick.
 
 #include "platform/ui/control.h"
 
@@ -22,6 +22,7 @@ enum ListViewConstants : int { lvwIcon = 0, lvwSmallIcon = 1, lvwList = 2, lvwRe
 class ColumnHeader {
 public:
     int Index() const { return m_index; }
+    const QString& Key() const { return m_key; }
     const QString& Text() const { return m_text; }
     void SetText(const QString& text);
     // In twips.
@@ -34,6 +35,7 @@ private:
     ColumnHeader(ListView* view, int index) : m_view(view), m_index(index) {}
     ListView* m_view;
     int m_index;
+    QString m_key;
     QString m_text;
     double m_width = 1440;
 };
@@ -42,10 +44,15 @@ class ColumnHeaderCollection {
 public:
     // Adds a column at the right; the width in twips (the platform's default when left out).
     ColumnHeader& Add(const QString& text = {}, double widthTwips = 1440);
+    // The same with the position and a key; columns go in at the right only (another position
+    // raises 35600), a key already used raises 35602.
+    ColumnHeader& Add(int index, const QString& key, const QString& text, double widthTwips = 1440);
     int Count() const { return int(m_columns.size()); }
     // 1-based; out of range raises 35600.
     ColumnHeader& Item(int index) const;
     ColumnHeader& operator()(int index) const { return Item(index); }
+    // By key; an unknown key raises 35601.
+    ColumnHeader& Item(const QString& key) const;
     void Clear();
 
 private:
@@ -53,6 +60,27 @@ private:
     explicit ColumnHeaderCollection(ListView* view) : m_view(view) {}
     ListView* m_view;
     std::vector<std::unique_ptr<ColumnHeader>> m_columns;
+};
+
+class ListItem;
+
+// One cell of a row right of the first column (1 .. ColumnHeaders().Count() - 1, else 380): a view
+// onto the row, valid while the row is.
+class ListSubItem {
+public:
+    QString Text() const;
+    void SetText(const QString& text);
+    // A platform colour value; the list's fore colour until one is set.
+    int ForeColor() const;
+    void SetForeColor(int color);
+    QString ToolTipText() const;
+    void SetToolTipText(const QString& text);
+
+private:
+    friend class ListItem;
+    ListSubItem(const ListItem* item, int index) : m_item(item), m_index(index) {}
+    const ListItem* m_item;
+    int m_index;
 };
 
 class ListItem {
@@ -65,6 +93,12 @@ public:
     // 1 .. ColumnHeaders().Count() - 1, else 380.
     QString SubItems(int index) const;
     void SetSubItems(int index, const QString& text);
+    ListSubItem ListSubItems(int index) const;
+    // The first column's colour and the row's tool tip.
+    int ForeColor() const;
+    void SetForeColor(int color);
+    QString ToolTipText() const;
+    void SetToolTipText(const QString& text);
     const QString& Tag() const { return m_tag; }
     void SetTag(const QString& tag) { m_tag = tag; }
     bool Selected() const;
@@ -73,6 +107,9 @@ public:
 private:
     friend class ListItemCollection;
     friend class ListView;
+    friend class ListSubItem;
+    int cellForeColor(int column) const;
+    void setCellForeColor(int column, int color) const;
     ListItem(ListView* view, QTreeWidgetItem* item, QString key) : m_view(view), m_item(item), m_key(std::move(key)) {}
     void checkSubItem(int index) const;
     ListView* m_view;

@@ -1,0 +1,107 @@
+// The main window's tool bar, the menu commands it shares with the menus, and the scroll bars that pan
+// a zoomed page or cover part.
+#include "editor/frm_vendaro.h"
+
+#include "document/album_state.h"
+#include "document/file_commands.h"
+#include "document/undo_stack.h"
+#include "editor/canvas/view_state.h"
+#include "library/frm_wizard.h"
+#include "platform/errors.h"
+#include "platform/strings.h"
+
+using namespace modGlobal;
+
+// --- commands ------------------------------------------------------------------------------------
+
+void frmVendaro::mnuNew_Click() { modGlobal::mnuNew_Click(); }
+void frmVendaro::mnuOpen_Click() { modGlobal::mnuOpen_Click(); }
+void frmVendaro::mnuSave_Click() { modGlobal::mnuSave_Click(); }
+void frmVendaro::mnuSaveAs_Click() { modGlobal::mnuSaveAs_Click(); }
+void frmVendaro::mnuClose_Click() { modGlobal::mnuClose_Click(); }
+void frmVendaro::mnuWizard_Click() { modGlobal::mnuWizard_Click(); }
+void frmVendaro::mnuSubOrder_Click(int16_t index) { modGlobal::mnuSubOrder_Click(index); }
+void frmVendaro::mnuUndo_Click() { modGlobal::mnuUndo_Click(); }
+void frmVendaro::mnuRedo_Click() { modGlobal::mnuRedo_Click(); }
+
+void frmVendaro::mnuExit_Click() { platform::Ignore([&] { Unload(); }); }
+
+void frmVendaro::ShowStartDialog() { platform::Ignore([] { frmWizard::Instance().Show(platform::vbModal); }); }
+
+void frmVendaro::WireMenus() {
+    const std::pair<const char*, void (frmVendaro::*)()> commands[] = {
+        {"mnuNew", &frmVendaro::mnuNew_Click},         {"mnuOpen", &frmVendaro::mnuOpen_Click},
+        {"mnuSave", &frmVendaro::mnuSave_Click},       {"mnuSaveAs", &frmVendaro::mnuSaveAs_Click},
+        {"mnuClose", &frmVendaro::mnuClose_Click},     {"mnuExit", &frmVendaro::mnuExit_Click},
+        {"mnuUndo", &frmVendaro::mnuUndo_Click},       {"mnuRedo", &frmVendaro::mnuRedo_Click},
+        {"mnuWizard", &frmVendaro::mnuWizard_Click},
+    };
+    for (const auto& [name, command] : commands)
+        if (platform::MenuItem* m = Menu(QString::fromLatin1(name))) m->Click = [this, command] { (this->*command)(); };
+    for (int16_t i : {int16_t(0), int16_t(1)})
+        if (platform::MenuItem* m = Menu(QStringLiteral("mnuSubOrder(%1)").arg(i))) m->Click = [this, i] { mnuSubOrder_Click(i); };
+    WireAlbumCommands();
+}
+
+// --- tool bar ------------------------------------------------------------------------------------
+
+void frmVendaro::Toolbar1_ButtonClick(int index) {
+    switch (index) {
+    case 1: mnuQuickstart_Click(); break;
+    case 2: mnuNew_Click(); break;
+    case 3: mnuOpen_Click(); break;
+    case 4: mnuSave_Click(); break;
+    case 6: mnuBatch1_Click(); break;
+    case 7: mnuBatch2_Click(); break;
+    case 8: mnuSettings_Click(); break;
+    case 10: mnuSubOrder_Click(0); break;
+    case 11: mnuSubOrder_Click(1); break;
+    case 13: mnuUndo_Click(); break;
+    case 14: mnuRedo_Click(); break;
+    case 16: mnuPrintPreview_Click(); break;
+    default: break; // the separators
+    }
+}
+
+// --- scroll bars ---------------------------------------------------------------------------------
+
+namespace {
+// The view the editor tab strip shows: 2 the page, 3 and up a cover part, 0 the overview.
+int ShownView(const QString& key) {
+    if (key == QStringLiteral("tab2")) return 2;
+    if (key.isEmpty()) return 0;
+    const int digit = int(platform::Val(key.right(1)));
+    return digit >= 3 ? 3 : 0;
+}
+} // namespace
+
+void frmVendaro::HScroll1_Change() {
+    switch (ShownView(SelectedTabKey())) {
+    case 2:
+        frmPage(iCurPage).SetLeft(-HScroll1->Value());
+        RefreshPage();
+        break;
+    case 3:
+        frmCvr(iCurCover).SetLeft(-HScroll1->Value());
+        RefreshCover();
+        break;
+    default: break;
+    }
+}
+
+void frmVendaro::VScroll1_Change() {
+    switch (ShownView(SelectedTabKey())) {
+    case 2:
+        frmPage(iCurPage).SetTop(-VScroll1->Value());
+        RefreshPage();
+        break;
+    case 3:
+        frmCvr(iCurCover).SetTop(-VScroll1->Value());
+        RefreshCover();
+        break;
+    default: break;
+    }
+}
+
+void frmVendaro::HScroll1_Scroll() { HScroll1_Change(); }
+void frmVendaro::VScroll1_Scroll() { VScroll1_Change(); }

@@ -1,0 +1,230 @@
+// The main window's start-up: the platform check, the splash that loads the texts, the user's
+// settings, the panes, the albums and data folders, and last the start dialog.
+#include "editor/frm_vendaro.h"
+
+#include "app/control_routines.h"
+#include "app/edition.h"
+#include "app/folders.h"
+#include "app/frm_about.h"
+#include "app/loaded_texts.h"
+#include "app/settings_state.h"
+#include "app/small_routines.h"
+#include "app/startup_state.h"
+#include "app/tool_tip.h"
+#include "app/web.h"
+#include "app/win_version.h"
+#include "library/frm_wizard.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/settings.h"
+#include "platform/strings.h"
+#include "platform/ui/twips.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace modGlobal;
+
+namespace {
+const QString kOldVersionWarning =
+    QStringLiteral("This software was written specifically for Windows XP or any of the more recent versions of Windows.") +
+    platform::vbCrLf +
+    QStringLiteral("Previous Windows versions (like the one installed on this system) will result in unexpected behaviour.") +
+    platform::vbCrLf + QStringLiteral("Therefore our software may not function properly on your system.");
+
+const QString kSettings = QStringLiteral("Settings");
+
+QString Setting(const QString& key, const QString& fallback) {
+    return platform::GetSetting(sBrandName, kSettings, key, fallback);
+}
+bool BoolSetting(const QString& key, bool fallback) { return platform::CBool(Setting(key, platform::CStr(fallback))); }
+int16_t IntSetting(const QString& key, int fallback) {
+    return int16_t(platform::CInt(Setting(key, platform::CStr(fallback))));
+}
+
+bool IsSeparator(QChar c) { return c == u'\\' || c == u'/'; }
+
+// A folder of the file system joined with a name: one separator between them. The user's folders
+// come from the platform, so they are joined in its own form.
+QString Join(const QString& folder, const QString& name) {
+    if (!folder.isEmpty() && IsSeparator(folder.back())) return folder + name;
+    return folder + u'/' + name;
+}
+} // namespace
+
+namespace frmVendaroStartup {
+
+QString StartFolder(const QString& lastMap, const QString& documents) {
+    QString folder = lastMap.trimmed();
+    if (folder == documents) return folder;
+    if (!std::any_of(folder.begin(), folder.end(), IsSeparator)) return folder;
+    while (!folder.isEmpty() && !IsSeparator(folder.back())) folder.chop(1);
+    return folder;
+}
+
+bool AlbumsRootWantsDefaultFolder(const QString& albumsRoot, const QString& folderName) {
+    if (folderName.isEmpty() || albumsRoot.size() < folderName.size() + 1) return false;
+    return albumsRoot.endsWith(folderName + u'\\') || albumsRoot.endsWith(folderName + u'/');
+}
+
+} // namespace frmVendaroStartup
+
+void frmVendaro::Form_Load() {
+    platform::Guard g(QStringLiteral("frmVendaro:Form_Load"));
+    // The platform version; one that cannot be read counts as old.
+    modGetVersion::WinVersionParts version;
+    g.Step([&] {
+        version = modGetVersion::QueryWinVersion();
+        iWinVersion = platform::CInt(platform::Left(modGetVersion::GetWinVersion(), 3));
+    });
+    // Compared part by part: the three-digit cut would make a major version of 10 look like 1.0.
+    if (g.Cond([&] { return modGetVersion::IsOlderThanXP(version); }))
+        g.Step([] { platform::MsgBox(kOldVersionWarning, platform::vbCritical); });
+    g.Step([] {
+        bStarting = true;
+        bUnloadSource = true;
+        sFTPServer = sFTPHost;
+    });
+    g.Step([] {
+        iTwipsPerPixelX = int16_t(std::lround(platform::TwipsPerPixelX()));
+        iTwipsPerPixelY = int16_t(std::lround(platform::TwipsPerPixelY()));
+    });
+    g.Step([] {
+        bThemes = false;
+        const QString themes = platform::ProgramFile(QStringLiteral("Foregrounds"));
+        if (!platform::FolderExists(themes)) return;
+        for (const QString& theme : platform::ListFolders(themes))
+            if (platform::FileExists(Join(Join(themes, theme), QStringLiteral("Layouts.xml")))) {
+                bThemes = true;
+                break;
+            }
+    });
+    g.Step([] { bDecimalPoint = QLocale().toString(0.5) == QStringLiteral("0.5"); });
+    g.Step([&] { modGlobal::SetMainWindow(this); });
+
+    // The splash window's load runs the start-up of the texts, the fonts and the update check.
+    platform::Ignore([] { frmAbout::Instance().Show(platform::vbModeless); });
+    bStarting = false;
+    if (bUpdateRequired) {
+        UnloadObject(*this); // ends the run
+        return;
+    }
+
+    // The two editions named here keep the icon the window was built with.
+    g.Step([&] { ApplyEditionIcon(*this); });
+    g.Step([&] { Form::SetCaption(sBrandName); });
+
+    const QString documents = platform::DocumentsFolder();
+    g.Step([&] { sAlbumsRoot = Setting(sAlbumsFolderName, Join(documents, sAlbumsFolderName) + u'/'); });
+    g.Step([&] { SetThumbShowFileNames(BoolSetting(QStringLiteral("ShowFileNames"), true)); });
+    g.Step([] { bSnap2Grid = BoolSetting(QStringLiteral("Snap2Grid"), false); });
+    g.Step([] { bThumbnails = BoolSetting(QStringLiteral("Thumbnails"), true); });
+    g.Step([&] { iThumbPos = IntSetting(QStringLiteral("ThumbPos"), 0); });
+    g.Step([&] { SetSplitterTips(); });
+
+    g.Step([] { bStyles = BoolSetting(QStringLiteral("Styles"), true); });
+    g.Step([] { bToolbar = BoolSetting(QStringLiteral("Toolbar"), true); });
+    // Kept to what the pictures and the JPEG writer can take.
+    g.Step([] { iDPI = std::clamp<int>(IntSetting(QStringLiteral("DPI"), 200), 50, 300); });
+    g.Step([] { iJPG = std::clamp<int>(IntSetting(QStringLiteral("JPG"), 75), 1, 100); });
+    g.Step([] { iGridSize = IntSetting(QStringLiteral("GridSize"), 10); });
+    g.Step([] {
+        const QString sort = Setting(QStringLiteral("Sort"), QStringLiteral("1"));
+        iSort = IsDigit(sort) ? platform::CInt(sort) : 1;
+    });
+    g.Step([] { bAuto = platform::CBool(Setting(QStringLiteral("Auto"), QStringLiteral("1"))); });
+    if (!bAuto) {
+        g.Step([&] { SetThumbRows(IntSetting(QStringLiteral("Rows"), ThumbRows())); });
+        g.Step([&] { SetThumbCols(IntSetting(QStringLiteral("Cols"), ThumbCols())); });
+        g.Step([&] { SetThumbSize(IntSetting(QStringLiteral("Size"), ThumbSize())); });
+    }
+    g.Step([&] {
+        if (iSort == 1 || iSort == 2) SetThumbSort(int16_t(iSort));
+    });
+    g.Step([&] {
+        const QString folder = frmVendaroStartup::StartFolder(Setting(QStringLiteral("LastMap"), documents), documents);
+        if (!folder.isEmpty()) SetFolderView(folder);
+    });
+
+    g.Step([&] {
+        if (!oToolTip) oToolTip = std::make_unique<clsToolTip>();
+        oToolTip->Create(*this);
+        oToolTip->SetMaxTipWidth(240);
+        oToolTip->SetDelayTime(TTDT_INITIAL, 250);
+        oToolTip->SetDelayTime(TTDT_AUTOPOP, 10000);
+        oToolTip->SetToolTipHeaderShow(false);
+        oToolTip->AddTool(*IkThumb1);
+    });
+    ApplyTexts();
+    g.Step([&] {
+        bOverviewShown = true;
+        SetTabOverview();
+    });
+    g.Step([] { frmAbout::Instance().Hide(); });
+
+    g.Step([&] {
+        SetWindowState(platform::vbMaximized);
+        Show();
+    });
+    g.Step([&] {
+        picResize->SetVisible(bThumbnails);
+        IkThumb1->SetVisible(bThumbnails);
+        TabStrip1->SetVisible(true);
+        picPages->SetVisible(true);
+        vsbPage->SetVisible(true);
+        picStyles->SetVisible(bStyles);
+        Toolbar1->SetVisible(bToolbar);
+        vsbStyle->SetVisible(true);
+    });
+
+    // Only the default albums folder is ever made here, in the documents folder.
+    g.Step([&] {
+        const QString folder = Join(documents, sAlbumsFolderName);
+        if (platform::FolderExists(folder) ||
+            !frmVendaroStartup::AlbumsRootWantsDefaultFolder(sAlbumsRoot, sAlbumsFolderName))
+            return;
+        if (platform::Try([&] { platform::MkDir(folder); }))
+            platform::MsgBox(QStringLiteral("Error creating folder '") + folder + QStringLiteral("'.") + platform::vbCrLf +
+                                 QStringLiteral("Please create it manually."),
+                             platform::vbCritical, sBrandName);
+    });
+    // The data folder in the user's application data serves only when it holds the layouts.
+    g.Step([] {
+        sDataFolder = Join(platform::AppDataFolder(), QStringLiteral("Vendaro/"));
+        sStylesFile = sDataFolder + QStringLiteral("Styles.xml");
+        sStyles2File = sDataFolder + QStringLiteral("Styles2.xml");
+        if (platform::FileExists(sStylesFile)) return;
+        sDataFolder = Join(platform::AppPath(), QString());
+        sStylesFile = sDataFolder + QStringLiteral("Styles.xml");
+        sStyles2File = sDataFolder + QStringLiteral("Styles2.xml");
+    });
+    // The user's layouts start as a copy of the installed ones; an existing copy is never touched.
+    g.Step([] {
+        if (!platform::FileExists(sStyles2File)) platform::FileCopy(sStylesFile, sStyles2File);
+    });
+    g.Step([&] { m_clipartRoot = sDataFolder + QStringLiteral("Cliparts\\"); });
+
+    platform::Ignore([&] { frmWizard::Instance().Show(platform::vbModal); });
+}
+
+void frmVendaro::Form_Activate() {
+    // Until an album's layout previews set another scale.
+    if (fScale != 1.0f) return;
+    platform::Ignore([&] { SetFlatToolbar(*Toolbar1, iml32); });
+    platform::Ignore([&] { picResize_Resize(); });
+}
+
+void frmVendaro::SetSplitterTips() {
+    platform::Guard g(QStringLiteral("frmVendaro:Form_Load"));
+    // The tips follow the role of the bar, which the thumbnail position swaps.
+    if (iThumbPos == 0) {
+        g.Step([&] { lblResizeH->SetToolTipText(sVendaro_lblResizeH_ToolTipText); });
+        g.Step([&] { lblResizeV->SetToolTipText(sVendaro_lblResizeV_ToolTipText); });
+    } else if (iThumbPos == 1) {
+        g.Step([&] { lblResizeH->SetToolTipText(sVendaro_lblResizeV_ToolTipText); });
+        g.Step([&] { lblResizeV->SetToolTipText(sVendaro_lblResizeH_ToolTipText); });
+    }
+}

@@ -1,0 +1,287 @@
+#include "editor/vendaro_extra.h"
+
+#include "app/loaded_texts.h"
+#include "app/startup_state.h"
+#include "app/ui_texts.h"
+#include "catalogue/album_spec.h"
+#include "document/album_documents.h"
+#include "document/album_state.h"
+#include "document/pages.h"
+#include "editor/canvas/view_state.h"
+#include "editor/frm_vendaro.h"
+#include "platform/errors.h"
+#include "platform/strings.h"
+#include "platform/ui/twips.h"
+#include "platform/xml.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace modGlobal;
+
+namespace {
+
+constexpr int kPaper = 0xFFFFFF;
+constexpr int kFrameFill = 0xEEEEEE;
+constexpr int kFrameLine = 0x999999;
+constexpr int kTextLine = 0xCCCCCC;
+
+bool IsWallArt() {
+    for (const char* code : {"CV", "DB", "PX", "PT"})
+        if (sPageType.contains(QString::fromLatin1(code))) return true;
+    return false;
+}
+
+int NrOf(const pugi::xml_node& node) {
+    const QString nr = platform::Attr(node, "NR");
+    return platform::IsNumeric(nr) ? platform::CInt(nr) : 0;
+}
+
+std::optional<QRectF> FrameRect(const pugi::xml_node& e, double scale) {
+    double v[4];
+    const char* names[] = {"LEFT", "TOP", "WIDTH", "HEIGHT"};
+    for (int i = 0; i < 4; ++i) {
+        const QString text = platform::Attr(e, names[i]);
+        if (!platform::IsNumeric(text)) return std::nullopt;
+        v[i] = platform::CDbl(text) * scale;
+    }
+    return QRectF(v[0], v[1], v[2], v[3]);
+}
+
+// The paper, and each frame as an outline; the words of text frames only at editing scale.
+void PaintPlain(platform::PictureBox& canvas, const pugi::xml_node& part, double scale, bool words) {
+    canvas.SetPicture(QImage());
+    canvas.SetBackColor(kPaper);
+    canvas.Cls();
+    if (!part) return;
+    for (pugi::xml_node e : part.children()) {
+        if (e.type() != pugi::node_element) continue;
+        const QString name = QString::fromUtf8(e.name());
+        const bool picture = IsPictureKind(e.name()), text = IsTextKind(e.name());
+        if (!picture && !text) continue;
+        const auto r = FrameRect(e, scale);
+        if (!r || r->width() < 1 || r->height() < 1) continue;
+        if (picture) {
+            canvas.FillStyle = platform::vbFSSolid;
+            canvas.FillColor = kFrameFill;
+            canvas.Line(r->left(), r->top(), r->right(), r->bottom(), kFrameLine, true, false);
+            canvas.FillStyle = platform::vbFSTransparent;
+        } else {
+            canvas.Line(r->left(), r->top(), r->right(), r->bottom(), kTextLine, true);
+            if (words) {
+                canvas.CurrentX = r->left() + 2;
+                canvas.CurrentY = r->top() + 2;
+                canvas.ForeColorValue = 0;
+                canvas.Print(platform::NodeText(e).section(u'\n', 0, 0).left(80));
+            }
+        }
+        Q_UNUSED(name);
+    }
+}
+
+// Pixels per layout unit of a canvas at overview scale.
+double OverviewScale(const platform::PictureBox& canvas) {
+    return lPageWidth > 0 ? canvas.ScaleWidth() / double(lPageWidth) : 0;
+}
+
+// Pixels per layout unit at editing scale: fResz is twips per layout unit.
+double EditScale(float zoom) { return double(fResz) * zoom / platform::TwipsPerPixelX(); }
+
+} // namespace
+
+namespace modVendaroExtra {
+
+void CreatePageThumbs() {
+    frmVendaro& w = frmVendaro::Instance();
+    platform::Guard g(QStringLiteral("modVendaroExtra:CreatePageThumbs"));
+    g.Step([&] { w.Busy(); });
+    fZoom = 1;
+    fZoomCvr = 1;
+    g.Step([&] { w.UnloadPages(); });
+    // The slot counts come with the layout strip; until then one page holds this many frames.
+    if (iMaxPic < 1) iMaxPic = 32;
+    if (iMaxTxt < 1) iMaxTxt = 32;
+    g.Step([&] {
+        // The small page picture keeps the page's shape within a 100-pixel square.
+        const double ratio = lPageWidth > 0 && lPageHeight > 0 ? double(lPageWidth) / lPageHeight : 0.7;
+        const int width = ratio >= 1 ? 100 : int(std::lround(100 * ratio));
+        const int height = ratio >= 1 ? int(std::lround(100 / ratio)) : 100;
+        w.frmPage(0).Move(0, 0, width, height);
+        w.optPage(0).Move(0, 0, width + 12 * (15.0 / iTwipsPerPixelX), height + 28 * (15.0 / iTwipsPerPixelY));
+    });
+    int built = 0;
+    for (pugi::xml_node page : platform::Require(domAlbum.documentElement()).children(xmlel::PAGE)) {
+        const int n = NrOf(page);
+        if (n < 1) continue;
+        g.Step([&] {
+            w.LoadPage(int16_t(n), sVendaro_optPage_ToolTipText1, bTheme);
+            w.frmPage(n).SetVisible(true);
+            CreatePage(page, true);
+            ++built;
+        });
+    }
+    g.Step([] { CreateTabs(); });
+    g.Step([] { SetOverviewCaptions(); });
+    iPages = int16_t(w.optPage.Count() - 1);
+    Q_UNUSED(built);
+    for (const char* menu : {"mnuSave", "mnuSaveAs", "mnuClose", "mnuOrder", "mnuPrintPreview"})
+        g.Step([&] { w.SetMenuEnabled(QString::fromLatin1(menu), true); });
+    for (const char* menu : {"mnuCopyPages", "mnuChangeBackgrounds", "mnuChangeBorders", "mnuChangeBordersTxt",
+                             "mnuChangeCover", "mnuChangeBinding", "mnuStandardStyle"})
+        g.Step([&] { w.SetMenuEnabled(QString::fromLatin1(menu), true); });
+    g.Step([&] { w.SetMenuEnabled(QStringLiteral("mnuChangePages"), bChangePages); });
+    if (!bTheme) g.Step([&] { w.SetMenuEnabled(QStringLiteral("mnuChangePrinting"), true); });
+    for (int button : {4, 10, 11, 16}) g.Step([&] { w.SetToolButtonEnabled(button, true); });
+    g.Step([&] { w.SetToolButtonEnabled(6, w.Menu(QStringLiteral("mnuBatch1"))->Enabled()); });
+    g.Step([&] { w.SetToolButtonEnabled(7, w.Menu(QStringLiteral("mnuBatch2"))->Enabled()); });
+    if (IsWallArt()) {
+        iCurPage = std::max<int>(iCurPage, 1);
+        g.Step([&] { w.SetTabPage(); });
+        g.Step([&] { w.SetViewCommands(frmVendaro::View::Page); });
+        g.Step([&] { w.TabStrip1->SetSelectedItem(w.TabStrip1->Tabs()(QStringLiteral("tab2"))); });
+        g.Step([&] { w.TabStrip1->SetEnabled(false); });
+    }
+    g.Step([&] { w.NotBusy(); });
+}
+
+void CreatePage(pugi::xml_node page, bool overview) {
+    frmVendaro& w = frmVendaro::Instance();
+    const int n = NrOf(page);
+    if (n < 1 || !w.frmPage.Exists(n)) return;
+    platform::PictureBox& canvas = w.frmPage(n);
+    PaintPlain(canvas, page, overview ? OverviewScale(canvas) : EditScale(fZoom), !overview);
+}
+
+void CreateCover(pugi::xml_node cover) {
+    frmVendaro& w = frmVendaro::Instance();
+    const int n = sCover == QStringLiteral("SP") ? 1 : NrOf(cover);
+    if (n < 1 || !w.frmCvr.Exists(n)) return;
+    PaintPlain(w.frmCvr(n), cover, EditScale(fZoomCvr), true);
+}
+
+void CreateTabs() {
+    frmVendaro& w = frmVendaro::Instance();
+    platform::Guard g(QStringLiteral("modVendaroExtra:CreateTabs"));
+    g.Step([&] { w.TabStrip1->Tabs().Clear(); });
+    for (int c : w.frmCvr.Indices()) {
+        if (c <= 0) continue;
+        g.Step([&] { w.UnloadCover(int16_t(c)); });
+        g.Step([&] { w.frmCvr.Unload(c); });
+    }
+    g.Step([&] { w.TabStrip1->Tabs().Add(0, QStringLiteral("tab1"), sVendaro_TabStrip1_Tab1); });
+    g.Step([&] {
+        QString caption = sPage;
+        if (sCover == QStringLiteral("SP") && sFormat.contains(QStringLiteral("_2"))) caption = QStringLiteral("Spread");
+        else if (sPageType.contains(QStringLiteral("CV"))) caption = QStringLiteral("Canvas");
+        else if (sPageType.contains(QStringLiteral("DB"))) caption = QStringLiteral("Dibond");
+        else if (sPageType.contains(QStringLiteral("PX"))) caption = QStringLiteral("Plexi");
+        else if (sPageType.contains(QStringLiteral("PT"))) caption = QStringLiteral("Poster");
+        w.TabStrip1->Tabs().Add(0, QStringLiteral("tab2"), caption);
+    });
+    const auto addCanvas = [&](int nr) {
+        g.Step([&] {
+            if (nr < 1 || w.frmCvr.Exists(nr)) return;
+            w.frmCvr.Load(nr);
+            w.frmCvr(nr).SetContainer(w.picSlidePage);
+        });
+    };
+    if (bCoverDoc) {
+        std::vector<std::pair<const char*, const QString*>> tabs;
+        if (sCover == QStringLiteral("BP")) tabs = {{"tab3", &sOutCover}, {"tab4", &sInCover}};
+        else if (sCover == QStringLiteral("WP"))
+            tabs = {{"tab3", &sOutFirstCvr}, {"tab4", &sInFirstCvr}, {"tab5", &sInLastCvr}, {"tab6", &sOutLastCvr}};
+        for (const auto& [key, caption] : tabs)
+            g.Step([&] { w.TabStrip1->Tabs().Add(0, QString::fromLatin1(key), *caption); });
+        if (!tabs.empty() && domCover.documentElement())
+            for (pugi::xml_node part : domCover.documentElement().children())
+                if (part.type() == pugi::node_element) addCanvas(NrOf(part));
+    } else if (sCover == QStringLiteral("SP")) {
+        g.Step([&] { w.TabStrip1->Tabs().Add(0, QStringLiteral("tab3"), sOutCover); });
+        addCanvas(1);
+    }
+}
+
+void SetOverviewCaptions() {
+    frmVendaro& w = frmVendaro::Instance();
+    for (int n : w.optPage.Indices()) {
+        if (n < 1) continue;
+        platform::Ignore([&] {
+            w.optPage(n).SetCaption(sPage + u' ' + QString::number(bRectoOnly ? 2 * n - 1 : n));
+        });
+    }
+}
+
+void RefreshPage() {
+    frmVendaro& w = frmVendaro::Instance();
+    if (w.frmPage.Exists(iCurPage)) platform::Ignore([&] { w.frmPage(iCurPage).Refresh(); });
+}
+
+void RefreshCover() {
+    frmVendaro& w = frmVendaro::Instance();
+    if (w.frmCvr.Exists(iCurCover)) platform::Ignore([&] { w.frmCvr(iCurCover).Refresh(); });
+}
+
+void ReOrderPage() { RefreshPage(); }
+void ReOrderCover() { RefreshCover(); }
+
+namespace {
+// A text frame as its container with the text box in it, on the canvas of its page or part.
+void PlaceText(platform::PictureBox& canvas, platform::ControlArray<platform::PictureBox>& frames,
+               platform::ControlArray<platform::RichTextBox>& texts, const pugi::xml_node& text, int index, double scale) {
+    const auto r = FrameRect(text, scale);
+    if (!r) return;
+    if (!frames.Exists(index)) frames.Load(index);
+    platform::PictureBox& frame = frames(index);
+    frame.SetContainer(&canvas);
+    frame.Move(r->left(), r->top(), std::max(1.0, r->width()), std::max(1.0, r->height()));
+    frame.SetVisible(true);
+    if (!texts.Exists(index)) texts.Load(index);
+    platform::RichTextBox& box = texts(index);
+    box.SetContainer(&frame);
+    box.Move(0, 0, frame.ScaleWidth(), frame.ScaleHeight());
+    box.SetText(platform::NodeText(text));
+    box.SetVisible(true);
+}
+} // namespace
+
+void CreateTxt(pugi::xml_node text, int iIndex, bool bThumb) {
+    frmVendaro& w = frmVendaro::Instance();
+    if (iIndex < 1 || iMaxTxt < 1) return;
+    const int page = (iIndex - 1) / iMaxTxt + 1;
+    if (!w.frmPage.Exists(page)) return;
+    platform::PictureBox& canvas = w.frmPage(page);
+    PlaceText(canvas, w.frmTxtPage, w.txtPage, text, iIndex, bThumb ? OverviewScale(canvas) : EditScale(fZoom));
+}
+
+void CreateTxtCvr(pugi::xml_node text, int iIndex) {
+    frmVendaro& w = frmVendaro::Instance();
+    if (iIndex < 1 || iMaxTxt < 1) return;
+    const int part = sCover == QStringLiteral("SP") ? 1 : (iIndex - 1) / iMaxTxt + 1;
+    if (!w.frmCvr.Exists(part)) return;
+    PlaceText(w.frmCvr(part), w.frmTxtCvr, w.txtCvr, text, iIndex, EditScale(fZoomCvr));
+}
+
+void cmdPicture(const QString&, float&, float&, float&, float&) {
+    // Picture frames arrive with the object insertion.
+}
+
+} // namespace modVendaroExtra
+
+namespace modGlobal {
+
+void SaveThumb(int16_t) {
+    // The overview shows the canvas itself until page bitmaps are made.
+}
+
+bool IndexInArrayTxt(int i) { return frmVendaro::Instance().txtPage.Exists(i); }
+bool IndexInArrayFrmTxt(int i) { return frmVendaro::Instance().frmTxtPage.Exists(i); }
+bool IndexInArrayTxtRot(int i) { return frmVendaro::Instance().txtPageRot.Exists(i); }
+bool IndexInArrayTxtCvr(int i) { return frmVendaro::Instance().txtCvr.Exists(i); }
+bool IndexInArrayFrmTxtCvr(int i) { return frmVendaro::Instance().frmTxtCvr.Exists(i); }
+bool IndexInArrayTxtCvrRot(int i) { return frmVendaro::Instance().txtCvrRot.Exists(i); }
+bool IndexInArrayFrmCvr(int i) { return frmVendaro::Instance().frmCvr.Exists(i); }
+
+void DrawHoles(frmVendaro&, platform::PictureBox&, platform::Frame&, int16_t) {}
+void DrawHolesCvr(frmVendaro&, platform::PictureBox&, platform::Frame&, int16_t) {}
+
+} // namespace modGlobal

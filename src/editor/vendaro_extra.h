@@ -1,0 +1,62 @@
+#pragma once
+// The canvas services the main window's views call: building the album's page strip and the page
+// and cover canvases from their documents, the view tabs, repaint and stacking, page bitmaps, text
+// frames, binding marks and the loaded-slot tests.
+//
+// These are plain for now: a canvas shows its paper with an outline of each frame and the words of
+// its text frames. The full painters replace them behind the same names.
+
+#include <pugixml.hpp>
+
+#include <QString>
+
+#include <cstdint>
+
+class frmVendaro;
+namespace platform {
+class Frame;
+class PictureBox;
+} // namespace platform
+
+namespace modVendaroExtra {
+
+// The whole open album on the main window: strip buttons and overview canvases of every page, the
+// view tabs, the album commands enabled; iPages is the number of pages built.
+void CreatePageThumbs();
+// One page on its canvas frmPage(NR), at overview scale or at editing scale (fResz, fZoom).
+void CreatePage(pugi::xml_node page, bool overview);
+// One cover part on frmCvr(NR) (1 for the COVER element of a spread cover), at editing scale.
+void CreateCover(pugi::xml_node cover);
+// The tabs of the editor strip and the cover canvases for the product.
+void CreateTabs();
+// Captions and tips of the strip buttons.
+void SetOverviewCaptions();
+void RefreshPage();
+void RefreshCover();
+void ReOrderPage();
+void ReOrderCover();
+// A text frame's controls at control index iIndex (page) from its TEXT element.
+void CreateTxt(pugi::xml_node text, int iIndex, bool bThumb);
+void CreateTxtCvr(pugi::xml_node text, int iIndex);
+// A new picture frame on the current page or cover part; negative values ask for the default place.
+void cmdPicture(const QString& sFile, float& fLeft, float& fTop, float& fWidth, float& fHeight);
+
+} // namespace modVendaroExtra
+
+namespace modGlobal {
+
+// The page bitmap of a page from its canvas at overview scale.
+void SaveThumb(int16_t iPage);
+// Whether the main window's control array has a loaded element with the index.
+bool IndexInArrayTxt(int i);
+bool IndexInArrayFrmTxt(int i);
+bool IndexInArrayTxtRot(int i);
+bool IndexInArrayTxtCvr(int i);
+bool IndexInArrayFrmTxtCvr(int i);
+bool IndexInArrayTxtCvrRot(int i);
+bool IndexInArrayFrmCvr(int i);
+// Binding marks on a page or cover canvas; nothing for products without them.
+void DrawHoles(frmVendaro& frm, platform::PictureBox& picPage, platform::Frame& fraHoles, int16_t iPage);
+void DrawHolesCvr(frmVendaro& frm, platform::PictureBox& picCover, platform::Frame& fraHoles, int16_t iCvr);
+
+} // namespace modGlobal

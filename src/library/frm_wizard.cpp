@@ -1,0 +1,253 @@
+#include "library/frm_wizard.h"
+
+#include "app/control_routines.h"
+#include "app/edition.h"
+#include "app/loaded_texts.h"
+#include "app/main_window_link.h"
+#include "app/settings_state.h"
+#include "document/album_io.h"
+#include "document/album_state.h"
+#include "document/file_commands.h"
+#include "document/xml_access.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/xml.h"
+
+#include <initializer_list>
+
+using namespace modGlobal;
+using platform::Control;
+
+namespace {
+
+const QString kAlbumRoot = QStringLiteral("ALBUM");
+
+// Grey marks an album that has been ordered.
+constexpr int kOrderedColor = 192 + 256 * 192 + 65536 * 192;
+constexpr int kOpenColor = 0;
+
+// "yyyy-MM-dd  hh:mm:ss" with two blanks, 24-hour clock, local time.
+QString ListDate(const QDateTime& when) { return when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd  HH:mm:ss")); }
+
+} // namespace
+
+void frmWizard::CreateControls() {
+    using namespace platform;
+    SetBorderStyle(vbFixedSingle);
+    SetMinButton(false);
+    SetMaxButton(false);
+    SetShowInTaskbar(false);
+    SetStartUpPosition(vbStartUpScreen);
+    // The buttons' bottom edge lies at 5415: the size is what the controls need inside the window.
+    SetClientSizeTwips(5295, 5535);
+
+    Create(fraWizard, QStringLiteral("frmWizard"));
+    fraWizard->Move(120, 120, 5055, 1335);
+    Create(Picture1, QStringLiteral("Picture1"), fraWizard);
+    Picture1->SetBorderStyle(0);
+    Picture1->Move(120, 240, 4815, 975);
+
+    Create(optWizard, QStringLiteral("optWizard"), Picture1);
+    CreateElement(optWizard, 1);
+    CreateElement(optWizard, 2);
+    for (int i = 0; i <= 2; ++i) optWizard(i).Move(0, 360 * i, 4905, 255);
+    optWizard(0).SetValue(true);
+
+    Create(LV1, QStringLiteral("LV1"));
+    LV1->Move(120, 1680, 5055, 1935);
+    LV1->SetMultiSelect(true);
+    LV1->SetFullRowSelect(true);
+
+    Create(frmInfo, QStringLiteral("frmInfo"));
+    frmInfo->Move(120, 3720, 5055, 1185);
+    Create(lblInfo, QStringLiteral("lblInfo"), frmInfo);
+    lblInfo->Move(120, 150, 4815, 1005);
+    lblInfo->SetWordWrap(true);
+
+    Create(cmdOK, QStringLiteral("cmdOK"));
+    cmdOK->Move(120, 5040, 2415, 375);
+    cmdOK->SetDefault(true);
+    Create(cmdCancel, QStringLiteral("cmdCancel"));
+    cmdCancel->Move(2760, 5040, 2415, 375);
+
+    // Wired once option 0 is on, so that the design setting runs no handler.
+    for (int i = 0; i <= 2; ++i) optWizard(i).Click = [this, i] { optWizard_Click(i); };
+    cmdOK->Click = [this] { cmdOK_Click(); };
+    cmdCancel->Click = [this] { cmdCancel_Click(); };
+    LV1->Click = [this] { LV1_Click(); };
+    LV1->DblClick = [this] { LV1_DblClick(); };
+    LV1->ColumnClick = [this](int column) { LV1_ColumnClick(column); };
+}
+
+void frmWizard::Form_Load() {
+    platform::Guard g(QStringLiteral("frmWizard:Form_Load"));
+    g.Step([&] { ApplyEditionIcon(*this); });
+
+    g.Step([&] { SetCaption(sWizard_Me_Caption); }); // the brand name is put in front at start-up
+    g.Step([&] { fraWizard->SetCaption(sWizard_frmWizard_Caption); });
+    const QString* const options[] = {&sWizard_optWizard0_Caption, &sWizard_optWizard1_Caption,
+                                      &sWizard_optWizard2_Caption};
+    for (int i = 0; i <= 2; ++i) g.Step([&] { optWizard(i).SetCaption(*options[i]); });
+    g.Step([&] { lblInfo->SetCaption(sWizard_lblInfo_Caption1); }); // both info texts, joined at start-up
+    g.Step([&] { cmdOK->SetCaption(sWizard_cmdOK_Caption); });
+    g.Step([&] { cmdCancel->SetCaption(sWizard_cmdCancel_Caption); });
+
+    struct Column {
+        const char* key;
+        const QString* text;
+        double width;
+    };
+    const Column columns[] = {
+        {"col1", &sWizard_LV1_ColumnHeader1, 1600}, // album name
+        {"col2", &sWizard_LV1_ColumnHeader2, 1775}, // date of the album document
+        {"col3", &sWizard_LV1_ColumnHeader3, 1350}, // order number
+    };
+    platform::ColumnHeaderCollection& headers = LV1->ColumnHeaders();
+    g.Step([&] { headers.Clear(); });
+    int position = 1;
+    for (const Column& c : columns) {
+        g.Step([&] { headers.Add(position, QString::fromLatin1(c.key), *c.text, c.width); });
+        ++position;
+    }
+}
+
+void frmWizard::Form_Activate() {
+    // The window system may still report the activation of a window hidden or unloaded a moment ago
+    // (a modal showing that ended at once).
+    if (!IsLoaded() || !Visible()) return;
+    platform::Guard g(QStringLiteral("frmWizard:Form_Activate"));
+    g.Step([&] { LV1->SetFocus(); });
+    g.Step([&] { RefreshList(); });
+}
+
+void frmWizard::RefreshList() {
+    platform::Guard g(QStringLiteral("frmWizard:RefreshList"));
+    // No root: the list keeps what it shows.
+    if (!g.Value(false, [] { return !sAlbumsRoot.isEmpty() && platform::FolderExists(sAlbumsRoot); })) return;
+
+    platform::ListItemCollection& rows = LV1->ListItems();
+    g.Step([&] { rows.Clear(); });
+    const QStringList folders = g.Value(QStringList(), [] { return platform::ListFolders(sAlbumsRoot); });
+    for (const QString& name : folders) {
+        const QString document = sAlbumsRoot + name + u'\\' + name + QStringLiteral(".aml");
+        if (!g.Cond([&] { return platform::FileExists(document); })) continue;
+
+        platform::ListItem* row = nullptr;
+        g.Step([&] { row = &rows.Add(name, QStringLiteral("key_") + name); });
+        if (!row) continue; // nothing to fill in
+        g.Step([&] { row->SetSubItems(1, ListDate(platform::FileDateTime(document))); });
+
+        // A document that does not parse ends the listing: its message has been shown, and the rows
+        // so far stay as they are, unsorted.
+        platform::XmlDocument album;
+        if (!g.Value(false, [&] { return DOMLoad(album, document); })) return;
+        pugi::xml_node root;
+        if (!g.Cond([&] {
+                root = platform::Require(album.documentElement());
+                return QString::fromUtf8(root.name()) == kAlbumRoot;
+            }))
+            continue;
+        g.Step([&] {
+            const QString order = platform::Attr(root, "ORDER");
+            if (!order.isEmpty()) row->SetSubItems(2, order);
+        });
+
+        const bool ordered = g.Value(false, [&] { return !row->SubItems(2).isEmpty(); });
+        const int color = ordered ? kOrderedColor : kOpenColor;
+        const QString& tip = ordered ? sWizard_LV1_ToolTip1 : sWizard_LV1_ToolTip2;
+        g.Step([&] { row->SetForeColor(color); });
+        g.Step([&] { row->SetToolTipText(tip); });
+        for (int cell = 1; cell <= 2; ++cell) {
+            g.Step([&] {
+                platform::ListSubItem sub = row->ListSubItems(cell);
+                if (sub.Text().isEmpty()) return;
+                sub.SetForeColor(color);
+                sub.SetToolTipText(tip);
+            });
+        }
+    }
+
+    // As four header clicks: date, date, order number, order number. The repeated clicks flip the
+    // direction twice, so the list ends on the order number in the direction it had, unless the last
+    // click before was on the date column (then the first click flips as well).
+    platform::ColumnHeaderCollection& headers = LV1->ColumnHeaders();
+    for (const int column : {2, 2, 3, 3}) g.Step([&] { ColumnSort(*LV1, headers(column)); });
+}
+
+void frmWizard::Busy() {
+    platform::Guard g(QStringLiteral("frmWizard:Busy"));
+    g.Step([] { platform::SetScreenMousePointer(platform::vbHourglass); });
+    for (Control* c : std::initializer_list<Control*>{&optWizard(0), &optWizard(1), &optWizard(2), LV1, cmdOK, cmdCancel})
+        g.Step([&] { c->SetEnabled(false); });
+}
+
+void frmWizard::NotBusy() {
+    platform::Guard g(QStringLiteral("frmWizard:NotBusy"));
+    for (Control* c : std::initializer_list<Control*>{&optWizard(0), &optWizard(1), &optWizard(2), LV1, cmdOK, cmdCancel})
+        g.Step([&] { c->SetEnabled(true); });
+    g.Step([] { platform::SetScreenMousePointer(platform::vbDefault); });
+}
+
+void frmWizard::optWizard_Click(int index) {
+    platform::Guard g(QStringLiteral("frmWizard:optWizard_Click"));
+    for (const int i : optWizard.Indices()) {
+        if (i == index) continue;
+        g.Step([&] {
+            if (optWizard(i).Value()) optWizard(i).SetValue(false);
+        });
+    }
+}
+
+void frmWizard::cmdOK_Click() {
+    platform::Guard g(QStringLiteral("frmWizard:cmdOK_Click"));
+    if (g.Cond([&] { return optWizard(0).Value(); })) {
+        g.Step([&] { Hide(); });
+        // The wizard returns nothing; whatever it does, the dialog stays hidden.
+        if (MainWindowLink* window = MainWindow()) platform::Ignore([&] { window->ShowNewAlbumWizard(); });
+    } else if (g.Cond([&] { return optWizard(1).Value(); })) {
+        g.Step([&] { Hide(); });
+        g.Step([] { OpenAlbum(); });
+    } else if (g.Cond([&] { return optWizard(2).Value(); })) {
+        if (g.Value(false, [&] { return LV1->SelectedItem() != nullptr; })) openSelectedAlbum(g);
+    }
+}
+
+void frmWizard::openSelectedAlbum(platform::Guard& g) {
+    // An open album is offered for saving and closed first. Cancel, or a save that failed, leaves
+    // the album open and the dialog as it is.
+    if (!sAlbumName.isEmpty()) {
+        if (!g.Value(false, [] { return AskToSave(); })) return;
+        g.Step([] { CloseAlbum(); });
+    }
+    g.Step([&] {
+        const platform::ListItem* selected = LV1->SelectedItem();
+        if (!selected) platform::Raise(platform::errObjectNotSet);
+        sAlbumName = selected->Text();
+    });
+    g.Step([&] { Hide(); });
+    // A document that cannot be read is LoadAlbum's to report; the dialog stays hidden.
+    g.Step([] { LoadAlbum(AlbumPath()); });
+}
+
+void frmWizard::cmdCancel_Click() {
+    platform::Guard g(QStringLiteral("frmWizard:cmdCancel_Click"));
+    g.Step([&] { UnloadObject(*this); });
+}
+
+void frmWizard::LV1_Click() {
+    platform::Guard g(QStringLiteral("frmWizard:LV1_Click"));
+    g.Step([&] {
+        if (LV1->ListItems().Count() > 0) optWizard(2).SetValue(true);
+    });
+}
+
+void frmWizard::LV1_DblClick() {
+    platform::Guard g(QStringLiteral("frmWizard:LV1_DblClick"));
+    if (g.Value(false, [&] { return LV1->SelectedItem() != nullptr; })) openSelectedAlbum(g);
+}
+
+void frmWizard::LV1_ColumnClick(int columnIndex) {
+    platform::Guard g(QStringLiteral("frmWizard:LV1_ColumnClick"));
+    g.Step([&] { optWizard(2).SetValue(true); });
+    g.Step([&] { ColumnSort(*LV1, LV1->ColumnHeaders()(columnIndex)); });
+}

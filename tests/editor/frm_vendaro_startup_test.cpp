@@ -1,0 +1,328 @@
+// The main window's start-up against a temporary home: the settings it applies, the albums root and
+// the data folder it settles, and the start dialog it ends with.
+#include "editor/frm_vendaro.h"
+#include "main_window_fixture.h"
+
+#include "app/folders.h"
+#include "app/loaded_texts.h"
+#include "app/settings_state.h"
+#include "app/ui_texts.h"
+#include "app/win_version.h"
+#include "platform/settings.h"
+#include "support/modal_windows.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+using namespace modGlobal;
+using namespace startuptest;
+using testsupport::Dialogs;
+using testsupport::ModalShown;
+
+TEST(FrmVendaroStartFolder, LosesItsLastPartUnlessItIsTheDocumentsFolder) {
+    const QString docs = QStringLiteral("C:\\Users\\Ann\\Documents");
+    const struct {
+        const char* stored;
+        const char* selected;
+    } cases[] = {
+        {"C:\\Users\\Ann\\Documents", "C:\\Users\\Ann\\Documents"},
+        {"D:\\Photos\\Trip", "D:\\Photos\\"},
+        {"D:\\Photos\\Trip\\", "D:\\Photos\\Trip\\"},
+        {"  D:\\Photos\\Trip  ", "D:\\Photos\\"},
+        {"/home/ann/Pictures/Trip", "/home/ann/Pictures/"},
+        {"Photos", "Photos"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        EXPECT_EQ(frmVendaroStartup::StartFolder(QString::fromUtf8(c.stored), docs), QString::fromUtf8(c.selected));
+    }
+}
+
+class FrmVendaroStartupTest : public mainwindowtest::MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        platform::DeleteSetting(QStringLiteral("Vendaro"), QStringLiteral("Settings"));
+        ModalShown().clear();
+        sAlbumsRoot.clear();
+        sDataFolder.clear();
+        sStylesFile.clear();
+        sStyles2File.clear();
+        iDPI = 200;
+        iJPG = 75;
+        iGridSize = 10;
+        iSort = 1;
+        bAuto = true;
+        bThemes = true;
+        documents = home.filePath(QStringLiteral("Documents"));
+        appData = home.filePath(QStringLiteral("AppData"));
+    }
+    void TearDown() override {
+        sDataFolder.clear();
+        MainWindowTest::TearDown();
+    }
+    static void store(const char* key, const QString& value) {
+        platform::SaveSetting(QStringLiteral("Vendaro"), QStringLiteral("Settings"), QString::fromLatin1(key), value);
+    }
+    static void write(const QString& path, const QByteArray& content) {
+        QDir().mkpath(QFileInfo(path).path());
+        writeFile(path, content);
+    }
+    static QByteArray read(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    frmVendaro& start() { return load(); }
+
+    QString documents, appData;
+};
+
+TEST_F(FrmVendaroStartupTest, TheSettingsAreAppliedWithTheirDefaultsAndLimits) {
+    const struct {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> stored;
+        int dpi, jpg, sort, thumbSort;
+    } cases[] = {
+        {"nothing stored", {}, 200, 75, 1, 1},
+        {"above the limits", {{"DPI", "450"}, {"JPG", "150"}}, 300, 100, 1, 1},
+        {"below the limits", {{"DPI", "20"}, {"JPG", "0"}}, 50, 1, 1, 1},
+        {"at the lower limits", {{"DPI", "50"}, {"JPG", "1"}}, 50, 1, 1, 1},
+        {"by date", {{"Sort", "2"}}, 200, 75, 2, 2},
+        {"an unknown sort", {{"Sort", "7"}}, 200, 75, 7, 1},
+        {"a sort with other characters", {{"Sort", "2a"}}, 200, 75, 1, 1},
+        {"an empty sort", {{"Sort", ""}}, 200, 75, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::DeleteSetting(QStringLiteral("Vendaro"), QStringLiteral("Settings"));
+        for (const auto& [key, value] : c.stored) store(key, QString::fromLatin1(value));
+        frmVendaro& main = start();
+        EXPECT_EQ(iDPI, c.dpi);
+        EXPECT_EQ(iJPG, c.jpg);
+        EXPECT_EQ(iSort, c.sort);
+        EXPECT_EQ(main.ThumbSort(), c.thumbSort);
+        EXPECT_TRUE(bAuto);
+        EXPECT_TRUE(bThumbnails);
+        EXPECT_TRUE(bStyles);
+        EXPECT_FALSE(bSnap2Grid);
+        EXPECT_EQ(iGridSize, 10);
+        EXPECT_TRUE(main.ThumbShowFileNames());
+        EXPECT_EQ(main.FolderView(), platform::DocumentsFolder());
+        main.Unload();
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(FrmVendaroStartupTest, StoredValuesReachTheirPlacesAndABadOneIsReported) {
+    store("Snap2Grid", QStringLiteral("True"));
+    store("Thumbnails", QStringLiteral("False"));
+    store("Styles", QStringLiteral("0"));
+    store("ShowFileNames", QStringLiteral("False"));
+    store("GridSize", QStringLiteral("25"));
+    store("LastMap", QStringLiteral("/srv/photos/trip"));
+    store("DPI", QStringLiteral("many"));
+    store("Auto", QStringLiteral("False"));
+    store("Rows", QStringLiteral("4"));
+    store("Cols", QStringLiteral("3"));
+    store("Size", QStringLiteral("90"));
+
+    frmVendaro& main = start();
+
+    EXPECT_TRUE(bSnap2Grid);
+    EXPECT_FALSE(bThumbnails);
+    EXPECT_FALSE(bStyles);
+    EXPECT_FALSE(main.ThumbShowFileNames());
+    EXPECT_EQ(iGridSize, 25);
+    EXPECT_EQ(main.FolderView(), QStringLiteral("/srv/photos/"));
+    EXPECT_FALSE(bAuto);
+    EXPECT_EQ(main.ThumbRows(), 4);
+    EXPECT_EQ(main.ThumbCols(), 3);
+    EXPECT_EQ(main.ThumbSize(), 90);
+    // The text that is no number leaves the resolution as it was, and the start-up goes on.
+    EXPECT_EQ(iDPI, 200);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].number, 13);
+    EXPECT_EQ(errors[0].location, QStringLiteral("frmVendaro:Form_Load"));
+    // The panes follow the settings: no browser, no layout strip.
+    EXPECT_FALSE(main.picResize->Visible());
+    EXPECT_FALSE(main.picStyles->Visible());
+    EXPECT_TRUE(main.TabStrip1->Visible());
+}
+
+TEST_F(FrmVendaroStartupTest, TheSplitterTipsFollowTheThumbnailPosition) {
+    const QString inner = QStringLiteral("lblResizeH"), outer = QStringLiteral("lblResizeV");
+    const struct {
+        const char* stored;
+        int pos;
+        QString h, v; // the key whose text each bar shows; empty: none
+    } cases[] = {{"0", 0, inner, outer}, {"1", 1, outer, inner}, {"2", 2, QString(), QString()}};
+    const auto text = [](const QString& key) {
+        return key.isEmpty() ? QString() : GetFromINI(QStringLiteral("frmVendaro"), key + QStringLiteral(".ToolTipText"));
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        store("ThumbPos", QString::fromLatin1(c.stored));
+        frmVendaro& main = start();
+        EXPECT_EQ(main.iThumbPos, c.pos);
+        EXPECT_EQ(main.lblResizeH->ToolTipText(), text(c.h));
+        EXPECT_EQ(main.lblResizeV->ToolTipText(), text(c.v));
+        main.Unload();
+    }
+    EXPECT_FALSE(text(inner).isEmpty());
+    EXPECT_NE(text(inner), text(outer));
+}
+
+TEST_F(FrmVendaroStartupTest, TheDefaultAlbumsFolderIsMadeInTheDocumentsFolder) {
+    const QString own = documents + QStringLiteral("/My Vendaros");
+    const struct {
+        const char* what;
+        QString root; // empty: nothing stored
+        bool made;
+    } cases[] = {
+        {"the default root", QString(), true},
+        {"a root elsewhere with the folder's name", home.filePath(QStringLiteral("elsewhere")) + QStringLiteral("\\%1\\"), true},
+        {"a root elsewhere with another name", home.filePath(QStringLiteral("elsewhere")) + QStringLiteral("/Books/"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(documents).removeRecursively();
+        QDir().mkpath(documents);
+        platform::DeleteSetting(QStringLiteral("Vendaro"), QStringLiteral("Settings"));
+        // The key is named after the albums folder, which the texts of the start-up give.
+        QString root = c.root;
+        if (!root.isEmpty()) {
+            root = root.contains(QStringLiteral("%1")) ? root.arg(QStringLiteral("My Vendaros")) : root;
+            store("My Vendaros", root);
+        }
+        start();
+        ASSERT_EQ(sAlbumsFolderName, QStringLiteral("My Vendaros"));
+        EXPECT_EQ(sAlbumsRoot, root.isEmpty() ? own + u'/' : root);
+        EXPECT_EQ(QDir(own).exists(), c.made);
+        EXPECT_FALSE(QDir(home.filePath(QStringLiteral("elsewhere"))).exists()) << "only the documents folder's is made";
+        frmVendaro::Instance().Unload();
+    }
+    EXPECT_TRUE(Dialogs().shown.isEmpty());
+}
+
+TEST_F(FrmVendaroStartupTest, AnAlbumsFolderThatCannotBeMadeIsSaidAndTheStartUpGoesOn) {
+    QDir(documents).removeRecursively(); // its parent is missing: the folder cannot be made
+    QDir(home.path()).rmdir(QStringLiteral("Documents"));
+    writeFile(home.filePath(QStringLiteral("Documents")), "a file in the way");
+
+    start();
+
+    ASSERT_EQ(Dialogs().shown.size(), 1);
+    EXPECT_TRUE(Dialogs().shown[0].prompt.startsWith(QStringLiteral("Error creating folder '")));
+    EXPECT_TRUE(Dialogs().shown[0].prompt.endsWith(QStringLiteral("Please create it manually.")));
+    EXPECT_TRUE(errors.empty());
+    EXPECT_FALSE(sDataFolder.isEmpty()) << "the later steps ran";
+    EXPECT_TRUE(ModalShown().contains(QStringLiteral("frmWizard")));
+}
+
+TEST_F(FrmVendaroStartupTest, TheDataFolderIsTheUsersOnlyWhenItHoldsTheLayouts) {
+    const QString userData = appData + QStringLiteral("/Vendaro/");
+    const QString program = dir.path() + u'/';
+
+    // Only a copy of the user's layouts there: the program folder serves, and gets its own copy.
+    write(userData + QStringLiteral("Styles2.xml"), "<STYLES>user</STYLES>");
+    start();
+    EXPECT_EQ(sDataFolder, program);
+    EXPECT_EQ(sStylesFile, program + QStringLiteral("Styles.xml"));
+    EXPECT_EQ(sStyles2File, program + QStringLiteral("Styles2.xml"));
+    EXPECT_EQ(read(program + QStringLiteral("Styles2.xml")), QByteArray("<STYLES></STYLES>"));
+    EXPECT_EQ(frmVendaro::Instance().ClipartRoot(), program + QStringLiteral("Cliparts\\"));
+    frmVendaro::Instance().Unload();
+
+    // With the installed layouts in the user's folder it is the data folder, and its copy stays.
+    write(userData + QStringLiteral("Styles.xml"), "<STYLES>installed</STYLES>");
+    start();
+    EXPECT_EQ(sDataFolder, userData);
+    EXPECT_EQ(read(userData + QStringLiteral("Styles2.xml")), QByteArray("<STYLES>user</STYLES>"));
+    frmVendaro::Instance().Unload();
+
+    // Without a copy one is made once; a later change to the installed file does not reach it.
+    QFile::remove(userData + QStringLiteral("Styles2.xml"));
+    start();
+    EXPECT_EQ(read(userData + QStringLiteral("Styles2.xml")), QByteArray("<STYLES>installed</STYLES>"));
+    frmVendaro::Instance().Unload();
+    write(userData + QStringLiteral("Styles.xml"), "<STYLES>updated</STYLES>");
+    start();
+    EXPECT_EQ(read(userData + QStringLiteral("Styles2.xml")), QByteArray("<STYLES>installed</STYLES>"));
+    EXPECT_TRUE(errors.empty());
+    EXPECT_FALSE(QDir(userData + QStringLiteral("Cliparts")).exists()) << "no folder is made for the data";
+}
+
+TEST_F(FrmVendaroStartupTest, LayoutsMissingEverywhereAreReportedAndLeaveNoCopy) {
+    QFile::remove(dir.filePath(QStringLiteral("Styles.xml")));
+    start();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].number, 53);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Styles2.xml"))));
+    EXPECT_TRUE(ModalShown().contains(QStringLiteral("frmWizard")));
+}
+
+TEST_F(FrmVendaroStartupTest, ThemesAreFoldersWithLayouts) {
+    start();
+    EXPECT_FALSE(bThemes) << "no Foregrounds folder";
+    frmVendaro::Instance().Unload();
+
+    QDir(dir.path()).mkpath(QStringLiteral("Foregrounds/Empty"));
+    start();
+    EXPECT_FALSE(bThemes);
+    frmVendaro::Instance().Unload();
+
+    write(dir.filePath(QStringLiteral("Foregrounds/Sea/Layouts.xml")), "<STYLES/>");
+    start();
+    EXPECT_TRUE(bThemes);
+}
+
+TEST_F(FrmVendaroStartupTest, TheStartDialogComesLastOverTheShownWindow) {
+    bool shownOver = false, overview = false;
+    testsupport::AnswerModal([&](platform::Form& f) {
+        frmVendaro& main = frmVendaro::Instance();
+        shownOver = main.Visible() && !frmAbout::Instance().Visible() && !sDataFolder.isEmpty();
+        overview = main.SelectedTabKey() == QStringLiteral("tab1") && main.bOverviewShown;
+        f.Hide();
+    });
+    frmVendaro& main = start();
+    EXPECT_EQ(ModalShown(), QStringList{QStringLiteral("frmWizard")});
+    EXPECT_TRUE(shownOver);
+    EXPECT_TRUE(overview);
+    EXPECT_EQ(main.WindowState(), platform::vbMaximized);
+    EXPECT_EQ(main.Caption(), QStringLiteral("Vendaro"));
+    EXPECT_TRUE(main.oToolTip != nullptr);
+}
+
+TEST_F(FrmVendaroStartupTest, ARequiredUpdateTouchesNoSettingsFoldersOrStartDialog) {
+    testsupport::LocalHttpServer service("<REPLY TYPE=\"REQUIRED\">Please install the new version.</REPLY>");
+    useService(service);
+    store("DPI", QStringLiteral("100"));
+
+    frmVendaro& main = frmVendaro::Get();
+
+    EXPECT_FALSE(main.IsLoaded());
+    EXPECT_EQ(iDPI, 200);
+    EXPECT_TRUE(sAlbumsRoot.isEmpty());
+    EXPECT_TRUE(sDataFolder.isEmpty());
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Styles2.xml"))));
+    EXPECT_FALSE(QDir(documents + QStringLiteral("/My Vendaros")).exists());
+    EXPECT_TRUE(ModalShown().isEmpty());
+}
+
+TEST_F(FrmVendaroStartupTest, ActivationLaysThePanesOutOnlyBeforeAnAlbumSetsTheScale) {
+    frmVendaro& main = start();
+    main.SetWindowState(platform::vbNormal);
+    main.SetClientSizeTwips(15000, 9000);
+    fScale = 1.5f;
+    main.TabStrip1->MoveTwips(0, 0, 1000, 1000);
+    main.Form_Activate();
+    EXPECT_EQ(main.TabStrip1->WidthTwips(), 1000);
+    fScale = 1.0f;
+    main.Form_Activate();
+    EXPECT_GT(main.TabStrip1->WidthTwips(), 1000);
+}
+
+} // namespace

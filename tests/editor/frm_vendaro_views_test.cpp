@@ -1,0 +1,264 @@
+// The editor's views of an opened album: overview, page and cover parts, the page navigation, the
+// page buttons with the zoom steps, new text frames and the grid.
+#include "main_window_fixture.h"
+
+#include "app/loaded_texts.h"
+#include "catalogue/album_spec.h"
+#include "document/album_documents.h"
+#include "document/pages.h"
+#include "document/undo_stack.h"
+#include "editor/canvas/view_state.h"
+#include "platform/strings.h"
+#include "platform/xml.h"
+
+namespace {
+
+using namespace modGlobal;
+using namespace mainwindowtest;
+using testsupport::Dialogs;
+
+class FrmVendaroViewsTest : public MainWindowTest {
+protected:
+    frmVendaro& openBook(int pages = 12, const char* cover = "WP") {
+        frmVendaro& main = loadSized();
+        EXPECT_TRUE(open(QStringLiteral("Trip"), writeAlbum(QStringLiteral("Trip"), QStringLiteral("24A4"),
+                                                           QString::fromLatin1(cover), pages)));
+        errors.clear();
+        Dialogs().Reset();
+        return main;
+    }
+    static void select(frmVendaro& main, const char* key) {
+        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QString::fromLatin1(key)));
+    }
+    static QString pageTab(frmVendaro& main) { return main.TabStrip1->Tabs()(2).Caption(); }
+    static bool enabled(frmVendaro& main, const char* menu) { return main.Menu(QString::fromLatin1(menu))->Enabled(); }
+    static QString buttonsShown(frmVendaro& main) {
+        QString shown;
+        for (int k = 0; k <= 8; ++k) shown += main.cmdPage(k).Visible() ? QChar(u'0' + k) : u'.';
+        return shown;
+    }
+};
+
+TEST_F(FrmVendaroViewsTest, AnOpenedAlbumShowsItsOverviewWithItsTabs) {
+    frmVendaro& main = openBook();
+    EXPECT_EQ(iPages, 12);
+    EXPECT_EQ(iCurPage, 1);
+    EXPECT_EQ(main.PagesShown(), 12);
+    QStringList keys;
+    for (int i = 1; i <= main.TabStrip1->Tabs().Count(); ++i) keys << main.TabStrip1->Tabs()(i).Key();
+    EXPECT_EQ(keys, (QStringList{"tab1", "tab2", "tab3", "tab4", "tab5", "tab6"}));
+    EXPECT_EQ(main.TabStrip1->Tabs()(3).Caption(), QStringLiteral("Front outside"));
+    EXPECT_EQ(main.SelectedTabKey(), QStringLiteral("tab1"));
+    for (const char* menu : {"mnuSave", "mnuSaveAs", "mnuClose", "mnuOrder", "mnuPrintPreview"}) EXPECT_TRUE(enabled(main, menu)) << menu;
+    EXPECT_TRUE(main.Toolbar1->Buttons()(4).Enabled());
+    EXPECT_EQ(buttonsShown(main), QStringLiteral("........."));
+    // The overview grid holds every page's button, left to right.
+    EXPECT_LT(main.optPage(1).Left(), main.optPage(2).Left());
+    EXPECT_TRUE(main.frmCvr.Exists(4));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(FrmVendaroViewsTest, TheViewsFollowTheTabsWithTheirFlagsMenusAndButtons) {
+    frmVendaro& main = openBook();
+    const struct {
+        const char* key;
+        bool overview, page, cover;
+        const char* buttons;
+        bool copyPages, bordersTxt;
+    } steps[] = {
+        {"tab2", false, true, false, "012345678", false, true},
+        {"tab3", false, true, true, "012....78", false, false},
+        {"tab2", false, true, false, "012345678", false, true},
+        {"tab1", true, false, false, ".........", true, true},
+        {"tab5", true, false, true, "012....78", false, false},
+        {"tab2", false, true, false, "012345678", false, true},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.key);
+        select(main, s.key);
+        EXPECT_EQ(main.SelectedTabKey(), QString::fromLatin1(s.key));
+        EXPECT_EQ(main.bOverviewShown, s.overview);
+        EXPECT_EQ(main.bPageShown, s.page);
+        EXPECT_EQ(main.bCoverShown, s.cover);
+        EXPECT_EQ(buttonsShown(main), QString::fromLatin1(s.buttons));
+        EXPECT_EQ(enabled(main, "mnuCopyPages"), s.copyPages);
+        EXPECT_EQ(enabled(main, "mnuChangeBordersTxt"), s.bordersTxt);
+        EXPECT_EQ(StackUpperBound(), 0) << "every switch empties the undo stack";
+        EXPECT_FALSE(main.IsBusy());
+    }
+    EXPECT_EQ(pageTab(main), sPage + QStringLiteral(" 1/12"));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(FrmVendaroViewsTest, CoverPartsTakeTheOuterOrInnerSize) {
+    frmVendaro& main = openBook();
+    select(main, "tab4");
+    EXPECT_EQ(iCurCover, 2);
+    EXPECT_EQ(lCoverWidth, lInnerCoverWidth);
+    select(main, "tab6");
+    EXPECT_EQ(iCurCover, 4);
+    EXPECT_EQ(lCoverWidth, lOuterCoverWidth);
+    EXPECT_TRUE(main.frmCvr(4).Visible());
+    EXPECT_GT(fResz, 0);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(FrmVendaroViewsTest, ThePageTabNamesThePageInTheProductsCounting) {
+    frmVendaro& main = openBook(12);
+    select(main, "tab2");
+    main.NextPage();
+    main.NextPage();
+    EXPECT_EQ(pageTab(main), sPage + QStringLiteral(" 3/12"));
+    bRectoOnly = true;
+    main.LastPage();
+    EXPECT_EQ(pageTab(main), sPage + QStringLiteral(" 23/24"));
+    bRectoOnly = false;
+    sCover = QStringLiteral("SP");
+    sFormat = QStringLiteral("30x30_2");
+    main.PreviousPage();
+    EXPECT_EQ(pageTab(main), QStringLiteral("Spread 11/12"));
+}
+
+TEST_F(FrmVendaroViewsTest, NavigationStopsAtTheEndsAndOnlySelectsOutsideThePageView) {
+    frmVendaro& main = openBook(3);
+    main.NextPage();
+    EXPECT_EQ(iCurPage, 1) << "the overview only selects the next page's button";
+    EXPECT_TRUE(main.optPage(2).Value());
+
+    select(main, "tab2");
+    const struct {
+        void (frmVendaro::*command)();
+        int page;
+    } steps[] = {
+        {&frmVendaro::PreviousPage, 1}, {&frmVendaro::FirstPage, 1}, {&frmVendaro::NextPage, 2}, {&frmVendaro::LastPage, 3},
+        {&frmVendaro::NextPage, 3},     {&frmVendaro::LastPage, 3},  {&frmVendaro::PreviousPage, 2}, {&frmVendaro::FirstPage, 1},
+    };
+    int before = iCurPage;
+    for (const auto& s : steps) {
+        (main.*s.command)();
+        EXPECT_EQ(iCurPage, s.page);
+        if (s.page != before) EXPECT_TRUE(main.optPage(s.page).Value());
+        before = s.page;
+        EXPECT_EQ(pageTab(main), sPage + QStringLiteral(" %1/3").arg(s.page));
+    }
+    // The page left behind is back in its overview cell.
+    EXPECT_NE(main.frmPage(3).Left(), 0);
+    EXPECT_FALSE(main.IsBusy());
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(FrmVendaroViewsTest, ZoomStepsThroughOneAndAHalfToTwoAndAQuarterAndBack) {
+    frmVendaro& main = openBook();
+    select(main, "tab2");
+    const double width = main.frmPage(1).Width();
+    const struct {
+        int button;
+        float zoom;
+        bool viewport;
+    } steps[] = {{7, 1.5f, true}, {7, 2.25f, true}, {7, 2.25f, true}, {8, 1.5f, true}, {8, 1.0f, false}, {8, 1.0f, false}};
+    for (const auto& s : steps) {
+        main.cmdPage_Click(int16_t(s.button));
+        EXPECT_EQ(fZoom, s.zoom);
+        EXPECT_EQ(main.frmZoomWindow->Visible(), s.viewport);
+        EXPECT_EQ(main.HScroll1->Visible(), s.viewport);
+        EXPECT_EQ(main.frmPage(1).Parent() == main.frmZoomWindow, s.viewport);
+    }
+    EXPECT_NEAR(main.frmPage(1).Width(), width, 2);
+
+    // A zoomed page keeps its zoom while a cover part is shown; the page view takes it back.
+    main.cmdPage_Click(7);
+    EXPECT_EQ(main.HScroll1->Max(), int(main.frmPage(1).Width() - main.frmZoomWindow->Width()));
+    select(main, "tab3");
+    EXPECT_EQ(fZoom, 1.5f);
+    EXPECT_FALSE(main.HScroll1->Visible());
+    select(main, "tab2");
+    EXPECT_EQ(fZoom, 1.0f);
+    EXPECT_FALSE(main.frmZoomWindow->Visible());
+    EXPECT_EQ(main.frmPage(1).Parent(), static_cast<platform::Container*>(main.picSlidePage));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(FrmVendaroViewsTest, ANewTextFrameTakesTheFirstFreeSlotAndSitsCentred) {
+    frmVendaro& main = openBook(3);
+    select(main, "tab2");
+    main.NextPage();
+    main.NextPage(); // page 3
+    const int first = 2 * iMaxTxt + 1;
+    for (int i : {first, first + 1, first + 3}) main.txtPage.Load(i); // slots 1, 2 and 4 in use
+    main.cmdPage_Click(0);
+    EXPECT_TRUE(main.frmTxtPage.Exists(first + 2));
+    EXPECT_EQ(StackUpperBound(), 1);
+    const pugi::xml_node page = domAlbum.documentElement().find_child_by_attribute("PAGE", "NR", "3");
+    const pugi::xml_node text = page.last_child();
+    EXPECT_STREQ(text.name(), "TEXT");
+    EXPECT_EQ(platform::Attr(text, "SIZE"), QStringLiteral("12pt"));
+    EXPECT_EQ(platform::Attr(text, "FONT"), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(platform::Attr(text, "HALIGN"), QStringLiteral("CENTER"));
+    const double left = platform::CDbl(platform::Attr(text, "LEFT")), width = platform::CDbl(platform::Attr(text, "WIDTH"));
+    EXPECT_NEAR(left, lPageWidth / 4.0, lPageWidth / 100.0);
+    EXPECT_NEAR(width, lPageWidth / 2.0, lPageWidth / 100.0);
+    EXPECT_FALSE(bSaved);
+
+    // A full page says so and adds nothing.
+    for (int i = first; i < first + iMaxTxt; ++i)
+        if (!main.txtPage.Exists(i) && !main.frmTxtPage.Exists(i)) main.txtPage.Load(i);
+    const auto children = std::distance(page.children().begin(), page.children().end());
+    main.cmdPage_Click(0);
+    ASSERT_EQ(Dialogs().shown.size(), 1);
+    EXPECT_TRUE(Dialogs().shown[0].prompt.contains(QString::number(iMaxTxt)));
+    EXPECT_EQ(std::distance(page.children().begin(), page.children().end()), children);
+    EXPECT_EQ(StackUpperBound(), 1);
+}
+
+TEST_F(FrmVendaroViewsTest, TheGridButtonTogglesAndStoresTheSetting) {
+    frmVendaro& main = openBook(2);
+    select(main, "tab2");
+    bSnap2Grid = false;
+    main.cmdPage_Click(2);
+    EXPECT_TRUE(bSnap2Grid);
+    EXPECT_EQ(platform::GetSetting(QStringLiteral("Vendaro"), QStringLiteral("Settings"), QStringLiteral("Snap2Grid")),
+              QStringLiteral("True"));
+    main.cmdPage_Click(2);
+    EXPECT_FALSE(bSnap2Grid);
+    EXPECT_EQ(platform::GetSetting(QStringLiteral("Vendaro"), QStringLiteral("Settings"), QStringLiteral("Snap2Grid")),
+              QStringLiteral("False"));
+    EXPECT_EQ(StackUpperBound(), 0);
+}
+
+TEST_F(FrmVendaroViewsTest, WithoutAnAlbumTheTabsDoNothing) {
+    frmVendaro& main = loadSized();
+    select(main, "tab2");
+    EXPECT_TRUE(main.bOverviewShown);
+    EXPECT_FALSE(main.bPageShown);
+    EXPECT_FALSE(main.IsBusy());
+    EXPECT_TRUE(errors.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FrmVendaroViewsTest, UndoAndRedoAfterAddingPagesRebuildTheOverview) {
+    frmVendaro& main = openBook(4);
+    PushStack();
+    AddPages(2, false);
+    EXPECT_EQ(iPages, 6);
+    EXPECT_EQ(main.PagesShown(), 6);
+    EXPECT_TRUE(main.optPage.Exists(6));
+    EXPECT_TRUE(main.Menu(QStringLiteral("mnuUndo"))->Enabled());
+
+    main.mnuUndo_Click();
+    EXPECT_EQ(iPages, 4);
+    EXPECT_EQ(main.PagesShown(), 4);
+    EXPECT_FALSE(main.optPage.Exists(5));
+    EXPECT_TRUE(main.Menu(QStringLiteral("mnuRedo"))->Enabled());
+
+    main.mnuRedo_Click();
+    EXPECT_EQ(iPages, 6);
+    EXPECT_EQ(main.PagesShown(), 6);
+    EXPECT_EQ(main.optPage(6).Caption(), sPage + QStringLiteral(" 6"));
+    EXPECT_FALSE(main.IsBusy());
+    EXPECT_TRUE(errors.empty());
+}
+
+} // namespace
