@@ -14,5 +14,7 @@ inline QString sOrderNr;                 // the order number of an ordered album
 inline bool bSaved = true;               // no unsaved changes
 inline int iCurPage = 0;                 // the page being edited
 inline bool bAllBackgrounds = false;     // the background dialog's choice goes onto all pages
+// The border dialogs act on every frame of their kind while set; a command for one frame clears it.
+inline bool bAllBorders = false;
 
 } // namespace modGlobal

@@ -133,10 +133,56 @@ public:
 
     // --- album-wide commands of the Edit, Options and Help menus (frm_vendaro_options.cpp) ---
     void WireAlbumCommands();
+    void mnuPrintPreview_Click();
+    void mnuCopyPages_Click();
+    void mnuCopyPageDifPos_Click();
+    void mnuChangePages_Click();
+    void mnuChangeBackgrounds_Click();
+    // One page or cover part; on the spreads of "C6_2" a cover part gets a paper colour instead.
+    void mnuChangeBackground_Click();
+    void mnuChngBackground_Click();
+    void mnuChangeBorders_Click();
+    void mnuChangeBordersTxt_Click();
+    // Between printing on both sides of a sheet and on its front only: one undoable edit.
+    void mnuChangePrinting_Click();
+    void mnuChangeCover_Click();
+    void mnuChangeBinding_Click();
+    void mnuStandardStyle_Click();
+    // The view toggles and the pane position: stored at once, read back at the next start.
+    void mnuThumbnails_Click();
+    void mnuStyles_Click();
+    void mnuToolbar_Click();
+    void mnuThumbsPos_Click();
+    void mnuDwnldBackgrounds_Click();
+    void mnuDwnldStyles_Click();
     void mnuSettings_Click();
+    void mnuQuickstart_Click();
+    void mnuSite_Click();
     void mnuAbout_Click();
-    void mnuQuickstart_Click() {}
-    void mnuPrintPreview_Click() {}
+    // The printing-mode rules, kept apart from the window so that they can be checked alone.
+    enum class PrintingRefusal { None, OddPages, TenPages, TooManyPages };
+    static PrintingRefusal PrintingLimit(bool rectoOnly, int pages, const QString& pageType, const QString& format,
+                                         const QString& cover);
+    // The product code for the other mode, or none when the code has no form for it.
+    static std::optional<QString> PrintingPageType(const QString& pageType, bool toRectoOnly);
+
+private:
+    // The flag inverted and stored, the pane (when it has its own) shown to match, the layout again.
+    void ToggleView(const QString& location, bool& shown, const QString& key, platform::Control* pane);
+    // The windows these commands open, until they arrive.
+    void ShowPrintPreview() {} // waiting for the print preview
+    void ShowCopyPages() {}    // waiting for the page copy dialog
+    void ShowPages() {}        // waiting for the page count dialog
+    void ShowBorder() {}       // waiting for the border dialog of picture frames
+    void ShowBorderTxt() {}    // waiting for the border dialog of text frames
+    void ShowCover() {}        // waiting for the cover type dialog
+    void ShowBinding() {}      // waiting for the binding dialog
+    // Waiting for the colour picker: until then the colour stays as it is.
+    int32_t ShowColorPicker(int32_t initial) { return initial; }
+    // Waiting for the paper colour of page decoration (it stores, redraws and marks the change).
+    void SetCoverPaperColor(const QString& /*rgb*/, int16_t /*part*/) {}
+
+public:
     // --- end of the album-wide commands ---
 
     // The busy state around long work: the hourglass, the menus and the browser's trees off, and the

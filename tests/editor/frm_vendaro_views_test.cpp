@@ -205,7 +205,8 @@ TEST_F(FrmVendaroViewsTest, ANewTextFrameTakesTheFirstFreeSlotAndSitsCentred) {
     const auto children = std::distance(page.children().begin(), page.children().end());
     main.cmdPage_Click(0);
     ASSERT_EQ(Dialogs().shown.size(), 1);
-    EXPECT_TRUE(Dialogs().shown[0].prompt.contains(QString::number(iMaxTxt)));
+    EXPECT_TRUE(Dialogs().shown[0].prompt.endsWith(QStringLiteral(" %1 text boxes.").arg(iMaxTxt)))
+        << Dialogs().shown[0].prompt.toStdString();
     EXPECT_EQ(std::distance(page.children().begin(), page.children().end()), children);
     EXPECT_EQ(StackUpperBound(), 1);
 }
@@ -258,6 +259,57 @@ TEST_F(FrmVendaroViewsTest, UndoAndRedoAfterAddingPagesRebuildTheOverview) {
     EXPECT_EQ(main.PagesShown(), 6);
     EXPECT_EQ(main.optPage(6).Caption(), sPage + QStringLiteral(" 6"));
     EXPECT_FALSE(main.IsBusy());
+    EXPECT_TRUE(errors.empty());
+}
+
+} // namespace
+
+namespace {
+
+// What a person sees of each view: the window grabbed as on screen.
+TEST_F(FrmVendaroViewsTest, EachViewShowsWhatItShouldOnScreen) {
+    frmVendaro& main = openBook(6);
+    main.Show();
+    const auto shot = [&] {
+        startuptest::RunEventsFor(50);
+        return main.widget()->grab().toImage();
+    };
+    const auto whiteIn = [](const QImage& image, const QRect& r) {
+        int white = 0, all = 0;
+        for (int y = r.top(); y <= r.bottom(); y += 3)
+            for (int x = r.left(); x <= r.right(); x += 3) {
+                ++all;
+                if (image.pixel(x, y) == qRgb(255, 255, 255)) ++white;
+            }
+        return all ? double(white) / all : 0.0;
+    };
+    const auto onWindow = [&](const platform::Control& c) {
+        return QRect(c.widget()->mapTo(main.widget(), QPoint(0, 0)), c.widget()->size());
+    };
+
+    // The overview: one cell per page, each with its paper.
+    QImage image = shot();
+    for (int n = 1; n <= 6; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(main.frmPage(n).widget()->isVisible());
+        EXPECT_GT(whiteIn(image, onWindow(main.frmPage(n))), 0.5);
+    }
+
+    // The page view: the page fills the area above its button row.
+    select(main, "tab2");
+    image = shot();
+    const QRect page = onWindow(main.frmPage(1));
+    EXPECT_GT(page.width(), onWindow(*main.picPages).width() / 2);
+    EXPECT_GT(whiteIn(image, page), 0.8);
+    for (int k = 0; k <= 8; ++k) EXPECT_TRUE(main.cmdPage(k).widget()->isVisible()) << k;
+    EXPECT_GT(onWindow(main.cmdPage(0)).top(), page.bottom());
+
+    // A cover part: its own canvas, no navigation buttons.
+    select(main, "tab3");
+    image = shot();
+    EXPECT_TRUE(main.frmCvr(1).widget()->isVisible());
+    EXPECT_GT(whiteIn(image, onWindow(main.frmCvr(1))), 0.8);
+    EXPECT_FALSE(main.cmdPage(3).widget()->isVisible());
     EXPECT_TRUE(errors.empty());
 }
 

@@ -47,6 +47,7 @@ protected:
         testsupport::ModalShown().clear();
     }
     void TearDown() override {
+        modGlobal::bSaved = true; // no save question stops the unload
         frmVendaro::Instance().Unload();
         platform::DeleteSetting(QStringLiteral("Vendaro"), QStringLiteral("Settings"));
         testsupport::AnswerModal({});
