@@ -450,6 +450,8 @@ void frmVendaro::CreatePanes() {
     frmCvr(0).SetVisible(false);
     HScroll1->SetVisible(false);
     VScroll1->SetVisible(false);
+    HScroll1->Move(0, 0, 100, 17);
+    VScroll1->Move(0, 0, 17, 100);
     vsbPage->Move(0, 0, 17, 100);
     vsbStyle->Move(0, 0, 17, 100);
     picStyles->MoveTwips(0, 0, 1920, 3000);

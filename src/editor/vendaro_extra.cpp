@@ -1,6 +1,10 @@
 #include "editor/vendaro_extra.h"
 
 #include "app/loaded_texts.h"
+#include "app/edition.h"
+#include "platform/dialogs.h"
+#include "document/undo_stack.h"
+#include "document/save_album.h"
 #include "app/startup_state.h"
 #include "app/ui_texts.h"
 #include "catalogue/album_spec.h"
@@ -37,7 +41,8 @@ int NrOf(const pugi::xml_node& node) {
     return platform::IsNumeric(nr) ? platform::CInt(nr) : 0;
 }
 
-std::optional<QRectF> FrameRect(const pugi::xml_node& e, double scale) {
+// A frame's rectangle in the canvas's own units, from layout units at `scale` pixels per unit.
+std::optional<QRectF> FrameRect(const platform::PictureBox& canvas, const pugi::xml_node& e, double scale) {
     double v[4];
     const char* names[] = {"LEFT", "TOP", "WIDTH", "HEIGHT"};
     for (int i = 0; i < 4; ++i) {
@@ -45,7 +50,8 @@ std::optional<QRectF> FrameRect(const pugi::xml_node& e, double scale) {
         if (!platform::IsNumeric(text)) return std::nullopt;
         v[i] = platform::CDbl(text) * scale;
     }
-    return QRectF(v[0], v[1], v[2], v[3]);
+    return QRectF(canvas.PixelsToUnitsX(v[0], true), canvas.PixelsToUnitsY(v[1], true), canvas.PixelsToUnitsX(v[2], false),
+                  canvas.PixelsToUnitsY(v[3], false));
 }
 
 // The paper, and each frame as an outline; the words of text frames only at editing scale.
@@ -59,8 +65,8 @@ void PaintPlain(platform::PictureBox& canvas, const pugi::xml_node& part, double
         const QString name = QString::fromUtf8(e.name());
         const bool picture = IsPictureKind(e.name()), text = IsTextKind(e.name());
         if (!picture && !text) continue;
-        const auto r = FrameRect(e, scale);
-        if (!r || r->width() < 1 || r->height() < 1) continue;
+        const auto r = FrameRect(canvas, e, scale);
+        if (!r || r->width() <= 0 || r->height() <= 0) continue;
         if (picture) {
             canvas.FillStyle = platform::vbFSSolid;
             canvas.FillColor = kFrameFill;
@@ -69,8 +75,8 @@ void PaintPlain(platform::PictureBox& canvas, const pugi::xml_node& part, double
         } else {
             canvas.Line(r->left(), r->top(), r->right(), r->bottom(), kTextLine, true);
             if (words) {
-                canvas.CurrentX = r->left() + 2;
-                canvas.CurrentY = r->top() + 2;
+                canvas.CurrentX = r->left() + canvas.PixelsToUnitsX(2, false);
+                canvas.CurrentY = r->top() + canvas.PixelsToUnitsY(2, false);
                 canvas.ForeColorValue = 0;
                 canvas.Print(platform::NodeText(e).section(u'\n', 0, 0).left(80));
             }
@@ -81,7 +87,7 @@ void PaintPlain(platform::PictureBox& canvas, const pugi::xml_node& part, double
 
 // Pixels per layout unit of a canvas at overview scale.
 double OverviewScale(const platform::PictureBox& canvas) {
-    return lPageWidth > 0 ? canvas.ScaleWidth() / double(lPageWidth) : 0;
+    return lPageWidth > 0 ? canvas.WidthTwips() / platform::TwipsPerPixelX() / double(lPageWidth) : 0;
 }
 
 // Pixels per layout unit at editing scale: fResz is twips per layout unit.
@@ -228,12 +234,13 @@ namespace {
 // A text frame as its container with the text box in it, on the canvas of its page or part.
 void PlaceText(platform::PictureBox& canvas, platform::ControlArray<platform::PictureBox>& frames,
                platform::ControlArray<platform::RichTextBox>& texts, const pugi::xml_node& text, int index, double scale) {
-    const auto r = FrameRect(text, scale);
+    const auto r = FrameRect(canvas, text, scale);
     if (!r) return;
     if (!frames.Exists(index)) frames.Load(index);
     platform::PictureBox& frame = frames(index);
     frame.SetContainer(&canvas);
-    frame.Move(r->left(), r->top(), std::max(1.0, r->width()), std::max(1.0, r->height()));
+    frame.Move(r->left(), r->top(), std::max(canvas.PixelsToUnitsX(1, false), r->width()),
+               std::max(canvas.PixelsToUnitsY(1, false), r->height()));
     frame.SetVisible(true);
     if (!texts.Exists(index)) texts.Load(index);
     platform::RichTextBox& box = texts(index);
@@ -261,8 +268,81 @@ void CreateTxtCvr(pugi::xml_node text, int iIndex) {
     PlaceText(w.frmCvr(part), w.frmTxtCvr, w.txtCvr, text, iIndex, EditScale(fZoomCvr));
 }
 
-void cmdPicture(const QString&, float&, float&, float&, float&) {
-    // Picture frames arrive with the object insertion.
+void cmdPicture(const QString& sFile, float& fLeft, float& fTop, float& fWidth, float& fHeight) {
+    frmVendaro& w = frmVendaro::Instance();
+    platform::Guard g(QStringLiteral("modVendaroExtra:cmdPicture"));
+    if (g.Value(false, [&] { return !w.picDyn->Tag().isEmpty(); })) g.Step([&] { w.TP_Update(); });
+    const QString key = w.SelectedTabKey();
+    const bool page = key == QStringLiteral("tab2");
+    const bool cover = !page && !key.isEmpty() && key.back().isDigit() && key.back().digitValue() > 2;
+    if (!page && !cover) {
+        g.Step([] { DOMChanged(); });
+        return;
+    }
+    if (iCurPage == 0) return;
+    pugi::xml_node container;
+    g.Step([&] {
+        if (page) {
+            for (pugi::xml_node p : platform::Require(domAlbum.documentElement()).children(xmlel::PAGE))
+                if (NrOf(p) == iCurPage) container = p;
+        } else if (sCover == QStringLiteral("SP")) {
+            int i = 0;
+            for (pugi::xml_node c : platform::Require(domAlbum.documentElement()).children())
+                if (c.type() == pugi::node_element && i++ == iPages) container = c;
+        } else {
+            for (pugi::xml_node c : platform::Require(domCover.documentElement()).children())
+                if (NrOf(c) == iCurCover) container = c;
+        }
+        platform::Require(container);
+    });
+    if (!container) return;
+    const int frames = int(std::distance(container.children(xmlel::PICTURE).begin(), container.children(xmlel::PICTURE).end()));
+    if (frames >= iMaxPic) {
+        g.Step([] {
+            platform::MsgBox(GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("MaxPic1")) + QString::number(iMaxPic) +
+                                 GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("MaxPic2")),
+                             platform::vbExclamation, sBrandName);
+        });
+        return;
+    }
+    g.Step([] { PushStack(); });
+    g.Step([&] {
+        const platform::PictureBox& canvas = page ? w.frmPage(iCurPage) : w.frmCvr(iCurCover);
+        const double W = canvas.WidthTwips(), H = canvas.HeightTwips();
+        // A negative size asks for half the part, centred on the given point or on the part.
+        if (fWidth < 0 || fHeight < 0) {
+            fWidth = float(W / 2);
+            fHeight = float(H / 2);
+            if (fLeft < 0 || fTop < 0) {
+                fLeft = float(W / 2);
+                fTop = float(H / 2);
+            }
+            fLeft -= fWidth / 2;
+            fTop -= fHeight / 2;
+        }
+        // Kept inside the part.
+        fLeft = float(std::clamp<double>(fLeft, 0, std::max(0.0, W - fWidth)));
+        fTop = float(std::clamp<double>(fTop, 0, std::max(0.0, H - fHeight)));
+        const double units = double(fResz) * (page ? fZoom : fZoomCvr); // twips per layout unit
+        if (units <= 0) return;
+        pugi::xml_node picture = container.append_child(xmlel::PICTURE);
+        const auto put = [&](const char* name, double v) { platform::SetAttr(picture, name, QString::number(std::lround(v / units))); };
+        put("LEFT", fLeft);
+        put("TOP", fTop);
+        put("WIDTH", fWidth);
+        put("HEIGHT", fHeight);
+        platform::SetAttr(picture, "FILE", sFile);
+    });
+    if (page) {
+        g.Step([&] { w.UnloadPage(int16_t(iCurPage)); });
+        g.Step([&] { CreatePage(container, false); });
+        g.Step([] { ReOrderPage(); });
+    } else {
+        g.Step([&] { w.UnloadCover(iCurCover); });
+        g.Step([&] { CreateCover(container); });
+        g.Step([] { ReOrderCover(); });
+    }
+    g.Step([] { DOMChanged(); });
 }
 
 } // namespace modVendaroExtra

@@ -9,6 +9,7 @@
 #include "document/undo_stack.h"
 #include "editor/canvas/view_state.h"
 #include "platform/strings.h"
+#include "platform/ui/twips.h"
 #include "platform/xml.h"
 
 namespace {
@@ -310,6 +311,40 @@ TEST_F(FrmVendaroViewsTest, EachViewShowsWhatItShouldOnScreen) {
     EXPECT_TRUE(main.frmCvr(1).widget()->isVisible());
     EXPECT_GT(whiteIn(image, onWindow(main.frmCvr(1))), 0.8);
     EXPECT_FALSE(main.cmdPage(3).widget()->isVisible());
+    EXPECT_TRUE(errors.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FrmVendaroViewsTest, ThePictureButtonAddsAnEmptyFrameUntilThePageIsFull) {
+    frmVendaro& main = openBook(2);
+    select(main, "tab2");
+    main.cmdPage_Click(1);
+    pugi::xml_node page = domAlbum.documentElement().find_child_by_attribute("PAGE", "NR", "1");
+    const pugi::xml_node frame = page.child("PICTURE");
+    ASSERT_TRUE(frame);
+    const auto value = [&](const char* name) { return platform::CDbl(platform::Attr(frame, name)); };
+    EXPECT_NEAR(value("WIDTH"), lPageWidth / 2.0, lPageWidth / 50.0);
+    EXPECT_NEAR(value("LEFT"), lPageWidth / 4.0, lPageWidth / 50.0);
+    EXPECT_NEAR(value("HEIGHT"), lPageHeight / 2.0, lPageHeight / 50.0);
+    EXPECT_TRUE(platform::Attr(frame, "FILE").isEmpty());
+    EXPECT_EQ(StackUpperBound(), 1);
+    EXPECT_FALSE(bSaved);
+
+    {
+        platform::PictureBox& canvas = main.frmPage(1);
+        const double scale = double(fResz) / platform::TwipsPerPixelX();
+        const int x = int((value("LEFT") + value("WIDTH") / 2) * scale), y = int((value("TOP") + value("HEIGHT") / 2) * scale);
+        EXPECT_EQ(canvas.Point(canvas.PixelsToUnitsX(x, true), canvas.PixelsToUnitsY(y, true)), 0xEEEEEE) << "the new frame is drawn on the page at editing scale";
+    }
+    for (int i = 1; i < iMaxPic; ++i) page.append_child("PICTURE");
+    main.cmdPage_Click(1);
+    ASSERT_EQ(Dialogs().shown.size(), 1);
+    EXPECT_TRUE(Dialogs().shown[0].prompt.endsWith(QStringLiteral(" %1 picture frames.").arg(iMaxPic)));
+    EXPECT_EQ(int(page.select_nodes("PICTURE").size()), int(iMaxPic));
+    EXPECT_EQ(StackUpperBound(), 1);
     EXPECT_TRUE(errors.empty());
 }
 

@@ -26,6 +26,7 @@ struct ControlsForm : FormOf<ControlsForm> {
     platform::Image* imgLogo = nullptr;
     Shape* shpBox = nullptr;
     platform::Line* linGuide = nullptr;
+    PictureBox* picIcon = nullptr;
     HScrollBar* hsbZoom = nullptr;
     Timer* tmrTick = nullptr;
     std::vector<QString> log;
@@ -43,6 +44,7 @@ struct ControlsForm : FormOf<ControlsForm> {
         Create(imgLogo, "imgLogo");
         Create(shpBox, "shpBox");
         Create(linGuide, "linGuide");
+        Create(picIcon, "picIcon");
         Create(hsbZoom, "hsbZoom");
         Create(tmrTick, "tmrTick");
         lblText->Click = [this] { log.push_back("lblText_Click"); };
@@ -356,6 +358,26 @@ TEST_F(ControlsTest, ATimerTickDoesNotRunInsideItsOwnHandler) {
     t.SetInterval(2);
     ASSERT_TRUE(uitest::waitFor([&] { return ticks >= 3; }));
     EXPECT_EQ(deepest, 1);
+}
+
+} // namespace
+
+namespace {
+
+// A disabled picture box over a button, as the page buttons' pictures lie over their buttons.
+TEST_F(ControlsTest, ADisabledPictureBoxLetsTheMouseReachWhatLiesBeneath) {
+    PictureBox* icon = form.picIcon;
+    form.cmdGo->MoveTwips(600, 600, 1500, 600);
+    icon->MoveTwips(900, 750, 450, 300);
+    icon->ZOrder(0);
+    QWidget* client = form.cmdGo->widget()->parentWidget();
+    const QPoint centre = icon->widget()->geometry().center();
+    const auto under = [&] { return ControlOfWidget(client->childAt(centre)); };
+    EXPECT_EQ(under(), icon);
+    icon->SetEnabled(false);
+    EXPECT_EQ(under(), form.cmdGo);
+    icon->SetEnabled(true);
+    EXPECT_EQ(under(), icon);
 }
 
 } // namespace

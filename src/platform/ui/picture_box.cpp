@@ -50,6 +50,11 @@ void PictureBox::SetBorderStyle(int style) {
     geometryApplied();
 }
 
+void PictureBox::SetEnabled(bool v) {
+    Control::SetEnabled(v);
+    if (frame()) frame()->setAttribute(Qt::WA_TransparentForMouseEvents, !v);
+}
+
 void PictureBox::SetBackColor(int color) {
     SetSurfaceBackColor(color);
     Cls();
