@@ -13,6 +13,8 @@
 #include "document/pages.h"
 #include "editor/canvas/view_state.h"
 #include "editor/frm_vendaro.h"
+#include "layouts/frame_slots.h"
+#include "layouts/layout_library.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
 #include "platform/ui/twips.h"
@@ -85,10 +87,8 @@ void PaintPlain(platform::PictureBox& canvas, const pugi::xml_node& part, double
     }
 }
 
-// Pixels per layout unit of a canvas at overview scale.
-double OverviewScale(const platform::PictureBox& canvas) {
-    return lPageWidth > 0 ? canvas.WidthTwips() / platform::TwipsPerPixelX() / double(lPageWidth) : 0;
-}
+// Pixels per layout unit at overview scale: fScale is twips per layout unit there.
+double OverviewScale(const platform::PictureBox&) { return double(fScale) / platform::TwipsPerPixelX(); }
 
 // Pixels per layout unit at editing scale: fResz is twips per layout unit.
 double EditScale(float zoom) { return double(fResz) * zoom / platform::TwipsPerPixelX(); }
@@ -104,9 +104,6 @@ void CreatePageThumbs() {
     fZoom = 1;
     fZoomCvr = 1;
     g.Step([&] { w.UnloadPages(); });
-    // The slot counts come with the layout strip; until then one page holds this many frames.
-    if (iMaxPic < 1) iMaxPic = 32;
-    if (iMaxTxt < 1) iMaxTxt = 32;
     g.Step([&] {
         // The small page picture keeps the page's shape within a 100-pixel square.
         const double ratio = lPageWidth > 0 && lPageHeight > 0 ? double(lPageWidth) / lPageHeight : 0.7;
@@ -115,6 +112,11 @@ void CreatePageThumbs() {
         w.frmPage(0).Move(0, 0, width, height);
         w.optPage(0).Move(0, 0, width + 12 * (15.0 / iTwipsPerPixelX), height + 28 * (15.0 / iTwipsPerPixelY));
     });
+    // What the layout chooser's build sets before any page control is made: the library, the thumbnail
+    // scale and the slot counts. The chooser's buttons come with the layout strip.
+    g.Step([] { GetStyles(); });
+    g.Step([&] { SetLayoutScale(int(std::lround(w.frmPage(0).Width()))); });
+    g.Step([] { SetFrameMaxima(); });
     int built = 0;
     for (pugi::xml_node page : platform::Require(domAlbum.documentElement()).children(xmlel::PAGE)) {
         const int n = NrOf(page);

@@ -3,11 +3,16 @@
 #include "app/folders.h"
 #include "catalogue/album_spec.h"
 #include "document/album_state.h"
+#include "document/xml_access.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/strings.h"
 #include "platform/xml.h"
 
 #include <QString>
+
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace modGlobal {
@@ -23,92 +28,148 @@ QString DataFolder() {
     const QString app = AppPath();
     return app.endsWith(u'\\') || app.endsWith(u'/') ? app : app + u'\\';
 }
+QString StylesFile() { return sStylesFile.isEmpty() ? DataFolder() + QStringLiteral("Styles.xml") : sStylesFile; }
+QString Styles2File() { return sStyles2File.isEmpty() ? DataFolder() + QStringLiteral("Styles2.xml") : sStyles2File; }
 
-// The layout type an entry serves; two older type names are read as their current ones.
-QString EntryType(const pugi::xml_node& entry) {
-    const QString type = Attr(entry, "TYPE");
-    if (type == u"A4") return QStringLiteral("A4B");
-    if (type == u"A5H") return QStringLiteral("A5W");
-    return type;
+std::vector<pugi::xml_node> Elements(const pugi::xml_node& parent) {
+    std::vector<pugi::xml_node> children;
+    for (pugi::xml_node e : parent.children())
+        if (e.type() == pugi::node_element) children.push_back(e);
+    return children;
 }
 
-// Entries of a library file that belong to the open product: by THEME in a theme's file, by TYPE in
-// the data folder's files. An entry without that attribute belongs to every product. A file that is
-// missing or cannot be read gives none.
-std::vector<pugi::xml_node> Entries(const XmlDocument& file, bool theme) {
-    std::vector<pugi::xml_node> entries;
-    for (const pugi::xml_node& e : file.documentElement().children()) {
-        if (e.type() != pugi::node_element) continue;
-        const bool ours = theme ? (!HasAttr(e, "THEME") || Attr(e, "THEME") == sTheme)
-                                : (!HasAttr(e, "TYPE") || EntryType(e) == sStyleType);
-        if (ours) entries.push_back(e);
+// Two older type names are read as their current ones.
+void ConvertLegacyType(pugi::xml_node entry) {
+    if (Attr(entry, "TYPE") == u"A4") SetAttr(entry, "TYPE", QStringLiteral("A4B"));
+    if (Attr(entry, "TYPE") == u"A5H") SetAttr(entry, "TYPE", QStringLiteral("A5W"));
+}
+
+// Keeps the entries of the open product's layout type (and those without a type), converted.
+void KeepOwnType(Guard& g, const XmlDocument& doc) {
+    for (pugi::xml_node e : Elements(doc.documentElement())) {
+        g.Step([&] { ConvertLegacyType(e); });
+        g.Step([&] {
+            if (HasAttr(e, "TYPE") && Attr(e, "TYPE") != sStyleType) e.parent().remove_child(e);
+        });
     }
-    return entries;
 }
 
-// Two layouts are the same when they and their frames have the same names and the same attributes in
-// the same order; deeper levels and texts do not count.
-bool SameAttributes(const pugi::xml_node& a, const pugi::xml_node& b) {
-    auto i = a.attributes_begin(), j = b.attributes_begin();
-    for (; i != a.attributes_end() && j != b.attributes_end(); ++i, ++j)
-        if (std::string_view(i->name()) != j->name() || std::string_view(i->value()) != j->value()) return false;
-    return i == a.attributes_end() && j == b.attributes_end();
+bool IsCalendarWithTemplate() { return sPageType == u"KALBUR" || sPageType == u"KALP" || sPageType == u"KALA3P"; }
+
+// The scale of a theme's layouts on the smaller page of "LUX2" products.
+constexpr float kLux2Scale = 0.70394737f;
+
+void ScaleAttribute(pugi::xml_node frame, const char* name) {
+    const QString text = Attr(frame, name);
+    const double scaled = std::nearbyint(double(CLng(text)) * double(kLux2Scale)); // halves to even
+    SetAttr(frame, name, QString::number(static_cast<long long>(scaled)));
 }
 
-bool SameLayout(const pugi::xml_node& a, const pugi::xml_node& b) {
-    if (std::string_view(a.name()) != b.name() || !SameAttributes(a, b)) return false;
-    auto i = a.begin(), j = b.begin();
-    for (; i != a.end() && j != b.end(); ++i, ++j)
-        if (std::string_view(i->name()) != j->name() || !SameAttributes(*i, *j)) return false;
-    return i == a.end() && j == b.end();
+void LoadThemeLayouts(Guard& g) {
+    const QString folder = sTheme.section(u'_', 0, 0);
+    const QString path = ConfinedPath(ProgramFile(QStringLiteral("Foregrounds")), folder + QStringLiteral("\\Layouts.xml"));
+    bool loaded = false;
+    g.Step([&] { loaded = !folder.isEmpty() && !path.isEmpty() && DOMLoad(domStyles, path); });
+    if (!loaded) {
+        g.Step([&] { domStyles.Clear(); });
+        iStyleCount = 0;
+        return;
+    }
+    for (pugi::xml_node e : Elements(domStyles.documentElement()))
+        g.Step([&] {
+            if (HasAttr(e, "THEME") && Attr(e, "THEME") != sTheme) e.parent().remove_child(e);
+        });
+    g.Step([&] { iStyleCount = static_cast<int16_t>(Elements(domStyles.documentElement()).size()); });
+    if (!sPageType.contains(QStringLiteral("LUX2"))) return;
+    for (pugi::xml_node e : Elements(domStyles.documentElement()))
+        for (pugi::xml_node frame : Elements(e)) {
+            for (const char* name : {"LEFT", "TOP", "WIDTH", "HEIGHT"}) g.Step([&] { ScaleAttribute(frame, name); });
+            const QString rotation = Attr(frame, "ROTATION");
+            if (!HasAttr(frame, "ROTATION") || rotation.isEmpty() || rotation == u"0") continue;
+            for (const char* name : {"WIDTH2", "HEIGHT2", "TRANSLATION_X", "TRANSLATION_Y"})
+                g.Step([&] { ScaleAttribute(frame, name); });
+        }
+}
+
+void LoadLibraryLayouts(Guard& g) {
+    // The user's library of this type.
+    if (!g.Value(false, [] { return DOMLoad(domStyles, Styles2File()); })) {
+        g.Step([] { domStyles.Clear(); });
+        iStyleCount = 0;
+        return;
+    }
+    KeepOwnType(g, domStyles);
+
+    // The installed layouts of this type that the user's library does not hold yet join it.
+    XmlDocument installed;
+    if (g.Value(false, [&] { return DOMLoad(installed, StylesFile()); })) {
+        KeepOwnType(g, installed);
+        XmlDocument added;
+        pugi::xml_node addedRoot;
+        g.Step([&] { addedRoot = added.ResetWithRoot("STYLES"); });
+        const std::vector<pugi::xml_node> own = Elements(domStyles.documentElement());
+        for (pugi::xml_node e : Elements(installed.documentElement()))
+            g.Step([&] {
+                const bool held = std::any_of(own.begin(), own.end(), [&](const pugi::xml_node& o) { return CompareElements(e, o); });
+                if (!held) addedRoot.append_copy(e);
+            });
+        for (pugi::xml_node e : Elements(addedRoot)) g.Step([&] { Require(domStyles.documentElement()).append_copy(e); });
+
+        // Both files are written back; the installed file gives up this type's layouts only once the
+        // user's file holds them, so a failed save loses no layout.
+        bool kept = false;
+        g.Step([&] {
+            XmlDocument user;
+            if (!DOMLoad(user, Styles2File())) return;
+            pugi::xml_node root = Require(user.documentElement());
+            for (pugi::xml_node e : Elements(addedRoot)) root.append_copy(e);
+            kept = DOMSave(user, Styles2File());
+        });
+        if (kept)
+            g.Step([&] {
+                XmlDocument rest;
+                if (!DOMLoad(rest, StylesFile())) return;
+                for (pugi::xml_node e : Elements(Require(rest.documentElement()))) {
+                    ConvertLegacyType(e);
+                    if (Attr(e, "TYPE") == sStyleType) e.parent().remove_child(e);
+                }
+                DOMSave(rest, StylesFile());
+            });
+    }
+    g.Step([&] {
+        int count = int(Elements(domStyles.documentElement()).size());
+        // The calendars' library also holds their calendar template, which no page takes as a layout.
+        if (IsCalendarWithTemplate()) --count;
+        iStyleCount = static_cast<int16_t>(count);
+    });
 }
 
 } // namespace
 
+bool CompareElements(const pugi::xml_node& a, const pugi::xml_node& b) {
+    bool equal = false;
+    Step(QStringLiteral("modGlobal:CompareElements"), [&] {
+        if (!a || !b) return;
+        const auto sameAttributes = [](const pugi::xml_node& x, const pugi::xml_node& y) {
+            auto i = x.attributes_begin(), j = y.attributes_begin();
+            for (; i != x.attributes_end() && j != y.attributes_end(); ++i, ++j)
+                if (std::string_view(i->name()) != j->name() || std::string_view(i->value()) != j->value()) return false;
+            return i == x.attributes_end() && j == y.attributes_end();
+        };
+        if (std::string_view(a.name()) != b.name()) return;
+        const std::vector<pugi::xml_node> ca = Elements(a), cb = Elements(b);
+        if (ca.size() != cb.size() || !sameAttributes(a, b)) return;
+        for (size_t k = 0; k < ca.size(); ++k)
+            if (std::string_view(ca[k].name()) != cb[k].name() || !sameAttributes(ca[k], cb[k])) return;
+        equal = true;
+    });
+    return equal;
+}
+
 void GetStyles() {
     Guard g(kGetStylesLocation);
-    pugi::xml_node root;
-    g.Step([&] { root = domStyles.ResetWithRoot("STYLES"); });
-
-    if (bTheme) {
-        // The theme folder is the part of the theme before its first "_".
-        XmlDocument file;
-        g.Step([&] {
-            const QString folder = sTheme.section(u'_', 0, 0);
-            const QString path = ConfinedPath(ProgramFile(QStringLiteral("Foregrounds")),
-                                              folder + QStringLiteral("\\Layouts.xml"));
-            if (!folder.isEmpty() && !path.isEmpty() && FileExists(path)) file.Load(path);
-        });
-        for (const pugi::xml_node& e : Entries(file, true)) g.Step([&] { Require(root).append_copy(e); });
-    } else {
-        // The user's library first; the installed one adds the layouts the user's does not hold yet
-        // (it starts as a copy of the installed one).
-        XmlDocument own, installed;
-        g.Step([&] {
-            const QString path = DataFolder() + QStringLiteral("Styles2.xml");
-            if (FileExists(path)) own.Load(path);
-        });
-        g.Step([&] {
-            const QString path = DataFolder() + QStringLiteral("Styles.xml");
-            if (FileExists(path)) installed.Load(path);
-        });
-        const std::vector<pugi::xml_node> ownEntries = Entries(own, false);
-        for (const pugi::xml_node& e : ownEntries) g.Step([&] { Require(root).append_copy(e); });
-        for (const pugi::xml_node& e : Entries(installed, false)) {
-            bool held = false;
-            for (const pugi::xml_node& o : ownEntries) held = held || SameLayout(e, o);
-            if (!held) g.Step([&] { Require(root).append_copy(e); });
-        }
-    }
-
-    g.Step([&] {
-        int count = 0;
-        for (const pugi::xml_node& e : root.children())
-            if (e.type() == pugi::node_element) ++count;
-        // The calendars' library also holds their calendar template, which no page takes as a layout.
-        if (!bTheme && (sPageType == u"KALBUR" || sPageType == u"KALP" || sPageType == u"KALA3P")) --count;
-        iStyleCount = static_cast<int16_t>(count);
-    });
+    if (bTheme) LoadThemeLayouts(g);
+    else LoadLibraryLayouts(g);
 }
 
 void SetStyleOnPage(const pugi::xml_node& style, int16_t page, bool newAlbum) {

@@ -89,7 +89,17 @@ bool XmlDocument::Load(const QString& path) {
     return loadBuffer(asUtf8(f.readAll()));
 }
 
+namespace {
+std::function<bool(const QString&)>& saveFailure() {
+    static std::function<bool(const QString&)> fails;
+    return fails;
+}
+} // namespace
+
+void SetSaveFailureForTesting(std::function<bool(const QString& path)> fails) { saveFailure() = std::move(fails); }
+
 void XmlDocument::Save(const QString& path) const {
+    if (saveFailure() && saveFailure()(path)) Raise(errPathFileAccess);
     std::ostringstream out;
     m_doc.save(out, "", kFormat, pugi::encoding_utf8);
     const std::string data = out.str();

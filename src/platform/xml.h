@@ -4,6 +4,8 @@
 // resolved (a document type declaration is skipped).
 
 #include <QString>
+
+#include <functional>
 #include <pugixml.hpp>
 
 namespace platform {
@@ -16,6 +18,9 @@ struct XmlParseError {
     QString srcText;     // the line of the source on which the error stands
     QString reason;
 };
+
+// For tests: a save to a path the predicate accepts fails as a full disk would (75); none by default.
+void SetSaveFailureForTesting(std::function<bool(const QString& path)> fails);
 
 class XmlDocument {
 public:

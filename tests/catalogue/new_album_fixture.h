@@ -17,6 +17,7 @@
 #include "support/recording_main_window.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -47,7 +48,17 @@ protected:
     void SetUp() override {
         AlbumSpecTest::SetUp();
         ASSERT_TRUE(albums.isValid());
-        platform::SetAppPath(QStringLiteral(TEST_DATA_DIR "/new_album/program"));
+        // A copy of the product library: loading layouts writes the library files back.
+        ASSERT_TRUE(program.isValid());
+        const QString from = QStringLiteral(TEST_DATA_DIR "/new_album/program");
+        QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            const QString to = program.filePath(QDir(from).relativeFilePath(file));
+            QDir().mkpath(QFileInfo(to).path());
+            ASSERT_TRUE(QFile::copy(file, to));
+        }
+        platform::SetAppPath(program.path());
         modGlobal::sDataFolder.clear();
         modGlobal::sAlbumsRoot = albums.path() + u'\\';
         modGlobal::sLanguage = QStringLiteral("en");
@@ -113,5 +124,6 @@ protected:
     }
 
     QTemporaryDir albums;
+    QTemporaryDir program;
     NewAlbumWindow window;
 };

@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/xml.h"
+#include "support/recording_dialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,6 +32,7 @@ protected:
         bTheme = false;
         sTheme.clear();
         iStyleCount = 99;
+        testsupport::Dialogs().Reset();
         platform::SetErrorHandler([this](const platform::ErrObject& err, const QString& location, long) {
             errors << QString::number(err.Number) + u' ' + location;
         });
@@ -61,6 +63,22 @@ protected:
         QStringList names;
         for (const pugi::xml_node& e : domStyles.documentElement().children()) names << Attr(e, "NAME");
         return names;
+    }
+
+    QByteArray Read(const char* name) const {
+        QFile f(data.filePath(QString::fromLatin1(name)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // The NAMEs, and the TYPEs, of a library file's entries as stored.
+    QStringList Names(const char* name) const { return Column(name, "NAME"); }
+    QStringList Types(const char* name) const { return Column(name, "TYPE"); }
+    QStringList Column(const char* name, const char* attribute) const {
+        platform::XmlDocument doc;
+        QStringList values;
+        if (!doc.Load(data.filePath(QString::fromLatin1(name)))) return values;
+        for (const pugi::xml_node& e : doc.documentElement().children())
+            if (e.type() == pugi::node_element) values << Attr(e, attribute);
+        return values;
     }
 
     QTemporaryDir program, data;
@@ -103,17 +121,113 @@ TEST_F(GetStylesTest, ReadsTheOldTypeNamesAsTheCurrentOnes) {
     EXPECT_EQ(iStyleCount, 0);
 }
 
-TEST_F(GetStylesTest, AMissingOrBrokenFileGivesNoLayouts) {
+TEST_F(GetStylesTest, WithoutTheUsersFileThereAreNoLayoutsAndNothingIsWritten) {
+    WriteData("Styles.xml", R"(<STYLES><STYLE NAME="i1" TYPE="A4W"/></STYLES>)");
     GetStyles();
     EXPECT_TRUE(Library().isEmpty());
     EXPECT_EQ(iStyleCount, 0);
-    EXPECT_TRUE(domStyles.HasRoot());
+    EXPECT_FALSE(QFile::exists(data.filePath(QStringLiteral("Styles2.xml"))));
+    EXPECT_EQ(Names("Styles.xml"), QStringList{"i1"});
 
+    // A broken user's file: the parser's message, and again nothing.
     WriteData("Styles2.xml", "<STYLES><STYLE NAME=\"broken\" TYPE=\"A4W\">");
-    WriteData("Styles.xml", R"(<STYLES><STYLE NAME="i1" TYPE="A4W"/></STYLES>)");
     GetStyles();
-    EXPECT_EQ(Library(), QStringList{"i1"});
-    EXPECT_EQ(iStyleCount, 1);
+    EXPECT_TRUE(Library().isEmpty());
+    EXPECT_EQ(iStyleCount, 0);
+    EXPECT_EQ(Names("Styles.xml"), QStringList{"i1"});
+    EXPECT_FALSE(testsupport::Dialogs().shown.isEmpty());
+}
+
+TEST_F(GetStylesTest, TheInstalledLayoutsMoveIntoTheUsersFileOnceAndAReloadChangesNothing) {
+    WriteData("Styles2.xml", R"(<STYLES><STYLE NAME="u1" TYPE="A4W"><PICTURE LEFT="1"/></STYLE><STYLE NAME="b" TYPE="A5B"/></STYLES>)");
+    WriteData("Styles.xml", R"(<STYLES>
+        <STYLE NAME="u1" TYPE="A4W"><PICTURE LEFT="1"/></STYLE>
+        <STYLE NAME="i1" TYPE="A4W"><PICTURE LEFT="2"/></STYLE>
+        <STYLE NAME="old" TYPE="A4"/>
+        <STYLE NAME="i2" TYPE="A4W"><PICTURE LEFT="3"/></STYLE>
+        <STYLE NAME="five" TYPE="A5W"/>
+    </STYLES>)");
+    GetStyles();
+    EXPECT_EQ(Library(), (QStringList{"u1", "i1", "i2"}));
+    // The new ones are appended to the user's file (all products' entries kept as stored) and leave the
+    // installed one, whose old type names are read as current ones on the way.
+    EXPECT_EQ(Names("Styles2.xml"), (QStringList{"u1", "b", "i1", "i2"}));
+    EXPECT_EQ(Names("Styles.xml"), (QStringList{"old", "five"}));
+    EXPECT_EQ(Types("Styles.xml"), (QStringList{"A4B", "A5W"}));
+
+    GetStyles();
+    EXPECT_EQ(Library(), (QStringList{"u1", "i1", "i2"}));
+    EXPECT_EQ(Names("Styles2.xml"), (QStringList{"u1", "b", "i1", "i2"}));
+    EXPECT_EQ(Names("Styles.xml"), (QStringList{"old", "five"}));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(GetStylesTest, AFailedSaveOfTheUsersFileLosesNoLayout) {
+    const QByteArray own = R"(<STYLES><STYLE NAME="u1" TYPE="A4W"/></STYLES>)";
+    const QByteArray installed = R"(<STYLES><STYLE NAME="i1" TYPE="A4W"><PICTURE LEFT="2"/></STYLE></STYLES>)";
+    WriteData("Styles2.xml", own.constData());
+    WriteData("Styles.xml", installed.constData());
+    platform::SetSaveFailureForTesting([](const QString& path) { return path.endsWith(QStringLiteral("Styles2.xml")); });
+    GetStyles();
+    platform::SetSaveFailureForTesting({});
+    // The library is complete all the same; neither file changed.
+    EXPECT_EQ(Library(), (QStringList{"u1", "i1"}));
+    EXPECT_EQ(Read("Styles2.xml"), own);
+    EXPECT_EQ(Read("Styles.xml"), installed);
+    // The next load takes them over.
+    GetStyles();
+    EXPECT_EQ(Names("Styles2.xml"), (QStringList{"u1", "i1"}));
+    EXPECT_TRUE(Names("Styles.xml").isEmpty());
+}
+
+TEST_F(GetStylesTest, ALux2ThemeIsScaledToItsSmallerPage) {
+    WriteTheme("Sea", R"(<LAYOUTS>
+        <LAYOUT NAME="a"><PICTURE LEFT="1000" TOP="3" WIDTH="2000" HEIGHT="15" ROTATION="10" WIDTH2="100" HEIGHT2="200" TRANSLATION_X="-50" TRANSLATION_Y="7"/>
+            <TEXT LEFT="10" TOP="20" WIDTH="30" HEIGHT="40" ROTATION="0" WIDTH2="100"/></LAYOUT>
+    </LAYOUTS>)");
+    bTheme = true;
+    sTheme = QStringLiteral("Sea_1");
+    sPageType = QStringLiteral("40LUX2");
+    for (int load = 0; load < 2; ++load) { // never accumulates
+        GetStyles();
+        const pugi::xml_node picture = domStyles.documentElement().first_child().first_child();
+        const pugi::xml_node text = picture.next_sibling();
+        const QStringList scaled{Attr(picture, "LEFT"), Attr(picture, "TOP"), Attr(picture, "WIDTH"), Attr(picture, "HEIGHT"),
+                                 Attr(picture, "WIDTH2"), Attr(picture, "HEIGHT2"), Attr(picture, "TRANSLATION_X"),
+                                 Attr(picture, "TRANSLATION_Y")};
+        // 3 x 0.70394737 = 2.11 gives 2; 15 x it = 10.56 gives 11; -50 gives -35.
+        EXPECT_EQ(scaled, (QStringList{"704", "2", "1408", "11", "70", "141", "-35", "5"}));
+        EXPECT_EQ(Attr(text, "LEFT"), QStringLiteral("7"));
+        EXPECT_EQ(Attr(text, "WIDTH2"), QStringLiteral("100")) << "not rotated: the unrotated size stays";
+    }
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST(CompareElements, TwoLevelsOfNamesAndAttributesInOrder) {
+    const struct {
+        const char* a;
+        const char* b;
+        bool equal;
+    } cases[] = {
+        {R"(<STYLE TYPE="A4W"><PICTURE LEFT="1" TOP="2"/></STYLE>)", R"(<STYLE TYPE="A4W"><PICTURE LEFT="1" TOP="2"/></STYLE>)", true},
+        {R"(<STYLE TYPE="A4W"><PICTURE LEFT="1" TOP="2"/></STYLE>)", R"(<STYLE TYPE="A4W"><PICTURE LEFT="2" TOP="2"/></STYLE>)", false},
+        {R"(<STYLE TYPE="A4W"><PICTURE LEFT="1" TOP="2"/></STYLE>)", R"(<STYLE TYPE="A4W"><PICTURE TOP="2" LEFT="1"/></STYLE>)", false},
+        {R"(<PAGE NR="1"><TEXT LEFT="1">Hello</TEXT></PAGE>)", R"(<PAGE NR="1"><TEXT LEFT="1">Bye</TEXT></PAGE>)", true},
+        {R"(<PAGE NR="1"><TEXT LEFT="1"><B/></TEXT></PAGE>)", R"(<PAGE NR="1"><TEXT LEFT="1"/></PAGE>)", true},
+        {R"(<PAGE NR="1"><TEXT/></PAGE>)", R"(<PAGE NR="1"><TEXT/><TEXT/></PAGE>)", false},
+        {R"(<PAGE NR="1"/>)", R"(<COVER NR="1"/>)", false},
+        {R"(<PAGE NR="1"/>)", R"(<PAGE NR="1" X=""/>)", false},
+        {R"(<PAGE><PICTURE/></PAGE>)", R"(<PAGE><TEXT/></PAGE>)", false},
+        {R"(<STYLE TYPE="a4w"/>)", R"(<STYLE TYPE="A4W"/>)", false},
+    };
+    for (const auto& c : cases) {
+        platform::XmlDocument a, b;
+        ASSERT_TRUE(a.LoadXML(QString::fromUtf8(c.a)) && b.LoadXML(QString::fromUtf8(c.b)));
+        EXPECT_EQ(CompareElements(a.documentElement(), b.documentElement()), c.equal) << c.a << " / " << c.b;
+    }
+    platform::XmlDocument one;
+    ASSERT_TRUE(one.LoadXML(QStringLiteral("<PAGE/>")));
+    EXPECT_FALSE(CompareElements(one.documentElement(), pugi::xml_node()));
 }
 
 TEST_F(GetStylesTest, TheDataFolderIsTheProgramFolderUntilItIsSet) {
