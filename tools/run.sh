@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds and starts the editor with the bundled resources/ as program folder and data folder.
+# Builds and starts the editor from the program folder that the build assembles in build/bin
+# (data folder included).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/tools/build.sh"
-export VENDARO_HOME="$root/resources"
 exec "$root/build/bin/vendaro" "$@"

@@ -1,0 +1,12 @@
+#pragma once
+// Writes the data folder that ships with the program: the installed layouts "Styles.xml", a
+// backgrounds folder for every format, pattern tiles and clip-art.
+
+#include <QString>
+
+namespace datagen {
+
+// Writes into folder (made when missing); throws std::runtime_error on any failure.
+void WriteDataFolder(const QString& folder);
+
+} // namespace datagen
