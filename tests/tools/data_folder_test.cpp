@@ -1,9 +1,12 @@
 // The data folder the build ships: every product finds layouts of its type whose frames stay on the
-// page and clear of the binding, every backgrounds folder has the default background, and the
-// generator writes the same bytes every time.
+// page and clear of the binding, every backgrounds folder has the default background, every picture a
+// new album names is there, and the generator writes the same bytes every time.
 #include "data_folder.h"
+#include "pictures.h"
 #include "products.h"
 
+#include "catalogue/agenda_pages.h"
+#include "catalogue/album_spec.h"
 #include "platform/xml.h"
 
 #include <QDir>
@@ -13,6 +16,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -144,18 +148,94 @@ TEST_F(DataFolder, FramesStayInsideTheTrimmedPageAndClearOfTheBindingOnEveryPage
     }
 }
 
-TEST_F(DataFolder, EveryBackgroundsFolderHasAWhiteBackgroundOfThePageShape) {
-    std::set<QString> seen;
+// The folders the background dialog lists for a product: its own, and on cover tabs or the title
+// page of a calendar the special ones.
+std::set<QString> BackgroundFoldersOf(const datagen::ProductSpec& s) {
+    std::set<QString> folders{QStringLiteral("Backgrounds/") + s.bgFolder};
+    if ((s.code == u"KALP" || s.code == u"KALA3P") && s.pages == 13) folders.insert(QStringLiteral("Backgrounds/B4P"));
+    if (s.cover == u"BP" && (s.format == u"A3" || s.format == u"A4" || s.format == u"A5"))
+        folders.insert(QStringLiteral("Backgrounds/B4_2"));
+    else if (s.cover == u"BP" && s.format.contains(u"LUX"))
+        folders.insert(QStringLiteral("Backgrounds/LUX3_2"));
+    if (s.cover == u"SP" && !s.format.contains(u"_2")) folders.insert(QStringLiteral("Backgrounds/") + s.bgFolder + QStringLiteral("_2"));
+    if (!s.versoFolder.isEmpty()) folders.insert(s.versoFolder);
+    return folders;
+}
+
+TEST_F(DataFolder, EveryFolderABackgroundComesFromHasAWhiteBackground) {
+    std::set<QString> own, seen;
     for (const datagen::ProductSpec& s : specs) {
-        if (!seen.insert(s.bgFolder).second) continue;
         SCOPED_TRACE(Name(s).toStdString());
         const QImage white(kData + QStringLiteral("/Backgrounds/") + s.bgFolder + QStringLiteral("/White.jpg"));
         ASSERT_FALSE(white.isNull()) << s.bgFolder.toStdString();
         EXPECT_EQ(white.pixel(white.width() / 2, white.height() / 2), qRgb(255, 255, 255));
-        EXPECT_NEAR(double(white.width()) / white.height(), double(s.width) / s.height, 0.02);
+        if (own.insert(s.bgFolder).second) {
+            EXPECT_NEAR(double(white.width()) / white.height(), double(s.width) / s.height, 0.02);
+        }
+        // White is also what a page whose picture has gone missing shows, in every folder it may come from.
+        for (const QString& folder : BackgroundFoldersOf(s)) {
+            if (seen.insert(folder).second) {
+                EXPECT_TRUE(QFileInfo::exists(kData + u'/' + folder + QStringLiteral("/White.jpg"))) << folder.toStdString();
+            }
+        }
     }
-    // The folders the background dialog also uses for covers and the calendars' title pages.
-    for (const char* extra : {"B4_2", "LUX3_2", "B4P"}) EXPECT_TRUE(seen.count(QLatin1String(extra))) << extra;
+    for (const char* extra : {"Backgrounds/B4_2", "Backgrounds/LUX3_2", "Backgrounds/B4P", "Backgrounds/C5P_2", "Versos/KAL"})
+        EXPECT_TRUE(seen.count(QLatin1String(extra))) << extra;
+}
+
+TEST_F(DataFolder, TheCalendarVersosAreTwelveDifferentMonthPicturesOfThePageShape) {
+    const auto kal = std::find_if(specs.begin(), specs.end(), [](const auto& s) { return s.code == u"KAL"; });
+    ASSERT_NE(kal, specs.end());
+    ASSERT_EQ(kal->versoFolder, u"Versos/KAL");
+    const char* const months[] = {"January", "February", "March",     "April",   "May",      "June",
+                                  "July",    "August",   "September", "October", "November", "December"};
+    std::set<QByteArray> distinct;
+    for (const char* month : months) {
+        SCOPED_TRACE(month);
+        const QString path = kData + QStringLiteral("/Versos/KAL/") + QLatin1String(month) + QStringLiteral(".jpg");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        distinct.insert(file.readAll());
+        const QImage image(path, "JPEG");
+        ASSERT_FALSE(image.isNull());
+        EXPECT_NEAR(double(image.width()) / image.height(), double(kal->width) / kal->height, 0.02);
+        // A design, not a plain colour: the month's name stands on its tint.
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 160;
+        EXPECT_GT(dark, image.width() * image.height() / 500);
+    }
+    EXPECT_EQ(distinct.size(), 12u);
+}
+
+TEST_F(DataFolder, EveryAgendaPageTheUserDoesNotDesignHasItsPrintedPictureAndNoOtherPageHasOne) {
+    int agendas = 0;
+    for (const datagen::ProductSpec& s : specs) {
+        if (!s.code.contains(u"AGA")) continue;
+        ++agendas;
+        SCOPED_TRACE(Name(s).toStdString());
+        ASSERT_GT(s.pages, 100);
+        modGlobal::sPageType = s.code;
+        const QString folder = kData + QStringLiteral("/Backgrounds/") + s.bgFolder + u'/';
+        int printed = 0;
+        for (int16_t page = 1; page <= s.pages; ++page) {
+            const QString file = folder + datagen::AgendaPageFile(page);
+            if (modGlobal::AgendaEditablePage(page)) {
+                EXPECT_FALSE(QFileInfo::exists(file)) << page;
+                continue;
+            }
+            ++printed;
+            const QImage image(file, "GIF");
+            ASSERT_FALSE(image.isNull()) << file.toStdString();
+            EXPECT_NEAR(double(image.width()) / image.height(), double(s.width) / s.height, 0.02) << page;
+        }
+        modGlobal::sPageType.clear();
+        EXPECT_EQ(printed, s.pages == 136 ? 108 : 92);
+        EXPECT_EQ(QDir(folder).entryList({QStringLiteral("Agenda 2021_Page_*.gif")}, QDir::Files).size(), printed);
+    }
+    EXPECT_EQ(agendas, 12);
+    EXPECT_EQ(datagen::AgendaPageFile(7), u"Agenda 2021_Page_007.gif");
+    EXPECT_EQ(datagen::AgendaPageFile(136), u"Agenda 2021_Page_136.gif");
 }
 
 TEST_F(DataFolder, ClipartIsGifWithATransparentGroundAndPatternsAreReadable) {

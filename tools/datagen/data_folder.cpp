@@ -12,6 +12,7 @@
 #include <QFile>
 
 #include <map>
+#include <set>
 #include <stdexcept>
 
 namespace datagen {
@@ -72,6 +73,24 @@ void WriteDataFolder(const QString& folder) {
         if (folders.emplace(s.bgFolder, &s).second) order.push_back(&s);
     for (const ProductSpec* s : order)
         WriteBackgrounds(folder + QStringLiteral("/Backgrounds/") + s->bgFolder, s->width, s->height);
+
+    // The printed pages of the agendas, in their backgrounds folders.
+    std::map<QString, std::set<int16_t>> printed;
+    for (const ProductSpec& s : specs) printed[s.bgFolder].insert(s.printedPages.begin(), s.printedPages.end());
+    for (const ProductSpec* s : order) {
+        const std::set<int16_t>& pages = printed[s->bgFolder];
+        WriteAgendaPages(folder + QStringLiteral("/Backgrounds/") + s->bgFolder, s->width, s->height,
+                         {pages.begin(), pages.end()});
+    }
+
+    // The verso folder of the calendar: its months, and the plain backgrounds, which a verso page
+    // whose picture has gone missing falls back to.
+    std::set<QString> versos;
+    for (const ProductSpec& s : specs) {
+        if (s.versoFolder.isEmpty() || !versos.insert(s.versoFolder).second) continue;
+        WriteBackgrounds(folder + u'/' + s.versoFolder, s.width, s.height);
+        WriteMonthVersos(folder + u'/' + s.versoFolder, s.width, s.height);
+    }
 
     WritePatterns(folder + QStringLiteral("/Patterns"));
     WriteCliparts(folder + QStringLiteral("/Cliparts"));

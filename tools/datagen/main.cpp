@@ -1,13 +1,15 @@
 // Writes the data folder that ships with the program into the folder named on the command line.
 #include "data_folder.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <exception>
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv); // the image writers are plugins
+    // The image writers are plugins and text needs the font engine; no window is ever shown.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: vendaro_datagen OUTPUT_FOLDER\n");
         return 2;

@@ -1,5 +1,6 @@
 #include "products.h"
 
+#include "catalogue/agenda_pages.h"
 #include "catalogue/album_spec.h"
 #include "platform/errors.h"
 
@@ -132,6 +133,14 @@ ProductSpec DeriveSpec(const Product& p) {
     s.facingPages = bFacingPages;
     s.rectoOnly = bRectoOnly;
     s.spreadCover = sCover == u"SP";
+    s.versoFolder = sVersoFolder;
+    s.versoFolder.replace(u'\\', u'/');
+    while (s.versoFolder.endsWith(u'/')) s.versoFolder.chop(1);
+    s.pages = iPages;
+    // The test that a new album applies before it names an agenda page picture.
+    if (sPageType.contains(QLatin1String("AGA")))
+        for (int16_t page = 1; page <= iPages; ++page)
+            if (!AgendaEditablePage(page)) s.printedPages.push_back(page);
     return s;
 }
 

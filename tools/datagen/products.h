@@ -24,6 +24,7 @@ struct ProductSpec {
     QString code, cover, orientation;
     QString format;
     QString bgFolder;  // folder name below "Backgrounds", without separators
+    QString versoFolder; // below the data folder with "/" separators ("Versos/KAL"), or empty
     QString styleType;
     int32_t width = 0, height = 0; // layout units
     int32_t bindingMargin = 0;
@@ -31,6 +32,9 @@ struct ProductSpec {
     bool facingPages = false;
     bool rectoOnly = false;
     bool spreadCover = false; // cover "SP": layouts are drawn for odd pages
+    int16_t pages = 0;
+    // Agendas: the pages the user does not design, each of which names a printed page picture.
+    std::vector<int16_t> printedPages;
 };
 
 // Runs the catalogue's own derivation for one product.
