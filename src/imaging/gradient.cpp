@@ -6,35 +6,38 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace modGradient {
 
 namespace {
 
-int colourValue(int r, int g, int b) {
-    const auto byte = [](int v) { return std::clamp(v, 0, 255); };
-    return byte(r) + 256 * byte(g) + 65536 * byte(b);
+QRgb lineColour(int16_t r1, int16_t g1, int16_t b1, int16_t r2, int16_t g2, int16_t b2, int offset, int extent) {
+    // A channel outside a byte keeps only its low byte, as a colour value built from it would.
+    const auto byte = [](int v) { return v & 0xFF; };
+    return qRgb(byte(GradientChannel(r1, r2, offset, extent)), byte(GradientChannel(g1, g2, offset, extent)),
+                byte(GradientChannel(b1, b2, offset, extent)));
 }
 
 void drawGradient(platform::DrawingSurface& canvas, bool horizontal, int16_t r1, int16_t g1, int16_t b1, int16_t r2,
                   int16_t g2, int16_t b2) {
     QWidget* w = canvas.SurfaceWidget();
     if (!w) return;
-    const int extent = horizontal ? w->width() : w->height();
-    const int across = horizontal ? w->height() : w->width();
-    if (extent <= 0 || across <= 0) return;
-    for (int i = 0; i < extent; ++i) {
-        const int color = colourValue(GradientChannel(r1, r2, i, extent), GradientChannel(g1, g2, i, extent),
-                                      GradientChannel(b1, b2, i, extent));
-        // A filled box one pixel thick: the solid brush of the line's colour.
+    const int width = w->width(), height = w->height();
+    if (width > 0 && height > 0) {
+        QImage& layer = canvas.Layer();
+        // The line just past the area (colour 2) leaves no trace in it, so it is not painted.
         if (horizontal) {
-            const double x = canvas.PixelsToUnitsX(i, true);
-            const double top = canvas.PixelsToUnitsY(0, true), bottom = canvas.PixelsToUnitsY(across - 1, true);
-            canvas.Line(x, top, x, bottom, color, true, true);
+            std::vector<QRgb> row(width);
+            for (int x = 0; x < width; ++x) row[x] = lineColour(r1, g1, b1, r2, g2, b2, x, width);
+            for (int y = 0; y < height; ++y)
+                std::copy(row.begin(), row.end(), reinterpret_cast<QRgb*>(layer.scanLine(y)));
         } else {
-            const double y = canvas.PixelsToUnitsY(i, true);
-            const double left = canvas.PixelsToUnitsX(0, true), right = canvas.PixelsToUnitsX(across - 1, true);
-            canvas.Line(left, y, right, y, color, true, true);
+            for (int y = 0; y < height; ++y) {
+                const QRgb c = lineColour(r1, g1, b1, r2, g2, b2, y, height);
+                auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
+                std::fill(line, line + width, c);
+            }
         }
     }
     w->repaint();
@@ -42,10 +45,12 @@ void drawGradient(platform::DrawingSurface& canvas, bool horizontal, int16_t r1,
 
 } // namespace
 
+double SafeDivide(double numerator, double denominator) { return denominator == 0 ? 0 : numerator / denominator; }
+
 int16_t GradientChannel(int16_t first, int16_t second, int offset, int extent) {
-    if (extent <= 0) return first;
-    const double v = first + double(second - first) * offset / extent;
-    // The default rounding mode: half to even, as the platform's integer conversion.
+    const int16_t d = static_cast<int16_t>(second - first);
+    // Two divisions, not one: the values next to a half depend on it (66 / (12 / 11) rounds up).
+    const double v = first + SafeDivide(d, SafeDivide(extent, offset));
     return static_cast<int16_t>(std::nearbyint(v));
 }
 

@@ -552,6 +552,15 @@ void Control::SetFont(const QFont& font) {
 
 void Control::ZOrder(int position) { restack(position == 0); }
 
+void Control::SetWindowRegion(std::optional<QRegion> region) {
+    m_region = std::move(region);
+    if (!m_widget) return;
+    if (!m_region) m_widget->clearMask();
+    // Qt takes an empty mask for no mask; a pixel outside the widget shows nothing instead.
+    else if (m_region->isEmpty()) m_widget->setMask(QRegion(-1, -1, 1, 1));
+    else m_widget->setMask(*m_region);
+}
+
 void Control::restack(bool toFront) {
     QWidget* w = m_widget;
     QWidget* p = w ? w->parentWidget() : nullptr;

@@ -18,11 +18,13 @@
 #include <QColor>
 #include <QFont>
 #include <QPointer>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -189,6 +191,10 @@ public:
 
     // 0 brings the control to the front of its siblings, 1 sends it to the back (within its layer).
     void ZOrder(int position = 0);
+    // The window region: the only part of the control that is shown and takes the mouse, in pixels
+    // of its widget. An empty region hides the whole control; none gives the whole window back.
+    void SetWindowRegion(std::optional<QRegion> region);
+    const std::optional<QRegion>& WindowRegion() const { return m_region; }
     void SetFocus();
     virtual void Refresh();
 
@@ -271,6 +277,7 @@ private:
     int m_align = vbAlignNone;
     int m_backColor = 0xFFFFFF;
     int m_foreColor = 0;
+    std::optional<QRegion> m_region;
 };
 
 // Key codes from Qt keys (the platform's virtual-key codes: vbKeyA = 65, vbKeyF5 = 116, ...). The

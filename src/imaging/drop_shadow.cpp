@@ -1,0 +1,122 @@
+#include "imaging/drop_shadow.h"
+
+#include "app/main_window_link.h"
+#include "catalogue/album_spec.h"
+#include "document/pages.h"
+#include "editor/canvas/view_state.h"
+#include "platform/errors.h"
+#include "platform/strings.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/twips.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace modDropShadow {
+
+namespace {
+
+bool coverView() {
+    const modGlobal::MainWindowLink* window = modGlobal::MainWindow();
+    if (!window) return false;
+    const QString key = window->SelectedTabKey();
+    return !key.isEmpty() && key.right(1).toInt() > 2;
+}
+
+int nearest(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+// The canvas under a frame, as its container draws it (without the child controls), for one area.
+QImage canvasPart(const platform::PictureBox& container, const QRect& area) {
+    QImage out(area.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    out.fill(Qt::black);
+    QPainter p(&out);
+    p.translate(-area.topLeft());
+    container.paintSurface(p);
+    return out;
+}
+
+QRgb darken(int a, QRgb c) {
+    const auto ch = [a](int v) { return std::max(0, nearest(v - v * a / 255.0)); };
+    return qRgb(ch(qRed(c)), ch(qGreen(c)), ch(qBlue(c)));
+}
+
+} // namespace
+
+int32_t DarkenColor(int32_t a, int32_t colour) {
+    const QRgb c = darken(a, qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+    return qRed(c) + 256 * qGreen(c) + 65536 * qBlue(c);
+}
+
+int16_t GetShadowDepth(const platform::PictureBox& pic, float zoom) {
+    const int16_t mm = coverView() ? modGlobal::iCoverHeightMM : modGlobal::iPageHeightMM;
+    const platform::Container* container = pic.Parent();
+    const QWidget* client = container ? container->ClientWidget() : nullptr;
+    const double height = client ? client->height() : 0;
+    // A height of 0 mm divides by zero: the overflow of the conversion reports it.
+    const double depth = height * (2.5 / double(mm)) / double(zoom);
+    if (!std::isfinite(depth)) platform::Raise(platform::errOverflow);
+    iShadowDepth = platform::CInt(depth);
+    return iShadowDepth;
+}
+
+void DrawDropShadow(platform::PictureBox& pic) {
+    // Geometry in pixels of the container; the frame box itself keeps its twips.
+    const double tx = platform::TwipsPerPixelX(), ty = platform::TwipsPerPixelY();
+    const int d = GetShadowDepth(pic, 1.0f);
+    pic.SetVisible(false);
+    const double L = pic.LeftTwips() / tx, T = pic.TopTwips() / ty;
+    const double W0 = pic.WidthTwips() / tx, H0 = pic.HeightTwips() / ty;
+
+    QImage bottom, right;
+    if (const auto* canvas = dynamic_cast<const platform::PictureBox*>(pic.Parent())) {
+        bottom = canvasPart(*canvas, QRect(nearest(L), nearest(T + H0), nearest(d + W0), d));
+        right = canvasPart(*canvas, QRect(nearest(L + W0), nearest(T), d, nearest(d + H0)));
+    }
+
+    pic.MoveTwips(pic.LeftTwips(), pic.TopTwips(), (d + W0) * tx, (d + H0) * ty);
+    const double W = pic.WidthTwips() / tx, H = pic.HeightTwips() / ty;
+
+    if (d > 0 && !bottom.isNull() && !right.isNull()) {
+        QImage& layer = pic.Layer();
+        const auto put = [&layer](int x, int y, QRgb c) {
+            if (x >= 0 && y >= 0 && x < layer.width() && y < layer.height())
+                reinterpret_cast<QRgb*>(layer.scanLine(y))[x] = c;
+        };
+        const auto at = [](const QImage& img, int x, int y) {
+            return img.valid(x, y) ? img.pixel(x, y) : qRgb(0, 0, 0);
+        };
+        for (int k = 1; k <= d; ++k) {
+            const int x = nearest(W - k);
+            for (int t = 0; t <= d - 1; ++t) put(x, t, at(right, d - k, t));
+            for (int t = d; t <= d + 3; ++t)
+                if (H >= k + t) put(x, t, darken(3 * k * (t - d + 1), at(right, d - k, t)));
+            for (int t = d + 4; t <= nearest(H - 5); ++t)
+                if (H + 1 >= k + t) put(x, t, darken(15 * k, at(right, d - k, t)));
+            for (int t = nearest(H - 4); t <= nearest(H - 1); ++t)
+                if (H + 3 >= k + t) put(x, t, darken(nearest(3 * k * (H - t)), at(right, d - k, t)));
+        }
+        for (int k = 1; k <= d; ++k) {
+            const int y = nearest(H - k);
+            for (int t = 0; t <= d - 1; ++t) put(t, y, at(bottom, t, d - k));
+            for (int t = d; t <= d + 3; ++t) put(t, y, darken(3 * k * (t - d + 1), at(bottom, t, d - k)));
+            for (int t = d + 4; t <= nearest(W - 4); ++t)
+                if (W >= k + t) put(t, y, darken(15 * k, at(bottom, t, d - k)));
+        }
+    }
+    pic.SetVisible(true);
+    pic.Refresh();
+}
+
+void RemoveDropShadow(platform::PictureBox& pic, int16_t iIndex, float zoom) {
+    const double tx = platform::TwipsPerPixelX(), ty = platform::TwipsPerPixelY();
+    const int d = GetShadowDepth(pic, zoom);
+    pic.MoveTwips(pic.LeftTwips(), pic.TopTwips(), pic.WidthTwips() - d * tx, pic.HeightTwips() - d * ty);
+    const QStringList& files = coverView() ? modGlobal::arrPicCvr : modGlobal::arrPic;
+    if (iIndex < 0 || iIndex >= files.size()) platform::Raise(platform::errSubscript);
+    // An empty frame shows its plain background again.
+    if (files.at(iIndex).isEmpty()) pic.SetBackColor(pic.BackColor());
+    pic.Refresh();
+}
+
+} // namespace modDropShadow

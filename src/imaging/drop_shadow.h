@@ -1,0 +1,31 @@
+#pragma once
+// The soft drop shadow of a picture frame, 2.5 mm deep at the scale its page or cover part is shown
+// at. It lives inside the frame's own box: drawing grows the box by the depth to the right and
+// downwards and paints the two new strips with the canvas that lay under them, darkened towards
+// the picture; removing shrinks the box back. Nothing records that a shadow is drawn: callers pair
+// every draw with one removal (a second draw grows the box again).
+
+#include <cstdint>
+
+namespace platform {
+class PictureBox;
+}
+
+namespace modDropShadow {
+
+// The depth in pixels last computed; every operation computes it afresh.
+inline int16_t iShadowDepth = 0;
+
+void DrawDropShadow(platform::PictureBox& pic);
+// zoom: how much the container's height changed since the shadow was drawn (1 when it did not).
+// A frame without a placed picture (its entry iIndex of the picture-file list is empty) is cleared
+// to its back colour. Raises 9 for an index outside the list.
+void RemoveDropShadow(platform::PictureBox& pic, int16_t iIndex, float zoom);
+
+// The container's height in pixels x 2.5 / the shown page's (or cover part's) height in mm / zoom,
+// rounded half to even. A height of 0 mm raises 6.
+int16_t GetShadowDepth(const platform::PictureBox& pic, float zoom);
+// Each channel c becomes c - c x a / 255 rounded, 0 when negative; a = 255 is black.
+int32_t DarkenColor(int32_t a, int32_t colour);
+
+} // namespace modDropShadow
