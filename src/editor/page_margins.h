@@ -1,7 +1,7 @@
 #pragma once
 // Whether an object of a page reaches into the binding margin, asked before a command moves a page's
 // objects to the other binding side (copying a page onto one of the other parity, switching the
-// printing mode). They read the open album and its specification and change nothing.
+// printing mode). They read the open album and its product values and change nothing.
 //
 // Page n is the root's child at position n: the pages stand first, in order. Whenever an error stands
 // in the way of an answer (no such page, a LEFT or WIDTH that is not a number) it is reported and the

@@ -13,6 +13,7 @@
 #include "document/pages.h"
 #include "editor/canvas/view_state.h"
 #include "editor/frm_vendaro.h"
+#include "editor/page_look.h"
 #include "layouts/frame_slots.h"
 #include "layouts/layout_library.h"
 #include "platform/errors.h"
@@ -56,11 +57,15 @@ std::optional<QRectF> FrameRect(const platform::PictureBox& canvas, const pugi::
                   canvas.PixelsToUnitsY(v[3], false));
 }
 
-// The paper, and each frame as an outline; the words of text frames only at editing scale.
-void PaintPlain(platform::PictureBox& canvas, const pugi::xml_node& part, double scale, bool words) {
+// White paper, for the canvases that have no look of their own yet.
+void PaintPaper(platform::PictureBox& canvas) {
     canvas.SetPicture(QImage());
     canvas.SetBackColor(kPaper);
     canvas.Cls();
+}
+
+// Each frame as an outline over what the canvas shows; the words of text frames only at editing scale.
+void PaintPlain(platform::PictureBox& canvas, const pugi::xml_node& part, double scale, bool words) {
     if (!part) return;
     for (pugi::xml_node e : part.children()) {
         if (e.type() != pugi::node_element) continue;
@@ -157,6 +162,10 @@ void CreatePage(pugi::xml_node page, bool overview) {
     const int n = NrOf(page);
     if (n < 1 || !w.frmPage.Exists(n)) return;
     platform::PictureBox& canvas = w.frmPage(n);
+    // Older documents get the look attributes they lack; this is no change of the album.
+    AddPageLookAttributes(domAlbum.documentElement());
+    AddPageLookAttributes(page);
+    DrawPageLook(canvas, page, overview);
     PaintPlain(canvas, page, overview ? OverviewScale(canvas) : EditScale(fZoom), !overview);
 }
 
@@ -164,6 +173,7 @@ void CreateCover(pugi::xml_node cover) {
     frmVendaro& w = frmVendaro::Instance();
     const int n = sCover == QStringLiteral("SP") ? 1 : NrOf(cover);
     if (n < 1 || !w.frmCvr.Exists(n)) return;
+    PaintPaper(w.frmCvr(n));
     PaintPlain(w.frmCvr(n), cover, EditScale(fZoomCvr), true);
 }
 

@@ -3,8 +3,9 @@
 // and cover canvases from their documents, the view tabs, repaint and stacking, page bitmaps, text
 // frames, binding marks and the loaded-slot tests.
 //
-// These are plain for now: a canvas shows its paper with an outline of each frame and the words of
-// its text frames. The full painters replace them behind the same names.
+// A page shows its look (background picture, paper colour, gradient or pattern: page_look.h); its
+// frames are plain for now, an outline of each and the words of text frames, and cover parts show
+// plain paper. The full painters replace them behind the same names.
 
 #include <pugixml.hpp>
 

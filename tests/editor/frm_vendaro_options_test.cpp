@@ -125,7 +125,7 @@ protected:
 
     // The product values of a code before its album exists, so that frames can be placed against
     // the binding margin.
-    static void specsOf(const char* code, const char* cover) {
+    static void albumSpecsOf(const char* code, const char* cover) {
         sPageType = QString::fromLatin1(code);
         sCover = QString::fromLatin1(cover);
         sOrientation.clear();
@@ -185,7 +185,7 @@ protected:
 };
 
 TEST_F(FrmVendaroOptionsTest, ToOneSidedTheEvenPagesWithAClearMarginMoveTheirFramesRight) {
-    specsOf("12A4", "WP");
+    albumSpecsOf("12A4", "WP");
     const int m = lBindingMargin, W = lPageWidth;
     ASSERT_GT(m, 0);
     const QByteArray movable = el("PICTURE", 100) + el("CLIPART", 200) + el("TEXT", 300);
@@ -230,7 +230,7 @@ TEST_F(FrmVendaroOptionsTest, ToOneSidedTheEvenPagesWithAClearMarginMoveTheirFra
 }
 
 TEST_F(FrmVendaroOptionsTest, ToBothSidesTheEvenPagesWithAClearLeftEdgeMoveTheirFramesLeft) {
-    specsOf("24A4R", "WP");
+    albumSpecsOf("24A4R", "WP");
     const int m = lBindingMargin;
     ASSERT_GT(m, 0);
     frmVendaro& main = openAlbum("24A4R", "WP", 24,
@@ -255,7 +255,7 @@ TEST_F(FrmVendaroOptionsTest, ToBothSidesTheEvenPagesWithAClearLeftEdgeMoveTheir
 }
 
 TEST_F(FrmVendaroOptionsTest, SwitchingTwiceRestoresTheCodeTheStripAndTheMovedFrames) {
-    specsOf("12A4R", "WP");
+    albumSpecsOf("12A4R", "WP");
     const int m = lBindingMargin;
     frmVendaro& main = openAlbum("12A4R", "WP", 12, {{2, el("PICTURE", m + 10)}, {4, el("TEXT", m + 300)}});
     const QList<int> page2 = lefts(2), page4 = lefts(4);
@@ -327,7 +327,7 @@ TEST_F(FrmVendaroOptionsTest, NoOrARefusalLeavesTheAlbumAsItWas) {
 // --- the margin queries --------------------------------------------------------------------------
 
 TEST_F(FrmVendaroOptionsTest, TheMarginQueriesLookAtTheBindingSideAndAnswerTrueOnErrors) {
-    specsOf("12A4", "WP");
+    albumSpecsOf("12A4", "WP");
     const int m = lBindingMargin, W = lPageWidth;
     openAlbum("12A4", "WP", 24,
               {{1, el("PICTURE", m)},

@@ -13,8 +13,8 @@ inline float fZoomCvr = 1.0f;
 // The cover part shown on the cover tabs (element of the cover canvases).
 inline int iCurCover = 0;
 
-// Pixels per layout unit at which the page or cover part being edited fits the editor area, and
-// the size it is shown at (pixels, at zoom 1).
+// Twips per layout unit at which the page or cover part being edited fits the editor area, and the
+// size it is shown at (twips, at zoom 1).
 inline float fResz = 0.0f;
 inline int32_t lViewWidth = 0;
 inline int32_t lViewHeight = 0;

@@ -1,0 +1,57 @@
+#pragma once
+// The look of a page canvas: its background picture (faded, mirrored on left pages), paper colour,
+// gradient or pattern, with the album's own look as the fallback.
+//
+// The page builder draws the look first and the frames on top. A page's own look comes first; the
+// album default (the ALBUM root's BACKGROUND or PAPERCOLOR) shows where a page has none. Background
+// files come from the album folder (the user's own pictures, named by digits) or from the format's
+// backgrounds folder; a file found in neither is shown as missing, a plain white page, and the
+// document keeps its name. The scratch buffers are frmAbout's background surfaces; the album
+// default is loaded into them once and again only when what it depends on changes.
+
+#include <pugixml.hpp>
+
+#include <QString>
+
+namespace platform {
+class PictureBox;
+}
+
+namespace modGlobal {
+
+// The folder, ending in "\", of the library backgrounds of page (or cover part) `number`.
+QString GetBGPath(int number);
+
+} // namespace modGlobal
+
+namespace modVendaroExtra {
+
+// What a PAGE (or the ALBUM root) shows: the first kind that is set.
+enum class PageLookKind { None, Background, PaperColor, Gradient, Pattern };
+PageLookKind LookKindOf(const pugi::xml_node& element);
+
+// A background that is the user's own picture: the name less its last four characters is digits.
+bool IsOwnBackground(const QString& name);
+
+// Left pages show a library background mirrored; these say when.
+bool MirrorPageBackground(int nr, const QString& name);
+bool MirrorAlbumDefaultEdit(int nr, const QString& rootBackground);
+bool MirrorAlbumDefaultOverview(int nr, const QString& rootBackground);
+
+// The file a page's background is read from, "" when it is in none of the folders looked in (or
+// its name would leave them). Overview looks in the album folder, then the page's backgrounds
+// folder; edit mode looks for a library background in the backgrounds folder only.
+QString PageBackgroundFile(const QString& name, int nr, bool overview);
+
+// The seven look attributes, written empty where the element lacks them (no changed notification).
+void AddPageLookAttributes(pugi::xml_node element);
+
+// Draws the look of a PAGE element onto its canvas: at thumbnail size in overview mode, at the
+// editing view's size (lViewWidth by lViewHeight, zoom 1) in edit mode. Never moves or sizes it.
+void DrawPageLook(platform::PictureBox& canvas, pugi::xml_node page, bool overview);
+
+// Forgets the prepared album default, so that the next page build loads it again (after the
+// album-wide background changed its file but not its name, or a new album was opened).
+void ForgetAlbumLook();
+
+} // namespace modVendaroExtra
