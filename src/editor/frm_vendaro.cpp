@@ -406,6 +406,29 @@ void frmVendaro::CreatePanes() {
     Create(frmTxtPage, QStringLiteral("frmTxtPage"), &frmPage(0));
     Create(ftxtPage, QStringLiteral("ftxtPage"), &frmPage(0));
     Create(gifClipartCvr, QStringLiteral("gifClipartCvr"), &frmCvr(0));
+    // Picture frame slots: a light grey container without border, its border line and picture; the
+    // inner surface of rounded frames; the holder and pixel-scale drawing of turned frames.
+    const auto frameSlot = [&](const QString& side, platform::PictureBox* part, ControlArray<PictureBox>& frm,
+                               ControlArray<platform::Image>& pic, ControlArray<Shape>& shp, ControlArray<PictureBox>& inner,
+                               ControlArray<Frame>& rot, ControlArray<PictureBox>& picRot) {
+        PictureBox& box = Create(frm, QStringLiteral("frmPic") + side, part);
+        box.SetBorderStyle(0);
+        box.SetAutoRedraw(true);
+        box.SetBackColor(0xE0E0E0);
+        Create(shp, QStringLiteral("shpPic") + side, &box);
+        Create(pic, QStringLiteral("pic") + side, &box).SetStretch(true);
+        PictureBox& surface = Create(inner, QStringLiteral("framePic") + side, &box);
+        surface.SetBorderStyle(0);
+        surface.SetBackColor(0xE0E0E0);
+        Frame& holder = Create(rot, QStringLiteral("frmPic") + side + QStringLiteral("Rot"), part);
+        holder.SetBorderStyle(0);
+        holder.SetBackColor(0xE0E0E0);
+        PictureBox& drawing = Create(picRot, QStringLiteral("pic") + side + QStringLiteral("Rot"), &holder);
+        drawing.SetBorderStyle(0);
+        drawing.SetScaleMode(vbPixels);
+    };
+    frameSlot(QStringLiteral("Page"), &frmPage(0), frmPicPage, picPage, shpPicPage, framePicPage, frmPicPageRot, picPageRot);
+    frameSlot(QStringLiteral("Cvr"), &frmCvr(0), frmPicCvr, picCvr, shpPicCvr, framePicCvr, frmPicCvrRot, picCvrRot);
     Create(txtCvr, QStringLiteral("txtCvr"), &frmCvr(0));
     Create(txtCvrRot, QStringLiteral("txtCvrRot"), &frmCvr(0));
     Create(frmTxtCvr, QStringLiteral("frmTxtCvr"), &frmCvr(0));

@@ -234,6 +234,9 @@ public:
     void UnloadPageControls(int16_t page) override;
     void UnloadCover(int iCvr) override;
     void UnloadTxt(int iIndex);
+    // A frame's controls but its picture, which stays loaded, hidden, on the shown page or cover part.
+    void UnloadPic(int iIndex);
+    void UnloadPicCvr(int iIndex);
     void UnloadTxtCvr(int iIndex);
     // The display scale at which lWidth x lHeight layout units fit the editor area, and the page
     // area, the shown canvas and the page buttons placed for it.
@@ -284,6 +287,11 @@ public:
     // the window's design elements; the canvas loads the others.
     platform::PictureBox* picDyn = nullptr;
     platform::ControlArray<platform::PictureBox> gifClipart, gifClipartCvr;
+    // The controls of a picture frame slot (picture_frames.h), one element per control index.
+    platform::ControlArray<platform::PictureBox> frmPicPage, framePicPage, picPageRot, frmPicCvr, framePicCvr, picCvrRot;
+    platform::ControlArray<platform::Image> picPage, picCvr;
+    platform::ControlArray<platform::Shape> shpPicPage, shpPicCvr;
+    platform::ControlArray<platform::Frame> frmPicPageRot, frmPicCvrRot;
     platform::ControlArray<platform::RichTextBox> txtPage, txtCvr;
     platform::ControlArray<platform::PictureBox> txtPageRot, txtCvrRot, frmTxtPage, frmTxtCvr, ftxtPage;
     platform::ControlArray<platform::TextBox> txtDyn;

@@ -39,6 +39,25 @@ pugi::xml_node PageElement(int nr) {
     return {};
 }
 
+// The picture frame slots of pages or of cover parts in an index range; inner controls first.
+void UnloadFrameSlots(frmVendaro& w, bool cover, int from = 1, int to = std::numeric_limits<int>::max()) {
+    if (cover) {
+        UnloadAbove(w.picCvr, from, to);
+        UnloadAbove(w.shpPicCvr, from, to);
+        UnloadAbove(w.framePicCvr, from, to);
+        UnloadAbove(w.picCvrRot, from, to);
+        UnloadAbove(w.frmPicCvrRot, from, to);
+        UnloadAbove(w.frmPicCvr, from, to);
+    } else {
+        UnloadAbove(w.picPage, from, to);
+        UnloadAbove(w.shpPicPage, from, to);
+        UnloadAbove(w.framePicPage, from, to);
+        UnloadAbove(w.picPageRot, from, to);
+        UnloadAbove(w.frmPicPageRot, from, to);
+        UnloadAbove(w.frmPicPage, from, to);
+    }
+}
+
 constexpr int kButton = 32;     // page buttons, pixels
 constexpr int kButtonGap = 4;
 constexpr int kMargin = 4;
@@ -60,11 +79,13 @@ void frmVendaro::UnloadPages() {
     UnloadAbove(txtPageRot);
     UnloadAbove(frmTxtPage);
     UnloadAbove(gifClipart);
+    UnloadFrameSlots(*this, false);
     UnloadAbove(ftxtPage);
     UnloadAbove(txtCvr);
     UnloadAbove(txtCvrRot);
     UnloadAbove(frmTxtCvr);
     UnloadAbove(gifClipartCvr);
+    UnloadFrameSlots(*this, true);
     UnloadAbove(frmPage);
     UnloadAbove(optPage);
     UnloadAbove(frmCvr);
@@ -81,6 +102,7 @@ void frmVendaro::UnloadPage(int16_t iPg) {
     if (iMaxTxt > 0)
         for (int i = (iPg - 1) * iMaxTxt + 1; i <= iPg * iMaxTxt; ++i) UnloadTxt(i);
     if (iMaxPic > 0) UnloadAbove(gifClipart, (iPg - 1) * iMaxPic + 1, iPg * iMaxPic);
+    if (iMaxPic > 0) UnloadFrameSlots(*this, false, (iPg - 1) * iMaxPic + 1, iPg * iMaxPic);
     UnloadAbove(ftxtPage, (iPg - 1) * kMaxFixedTxt + 1, iPg * kMaxFixedTxt);
 }
 
@@ -102,6 +124,38 @@ void frmVendaro::UnloadCover(int iCvr) {
     if (iMaxTxt > 0)
         for (int i = (iCvr - 1) * iMaxTxt + 1; i <= iCvr * iMaxTxt; ++i) UnloadTxtCvr(i);
     if (iMaxPic > 0) UnloadAbove(gifClipartCvr, (iCvr - 1) * iMaxPic + 1, iCvr * iMaxPic);
+    if (iMaxPic > 0) UnloadFrameSlots(*this, true, (iCvr - 1) * iMaxPic + 1, iCvr * iMaxPic);
+}
+
+namespace {
+// The picture survives on the shown part's canvas for a rebuild that takes it over.
+template <class Side>
+void UnloadFrameButPicture(platform::ControlArray<platform::Image>& pic, platform::ControlArray<platform::PictureBox>& parts,
+                           int shown, int index, Side&& rest) {
+    if (index < 1) return;
+    if (pic.Exists(index))
+        platform::Ignore([&] {
+            pic(index).SetVisible(false);
+            if (parts.Exists(shown)) pic(index).SetContainer(&parts(shown));
+        });
+    rest();
+}
+} // namespace
+
+void frmVendaro::UnloadPic(int iIndex) {
+    UnloadFrameButPicture(picPage, frmPage, iCurPage, iIndex, [&] {
+        for (auto* a : {&shpPicPage}) UnloadAbove(*a, iIndex, iIndex);
+        for (auto* a : {&framePicPage, &frmPicPage, &picPageRot}) UnloadAbove(*a, iIndex, iIndex);
+        UnloadAbove(frmPicPageRot, iIndex, iIndex);
+    });
+}
+
+void frmVendaro::UnloadPicCvr(int iIndex) {
+    UnloadFrameButPicture(picCvr, frmCvr, iCurCover, iIndex, [&] {
+        UnloadAbove(shpPicCvr, iIndex, iIndex);
+        for (auto* a : {&framePicCvr, &frmPicCvr, &picCvrRot}) UnloadAbove(*a, iIndex, iIndex);
+        UnloadAbove(frmPicCvrRot, iIndex, iIndex);
+    });
 }
 
 void frmVendaro::UnloadTxt(int iIndex) {

@@ -14,6 +14,7 @@
 #include "editor/canvas/view_state.h"
 #include "editor/frm_vendaro.h"
 #include "editor/page_look.h"
+#include "editor/picture_frames.h"
 #include "layouts/frame_slots.h"
 #include "layouts/layout_library.h"
 #include "platform/errors.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 using namespace modGlobal;
 
@@ -65,10 +67,11 @@ void PaintPaper(platform::PictureBox& canvas) {
 }
 
 // Each frame as an outline over what the canvas shows; the words of text frames only at editing scale.
-void PaintPlain(platform::PictureBox& canvas, const pugi::xml_node& part, double scale, bool words) {
+void PaintPlain(platform::PictureBox& canvas, const pugi::xml_node& part, double scale, bool words, bool framesBuilt) {
     if (!part) return;
     for (pugi::xml_node e : part.children()) {
         if (e.type() != pugi::node_element) continue;
+        if (framesBuilt && std::strcmp(e.name(), xmlel::PICTURE) == 0) continue;
         const QString name = QString::fromUtf8(e.name());
         const bool picture = IsPictureKind(e.name()), text = IsTextKind(e.name());
         if (!picture && !text) continue;
@@ -97,6 +100,23 @@ double OverviewScale(const platform::PictureBox&) { return double(fScale) / plat
 
 // Pixels per layout unit at editing scale: fResz is twips per layout unit.
 double EditScale(float zoom) { return double(fResz) * zoom / platform::TwipsPerPixelX(); }
+
+// Every PICTURE of a page or cover part as a picture frame in its slot, (part - 1) x iMaxPic + k.
+// Elements beyond the part's slots would take the next part's indices: they are left out and reported.
+template <class Build>
+void BuildPictureFrames(const pugi::xml_node& part, int nr, const QString& location, Build&& build) {
+    if (!part || iMaxPic < 1) return;
+    int k = 0;
+    for (pugi::xml_node picture : part.children(xmlel::PICTURE)) {
+        if (++k > iMaxPic) {
+            platform::Step(location, [&] {
+                platform::Raise(platform::errSubscript, QStringLiteral("More than %1 pictures on part %2").arg(iMaxPic).arg(nr));
+            });
+            return;
+        }
+        build(picture, (nr - 1) * iMaxPic + k);
+    }
+}
 
 } // namespace
 
@@ -166,7 +186,10 @@ void CreatePage(pugi::xml_node page, bool overview) {
     AddPageLookAttributes(domAlbum.documentElement());
     AddPageLookAttributes(page);
     DrawPageLook(canvas, page, overview);
-    PaintPlain(canvas, page, overview ? OverviewScale(canvas) : EditScale(fZoom), !overview);
+    PaintPlain(canvas, page, overview ? OverviewScale(canvas) : EditScale(fZoom), !overview, !bTheme);
+    if (!bTheme)
+        BuildPictureFrames(page, n, QStringLiteral("modVendaroExtra:CreatePage"),
+                           [&](pugi::xml_node picture, int index) { CreatePic(picture, index, overview, false); });
 }
 
 void CreateCover(pugi::xml_node cover) {
@@ -174,7 +197,9 @@ void CreateCover(pugi::xml_node cover) {
     const int n = sCover == QStringLiteral("SP") ? 1 : NrOf(cover);
     if (n < 1 || !w.frmCvr.Exists(n)) return;
     PaintPaper(w.frmCvr(n));
-    PaintPlain(w.frmCvr(n), cover, EditScale(fZoomCvr), true);
+    PaintPlain(w.frmCvr(n), cover, EditScale(fZoomCvr), true, true);
+    BuildPictureFrames(cover, n, QStringLiteral("modVendaroExtra:CreateCover"),
+                       [&](pugi::xml_node picture, int index) { CreatePicCvr(picture, index, false); });
 }
 
 void CreateTabs() {

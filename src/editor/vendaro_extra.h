@@ -3,9 +3,10 @@
 // and cover canvases from their documents, the view tabs, repaint and stacking, page bitmaps, text
 // frames, binding marks and the loaded-slot tests.
 //
-// A page shows its look (background picture, paper colour, gradient or pattern: page_look.h); its
-// frames are plain for now, an outline of each and the words of text frames, and cover parts show
-// plain paper. The full painters replace them behind the same names.
+// A page shows its look (background picture, paper colour, gradient or pattern: page_look.h) and its
+// picture frames (picture_frames.h); its other frames are plain for now, an outline of each and the
+// words of text frames, and cover parts show plain paper under their picture frames. The full
+// painters replace them behind the same names.
 
 #include <pugixml.hpp>
 

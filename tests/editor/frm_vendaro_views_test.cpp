@@ -334,10 +334,10 @@ TEST_F(FrmVendaroViewsTest, ThePictureButtonAddsAnEmptyFrameUntilThePageIsFull) 
     EXPECT_FALSE(bSaved);
 
     {
-        platform::PictureBox& canvas = main.frmPage(1);
-        const double scale = double(fResz) / platform::TwipsPerPixelX();
-        const int x = int((value("LEFT") + value("WIDTH") / 2) * scale), y = int((value("TOP") + value("HEIGHT") / 2) * scale);
-        EXPECT_EQ(canvas.Point(canvas.PixelsToUnitsX(x, true), canvas.PixelsToUnitsY(y, true)), 0xEEEEEE) << "the new frame is drawn on the page at editing scale";
+        // The new frame is built in the page's first slot at editing scale.
+        ASSERT_TRUE(main.frmPicPage.Exists(1));
+        EXPECT_TRUE(main.frmPicPage(1).Visible());
+        EXPECT_NEAR(main.frmPicPage(1).Width(), value("WIDTH") * fResz, 2);
     }
     for (int i = 1; i < iMaxPic; ++i) page.append_child("PICTURE");
     main.cmdPage_Click(1);

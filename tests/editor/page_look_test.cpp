@@ -411,8 +411,9 @@ TEST_F(PageLookTest, FramesAreDrawnOverTheLook) {
     for (const char* a : {"LEFT", "TOP"}) platform::SetAttr(frame, a, QStringLiteral("0"));
     platform::SetAttr(frame, "WIDTH", QString::number(lPageWidth / 2));
     platform::SetAttr(frame, "HEIGHT", QString::number(lPageHeight / 2));
-    const QImage image = build(main, 1, false);
-    EXPECT_EQ(at(image, 0.25, 0.25), qRgb(0xEE, 0xEE, 0xEE));
+    build(main, 1, false);
+    const QImage image = main.frmPage(1).widget()->grab().toImage();
+    EXPECT_EQ(QColor(at(image, 0.25, 0.25)).rgb(), qRgb(0xE0, 0xE0, 0xE0));
     EXPECT_TRUE(Near(at(image, 0.75, 0.75), qRgb(0x33, 0x66, 0x99)));
 }
 

@@ -1,0 +1,407 @@
+#include "editor/picture_frames.h"
+
+#include "app/colour.h"
+#include "app/edition.h"
+#include "app/settings_state.h"
+#include "app/startup_state.h"
+#include "catalogue/album_spec.h"
+#include "document/album_documents.h"
+#include "document/album_state.h"
+#include "editor/canvas/view_state.h"
+#include "editor/frm_vendaro.h"
+#include "imaging/drop_shadow.h"
+#include "imaging/fade_picture.h"
+#include "imaging/rotate_picture.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/strings.h"
+#include "platform/xml.h"
+
+#include <QPainterPath>
+#include <QPolygon>
+#include <QRegion>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace modGlobal;
+
+namespace picframes {
+
+void WriteDefaults(pugi::xml_node picture) {
+    for (const char* name : {"BORDERWIDTH", "ELLIPSE", "ROUNDRECT"})
+        if (platform::Attr(picture, name).isEmpty())
+            platform::SetAttr(picture, name, QString::fromLatin1(name[0] == 'B' ? "0.0" : "0"));
+    for (const char* name : {"FILLCOLOR", "SHADOW", "TRANSPARENCY"})
+        if (!platform::HasAttr(picture, name)) platform::SetAttr(picture, name, QString());
+}
+
+int BorderPixels(const QString& borderWidth, double shownPixels, int widthMM) {
+    if (widthMM <= 0) return 1;
+    double mm = 0.5;
+    if (borderWidth != QStringLiteral("0.5")) mm = borderWidth.isEmpty() || !borderWidth[0].isDigit() ? 0 : borderWidth[0].digitValue();
+    const int n = int(std::nearbyint(mm * shownPixels / widthMM));
+    return n == 0 ? 1 : n;
+}
+
+QString ShapeCode(const pugi::xml_node& picture, bool pictureFound, bool pageView) {
+    QString code;
+    if (pictureFound) {
+        if (platform::Attr(picture, "ELLIPSE") == QStringLiteral("1")) code = QStringLiteral("E");
+        const QString polygon = platform::Attr(picture, "POLYGON");
+        const int count = platform::IsNumeric(polygon) ? platform::CInt(polygon) : 0;
+        if (count > 0) code = QStringLiteral("P%1;").arg(count) + platform::Attr(picture, "POINTS");
+    }
+    if (pageView && platform::Attr(picture, "ROUNDRECT") == QStringLiteral("1")) code = QStringLiteral("R");
+    if (platform::Attr(picture, "SHADOW") == QStringLiteral("1")) code = QStringLiteral("S");
+    return code;
+}
+
+bool IsRotated(const pugi::xml_node& picture) {
+    const QString r = platform::Attr(picture, "ROTATION");
+    return platform::HasAttr(picture, "ROTATION") && !r.isEmpty() && r != QStringLiteral("0");
+}
+
+QString BorderColour(const pugi::xml_node& picture, const QString& albumColour, bool cover) {
+    if (platform::Attr(picture, "BORDERWIDTH") == QStringLiteral("0.0")) return {};
+    const QString own = platform::Attr(picture, "BORDERCOLOR");
+    if (!own.isEmpty()) return own;
+    // A cover border without a colour of its own is black rather than invisible.
+    return cover ? QStringLiteral("000000") : albumColour;
+}
+
+} // namespace picframes
+
+namespace {
+
+using platform::ControlArray;
+
+// What the page and cover builds differ in.
+struct FrameSide {
+    ControlArray<platform::PictureBox>& frm;
+    ControlArray<platform::Image>& pic;
+    ControlArray<platform::Shape>& shp;
+    ControlArray<platform::PictureBox>& frame;
+    ControlArray<platform::Frame>& rot;
+    ControlArray<platform::PictureBox>& picRot;
+    ControlArray<platform::PictureBox>& parents;
+    float zoom;
+    int widthMM;
+    bool cover;
+    QString location;
+};
+
+FrameSide PageSide(frmVendaro& w) {
+    return {w.frmPicPage, w.picPage, w.shpPicPage, w.framePicPage, w.frmPicPageRot, w.picPageRot, w.frmPage,
+            fZoom, iPageWidthMM, false, QStringLiteral("modVendaroExtra:CreatePic")};
+}
+FrameSide CoverSide(frmVendaro& w) {
+    return {w.frmPicCvr, w.picCvr, w.shpPicCvr, w.framePicCvr, w.frmPicCvrRot, w.picCvrRot, w.frmCvr,
+            fZoomCvr, iCoverWidthMM, true, QStringLiteral("modVendaroExtra:CreatePicCvr")};
+}
+
+double R(double v) { return std::nearbyint(v); }
+double Num(const pugi::xml_node& e, const char* name) {
+    const QString t = platform::Attr(e, name);
+    return platform::IsNumeric(t) ? platform::CDbl(t) : 0.0;
+}
+
+QSize PixelSize(const platform::Control& c) { return c.widget() ? c.widget()->size() : QSize(); }
+
+QRegion RoundedRegion(int w, int h) {
+    const double e = std::min(w, h) / 10.0;
+    QPainterPath path;
+    path.addRoundedRect(QRectF(0, 0, w, h), e / 2, e / 2);
+    return QRegion(path.toFillPolygon().toPolygon(), Qt::WindingFill);
+}
+
+// The frame clipped to the ellipse of its box; a shown border line lends the ring its colour.
+void DrawEllipse(platform::PictureBox& frm, const platform::Shape& shp) {
+    if (shp.Visible()) frm.SetBackColor(shp.BorderColor());
+    const QSize s = PixelSize(frm);
+    frm.SetWindowRegion(QRegion(0, 0, s.width(), s.height(), QRegion::Ellipse));
+}
+
+// The frame clipped to the polygon of its tag, the vertex list stretched over its box.
+void DrawPolygon(platform::PictureBox& frm) {
+    const QString list = frm.Tag().section(u';', 1);
+    QPolygonF pts;
+    double maxX = 0, maxY = 0;
+    for (const QString& pair : list.split(u' ', Qt::SkipEmptyParts)) {
+        const double x = pair.section(u',', 0, 0).toDouble(), y = pair.section(u',', 1, 1).toDouble();
+        pts << QPointF(x, y);
+        maxX = std::max(maxX, x);
+        maxY = std::max(maxY, y);
+    }
+    if (pts.size() < 3 || maxX <= 0 || maxY <= 0) return;
+    const QSize s = PixelSize(frm);
+    QPolygon scaled;
+    for (const QPointF& p : pts) scaled << QPoint(int(R(p.x() * s.width() / maxX)), int(R(p.y() * s.height() / maxY)));
+    frm.SetWindowRegion(QRegion(scaled, Qt::WindingFill));
+}
+
+void DrawRoundRect(const FrameSide& side, int index, bool placed) {
+    platform::PictureBox& frm = side.frm(index);
+    const QSize s = PixelSize(frm);
+    frm.SetWindowRegion(RoundedRegion(s.width() + 1, s.height() + 1));
+    if (side.frame.Exists(index)) {
+        const QSize i = PixelSize(side.frame(index));
+        const int extra = placed ? 1 : 0;
+        side.frame(index).SetWindowRegion(RoundedRegion(i.width() + extra, i.height() + extra));
+    }
+}
+
+// The picture redrawn faded towards white: the turned drawing when there is one, else inside the
+// container with the picture control hidden.
+void DrawFadePicture(const FrameSide& side, int index) {
+    platform::Image& pic = side.pic(index);
+    const int percent = platform::CInt(pic.Tag());
+    const uint8_t alpha = modFadePicture::FadeAlpha(percent);
+    if (side.picRot.Exists(index)) {
+        platform::PictureBox& picRot = side.picRot(index);
+        modRotatePicture::RotatePicture(side.frm(index), side.shp(index), side.rot(index), picRot, &pic);
+        QImage white(picRot.Image().size(), QImage::Format_RGB32);
+        white.fill(Qt::white);
+        const QImage faded = modFadePicture::Faded(picRot.Image(), white, alpha);
+        picRot.Cls();
+        picRot.SetPicture(faded);
+        return;
+    }
+    platform::PictureBox& frm = side.frm(index);
+    QImage white(std::max(1, PixelSize(pic).width()), std::max(1, PixelSize(pic).height()), QImage::Format_RGB32);
+    white.fill(Qt::white);
+    frm.PaintPicture(modFadePicture::Faded(pic.Picture().scaled(white.size()), white, alpha), pic.Left(), pic.Top(),
+                     pic.Width(), pic.Height());
+    pic.SetVisible(false);
+}
+
+void Build(const FrameSide& side, pugi::xml_node e, int index, bool bOverview, bool bReuse) {
+    if (iMaxPic < 1 || index < 1) return;
+    const int p = (index - 1) / iMaxPic + 1;
+    if (!side.parents.Exists(p)) return;
+    platform::PictureBox& parent = side.parents(p);
+    platform::Guard g(side.location);
+    const double tx = iTwipsPerPixelX, ty = iTwipsPerPixelY;
+
+    // 1. Container and border shape; a slot still loaded (a cover rebuilt on zoom) is used as it is.
+    const auto load = [&](auto& array, platform::Container* into) {
+        platform::Ignore([&] {
+            if (!array.Exists(index)) array.Load(index);
+        });
+        if (array.Exists(index)) array(index).SetContainer(into);
+    };
+    load(side.frm, &parent);
+    if (!side.frm.Exists(index)) return;
+    platform::PictureBox& frm = side.frm(index);
+    load(side.shp, &frm);
+    if (!side.shp.Exists(index)) return;
+    platform::Shape& shp = side.shp(index);
+    frm.SetTag(QString());
+    frm.SetWindowRegion(std::nullopt);
+
+    // 2, 3. Frame box, above the frames built before it.
+    const double s = bOverview ? double(fScale) : double(fResz) * side.zoom;
+    g.Step([&] { frm.Move(R(Num(e, "LEFT") * s), R(Num(e, "TOP") * s), R(Num(e, "WIDTH") * s), R(Num(e, "HEIGHT") * s)); });
+    g.Step([&] { shp.Move(0, 0, frm.Width(), frm.Height()); });
+    g.Step([&] { frm.ZOrder(0); });
+
+    // 4 - 6. Defaults, border width and colour.
+    picframes::WriteDefaults(e);
+    shp.SetTag(platform::Attr(e, "BORDERWIDTH"));
+    const QString c = picframes::BorderColour(e, platform::Attr(domAlbum.documentElement(), "BORDERCOLOR"), side.cover);
+    const QString fill = platform::Attr(e, "FILLCOLOR");
+    const QString file = platform::Attr(e, "FILE");
+
+    // 8, 9. The picture. A name that leaves the album folder or a file that is gone shows the frame empty.
+    bool placed = false;
+    if (!file.isEmpty()) {
+        if (bReuse && side.pic.Exists(index)) {
+            placed = !side.pic(index).Picture().isNull();
+        } else if (!sAlbumsRoot.isEmpty() && !sAlbumName.isEmpty()) {
+            const QString path = platform::ConfinedPath(sAlbumsRoot + sAlbumName + u'\\', file);
+            if (!path.isEmpty() && platform::FileExists(path)) {
+                g.Step([&] { if (!side.pic.Exists(index)) side.pic.Load(index); });
+                if (side.pic.Exists(index)) {
+                    try {
+                        side.pic(index).LoadPictureFile(path);
+                        placed = true;
+                    } catch (const std::exception&) {
+                        platform::MsgBox(QStringLiteral("Error loading picture '") + sAlbumsRoot + sAlbumName + u'\\' + file +
+                                             QStringLiteral("'."),
+                                         platform::vbCritical, sBrandName);
+                    }
+                }
+            }
+        }
+        if (!placed && side.pic.Exists(index)) platform::Ignore([&] { side.pic.Unload(index); });
+    }
+    platform::Image* pic = placed ? &side.pic(index) : nullptr;
+
+    if (!pic) {
+        // 7. An empty frame: outlined unless a fill stands in for it.
+        shp.SetBorderColor(c.isEmpty() ? 0 : RGB2VB(c));
+        shp.SetBorderWidth(1);
+        frm.SetBackColor(0xE0E0E0);
+        if (!fill.isEmpty()) frm.SetBackColor(RGB2VB(fill));
+        const bool outline = fill.isEmpty() || !c.isEmpty();
+        shp.SetVisible(outline);
+        if (outline) shp.ZOrder(0);
+    } else {
+        g.Step([&] {
+            pic->SetContainer(&frm);
+            pic->SetStretch(true);
+            pic->SetVisible(true);
+            pic->Move(0, 0, frm.Width(), frm.Height());
+        });
+        // The clip shapes need a picture; rounding and shadow come later and win.
+        QString code = picframes::ShapeCode(e, true, false);
+        if (code == QStringLiteral("S") || code == QStringLiteral("R")) {
+            pugi::xml_node copy = e;
+            code = platform::Attr(copy, "ELLIPSE") == QStringLiteral("1") ? QStringLiteral("E") : QString();
+            const QString polygon = platform::Attr(copy, "POLYGON");
+            if (platform::IsNumeric(polygon) && platform::CInt(polygon) > 0)
+                code = QStringLiteral("P%1;").arg(platform::CInt(polygon)) + platform::Attr(copy, "POINTS");
+        }
+        frm.SetTag(code);
+        if (frm.Tag().startsWith(u'P')) g.Step([&] { DrawPolygon(frm); });
+        // 10. Border line of a picture frame.
+        if (c.isEmpty()) shp.SetVisible(false);
+        else {
+            shp.SetBorderColor(RGB2VB(c));
+            shp.SetBorderWidth(1);
+            shp.SetVisible(true);
+            shp.ZOrder(0);
+            frm.SetBackColor(RGB2VB(c));
+        }
+    }
+
+    // 11. Border thickness: the frame grows by n pixels on every side.
+    int n = 0;
+    const bool bordered = shp.Tag() != QStringLiteral("0.0");
+    if (bordered && !bOverview) {
+        g.Step([&] {
+            n = picframes::BorderPixels(shp.Tag(), parent.Width(), side.widthMM);
+            frm.Move(R(frm.Left() - n * tx), R(frm.Top() - n * ty), R(frm.Width() + 2 * n * tx), R(frm.Height() + 2 * n * ty));
+            const double W = frm.Width(), H = frm.Height();
+            if (pic) pic->Move(R(n * tx), R(n * ty), R(W - 2 * n * tx), R(H - 2 * n * ty));
+            shp.Move(R((n - 0.5) * tx / 2), R((n - 0.5) * ty / 2), R(W - (n - 1) * tx), R(H - (n - 1) * ty));
+            shp.SetBorderWidth(n);
+        });
+    }
+
+    // 12. Ellipse.
+    if (frm.Tag() == QStringLiteral("E")) {
+        g.Step([&] {
+            if (bordered) {
+                const int bw = shp.BorderWidth();
+                shp.SetShapeType(platform::vbShapeOval);
+                shp.Move(R((bw - 1) * tx / 2), R((bw - 1) * ty / 2), R(frm.Width() - bw * tx), R(frm.Height() - bw * ty));
+                if (!bOverview || side.cover) shp.SetBorderWidth(bw + 1);
+            }
+            DrawEllipse(frm, shp);
+        });
+    } else {
+        shp.SetShapeType(platform::vbShapeRectangle);
+    }
+
+    // 13. Rounded corners, a bordered frame showing its border as a ring around an inner surface.
+    if (platform::Attr(e, "ROUNDRECT") == QStringLiteral("1") && !bOverview) {
+        frm.SetTag(QStringLiteral("R"));
+        g.Step([&] {
+            if (bordered || (!pic && fill.isEmpty())) {
+                shp.SetVisible(false);
+                if (!side.frame.Exists(index)) side.frame.Load(index);
+                platform::PictureBox& inner = side.frame(index);
+                inner.SetContainer(&frm);
+                inner.SetBackColor(frm.BackColor());
+                frm.SetBackColor(shp.BorderColor());
+                const double W = frm.Width(), H = frm.Height(), bw = shp.BorderWidth();
+                if (pic) {
+                    inner.Move(pic->Left(), pic->Top(), pic->Width(), pic->Height());
+                    pic->SetContainer(&inner);
+                    pic->Move(0, 0, inner.Width(), inner.Height());
+                } else if (!bordered) {
+                    inner.Move(tx, ty, W - tx, H - ty);
+                } else {
+                    inner.Move(R(bw * tx), R(bw * ty), R(W - 2 * bw * tx + tx), R(H - 2 * bw * ty + ty));
+                }
+                inner.SetVisible(true);
+                inner.ZOrder(0);
+            }
+            DrawRoundRect(side, index, pic != nullptr);
+        });
+    }
+
+    // 14. An unturned frame is shown; a turned one only through its holder.
+    if (!picframes::IsRotated(e)) {
+        frm.SetVisible(true);
+    } else {
+        // 15 - 19. The turned set.
+        load(side.rot, &parent);
+        if (!side.rot.Exists(index)) return;
+        platform::Frame& holder = side.rot(index);
+        load(side.picRot, &holder);
+        if (!side.picRot.Exists(index)) return;
+        platform::PictureBox& drawing = side.picRot(index);
+        frm.SetVisible(false);
+        const int bw = shp.BorderWidth();
+        g.Step([&] {
+            if (bOverview) frm.Move(frm.Left(), frm.Top(), R(Num(e, "WIDTH2") * fScale), R(Num(e, "HEIGHT2") * fScale));
+            else {
+                const double grow = bordered ? 1 : 0;
+                frm.Move(frm.Left(), frm.Top(), R(Num(e, "WIDTH2") * s + grow * 2 * bw * tx),
+                         R(Num(e, "HEIGHT2") * s + grow * 2 * bw * ty));
+            }
+        });
+        g.Step([&] {
+            const double W = frm.Width(), H = frm.Height();
+            if (bordered && !bOverview)
+                holder.Move(R(frm.Left() + bw * tx), R(frm.Top() + bw * ty), R(W - 2 * bw * tx), R(H - 2 * bw * ty));
+            else holder.Move(frm.Left(), frm.Top(), W, H);
+            drawing.Move(0, 0, W, H);
+            shp.Move(0, 0, W, H);
+            if (bordered && !bOverview) {
+                // The cover's line ends one pixel shorter than the page's.
+                const double less = side.cover ? n : n - 1;
+                shp.Move(R(n * tx / 2), R(n * ty / 2), R(W - less * tx), R(H - less * ty));
+            }
+        });
+        drawing.SetTag(platform::Attr(e, "ROTATION"));
+        holder.SetTag(fill);
+        g.Step([&] {
+            if (pic) pic->Move(pic->Left(), pic->Top(), frm.Width(), frm.Height());
+            modRotatePicture::RotatePicture(frm, shp, holder, drawing, pic);
+            holder.ZOrder(0);
+        });
+    }
+
+    // 20. Fade.
+    const QString fade = platform::Attr(e, "TRANSPARENCY");
+    if (pic && !fade.isEmpty() && fade != QStringLiteral("0")) {
+        pic->SetTag(fade);
+        g.Step([&] { DrawFadePicture(side, index); });
+    }
+
+    // 21. Drop shadow; drawn only in the editing views.
+    if (platform::Attr(e, "SHADOW") == QStringLiteral("1")) {
+        frm.SetTag(QStringLiteral("S"));
+        if (!bOverview) g.Step([&] { modDropShadow::DrawDropShadow(frm); });
+    }
+}
+
+} // namespace
+
+namespace modVendaroExtra {
+
+void CreatePic(pugi::xml_node picElem, int index, bool bOverview, bool bReuse) {
+    frmVendaro& w = frmVendaro::Instance();
+    Build(PageSide(w), picElem, index, bOverview, bReuse);
+}
+
+void CreatePicCvr(pugi::xml_node picElem, int index, bool bReuse) {
+    frmVendaro& w = frmVendaro::Instance();
+    Build(CoverSide(w), picElem, index, false, bReuse);
+}
+
+} // namespace modVendaroExtra

@@ -1,0 +1,40 @@
+#pragma once
+// Picture frames of pages and cover parts: one PICTURE element becomes the controls of its slot on
+// the main window (container, border shape, picture, and where asked a rounded inner surface and a
+// turned holder with its drawing), all sharing the slot's control index. The page and cover builders
+// are one build; FrameSide carries what differs between them.
+//
+// The rules the build applies are pure functions below, so that they can be checked without a window.
+
+#include <pugixml.hpp>
+
+#include <QString>
+
+namespace modVendaroExtra {
+
+// A page frame at control index (p - 1) x iMaxPic + k; bOverview builds it at thumbnail scale.
+// bReuse: picPage(index) is still loaded with its picture (after UnloadPic) and is taken over.
+void CreatePic(pugi::xml_node picElem, int index, bool bOverview, bool bReuse);
+// The cover twin, in frmCvr((index - 1) \ iMaxPic + 1), always at editing scale.
+void CreatePicCvr(pugi::xml_node picElem, int index, bool bReuse);
+
+} // namespace modVendaroExtra
+
+namespace picframes {
+
+// Fills in the attributes older documents lack: BORDERWIDTH "0.0", ELLIPSE and ROUNDRECT "0" when
+// missing or empty; FILLCOLOR, SHADOW and TRANSPARENCY empty when missing.
+void WriteDefaults(pugi::xml_node picture);
+// Border thickness in pixels of a border-width text on a part shown `shownPixels` wide that is
+// `widthMM` millimetres wide: "0.5" is half a millimetre, else the first character counts; never 0.
+int BorderPixels(const QString& borderWidth, double shownPixels, int widthMM);
+// The shape code a frame's container carries: "E", "P<n>;POINTS", "R" or "S", the last that applies
+// winning; the first two need a picture that exists, "R" only in the page view.
+QString ShapeCode(const pugi::xml_node& picture, bool pictureFound, bool pageView);
+// A ROTATION that builds the turned set: present and neither empty nor "0" (text test).
+bool IsRotated(const pugi::xml_node& picture);
+// The border colour of a frame: none without a border; a page frame without its own takes the
+// album's, a cover frame without its own is drawn black.
+QString BorderColour(const pugi::xml_node& picture, const QString& albumColour, bool cover);
+
+} // namespace picframes
