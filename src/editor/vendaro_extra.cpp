@@ -12,6 +12,7 @@
 #include "document/album_state.h"
 #include "document/pages.h"
 #include "editor/canvas/view_state.h"
+#include "editor/clipart_frames.h"
 #include "editor/frm_vendaro.h"
 #include "editor/page_look.h"
 #include "editor/picture_frames.h"
@@ -72,6 +73,8 @@ void PaintPlain(platform::PictureBox& canvas, const pugi::xml_node& part, double
     for (pugi::xml_node e : part.children()) {
         if (e.type() != pugi::node_element) continue;
         if (framesBuilt && std::strcmp(e.name(), xmlel::PICTURE) == 0) continue;
+        // Clip-art has controls of its own on both sides.
+        if (std::strcmp(e.name(), xmlel::CLIPART) == 0) continue;
         const QString name = QString::fromUtf8(e.name());
         const bool picture = IsPictureKind(e.name()), text = IsTextKind(e.name());
         if (!picture && !text) continue;
@@ -190,6 +193,7 @@ void CreatePage(pugi::xml_node page, bool overview) {
     if (!bTheme)
         BuildPictureFrames(page, n, QStringLiteral("modVendaroExtra:CreatePage"),
                            [&](pugi::xml_node picture, int index) { CreatePic(picture, index, overview, false); });
+    clipart::BuildPageClipart(page, n, overview ? double(fScale) : double(fResz) * fZoom, QStringLiteral("modVendaroExtra:CreatePage"));
 }
 
 void CreateCover(pugi::xml_node cover) {
@@ -200,6 +204,7 @@ void CreateCover(pugi::xml_node cover) {
     PaintPlain(w.frmCvr(n), cover, EditScale(fZoomCvr), true, true);
     BuildPictureFrames(cover, n, QStringLiteral("modVendaroExtra:CreateCover"),
                        [&](pugi::xml_node picture, int index) { CreatePicCvr(picture, index, false); });
+    clipart::BuildCoverClipart(cover, n, double(fResz) * fZoomCvr, QStringLiteral("modVendaroExtra:CreateCover"));
 }
 
 void CreateTabs() {

@@ -1,0 +1,43 @@
+#pragma once
+// Clip-art frames of pages and cover parts: each CLIPART element becomes one element of gifClipart
+// (page) or gifClipartCvr (cover) at index (n - 1) x iMaxPic + k, k counting the CLIPART children
+// alone. The page and cover builds and the rebuilds of one page or part share one step. The control
+// holds nothing of its own: rectangle, file and slot all follow from the element.
+
+#include <pugixml.hpp>
+
+#include <QString>
+
+#include <cstdint>
+
+namespace platform {
+class PictureBox;
+}
+
+namespace modVendaroExtra {
+
+// Rebuilds the clip-art of page iPage after its controls were unloaded; bOverview at thumbnail
+// scale, else at the page view's current zoom.
+void CreateClpPage(int16_t iPage, bool bOverview);
+// The same for cover part iPart, at the cover view's current zoom.
+void CreateClpCover(int16_t iPart);
+
+} // namespace modVendaroExtra
+
+namespace clipart {
+
+// The clip-art of one page or cover part at `scale` twips per layout unit; errors are reported at
+// `location`. Called by the page and cover builds with their own location.
+void BuildPageClipart(pugi::xml_node page, int nr, double scale, const QString& location);
+void BuildCoverClipart(pugi::xml_node part, int nr, double scale, const QString& location);
+
+// Where a FILE value lives: "_" names a copy in the album folder, anything else the data folder's
+// clip-art library. Empty when the name would leave its folder (or there is no folder).
+QString ClipartPath(const QString& file);
+
+// Stand-in for the animated-GIF control: the GIF's first frame stretched over the control, its
+// transparent pixels cut away so that the page shows through. An empty path shows an empty frame;
+// an unreadable file raises the platform's file errors after the control shows an empty frame.
+void LoadGifFile(platform::PictureBox& control, const QString& path);
+
+} // namespace clipart
