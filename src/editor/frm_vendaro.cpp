@@ -405,6 +405,16 @@ void frmVendaro::CreatePanes() {
     Create(txtPageRot, QStringLiteral("txtPageRot"), &frmPage(0));
     Create(frmTxtPage, QStringLiteral("frmTxtPage"), &frmPage(0));
     Create(ftxtPage, QStringLiteral("ftxtPage"), &frmPage(0));
+    ftxtPage(0).SetWordWrap(true);
+    ftxtPage(0).SetUseMnemonic(false);
+    ftxtPage(0).SetAlignment(platform::vbCenter);
+    Create(fpicPage, QStringLiteral("fpicPage"), &frmPage(0)).SetStretch(true);
+    Create(frmMovable, QStringLiteral("frmMovable"), &frmPage(0));
+    frmMovable->SetBorderStyle(0);
+    frmMovable->SetVisible(false);
+    Create(shpMovable, QStringLiteral("shpMovable"), frmMovable);
+    shpMovable->SetBorderStyle(0);
+    shpMovable->SetVisible(false);
     Create(gifClipartCvr, QStringLiteral("gifClipartCvr"), &frmCvr(0));
     // Picture frame slots: a light grey container without border, its border line and picture; the
     // inner surface of rounded frames; the holder and pixel-scale drawing of turned frames.

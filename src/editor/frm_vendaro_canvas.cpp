@@ -2,6 +2,7 @@
 // part to the editor area, zooming it, its guides and the commit of the selection frame. The
 // main-window link reaches them here.
 #include "editor/frm_vendaro.h"
+#include "editor/calendar_cells.h"
 
 #include "app/control_routines.h"
 #include "app/settings_state.h"
@@ -81,6 +82,8 @@ void frmVendaro::UnloadPages() {
     UnloadAbove(gifClipart);
     UnloadFrameSlots(*this, false);
     UnloadAbove(ftxtPage);
+    UnloadAbove(fpicPage);
+    calendar::ParkMovable(0);
     UnloadAbove(txtCvr);
     UnloadAbove(txtCvrRot);
     UnloadAbove(frmTxtCvr);
@@ -104,6 +107,8 @@ void frmVendaro::UnloadPage(int16_t iPg) {
     if (iMaxPic > 0) UnloadAbove(gifClipart, (iPg - 1) * iMaxPic + 1, iPg * iMaxPic);
     if (iMaxPic > 0) UnloadFrameSlots(*this, false, (iPg - 1) * iMaxPic + 1, iPg * iMaxPic);
     UnloadAbove(ftxtPage, (iPg - 1) * kMaxFixedTxt + 1, iPg * kMaxFixedTxt);
+    UnloadAbove(fpicPage, (iPg - 1) * kMaxFixedPic + 1, iPg * kMaxFixedPic);
+    calendar::ParkMovable(iPg);
 }
 
 void frmVendaro::UnloadPageControls(int16_t page) {

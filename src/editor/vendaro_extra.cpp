@@ -12,6 +12,7 @@
 #include "document/album_state.h"
 #include "document/pages.h"
 #include "editor/canvas/view_state.h"
+#include "editor/calendar_cells.h"
 #include "editor/clipart_frames.h"
 #include "editor/frm_vendaro.h"
 #include "editor/page_look.h"
@@ -73,8 +74,14 @@ void PaintPlain(platform::PictureBox& canvas, const pugi::xml_node& part, double
     for (pugi::xml_node e : part.children()) {
         if (e.type() != pugi::node_element) continue;
         if (framesBuilt && std::strcmp(e.name(), xmlel::PICTURE) == 0) continue;
-        // Clip-art has controls of its own on both sides.
+        // Clip-art and the calendar cells have controls of their own.
         if (std::strcmp(e.name(), xmlel::CLIPART) == 0) continue;
+        {
+            const char* n = e.name();
+            if (std::strcmp(n, xmlel::FIXED_PICTURE) == 0 || std::strcmp(n, xmlel::FIXED_TEXT) == 0 ||
+                std::strcmp(n, xmlel::MOVABLE_TEXT) == 0)
+                continue;
+        }
         const QString name = QString::fromUtf8(e.name());
         const bool picture = IsPictureKind(e.name()), text = IsTextKind(e.name());
         if (!picture && !text) continue;
@@ -193,7 +200,14 @@ void CreatePage(pugi::xml_node page, bool overview) {
     if (!bTheme)
         BuildPictureFrames(page, n, QStringLiteral("modVendaroExtra:CreatePage"),
                            [&](pugi::xml_node picture, int index) { CreatePic(picture, index, overview, false); });
-    clipart::BuildPageClipart(page, n, overview ? double(fScale) : double(fResz) * fZoom, QStringLiteral("modVendaroExtra:CreatePage"));
+    const double scale = overview ? double(fScale) : double(fResz) * fZoom;
+    const QString location = QStringLiteral("modVendaroExtra:CreatePage");
+    clipart::BuildPageClipart(page, n, scale, location);
+    calendar::BuildFixedPictures(page, n, scale, location);
+    const bool block = calendar::BuildMovableText(page, n, scale, overview, location);
+    calendar::BuildFixedTexts(page, n, scale, block, location);
+    // The desk calendar's block lies above everything else of the page.
+    if (block && sPageType == QStringLiteral("KALBUR")) platform::Ignore([&] { w.frmMovable->ZOrder(0); });
 }
 
 void CreateCover(pugi::xml_node cover) {
