@@ -414,4 +414,10 @@ void SetAlbumSpecs() {
     g.Step([] { SetCoverDimensions(); });
 }
 
+bool IsWallArt() {
+    for (const char* family : kWallArtFamilies)
+        if (sPageType.contains(QLatin1String(family))) return true;
+    return false;
+}
+
 } // namespace modGlobal

@@ -56,6 +56,9 @@ inline bool bAddBackground = false;
 inline bool bPanorama = false;
 inline QString sStyleType;
 
+// Wall art: the product code names one of the four materials (canvas, dibond, plexiglass, poster).
+bool IsWallArt();
+
 void GetAlbumInitialVars();
 void SetAlbumSpecs();
 

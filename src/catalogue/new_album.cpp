@@ -37,11 +37,6 @@ const char* const kLocation = "modGlobal:CreateAlbum";
 
 bool IsWallCalendar() { return sPageType == u"KALP" || sPageType == u"KALA3P"; }
 bool IsMonthCalendar() { return sPageType == u"KALBUR" || IsWallCalendar(); }
-bool IsWallArt() {
-    for (const char* family : {"CV", "DB", "PX", "PT"})
-        if (sPageType.contains(QLatin1String(family))) return true;
-    return false;
-}
 bool IsOneOf(const QString& code, std::initializer_list<const char*> codes) {
     for (const char* c : codes)
         if (code == QLatin1String(c)) return true;

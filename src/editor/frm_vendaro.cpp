@@ -17,6 +17,7 @@
 #include "platform/strings.h"
 #include "platform/ui/sizing.h"
 #include "platform/ui/twips.h"
+#include "editor/vendaro_extra.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -749,7 +750,7 @@ void frmVendaro::picResize_Resize() {
         g.Step([&] {
             const QString key = SelectedTabKey();
             if (key == QStringLiteral("tab2")) ResizePage();
-            else if (!key.isEmpty() && key.back().isDigit() && key.back().digitValue() > 2) ResizeCover();
+            else if (modVendaroExtra::IsCoverTab(key)) ResizeCover();
         });
     }
     g.Step([&] { ArrangeThumbs(); });
@@ -779,14 +780,6 @@ void frmVendaro::lblResizeV_MouseDown() {
 }
 
 // --- grids ---------------------------------------------------------------------------------------
-
-namespace {
-bool IsWallArt() {
-    for (const char* code : {"CV", "DB", "PX", "PT"})
-        if (modGlobal::sPageType.contains(QString::fromLatin1(code))) return true;
-    return false;
-}
-} // namespace
 
 void frmVendaro::ArrangePages() {
     platform::Guard g(QStringLiteral("frmVendaro:ArrangePages"));

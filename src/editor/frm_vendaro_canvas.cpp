@@ -31,14 +31,7 @@ void UnloadAbove(platform::ControlArray<T>& array, int from = 1, int to = std::n
         if (i >= from && i <= to && i > 0) platform::Ignore([&] { array.Unload(i); });
 }
 
-pugi::xml_node PageElement(int nr) {
-    if (!domAlbum.documentElement()) return {};
-    for (pugi::xml_node page : domAlbum.documentElement().children(xmlel::PAGE)) {
-        const QString text = platform::Attr(page, "NR");
-        if (platform::IsNumeric(text) && platform::CInt(text) == nr) return page;
-    }
-    return {};
-}
+pugi::xml_node PageElement(int nr) { return modVendaroExtra::ChildWithNr(domAlbum.documentElement(), nr); }
 
 // The picture frame slots of pages or of cover parts in an index range; inner controls first.
 void UnloadFrameSlots(frmVendaro& w, bool cover, int from = 1, int to = std::numeric_limits<int>::max()) {
@@ -295,18 +288,8 @@ void frmVendaro::CommitPickUp() {
 }
 
 void frmVendaro::CreateCover(int part) {
-    pugi::xml_node cover;
-    if (sCover == QStringLiteral("SP")) {
-        int i = 0;
-        if (domAlbum.documentElement())
-            for (pugi::xml_node child : domAlbum.documentElement().children())
-                if (child.type() == pugi::node_element && i++ == iPages) cover = child;
-    } else if (domCover.documentElement()) {
-        for (pugi::xml_node child : domCover.documentElement().children()) {
-            const QString text = platform::Attr(child, "NR");
-            if (platform::IsNumeric(text) && platform::CInt(text) == part) cover = child;
-        }
-    }
+    const pugi::xml_node cover = sCover == QStringLiteral("SP") ? modVendaroExtra::ChildAt(domAlbum.documentElement(), iPages)
+                                                                : modVendaroExtra::ChildWithNr(domCover.documentElement(), part);
     modVendaroExtra::CreateCover(cover);
 }
 

@@ -9,6 +9,7 @@
 #include "library/frm_wizard.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
+#include "editor/vendaro_extra.h"
 
 using namespace modGlobal;
 
@@ -69,9 +70,7 @@ namespace {
 // The view the editor tab strip shows: 2 the page, 3 and up a cover part, 0 the overview.
 int ShownView(const QString& key) {
     if (key == QStringLiteral("tab2")) return 2;
-    if (key.isEmpty()) return 0;
-    const int digit = int(platform::Val(key.right(1)));
-    return digit >= 3 ? 3 : 0;
+    return modVendaroExtra::IsCoverTab(key) ? 3 : 0;
 }
 } // namespace
 

@@ -24,6 +24,7 @@
 #include "platform/settings.h"
 #include "platform/strings.h"
 #include "platform/xml.h"
+#include "editor/vendaro_extra.h"
 
 #include <pugixml.hpp>
 
@@ -38,7 +39,7 @@ const QString kSection = QStringLiteral("frmVendaro");
 QString Text(const char* key) { return GetFromINI(kSection, QString::fromLatin1(key)); }
 
 // The view of the editor tab strip: the digit its key ends with, above 2 a cover part.
-bool CoverPartShown(const QString& key) { return !key.isEmpty() && key.back().isDigit() && key.back().digitValue() > 2; }
+bool CoverPartShown(const QString& key) { return modVendaroExtra::IsCoverTab(key); }
 
 void SaveViewSetting(const QString& key, const QString& value) {
     platform::SaveSetting(sBrandName, QStringLiteral("Settings"), key, value);

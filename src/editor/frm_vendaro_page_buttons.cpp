@@ -36,16 +36,10 @@ enum class Side { None, Page, Cover };
 
 Side ShownSide(const QString& key) {
     if (key == QStringLiteral("tab2")) return Side::Page;
-    if (!key.isEmpty() && key.back().isDigit() && key.back().digitValue() > 2) return Side::Cover;
+    if (modVendaroExtra::IsCoverTab(key)) return Side::Cover;
     return Side::None;
 }
 
-pugi::xml_node ChildAt(const pugi::xml_node& root, int position) {
-    int i = 0;
-    for (pugi::xml_node child : root.children())
-        if (child.type() == pugi::node_element && i++ == position) return child;
-    return {};
-}
 
 // Rounds half to even, as the stored geometry is written.
 QString Rounded(double v) { return QString::number(std::nearbyint(v), 'f', 0); }
@@ -169,7 +163,7 @@ void frmVendaro::NewTextFrame(platform::Guard& g, int side) {
     pugi::xml_node container;
     g.Step([&] {
         const pugi::xml_node root = platform::Require(owner.documentElement());
-        container = cover && spread ? ChildAt(root, iPages) : ChildAt(root, (index - 1) / iMaxTxt);
+        container = cover && spread ? modVendaroExtra::ChildAt(root, iPages) : modVendaroExtra::ChildAt(root, (index - 1) / iMaxTxt);
         platform::Require(container);
     });
     pugi::xml_node text;
@@ -212,15 +206,7 @@ void frmVendaro::ToggleGrid(platform::Guard& g, int side) {
     if (Side(side) == Side::Page) {
         g.Step([&] { frmPage(iCurPage).Cls(); });
         pugi::xml_node page;
-        g.Step([&] {
-            for (pugi::xml_node child : platform::Require(domAlbum.documentElement()).children()) {
-                const QString nr = platform::Attr(child, "NR");
-                if (platform::IsNumeric(nr) && platform::CInt(nr) == iCurPage) {
-                    page = child;
-                    break;
-                }
-            }
-        });
+        g.Step([&] { page = modVendaroExtra::ChildWithNr(platform::Require(domAlbum.documentElement()), iCurPage); });
         g.Step([&] {
             if (!page) return;
             platform::PictureBox& canvas = frmPage(iCurPage);

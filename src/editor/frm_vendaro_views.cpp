@@ -23,30 +23,12 @@ using namespace modGlobal;
 
 namespace {
 
-bool IsWallArt() {
-    for (const char* code : {"CV", "DB", "PX", "PT"})
-        if (sPageType.contains(QString::fromLatin1(code))) return true;
-    return false;
-}
-
-// The first child of the document's root whose NR is the number.
+// The child of a document's root with that NR, or at that position; a document without root raises.
 pugi::xml_node ChildWithNr(const platform::XmlDocument& doc, int nr) {
-    for (pugi::xml_node child : platform::Require(doc.documentElement()).children()) {
-        if (child.type() != pugi::node_element) continue;
-        const QString text = platform::Attr(child, "NR");
-        if (platform::IsNumeric(text) && platform::CInt(text) == nr) return child;
-    }
-    return {};
+    return modVendaroExtra::ChildWithNr(platform::Require(doc.documentElement()), nr);
 }
-
-// The child of the root at a zero-based position among its elements.
 pugi::xml_node ChildAt(const platform::XmlDocument& doc, int position) {
-    int i = 0;
-    for (pugi::xml_node child : platform::Require(doc.documentElement()).children()) {
-        if (child.type() != pugi::node_element) continue;
-        if (i++ == position) return child;
-    }
-    return {};
+    return modVendaroExtra::ChildAt(platform::Require(doc.documentElement()), position);
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/twips.h"
 #include "platform/xml.h"
+#include "editor/vendaro_extra.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -43,7 +44,7 @@ QString attr(const pugi::xml_node& e, const char* name) { return platform::Attr(
 bool coverTabShown() {
     const MainWindowLink* window = MainWindow();
     const QString key = window ? window->SelectedTabKey() : QString();
-    return !key.isEmpty() && key.back().isDigit() && key.back().digitValue() > 2;
+    return modVendaroExtra::IsCoverTab(key);
 }
 
 QString cutRight(const QString& s, int n) { return s.left(std::max<qsizetype>(0, s.size() - n)); }

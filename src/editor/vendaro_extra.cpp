@@ -37,12 +37,6 @@ constexpr int kFrameFill = 0xEEEEEE;
 constexpr int kFrameLine = 0x999999;
 constexpr int kTextLine = 0xCCCCCC;
 
-bool IsWallArt() {
-    for (const char* code : {"CV", "DB", "PX", "PT"})
-        if (sPageType.contains(QString::fromLatin1(code))) return true;
-    return false;
-}
-
 int NrOf(const pugi::xml_node& node) {
     const QString nr = platform::Attr(node, "NR");
     return platform::IsNumeric(nr) ? platform::CInt(nr) : 0;
@@ -131,6 +125,22 @@ void BuildPictureFrames(const pugi::xml_node& part, int nr, const QString& locat
 } // namespace
 
 namespace modVendaroExtra {
+
+pugi::xml_node ChildWithNr(const pugi::xml_node& root, int nr) {
+    for (pugi::xml_node child : root.children())
+        if (child.type() == pugi::node_element && NrOf(child) == nr && platform::IsNumeric(platform::Attr(child, "NR")))
+            return child;
+    return {};
+}
+
+bool IsCoverTab(const QString& key) { return !key.isEmpty() && key.back().isDigit() && key.back().digitValue() > 2; }
+
+pugi::xml_node ChildAt(const pugi::xml_node& root, int position) {
+    int i = 0;
+    for (pugi::xml_node child : root.children())
+        if (child.type() == pugi::node_element && i++ == position) return child;
+    return {};
+}
 
 void CreatePageThumbs() {
     frmVendaro& w = frmVendaro::Instance();
@@ -330,7 +340,7 @@ void cmdPicture(const QString& sFile, float& fLeft, float& fTop, float& fWidth, 
     if (g.Value(false, [&] { return !w.picDyn->Tag().isEmpty(); })) g.Step([&] { w.TP_Update(); });
     const QString key = w.SelectedTabKey();
     const bool page = key == QStringLiteral("tab2");
-    const bool cover = !page && !key.isEmpty() && key.back().isDigit() && key.back().digitValue() > 2;
+    const bool cover = !page && IsCoverTab(key);
     if (!page && !cover) {
         g.Step([] { DOMChanged(); });
         return;
@@ -338,17 +348,9 @@ void cmdPicture(const QString& sFile, float& fLeft, float& fTop, float& fWidth, 
     if (iCurPage == 0) return;
     pugi::xml_node container;
     g.Step([&] {
-        if (page) {
-            for (pugi::xml_node p : platform::Require(domAlbum.documentElement()).children(xmlel::PAGE))
-                if (NrOf(p) == iCurPage) container = p;
-        } else if (sCover == QStringLiteral("SP")) {
-            int i = 0;
-            for (pugi::xml_node c : platform::Require(domAlbum.documentElement()).children())
-                if (c.type() == pugi::node_element && i++ == iPages) container = c;
-        } else {
-            for (pugi::xml_node c : platform::Require(domCover.documentElement()).children())
-                if (NrOf(c) == iCurCover) container = c;
-        }
+        if (page) container = ChildWithNr(platform::Require(domAlbum.documentElement()), iCurPage);
+        else if (sCover == QStringLiteral("SP")) container = ChildAt(platform::Require(domAlbum.documentElement()), iPages);
+        else container = ChildWithNr(platform::Require(domCover.documentElement()), iCurCover);
         platform::Require(container);
     });
     if (!container) return;
