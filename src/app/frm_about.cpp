@@ -27,6 +27,8 @@ const QString kLoadLocation = QStringLiteral("frmAbout:Form_Load");
 
 // A hidden buffer that takes the size of the picture put into it.
 void asPictureBuffer(platform::PictureBox& box, bool autoRedraw = true) {
+    // No border: what is drawn or loaded keeps its size in pixels.
+    box.SetBorderStyle(0);
     box.SetVisible(false);
     box.SetAutoRedraw(autoRedraw);
     box.SetAutoSize(true);
@@ -116,6 +118,18 @@ void frmAbout::CreateControls() {
         }
     Create(iml_n, QStringLiteral("iml_n"));
     Create(iml_h, QStringLiteral("iml_h"));
+    // The twelve in-frame adjustment icons, image k for icon k, under the same rule.
+    for (const auto& [list, suffix] : {std::pair{iml_n, ""}, std::pair{iml_h, "_hot"}})
+        for (int k = 1; k <= 12; ++k) {
+            QImage picture;
+            const QString file = platform::NativePath(platform::ProgramFile(
+                QStringLiteral("Icons\\Interface\\imgInterface%1%2.png").arg(k).arg(QString::fromLatin1(suffix))));
+            if (!picture.load(file)) {
+                picture = QImage(20, 20, QImage::Format_ARGB32);
+                picture.fill(Qt::transparent);
+            }
+            platform::Ignore([&] { list->ListImages().Add(QStringLiteral("i%1").arg(k), picture); });
+        }
     Create(imlDragIcons, QStringLiteral("imlDragIcons"));
 
     Winsock1 = std::make_unique<platform::Winsock>(QStringLiteral("Winsock1"), Name());

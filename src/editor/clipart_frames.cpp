@@ -127,13 +127,14 @@ QString ClipartPath(const QString& file) {
     return platform::ConfinedPath(sDataFolder + QStringLiteral("Cliparts\\"), file);
 }
 
-void LoadGifFile(platform::PictureBox& control, const QString& path) {
+void LoadGifFile(platform::PictureBox& control, const QString& path, int mirrored) {
     platform::PictureBox* c = &control;
     control.SetPicture(QImage());
     control.Resize = [c] { FitEmpty(*c); };
     FitEmpty(control);
     if (path.isEmpty()) return;
-    const QImage frame = platform::LoadPicture(path).convertToFormat(QImage::Format_ARGB32);
+    const QImage frame =
+        platform::LoadPicture(path).convertToFormat(QImage::Format_ARGB32).mirrored((mirrored & 1) != 0, (mirrored & 2) != 0);
     control.Resize = [c, frame] { FitPicture(*c, frame); };
     FitPicture(control, frame);
 }

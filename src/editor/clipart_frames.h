@@ -38,6 +38,7 @@ QString ClipartPath(const QString& file);
 // Stand-in for the animated-GIF control: the GIF's first frame stretched over the control, its
 // transparent pixels cut away so that the page shows through. An empty path shows an empty frame;
 // an unreadable file raises the platform's file errors after the control shows an empty frame.
-void LoadGifFile(platform::PictureBox& control, const QString& path);
+// mirrored: bit 0 mirrors left to right, bit 1 top to bottom.
+void LoadGifFile(platform::PictureBox& control, const QString& path, int mirrored = 0);
 
 } // namespace clipart

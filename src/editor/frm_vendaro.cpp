@@ -416,6 +416,13 @@ void frmVendaro::CreatePanes() {
     Create(shpMovable, QStringLiteral("shpMovable"), frmMovable);
     shpMovable->SetBorderStyle(0);
     shpMovable->SetVisible(false);
+    Create(img_ori, QStringLiteral("img_ori"), &frmPage(0)).SetVisible(false);
+    // The icons' template is never shown; the icons take their size from it.
+    Create(imgInterface, QStringLiteral("imgInterface"), &frmPage(0)).SetVisible(false);
+    imgInterface(0).MoveTwips(0, 0, 20 * platform::TwipsPerPixelX(), 20 * platform::TwipsPerPixelY());
+    Create(gifFG, QStringLiteral("gifFG"), &frmPage(0));
+    gifFG(0).SetBorderStyle(0);
+    gifFG(0).SetVisible(false);
     Create(gifClipartCvr, QStringLiteral("gifClipartCvr"), &frmCvr(0));
     // Picture frame slots: a light grey container without border, its border line and picture; the
     // inner surface of rounded frames; the holder and pixel-scale drawing of turned frames.

@@ -236,6 +236,8 @@ public:
     void UnloadTxt(int iIndex);
     // A frame's controls but its picture, which stays loaded, hidden, on the shown page or cover part.
     void UnloadPic(int iIndex);
+    // The twelve adjustment icons show their normal pictures.
+    void LoadInterface_n();
     void UnloadPicCvr(int iIndex);
     void UnloadTxtCvr(int iIndex);
     // The display scale at which lWidth x lHeight layout units fit the editor area, and the page
@@ -300,6 +302,11 @@ public:
     platform::ControlArray<platform::Image> fpicPage;
     platform::PictureBox* frmMovable = nullptr;
     platform::PictureBox* shpMovable = nullptr;
+    // Themed albums (themed_pictures.h): the unturned twin of each page picture, the twelve in-frame
+    // adjustment icons, and one foreground per page above everything of the page.
+    platform::ControlArray<platform::Image> img_ori;
+    platform::ControlArray<platform::Image> imgInterface;
+    platform::ControlArray<platform::PictureBox> gifFG;
     platform::ControlArray<platform::TextBox> txtDyn;
     platform::TextBox* txtRatio = nullptr;
     platform::ControlArray<platform::CommandButton> cmdPage;

@@ -44,6 +44,7 @@ void UnloadFrameSlots(frmVendaro& w, bool cover, int from = 1, int to = std::num
         UnloadAbove(w.frmPicCvr, from, to);
     } else {
         UnloadAbove(w.picPage, from, to);
+        UnloadAbove(w.img_ori, from, to);
         UnloadAbove(w.shpPicPage, from, to);
         UnloadAbove(w.framePicPage, from, to);
         UnloadAbove(w.picPageRot, from, to);
@@ -74,6 +75,8 @@ void frmVendaro::UnloadPages() {
     UnloadAbove(frmTxtPage);
     UnloadAbove(gifClipart);
     UnloadFrameSlots(*this, false);
+    UnloadAbove(imgInterface);
+    UnloadAbove(gifFG);
     UnloadAbove(ftxtPage);
     UnloadAbove(fpicPage);
     calendar::ParkMovable(0);
@@ -99,6 +102,9 @@ void frmVendaro::UnloadPage(int16_t iPg) {
         for (int i = (iPg - 1) * iMaxTxt + 1; i <= iPg * iMaxTxt; ++i) UnloadTxt(i);
     if (iMaxPic > 0) UnloadAbove(gifClipart, (iPg - 1) * iMaxPic + 1, iPg * iMaxPic);
     if (iMaxPic > 0) UnloadFrameSlots(*this, false, (iPg - 1) * iMaxPic + 1, iPg * iMaxPic);
+    // The adjustment icons go with the page that holds them; each themed page build loads them anew.
+    if (frmPage.Exists(iPg) && imgInterface.Exists(1) && imgInterface(1).Parent() == &frmPage(iPg))
+        UnloadAbove(imgInterface);
     UnloadAbove(ftxtPage, (iPg - 1) * kMaxFixedTxt + 1, iPg * kMaxFixedTxt);
     UnloadAbove(fpicPage, (iPg - 1) * kMaxFixedPic + 1, iPg * kMaxFixedPic);
     calendar::ParkMovable(iPg);
@@ -107,6 +113,8 @@ void frmVendaro::UnloadPage(int16_t iPg) {
 void frmVendaro::UnloadPageControls(int16_t page) {
     if (page < 1) return;
     UnloadPage(page);
+    // The foreground stays with its page until the page itself goes.
+    UnloadAbove(gifFG, page, page);
     if (frmPage.Exists(page)) platform::Ignore([&] { frmPage.Unload(page); });
     if (optPage.Exists(page)) platform::Ignore([&] { optPage.Unload(page); });
 }

@@ -17,6 +17,7 @@
 #include "editor/frm_vendaro.h"
 #include "editor/page_look.h"
 #include "editor/picture_frames.h"
+#include "editor/themed_pictures.h"
 #include "layouts/frame_slots.h"
 #include "layouts/layout_library.h"
 #include "platform/errors.h"
@@ -33,8 +34,6 @@ using namespace modGlobal;
 namespace {
 
 constexpr int kPaper = 0xFFFFFF;
-constexpr int kFrameFill = 0xEEEEEE;
-constexpr int kFrameLine = 0x999999;
 constexpr int kTextLine = 0xCCCCCC;
 
 int NrOf(const pugi::xml_node& node) {
@@ -62,40 +61,13 @@ void PaintPaper(platform::PictureBox& canvas) {
     canvas.Cls();
 }
 
-// Each frame as an outline over what the canvas shows; the words of text frames only at editing scale.
-void PaintPlain(platform::PictureBox& canvas, const pugi::xml_node& part, double scale, bool words, bool framesBuilt) {
+// Text frames as outlines: the page strip's stand-in for the text controls of the page view.
+void PaintTextOutlines(platform::PictureBox& canvas, const pugi::xml_node& part, double scale) {
     if (!part) return;
-    for (pugi::xml_node e : part.children()) {
-        if (e.type() != pugi::node_element) continue;
-        if (framesBuilt && std::strcmp(e.name(), xmlel::PICTURE) == 0) continue;
-        // Clip-art and the calendar cells have controls of their own.
-        if (std::strcmp(e.name(), xmlel::CLIPART) == 0) continue;
-        {
-            const char* n = e.name();
-            if (std::strcmp(n, xmlel::FIXED_PICTURE) == 0 || std::strcmp(n, xmlel::FIXED_TEXT) == 0 ||
-                std::strcmp(n, xmlel::MOVABLE_TEXT) == 0)
-                continue;
-        }
-        const QString name = QString::fromUtf8(e.name());
-        const bool picture = IsPictureKind(e.name()), text = IsTextKind(e.name());
-        if (!picture && !text) continue;
+    for (pugi::xml_node e : part.children(xmlel::TEXT)) {
         const auto r = FrameRect(canvas, e, scale);
         if (!r || r->width() <= 0 || r->height() <= 0) continue;
-        if (picture) {
-            canvas.FillStyle = platform::vbFSSolid;
-            canvas.FillColor = kFrameFill;
-            canvas.Line(r->left(), r->top(), r->right(), r->bottom(), kFrameLine, true, false);
-            canvas.FillStyle = platform::vbFSTransparent;
-        } else {
-            canvas.Line(r->left(), r->top(), r->right(), r->bottom(), kTextLine, true);
-            if (words) {
-                canvas.CurrentX = r->left() + canvas.PixelsToUnitsX(2, false);
-                canvas.CurrentY = r->top() + canvas.PixelsToUnitsY(2, false);
-                canvas.ForeColorValue = 0;
-                canvas.Print(platform::NodeText(e).section(u'\n', 0, 0).left(80));
-            }
-        }
-        Q_UNUSED(name);
+        canvas.Line(r->left(), r->top(), r->right(), r->bottom(), kTextLine, true);
     }
 }
 
@@ -206,18 +178,22 @@ void CreatePage(pugi::xml_node page, bool overview) {
     AddPageLookAttributes(domAlbum.documentElement());
     AddPageLookAttributes(page);
     DrawPageLook(canvas, page, overview);
-    PaintPlain(canvas, page, overview ? OverviewScale(canvas) : EditScale(fZoom), !overview, !bTheme);
-    if (!bTheme)
-        BuildPictureFrames(page, n, QStringLiteral("modVendaroExtra:CreatePage"),
+    if (overview) PaintTextOutlines(canvas, page, OverviewScale(canvas));
+    const QString location = QStringLiteral("modVendaroExtra:CreatePage");
+    if (bTheme)
+        theme::BuildThemedPictures(page, n, overview, location);
+    else
+        BuildPictureFrames(page, n, location,
                            [&](pugi::xml_node picture, int index) { CreatePic(picture, index, overview, false); });
     const double scale = overview ? double(fScale) : double(fResz) * fZoom;
-    const QString location = QStringLiteral("modVendaroExtra:CreatePage");
     clipart::BuildPageClipart(page, n, scale, location);
     calendar::BuildFixedPictures(page, n, scale, location);
     const bool block = calendar::BuildMovableText(page, n, scale, overview, location);
     calendar::BuildFixedTexts(page, n, scale, block, location);
+    if (bTheme) theme::BuildThemeExtras(page, n, overview, location);
     // The desk calendar's block lies above everything else of the page.
     if (block && sPageType == QStringLiteral("KALBUR")) platform::Ignore([&] { w.frmMovable->ZOrder(0); });
+    platform::Step(location, [&] { CreateTxtPage(int16_t(n), overview); });
 }
 
 void CreateCover(pugi::xml_node cover) {
@@ -225,10 +201,10 @@ void CreateCover(pugi::xml_node cover) {
     const int n = sCover == QStringLiteral("SP") ? 1 : NrOf(cover);
     if (n < 1 || !w.frmCvr.Exists(n)) return;
     PaintPaper(w.frmCvr(n));
-    PaintPlain(w.frmCvr(n), cover, EditScale(fZoomCvr), true, true);
     BuildPictureFrames(cover, n, QStringLiteral("modVendaroExtra:CreateCover"),
                        [&](pugi::xml_node picture, int index) { CreatePicCvr(picture, index, false); });
     clipart::BuildCoverClipart(cover, n, double(fResz) * fZoomCvr, QStringLiteral("modVendaroExtra:CreateCover"));
+    platform::Step(QStringLiteral("modVendaroExtra:CreateCover"), [&] { CreateTxtCover(int16_t(n)); });
 }
 
 void CreateTabs() {
@@ -324,6 +300,35 @@ void CreateTxt(pugi::xml_node text, int iIndex, bool bThumb) {
     if (!w.frmPage.Exists(page)) return;
     platform::PictureBox& canvas = w.frmPage(page);
     PlaceText(canvas, w.frmTxtPage, w.txtPage, text, iIndex, bThumb ? OverviewScale(canvas) : EditScale(fZoom));
+}
+
+void CreateTxtPage(int16_t iPage, bool bOverview) {
+    // The page strip shows the outlines its canvas painted; the page view gets the text controls.
+    if (bOverview || iMaxTxt < 1) return;
+    const pugi::xml_node page = ChildWithNr(domAlbum.documentElement(), iPage);
+    int k = 0;
+    for (pugi::xml_node text : page.children(xmlel::TEXT)) {
+        if (++k > iMaxTxt) {
+            platform::Raise(platform::errSubscript, QStringLiteral("More than %1 texts on page %2").arg(iMaxTxt).arg(iPage));
+        }
+        CreateTxt(text, (iPage - 1) * iMaxTxt + k, false);
+    }
+}
+
+void CreateTxtCover(int16_t iPart) {
+    if (iMaxTxt < 1 || iPart < 1) return;
+    const pugi::xml_node part = sCover == QStringLiteral("SP") ? domAlbum.documentElement().child(xmlel::COVER)
+                                                                : ChildAt(domCover.documentElement(), iPart - 1);
+    frmVendaro& w = frmVendaro::Instance();
+    int k = 0;
+    for (pugi::xml_node text : part.children(xmlel::TEXT)) {
+        if (++k > iMaxTxt) {
+            platform::Raise(platform::errSubscript, QStringLiteral("More than %1 texts on cover part %2").arg(iMaxTxt).arg(iPart));
+        }
+        const int index = (iPart - 1) * iMaxTxt + k;
+        CreateTxtCvr(text, index);
+        if (w.frmTxtCvr.Exists(index)) w.frmTxtCvr(index).ZOrder(0);
+    }
 }
 
 void CreateTxtCvr(pugi::xml_node text, int iIndex) {

@@ -3,10 +3,10 @@
 // and cover canvases from their documents, the view tabs, repaint and stacking, page bitmaps, text
 // frames, binding marks and the loaded-slot tests.
 //
-// A page shows its look (background picture, paper colour, gradient or pattern: page_look.h) and its
-// picture frames (picture_frames.h); its other frames are plain for now, an outline of each and the
-// words of text frames, and cover parts show plain paper under their picture frames. The full
-// painters replace them behind the same names.
+// A page shows its look (background picture, paper colour, gradient or pattern: page_look.h), its
+// picture frames (picture_frames.h, or themed_pictures.h in themed albums), clip-art, calendar cells
+// and last its text frames, plain text boxes for now (outlines in the page strip); cover parts show
+// plain paper under their frames. The full text layout replaces them behind the same names.
 
 #include <pugixml.hpp>
 
@@ -47,6 +47,12 @@ void ReOrderCover();
 // A text frame's controls at control index iIndex (page) from its TEXT element.
 void CreateTxt(pugi::xml_node text, int iIndex, bool bThumb);
 void CreateTxtCvr(pugi::xml_node text, int iIndex);
+// The text frames of page iPage, slot (iPage - 1) x iMaxTxt + k for its k-th TEXT, built last by the
+// page builder; the page strip keeps the outlines its canvas shows. Texts beyond the page's slots
+// are left out and reported.
+void CreateTxtPage(int16_t iPage, bool bOverview);
+// The same for cover part iPart, each frame above what the part shows.
+void CreateTxtCover(int16_t iPart);
 // A new picture frame on the current page or cover part; negative values ask for the default place.
 void cmdPicture(const QString& sFile, float& fLeft, float& fTop, float& fWidth, float& fHeight);
 

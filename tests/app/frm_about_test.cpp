@@ -178,11 +178,11 @@ TEST_F(FrmAboutTest, WindowAndWorkSurfaces) {
         EXPECT_NE(list, nullptr);
     EXPECT_EQ(&f.Inet1(), &modGlobal::Inet1());
 
-    // A picture loaded into a buffer sizes it, hidden as it is.
+    // A picture loaded into a buffer sizes it to the picture, with no border around it.
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::red);
     f.picLoadBG->SetPicture(picture);
-    EXPECT_DOUBLE_EQ(f.picLoadBG->Width(), 40 * platform::TwipsPerPixelX() + 4 * platform::TwipsPerPixelX());
+    EXPECT_DOUBLE_EQ(f.picLoadBG->Width(), 40 * platform::TwipsPerPixelX());
 
     // The surfaces and the socket go with the window.
     ASSERT_NE(f.Winsock1, nullptr);

@@ -185,7 +185,8 @@ TEST_F(FrmVendaroViewsTest, ANewTextFrameTakesTheFirstFreeSlotAndSitsCentred) {
     main.NextPage();
     main.NextPage(); // page 3
     const int first = 2 * iMaxTxt + 1;
-    for (int i : {first, first + 1, first + 3}) main.txtPage.Load(i); // slots 1, 2 and 4 in use
+    ASSERT_TRUE(main.txtPage.Exists(first)) << "slot 1 holds the page's own text";
+    for (int i : {first + 1, first + 3}) main.txtPage.Load(i); // slots 2 and 4 in use too
     main.cmdPage_Click(0);
     EXPECT_TRUE(main.frmTxtPage.Exists(first + 2));
     EXPECT_EQ(StackUpperBound(), 1);

@@ -153,6 +153,22 @@ TEST_F(PictureFramesTest, SlotsCountPicturesAloneAndSurplusIsLeftOutAndReported)
     for (const auto& e : errors) EXPECT_EQ(e.location, QStringLiteral("modVendaroExtra:CreatePage")) << e.location.toStdString();
 }
 
+TEST_F(PictureFramesTest, TextFramesComeLastInTheirOwnSlotsAboveThePictures) {
+    frmVendaro& main = openAlbum("<TEXT LEFT=\"0\" TOP=\"0\" WIDTH=\"800\" HEIGHT=\"200\">One</TEXT>"
+                                 "<PICTURE LEFT=\"0\" TOP=\"0\" WIDTH=\"500\" HEIGHT=\"500\"/>"
+                                 "<TEXT LEFT=\"0\" TOP=\"300\" WIDTH=\"800\" HEIGHT=\"200\">Two</TEXT>");
+    buildEdit(main);
+    ASSERT_TRUE(main.txtPage.Exists(1));
+    ASSERT_TRUE(main.txtPage.Exists(2));
+    EXPECT_FALSE(main.txtPage.Exists(3));
+    EXPECT_EQ(main.txtPage(2).Text(), QStringLiteral("Two"));
+    EXPECT_EQ(main.frmTxtPage(1).Parent(), &main.frmPage(1));
+    // The first text lies above the picture that follows it in the document: texts are built last.
+    const QObjectList stack = main.frmPicPage(1).widget()->parentWidget()->children();
+    EXPECT_GT(stack.indexOf(main.frmTxtPage(1).widget()), stack.indexOf(main.frmPicPage(1).widget()));
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(PictureFramesTest, ABorderedPictureGrowsByItsBorderAndTakesTheAlbumColour) {
     frmVendaro& main = openAlbum("<PICTURE LEFT=\"1000\" TOP=\"1000\" WIDTH=\"2000\" HEIGHT=\"2000\" FILE=\"Red.png\" "
                                  "BORDERWIDTH=\"2.0\"/>");

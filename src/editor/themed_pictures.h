@@ -1,0 +1,43 @@
+#pragma once
+// Pages of themed albums. A picture there is a bare picPage(i) on the page, at the slot the theme's
+// layout fixed, with a hidden twin img_ori(i) that keeps it unturned; it is moved, turned and sized
+// inside its slot, and UpdateXML writes what the controls show back into its PICTURE element. The
+// twelve adjustment icons imgInterface(1..12) wait on the page built last; the theme's foreground
+// lies above the page's pictures, in gifFG(NR), or in edit mode as the page's own picture.
+
+#include <pugixml.hpp>
+
+#include <QString>
+
+#include <cstdint>
+
+namespace modVendaroExtra {
+
+// Writes the placement of the themed picture iInterfacePic back into its PICTURE element, one undo
+// step, and marks the album changed.
+void UpdateXML();
+
+} // namespace modVendaroExtra
+
+namespace theme {
+
+// The themed pictures of page nr, at fScale (overview) or fResz x fZoom; errors reported at location.
+void BuildThemedPictures(pugi::xml_node page, int nr, bool overview, const QString& location);
+// The adjustment icons onto page nr and the page's FOREGROUND.
+void BuildThemeExtras(pugi::xml_node page, int nr, bool overview, const QString& location);
+
+// The folder of the album's theme variant below the program folder ("" when sTheme would leave
+// Foregrounds\), and a foreground file in it or in its thumbnail twin (variant & "T").
+QString VariantFolder();
+QString ForegroundFile(const QString& name, bool thumbnail);
+// The name a foreground has in the thumbnail folder: every "jpg" becomes "gif".
+QString ThumbnailForegroundName(const QString& name);
+// Whether page nr's foreground is shown mirrored (a left page of a two-sided product).
+bool MirrorForeground(int nr);
+
+// A length in twips of the page view in whole layout units (halves to even).
+int32_t TwipsToUnits(double twips);
+// The rotation a picture's tag holds, brought into 0..359; an empty tag is 0.
+int16_t StoredRotation(const QString& tag);
+
+} // namespace theme
