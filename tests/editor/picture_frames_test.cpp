@@ -207,4 +207,19 @@ TEST_F(PictureFramesTest, TurnedFadedAndEllipticFramesDrawAsTheDocumentSays) {
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(PictureFramesTest, ATurnedFrameKeepsItsBorderRing) {
+    frmVendaro& main = openAlbum("<PICTURE LEFT=\"1000\" TOP=\"1000\" WIDTH=\"2000\" HEIGHT=\"2000\" WIDTH2=\"2000\" "
+                                 "HEIGHT2=\"2000\" FILE=\"Blue.png\" ROTATION=\"0.0\" BORDERWIDTH=\"2.0\" BORDERCOLOR=\"FF0000\"/>");
+    writePicture(sAlbumsRoot + sAlbumName + QStringLiteral("\\Blue.png"), Qt::blue);
+    const QImage image = buildEdit(main);
+    const double unit = double(fResz) / iTwipsPerPixelX;
+    const int n = main.shpPicPage(1).BorderWidth();
+    ASSERT_GT(n, 1);
+    EXPECT_EQ(QColor(image.pixel(int(2000 * unit), int(2000 * unit))).rgb(), qRgb(0, 0, 255)) << "the picture inside";
+    // Within the border's width of the frame's edge: the border colour.
+    EXPECT_EQ(QColor(image.pixel(int(std::lround(1000 * unit)) - n / 2, int(2000 * unit))).rgb(), qRgb(255, 0, 0));
+    EXPECT_EQ(QColor(image.pixel(int(2000 * unit), int(std::lround(3000 * unit)) + n / 2 - 1)).rgb(), qRgb(255, 0, 0));
+    EXPECT_TRUE(errors.empty());
+}
+
 } // namespace

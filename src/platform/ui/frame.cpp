@@ -7,6 +7,7 @@
 namespace platform {
 
 Frame::Frame(Container* parent, QString name) : Control(parent, std::move(name), new QGroupBox) {
+    // A frame paints its back colour under its children, as every container does.
     setDefaultColors(vbButtonFace, vbButtonText);
 }
 
@@ -22,8 +23,23 @@ void Frame::SetBorderStyle(int style) {
     m_borderStyle = style;
     if (!box()) return;
     box()->setFlat(style == 0);
-    box()->setStyleSheet(style == 0 ? QStringLiteral("QGroupBox { border: none; }") : QString());
+    applyStyle();
     SetCaption(m_caption);
+}
+
+void Frame::SetBackColor(int color) {
+    Control::SetBackColor(color);
+    applyStyle();
+}
+
+void Frame::applyStyle() {
+    // A frame paints its back colour under its children, as every container does. The style sheet
+    // that takes the border away would paint none, so it names the colour itself.
+    if (!box()) return;
+    box()->setAutoFillBackground(true);
+    box()->setStyleSheet(m_borderStyle == 0 ? QStringLiteral("QGroupBox { border: none; background-color: %1; }")
+                                                  .arg(ToQColor(BackColor()).name())
+                                            : QString());
 }
 
 void Frame::CopyPropertiesFrom(const Control& other) {

@@ -17,6 +17,7 @@ public:
     // 0 shows neither border nor caption, 1 both.
     int BorderStyle() const { return m_borderStyle; }
     void SetBorderStyle(int style);
+    void SetBackColor(int color) override;
 
     QWidget* ClientWidget() const override { return widget(); }
     Form* OwnerForm() override { return ParentForm(); }
@@ -27,6 +28,7 @@ protected:
 
 private:
     QGroupBox* box() const;
+    void applyStyle();
     QString m_caption;
     int m_borderStyle = 1;
 };
