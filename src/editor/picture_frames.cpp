@@ -29,6 +29,21 @@ using namespace modGlobal;
 
 namespace picframes {
 
+void BuildSlots(const pugi::xml_node& part, int nr, const QString& location,
+                const std::function<void(pugi::xml_node, int)>& build) {
+    if (!part || iMaxPic < 1) return;
+    int k = 0;
+    for (pugi::xml_node picture : part.children(xmlel::PICTURE)) {
+        if (++k > iMaxPic) {
+            platform::Step(location, [&] {
+                platform::Raise(platform::errSubscript, QStringLiteral("More than %1 pictures on part %2").arg(iMaxPic).arg(nr));
+            });
+            return;
+        }
+        build(picture, (nr - 1) * iMaxPic + k);
+    }
+}
+
 void WriteDefaults(pugi::xml_node picture) {
     for (const char* name : {"BORDERWIDTH", "ELLIPSE", "ROUNDRECT"})
         if (platform::Attr(picture, name).isEmpty())

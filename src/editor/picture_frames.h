@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace modVendaroExtra {
 
 // A page frame at control index (p - 1) x iMaxPic + k; bOverview builds it at thumbnail scale.
@@ -21,6 +23,12 @@ void CreatePicCvr(pugi::xml_node picElem, int index, bool bReuse);
 } // namespace modVendaroExtra
 
 namespace picframes {
+
+// Every PICTURE of a page or cover part nr handed to build with its slot, (nr - 1) x iMaxPic + k.
+// Elements beyond the part's slots would take the next part's indices: they are left out and
+// reported at location.
+void BuildSlots(const pugi::xml_node& part, int nr, const QString& location,
+                const std::function<void(pugi::xml_node, int)>& build);
 
 // Fills in the attributes older documents lack: BORDERWIDTH "0.0", ELLIPSE and ROUNDRECT "0" when
 // missing or empty; FILLCOLOR, SHADOW and TRANSPARENCY empty when missing.

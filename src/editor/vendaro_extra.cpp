@@ -54,13 +54,6 @@ std::optional<QRectF> FrameRect(const platform::PictureBox& canvas, const pugi::
                   canvas.PixelsToUnitsY(v[3], false));
 }
 
-// White paper, for the canvases that have no look of their own yet.
-void PaintPaper(platform::PictureBox& canvas) {
-    canvas.SetPicture(QImage());
-    canvas.SetBackColor(kPaper);
-    canvas.Cls();
-}
-
 // Text frames as outlines: the page strip's stand-in for the text controls of the page view.
 void PaintTextOutlines(platform::PictureBox& canvas, const pugi::xml_node& part, double scale) {
     if (!part) return;
@@ -76,23 +69,6 @@ double OverviewScale(const platform::PictureBox&) { return double(fScale) / plat
 
 // Pixels per layout unit at editing scale: fResz is twips per layout unit.
 double EditScale(float zoom) { return double(fResz) * zoom / platform::TwipsPerPixelX(); }
-
-// Every PICTURE of a page or cover part as a picture frame in its slot, (part - 1) x iMaxPic + k.
-// Elements beyond the part's slots would take the next part's indices: they are left out and reported.
-template <class Build>
-void BuildPictureFrames(const pugi::xml_node& part, int nr, const QString& location, Build&& build) {
-    if (!part || iMaxPic < 1) return;
-    int k = 0;
-    for (pugi::xml_node picture : part.children(xmlel::PICTURE)) {
-        if (++k > iMaxPic) {
-            platform::Step(location, [&] {
-                platform::Raise(platform::errSubscript, QStringLiteral("More than %1 pictures on part %2").arg(iMaxPic).arg(nr));
-            });
-            return;
-        }
-        build(picture, (nr - 1) * iMaxPic + k);
-    }
-}
 
 } // namespace
 
@@ -183,8 +159,8 @@ void CreatePage(pugi::xml_node page, bool overview) {
     if (bTheme)
         theme::BuildThemedPictures(page, n, overview, location);
     else
-        BuildPictureFrames(page, n, location,
-                           [&](pugi::xml_node picture, int index) { CreatePic(picture, index, overview, false); });
+        picframes::BuildSlots(page, n, location,
+                              [&](pugi::xml_node picture, int index) { CreatePic(picture, index, overview, false); });
     const double scale = overview ? double(fScale) : double(fResz) * fZoom;
     clipart::BuildPageClipart(page, n, scale, location);
     calendar::BuildFixedPictures(page, n, scale, location);
@@ -194,17 +170,6 @@ void CreatePage(pugi::xml_node page, bool overview) {
     // The desk calendar's block lies above everything else of the page.
     if (block && sPageType == QStringLiteral("KALBUR")) platform::Ignore([&] { w.frmMovable->ZOrder(0); });
     platform::Step(location, [&] { CreateTxtPage(int16_t(n), overview); });
-}
-
-void CreateCover(pugi::xml_node cover) {
-    frmVendaro& w = frmVendaro::Instance();
-    const int n = sCover == QStringLiteral("SP") ? 1 : NrOf(cover);
-    if (n < 1 || !w.frmCvr.Exists(n)) return;
-    PaintPaper(w.frmCvr(n));
-    BuildPictureFrames(cover, n, QStringLiteral("modVendaroExtra:CreateCover"),
-                       [&](pugi::xml_node picture, int index) { CreatePicCvr(picture, index, false); });
-    clipart::BuildCoverClipart(cover, n, double(fResz) * fZoomCvr, QStringLiteral("modVendaroExtra:CreateCover"));
-    platform::Step(QStringLiteral("modVendaroExtra:CreateCover"), [&] { CreateTxtCover(int16_t(n)); });
 }
 
 void CreateTabs() {
