@@ -1,26 +1,54 @@
 #include "editor/vendaro_extra.h"
 
+#include "app/colour.h"
 #include "catalogue/album_spec.h"
 #include "document/album_documents.h"
+#include "editor/canvas/pattern.h"
 #include "editor/canvas/view_state.h"
 #include "editor/clipart_frames.h"
 #include "editor/frm_vendaro.h"
+#include "editor/page_look.h"
 #include "editor/picture_frames.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
+#include "platform/ui/picture_box.h"
 #include "platform/xml.h"
+
+#include <QImage>
 
 using namespace modGlobal;
 
 namespace {
 
-constexpr int kPaper = 0xFFFFFF;
+// Under a cover part's background picture, whatever its size leaves uncovered.
+const QString kUnderPicture = QStringLiteral("D6D3CE");
 
-// White paper, until cover parts have a look of their own.
-void PaintPaper(platform::PictureBox& canvas) {
-    canvas.SetPicture(QImage());
-    canvas.SetBackColor(kPaper);
-    canvas.Cls();
+// The even parts of a four-part cover face the other way; the user's own pictures keep their sides.
+bool MirrorCoverBackground(int part, const QString& name) {
+    return sCover == QStringLiteral("WP") && part % 2 == 0 && !modVendaroExtra::IsOwnBackground(name);
+}
+
+// The part's look; the unloaded container is left as it is when the part has none.
+void DrawCoverLook(platform::Guard& g, platform::PictureBox& canvas, const pugi::xml_node& cover, int part) {
+    using namespace modVendaroExtra;
+    switch (LookKindOf(cover)) {
+    case PageLookKind::Background: {
+        const QString name = platform::Attr(cover, "BACKGROUND");
+        const QString file = PageBackgroundFile(name, part, false);
+        // Shown as missing; the cover document keeps the name.
+        if (file.isEmpty()) {
+            ShowPlain(canvas);
+            return;
+        }
+        ShowBackgroundPicture(g, canvas, file, platform::Attr(cover, "TRANSPARENCY"), false, kUnderPicture,
+                              MirrorCoverBackground(part, name));
+        break;
+    }
+    case PageLookKind::PaperColor: g.Step([&] { canvas.SetBackColor(RGB2VB(platform::Attr(cover, "PAPERCOLOR"))); }); break;
+    case PageLookKind::Gradient: DrawLookGradient(g, canvas, cover); break;
+    case PageLookKind::Pattern: g.Step([&] { DrawPattern(canvas, platform::Attr(cover, "PATTERN"), false); }); break;
+    case PageLookKind::None: break;
+    }
 }
 
 } // namespace
@@ -30,13 +58,13 @@ namespace modVendaroExtra {
 void CreateCover(pugi::xml_node cover) {
     frmVendaro& w = frmVendaro::Instance();
     const QString location = QStringLiteral("modVendaroExtra:CreateCover");
-    const QString nrText = platform::Attr(cover, "NR");
-    const int n = sCover == QStringLiteral("SP") ? 1 : platform::IsNumeric(nrText) ? platform::CInt(nrText) : 0;
+    platform::Guard g(location);
+    const int n = sCover == QStringLiteral("SP") ? 1 : g.Value(0, [&] { return int(platform::CInt(platform::Attr(cover, "NR"))); });
     if (n < 1 || !w.frmCvr.Exists(n)) return;
-    PaintPaper(w.frmCvr(n));
+    g.Step([&] { DrawCoverLook(g, w.frmCvr(n), cover, n); });
     picframes::BuildSlots(cover, n, location, [&](pugi::xml_node picture, int index) { CreatePicCvr(picture, index, false); });
     clipart::BuildCoverClipart(cover, n, double(fResz) * fZoomCvr, location);
-    platform::Step(location, [&] { CreateTxtCover(int16_t(n)); });
+    g.Step([&] { CreateTxtCover(int16_t(n)); });
 }
 
 } // namespace modVendaroExtra

@@ -398,6 +398,10 @@ void frmVendaro::CreatePanes() {
     Create(picStyles, QStringLiteral("picStyles"));
     picStyles->SetScaleMode(vbPixels);
     Create(picSlideStyle, QStringLiteral("picSlideStyle"), picStyles);
+    picSlideStyle->SetScaleMode(vbPixels);
+    picSlideStyle->SetBackColor(0xFFFFFF);
+    picSlideStyle->SetBorderStyle(0);
+    Create(optStyle, QStringLiteral("optStyle"), picSlideStyle).SetVisible(false);
     Create(vsbStyle, QStringLiteral("vsbStyle"), picStyles);
 
     Create(picDyn, QStringLiteral("picDyn"), picPages);
@@ -462,6 +466,7 @@ void frmVendaro::CreatePanes() {
     Create(frmZoomWindowCvr, QStringLiteral("frmZoomWindowCvr"), picPages);
     Create(frmLines, QStringLiteral("frmLines"), picPages);
     Create(frmHoles, QStringLiteral("frmHoles"), picPages);
+    Create(shpHole, QStringLiteral("shpHole"), frmHoles).SetVisible(false);
     Create(lblFront, QStringLiteral("lblFront"), picPages);
     Create(lblRidge, QStringLiteral("lblRidge"), picPages);
     Create(lblBack, QStringLiteral("lblBack"), picPages);

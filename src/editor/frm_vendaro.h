@@ -193,8 +193,8 @@ public:
     int BusyDepth() const { return m_busyDepth; }
     bool IsBusy() const { return m_busyDepth > 0; }
 
-    // The layout strip; waiting for the layout chooser.
-    void ArrangeStyles() {}
+    // The layout buttons in a grid of the layout strip, and its scroll bar (layout_strip.cpp).
+    void ArrangeStyles();
 
     // --- views (frm_vendaro_views.cpp) ---
     enum class View { Overview, Page, Cover };
@@ -318,11 +318,13 @@ public:
     platform::PictureBox* frmZoomWindowCvr = nullptr;
     platform::PictureBox* frmLines = nullptr;
     platform::Frame* frmHoles = nullptr;
+    platform::ControlArray<platform::Shape> shpHole; // binding-hole marks in frmHoles
     platform::Label* lblFront = nullptr;
     platform::Label* lblRidge = nullptr;
     platform::Label* lblBack = nullptr;
     platform::PictureBox* picStyles = nullptr;
     platform::PictureBox* picSlideStyle = nullptr;
+    platform::ControlArray<platform::OptionButton> optStyle; // one per layout of the library
     platform::VScrollBar* vsbStyle = nullptr;
 
     // View state of the panes, from the settings at start-up.

@@ -81,13 +81,6 @@ QImage stretched(const QImage& picture, const QSize& size) {
     return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-// The plain page: no picture, nothing drawn, white paper.
-void plain(platform::PictureBox& canvas) {
-    canvas.SetPicture(QImage());
-    canvas.Cls();
-    canvas.SetBackColor(kPaper);
-}
-
 // --- the album default, prepared once for the pages that follow --------------------------------
 
 struct AlbumLook {
@@ -136,7 +129,7 @@ void prepareAlbumLook(platform::Guard& g) {
 
 // Overview pages start from the album's look, as the album build leaves it on the template.
 void albumLookOverview(platform::Guard& g, platform::PictureBox& canvas, int nr) {
-    plain(canvas);
+    ShowPlain(canvas);
     const pugi::xml_node root = domAlbum.documentElement();
     const QString background = attr(root, "BACKGROUND");
     if (!background.isEmpty()) {
@@ -187,50 +180,11 @@ void pictureBackground(platform::Guard& g, platform::PictureBox& canvas, const p
     const QString file = PageBackgroundFile(name, nr, overview);
     // A file in no folder is shown as missing: the page stays plain and keeps the name.
     if (file.isEmpty()) {
-        plain(canvas);
+        ShowPlain(canvas);
         return;
     }
-    frmAbout& about = frmAbout::Get();
-    platform::PictureBox& surface = overview ? about.picThumbTmpBG(0) : about.picTmpBG(0);
-    platform::PictureBox& mirror = overview ? about.picThumbTmpBG(1) : about.picTmpBG(1);
-    // What a failed load leaves must not be the previous page's picture.
-    showOnly(*about.picLoadTmpBG, QImage());
-    showOnly(surface, QImage());
-    if (!g.Step([&] { showOnly(*about.picLoadTmpBG, platform::LoadPicture(file)); })) {
-        plain(canvas);
-        return;
-    }
-    if (!g.Step([&] { showOnly(surface, stretched(about.picLoadTmpBG->Picture(), overview ? thumbnailSize() : viewSize())); }))
-        return;
-    const QString transparency = attr(page, "TRANSPARENCY");
-    if (!transparency.isEmpty() && transparency != QStringLiteral("0"))
-        g.Step([&] {
-            // The white surface has no size of its own; a surface of size 0 would blend nothing.
-            platform::PictureBox& white = *about.picWhite;
-            if (white.SurfaceWidget() && white.SurfaceWidget()->size().isEmpty())
-                white.Move(0, 0, surface.Width(), surface.Height());
-            modFadePicture::FadePicture(surface, white, platform::CInt(transparency));
-        });
-    if (overview) g.Step([&] { canvas.SetBackColor(RGB2VB(kUnderPicture)); });
-    g.Step([&] {
-        if (MirrorPageBackground(nr, name)) {
-            showOnly(mirror, surface.Image().mirrored(true, false));
-            canvas.SetPicture(mirror.Image());
-        } else {
-            canvas.SetPicture(surface.Image());
-        }
-    });
-}
-
-void gradient(platform::Guard& g, platform::PictureBox& canvas, const pugi::xml_node& page) {
-    canvas.SetPicture(QImage());
-    const QString direction = attr(page, "GRADIENT");
-    if (direction != QStringLiteral("H") && direction != QStringLiteral("V")) return;
-    g.Step([&] {
-        const int32_t c1 = RGB2VB(attr(page, "GRADIENT1")), c2 = RGB2VB(attr(page, "GRADIENT2"));
-        const auto draw = direction == QStringLiteral("H") ? modGradient::DrawGradientH : modGradient::DrawGradientV;
-        draw(canvas, ExtractR(c1), ExtractG(c1), ExtractB(c1), ExtractR(c2), ExtractG(c2), ExtractB(c2));
-    });
+    ShowBackgroundPicture(g, canvas, file, attr(page, "TRANSPARENCY"), overview, overview ? kUnderPicture : QString(),
+                          MirrorPageBackground(nr, name));
 }
 
 } // namespace
@@ -305,7 +259,7 @@ void DrawPageLook(platform::PictureBox& canvas, pugi::xml_node page, bool overvi
         if (!attr(domAlbum.documentElement(), "BACKGROUND").isEmpty()) g.Step([&] { prepareAlbumLook(g); });
         albumLookOverview(g, canvas, nr);
     } else {
-        plain(canvas);
+        ShowPlain(canvas);
         // The album default is read from its buffers in edit mode too.
         if (!attr(domAlbum.documentElement(), "BACKGROUND").isEmpty()) g.Step([&] { prepareAlbumLook(g); });
     }
@@ -317,7 +271,7 @@ void DrawPageLook(platform::PictureBox& canvas, pugi::xml_node page, bool overvi
             canvas.SetBackColor(RGB2VB(attr(page, "PAPERCOLOR")));
         });
         break;
-    case PageLookKind::Gradient: gradient(g, canvas, page); break;
+    case PageLookKind::Gradient: DrawLookGradient(g, canvas, page); break;
     case PageLookKind::Pattern: DrawPattern(canvas, attr(page, "PATTERN"), overview); break;
     case PageLookKind::None:
         if (!overview) albumLookEdit(g, canvas, nr);
@@ -326,5 +280,55 @@ void DrawPageLook(platform::PictureBox& canvas, pugi::xml_node page, bool overvi
 }
 
 void ForgetAlbumLook() { albumLook() = AlbumLook{}; }
+
+void ShowPlain(platform::PictureBox& canvas) {
+    canvas.SetPicture(QImage());
+    canvas.Cls();
+    canvas.SetBackColor(kPaper);
+}
+
+void ShowBackgroundPicture(platform::Guard& g, platform::PictureBox& canvas, const QString& file, const QString& transparency,
+                           bool thumbnail, const QString& underColour, bool mirrored) {
+    frmAbout& about = frmAbout::Get();
+    platform::PictureBox& surface = thumbnail ? about.picThumbTmpBG(0) : about.picTmpBG(0);
+    platform::PictureBox& mirror = thumbnail ? about.picThumbTmpBG(1) : about.picTmpBG(1);
+    // What a failed load leaves must not be the previous page's picture.
+    showOnly(*about.picLoadTmpBG, QImage());
+    showOnly(surface, QImage());
+    if (!g.Step([&] { showOnly(*about.picLoadTmpBG, platform::LoadPicture(file)); })) {
+        ShowPlain(canvas);
+        return;
+    }
+    if (!g.Step([&] { showOnly(surface, stretched(about.picLoadTmpBG->Picture(), thumbnail ? thumbnailSize() : viewSize())); }))
+        return;
+    if (!transparency.isEmpty() && transparency != QStringLiteral("0"))
+        g.Step([&] {
+            // The white surface has no size of its own; a surface of size 0 would blend nothing.
+            platform::PictureBox& white = *about.picWhite;
+            if (white.SurfaceWidget() && white.SurfaceWidget()->size().isEmpty())
+                white.Move(0, 0, surface.Width(), surface.Height());
+            modFadePicture::FadePicture(surface, white, platform::CInt(transparency));
+        });
+    if (!underColour.isEmpty()) g.Step([&] { canvas.SetBackColor(RGB2VB(underColour)); });
+    g.Step([&] {
+        if (mirrored) {
+            showOnly(mirror, surface.Image().mirrored(true, false));
+            canvas.SetPicture(mirror.Image());
+        } else {
+            canvas.SetPicture(surface.Image());
+        }
+    });
+}
+
+void DrawLookGradient(platform::Guard& g, platform::PictureBox& canvas, const pugi::xml_node& element) {
+    canvas.SetPicture(QImage());
+    const QString direction = attr(element, "GRADIENT");
+    if (direction != QStringLiteral("H") && direction != QStringLiteral("V")) return;
+    g.Step([&] {
+        const int32_t c1 = RGB2VB(attr(element, "GRADIENT1")), c2 = RGB2VB(attr(element, "GRADIENT2"));
+        const auto draw = direction == QStringLiteral("H") ? modGradient::DrawGradientH : modGradient::DrawGradientV;
+        draw(canvas, ExtractR(c1), ExtractG(c1), ExtractB(c1), ExtractR(c2), ExtractG(c2), ExtractB(c2));
+    });
+}
 
 } // namespace modVendaroExtra

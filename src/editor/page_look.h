@@ -14,8 +14,9 @@
 #include <QString>
 
 namespace platform {
+class Guard;
 class PictureBox;
-}
+} // namespace platform
 
 namespace modGlobal {
 
@@ -38,9 +39,9 @@ bool MirrorPageBackground(int nr, const QString& name);
 bool MirrorAlbumDefaultEdit(int nr, const QString& rootBackground);
 bool MirrorAlbumDefaultOverview(int nr, const QString& rootBackground);
 
-// The file a page's background is read from, "" when it is in none of the folders looked in (or
-// its name would leave them). Overview looks in the album folder, then the page's backgrounds
-// folder; edit mode looks for a library background in the backgrounds folder only.
+// The file a page's (or cover part's) background is read from, "" when it is in none of the folders
+// looked in (or its name would leave them). Overview looks in the album folder, then the page's
+// backgrounds folder; edit mode looks for a library background in the backgrounds folder only.
 QString PageBackgroundFile(const QString& name, int nr, bool overview);
 
 // The seven look attributes, written empty where the element lacks them (no changed notification).
@@ -53,5 +54,22 @@ void DrawPageLook(platform::PictureBox& canvas, pugi::xml_node page, bool overvi
 // Forgets the prepared album default, so that the next page build loads it again (after the
 // album-wide background changed its file but not its name, or a new album was opened).
 void ForgetAlbumLook();
+
+// The pieces of a look that pages and cover parts share.
+
+// No picture, nothing drawn, white paper: how a canvas whose background is missing shows.
+void ShowPlain(platform::PictureBox& canvas);
+
+// Shows background `file` on `canvas`: loaded into picLoadTmpBG, stretched to the editing view's size
+// into picTmpBG(0) (to thumbnail size into picThumbTmpBG(0) with `thumbnail`), faded toward white by
+// `transparency` percent unless it is "" or "0", mirrored into the second surface with `mirrored`.
+// `underColour` ("" for none) becomes the back colour. A file that cannot be read is reported
+// through `g` and the canvas shows plain, never the picture of an earlier build.
+void ShowBackgroundPicture(platform::Guard& g, platform::PictureBox& canvas, const QString& file, const QString& transparency,
+                           bool thumbnail, const QString& underColour, bool mirrored);
+
+// The element's gradient (GRADIENT "H" left to right, "V" top to bottom, from GRADIENT1 to
+// GRADIENT2) over the canvas; any other direction draws nothing.
+void DrawLookGradient(platform::Guard& g, platform::PictureBox& canvas, const pugi::xml_node& element);
 
 } // namespace modVendaroExtra

@@ -214,6 +214,13 @@ void BuildThemedPictures(pugi::xml_node page, int nr, bool overview, const QStri
     }
 }
 
+void ShowForeground(pugi::xml_node page, int nr, bool overview, const QString& location) {
+    frmVendaro& w = frmVendaro::Instance();
+    if (!page || nr < 1 || !w.frmPage.Exists(nr)) return;
+    platform::Guard g(location);
+    Foreground(w, page, nr, overview, g);
+}
+
 void BuildThemeExtras(pugi::xml_node page, int nr, bool overview, const QString& location) {
     frmVendaro& w = frmVendaro::Instance();
     if (!page || nr < 1 || !w.frmPage.Exists(nr)) return;

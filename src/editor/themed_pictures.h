@@ -25,6 +25,8 @@ namespace theme {
 void BuildThemedPictures(pugi::xml_node page, int nr, bool overview, const QString& location);
 // The adjustment icons onto page nr and the page's FOREGROUND.
 void BuildThemeExtras(pugi::xml_node page, int nr, bool overview, const QString& location);
+// The page's FOREGROUND alone (a page the strip shows from its stored bitmap).
+void ShowForeground(pugi::xml_node page, int nr, bool overview, const QString& location);
 
 // The folder of the album's theme variant below the program folder ("" when sTheme would leave
 // Foregrounds\), and a foreground file in it or in its thumbnail twin (variant & "T").

@@ -17,10 +17,13 @@
 #include "editor/frm_vendaro.h"
 #include "editor/page_look.h"
 #include "editor/picture_frames.h"
+#include "editor/picture_lists.h"
 #include "editor/themed_pictures.h"
 #include "layouts/frame_slots.h"
 #include "layouts/layout_library.h"
+#include "app/settings_state.h"
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/strings.h"
 #include "platform/ui/twips.h"
 #include "platform/xml.h"
@@ -90,61 +93,6 @@ pugi::xml_node ChildAt(const pugi::xml_node& root, int position) {
     return {};
 }
 
-void CreatePageThumbs() {
-    frmVendaro& w = frmVendaro::Instance();
-    platform::Guard g(QStringLiteral("modVendaroExtra:CreatePageThumbs"));
-    g.Step([&] { w.Busy(); });
-    fZoom = 1;
-    fZoomCvr = 1;
-    g.Step([&] { w.UnloadPages(); });
-    g.Step([&] {
-        // The small page picture keeps the page's shape within a 100-pixel square.
-        const double ratio = lPageWidth > 0 && lPageHeight > 0 ? double(lPageWidth) / lPageHeight : 0.7;
-        const int width = ratio >= 1 ? 100 : int(std::lround(100 * ratio));
-        const int height = ratio >= 1 ? int(std::lround(100 / ratio)) : 100;
-        w.frmPage(0).Move(0, 0, width, height);
-        w.optPage(0).Move(0, 0, width + 12 * (15.0 / iTwipsPerPixelX), height + 28 * (15.0 / iTwipsPerPixelY));
-    });
-    // What the layout chooser's build sets before any page control is made: the library, the thumbnail
-    // scale and the slot counts. The chooser's buttons come with the layout strip.
-    g.Step([] { GetStyles(); });
-    g.Step([&] { SetLayoutScale(int(std::lround(w.frmPage(0).Width()))); });
-    g.Step([] { SetFrameMaxima(); });
-    int built = 0;
-    for (pugi::xml_node page : platform::Require(domAlbum.documentElement()).children(xmlel::PAGE)) {
-        const int n = NrOf(page);
-        if (n < 1) continue;
-        g.Step([&] {
-            w.LoadPage(int16_t(n), sVendaro_optPage_ToolTipText1, bTheme);
-            w.frmPage(n).SetVisible(true);
-            CreatePage(page, true);
-            ++built;
-        });
-    }
-    g.Step([] { CreateTabs(); });
-    g.Step([] { SetOverviewCaptions(); });
-    iPages = int16_t(w.optPage.Count() - 1);
-    Q_UNUSED(built);
-    for (const char* menu : {"mnuSave", "mnuSaveAs", "mnuClose", "mnuOrder", "mnuPrintPreview"})
-        g.Step([&] { w.SetMenuEnabled(QString::fromLatin1(menu), true); });
-    for (const char* menu : {"mnuCopyPages", "mnuChangeBackgrounds", "mnuChangeBorders", "mnuChangeBordersTxt",
-                             "mnuChangeCover", "mnuChangeBinding", "mnuStandardStyle"})
-        g.Step([&] { w.SetMenuEnabled(QString::fromLatin1(menu), true); });
-    g.Step([&] { w.SetMenuEnabled(QStringLiteral("mnuChangePages"), bChangePages); });
-    if (!bTheme) g.Step([&] { w.SetMenuEnabled(QStringLiteral("mnuChangePrinting"), true); });
-    for (int button : {4, 10, 11, 16}) g.Step([&] { w.SetToolButtonEnabled(button, true); });
-    g.Step([&] { w.SetToolButtonEnabled(6, w.Menu(QStringLiteral("mnuBatch1"))->Enabled()); });
-    g.Step([&] { w.SetToolButtonEnabled(7, w.Menu(QStringLiteral("mnuBatch2"))->Enabled()); });
-    if (IsWallArt()) {
-        iCurPage = std::max<int>(iCurPage, 1);
-        g.Step([&] { w.SetTabPage(); });
-        g.Step([&] { w.SetViewCommands(frmVendaro::View::Page); });
-        g.Step([&] { w.TabStrip1->SetSelectedItem(w.TabStrip1->Tabs()(QStringLiteral("tab2"))); });
-        g.Step([&] { w.TabStrip1->SetEnabled(false); });
-    }
-    g.Step([&] { w.NotBusy(); });
-}
-
 void CreatePage(pugi::xml_node page, bool overview) {
     frmVendaro& w = frmVendaro::Instance();
     const int n = NrOf(page);
@@ -191,12 +139,13 @@ void CreateTabs() {
         else if (sPageType.contains(QStringLiteral("PT"))) caption = QStringLiteral("Poster");
         w.TabStrip1->Tabs().Add(0, QStringLiteral("tab2"), caption);
     });
-    const auto addCanvas = [&](int nr) {
+    const auto addCanvas = [&](int nr, const pugi::xml_node& part) {
         g.Step([&] {
             if (nr < 1 || w.frmCvr.Exists(nr)) return;
             w.frmCvr.Load(nr);
             w.frmCvr(nr).SetContainer(w.picSlidePage);
         });
+        g.Step([&] { FillarrPicCvr(part, true); });
     };
     if (bCoverDoc) {
         std::vector<std::pair<const char*, const QString*>> tabs;
@@ -207,21 +156,16 @@ void CreateTabs() {
             g.Step([&] { w.TabStrip1->Tabs().Add(0, QString::fromLatin1(key), *caption); });
         if (!tabs.empty() && domCover.documentElement())
             for (pugi::xml_node part : domCover.documentElement().children())
-                if (part.type() == pugi::node_element) addCanvas(NrOf(part));
+                if (part.type() == pugi::node_element) addCanvas(NrOf(part), part);
     } else if (sCover == QStringLiteral("SP")) {
         g.Step([&] { w.TabStrip1->Tabs().Add(0, QStringLiteral("tab3"), sOutCover); });
-        addCanvas(1);
+        // The spread cover is the COVER element after the album's pages (found by name: the page
+        // count is only known once the pages are built).
+        addCanvas(1, domAlbum.documentElement().child(xmlel::COVER));
     }
-}
-
-void SetOverviewCaptions() {
-    frmVendaro& w = frmVendaro::Instance();
-    for (int n : w.optPage.Indices()) {
-        if (n < 1) continue;
-        platform::Ignore([&] {
-            w.optPage(n).SetCaption(sPage + u' ' + QString::number(bRectoOnly ? 2 * n - 1 : n));
-        });
-    }
+    for (int h : w.shpHole.Indices())
+        if (h > 0) g.Step([&] { w.shpHole.Unload(h); });
+    g.Step([&] { LoadHoles(w, *w.frmHoles); });
 }
 
 void RefreshPage() {
@@ -377,8 +321,26 @@ void cmdPicture(const QString& sFile, float& fLeft, float& fTop, float& fWidth, 
 
 namespace modGlobal {
 
-void SaveThumb(int16_t) {
-    // The overview shows the canvas itself until page bitmaps are made.
+void SaveThumb(int16_t iPage) {
+    frmVendaro& w = frmVendaro::Instance();
+    if (!w.frmPage.Exists(iPage)) return;
+    platform::Guard g(QStringLiteral("modGlobal:SaveThumb"));
+    platform::PictureBox& page = w.frmPage(iPage);
+    // The foreground lies above the bitmap as a control of its own; the bitmap holds the page alone.
+    const bool foreground = w.gifFG.Exists(iPage) && w.gifFG(iPage).Visible();
+    if (foreground) g.Step([&] { w.gifFG(iPage).SetVisible(false); });
+    QImage shot;
+    g.Step([&] { shot = page.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32); });
+    if (foreground) g.Step([&] { w.gifFG(iPage).SetVisible(true); });
+    if (shot.isNull()) return;
+    if (!sAlbumsRoot.isEmpty() && !sAlbumName.isEmpty())
+        g.Step([&] {
+            const QString path = sAlbumsRoot + sAlbumName + u'\\' + PageBitmapFile(iPage);
+            if (!shot.save(platform::NativePath(path), "BMP")) platform::Raise(platform::errPathFileAccess, path);
+        });
+    // The strip shows the flat page: its frames go, their picture stays.
+    g.Step([&] { w.UnloadPage(iPage); });
+    g.Step([&] { page.SetPicture(shot); });
 }
 
 bool IndexInArrayTxt(int i) { return frmVendaro::Instance().txtPage.Exists(i); }
@@ -389,6 +351,7 @@ bool IndexInArrayFrmTxtCvr(int i) { return frmVendaro::Instance().frmTxtCvr.Exis
 bool IndexInArrayTxtCvrRot(int i) { return frmVendaro::Instance().txtCvrRot.Exists(i); }
 bool IndexInArrayFrmCvr(int i) { return frmVendaro::Instance().frmCvr.Exists(i); }
 
+void LoadHoles(frmVendaro&, platform::Frame&) {}
 void DrawHoles(frmVendaro&, platform::PictureBox&, platform::Frame&, int16_t) {}
 void DrawHolesCvr(frmVendaro&, platform::PictureBox&, platform::Frame&, int16_t) {}
 

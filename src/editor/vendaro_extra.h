@@ -70,6 +70,8 @@ bool IndexInArrayTxtCvr(int i);
 bool IndexInArrayFrmTxtCvr(int i);
 bool IndexInArrayTxtCvrRot(int i);
 bool IndexInArrayFrmCvr(int i);
+// The binding-hole marks of the format into the holes frame (none yet for any format).
+void LoadHoles(frmVendaro& frm, platform::Frame& fraHoles);
 // Binding marks on a page or cover canvas; nothing for products without them.
 void DrawHoles(frmVendaro& frm, platform::PictureBox& picPage, platform::Frame& fraHoles, int16_t iPage);
 void DrawHolesCvr(frmVendaro& frm, platform::PictureBox& picCover, platform::Frame& fraHoles, int16_t iCvr);

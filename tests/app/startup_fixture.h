@@ -117,7 +117,7 @@ protected:
         QDir(home.path()).mkpath(QStringLiteral("AppData"));
         writeFile(dir.filePath(QStringLiteral("Styles.xml")), "<STYLES></STYLES>");
         writeTextFile(TextFile(QStringLiteral("Brenzo")));
-        for (const char* file : {"Logo.bmp", "icon32.ico"})
+        for (const char* file : {"Logo.bmp", "icon32.ico", "dummy.bmp", "empty.jpg"})
             QFile::copy(QStringLiteral(RESOURCES_DIR "/") + QString::fromLatin1(file), dir.filePath(QString::fromLatin1(file)));
 
         testsupport::Dialogs().Reset();

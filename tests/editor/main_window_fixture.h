@@ -89,7 +89,7 @@ protected:
         const int parts = cover == "WP" ? 4 : cover == "BP" ? 2 : 0;
         if (parts) {
             QByteArray doc = "<COVER>";
-            for (int c = 1; c <= parts; ++c) doc += "<PAGE NR=\"" + QByteArray::number(c) + "\"/>";
+            for (int c = 1; c <= parts; ++c) doc += "<PAGE NR=\"" + QByteArray::number(c) + "\" PAPERCOLOR=\"FFFFFF\"/>";
             doc += "</COVER>";
             writeFile(platform::NativePath(folder + u'/' + name + QStringLiteral(".cml")), doc);
         }

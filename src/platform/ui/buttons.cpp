@@ -152,6 +152,13 @@ void OptionButton::SetCaption(const QString& caption) {
     if (radio()) radio()->setText(caption);
 }
 
+void OptionButton::SetPicture(const QImage& picture) {
+    m_picture = picture;
+    if (!radio()) return;
+    radio()->setIcon(picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture)));
+    if (!picture.isNull()) radio()->setIconSize(picture.size());
+}
+
 void OptionButton::SetValue(bool v) {
     if (v == m_value) return;
     if (radio()) {
@@ -166,6 +173,7 @@ void OptionButton::CopyPropertiesFrom(const Control& other) {
     Control::CopyPropertiesFrom(other);
     const auto& o = static_cast<const OptionButton&>(other);
     SetCaption(o.m_caption);
+    SetPicture(o.m_picture);
     // A new element starts unselected, so that element 0 keeps its selection.
 }
 

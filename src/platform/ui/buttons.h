@@ -74,6 +74,9 @@ public:
     bool Value() const { return m_value; }
     // true selects this button, clears the others of its container and fires Click.
     void SetValue(bool v);
+    // Shown beside the caption.
+    const QImage& Picture() const { return m_picture; }
+    void SetPicture(const QImage& picture);
 
     void CopyPropertiesFrom(const Control& other) override;
 
@@ -81,6 +84,7 @@ private:
     QRadioButton* radio() const;
     void becameSelected();
     QString m_caption;
+    QImage m_picture;
     bool m_value = false;
 };
 
