@@ -22,7 +22,7 @@ struct Product {
 // pageWide tells whether its container is wider than high. A month outside 1 to 12 (a damaged start
 // month) raises a subscript error.
 QString Caption(int n, const Product& product, bool pageWide);
-// The caption rules' product read from the album specification and the loaded texts.
+// The caption rules' product as the open album's product values give it.
 Product CurrentProduct();
 
 // Whether page n is one the user cannot design (its tool tip says so).
