@@ -393,7 +393,8 @@ void frmVendaro::CreatePanes() {
     Create(VScroll1, QStringLiteral("VScroll1"), picPages);
     picSlidePage->SetScaleMode(vbPixels);
     OptionButton& cell = Create(optPage, QStringLiteral("optPage"), picSlidePage);
-    Create(frmPage, QStringLiteral("frmPage"), picSlidePage);
+    cell.SetStyle(1);
+    Create(frmPage, QStringLiteral("frmPage"), picSlidePage).SetBorderStyle(0);
     Create(frmCvr, QStringLiteral("frmCvr"), picPages);
     Create(picStyles, QStringLiteral("picStyles"));
     picStyles->SetScaleMode(vbPixels);
@@ -402,6 +403,7 @@ void frmVendaro::CreatePanes() {
     picSlideStyle->SetBackColor(0xFFFFFF);
     picSlideStyle->SetBorderStyle(0);
     Create(optStyle, QStringLiteral("optStyle"), picSlideStyle).SetVisible(false);
+    optStyle(0).SetStyle(1);
     Create(vsbStyle, QStringLiteral("vsbStyle"), picStyles);
 
     Create(picDyn, QStringLiteral("picDyn"), picPages);

@@ -330,7 +330,10 @@ void SaveThumb(int16_t iPage) {
     const bool foreground = w.gifFG.Exists(iPage) && w.gifFG(iPage).Visible();
     if (foreground) g.Step([&] { w.gifFG(iPage).SetVisible(false); });
     QImage shot;
-    g.Step([&] { shot = page.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32); });
+    g.Step([&] {
+        QWidget* surface = page.SurfaceWidget() ? page.SurfaceWidget() : page.widget();
+        shot = surface->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    });
     if (foreground) g.Step([&] { w.gifFG(iPage).SetVisible(true); });
     if (shot.isNull()) return;
     if (!sAlbumsRoot.isEmpty() && !sAlbumName.isEmpty())

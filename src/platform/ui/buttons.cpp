@@ -4,6 +4,9 @@
 #include "platform/ui/form.h"
 
 #include <QCheckBox>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,14 +20,37 @@ protected:
     void nextCheckState() override { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }
 };
 
-// A click selects; only another option button's selection (or code) clears it.
+// A click selects; only another option button's selection (or code) clears it. The graphical style
+// looks like a push button that stays down while selected, its picture above its caption.
 class OptionWidget : public QRadioButton {
 public:
     OptionWidget() { setAutoExclusive(false); }
+    bool graphical = false;
+    QPixmap picture;
 
 protected:
     void nextCheckState() override {
         if (!isChecked()) setChecked(true);
+    }
+    void paintEvent(QPaintEvent* e) override {
+        if (!graphical) {
+            QRadioButton::paintEvent(e);
+            return;
+        }
+        QPainter p(this);
+        QStyleOptionButton opt;
+        opt.initFrom(this);
+        opt.state |= isChecked() ? QStyle::State_Sunken | QStyle::State_On : QStyle::State_Raised;
+        style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &opt, &p, this);
+        const QRect inner = rect().adjusted(2, 2, -2, -2);
+        const int textHeight = fontMetrics().height();
+        if (!picture.isNull()) {
+            const QRect room = inner.adjusted(0, 0, 0, -textHeight);
+            p.drawPixmap(QPoint(room.center().x() - picture.width() / 2, room.top()), picture);
+        }
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        p.drawText(QRect(inner.left(), inner.bottom() - textHeight - 1, inner.width(), textHeight),
+                   Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, fontMetrics().elidedText(text(), Qt::ElideRight, inner.width()));
     }
 };
 } // namespace
@@ -154,9 +180,22 @@ void OptionButton::SetCaption(const QString& caption) {
 
 void OptionButton::SetPicture(const QImage& picture) {
     m_picture = picture;
-    if (!radio()) return;
-    radio()->setIcon(picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture)));
-    if (!picture.isNull()) radio()->setIconSize(picture.size());
+    auto* w = static_cast<OptionWidget*>(radio());
+    if (!w) return;
+    w->picture = QPixmap::fromImage(picture);
+    if (!m_style) w->setIcon(picture.isNull() ? QIcon() : QIcon(w->picture));
+    if (!picture.isNull() && !m_style) w->setIconSize(picture.size());
+    w->update();
+}
+
+void OptionButton::SetStyle(int style) {
+    if (style != 0 && style != 1) Raise(380, QStringLiteral("Invalid property value"));
+    m_style = style;
+    auto* w = static_cast<OptionWidget*>(radio());
+    if (!w) return;
+    w->graphical = style == 1;
+    w->setIcon(QIcon());
+    SetPicture(m_picture);
 }
 
 void OptionButton::SetValue(bool v) {
@@ -173,6 +212,7 @@ void OptionButton::CopyPropertiesFrom(const Control& other) {
     Control::CopyPropertiesFrom(other);
     const auto& o = static_cast<const OptionButton&>(other);
     SetCaption(o.m_caption);
+    SetStyle(o.m_style);
     SetPicture(o.m_picture);
     // A new element starts unselected, so that element 0 keeps its selection.
 }

@@ -74,9 +74,12 @@ public:
     bool Value() const { return m_value; }
     // true selects this button, clears the others of its container and fires Click.
     void SetValue(bool v);
-    // Shown beside the caption.
+    // Shown beside the caption, or above it in the graphical style.
     const QImage& Picture() const { return m_picture; }
     void SetPicture(const QImage& picture);
+    // 0 a round option, 1 graphical: a button that stays down while selected.
+    int Style() const { return m_style; }
+    void SetStyle(int style);
 
     void CopyPropertiesFrom(const Control& other) override;
 
@@ -85,6 +88,7 @@ private:
     void becameSelected();
     QString m_caption;
     QImage m_picture;
+    int m_style = 0;
     bool m_value = false;
 };
 
