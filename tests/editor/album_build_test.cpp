@@ -274,6 +274,12 @@ TEST_F(AlbumBuildTest, ASpreadCoverLeavesTheCurrentPageOnAPageAndGetsItsLookAttr
     EXPECT_TRUE(platform::HasAttr(domAlbum.documentElement().child("PAGE"), "PATTERN"));
 }
 
+TEST_F(AlbumBuildTest, AnAlbumBackgroundFoundNowhereKeepsItsName) {
+    openAlbum(QStringLiteral("24A4"), QStringLiteral("W"), 2, {}, "BACKGROUND=\"Gone.jpg\"");
+    EXPECT_EQ(platform::Attr(domAlbum.documentElement(), "BACKGROUND"), QStringLiteral("Gone.jpg"));
+    EXPECT_EQ(iPages, 2);
+}
+
 TEST_F(AlbumBuildTest, PagesSharingANumberStopTheBuildBeforeAnyPageIsMade) {
     frmVendaro& main = openAlbum(QStringLiteral("24A4"), QStringLiteral("W"), 3, "<PAGE NR=\"2\"/>");
     const auto& shown = testsupport::Dialogs().shown;
