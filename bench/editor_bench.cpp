@@ -144,6 +144,9 @@ private:
         QDir().mkpath(m_folder);
         for (int k = 0; k < kPictureFiles; ++k)
             if (!WritePicture(m_folder + u'/' + PictureName(k), k)) return;
+        // Every frame has a file of its own, as in an album of photos: copies of the few drawn.
+        for (int k = kPictureFiles; k < kPages * kPicturesPerPage; ++k)
+            if (!QFile::copy(m_folder + u'/' + PictureName(k % kPictureFiles), m_folder + u'/' + PictureName(k))) return;
 
         // Two rows of two pictures with a caption below, inside the page.
         QByteArray xml = QByteArray("<ALBUM PAGETYPE=\"") + kProduct + "\" COVER=\"W\" VERSION=\"3.7v\">";
@@ -153,7 +156,7 @@ private:
             for (int i = 0; i < kPicturesPerPage; ++i) {
                 xml += "<PICTURE LEFT=\"" + QByteArray::number(400 + (i % 2) * 3700) + "\" TOP=\"" +
                        QByteArray::number(300 + (i / 2) * 2400) + "\" WIDTH=\"3400\" HEIGHT=\"2300\" FILE=\"" +
-                       PictureName(k++ % kPictureFiles).toUtf8() + "\"/>";
+                       PictureName(k++).toUtf8() + "\"/>";
             }
             xml += "<TEXT LEFT=\"400\" TOP=\"5100\" WIDTH=\"7000\" HEIGHT=\"400\">Page " + QByteArray::number(p) + "</TEXT>";
             xml += "</PAGE>";

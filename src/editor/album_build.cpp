@@ -17,6 +17,7 @@
 #include "editor/frm_vendaro.h"
 #include "editor/layout_strip.h"
 #include "editor/page_look.h"
+#include "editor/picture_frames.h"
 #include "editor/picture_lists.h"
 #include "editor/themed_pictures.h"
 #include "editor/vendaro_extra.h"
@@ -27,6 +28,7 @@
 #include "platform/events.h"
 #include "platform/files.h"
 #include "platform/strings.h"
+#include "platform/ui/surface.h"
 #include "platform/ui/twips.h"
 #include "platform/xml.h"
 
@@ -94,6 +96,29 @@ void TemplateLook(frmVendaro& w, platform::Guard& g) {
     if (platform::Attr(root, "BACKGROUND").isEmpty() && !paper.isEmpty()) g.Step([&] { tpl.SetBackColor(RGB2VB(paper)); });
     const QString border = platform::Attr(root, "BORDERCOLOR");
     if (!border.isEmpty()) g.Step([&] { w.shpPicPage(0).SetBorderColor(RGB2VB(border)); });
+}
+
+// The pictures of the frames of every page that has no fitting stored bitmap, at their strip size.
+std::vector<std::pair<QString, QSize>> PicturesToBuild(frmVendaro& w, const pugi::xml_node& root) {
+    std::vector<std::pair<QString, QSize>> list;
+    if (sAlbumsRoot.isEmpty() || sAlbumName.isEmpty()) return list;
+    const QString folder = sAlbumsRoot + sAlbumName + u'\\';
+    const double width = w.frmPage(0).Width(), height = w.frmPage(0).Height();
+    for (pugi::xml_node page : root.children(xmlel::PAGE)) {
+        const QString bitmap = PageBitmapPath(NumberOf(page));
+        if (platform::FileExists(bitmap)) {
+            clsResolution header;
+            header.ReadImageInfo(bitmap);
+            if (albumbuild::BitmapFits(header.Width(), header.Height(), width, height)) continue;
+        }
+        int k = 0;
+        for (pugi::xml_node picture : page.children(xmlel::PICTURE)) {
+            if (++k > iMaxPic) break;
+            const QString path = platform::ConfinedPath(folder, platform::Attr(picture, "FILE"));
+            if (!path.isEmpty() && platform::FileExists(path)) list.emplace_back(path, picframes::OverviewDecodeSize(picture));
+        }
+    }
+    return list;
 }
 
 void ApplyCommands(frmVendaro& w, platform::Guard& g) {
@@ -170,6 +195,8 @@ namespace modVendaroExtra {
 void CreatePageThumbs() {
     frmVendaro& w = frmVendaro::Instance();
     platform::Guard g(kLocation);
+    // The album folder is looked into for every page and picture; it is listed once.
+    const platform::KeptFolderListings listings;
     g.Step([&] { w.Busy(); });
     g.Step([&] {
         w.picSlidePage->SetBackColor(platform::vbButtonFace);
@@ -221,6 +248,8 @@ void CreatePageThumbs() {
             if (std::distance(root.children().begin(), root.children().end()) == 12) iPages = 12;
         }
         TemplateLook(w, g);
+        // The pages to be built decode their pictures side by side first; each frame then takes its own.
+        if (!bTheme) g.Step([&] { platform::PrefetchPictures(PicturesToBuild(w, root)); });
 
         for (pugi::xml_node e : root.children()) {
             if (e.type() != pugi::node_element) continue;
@@ -272,6 +301,7 @@ void CreatePageThumbs() {
                 g.Step([&] { theme::ShowForeground(e, nr, true, kLocation); });
         }
         g.Step([] { frmProgress::Get().Hide(); });
+        platform::ForgetPrefetchedPictures();
     }
 
     g.Step([] { SetOverviewCaptions(); });

@@ -44,6 +44,15 @@ void BuildSlots(const pugi::xml_node& part, int nr, const QString& location,
     }
 }
 
+QSize OverviewDecodeSize(const pugi::xml_node& picture) {
+    const auto side = [&](const char* name, double twipsPerPixel) {
+        const QString t = platform::Attr(picture, name);
+        const double twips = std::nearbyint((platform::IsNumeric(t) ? platform::CDbl(t) : 0.0) * double(fScale));
+        return std::max(1, int(std::ceil(2 * twips / twipsPerPixel)));
+    };
+    return {side("WIDTH", iTwipsPerPixelX), side("HEIGHT", iTwipsPerPixelY)};
+}
+
 void WriteDefaults(pugi::xml_node picture) {
     for (const char* name : {"BORDERWIDTH", "ELLIPSE", "ROUNDRECT"})
         if (platform::Attr(picture, name).isEmpty())
@@ -239,7 +248,11 @@ void Build(const FrameSide& side, pugi::xml_node e, int index, bool bOverview, b
                 g.Step([&] { if (!side.pic.Exists(index)) side.pic.Load(index); });
                 if (side.pic.Exists(index)) {
                     try {
-                        side.pic(index).LoadPictureFile(path);
+                        // The strip's small frames need no more than twice their size.
+                        if (bOverview)
+                            side.pic(index).SetPicture(platform::LoadPicture(path, picframes::OverviewDecodeSize(e)));
+                        else
+                            side.pic(index).LoadPictureFile(path);
                         placed = true;
                     } catch (const std::exception&) {
                         platform::MsgBox(QStringLiteral("Error loading picture '") + sAlbumsRoot + sAlbumName + u'\\' + file +

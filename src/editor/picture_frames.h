@@ -8,6 +8,7 @@
 
 #include <pugixml.hpp>
 
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -30,6 +31,8 @@ namespace picframes {
 void BuildSlots(const pugi::xml_node& part, int nr, const QString& location,
                 const std::function<void(pugi::xml_node, int)>& build);
 
+// The size a page-strip frame's picture is decoded at: twice the frame's size in pixels at fScale.
+QSize OverviewDecodeSize(const pugi::xml_node& picture);
 // Fills in the attributes older documents lack: BORDERWIDTH "0.0", ELLIPSE and ROUNDRECT "0" when
 // missing or empty; FILLCOLOR, SHADOW and TRANSPARENCY empty when missing.
 void WriteDefaults(pugi::xml_node picture);

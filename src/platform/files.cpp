@@ -3,14 +3,17 @@
 #include "platform/errors.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <filesystem>
+#include <mutex>
 
 namespace platform {
 
@@ -21,6 +24,47 @@ QString& appPathOverride() {
 }
 
 bool endsWithSeparator(const QString& s) { return s.endsWith(u'\\') || s.endsWith(u'/'); }
+} // namespace
+
+namespace {
+
+// The entries of a folder by their name in lower case. While a batch of lookups keeps listings (a
+// build over a folder of many photos), each folder is listed once; otherwise every lookup lists it.
+struct Listings {
+    std::mutex lock;
+    int depth = 0;
+    QHash<QString, QHash<QString, QString>> byFolder;
+};
+
+Listings& listings() {
+    static Listings l;
+    return l;
+}
+
+QHash<QString, QString> ListByLower(const QString& folder) {
+    QHash<QString, QString> byLower;
+    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QString& e : entries) {
+        const QString lower = e.toLower();
+        if (!byLower.contains(lower)) byLower.insert(lower, e);
+    }
+    return byLower;
+}
+
+QString EntryIgnoringCase(const QString& folder, const QString& name) {
+    const QString key = folder.isEmpty() ? QStringLiteral(".") : folder;
+    Listings& l = listings();
+    {
+        std::lock_guard<std::mutex> hold(l.lock);
+        if (l.depth > 0) {
+            auto it = l.byFolder.find(key);
+            if (it == l.byFolder.end()) it = l.byFolder.insert(key, ListByLower(key));
+            return it->value(name.toLower());
+        }
+    }
+    return ListByLower(key).value(name.toLower());
+}
+
 } // namespace
 
 QString NativePath(const QString& stored) {
@@ -35,19 +79,23 @@ QString NativePath(const QString& stored) {
         const QString& part = parts[i];
         QString candidate = current.isEmpty() ? part : (current.endsWith(u'/') ? current + part : current + u'/' + part);
         if (!QFileInfo::exists(candidate) && part != u"." && part != u"..") {
-            const QDir dir(current.isEmpty() ? QStringLiteral(".") : current);
-            const QStringList entries = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-            for (const QString& e : entries) {
-                if (e.compare(part, Qt::CaseInsensitive) == 0) {
-                    candidate = current.isEmpty() ? e : (current.endsWith(u'/') ? current + e : current + u'/' + e);
-                    break;
-                }
-            }
+            const QString e = EntryIgnoringCase(current, part);
+            if (!e.isEmpty()) candidate = current.isEmpty() ? e : (current.endsWith(u'/') ? current + e : current + u'/' + e);
         }
         current = candidate;
     }
     if (path.endsWith(u'/') && !current.endsWith(u'/')) current += u'/';
     return current;
+}
+
+KeptFolderListings::KeptFolderListings() {
+    std::lock_guard<std::mutex> hold(listings().lock);
+    ++listings().depth;
+}
+
+KeptFolderListings::~KeptFolderListings() {
+    std::lock_guard<std::mutex> hold(listings().lock);
+    if (--listings().depth == 0) listings().byFolder.clear();
 }
 
 QString AppPath() {

@@ -13,6 +13,16 @@ namespace platform {
 // The file-system path for a stored path: "\" becomes "/", and a component that does not exist as
 // written is matched against the folder's entries without regard to case.
 QString NativePath(const QString& stored);
+// While one exists, the letter-case lookups list each folder once: for a batch of lookups over
+// folders that hold many files and do not change meanwhile (names written in their exact case are
+// found either way).
+class KeptFolderListings {
+public:
+    KeptFolderListings();
+    ~KeptFolderListings();
+    KeptFolderListings(const KeptFolderListings&) = delete;
+    KeptFolderListings& operator=(const KeptFolderListings&) = delete;
+};
 
 // The program folder (the folder of the program file), without a trailing separator unless it is the
 // root. VENDARO_HOME overrides it, so the editor can run with the bundled resources as program folder.

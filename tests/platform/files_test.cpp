@@ -184,3 +184,20 @@ TEST_F(FilesTest, ReadingAMissingFileRaises53) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FilesTest, KeptListingsFindAnyLetterCaseAndAreForgottenAfterwards) {
+    {
+        const KeptFolderListings keep;
+        EXPECT_TRUE(FileExists(root + QStringLiteral("\\album one\\pictures\\photo.jpg")));
+        EXPECT_FALSE(FileExists(root + QStringLiteral("\\album one\\pictures\\later.jpg")));
+        // A name written in its own case is found even when the kept listing predates it.
+        writeFile(root + QStringLiteral("/Album One/Pictures/Now.jpg"), "n");
+        EXPECT_TRUE(FileExists(root + QStringLiteral("/Album One/Pictures/Now.jpg")));
+    }
+    writeFile(root + QStringLiteral("/Album One/Pictures/Later.JPG"), "l");
+    EXPECT_TRUE(FileExists(root + QStringLiteral("\\album one\\pictures\\later.jpg"))) << "listed anew once no batch keeps it";
+}
+
+} // namespace

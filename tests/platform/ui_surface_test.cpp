@@ -1,10 +1,14 @@
 // Drawing surfaces (forms and picture boxes): the drawing methods, Cls, pictures, scales, and the
 // coordinates of children and of the mouse.
+#include "platform/errors.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/surface.h"
 #include "platform/ui/twips.h"
 #include "ui_test_util.h"
 
+#include <QFile>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -279,6 +283,44 @@ TEST(Colours, PlatformValuesAndSystemColours) {
     EXPECT_EQ(ToQColor(vbButtonFace), QColor(240, 240, 240));
     EXPECT_EQ(ToQColor(vbWindowBackground), QColor(255, 255, 255));
     EXPECT_EQ(ToQColor(vbHighlight), QColor(0, 120, 215));
+}
+
+} // namespace
+
+namespace {
+
+// Pictures decoded ahead: small when asked, taken once per use announced, then read afresh.
+TEST(LoadPictureTest, PrefetchedPicturesServeTheirLoadsAndAreDecodedSmall) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Photo.jpg"));
+    QImage red(400, 200, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(path, "JPG"));
+    const QSize small(40, 20);
+    EXPECT_EQ(platform::LoadPicture(path).size(), QSize(400, 200));
+    EXPECT_EQ(platform::LoadPicture(path, small).size(), small) << "decoded at the size asked for";
+    EXPECT_EQ(platform::LoadPicture(path, QSize(800, 10)).size(), QSize(400, 200)) << "never larger than the file";
+
+    platform::PrefetchPictures({{path, small}, {path, small}});
+    QImage blue(400, 200, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(path, "JPG"));
+    for (int use = 0; use < 2; ++use) EXPECT_GT(qRed(platform::LoadPicture(path, small).pixel(20, 10)), 200) << use;
+    EXPECT_GT(qBlue(platform::LoadPicture(path, small).pixel(20, 10)), 200) << "the third load reads the file";
+
+    platform::PrefetchPictures({{path, small}});
+    platform::ForgetPrefetchedPictures();
+    ASSERT_TRUE(red.save(path, "JPG"));
+    EXPECT_GT(qRed(platform::LoadPicture(path, small).pixel(20, 10)), 200) << "forgotten pictures are read again";
+    // A file that cannot be read is left for the load to report.
+    QFile::remove(path);
+    QFile bad(path);
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("no picture");
+    bad.close();
+    platform::PrefetchPictures({{path, small}});
+    EXPECT_THROW(platform::LoadPicture(path, small), platform::RuntimeError);
 }
 
 } // namespace

@@ -11,18 +11,88 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <tuple>
+
 #include <algorithm>
 #include <cmath>
 
 namespace platform {
 
-QImage LoadPicture(const QString& path) {
+namespace {
+
+using PrefetchKey = std::tuple<QString, int, int>;
+
+struct Prefetched {
+    std::mutex lock;
+    // Each picture with the number of loads still to take it (one decode serves them all).
+    std::map<PrefetchKey, std::pair<QImage, int>> pictures;
+};
+
+Prefetched& prefetched() {
+    static Prefetched p;
+    return p;
+}
+
+// Reads a picture, decoded small when atLeast asks for it; a null image when it cannot be read.
+QImage decode(const QString& native, QSize atLeast) {
+    QImageReader reader(native);
+    reader.setDecideFormatFromContent(true);
+    if (atLeast.isValid() && !atLeast.isEmpty()) {
+        const QSize full = reader.size();
+        const QSize target = full.scaled(atLeast, Qt::KeepAspectRatioByExpanding);
+        if (full.isValid() && target.width() < full.width() && target.height() < full.height())
+            reader.setScaledSize(target);
+    }
+    return reader.read();
+}
+
+} // namespace
+
+void PrefetchPictures(const std::vector<std::pair<QString, QSize>>& pictures) {
+    if (pictures.empty()) return;
+    std::map<PrefetchKey, int> uses;
+    for (const auto& [path, size] : pictures) ++uses[{NativePath(path), size.width(), size.height()}];
+    std::vector<std::pair<PrefetchKey, int>> work(uses.begin(), uses.end());
+    std::atomic<size_t> next{0};
+    const auto run = [&] {
+        for (size_t i = next++; i < work.size(); i = next++) {
+            const auto& [key, count] = work[i];
+            QImage img = decode(std::get<0>(key), QSize(std::get<1>(key), std::get<2>(key)));
+            if (img.isNull()) continue; // the caller's own load reports it
+            std::lock_guard<std::mutex> hold(prefetched().lock);
+            prefetched().pictures[key] = {std::move(img), count};
+        }
+    };
+    const size_t threads = std::min<size_t>(work.size(), std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8));
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t) pool.emplace_back(run);
+    run();
+    for (std::thread& t : pool) t.join();
+}
+
+void ForgetPrefetchedPictures() {
+    std::lock_guard<std::mutex> hold(prefetched().lock);
+    prefetched().pictures.clear();
+}
+
+QImage LoadPicture(const QString& path, QSize atLeast) {
     if (path.isEmpty()) return {};
     const QString native = NativePath(path);
     if (!QFileInfo(native).isFile()) Raise(errFileNotFound);
-    QImageReader reader(native);
-    reader.setDecideFormatFromContent(true);
-    QImage img = reader.read();
+    if (atLeast.isValid() && !atLeast.isEmpty()) {
+        std::lock_guard<std::mutex> hold(prefetched().lock);
+        const auto it = prefetched().pictures.find({native, atLeast.width(), atLeast.height()});
+        if (it != prefetched().pictures.end()) {
+            QImage img = it->second.first;
+            if (--it->second.second <= 0) prefetched().pictures.erase(it);
+            return img;
+        }
+    }
+    QImage img = decode(native, atLeast);
     if (img.isNull()) Raise(errInvalidPicture);
     return img;
 }

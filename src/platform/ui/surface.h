@@ -19,6 +19,8 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QPainter;
 class QPen;
@@ -167,7 +169,12 @@ private:
     int m_scaleMode = 1;
 };
 
-// Loads a picture file for a picture property: raises 53 when missing, 481 when unreadable.
-QImage LoadPicture(const QString& path);
+// Loads a picture file for a picture property: raises 53 when missing, 481 when unreadable. With
+// atLeast, a larger picture is decoded at the smallest size that still covers it (proportions kept).
+QImage LoadPicture(const QString& path, QSize atLeast = QSize());
+// Decodes pictures ahead of their use, on worker threads; a LoadPicture with the same path and size
+// takes its result once. Pictures that cannot be read are left for that load to report.
+void PrefetchPictures(const std::vector<std::pair<QString, QSize>>& pictures);
+void ForgetPrefetchedPictures();
 
 } // namespace platform
