@@ -201,6 +201,36 @@ void BM_BuildEditorView(benchmark::State& state, bool pictures) {
     else if (shown != pictures) state.SkipWithError(pictures ? "the pictures were not drawn" : "a picture was drawn");
 }
 
+// Flattening pages into their page bitmaps: each of the first 40 pages is built at overview scale
+// (not timed) and then rendered off-screen, written and shown (timed). Time per page = time / 40.
+void BM_SavePageBitmaps(benchmark::State& state) {
+    constexpr int kFlattened = 40;
+    EditorView& view = EditorView::Get();
+    if (!view.ready()) {
+        state.SkipWithError("the album did not open with all its pages");
+        return;
+    }
+    view.setPictures(true);
+    view.takeReports();
+    frmVendaro& w = frmVendaro::Instance();
+    for (auto _ : state) {
+        for (int n = 1; n <= kFlattened; ++n) {
+            state.PauseTiming();
+            w.UnloadPage(int16_t(n));
+            modVendaroExtra::CreatePage(modVendaroExtra::ChildAt(modGlobal::domAlbum.documentElement(), n - 1), true);
+            state.ResumeTiming();
+            modGlobal::SaveThumb(int16_t(n));
+        }
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * kFlattened);
+    const int bitmaps = view.removePageBitmaps();
+    static std::string reports;
+    reports = view.takeReports().toStdString();
+    if (!reports.empty()) state.SkipWithError(reports.c_str());
+    else if (bitmaps < kFlattened) state.SkipWithError("not every page was written");
+}
+
+BENCHMARK(BM_SavePageBitmaps)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_BuildEditorView, pictures, true)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_BuildEditorView, no_pictures, false)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 

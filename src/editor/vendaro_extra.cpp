@@ -321,30 +321,6 @@ void cmdPicture(const QString& sFile, float& fLeft, float& fTop, float& fWidth, 
 
 namespace modGlobal {
 
-void SaveThumb(int16_t iPage) {
-    frmVendaro& w = frmVendaro::Instance();
-    if (!w.frmPage.Exists(iPage)) return;
-    platform::Guard g(QStringLiteral("modGlobal:SaveThumb"));
-    platform::PictureBox& page = w.frmPage(iPage);
-    // The foreground lies above the bitmap as a control of its own; the bitmap holds the page alone.
-    const bool foreground = w.gifFG.Exists(iPage) && w.gifFG(iPage).Visible();
-    if (foreground) g.Step([&] { w.gifFG(iPage).SetVisible(false); });
-    QImage shot;
-    g.Step([&] {
-        QWidget* surface = page.SurfaceWidget() ? page.SurfaceWidget() : page.widget();
-        shot = surface->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    });
-    if (foreground) g.Step([&] { w.gifFG(iPage).SetVisible(true); });
-    if (shot.isNull()) return;
-    if (!sAlbumsRoot.isEmpty() && !sAlbumName.isEmpty())
-        g.Step([&] {
-            const QString path = sAlbumsRoot + sAlbumName + u'\\' + PageBitmapFile(iPage);
-            if (!shot.save(platform::NativePath(path), "BMP")) platform::Raise(platform::errPathFileAccess, path);
-        });
-    // The strip shows the flat page: its frames go, their picture stays.
-    g.Step([&] { w.UnloadPage(iPage); });
-    g.Step([&] { page.SetPicture(shot); });
-}
 
 bool IndexInArrayTxt(int i) { return frmVendaro::Instance().txtPage.Exists(i); }
 bool IndexInArrayFrmTxt(int i) { return frmVendaro::Instance().frmTxtPage.Exists(i); }
