@@ -10,6 +10,7 @@
 #include "catalogue/album_spec.h"
 #include "document/album_state.h"
 #include "editor/canvas/pattern.h"
+#include "editor/canvas/picture_copies.h"
 #include "editor/canvas/view_state.h"
 #include "editor/frm_vendaro.h"
 #include "imaging/fade_picture.h"
@@ -68,7 +69,6 @@ QSize thumbnailSize() {
     return pixelsOfTwips(tpl.Width() * iTwipsPerPixelX, tpl.Height() * iTwipsPerPixelY);
 }
 
-QSize viewSize() { return pixelsOfTwips(lViewWidth, lViewHeight); }
 
 // A surface shows exactly `picture`: nothing drawn over it from before.
 void showOnly(platform::PictureBox& surface, const QImage& picture) {
@@ -76,9 +76,10 @@ void showOnly(platform::PictureBox& surface, const QImage& picture) {
     surface.SetPicture(picture);
 }
 
-QImage stretched(const QImage& picture, const QSize& size) {
-    if (picture.isNull() || size.isEmpty()) return {};
-    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+// The thumbnail's size in whole twips, as the buffers are sized.
+QSize thumbnailTwips() {
+    const platform::PictureBox& tpl = frmVendaro::Instance().frmPage(0);
+    return QSize(int(std::nearbyint(tpl.Width() * iTwipsPerPixelX)), int(std::nearbyint(tpl.Height() * iTwipsPerPixelY)));
 }
 
 // --- the album default, prepared once for the pages that follow --------------------------------
@@ -121,8 +122,8 @@ void prepareAlbumLook(platform::Guard& g) {
     if (file.isEmpty()) return;
     if (!g.Step([&] { showOnly(*about.picLoadBG, platform::LoadPicture(file)); })) return;
     g.Step([&] {
-        showOnly(about.picThumbBG(0), stretched(about.picLoadBG->Picture(), size));
-        if (mirror) showOnly(about.picThumbBG(1), about.picThumbBG(0).Image().mirrored(true, false));
+        ResizePic(*about.picLoadBG, about.picThumbBG(0), thumbnailTwips().width(), thumbnailTwips().height());
+        if (mirror) FlipHor(about.picThumbBG(0), about.picThumbBG(1));
         look.picture = !about.picThumbBG(0).Picture().isNull();
     });
 }
@@ -153,9 +154,9 @@ bool albumLookEdit(platform::Guard& g, platform::PictureBox& canvas, int nr) {
         if (!albumLook().picture) return true;
         g.Step([&] {
             frmAbout& about = frmAbout::Get();
-            showOnly(about.picBG(0), stretched(about.picLoadBG->Picture(), viewSize()));
+            ResizePic(*about.picLoadBG, about.picBG(0), lViewWidth, lViewHeight);
             if (MirrorAlbumDefaultEdit(nr, background)) {
-                showOnly(about.picBG(1), about.picBG(0).Image().mirrored(true, false));
+                FlipHor(about.picBG(0), about.picBG(1));
                 canvas.SetPicture(about.picBG(1).Image());
             } else {
                 canvas.SetPicture(about.picBG(0).Image());
@@ -299,7 +300,10 @@ void ShowBackgroundPicture(platform::Guard& g, platform::PictureBox& canvas, con
         ShowPlain(canvas);
         return;
     }
-    if (!g.Step([&] { showOnly(surface, stretched(about.picLoadTmpBG->Picture(), thumbnail ? thumbnailSize() : viewSize())); }))
+    if (!g.Step([&] {
+            const QSize twips = thumbnail ? thumbnailTwips() : QSize(lViewWidth, lViewHeight);
+            ResizePic(*about.picLoadTmpBG, surface, twips.width(), twips.height());
+        }))
         return;
     if (!transparency.isEmpty() && transparency != QStringLiteral("0"))
         g.Step([&] {
@@ -312,7 +316,7 @@ void ShowBackgroundPicture(platform::Guard& g, platform::PictureBox& canvas, con
     if (!underColour.isEmpty()) g.Step([&] { canvas.SetBackColor(RGB2VB(underColour)); });
     g.Step([&] {
         if (mirrored) {
-            showOnly(mirror, surface.Image().mirrored(true, false));
+            FlipHor(surface, mirror);
             canvas.SetPicture(mirror.Image());
         } else {
             canvas.SetPicture(surface.Image());
