@@ -9,6 +9,7 @@
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "document/text_markup.h"
+#include "editor/frame_shapes.h"
 #include "editor/frm_vendaro.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -16,7 +17,6 @@
 #include "platform/strings.h"
 #include "platform/xml.h"
 
-#include <QPainterPath>
 #include <QRegion>
 
 #include <cmath>
@@ -40,15 +40,6 @@ Rect Geometry(const pugi::xml_node& e, double scale) {
 }
 
 QColor FromVB(int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-QRegion Rounded(int w, int h) {
-    const double e = std::min(w, h) / 10.0;
-    QPainterPath path;
-    path.addRoundedRect(QRectF(0, 0, w, h), e / 2, e / 2);
-    return QRegion(path.toFillPolygon().toPolygon(), Qt::WindingFill);
-}
-
-QSize PixelSize(const platform::Control& c) { return c.widget() ? c.widget()->size() : QSize(); }
 
 void BuildFixedPicture(frmVendaro& w, pugi::xml_node e, int index, int nr, double scale, platform::Guard& g) {
     if (!platform::HasAttr(e, "FILLCOLOR")) platform::SetAttr(e, "FILLCOLOR", QString());
@@ -105,9 +96,7 @@ void Corners(platform::PictureBox& frm, platform::PictureBox& inner, bool rounde
         inner.SetWindowRegion(std::nullopt);
         return;
     }
-    const QSize s = PixelSize(frm), i = PixelSize(inner);
-    if (!s.isEmpty()) frm.SetWindowRegion(Rounded(s.width(), s.height()));
-    if (!i.isEmpty()) inner.SetWindowRegion(Rounded(i.width(), i.height()));
+    modGlobal::DrawRoundRectMovable(frm, inner);
 }
 
 void ApplyFont(platform::Label& label, const pugi::xml_node& e, double shownTwips) {

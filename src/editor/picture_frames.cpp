@@ -8,6 +8,7 @@
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "editor/canvas/view_state.h"
+#include "editor/frame_shapes.h"
 #include "editor/frm_vendaro.h"
 #include "imaging/drop_shadow.h"
 #include "imaging/fade_picture.h"
@@ -17,10 +18,6 @@
 #include "platform/files.h"
 #include "platform/strings.h"
 #include "platform/xml.h"
-
-#include <QPainterPath>
-#include <QPolygon>
-#include <QRegion>
 
 #include <algorithm>
 #include <cmath>
@@ -129,75 +126,6 @@ double R(double v) { return std::nearbyint(v); }
 double Num(const pugi::xml_node& e, const char* name) {
     const QString t = platform::Attr(e, name);
     return platform::IsNumeric(t) ? platform::CDbl(t) : 0.0;
-}
-
-QSize PixelSize(const platform::Control& c) { return c.widget() ? c.widget()->size() : QSize(); }
-
-QRegion RoundedRegion(int w, int h) {
-    const double e = std::min(w, h) / 10.0;
-    QPainterPath path;
-    path.addRoundedRect(QRectF(0, 0, w, h), e / 2, e / 2);
-    return QRegion(path.toFillPolygon().toPolygon(), Qt::WindingFill);
-}
-
-// The frame clipped to the ellipse of its box; a shown border line lends the ring its colour.
-void DrawEllipse(platform::PictureBox& frm, const platform::Shape& shp) {
-    if (shp.Visible()) frm.SetBackColor(shp.BorderColor());
-    const QSize s = PixelSize(frm);
-    frm.SetWindowRegion(QRegion(0, 0, s.width(), s.height(), QRegion::Ellipse));
-}
-
-// The frame clipped to the polygon of its tag, the vertex list stretched over its box.
-void DrawPolygon(platform::PictureBox& frm) {
-    const QString list = frm.Tag().section(u';', 1);
-    QPolygonF pts;
-    double maxX = 0, maxY = 0;
-    for (const QString& pair : list.split(u' ', Qt::SkipEmptyParts)) {
-        const double x = pair.section(u',', 0, 0).toDouble(), y = pair.section(u',', 1, 1).toDouble();
-        pts << QPointF(x, y);
-        maxX = std::max(maxX, x);
-        maxY = std::max(maxY, y);
-    }
-    if (pts.size() < 3 || maxX <= 0 || maxY <= 0) return;
-    const QSize s = PixelSize(frm);
-    QPolygon scaled;
-    for (const QPointF& p : pts) scaled << QPoint(int(R(p.x() * s.width() / maxX)), int(R(p.y() * s.height() / maxY)));
-    frm.SetWindowRegion(QRegion(scaled, Qt::WindingFill));
-}
-
-void DrawRoundRect(const FrameSide& side, int index, bool placed) {
-    platform::PictureBox& frm = side.frm(index);
-    const QSize s = PixelSize(frm);
-    frm.SetWindowRegion(RoundedRegion(s.width() + 1, s.height() + 1));
-    if (side.frame.Exists(index)) {
-        const QSize i = PixelSize(side.frame(index));
-        const int extra = placed ? 1 : 0;
-        side.frame(index).SetWindowRegion(RoundedRegion(i.width() + extra, i.height() + extra));
-    }
-}
-
-// The picture redrawn faded towards white: the turned drawing when there is one, else inside the
-// container with the picture control hidden.
-void DrawFadePicture(const FrameSide& side, int index) {
-    platform::Image& pic = side.pic(index);
-    const int percent = platform::CInt(pic.Tag());
-    const uint8_t alpha = modFadePicture::FadeAlpha(percent);
-    if (side.picRot.Exists(index)) {
-        platform::PictureBox& picRot = side.picRot(index);
-        modRotatePicture::RotatePicture(side.frm(index), side.shp(index), side.rot(index), picRot, &pic);
-        QImage white(picRot.Image().size(), QImage::Format_RGB32);
-        white.fill(Qt::white);
-        const QImage faded = modFadePicture::Faded(picRot.Image(), white, alpha);
-        picRot.Cls();
-        picRot.SetPicture(faded);
-        return;
-    }
-    platform::PictureBox& frm = side.frm(index);
-    QImage white(std::max(1, PixelSize(pic).width()), std::max(1, PixelSize(pic).height()), QImage::Format_RGB32);
-    white.fill(Qt::white);
-    frm.PaintPicture(modFadePicture::Faded(pic.Picture().scaled(white.size()), white, alpha), pic.Left(), pic.Top(),
-                     pic.Width(), pic.Height());
-    pic.SetVisible(false);
 }
 
 void Build(const FrameSide& side, pugi::xml_node e, int index, bool bOverview, bool bReuse) {
@@ -357,7 +285,7 @@ void Build(const FrameSide& side, pugi::xml_node e, int index, bool bOverview, b
                 inner.SetVisible(true);
                 inner.ZOrder(0);
             }
-            DrawRoundRect(side, index, pic != nullptr);
+            DrawRoundRect(int16_t(index));
         });
     }
 
@@ -408,7 +336,7 @@ void Build(const FrameSide& side, pugi::xml_node e, int index, bool bOverview, b
     const QString fade = platform::Attr(e, "TRANSPARENCY");
     if (pic && !fade.isEmpty() && fade != QStringLiteral("0")) {
         pic->SetTag(fade);
-        g.Step([&] { DrawFadePicture(side, index); });
+        g.Step([&] { DrawFadePicture(int16_t(index)); });
     }
 
     // 21. Drop shadow; drawn only in the editing views.

@@ -168,19 +168,6 @@ void CreateTabs() {
     g.Step([&] { LoadHoles(w, *w.frmHoles); });
 }
 
-void RefreshPage() {
-    frmVendaro& w = frmVendaro::Instance();
-    if (w.frmPage.Exists(iCurPage)) platform::Ignore([&] { w.frmPage(iCurPage).Refresh(); });
-}
-
-void RefreshCover() {
-    frmVendaro& w = frmVendaro::Instance();
-    if (w.frmCvr.Exists(iCurCover)) platform::Ignore([&] { w.frmCvr(iCurCover).Refresh(); });
-}
-
-void ReOrderPage() { RefreshPage(); }
-void ReOrderCover() { RefreshCover(); }
-
 namespace {
 // A text frame as its container with the text box in it, on the canvas of its page or part.
 void PlaceText(platform::PictureBox& canvas, platform::ControlArray<platform::PictureBox>& frames,
@@ -320,15 +307,6 @@ void cmdPicture(const QString& sFile, float& fLeft, float& fTop, float& fWidth, 
 } // namespace modVendaroExtra
 
 namespace modGlobal {
-
-
-bool IndexInArrayTxt(int i) { return frmVendaro::Instance().txtPage.Exists(i); }
-bool IndexInArrayFrmTxt(int i) { return frmVendaro::Instance().frmTxtPage.Exists(i); }
-bool IndexInArrayTxtRot(int i) { return frmVendaro::Instance().txtPageRot.Exists(i); }
-bool IndexInArrayTxtCvr(int i) { return frmVendaro::Instance().txtCvr.Exists(i); }
-bool IndexInArrayFrmTxtCvr(int i) { return frmVendaro::Instance().frmTxtCvr.Exists(i); }
-bool IndexInArrayTxtCvrRot(int i) { return frmVendaro::Instance().txtCvrRot.Exists(i); }
-bool IndexInArrayFrmCvr(int i) { return frmVendaro::Instance().frmCvr.Exists(i); }
 
 void LoadHoles(frmVendaro&, platform::Frame&) {}
 void DrawHoles(frmVendaro&, platform::PictureBox&, platform::Frame&, int16_t) {}

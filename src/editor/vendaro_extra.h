@@ -8,6 +8,8 @@
 // and last its text frames, plain text boxes for now (outlines in the page strip); cover parts show
 // plain paper under their frames. The full text layout replaces them behind the same names.
 
+#include "editor/canvas_layering.h"
+
 #include <pugixml.hpp>
 
 #include <QString>
@@ -40,10 +42,6 @@ void CreateCover(pugi::xml_node cover);
 void CreateTabs();
 // Captions and tips of the strip buttons.
 void SetOverviewCaptions();
-void RefreshPage();
-void RefreshCover();
-void ReOrderPage();
-void ReOrderCover();
 // A text frame's controls at control index iIndex (page) from its TEXT element.
 void CreateTxt(pugi::xml_node text, int iIndex, bool bThumb);
 void CreateTxtCvr(pugi::xml_node text, int iIndex);
@@ -62,14 +60,6 @@ namespace modGlobal {
 
 // The page bitmap of a page from its canvas at overview scale.
 void SaveThumb(int16_t iPage);
-// Whether the main window's control array has a loaded element with the index.
-bool IndexInArrayTxt(int i);
-bool IndexInArrayFrmTxt(int i);
-bool IndexInArrayTxtRot(int i);
-bool IndexInArrayTxtCvr(int i);
-bool IndexInArrayFrmTxtCvr(int i);
-bool IndexInArrayTxtCvrRot(int i);
-bool IndexInArrayFrmCvr(int i);
 // The binding-hole marks of the format into the holes frame (none yet for any format).
 void LoadHoles(frmVendaro& frm, platform::Frame& fraHoles);
 // Binding marks on a page or cover canvas; nothing for products without them.

@@ -1,0 +1,92 @@
+#pragma once
+// Which canvas slots are in use, repainting a page or cover part at once, and the one stacking order
+// that the document and the screen share.
+//
+// A slot is in use exactly when its control-array element is loaded: nothing else records it, so
+// the loaded-slot tests ask the arrays themselves. The controls of a kind on page (or cover part) p
+// are those of its slot range; element 0 of every array is a template and belongs to no page.
+//
+// Within a page, frames stack by kind (pictures, clip-art, texts) and, within a kind, in document
+// order, the k-th element of a kind being the frame of slot k. Commands that append an element or
+// load controls disturb that order for a moment; the regroup (document) and the restack (controls)
+// put it back. They are independent, so callers run them in either order. None of them takes an
+// undo snapshot or marks the album changed: the calling command does both.
+
+#include <pugixml.hpp>
+
+#include <cstdint>
+#include <span>
+
+namespace modVendaroExtra {
+
+// Repaints the canvas of page iCurPage and then its frame controls, kind after kind; nothing while
+// the page surface is hidden.
+void RefreshPage();
+// The same for the page given (the page bitmaps capture a page that holds clip-art from the screen).
+void RefreshPg(int16_t iPage);
+// The same for cover part iCurCover, only while a cover tab is shown; then the binding marks (spread
+// covers, or covers with holes) and the guide lines come to the top.
+void RefreshCover();
+
+// Brings the clip-art, fixed texts and desk block (calendars), texts, binding marks and guide lines
+// of page iCurPage to the front in that order, then repaints the page. Picture frames keep their place.
+void ReOrderPage();
+// The same for cover part iCurCover, in any view.
+void ReOrderCover();
+
+// Regroups the children of page iCurPage of domAlbum by kind, keeping the order within a kind.
+void ReOrderPageXML();
+// The same for cover part iCurCover of domCover, or the COVER element of a spread cover.
+void ReOrderCoverXML();
+
+} // namespace modVendaroExtra
+
+namespace layering {
+
+// The control indices of a kind on page or cover part p whose per-part maximum is perPart.
+struct SlotRange {
+    int32_t first = 0;
+    int32_t last = 0;
+    // Element 0 never belongs to a part, not even when the range of page number 0 ends at it.
+    bool Holds(int32_t index) const { return index > 0 && index >= first && index <= last; }
+};
+// Computed in 32 bits: a 16-bit product overflows on long albums with many slots per page.
+SlotRange SlotRangeOf(int32_t part, int32_t perPart);
+
+// The kinds of a page and of a cover part, in stacking order from the bottom.
+std::span<const char* const> PageKinds();
+std::span<const char* const> CoverKinds();
+
+// Regroups the children of part by the kinds given, each group in document order. Children of other
+// kinds (from documents written elsewhere) follow the known groups in their own order, never dropped.
+// The element keeps its name, its attributes and its identity.
+void RegroupByKind(pugi::xml_node part, std::span<const char* const> kinds);
+
+} // namespace layering
+
+namespace modGlobal {
+
+// Whether the main window's control array has a loaded element with the index; element 0 is always
+// loaded. The names are the system's own, irregular as they are. The text-frame borders and the
+// guide lines have no arrays yet, and so no tests.
+bool IndexInArrayFrmPag(int i);
+bool IndexInArrayFrmCvr(int i);
+bool IndexInArrayGif(int i);
+bool IndexInArrayGifCvr(int i);
+bool IndexInArrayGifFG(int i);
+bool IndexInArrayFrmPic(int i);
+bool IndexInArrayFrmPicCvr(int i);
+bool IndexInArrayPicPag(int i);
+bool IndexInArrayPicCvr(int i);
+bool IndexInArrayFramePicPag(int i);
+bool IndexInArrayFramePicCvr(int i);
+bool IndexInArrayPicRot(int i);
+bool IndexInArrayPicRotCvr(int i);
+bool IndexInArrayFrmTxt(int i);
+bool IndexInArrayFrmTxtCvr(int i);
+bool IndexInArrayTxt(int i);
+bool IndexInArrayTxtRot(int i);
+bool IndexInArrayTxtCvr(int i);
+bool IndexInArrayTxtCvrRot(int i);
+
+} // namespace modGlobal
