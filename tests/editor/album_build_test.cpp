@@ -274,6 +274,16 @@ TEST_F(AlbumBuildTest, ASpreadCoverLeavesTheCurrentPageOnAPageAndGetsItsLookAttr
     EXPECT_TRUE(platform::HasAttr(domAlbum.documentElement().child("PAGE"), "PATTERN"));
 }
 
+TEST_F(AlbumBuildTest, StripButtonsTellEmptyPagesFromPagesWithFrames) {
+    frmVendaro& main = openAlbum(QStringLiteral("24A4"), QStringLiteral("W"), 2,
+                                 "<PAGE NR=\"3\"><PICTURE LEFT=\"0\" TOP=\"0\" WIDTH=\"10\" HEIGHT=\"10\" FILE=\"\"/></PAGE>");
+    EXPECT_EQ(main.optPage(1).ToolTipText(), sVendaro_optPage_ToolTipText1);
+    EXPECT_EQ(main.optPage(3).ToolTipText(), sVendaro_optPage_ToolTipText2) << "an empty frame is content";
+    EXPECT_EQ(main.optPage(3).Caption(), QStringLiteral("Page 3"));
+    EXPECT_TRUE(main.optPage(3).Visible());
+    EXPECT_FALSE(main.optPage(3).Picture().isNull()) << "the blank picture";
+}
+
 TEST_F(AlbumBuildTest, AnAlbumBackgroundFoundNowhereKeepsItsName) {
     openAlbum(QStringLiteral("24A4"), QStringLiteral("W"), 2, {}, "BACKGROUND=\"Gone.jpg\"");
     EXPECT_EQ(platform::Attr(domAlbum.documentElement(), "BACKGROUND"), QStringLiteral("Gone.jpg"));
