@@ -1,0 +1,80 @@
+// Fitting the shown page or cover part to a new window size in place: the controls are scaled by
+// the change of the fit and what does not scale by itself is drawn again.
+#include "editor/frm_vendaro.h"
+
+#include "app/control_routines.h"
+#include "app/settings_state.h"
+#include "catalogue/album_spec.h"
+#include "document/album_state.h"
+#include "editor/canvas/view_state.h"
+#include "editor/canvas_scaling.h"
+#include "editor/interaction/grid.h"
+#include "editor/vendaro_extra.h"
+#include "platform/errors.h"
+
+#include <optional>
+
+using namespace modGlobal;
+
+namespace {
+
+// The fit's new scale against the old one; none when the fit left the scale as it was, so that
+// nothing is rescaled (and nothing drifts) for a resize that changes nothing.
+std::optional<double> RelayoutFactor(frmVendaro& w, float before, int32_t width, int32_t height) {
+    const double old = before == 0 ? 1.0 : double(before);
+    w.GetfResz(width, height);
+    if (fResz == 0 || fResz == before) return std::nullopt;
+    return double(fResz) / old;
+}
+
+void RescaleAndRedraw(const canvasscaling::Scaling& s) {
+    canvasscaling::ScalePictureFrames(s);
+    canvasscaling::ScaleClipart(s);
+    canvasscaling::ScaleTexts(s);
+    canvasscaling::ScaleCalendarCells(s);
+}
+
+// The steps page and cover share, from the commit of a held object to the binding marks and guides.
+void Relayout(frmVendaro& w, platform::Guard& g, canvasscaling::Scaling s, platform::PictureBox& canvas, int32_t width,
+              int32_t height) {
+    if (!g.Value(QString(), [&] { return w.picDyn->Tag(); }).isEmpty()) g.Step([&] { w.TP_Update(); });
+    const auto factor = RelayoutFactor(w, fResz, width, height);
+    s.factor = factor.value_or(1.0);
+    s.scale = double(fResz) * s.zoom;
+    // Off before the canvas moves: a shadow's depth follows the frame's height and the part's.
+    if (factor) canvasscaling::RemoveShadows(s);
+    g.Step([&] { MoveControl(canvas, 0, 0, int(w.picSlidePage->Width()), int(w.picSlidePage->Height())); });
+    if (!s.cover) g.Step([&] { canvas.SetEnabled(true); });
+    // The old grid goes before the background is drawn again, so none of it is left under the new one.
+    if (bSnap2Grid) g.Step([&] { canvas.Cls(); });
+    if (factor) {
+        g.Step([&] { canvasscaling::DrawBackgroundAtSize(s); });
+        RescaleAndRedraw(s);
+    }
+    g.Step([&] { s.cover ? w.DrawHolesAndLinesCvr(s.part) : w.DrawHolesAndLines(s.part); });
+}
+
+} // namespace
+
+void frmVendaro::ResizePage() {
+    platform::Guard g(QStringLiteral("frmVendaro:ResizePage"));
+    if (iCurPage < 1 || !frmPage.Exists(iCurPage)) return;
+    if (fZoom > 1) return; // a zoomed page keeps its viewport until the zoom goes back
+    canvasscaling::Scaling s;
+    s.part = iCurPage;
+    s.zoom = fZoom;
+    Relayout(*this, g, s, frmPage(iCurPage), lPageWidth, lPageHeight);
+    if (bSnap2Grid) g.Step([] { modVendaroExtra::DrawGrid(int16_t(iGridSize)); });
+}
+
+void frmVendaro::ResizeCover() {
+    platform::Guard g(QStringLiteral("frmVendaro:ResizeCover"));
+    if (iCurCover < 1 || !frmCvr.Exists(iCurCover) || fZoomCvr > 1) return;
+    canvasscaling::Scaling s;
+    s.cover = true;
+    s.part = iCurCover;
+    s.zoom = fZoomCvr;
+    Relayout(*this, g, s, frmCvr(iCurCover), lCoverWidth, lCoverHeight);
+    bCoverSized = true;
+    if (bSnap2Grid) g.Step([] { modVendaroExtra::DrawGridCvr(int16_t(iGridSize)); });
+}

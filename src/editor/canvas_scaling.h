@@ -1,0 +1,46 @@
+#pragma once
+// Scaling the controls of the shown page or cover part by a factor in place, and drawing its
+// background again at the new size. The re-layout after a window resize and the zoom share these:
+// each pass takes the factor, the zoom the part is shown at and the shadow factor (how much the
+// frames' heights changed since their shadows were drawn).
+
+#include <cstdint>
+
+namespace platform {
+class Control;
+}
+
+namespace canvasscaling {
+
+struct Scaling {
+    double factor = 1.0;
+    float zoom = 1.0f;
+    float shadowFactor = 1.0f;
+    // The new absolute scale (fit x zoom, layout units to twips); when set, picture frames are placed
+    // from the document at it rather than by scaling their old rectangles, so nothing drifts.
+    double scale = 0.0;
+    bool cover = false; // the cover's control arrays instead of the page's
+    int part = 0;       // iCurPage or iCurCover
+};
+
+// Rounds to the nearest whole number, halves to the even neighbour.
+int32_t RoundEven(double v);
+// Left, Top, Width and Height times f, in one move.
+void ScaleControl(platform::Control& control, double f);
+// A border width times f, never below 1 pixel.
+int ScaledBorderWidth(int width, double f);
+
+// Shadows come off first, with the depth they were drawn with, so that a frame is scaled without
+// the strips its shadow added; ScalePictureFrames draws them again at the new size.
+void RemoveShadows(const Scaling& s);
+void ScalePictureFrames(const Scaling& s);
+void ScaleClipart(const Scaling& s);
+void ScaleTexts(const Scaling& s);
+// The fixed cells of a calendar page (nothing on other pages or on covers).
+void ScaleCalendarCells(const Scaling& s);
+
+// The canvas's own look (picture, paper colour, gradient or pattern) at the current shown size.
+// A background file found in no folder shows the plain canvas, never another part's picture.
+void DrawBackgroundAtSize(const Scaling& s);
+
+} // namespace canvasscaling
