@@ -1,6 +1,6 @@
-// The main window's canvases: loading and unloading page and cover controls, fitting a page or cover
-// part to the editor area, zooming it, its guides and the commit of the selection frame. The
-// main-window link reaches them here.
+// The main window's canvases: zooming a page or cover part, its guides and the commit of the
+// selection frame; the main-window link reaches the canvas services here. Fitting, re-layout and
+// unloading have files of their own (view_fit.cpp, canvas_relayout.cpp, canvas_unload.cpp).
 #include "editor/frm_vendaro.h"
 #include "editor/calendar_cells.h"
 
