@@ -291,7 +291,8 @@ void DrawBackgroundAtSize(const Scaling& s) {
             return;
         }
         const bool mirrored = sCover == QStringLiteral("WP") && s.part % 2 == 0 && !IsOwnBackground(name);
-        ShowBackgroundPicture(g, canvas, file, platform::Attr(cover, "TRANSPARENCY"), false, QStringLiteral("D6D3CE"), mirrored);
+        ShowBackgroundPicture(g, canvas, file, platform::Attr(cover, "TRANSPARENCY"), false, QStringLiteral("D6D3CE"), mirrored,
+                              double(s.zoom));
         break;
     }
     case PageLookKind::PaperColor:

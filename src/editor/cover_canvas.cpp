@@ -41,7 +41,7 @@ void DrawCoverLook(platform::Guard& g, platform::PictureBox& canvas, const pugi:
             return;
         }
         ShowBackgroundPicture(g, canvas, file, platform::Attr(cover, "TRANSPARENCY"), false, kUnderPicture,
-                              MirrorCoverBackground(part, name));
+                              MirrorCoverBackground(part, name), double(fZoomCvr));
         break;
     }
     case PageLookKind::PaperColor: g.Step([&] { canvas.SetBackColor(RGB2VB(platform::Attr(cover, "PAPERCOLOR"))); }); break;

@@ -154,7 +154,8 @@ bool albumLookEdit(platform::Guard& g, platform::PictureBox& canvas, int nr) {
         if (!albumLook().picture) return true;
         g.Step([&] {
             frmAbout& about = frmAbout::Get();
-            ResizePic(*about.picLoadBG, about.picBG(0), lViewWidth, lViewHeight);
+            ResizePic(*about.picLoadBG, about.picBG(0), int32_t(std::nearbyint(lViewWidth * double(fZoom))),
+                      int32_t(std::nearbyint(lViewHeight * double(fZoom))));
             if (MirrorAlbumDefaultEdit(nr, background)) {
                 FlipHor(about.picBG(0), about.picBG(1));
                 canvas.SetPicture(about.picBG(1).Image());
@@ -184,8 +185,9 @@ void pictureBackground(platform::Guard& g, platform::PictureBox& canvas, const p
         ShowPlain(canvas);
         return;
     }
+    // A zoomed page shows its background over the whole enlarged canvas.
     ShowBackgroundPicture(g, canvas, file, attr(page, "TRANSPARENCY"), overview, overview ? kUnderPicture : QString(),
-                          MirrorPageBackground(nr, name));
+                          MirrorPageBackground(nr, name), overview ? 1.0 : double(fZoom));
 }
 
 } // namespace
@@ -289,7 +291,7 @@ void ShowPlain(platform::PictureBox& canvas) {
 }
 
 void ShowBackgroundPicture(platform::Guard& g, platform::PictureBox& canvas, const QString& file, const QString& transparency,
-                           bool thumbnail, const QString& underColour, bool mirrored) {
+                           bool thumbnail, const QString& underColour, bool mirrored, double zoom) {
     frmAbout& about = frmAbout::Get();
     platform::PictureBox& surface = thumbnail ? about.picThumbTmpBG(0) : about.picTmpBG(0);
     platform::PictureBox& mirror = thumbnail ? about.picThumbTmpBG(1) : about.picTmpBG(1);
@@ -301,7 +303,8 @@ void ShowBackgroundPicture(platform::Guard& g, platform::PictureBox& canvas, con
         return;
     }
     if (!g.Step([&] {
-            const QSize twips = thumbnail ? thumbnailTwips() : QSize(lViewWidth, lViewHeight);
+            const QSize twips = thumbnail ? thumbnailTwips()
+                                          : QSize(int(std::nearbyint(lViewWidth * zoom)), int(std::nearbyint(lViewHeight * zoom)));
             ResizePic(*about.picLoadTmpBG, surface, twips.width(), twips.height());
         }))
         return;

@@ -61,12 +61,12 @@ void ForgetAlbumLook();
 void ShowPlain(platform::PictureBox& canvas);
 
 // Shows background `file` on `canvas`: loaded into picLoadTmpBG, stretched to the editing view's size
-// into picTmpBG(0) (to thumbnail size into picThumbTmpBG(0) with `thumbnail`), faded toward white by
+// times `zoom` into picTmpBG(0) (to thumbnail size into picThumbTmpBG(0) with `thumbnail`), faded toward white by
 // `transparency` percent unless it is "" or "0", mirrored into the second surface with `mirrored`.
 // `underColour` ("" for none) becomes the back colour. A file that cannot be read is reported
 // through `g` and the canvas shows plain, never the picture of an earlier build.
 void ShowBackgroundPicture(platform::Guard& g, platform::PictureBox& canvas, const QString& file, const QString& transparency,
-                           bool thumbnail, const QString& underColour, bool mirrored);
+                           bool thumbnail, const QString& underColour, bool mirrored, double zoom = 1.0);
 
 // The element's gradient (GRADIENT "H" left to right, "V" top to bottom, from GRADIENT1 to
 // GRADIENT2) over the canvas; any other direction draws nothing.

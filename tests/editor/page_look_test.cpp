@@ -355,6 +355,22 @@ TEST_F(PageLookTest, ABackgroundPictureWinsFadesAndShowsMirroredOnLeftPages) {
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(PageLookTest, AZoomedPageShowsItsBackgroundOverTheWholeEnlargedPage) {
+    frmVendaro& main = openAlbum("", {"BACKGROUND=\"Halves.jpg\""});
+    writePicture(libraryFile(QStringLiteral("Halves.jpg")), Qt::red, Qt::blue);
+    build(main, 1, false);
+    const QSize shown = main.frmPage(1).Picture().size();
+    main.cmdPage_Click(7); // zoom in
+    ASSERT_FLOAT_EQ(fZoom, 1.5f);
+    const QImage zoomed = main.frmPage(1).Picture();
+    EXPECT_NEAR(zoomed.width(), shown.width() * 1.5, 2);
+    EXPECT_NEAR(zoomed.height(), shown.height() * 1.5, 2);
+    EXPECT_TRUE(Near(at(zoomed, 0.9, 0.9), qRgb(0, 0, 255))) << "the far corner is the picture's, not empty";
+    main.cmdPage_Click(8);
+    EXPECT_FLOAT_EQ(fZoom, 1.0f);
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(PageLookTest, AFadeOutOfRangeIsReportedAndTheBackgroundShownUnfaded) {
     frmVendaro& main = openAlbum("", {"BACKGROUND=\"Red.jpg\" TRANSPARENCY=\"150\"", "BACKGROUND=\"Red.jpg\" TRANSPARENCY=\"x\""});
     writePicture(libraryFile(QStringLiteral("Red.jpg")), Qt::red);
