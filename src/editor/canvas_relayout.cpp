@@ -27,6 +27,31 @@ std::optional<double> RelayoutFactor(frmVendaro& w, float before, int32_t width,
     return double(fResz) / old;
 }
 
+// A zoomed page or part lies in its viewport: the viewport takes the fitted place less the scroll
+// bars, the canvas the fitted size times the zoom, and the view goes back to its top-left corner.
+void ZoomedView(frmVendaro& w, platform::Guard& g, platform::PictureBox& canvas, platform::PictureBox& viewport, float zoom) {
+    g.Step([&] { MoveControl(viewport, int(canvas.Left()), int(canvas.Top()), int(canvas.Width()), int(canvas.Height())); });
+    g.Step([&] {
+        MoveControl(canvas, int(canvas.Left()), int(canvas.Top()), canvasscaling::RoundEven(canvas.Width() * zoom),
+                    canvasscaling::RoundEven(canvas.Height() * zoom));
+    });
+    g.Step([&] {
+        viewport.MoveTwips(viewport.LeftTwips(), viewport.TopTwips(), viewport.WidthTwips() - w.VScroll1->WidthTwips(),
+                           viewport.HeightTwips() - w.HScroll1->HeightTwips());
+    });
+    g.Step([&] {
+        MoveControl(*w.frmLines, canvasscaling::RoundEven(canvas.ScaleLeft()), canvasscaling::RoundEven(canvas.ScaleTop()),
+                    canvasscaling::RoundEven(canvas.ScaleWidth()), canvasscaling::RoundEven(canvas.ScaleHeight()));
+    });
+    g.Step([&] {
+        w.HScroll1->MoveTwips(viewport.LeftTwips(), viewport.TopTwips() + viewport.HeightTwips(), viewport.WidthTwips(),
+                              w.HScroll1->HeightTwips());
+        w.VScroll1->MoveTwips(viewport.LeftTwips() + viewport.WidthTwips(), viewport.TopTwips(), w.VScroll1->WidthTwips(),
+                              viewport.HeightTwips());
+    });
+    g.Step([&] { canvasscaling::SetZoomScrollBars(*w.HScroll1, *w.VScroll1, canvas, viewport); });
+}
+
 void RescaleAndRedraw(const canvasscaling::Scaling& s) {
     canvasscaling::ScalePictureFrames(s);
     canvasscaling::ScaleClipart(s);
@@ -45,6 +70,7 @@ void Relayout(frmVendaro& w, platform::Guard& g, canvasscaling::Scaling s, platf
     if (factor) canvasscaling::RemoveShadows(s);
     g.Step([&] { MoveControl(canvas, 0, 0, int(w.picSlidePage->Width()), int(w.picSlidePage->Height())); });
     if (!s.cover) g.Step([&] { canvas.SetEnabled(true); });
+    if (s.zoom > 1) ZoomedView(w, g, canvas, s.cover ? *w.frmZoomWindowCvr : *w.frmZoomWindow, s.zoom);
     // The old grid goes before the background is drawn again, so none of it is left under the new one.
     if (bSnap2Grid) g.Step([&] { canvas.Cls(); });
     if (factor) {
@@ -59,7 +85,6 @@ void Relayout(frmVendaro& w, platform::Guard& g, canvasscaling::Scaling s, platf
 void frmVendaro::ResizePage() {
     platform::Guard g(QStringLiteral("frmVendaro:ResizePage"));
     if (iCurPage < 1 || !frmPage.Exists(iCurPage)) return;
-    if (fZoom > 1) return; // a zoomed page keeps its viewport until the zoom goes back
     canvasscaling::Scaling s;
     s.part = iCurPage;
     s.zoom = fZoom;
@@ -69,7 +94,7 @@ void frmVendaro::ResizePage() {
 
 void frmVendaro::ResizeCover() {
     platform::Guard g(QStringLiteral("frmVendaro:ResizeCover"));
-    if (iCurCover < 1 || !frmCvr.Exists(iCurCover) || fZoomCvr > 1) return;
+    if (iCurCover < 1 || !frmCvr.Exists(iCurCover)) return;
     canvasscaling::Scaling s;
     s.cover = true;
     s.part = iCurCover;

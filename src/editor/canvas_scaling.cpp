@@ -107,6 +107,19 @@ void placeFromDocument(const Scaling& s, const pugi::xml_node& e, platform::Pict
 
 } // namespace
 
+void SetZoomScrollBars(platform::HScrollBar& h, platform::VScrollBar& v, const platform::PictureBox& canvas,
+                       const platform::PictureBox& viewport) {
+    const auto clamp16 = [](double x) { return int(std::clamp(x, 0.0, 32767.0)); };
+    h.SetValue(0);
+    h.SetMax(clamp16(canvas.Width() - viewport.Width()));
+    h.SetSmallChange(std::max(1, clamp16(viewport.Width() / 10)));
+    h.SetLargeChange(std::max(1, clamp16(viewport.Width())));
+    v.SetValue(0);
+    v.SetMax(clamp16(canvas.Height() - viewport.Height()));
+    v.SetSmallChange(std::max(1, clamp16(viewport.Height() / 10)));
+    v.SetLargeChange(std::max(1, clamp16(viewport.Height())));
+}
+
 int32_t RoundEven(double v) { return int32_t(std::nearbyint(v)); }
 
 void ScaleControl(platform::Control& control, double f) {

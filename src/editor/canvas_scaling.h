@@ -8,6 +8,9 @@
 
 namespace platform {
 class Control;
+class HScrollBar;
+class PictureBox;
+class VScrollBar;
 }
 
 namespace canvasscaling {
@@ -22,6 +25,11 @@ struct Scaling {
     bool cover = false; // the cover's control arrays instead of the page's
     int part = 0;       // iCurPage or iCurCover
 };
+
+// The scroll bars of a zoomed view: back at the top-left corner, their ranges from the canvas and the
+// viewport that shows part of it.
+void SetZoomScrollBars(platform::HScrollBar& h, platform::VScrollBar& v, const platform::PictureBox& canvas,
+                       const platform::PictureBox& viewport);
 
 // Rounds to the nearest whole number, halves to the even neighbour.
 int32_t RoundEven(double v);

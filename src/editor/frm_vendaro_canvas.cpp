@@ -2,6 +2,7 @@
 // selection frame; the main-window link reaches the canvas services here. Fitting, re-layout and
 // unloading have files of their own (view_fit.cpp, canvas_relayout.cpp, canvas_unload.cpp).
 #include "editor/frm_vendaro.h"
+#include "editor/canvas_scaling.h"
 #include "editor/calendar_cells.h"
 
 #include "app/control_routines.h"
@@ -30,20 +31,6 @@ pugi::xml_node PageElement(int nr) { return modVendaroExtra::ChildWithNr(domAlbu
 
 // --- fitting and zoom ----------------------------------------------------------------------------
 
-namespace {
-void SetZoomScrollBars(platform::HScrollBar& h, platform::VScrollBar& v, const platform::PictureBox& canvas,
-                       const platform::PictureBox& viewport) {
-    const auto clamp16 = [](double x) { return int(std::clamp(x, 0.0, 32767.0)); };
-    h.SetValue(0);
-    h.SetMax(clamp16(canvas.Width() - viewport.Width()));
-    h.SetSmallChange(std::max(1, clamp16(viewport.Width() / 10)));
-    h.SetLargeChange(std::max(1, clamp16(viewport.Width())));
-    v.SetValue(0);
-    v.SetMax(clamp16(canvas.Height() - viewport.Height()));
-    v.SetSmallChange(std::max(1, clamp16(viewport.Height() / 10)));
-    v.SetLargeChange(std::max(1, clamp16(viewport.Height())));
-}
-} // namespace
 
 void frmVendaro::Zoom(float fFactor) {
     platform::Guard g(QStringLiteral("frmVendaro:Zoom"));
@@ -53,7 +40,7 @@ void frmVendaro::Zoom(float fFactor) {
         platform::PictureBox& canvas = frmPage(iCurPage);
         canvas.Move(canvas.Left(), canvas.Top(), std::round(canvas.Width() * fFactor), std::round(canvas.Height() * fFactor));
     });
-    g.Step([&] { SetZoomScrollBars(*HScroll1, *VScroll1, frmPage(iCurPage), *frmZoomWindow); });
+    g.Step([&] { canvasscaling::SetZoomScrollBars(*HScroll1, *VScroll1, frmPage(iCurPage), *frmZoomWindow); });
     g.Step([&] { UnloadPage(int16_t(iCurPage)); });
     g.Step([&] { modVendaroExtra::CreatePage(PageElement(iCurPage), false); });
     if (bSnap2Grid) g.Step([] { modVendaroExtra::DrawGrid(int16_t(iGridSize)); });
@@ -68,7 +55,7 @@ void frmVendaro::ZoomCvr(float fFactor) {
         platform::PictureBox& canvas = frmCvr(iCurCover);
         canvas.Move(canvas.Left(), canvas.Top(), std::round(canvas.Width() * fFactor), std::round(canvas.Height() * fFactor));
     });
-    g.Step([&] { SetZoomScrollBars(*HScroll1, *VScroll1, frmCvr(iCurCover), *frmZoomWindowCvr); });
+    g.Step([&] { canvasscaling::SetZoomScrollBars(*HScroll1, *VScroll1, frmCvr(iCurCover), *frmZoomWindowCvr); });
     g.Step([&] { CreateCover(iCurCover); });
     if (bSnap2Grid) g.Step([] { modVendaroExtra::DrawGridCvr(int16_t(iGridSize)); });
     g.Step([&] { NotBusy(); });

@@ -151,6 +151,27 @@ TEST_F(CanvasRelayoutTest, APageReLaidOutAtThreeSizesAndBackMatchesAFreshBuild) 
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(CanvasRelayoutTest, AZoomedPageStaysZoomedInItsViewportAtANewSize) {
+    frmVendaro& main = openAlbum(kMixedPage);
+    showPage(main);
+    main.cmdPage_Click(7); // zoom in
+    ASSERT_FLOAT_EQ(fZoom, 1.5f);
+    resize(main, 16000, 11000);
+    platform::PictureBox& canvas = main.frmPage(1);
+    EXPECT_EQ(canvas.Parent(), main.frmZoomWindow) << "still in its viewport";
+    EXPECT_NEAR(canvas.Width(), main.picSlidePage->Width() * 1.5, 1);
+    EXPECT_NEAR(main.frmZoomWindow->WidthTwips(), main.picSlidePage->WidthTwips() - main.VScroll1->WidthTwips(), iTwipsPerPixelX);
+    EXPECT_EQ(main.HScroll1->Value(), 0);
+    EXPECT_GT(main.HScroll1->Max(), 0);
+    // The frames stand where a fresh build at this size and zoom puts them.
+    const Geometry relaid = geometry(main);
+    rebuild(main);
+    expectSame(geometry(main), relaid, "zoomed at a new size");
+    main.cmdPage_Click(8);
+    EXPECT_FLOAT_EQ(fZoom, 1.0f);
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(CanvasRelayoutTest, ADeskCalendarsCellsFollowTheirPageAndTheirTextsTheirCells) {
     QByteArray pages = "<PAGE NR=\"1\"><FIXED_PICTURE LEFT=\"100\" TOP=\"100\" WIDTH=\"700\" HEIGHT=\"500\"/>"
                        "<FIXED_TEXT LEFT=\"100\" TOP=\"700\" WIDTH=\"700\" HEIGHT=\"300\" SIZE=\"12pt\">Mo</FIXED_TEXT>"
