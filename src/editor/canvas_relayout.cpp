@@ -8,9 +8,13 @@
 #include "document/album_state.h"
 #include "editor/canvas/view_state.h"
 #include "editor/canvas_scaling.h"
+#include "editor/canvas_layering.h"
 #include "editor/interaction/grid.h"
+#include "editor/themed_pictures.h"
 #include "editor/vendaro_extra.h"
+#include "document/album_documents.h"
 #include "platform/errors.h"
+#include "platform/xml.h"
 
 #include <optional>
 
@@ -52,6 +56,19 @@ void ZoomedView(frmVendaro& w, platform::Guard& g, platform::PictureBox& canvas,
     g.Step([&] { canvasscaling::SetZoomScrollBars(*w.HScroll1, *w.VScroll1, canvas, viewport); });
 }
 
+// A themed page: its bare pictures and their unturned twins scale with it (the twin's size is what
+// the write-back stores), and its foreground is laid over it again.
+void ThemedPage(frmVendaro& w, platform::Guard& g, const canvasscaling::Scaling& s) {
+    const layering::SlotRange range = layering::SlotRangeOf(s.part, iMaxPic);
+    for (int i : w.picPage.Indices())
+        if (i >= range.first && i <= range.last) g.Step([&] { canvasscaling::ScaleControl(w.picPage(i), s.factor); });
+    for (int i : w.img_ori.Indices())
+        if (i >= range.first && i <= range.last) g.Step([&] { canvasscaling::ScaleControl(w.img_ori(i), s.factor); });
+    const pugi::xml_node page = modVendaroExtra::ChildWithNr(domAlbum.documentElement(), s.part);
+    if (!platform::Attr(page, "FOREGROUND").isEmpty())
+        theme::ShowForeground(page, s.part, false, QStringLiteral("frmVendaro:ResizePage"));
+}
+
 void RescaleAndRedraw(const canvasscaling::Scaling& s) {
     canvasscaling::ScalePictureFrames(s);
     canvasscaling::ScaleClipart(s);
@@ -76,6 +93,7 @@ void Relayout(frmVendaro& w, platform::Guard& g, canvasscaling::Scaling s, platf
     if (factor) {
         g.Step([&] { canvasscaling::DrawBackgroundAtSize(s); });
         RescaleAndRedraw(s);
+        if (!s.cover && bTheme) ThemedPage(w, g, s);
     }
     g.Step([&] { s.cover ? w.DrawHolesAndLinesCvr(s.part) : w.DrawHolesAndLines(s.part); });
 }

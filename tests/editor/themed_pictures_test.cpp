@@ -148,6 +148,26 @@ TEST_F(ThemedPicturesTest, PicturesAreBareInTheirSlotsWithAnUnturnedTwin) {
     EXPECT_EQ(main.picPage(2).Left(), std::nearbyint(2000 * double(fScale)));
 }
 
+TEST_F(ThemedPicturesTest, AResizedPageScalesItsPicturesAndTheirTwins) {
+    frmVendaro& main = openAlbum("<PICTURE LEFT=\"1000\" TOP=\"800\" WIDTH=\"2000\" HEIGHT=\"1500\" FILE=\"\"/>", {},
+                                 "FOREGROUND=\"F2.gif\"");
+    buildEdit(main, 1);
+    ASSERT_TRUE(main.picPage.Exists(1));
+    const float before = fResz;
+    main.SetClientSizeTwips(16000, 11000);
+    main.Form_Resize();
+    ASSERT_NE(fResz, before);
+    const double s = double(fResz);
+    const platform::Image& pic = main.picPage(1);
+    EXPECT_NEAR(pic.LeftTwips(), 1000 * s, 2 * iTwipsPerPixelX);
+    EXPECT_NEAR(pic.WidthTwips(), 2000 * s, 2 * iTwipsPerPixelX);
+    EXPECT_NEAR(main.img_ori(1).WidthTwips(), pic.WidthTwips(), iTwipsPerPixelX) << "the twin keeps the picture's size";
+    ASSERT_TRUE(main.gifFG.Exists(1));
+    EXPECT_TRUE(main.gifFG(1).Visible());
+    EXPECT_NEAR(main.gifFG(1).Width(), main.frmPage(1).ScaleWidth(), 1) << "the foreground covers the page again";
+    for (const auto& e : errors) ADD_FAILURE() << e.number << " " << e.location.toStdString();
+}
+
 TEST_F(ThemedPicturesTest, AnUnreadablePictureIsReportedOnceAndLeftEmpty) {
     frmVendaro& main = openAlbum("<PICTURE LEFT=\"0\" TOP=\"0\" WIDTH=\"500\" HEIGHT=\"500\" FILE=\"Broken.jpg\" ROTATION=\"10\"/>");
     writeFile(albumFolder() + QStringLiteral("/Broken.jpg"), "no picture");
