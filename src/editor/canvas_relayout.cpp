@@ -80,6 +80,19 @@ void RescaleAndRedraw(const canvasscaling::Scaling& s) {
 void Relayout(frmVendaro& w, platform::Guard& g, canvasscaling::Scaling s, platform::PictureBox& canvas, int32_t width,
               int32_t height) {
     if (!g.Value(QString(), [&] { return w.picDyn->Tag(); }).isEmpty()) g.Step([&] { w.TP_Update(); });
+    // The page goes back into the overview while it is arranged for the new window, and remembers its
+    // new place there for the switch back. A zoomed page stays in its viewport.
+    if (!s.cover && s.zoom <= 1) {
+        platform::Step(QStringLiteral("frmVendaro:ResizePage(overview)"),
+                       [&] { MoveControl(canvas, w.lOverviewLeft, w.lOverviewTop, w.lOverviewWidth, w.lOverviewHeight); });
+        g.Step([&] { w.ArrangePages(); });
+        g.Step([&] {
+            w.lOverviewLeft = canvasscaling::RoundEven(canvas.Left());
+            w.lOverviewTop = canvasscaling::RoundEven(canvas.Top());
+            w.lOverviewWidth = canvasscaling::RoundEven(canvas.Width());
+            w.lOverviewHeight = canvasscaling::RoundEven(canvas.Height());
+        });
+    }
     const auto factor = RelayoutFactor(w, fResz, width, height);
     s.factor = factor.value_or(1.0);
     s.scale = double(fResz) * s.zoom;

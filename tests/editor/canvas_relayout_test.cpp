@@ -151,6 +151,21 @@ TEST_F(CanvasRelayoutTest, APageReLaidOutAtThreeSizesAndBackMatchesAFreshBuild) 
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(CanvasRelayoutTest, AfterAResizeThePageReturnsToItsNewPlaceInTheOverview) {
+    frmVendaro& main = openAlbum(kMixedPage);
+    showPage(main);
+    resize(main, 30000, 12000);
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+    const platform::PictureBox &one = main.frmPage(1), &two = main.frmPage(2);
+    EXPECT_NEAR(one.Width(), main.frmPage(0).Width(), 1) << "a thumbnail again";
+    EXPECT_NEAR(one.Height(), main.frmPage(0).Height(), 1);
+    // Where the overview, arranged for the new window, keeps page 1: beside page 2 in its row.
+    EXPECT_NEAR(one.Top(), two.Top(), 1);
+    EXPECT_LT(one.Left(), two.Left());
+    EXPECT_NEAR(one.Left() - main.optPage(1).Left(), two.Left() - main.optPage(2).Left(), 1) << "on its own strip button";
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(CanvasRelayoutTest, AZoomedPageStaysZoomedInItsViewportAtANewSize) {
     frmVendaro& main = openAlbum(kMixedPage);
     showPage(main);
