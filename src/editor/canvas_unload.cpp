@@ -122,14 +122,14 @@ void UnloadTextFrame(const Side& s, int index) {
     UnloadOne(s.frmTxt, index);
 }
 
+} // namespace
+
 // The kinds of one part alone, before that kind is built again in the document's order (after a
 // stacking change or a deletion).
-[[maybe_unused]] void UnloadClpPage(frmVendaro& w, int16_t p) { UnloadClipart(PageSide(w), p, QStringLiteral("frmVendaro:UnloadClpPage")); }
-[[maybe_unused]] void UnloadClpCover(frmVendaro& w, int16_t c) { UnloadClipart(CoverSide(w), c, QStringLiteral("frmVendaro:UnloadClpCover")); }
-void UnloadTxtPage(frmVendaro& w, int16_t iPg) { UnloadTexts(PageSide(w), iPg, QStringLiteral("frmVendaro:UnloadTxtPage")); }
-void UnloadTxtCover(frmVendaro& w, int16_t c) { UnloadTexts(CoverSide(w), c, QStringLiteral("frmVendaro:UnloadTxtCover")); }
-
-} // namespace
+void frmVendaro::UnloadClpPage(int16_t p) { UnloadClipart(PageSide(*this), p, QStringLiteral("frmVendaro:UnloadClpPage")); }
+void frmVendaro::UnloadClpCover(int16_t c) { UnloadClipart(CoverSide(*this), c, QStringLiteral("frmVendaro:UnloadClpCover")); }
+void frmVendaro::UnloadTxtPage(int16_t iPg) { UnloadTexts(PageSide(*this), iPg, QStringLiteral("frmVendaro:UnloadTxtPage")); }
+void frmVendaro::UnloadTxtCover(int16_t c) { UnloadTexts(CoverSide(*this), c, QStringLiteral("frmVendaro:UnloadTxtCover")); }
 
 void frmVendaro::ToolsBackToPages() {
     for (platform::Control* c : std::initializer_list<platform::Control*>{picDyn, frmLines, frmHoles})
@@ -203,7 +203,7 @@ void frmVendaro::UnloadPage(int16_t iPg) {
         });
     UnloadPictureFrames(page, pictures, g, &img_ori);
     g.Step([&] { UnloadInRange(gifClipart, pictures); });
-    UnloadTxtPage(*this, iPg);
+    UnloadTxtPage(iPg);
     g.Step([&] { UnloadInRange(ftxtPage, SlotRangeOf(iPg, kMaxFixedTxt)); });
     g.Step([&] { UnloadInRange(fpicPage, SlotRangeOf(iPg, kMaxFixedPic)); });
 }
@@ -229,7 +229,7 @@ void frmVendaro::UnloadCover(int iCvr) {
     const SlotRange pictures = SlotRangeOf(iCvr, iMaxPic);
     UnloadPictureFrames(cover, pictures, g, nullptr);
     g.Step([&] { UnloadInRange(gifClipartCvr, pictures); });
-    UnloadTxtCover(*this, int16_t(iCvr));
+    UnloadTxtCover(int16_t(iCvr));
 }
 
 void frmVendaro::UnloadPic(int iIndex) { UnloadFrameButPicture(PageSide(*this), iIndex); }

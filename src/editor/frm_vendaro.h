@@ -236,6 +236,11 @@ public:
     void UnloadTxt(int iIndex);
     // A frame's controls but its picture, which stays loaded, hidden, on the shown page or cover part.
     void UnloadPic(int iIndex);
+    // One kind of one page or cover part, before that kind is built again.
+    void UnloadClpPage(int16_t p);
+    void UnloadClpCover(int16_t c);
+    void UnloadTxtPage(int16_t iPg);
+    void UnloadTxtCover(int16_t c);
     // The twelve adjustment icons show their normal pictures.
     void LoadInterface_n();
     void UnloadPicCvr(int iIndex);

@@ -320,3 +320,38 @@ TEST_F(CanvasUnloadTest, ABuiltPageKeepsNoControlOfItsOwn) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CanvasUnloadTest, OneKindOfOnePartGoesAlone) {
+    frmVendaro& w = window();
+    for (int i : {1, 4, 5, 8}) {
+        w.gifClipart.Load(i);
+        w.gifClipartCvr.Load(i);
+    }
+    for (int i : {3, 4, 6}) {
+        w.txtPage.Load(i);
+        w.frmTxtPage.Load(i);
+        w.txtCvr.Load(i);
+    }
+    w.UnloadClpPage(2);
+    EXPECT_TRUE(w.gifClipart.Exists(4));
+    EXPECT_FALSE(w.gifClipart.Exists(5));
+    EXPECT_FALSE(w.gifClipart.Exists(8));
+    EXPECT_TRUE(w.gifClipartCvr.Exists(5)) << "the cover's clip-art stays";
+    w.UnloadClpCover(1);
+    EXPECT_FALSE(w.gifClipartCvr.Exists(1));
+    EXPECT_FALSE(w.gifClipartCvr.Exists(4));
+    EXPECT_TRUE(w.gifClipartCvr.Exists(8));
+    w.UnloadTxtPage(2);
+    EXPECT_TRUE(w.txtPage.Exists(3));
+    EXPECT_FALSE(w.txtPage.Exists(4));
+    EXPECT_FALSE(w.frmTxtPage.Exists(6));
+    EXPECT_TRUE(w.txtCvr.Exists(4));
+    w.UnloadTxtCover(2);
+    EXPECT_FALSE(w.txtCvr.Exists(4));
+    EXPECT_TRUE(w.txtCvr.Exists(3));
+    EXPECT_TRUE(errors.empty());
+}
+
+} // namespace
