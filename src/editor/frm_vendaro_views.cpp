@@ -38,7 +38,7 @@ pugi::xml_node ChildAt(const platform::XmlDocument& doc, int position) {
 void frmVendaro::SetViewCommands(View view) {
     platform::Guard g(view == View::Cover ? QStringLiteral("frmVendaro:SetTabCover")
                                           : QStringLiteral("frmVendaro:TabStrip1_Click"));
-    const bool overview = view == View::Overview, page = view == View::Page;
+    const bool overview = view == View::Overview;
     const auto set = [&](const char* name, bool on) {
         g.Step([&] { SetMenuEnabled(QString::fromLatin1(name), on); });
     };
