@@ -30,22 +30,6 @@
 #include <memory>
 #include <string>
 
-// The test support's recorders, as the test entry defines them: dialogs are recorded and answered
-// with their default, modal windows (the start dialog) are hidden at once.
-namespace testsupport {
-RecordingDialogs& Dialogs() {
-    static auto recorder = std::make_shared<RecordingDialogs>();
-    return *recorder;
-}
-QStringList& ModalShown() {
-    static QStringList shown;
-    return shown;
-}
-void AnswerModal(std::function<void(platform::Form&)>) {}
-void InstallRecordingDialogs() {
-    platform::SetDialogProvider(std::shared_ptr<platform::DialogProvider>(&Dialogs(), [](auto*) {}));
-}
-} // namespace testsupport
 
 namespace {
 
@@ -241,11 +225,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QTemporaryDir settingsDir;
     platform::SetSettingsFolder(settingsDir.path());
+    // Dialogs are recorded and answered with their default; modal windows (the start dialog) hidden.
     testsupport::InstallRecordingDialogs();
-    platform::SetModalHook([](platform::Form& f) {
-        testsupport::ModalShown().append(f.Name());
-        f.Hide();
-    });
+    testsupport::InstallModalAnswers();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -44,11 +44,6 @@ namespace {
 
 const QString kLocation = QStringLiteral("modVendaroExtra:CreatePageThumbs");
 
-int NumberOf(const pugi::xml_node& e) {
-    const QString nr = platform::Attr(e, "NR");
-    return platform::IsNumeric(nr) ? platform::CInt(nr) : 0;
-}
-
 bool IsPage(const pugi::xml_node& e) { return e.type() == pugi::node_element && std::strcmp(e.name(), xmlel::PAGE) == 0; }
 
 // A page control that cannot be made ends the build with the product's own message.
@@ -105,7 +100,7 @@ std::vector<std::pair<QString, QSize>> PicturesToBuild(frmVendaro& w, const pugi
     const QString folder = sAlbumsRoot + sAlbumName + u'\\';
     const double width = w.frmPage(0).Width(), height = w.frmPage(0).Height();
     for (pugi::xml_node page : root.children(xmlel::PAGE)) {
-        const QString bitmap = PageBitmapPath(NumberOf(page));
+        const QString bitmap = PageBitmapPath(modVendaroExtra::NrOf(page));
         if (platform::FileExists(bitmap)) {
             clsResolution header;
             header.ReadImageInfo(bitmap);
@@ -158,7 +153,7 @@ bool BitmapFits(int bitmapWidth, int bitmapHeight, double containerWidth, double
 std::optional<int> DuplicatePageNumber(const pugi::xml_node& root) {
     std::set<int> seen;
     for (pugi::xml_node e : root.children())
-        if (IsPage(e) && !seen.insert(NumberOf(e)).second) return NumberOf(e);
+        if (IsPage(e) && !seen.insert(modVendaroExtra::NrOf(e)).second) return modVendaroExtra::NrOf(e);
     return std::nullopt;
 }
 
@@ -233,7 +228,7 @@ void CreatePageThumbs() {
             progress.lblProgress->SetCaption(GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("LoadPages")));
             pugi::xml_node last = root.last_child();
             if (sCover == QStringLiteral("SP")) last = last.previous_sibling();
-            progress.PB1->SetMax(std::max(1, NumberOf(last)));
+            progress.PB1->SetMax(std::max(1, modVendaroExtra::NrOf(last)));
             progress.Show(platform::vbModeless);
         });
         g.Step([] { CreateTabs(); });
@@ -260,7 +255,7 @@ void CreatePageThumbs() {
             if (!IsPage(e)) continue;
             platform::DoEvents();
             AddPageLookAttributes(e);
-            const int nr = NumberOf(e);
+            const int nr = modVendaroExtra::NrOf(e);
             platform::Ignore([&] {
                 frmProgress::Get().PB1->SetValue(std::clamp(nr, 0, frmProgress::Get().PB1->Max()));
                 frmProgress::Get().Refresh();

@@ -293,34 +293,7 @@ void DrawBackgroundAtSize(const Scaling& s) {
     // the parts of the cover document.
     const pugi::xml_node cover = partElement(s);
     if (!cover) return;
-    platform::PictureBox& canvas = w.frmCvr(s.part);
-    using namespace modVendaroExtra;
-    switch (LookKindOf(cover)) {
-    case PageLookKind::Background: {
-        const QString name = platform::Attr(cover, "BACKGROUND");
-        const QString file = PageBackgroundFile(name, s.part, false);
-        if (file.isEmpty()) {
-            ShowPlain(canvas);
-            return;
-        }
-        const bool mirrored = sCover == QStringLiteral("WP") && s.part % 2 == 0 && !IsOwnBackground(name);
-        ShowBackgroundPicture(g, canvas, file, platform::Attr(cover, "TRANSPARENCY"), false, QStringLiteral("D6D3CE"), mirrored,
-                              double(s.zoom));
-        break;
-    }
-    case PageLookKind::PaperColor:
-        g.Step([&] {
-            canvas.SetPicture(QImage());
-            canvas.SetBackColor(RGB2VB(platform::Attr(cover, "PAPERCOLOR")));
-        });
-        break;
-    case PageLookKind::Gradient:
-        g.Step([&] { canvas.SetPicture(QImage()); });
-        DrawLookGradient(g, canvas, cover);
-        break;
-    case PageLookKind::Pattern: g.Step([&] { DrawPattern(canvas, platform::Attr(cover, "PATTERN"), false); }); break;
-    case PageLookKind::None: break;
-    }
+    modVendaroExtra::DrawCoverLook(g, w.frmCvr(s.part), cover, s.part, s.zoom);
 }
 
 } // namespace canvasscaling

@@ -28,9 +28,11 @@ bool MirrorCoverBackground(int part, const QString& name) {
     return sCover == QStringLiteral("WP") && part % 2 == 0 && !modVendaroExtra::IsOwnBackground(name);
 }
 
-// The part's look; the unloaded container is left as it is when the part has none.
-void DrawCoverLook(platform::Guard& g, platform::PictureBox& canvas, const pugi::xml_node& cover, int part) {
-    using namespace modVendaroExtra;
+} // namespace
+
+namespace modVendaroExtra {
+
+void DrawCoverLook(platform::Guard& g, platform::PictureBox& canvas, const pugi::xml_node& cover, int part, float zoom) {
     switch (LookKindOf(cover)) {
     case PageLookKind::Background: {
         const QString name = platform::Attr(cover, "BACKGROUND");
@@ -41,19 +43,20 @@ void DrawCoverLook(platform::Guard& g, platform::PictureBox& canvas, const pugi:
             return;
         }
         ShowBackgroundPicture(g, canvas, file, platform::Attr(cover, "TRANSPARENCY"), false, kUnderPicture,
-                              MirrorCoverBackground(part, name), double(fZoomCvr));
+                              MirrorCoverBackground(part, name), double(zoom));
         break;
     }
-    case PageLookKind::PaperColor: g.Step([&] { canvas.SetBackColor(RGB2VB(platform::Attr(cover, "PAPERCOLOR"))); }); break;
+    case PageLookKind::PaperColor:
+        g.Step([&] {
+            canvas.SetPicture(QImage());
+            canvas.SetBackColor(RGB2VB(platform::Attr(cover, "PAPERCOLOR")));
+        });
+        break;
     case PageLookKind::Gradient: DrawLookGradient(g, canvas, cover); break;
     case PageLookKind::Pattern: g.Step([&] { DrawPattern(canvas, platform::Attr(cover, "PATTERN"), false); }); break;
     case PageLookKind::None: break;
     }
 }
-
-} // namespace
-
-namespace modVendaroExtra {
 
 void CreateCover(pugi::xml_node cover) {
     frmVendaro& w = frmVendaro::Instance();
@@ -61,7 +64,7 @@ void CreateCover(pugi::xml_node cover) {
     platform::Guard g(location);
     const int n = sCover == QStringLiteral("SP") ? 1 : g.Value(0, [&] { return int(platform::CInt(platform::Attr(cover, "NR"))); });
     if (n < 1 || !w.frmCvr.Exists(n)) return;
-    g.Step([&] { DrawCoverLook(g, w.frmCvr(n), cover, n); });
+    g.Step([&] { DrawCoverLook(g, w.frmCvr(n), cover, n, fZoomCvr); });
     picframes::BuildSlots(cover, n, location, [&](pugi::xml_node picture, int index) { CreatePicCvr(picture, index, false); });
     clipart::BuildCoverClipart(cover, n, double(fResz) * fZoomCvr, location);
     g.Step([&] { CreateTxtCover(int16_t(n)); });

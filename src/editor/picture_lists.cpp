@@ -3,17 +3,13 @@
 #include "catalogue/album_spec.h"
 #include "document/album_documents.h"
 #include "document/pages.h"
+#include "editor/vendaro_extra.h"
 #include "platform/strings.h"
 #include "platform/xml.h"
 
 using namespace modGlobal;
 
 namespace {
-
-int NumberOf(const pugi::xml_node& e) {
-    const QString nr = platform::Attr(e, "NR");
-    return platform::IsNumeric(nr) ? platform::CInt(nr) : 0;
-}
 
 // Writes the slots first + 1 .. first + iMaxPic of list from the part's PICTURE children.
 void Fill(QStringList& list, const pugi::xml_node& part, int first, bool bGrow, bool cover) {
@@ -40,14 +36,14 @@ void Fill(QStringList& list, const pugi::xml_node& part, int first, bool bGrow, 
 namespace modVendaroExtra {
 
 void FillArrPic(const pugi::xml_node& page, bool bGrow) {
-    const int nr = NumberOf(page);
+    const int nr = modVendaroExtra::NrOf(page);
     if (nr < 1) return;
     Fill(arrPic, page, (nr - 1) * iMaxPic, bGrow, false);
 }
 
 void FillarrPicCvr(const pugi::xml_node& part, bool bGrow) {
     if (!part) return;
-    const int p = sCover == QStringLiteral("SP") ? 0 : NumberOf(part) - 1;
+    const int p = sCover == QStringLiteral("SP") ? 0 : modVendaroExtra::NrOf(part) - 1;
     Fill(arrPicCvr, part, p * iMaxPic, bGrow, true);
 }
 

@@ -39,10 +39,6 @@ namespace {
 constexpr int kPaper = 0xFFFFFF;
 constexpr int kTextLine = 0xCCCCCC;
 
-int NrOf(const pugi::xml_node& node) {
-    const QString nr = platform::Attr(node, "NR");
-    return platform::IsNumeric(nr) ? platform::CInt(nr) : 0;
-}
 
 // A frame's rectangle in the canvas's own units, from layout units at `scale` pixels per unit.
 std::optional<QRectF> FrameRect(const platform::PictureBox& canvas, const pugi::xml_node& e, double scale) {
@@ -76,6 +72,11 @@ double EditScale(float zoom) { return double(fResz) * zoom / platform::TwipsPerP
 } // namespace
 
 namespace modVendaroExtra {
+
+int NrOf(const pugi::xml_node& node) {
+    const QString nr = platform::Attr(node, "NR");
+    return platform::IsNumeric(nr) ? platform::CInt(nr) : 0;
+}
 
 pugi::xml_node ChildWithNr(const pugi::xml_node& root, int nr) {
     for (pugi::xml_node child : root.children())

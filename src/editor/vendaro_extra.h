@@ -19,11 +19,14 @@
 class frmVendaro;
 namespace platform {
 class Frame;
+class Guard;
 class PictureBox;
 } // namespace platform
 
 namespace modVendaroExtra {
 
+// An element's NR as a number; 0 when it has none or it is no number.
+int NrOf(const pugi::xml_node& node);
 // The first element child of root whose NR is the number, and the element child at a zero-based
 // position; null when there is none.
 pugi::xml_node ChildWithNr(const pugi::xml_node& root, int nr);
@@ -38,6 +41,10 @@ void CreatePageThumbs();
 void CreatePage(pugi::xml_node page, bool overview);
 // One cover part on frmCvr(NR) (1 for the COVER element of a spread cover), at editing scale.
 void CreateCover(pugi::xml_node cover);
+// The look of cover part `part` on its canvas at the cover zoom: background picture (mirrored on the
+// even parts of a four-part cover), paper colour, gradient or pattern; a part without one keeps the
+// canvas as it is.
+void DrawCoverLook(platform::Guard& g, platform::PictureBox& canvas, const pugi::xml_node& cover, int part, float zoom);
 // The tabs of the editor strip and the cover canvases for the product.
 void CreateTabs();
 // Captions and tips of the strip buttons.

@@ -14,6 +14,8 @@ namespace testsupport {
 QStringList& ModalShown();
 // The answer for the next modal windows; an empty one restores the default (hide).
 void AnswerModal(std::function<void(platform::Form&)> answer);
+// Puts the modal hook in place: every modal window is recorded, then answered or hidden.
+void InstallModalAnswers();
 
 // While it lives, modal windows run their loop as in the program.
 class LetModalRun {

@@ -9,33 +9,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace testsupport {
-RecordingDialogs& Dialogs() {
-    static auto recorder = std::make_shared<RecordingDialogs>();
-    return *recorder;
-}
-QStringList& ModalShown() {
-    static QStringList shown;
-    return shown;
-}
-namespace {
-std::function<void(platform::Form&)>& ModalAnswer() {
-    static std::function<void(platform::Form&)> answer;
-    return answer;
-}
-} // namespace
-void AnswerModal(std::function<void(platform::Form&)> answer) { ModalAnswer() = std::move(answer); }
-void InstallModalAnswers() {
-    platform::SetModalHook([](platform::Form& f) {
-        ModalShown().append(f.Name());
-        if (ModalAnswer()) ModalAnswer()(f);
-        else f.Hide();
-    });
-}
-void InstallRecordingDialogs() {
-    platform::SetDialogProvider(std::shared_ptr<platform::DialogProvider>(&Dialogs(), [](auto*) {}));
-}
-} // namespace testsupport
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
