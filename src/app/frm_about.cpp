@@ -131,6 +131,16 @@ void frmAbout::CreateControls() {
             platform::Ignore([&] { list->ListImages().Add(QStringLiteral("i%1").arg(k), picture); });
         }
     Create(imlDragIcons, QStringLiteral("imlDragIcons"));
+    // The drag pointers: 1 a drop is taken here, 2 it is not, 3 back over its own place.
+    for (int k = 1; k <= 3; ++k) {
+        QImage picture;
+        const QString file = platform::NativePath(platform::ProgramFile(QStringLiteral("Icons\\Drag\\imlDragIcons%1.png").arg(k)));
+        if (!picture.load(file)) {
+            picture = QImage(32, 32, QImage::Format_ARGB32);
+            picture.fill(Qt::transparent);
+        }
+        platform::Ignore([&] { imlDragIcons->ListImages().Add(QStringLiteral("d%1").arg(k), picture); });
+    }
 
     Winsock1 = std::make_unique<platform::Winsock>(QStringLiteral("Winsock1"), Name());
     Winsock1->DataArrival = [this](long bytesTotal) { Winsock1_DataArrival(bytesTotal); };

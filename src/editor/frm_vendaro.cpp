@@ -324,12 +324,19 @@ void frmVendaro::CreateControls() {
     m_thumbSort = 1;
     m_folderView.clear();
     m_clipartRoot.clear();
+    m_clipartFolder.clear();
     // So do the view flags.
     bOverviewShown = bPageShown = bCoverShown = bCoverSized = false;
     lOverviewLeft = lOverviewTop = lOverviewWidth = lOverviewHeight = 0;
     bButtonHover = false;
     iHoverButton = 0;
     bSplitterDrag = false;
+    bDragging = bDraggingClipart = false;
+    sngGrabX = sngGrabY = 0;
+    iSelStyle = 0;
+    iHoverPic = iHoverFixedPic = iHoverRotPic = 0;
+    bRefreshTip = false;
+    oCutObject.reset();
     CreateMenus();
     CreatePanes();
     WireMenus();
@@ -351,6 +358,10 @@ void frmVendaro::WireControls() {
     picResize->Resize = [this] { picResize_Resize(); };
     lblResizeH->MouseDown = [this](int, int, double, double) { lblResizeH_MouseDown(); };
     lblResizeV->MouseDown = [this](int, int, double, double) { lblResizeV_MouseDown(); };
+    WirePageStrip();
+    WireLayoutStrip();
+    WireCanvasEvents();
+    WireMovableBlock();
 }
 
 void frmVendaro::CreateMenus() {
@@ -392,17 +403,20 @@ void frmVendaro::CreatePanes() {
     Create(HScroll1, QStringLiteral("HScroll1"), picPages);
     Create(VScroll1, QStringLiteral("VScroll1"), picPages);
     picSlidePage->SetScaleMode(vbPixels);
-    OptionButton& cell = Create(optPage, QStringLiteral("optPage"), picSlidePage);
+    OptionButton& cell = Create(optPage, QStringLiteral("optPage"), picSlidePage,
+                                [this](OptionButton& b, int i) { WirePageButton(b, i); });
     cell.SetStyle(1);
-    Create(frmPage, QStringLiteral("frmPage"), picSlidePage).SetBorderStyle(0);
-    Create(frmCvr, QStringLiteral("frmCvr"), picPages);
+    Create(frmPage, QStringLiteral("frmPage"), picSlidePage, [this](PictureBox& p, int i) { WirePageCanvas(p, i); })
+        .SetBorderStyle(0);
+    Create(frmCvr, QStringLiteral("frmCvr"), picPages, [this](PictureBox& p, int i) { WireCoverCanvas(p, i); });
     Create(picStyles, QStringLiteral("picStyles"));
     picStyles->SetScaleMode(vbPixels);
     Create(picSlideStyle, QStringLiteral("picSlideStyle"), picStyles);
     picSlideStyle->SetScaleMode(vbPixels);
     picSlideStyle->SetBackColor(0xFFFFFF);
     picSlideStyle->SetBorderStyle(0);
-    Create(optStyle, QStringLiteral("optStyle"), picSlideStyle).SetVisible(false);
+    Create(optStyle, QStringLiteral("optStyle"), picSlideStyle, [this](OptionButton& b, int i) { WireLayoutButton(b, i); })
+        .SetVisible(false);
     optStyle(0).SetStyle(1);
     Create(vsbStyle, QStringLiteral("vsbStyle"), picStyles);
 

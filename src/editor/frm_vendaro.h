@@ -17,9 +17,12 @@
 #include "platform/ui/form.h"
 #include "platform/ui/rich_text_box.h"
 #include "platform/ui/tab_strip.h"
+#include "platform/ui/thumbnail_view.h"
 #include "platform/ui/toolbar.h"
 
 #include <QRect>
+
+#include <pugixml.hpp>
 
 #include <map>
 #include <memory>
@@ -263,6 +266,41 @@ public:
     void GetWidthHeight() {}
     void HelpLinesMove() {}
 
+    // --- what the drag and hover handlers of the page objects share ---
+    // A left-button drag of a page object is under way; a clip-art object is being dragged; where
+    // the pointer was pressed, in twips of the pressed control.
+    bool bDragging = false;
+    bool bDraggingClipart = false;
+    float sngGrabX = 0, sngGrabY = 0;
+    // The layout button pressed last; the layout pop-up's commands act on it.
+    int16_t iSelStyle = 0;
+    // The objects whose information tips are current (0: none), and whether the next pointer move
+    // over a frame builds its tip anew.
+    int16_t iHoverPic = 0, iHoverFixedPic = 0, iHoverRotPic = 0;
+    bool bRefreshTip = false;
+    // The cut buffer: one element (PICTURE, CLIPART or TEXT) as the root of its own document, or none.
+    std::shared_ptr<pugi::xml_document> oCutObject;
+
+    // --- page strip (page_strip.cpp) ---
+    void WirePageStrip(); // once per load: the scroll bar, the pop-up's own commands
+    void WirePageButton(platform::OptionButton& button, int index);
+    // --- end of the page strip ---
+
+    // --- layout strip events (layout_strip_events.cpp) ---
+    void WireLayoutStrip(); // once per load
+    void WireLayoutButton(platform::OptionButton& button, int index);
+    // --- end of the layout strip events ---
+
+    // --- page and cover canvas events (canvas_events.cpp) ---
+    void WireCanvasEvents(); // once per load
+    void WirePageCanvas(platform::PictureBox& canvas, int index);
+    void WireCoverCanvas(platform::PictureBox& canvas, int index);
+    // --- end of the canvas events ---
+
+    // --- the desk calendar's text block (movable_block.cpp) ---
+    void WireMovableBlock(); // once per load
+    // --- end of the text block ---
+
     // Menu items by name ("mnuSave"; control-array elements as "mnuSubOrder(1)"); null when none.
     platform::MenuItem* Menu(const QString& name) const;
 
@@ -278,7 +316,7 @@ public:
     platform::PictureBox* picResizeH = nullptr;
     platform::Label* lblResizeH = nullptr;
     platform::PictureBox* picThumb = nullptr;
-    platform::PictureBox* IkThumb1 = nullptr;
+    platform::ThumbnailView* IkThumb1 = nullptr;
     platform::PictureBox* picResizeV = nullptr;
     platform::Label* lblResizeV = nullptr;
     platform::TabStrip* TabStrip1 = nullptr;
@@ -341,6 +379,9 @@ public:
     // The picture folder tree's folder and the clip-art tree's root, until the trees arrive.
     QString FolderView() const { return m_folderView; }
     QString ClipartRoot() const { return m_clipartRoot; }
+    // The folder selected in the clip-art tree, until the tree arrives.
+    QString ClipartFolder() const { return m_clipartFolder; }
+    void SetClipartFolder(const QString& path) { m_clipartFolder = path; }
     int16_t ThumbSort() const { return m_thumbSort; }
 
     // --- the main-window link ---
@@ -436,5 +477,5 @@ private:
     int16_t m_thumbCols = 0, m_thumbRows = 0, m_thumbSize = 0;
     bool m_thumbNames = false;
     int16_t m_thumbSort = 1;
-    QString m_folderView, m_clipartRoot;
+    QString m_folderView, m_clipartRoot, m_clipartFolder;
 };

@@ -17,9 +17,11 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPixmap>
 #include <QPointer>
 #include <QRegion>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -68,6 +70,10 @@ enum KeyCodeConstants : int {
     vbKeyF14 = 125, vbKeyF15 = 126, vbKeyF16 = 127,
     vbKeyNumlock = 144, vbKeyScrollLock = 145,
 };
+
+// Manual drag and drop: what Drag does, and the states of DragOver.
+enum DragConstants : int { vbCancelDrag = 0, vbBeginDrag = 1, vbEndDrag = 2 };
+enum DragOverConstants : int { vbEnter = 0, vbLeave = 1, vbOver = 2 };
 
 // Back styles of labels and shapes.
 enum BackStyleConstants : int { vbTransparent = 0, vbOpaque = 1 };
@@ -201,6 +207,22 @@ public:
     // Copies the properties that a new control-array element takes from element 0.
     virtual void CopyPropertiesFrom(const Control& other);
 
+    // Manual drag (drag.cpp). vbBeginDrag makes this control the source of a drag that follows the
+    // pointer until the button is released: the enabled control under the pointer gets DragOver as
+    // the pointer enters it (vbEnter), moves over it (vbOver) and leaves it (vbLeave), and DragDrop
+    // on the release; the source itself gets no mouse events meanwhile. vbEndDrag drops at once
+    // where the pointer is, vbCancelDrag ends the drag without a drop. Only one drag runs at a time.
+    void Drag(int action = vbBeginDrag);
+    // Whether a drag of this control is under way.
+    bool IsDragging() const;
+    // What the pointer shows while this control is dragged; a null picture shows the control's
+    // outline. It stays until it is set again.
+    const QPixmap& DragIcon() const { return m_dragIcon; }
+    void SetDragIcon(const QPixmap& icon);
+    // Files dragged in from other programs: a handler makes the control a drop target for them
+    // (over its children too, unless one of them takes them itself). The paths are native ones.
+    void SetFileDrop(std::function<void(const QStringList& Files, double X, double Y)> handler);
+
     // Events.
     std::function<void()> Click;
     std::function<void()> DblClick;
@@ -212,6 +234,9 @@ public:
     std::function<void(int& KeyAscii)> KeyPress;
     std::function<void()> GotFocus;
     std::function<void()> LostFocus;
+    // Source is the dragged control; X and Y in this control's mouse units.
+    std::function<void(Control& Source, double X, double Y, int State)> DragOver;
+    std::function<void(Control& Source, double X, double Y)> DragDrop;
 
     // Runs an event handler; an error inside is reported, never passed on. The handler is copied
     // first, so that it may replace itself or unload its window while it runs.
@@ -278,6 +303,8 @@ private:
     int m_backColor = 0xFFFFFF;
     int m_foreColor = 0;
     std::optional<QRegion> m_region;
+    QPixmap m_dragIcon;
+    std::function<void(const QStringList&, double, double)> m_fileDrop;
 };
 
 // Key codes from Qt keys (the platform's virtual-key codes: vbKeyA = 65, vbKeyF5 = 116, ...). The

@@ -15,5 +15,6 @@
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/text_box.h"
 #include "platform/ui/timer.h"
+#include "platform/ui/thumbnail_view.h"
 #include "platform/ui/toolbar.h"
 #include "platform/ui/twips.h"

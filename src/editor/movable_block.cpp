@@ -1,0 +1,3 @@
+#include "editor/frm_vendaro.h"
+
+void frmVendaro::WireMovableBlock() {}
