@@ -409,6 +409,7 @@ Control::~Control() {
 
 void Control::Disposing() {
     if (m_disposed) return;
+    if (IsDragging()) Drag(vbCancelDrag);
     m_disposed = true;
     if (m_parent) {
         auto& kids = m_parent->m_children;
@@ -421,6 +422,9 @@ void Control::Disposing() {
     KeyDown = KeyUp = nullptr;
     KeyPress = nullptr;
     GotFocus = LostFocus = nullptr;
+    DragOver = nullptr;
+    DragDrop = nullptr;
+    m_fileDrop = nullptr;
     if (m_widget) m_widget->hide();
 }
 
@@ -615,6 +619,7 @@ void Control::CopyPropertiesFrom(const Control& o) {
     SetFont(o.Font());
     m_tabIndex = o.m_tabIndex;
     if (o.m_align != vbAlignNone) SetAlign(o.m_align);
+    m_dragIcon = o.m_dragIcon;
 }
 
 double Control::MouseUnitsX(double pixels) const { return pixels * TwipsPerPixelX(); }

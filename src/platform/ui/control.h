@@ -34,6 +34,7 @@ namespace platform {
 class Form;
 class Control;
 class ControlEventFilter;
+class FileDropFilter;
 
 // Scale modes of a container.
 enum ScaleModeConstants : int { vbUser = 0, vbTwips = 1, vbPoints = 2, vbPixels = 3, vbCentimeters = 7, vbMillimeters = 6, vbInches = 5, vbCharacters = 4 };
@@ -284,6 +285,7 @@ protected:
 
 private:
     friend class ControlEventFilter;
+    friend class FileDropFilter;
     friend class Container;
     QString m_name;
     int m_index = -1;
