@@ -1,0 +1,16 @@
+#pragma once
+// What the product wizard's steps hand on to each other and to the album's creation. The product
+// code, cover type and theme are the album specification's own (catalogue/album_spec.h).
+
+#include <QString>
+
+namespace modGlobal {
+
+inline QString sNewAlbumName;     // the new album's name
+inline QString sNewFormat;        // the format code; later steps change it for some finishes
+inline QString sNewFormatCaption; // the chosen format's caption, shown in the finish step's title
+// What the price link of the step on screen asks for.
+inline QString sPriceCode;
+inline QString sPriceCover;
+
+} // namespace modGlobal
