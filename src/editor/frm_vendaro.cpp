@@ -406,8 +406,12 @@ void frmVendaro::CreatePanes() {
     OptionButton& cell = Create(optPage, QStringLiteral("optPage"), picSlidePage,
                                 [this](OptionButton& b, int i) { WirePageButton(b, i); });
     cell.SetStyle(1);
-    Create(frmPage, QStringLiteral("frmPage"), picSlidePage, [this](PictureBox& p, int i) { WirePageCanvas(p, i); })
-        .SetBorderStyle(0);
+    // Page containers start disabled: in the overview the strip button beneath takes the mouse; the
+    // page view enables the page it shows.
+    PictureBox& pageCanvas =
+        Create(frmPage, QStringLiteral("frmPage"), picSlidePage, [this](PictureBox& p, int i) { WirePageCanvas(p, i); });
+    pageCanvas.SetBorderStyle(0);
+    pageCanvas.SetEnabled(false);
     Create(frmCvr, QStringLiteral("frmCvr"), picPages, [this](PictureBox& p, int i) { WireCoverCanvas(p, i); });
     Create(picStyles, QStringLiteral("picStyles"));
     picStyles->SetScaleMode(vbPixels);
@@ -840,7 +844,7 @@ void frmVendaro::ArrangePages() {
                                grid.sheet.height());
     });
     g.Step([&] {
-        if (vsbPage->Value() != 0) picSlidePage->SetTop(-vsbPage->Value());
+        if (vsbPage->Value() != 0) vsbPage_Change();
     });
     g.Step([&] {
         const int max = grid.sheet.height() - int(picPages->ScaleHeight());

@@ -284,21 +284,80 @@ public:
     // --- page strip (page_strip.cpp) ---
     void WirePageStrip(); // once per load: the scroll bar, the pop-up's own commands
     void WirePageButton(platform::OptionButton& button, int index);
+    // A press selects the page (not one with a printed design): the right button opens the page
+    // pop-up, the left one starts dragging the button.
+    void optPage_MouseDown(int16_t Index, int Button, int Shift, double X, double Y);
+    void optPage_DblClick(int16_t Index);
+    void optPage_DragOver(int16_t Index, platform::Control& Source, double X, double Y, int State);
+    // A page button moves that page here; a layout button puts its layout on this page.
+    void optPage_DragDrop(int16_t Index, platform::Control& Source, double X, double Y);
+    void vsbPage_Change();
+    void vsbPage_Scroll();
+    void mnuEditPage_Click();
+    // The current page in the page view.
+    void EditPage();
+
+private:
+    platform::MenuItem* PagePopupSeparator(int k); // the k-th separator of mnuPopupPage
+    void PreparePagePopup(platform::Guard& g);
+    // False when the user kept the page's content.
+    bool DropLayout(platform::Guard& g, int16_t s, int16_t t);
+
+public:
     // --- end of the page strip ---
 
     // --- layout strip events (layout_strip_events.cpp) ---
     void WireLayoutStrip(); // once per load
     void WireLayoutButton(platform::OptionButton& button, int index);
+    void optStyle_MouseDown(int16_t Index, int Button, int Shift, double X, double Y);
+    void optStyle_DragOver(int16_t Index, platform::Control& Source, double X, double Y, int State);
+    void optStyle_DragDrop(int16_t Index, platform::Control& Source, double X, double Y);
+    void vsbStyle_Change();
+    void vsbStyle_Scroll();
+    // The layout pop-up's commands on the user's file, for the layout button pressed last.
+    void mnuDeleteStyle_Click();
+    void mnuMirStyleHor_Click();
+    void mnuMirStyleVer_Click();
+    // The layout strip built again from the layout files and laid out, none of its buttons pressed.
+    void RebuildStyles();
     // --- end of the layout strip events ---
 
     // --- page and cover canvas events (canvas_events.cpp) ---
     void WireCanvasEvents(); // once per load
     void WirePageCanvas(platform::PictureBox& canvas, int index);
     void WireCoverCanvas(platform::PictureBox& canvas, int index);
+    // X and Y in twips of the canvas. A right click opens the background menu; a move over the bare
+    // background ends the frames' hover state; a browser thumbnail may be dropped in the canvas's own
+    // view and becomes a picture frame or clip-art centred on the drop point.
+    void frmPage_MouseDown(int16_t Index, int Button, int Shift, float X, float Y);
+    void frmCvr_MouseDown(int16_t Index, int Button, int Shift, float X, float Y);
+    void frmPage_MouseMove(int16_t Index, int Button, int Shift, float X, float Y);
+    void frmCvr_MouseMove(int16_t Index, int Button, int Shift, float X, float Y);
+    void frmPage_DragOver(int16_t Index, platform::Control& Source, float X, float Y, int State);
+    void frmCvr_DragOver(int16_t Index, platform::Control& Source, float X, float Y, int State);
+    void frmPage_DragDrop(int16_t Index, platform::Control& Source, float X, float Y);
+    void frmCvr_DragDrop(int16_t Index, platform::Control& Source, float X, float Y);
+    // Picture files of other programs, each as a thumbnail of the pictures tab from its own folder;
+    // files that are no readable pictures are passed over.
+    void frmPage_FileDrop(int16_t Index, const QStringList& Files, float X, float Y);
+    void frmCvr_FileDrop(int16_t Index, const QStringList& Files, float X, float Y);
     // --- end of the canvas events ---
 
     // --- the desk calendar's text block (movable_block.cpp) ---
     void WireMovableBlock(); // once per load
+    // The block's outer frame and its inner area behave alike: a left press grabs the block (with
+    // an undo snapshot), moves drag it inside the page, the release stores where its inner area
+    // stands; the right button opens the pop-up. On a page without a block they do nothing.
+    void frmMovable_MouseDown(int Button, int Shift, double X, double Y);
+    void frmMovable_MouseMove(int Button, int Shift, double X, double Y);
+    void frmMovable_MouseUp(int Button, int Shift, double X, double Y);
+    void shpMovable_MouseDown(int Button, int Shift, double X, double Y);
+    void shpMovable_MouseMove(int Button, int Shift, double X, double Y);
+    void shpMovable_MouseUp(int Button, int Shift, double X, double Y);
+    // The block's fill colour through the colour picker; the page is built again.
+    void mnuChangeFillColor_Click();
+    // Waiting for the block's border dialog.
+    void mnuChangeBorderMovable_Click() {}
     // --- end of the text block ---
 
     // Menu items by name ("mnuSave"; control-array elements as "mnuSubOrder(1)"); null when none.
@@ -402,6 +461,7 @@ public:
     QString SelectedPictureFolder() const override { return {}; }
     void ShowQuickstart() override {}
     void ShowStartDialog() override;
+    void ShowNewAlbumWizard() override;
     void ShowStyleStandard() override {}
     void ShowBackground() override {}
     int16_t ThumbCols() const override { return m_thumbCols; }
@@ -440,7 +500,7 @@ public:
     int CurrentCoverPart() const override;
     void RebuildStylesAndTabs() override;
     void ResetTabsToOverview(const QString& overviewCaption, const QString& pageCaption) override;
-    void SetStyleOnPage(int16_t, int16_t) override {}
+    void SetStyleOnPage(int16_t layout, int16_t page) override; // page_strip.cpp
     void ClearThumbFolder() override {}
     void mnuCopyPageAll_Click() override {}
 

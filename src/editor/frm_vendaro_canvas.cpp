@@ -2,6 +2,7 @@
 // selection frame; the main-window link reaches the canvas services here. Fitting, re-layout and
 // unloading have files of their own (view_fit.cpp, canvas_relayout.cpp, canvas_unload.cpp).
 #include "editor/frm_vendaro.h"
+#include "editor/picture_lists.h"
 #include "editor/canvas_scaling.h"
 #include "editor/calendar_cells.h"
 
@@ -79,7 +80,12 @@ void frmVendaro::DrawGridCvr(int16_t size) { modVendaroExtra::DrawGridCvr(size);
 void frmVendaro::SetOverviewCaptions() { modVendaroExtra::SetOverviewCaptions(); }
 void frmVendaro::RefreshPage() { modVendaroExtra::RefreshPage(); }
 void frmVendaro::RefreshCover() { modVendaroExtra::RefreshCover(); }
-void frmVendaro::CreatePage(int page, bool overview) { modVendaroExtra::CreatePage(PageElement(page), overview); }
+void frmVendaro::CreatePage(int page, bool overview) {
+    const pugi::xml_node e = PageElement(page);
+    platform::Guard g(QStringLiteral("frmVendaro:CreatePage"));
+    g.Step([&] { modVendaroExtra::FillArrPic(e, false); }); // slots beyond the list stay as they are
+    g.Step([&] { modVendaroExtra::CreatePage(e, overview); });
+}
 void frmVendaro::SaveThumb(int page) { modGlobal::SaveThumb(int16_t(page)); }
 void frmVendaro::CommitPickUp() {
     if (picDyn && !picDyn->Tag().isEmpty()) TP_Update();

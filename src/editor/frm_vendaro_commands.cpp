@@ -10,6 +10,8 @@
 #include "platform/errors.h"
 #include "platform/strings.h"
 #include "editor/vendaro_extra.h"
+#include "wizard/frm_new1.h"
+#include "wizard/wizard_flow.h"
 
 using namespace modGlobal;
 
@@ -27,7 +29,9 @@ void frmVendaro::mnuRedo_Click() { modGlobal::mnuRedo_Click(); }
 
 void frmVendaro::mnuExit_Click() { platform::Ignore([&] { Unload(); }); }
 
-void frmVendaro::ShowStartDialog() { platform::Ignore([] { frmWizard::Instance().Show(platform::vbModal); }); }
+void frmVendaro::ShowStartDialog() { platform::Ignore([] { wizard::Run(frmWizard::Instance()); }); }
+// Inside a run of the start dialog this hands over to the wizard's first step.
+void frmVendaro::ShowNewAlbumWizard() { platform::Ignore([] { wizard::Run(frmNew1::Instance()); }); }
 
 void frmVendaro::WireMenus() {
     const std::pair<const char*, void (frmVendaro::*)()> commands[] = {

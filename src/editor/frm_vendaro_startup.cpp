@@ -20,6 +20,7 @@
 #include "platform/settings.h"
 #include "platform/strings.h"
 #include "platform/ui/twips.h"
+#include "wizard/wizard_flow.h"
 
 #include <QLocale>
 
@@ -207,7 +208,7 @@ void frmVendaro::Form_Load() {
     });
     g.Step([&] { m_clipartRoot = sDataFolder + QStringLiteral("Cliparts\\"); });
 
-    platform::Ignore([&] { frmWizard::Instance().Show(platform::vbModal); });
+    platform::Ignore([&] { wizard::Run(frmWizard::Instance()); });
 }
 
 void frmVendaro::Form_Activate() {

@@ -8,6 +8,39 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+
+namespace layoutstrip {
+
+namespace {
+
+struct ApplyRow {
+    std::initializer_list<const char*> products; // empty: the wall calendar with a verso folder
+    ApplyItems items;
+};
+
+// In the order they are tested; a product of none of them shows only the item for every page.
+const ApplyRow kApplyRows[] = {
+    {{}, {false, Caption::R, false, Caption::V}},
+    {{"CRD4", "CRD5", "CRD6"}, {false, Caption::R, true, Caption::V}},
+    {{"CRD1", "CRD2", "CRD3", "CRD12", "CRD13"}, {false, Caption::R, false, Caption::V}},
+    {{"CRD7", "CRD8", "CRD9", "CRD11"}, {false, Caption::Out, false, Caption::In}},
+};
+
+} // namespace
+
+ApplyItems ApplyItemsFor(const QString& pageType, const QString& versoFolder) {
+    for (const ApplyRow& row : kApplyRows) {
+        const bool applies = row.products.size() == 0
+                                 ? !versoFolder.isEmpty()
+                                 : std::any_of(row.products.begin(), row.products.end(),
+                                               [&](const char* p) { return pageType == QLatin1String(p); });
+        if (applies) return row.items;
+    }
+    return {};
+}
+
+} // namespace layoutstrip
 
 namespace modGlobal {
 

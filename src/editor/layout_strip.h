@@ -1,7 +1,24 @@
 #pragma once
 // The layout chooser beside the page strip: one button per layout of the product's library.
 
+#include <QString>
+
 class frmVendaro;
+
+namespace layoutstrip {
+
+// Which apply items the layout pop-up shows for the product, and the captions of its recto and verso
+// items (None: the item is hidden).
+enum class Caption { None, R, V, Out, In };
+struct ApplyItems {
+    bool standard = true;
+    Caption rectoCaption = Caption::None;
+    bool leftRight = false;
+    Caption versoCaption = Caption::None;
+};
+ApplyItems ApplyItemsFor(const QString& pageType, const QString& versoFolder);
+
+} // namespace layoutstrip
 
 namespace modGlobal {
 

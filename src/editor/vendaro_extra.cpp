@@ -236,18 +236,17 @@ void CreateTxtCvr(pugi::xml_node text, int iIndex) {
     PlaceText(w.frmCvr(part), w.frmTxtCvr, w.txtCvr, text, iIndex, EditScale(fZoomCvr));
 }
 
-void cmdPicture(const QString& sFile, float& fLeft, float& fTop, float& fWidth, float& fHeight) {
+std::optional<pugi::xml_node> InsertionTarget(platform::Guard& g, const char* kind) {
     frmVendaro& w = frmVendaro::Instance();
-    platform::Guard g(QStringLiteral("modVendaroExtra:cmdPicture"));
     if (g.Value(false, [&] { return !w.picDyn->Tag().isEmpty(); })) g.Step([&] { w.TP_Update(); });
     const QString key = w.SelectedTabKey();
     const bool page = key == QStringLiteral("tab2");
     const bool cover = !page && IsCoverTab(key);
     if (!page && !cover) {
         g.Step([] { DOMChanged(); });
-        return;
+        return std::nullopt;
     }
-    if (iCurPage == 0) return;
+    if (iCurPage == 0) return std::nullopt;
     pugi::xml_node container;
     g.Step([&] {
         if (page) container = ChildWithNr(platform::Require(domAlbum.documentElement()), iCurPage);
@@ -255,16 +254,26 @@ void cmdPicture(const QString& sFile, float& fLeft, float& fTop, float& fWidth, 
         else container = ChildWithNr(platform::Require(domCover.documentElement()), iCurCover);
         platform::Require(container);
     });
-    if (!container) return;
-    const int frames = int(std::distance(container.children(xmlel::PICTURE).begin(), container.children(xmlel::PICTURE).end()));
-    if (frames >= iMaxPic) {
+    if (!container) return std::nullopt;
+    const auto taken = container.children(kind);
+    if (std::distance(taken.begin(), taken.end()) >= iMaxPic) {
         g.Step([] {
             platform::MsgBox(GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("MaxPic1")) + QString::number(iMaxPic) +
                                  GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("MaxPic2")),
                              platform::vbExclamation, sBrandName);
         });
-        return;
+        return std::nullopt;
     }
+    return container;
+}
+
+void cmdPicture(const QString& sFile, float& fLeft, float& fTop, float& fWidth, float& fHeight) {
+    frmVendaro& w = frmVendaro::Instance();
+    platform::Guard g(QStringLiteral("modVendaroExtra:cmdPicture"));
+    const std::optional<pugi::xml_node> target = InsertionTarget(g, xmlel::PICTURE);
+    if (!target) return;
+    pugi::xml_node container = *target;
+    const bool page = w.SelectedTabKey() == QStringLiteral("tab2");
     g.Step([] { PushStack(); });
     g.Step([&] {
         const platform::PictureBox& canvas = page ? w.frmPage(iCurPage) : w.frmCvr(iCurCover);

@@ -1,8 +1,11 @@
 #include "layouts/layout_library.h"
 
 #include "app/folders.h"
+#include "app/main_window_link.h"
 #include "catalogue/album_spec.h"
+#include "document/album_documents.h"
 #include "document/album_state.h"
+#include "document/pages.h"
 #include "document/xml_access.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -13,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 namespace modGlobal {
@@ -54,6 +58,23 @@ void KeepOwnType(Guard& g, const XmlDocument& doc) {
     }
 }
 
+// The source of each node of domStyles, while GetStyles collects them.
+using SourceMap = std::map<pugi::xml_node, StyleSource>;
+
+void RecordPositions(SourceMap& sources, const pugi::xml_node& root, StyleFile file) {
+    int position = 0;
+    for (pugi::xml_node e : Elements(root)) sources[e] = {file, position++};
+}
+
+// arrStyleSource from the entries that domStyles holds now; an entry of no known source is none's.
+void FillStyleSources(const SourceMap& sources) {
+    arrStyleSource.clear();
+    for (pugi::xml_node e : Elements(domStyles.documentElement())) {
+        const auto it = sources.find(e);
+        arrStyleSource.push_back(it == sources.end() ? StyleSource{} : it->second);
+    }
+}
+
 bool IsCalendarWithTemplate() { return sPageType == u"KALBUR" || sPageType == u"KALP" || sPageType == u"KALA3P"; }
 
 // The scale of a theme's layouts on the smaller page of "LUX2" products.
@@ -65,7 +86,7 @@ void ScaleAttribute(pugi::xml_node frame, const char* name) {
     SetAttr(frame, name, QString::number(static_cast<long long>(scaled)));
 }
 
-void LoadThemeLayouts(Guard& g) {
+void LoadThemeLayouts(Guard& g, SourceMap& sources) {
     const QString folder = sTheme.section(u'_', 0, 0);
     const QString path = ConfinedPath(ProgramFile(QStringLiteral("Foregrounds")), folder + QStringLiteral("\\Layouts.xml"));
     bool loaded = false;
@@ -75,6 +96,7 @@ void LoadThemeLayouts(Guard& g) {
         iStyleCount = 0;
         return;
     }
+    g.Step([&] { RecordPositions(sources, domStyles.documentElement(), StyleFile::Theme); });
     for (pugi::xml_node e : Elements(domStyles.documentElement()))
         g.Step([&] {
             if (HasAttr(e, "THEME") && Attr(e, "THEME") != sTheme) e.parent().remove_child(e);
@@ -91,40 +113,63 @@ void LoadThemeLayouts(Guard& g) {
         }
 }
 
-void LoadLibraryLayouts(Guard& g) {
+void LoadLibraryLayouts(Guard& g, SourceMap& sources) {
     // The user's library of this type.
     if (!g.Value(false, [] { return DOMLoad(domStyles, Styles2File()); })) {
         g.Step([] { domStyles.Clear(); });
         iStyleCount = 0;
         return;
     }
+    g.Step([&] { RecordPositions(sources, domStyles.documentElement(), StyleFile::User); });
     KeepOwnType(g, domStyles);
 
     // The installed layouts of this type that the user's library does not hold yet join it.
     XmlDocument installed;
     if (g.Value(false, [&] { return DOMLoad(installed, StylesFile()); })) {
+        SourceMap installedAt;
+        g.Step([&] { RecordPositions(installedAt, installed.documentElement(), StyleFile::Installed); });
         KeepOwnType(g, installed);
         XmlDocument added;
         pugi::xml_node addedRoot;
         g.Step([&] { addedRoot = added.ResetWithRoot("STYLES"); });
         const std::vector<pugi::xml_node> own = Elements(domStyles.documentElement());
+        std::vector<StyleSource> addedFrom;
         for (pugi::xml_node e : Elements(installed.documentElement()))
             g.Step([&] {
                 const bool held = std::any_of(own.begin(), own.end(), [&](const pugi::xml_node& o) { return CompareElements(e, o); });
-                if (!held) addedRoot.append_copy(e);
+                if (held) return;
+                addedRoot.append_copy(e);
+                const auto it = installedAt.find(e);
+                addedFrom.push_back(it == installedAt.end() ? StyleSource{} : it->second);
             });
-        for (pugi::xml_node e : Elements(addedRoot)) g.Step([&] { Require(domStyles.documentElement()).append_copy(e); });
+        std::vector<pugi::xml_node> addedEntries;
+        size_t k = 0;
+        for (pugi::xml_node e : Elements(addedRoot)) {
+            g.Step([&] {
+                pugi::xml_node copy = Require(domStyles.documentElement()).append_copy(e);
+                // Always written: a copy may take the memory of an entry dropped above.
+                if (copy) sources[copy] = k < addedFrom.size() ? addedFrom[k] : StyleSource{};
+                addedEntries.push_back(copy);
+            });
+            ++k;
+        }
 
         // Both files are written back; the installed file gives up this type's layouts only once the
         // user's file holds them, so a failed save loses no layout.
         bool kept = false;
+        int userCount = 0;
         g.Step([&] {
             XmlDocument user;
             if (!DOMLoad(user, Styles2File())) return;
             pugi::xml_node root = Require(user.documentElement());
+            userCount = int(Elements(root).size());
             for (pugi::xml_node e : Elements(addedRoot)) root.append_copy(e);
             kept = DOMSave(user, Styles2File());
         });
+        // Once saved, the added entries are the last ones of the user's file.
+        if (kept)
+            for (size_t j = 0; j < addedEntries.size(); ++j)
+                if (addedEntries[j]) sources[addedEntries[j]] = {StyleFile::User, userCount + int(j)};
         if (kept)
             g.Step([&] {
                 XmlDocument rest;
@@ -168,14 +213,22 @@ bool CompareElements(const pugi::xml_node& a, const pugi::xml_node& b) {
 
 void GetStyles() {
     Guard g(kGetStylesLocation);
-    if (bTheme) LoadThemeLayouts(g);
-    else LoadLibraryLayouts(g);
+    SourceMap sources;
+    if (bTheme) LoadThemeLayouts(g, sources);
+    else LoadLibraryLayouts(g, sources);
+    g.Step([&] { FillStyleSources(sources); });
 }
 
+std::optional<int> UserStylePosition(int entry) {
+    if (entry < 1 || entry > int(arrStyleSource.size())) return std::nullopt;
+    const StyleSource& s = arrStyleSource[size_t(entry - 1)];
+    if (s.file != StyleFile::User || s.position < 0) return std::nullopt;
+    return s.position;
+}
+
+QString UserStylesFile() { return Styles2File(); }
+
 void SetStyleOnPage(const pugi::xml_node& style, int16_t page, bool newAlbum) {
-    // The editor does not build page views from the document yet, so a page of a new album and one of an
-    // open album change alike.
-    (void)newAlbum;
     Guard g(QStringLiteral("modGlobal:SetStyleOnPage"));
     // Without a layout the page keeps what it has.
     if (!g.Step([&] { Require(style); })) return;
@@ -203,6 +256,14 @@ void SetStyleOnPage(const pugi::xml_node& style, int16_t page, bool newAlbum) {
             pugi::xml_node copy = pageNode.append_child(frame.name());
             for (const pugi::xml_attribute& a : frame.attributes()) copy.append_copy(a);
         });
+    }
+    // A new album is built whole once its pages are laid out; an open one shows the page again now
+    // (with its picture list).
+    if (newAlbum) return;
+    if (MainWindowLink* w = MainWindow()) {
+        g.Step([&] { w->UnloadPage(page); });
+        g.Step([&] { w->CreatePage(page, true); });
+        g.Step([&] { w->SaveThumb(page); });
     }
 }
 

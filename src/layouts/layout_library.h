@@ -5,11 +5,28 @@
 #include "platform/xml.h"
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace modGlobal {
 
 inline platform::XmlDocument domStyles;
 inline int16_t iStyleCount = 0;
+
+// Where each entry of domStyles comes from: its file and its place among the elements of that file's
+// root (from 0). The library drops entries of other types and adds installed ones, so a button's
+// number alone does not say which entry of the user's file it shows; the commands that change the
+// user's file go through this. Entry i of domStyles (from 1) is element i - 1; GetStyles fills it.
+enum class StyleFile { None, User, Installed, Theme };
+struct StyleSource {
+    StyleFile file = StyleFile::None;
+    int position = -1;
+};
+inline std::vector<StyleSource> arrStyleSource;
+// The place in the user's file "Styles2.xml" of entry `entry` (from 1); none when it is not there.
+std::optional<int> UserStylePosition(int entry);
+// The user's layout file of the data folder.
+QString UserStylesFile();
 
 // Builds domStyles from the theme's "Layouts.xml" (entries of its variant), or from the user's
 // "Styles2.xml" of the data folder followed by the installed "Styles.xml" entries of the product's

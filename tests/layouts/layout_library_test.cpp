@@ -340,3 +340,64 @@ TEST_F(SetStyleOnPageTest, AMissingPageOrLayoutIsReported) {
 }
 
 } // namespace
+
+namespace {
+
+// Each entry of the library as "file:position" (u user's file, i installed file, t theme, - none).
+QStringList Sources() {
+    QStringList out;
+    for (const StyleSource& s : arrStyleSource) {
+        const char* f = s.file == StyleFile::User ? "u" : s.file == StyleFile::Installed ? "i" : s.file == StyleFile::Theme ? "t" : "-";
+        out << QString::fromLatin1(f) + u':' + QString::number(s.position);
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(GetStylesTest, EachEntryKnowsItsPlaceInItsFile) {
+    // Entries of other types sit between the user's own; an old type name and an untyped entry count as
+    // the product's; installed entries the user lacks are appended to the user's file.
+    WriteData("Styles2.xml", R"(<STYLES>
+        <STYLE NAME="u1" TYPE="A4W"/>
+        <STYLE NAME="other" TYPE="A5B"/>
+        <STYLE NAME="untyped"/>
+        <STYLE NAME="other2" TYPE="A5W"/>
+        <STYLE NAME="u2" TYPE="A4W"/>
+    </STYLES>)");
+    WriteData("Styles.xml", R"(<STYLES><STYLE NAME="x" TYPE="A5B"/><STYLE NAME="i1" TYPE="A4W"><PICTURE LEFT="2"/></STYLE></STYLES>)");
+    GetStyles();
+    ASSERT_EQ(Library(), (QStringList{"u1", "untyped", "u2", "i1"}));
+    EXPECT_EQ(Sources(), (QStringList{"u:0", "u:2", "u:4", "u:5"}));
+    EXPECT_EQ(Names("Styles2.xml").at(5), QStringLiteral("i1"));
+    EXPECT_EQ(UserStylePosition(2), 2);
+    EXPECT_FALSE(UserStylePosition(0));
+    EXPECT_FALSE(UserStylePosition(5));
+}
+
+TEST_F(GetStylesTest, InstalledEntriesNotSavedIntoTheUsersFileAreNotInIt) {
+    WriteData("Styles2.xml", R"(<STYLES><STYLE NAME="other" TYPE="A5B"/><STYLE NAME="u1" TYPE="A4W"/></STYLES>)");
+    WriteData("Styles.xml", R"(<STYLES><STYLE NAME="x" TYPE="A5B"/><STYLE NAME="i1" TYPE="A4W"><PICTURE LEFT="2"/></STYLE></STYLES>)");
+    platform::SetSaveFailureForTesting([](const QString& path) { return path.endsWith(QStringLiteral("Styles2.xml")); });
+    GetStyles();
+    platform::SetSaveFailureForTesting({});
+    ASSERT_EQ(Library(), (QStringList{"u1", "i1"}));
+    EXPECT_EQ(Sources(), (QStringList{"u:1", "i:1"}));
+    EXPECT_EQ(UserStylePosition(1), 1);
+    EXPECT_FALSE(UserStylePosition(2));
+}
+
+TEST_F(GetStylesTest, AThemesLayoutsAreNotInTheUsersFile) {
+    WriteTheme("Autumn", R"(<LAYOUTS><LAYOUT NAME="a2" THEME="Autumn_2"/><LAYOUT NAME="a1" THEME="Autumn_1"/></LAYOUTS>)");
+    WriteData("Styles2.xml", R"(<STYLES><STYLE NAME="plain" TYPE="A4W"/></STYLES>)");
+    bTheme = true;
+    sTheme = QStringLiteral("Autumn_1");
+    GetStyles();
+    ASSERT_EQ(Library(), QStringList{"a1"});
+    EXPECT_EQ(Sources(), QStringList{"t:1"});
+    EXPECT_FALSE(UserStylePosition(1));
+    // Without the theme's file there is nothing to map.
+    sTheme = QStringLiteral("Winter_1");
+    GetStyles();
+    EXPECT_TRUE(arrStyleSource.empty());
+}

@@ -1,0 +1,72 @@
+#include "editor/page_management.h"
+
+#include "document/album_state.h"
+#include "document/undo_stack.h"
+#include "editor/frm_vendaro.h"
+#include "editor/picture_lists.h"
+#include "editor/vendaro_extra.h"
+#include "platform/errors.h"
+#include "platform/xml.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cstring>
+
+using namespace modGlobal;
+
+namespace modVendaroExtra {
+
+bool PageChanged(int16_t page) {
+    const pugi::xml_node e = ChildAt(domAlbum.documentElement(), page - 1);
+    for (const pugi::xml_node c : e.children()) {
+        if (c.type() != pugi::node_element) continue;
+        const char* name = c.name();
+        if (!std::strcmp(name, "PICTURE") || !std::strcmp(name, "CLIPART") || !std::strcmp(name, "FIXED_PICTURE")) {
+            if (!platform::Attr(c, "FILE").isEmpty()) return true;
+        } else if (!std::strcmp(name, "TEXT") && !platform::NodeText(c).isEmpty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void PageDragDrop(int16_t from, int16_t to) {
+    if (from == to || from < 1 || to < 1) return;
+    frmVendaro& w = frmVendaro::Instance();
+    platform::Guard g(QStringLiteral("modVendaroExtra:PageDragDrop"));
+    pugi::xml_node root = domAlbum.documentElement();
+    pugi::xml_node moving = ChildAt(root, from - 1), target = ChildAt(root, to - 1);
+    // Both ends must be pages: the spread cover after the last page never moves.
+    if (!moving || !target || std::strcmp(moving.name(), "PAGE") || std::strcmp(target.name(), "PAGE")) return;
+    const int first = std::min(from, to), last = std::max(from, to);
+
+    g.Step([&] { w.Busy(); });
+    g.Step([] { PushStack(); });
+    // The PAGE element moves whole, so its look and its frames stay together; the numbers of the
+    // range are then written again, so that NR is still the position.
+    g.Step([&] {
+        if (from < to) root.insert_move_after(moving, target);
+        else root.insert_move_before(moving, target);
+    });
+    for (int p = first; p <= last; ++p)
+        g.Step([&] { platform::SetAttr(platform::Require(ChildAt(root, p - 1)), "NR", QString::number(p)); });
+
+    // The strip's tips follow the content: the tip of the moved page goes with it.
+    QStringList tips;
+    for (int p = first; p <= last; ++p) tips << (w.optPage.Exists(p) ? w.optPage(p).ToolTipText() : QString());
+    if (from < to) tips.move(0, tips.size() - 1);
+    else tips.move(tips.size() - 1, 0);
+
+    for (int p = first; p <= last; ++p) {
+        const pugi::xml_node page = ChildAt(root, p - 1);
+        g.Step([&] { w.UnloadPage(int16_t(p)); });
+        g.Step([&] { FillArrPic(page, false); });
+        g.Step([&] { CreatePage(page, true); });
+        g.Step([&] { SaveThumb(int16_t(p)); });
+        if (w.optPage.Exists(p)) g.Step([&] { w.optPage(p).SetToolTipText(tips[p - first]); });
+    }
+    g.Step([&] { w.NotBusy(); });
+}
+
+} // namespace modVendaroExtra
