@@ -5,13 +5,17 @@
 #include "app/loaded_texts.h"
 #include "app/main_window_link.h"
 #include "app/settings_state.h"
+#include "app/ui_texts.h"
 #include "document/album_io.h"
 #include "document/album_state.h"
+#include "document/dom_access.h"
 #include "document/file_commands.h"
-#include "document/xml_access.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/xml.h"
+
+#include <QMenuBar>
+#include <QSet>
 
 #include <initializer_list>
 
@@ -25,6 +29,41 @@ const QString kAlbumRoot = QStringLiteral("ALBUM");
 // Grey marks an album that has been ordered.
 constexpr int kOrderedColor = 192 + 256 * 192 + 65536 * 192;
 constexpr int kOpenColor = 0;
+// Red marks a document that cannot be read.
+constexpr int kUnreadableColor = 255;
+
+// The pop-up menus, top-level entries first; each entry's caption is set on load.
+struct MenuEntry {
+    platform::MenuItem* frmWizard::*slot;
+    const char* name;
+    platform::MenuItem* frmWizard::*parent; // null: a top-level menu
+    void (frmWizard::*click)();
+    const QString* caption;
+};
+const MenuEntry kMenus[] = {
+    {&frmWizard::mnuPopupLV, "mnuPopupLV", nullptr, nullptr, nullptr},
+    {&frmWizard::mnuOrderAlbum, "mnuOrderAlbum", &frmWizard::mnuPopupLV, nullptr, &sWizard_mnuOrderAlbum_Caption},
+    {&frmWizard::mnuOrderInternet, "mnuOrderInternet", &frmWizard::mnuOrderAlbum, &frmWizard::mnuOrderInternet_Click,
+     &sWizard_mnuOrderInternet_Caption},
+    {&frmWizard::mnuOrderCD, "mnuOrderCD", &frmWizard::mnuOrderAlbum, &frmWizard::mnuOrderCD_Click,
+     &sWizard_mnuOrderCD_Caption},
+    {&frmWizard::mnuDelAlbum, "mnuDelAlbum", &frmWizard::mnuPopupLV, &frmWizard::mnuDelAlbum_Click,
+     &sWizard_mnuDelAlbum_Caption},
+    {&frmWizard::mnuPopupLV2, "mnuPopupLV2", nullptr, nullptr, nullptr},
+    {&frmWizard::mnuJoinAlbums, "mnuJoinAlbums", &frmWizard::mnuPopupLV2, &frmWizard::mnuJoinAlbums_Click,
+     &sWizard_mnuJoinAlbums_Caption},
+    {&frmWizard::mnuDeleteAlbums, "mnuDeleteAlbums", &frmWizard::mnuPopupLV2, &frmWizard::mnuDeleteAlbums_Click,
+     &sDelete},
+};
+
+// Unreadable documents already reported, by path and last change: a document is reported again only
+// once it has been written since. Kept for the whole run, as the dialog is unloaded and loaded again.
+QSet<QString>& ReportedUnreadable() {
+    static QSet<QString> reported;
+    return reported;
+}
+
+QString WizardText(const char* key) { return GetFromINI(QStringLiteral("frmWizard"), QString::fromLatin1(key)); }
 
 // "yyyy-MM-dd  hh:mm:ss" with two blanks, 24-hour clock, local time.
 QString ListDate(const QDateTime& when) { return when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd  HH:mm:ss")); }
@@ -70,6 +109,16 @@ void frmWizard::CreateControls() {
     Create(cmdCancel, QStringLiteral("cmdCancel"));
     cmdCancel->Move(2760, 5040, 2415, 375);
 
+    for (const MenuEntry& m : kMenus) {
+        MenuItem* parent = m.parent ? this->*m.parent : nullptr;
+        MenuItem* item = CreateMenu(this->*m.slot, QString::fromLatin1(m.name), parent);
+        if (!parent) item->SetVisible(false);
+        if (m.click) item->Click = [this, click = m.click] { (this->*click)(); };
+    }
+    // Only invisible menus: the window shows no menu bar, and its client area keeps its size.
+    if (QMenuBar* bar = MenuBar()) bar->hide();
+    SetClientSizeTwips(5295, 5535);
+
     // Wired once option 0 is on, so that the design setting runs no handler.
     for (int i = 0; i <= 2; ++i) optWizard(i).Click = [this, i] { optWizard_Click(i); };
     cmdOK->Click = [this] { cmdOK_Click(); };
@@ -77,6 +126,7 @@ void frmWizard::CreateControls() {
     LV1->Click = [this] { LV1_Click(); };
     LV1->DblClick = [this] { LV1_DblClick(); };
     LV1->ColumnClick = [this](int column) { LV1_ColumnClick(column); };
+    LV1->MouseUp = [this](int button, int shift, double x, double y) { LV1_MouseUp(button, shift, x, y); };
 }
 
 void frmWizard::Form_Load() {
@@ -91,6 +141,9 @@ void frmWizard::Form_Load() {
     g.Step([&] { lblInfo->SetCaption(sWizard_lblInfo_Caption1); }); // both info texts, joined at start-up
     g.Step([&] { cmdOK->SetCaption(sWizard_cmdOK_Caption); });
     g.Step([&] { cmdCancel->SetCaption(sWizard_cmdCancel_Caption); });
+    for (const MenuEntry& m : kMenus) {
+        if (m.caption) g.Step([&] { (this->*m.slot)->SetCaption(*m.caption); });
+    }
 
     struct Column {
         const char* key;
@@ -128,6 +181,8 @@ void frmWizard::RefreshList() {
     platform::ListItemCollection& rows = LV1->ListItems();
     g.Step([&] { rows.Clear(); });
     const QStringList folders = g.Value(QStringList(), [] { return platform::ListFolders(sAlbumsRoot); });
+    QStringList unreadable; // newly found this refill
+    QString firstParseError;
     for (const QString& name : folders) {
         const QString document = sAlbumsRoot + name + u'\\' + name + QStringLiteral(".aml");
         if (!g.Cond([&] { return platform::FileExists(document); })) continue;
@@ -137,10 +192,26 @@ void frmWizard::RefreshList() {
         if (!row) continue; // nothing to fill in
         g.Step([&] { row->SetSubItems(1, ListDate(platform::FileDateTime(document))); });
 
-        // A document that does not parse ends the listing: its message has been shown, and the rows
-        // so far stay as they are, unsorted.
+        // A document that does not parse is listed as unreadable, and the listing goes on.
         platform::XmlDocument album;
-        if (!g.Value(false, [&] { return DOMLoad(album, document); })) return;
+        if (!g.Value(false, [&] { return album.Load(document); })) {
+            g.Step([&] {
+                const QString tip = WizardText("LV1.ToolTip3");
+                row->SetForeColor(kUnreadableColor);
+                row->SetToolTipText(tip);
+                platform::ListSubItem date = row->ListSubItems(1);
+                date.SetForeColor(kUnreadableColor);
+                date.SetToolTipText(tip);
+            });
+            g.Step([&] {
+                const QString seen = document + u'|' + platform::FileDateTime(document).toString(Qt::ISODateWithMs);
+                if (ReportedUnreadable().contains(seen)) return;
+                ReportedUnreadable().insert(seen);
+                unreadable << name;
+                if (firstParseError.isEmpty()) firstParseError = ParseErrorMessage(album.parseError());
+            });
+            continue;
+        }
         pugi::xml_node root;
         if (!g.Cond([&] {
                 root = platform::Require(album.documentElement());
@@ -165,6 +236,16 @@ void frmWizard::RefreshList() {
                 sub.SetToolTipText(tip);
             });
         }
+    }
+
+    // One message for the documents newly found unreadable, with the parser's details of the first.
+    if (!unreadable.isEmpty()) {
+        g.Step([&] {
+            const QString& crlf = platform::vbCrLf;
+            const QString prompt =
+                WizardText("sUnreadable") + crlf + crlf + unreadable.join(crlf) + crlf + crlf + firstParseError;
+            platform::MsgBox(prompt, platform::vbCritical, sBrandName);
+        });
     }
 
     // As four header clicks: date, date, order number, order number. The repeated clicks flip the
@@ -251,3 +332,23 @@ void frmWizard::LV1_ColumnClick(int columnIndex) {
     g.Step([&] { optWizard(2).SetValue(true); });
     g.Step([&] { ColumnSort(*LV1, LV1->ColumnHeaders()(columnIndex)); });
 }
+
+void frmWizard::LV1_MouseUp(int button, int /*shift*/, double /*x*/, double /*y*/) {
+    if (button != platform::vbRightButton) return;
+    platform::Guard g(QStringLiteral("frmWizard:LV1_MouseUp"));
+    int selected = 0;
+    g.Step([&] {
+        platform::ListItemCollection& rows = LV1->ListItems();
+        for (int i = 1; i <= rows.Count(); ++i) {
+            if (rows(i).Selected()) ++selected;
+        }
+    });
+    if (selected == 1) g.Step([&] { PopupMenu(*mnuPopupLV); });
+    else if (selected >= 2) g.Step([&] { PopupMenu(*mnuPopupLV2); });
+}
+
+void frmWizard::mnuOrderInternet_Click() {}
+void frmWizard::mnuOrderCD_Click() {}
+void frmWizard::mnuDelAlbum_Click() {}
+void frmWizard::mnuJoinAlbums_Click() {}
+void frmWizard::mnuDeleteAlbums_Click() {}

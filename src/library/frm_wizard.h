@@ -8,6 +8,14 @@
 // that it stays loaded and each showing refills the list (Form_Activate). Cancel and the close box
 // unload it. It reads sAlbumsRoot and sets sAlbumName; the album itself is loaded, saved and closed
 // by the document store.
+//
+// A right click on the list offers the commands on one album (order online or on CD, delete) or on
+// several (join, delete). The commands themselves arrive with ordering; until then their entries are
+// there and do nothing.
+//
+// An album document that does not parse is listed in red with a tool tip that says so, and the rest
+// of the list still appears. Its parser message is shown once for that state of the file, not at
+// every showing of the dialog: several such documents of one refill share one message.
 
 #include "platform/ui/buttons.h"
 #include "platform/ui/control_array.h"
@@ -15,6 +23,7 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/label.h"
 #include "platform/ui/list_view.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/picture_box.h"
 
 namespace platform {
@@ -35,6 +44,16 @@ public:
     platform::CommandButton* cmdOK = nullptr;
     platform::CommandButton* cmdCancel = nullptr;
 
+    // The two pop-up menus of the list (never shown on the menu bar).
+    platform::MenuItem* mnuPopupLV = nullptr; // one selected album
+    platform::MenuItem* mnuOrderAlbum = nullptr;
+    platform::MenuItem* mnuOrderInternet = nullptr;
+    platform::MenuItem* mnuOrderCD = nullptr;
+    platform::MenuItem* mnuDelAlbum = nullptr;
+    platform::MenuItem* mnuPopupLV2 = nullptr; // several selected albums
+    platform::MenuItem* mnuJoinAlbums = nullptr;
+    platform::MenuItem* mnuDeleteAlbums = nullptr;
+
     void Form_Load() override;
     void Form_Activate() override;
 
@@ -49,6 +68,15 @@ public:
     void LV1_Click();
     void LV1_DblClick();
     void LV1_ColumnClick(int columnIndex);
+    void LV1_MouseUp(int button, int shift, double x, double y);
+
+    // The album commands of the pop-up menus: placeholders until ordering, joining and deleting
+    // albums arrive; they do nothing.
+    void mnuOrderInternet_Click();
+    void mnuOrderCD_Click();
+    void mnuDelAlbum_Click();
+    void mnuJoinAlbums_Click();
+    void mnuDeleteAlbums_Click();
 
 protected:
     void CreateControls() override;

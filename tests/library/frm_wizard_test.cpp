@@ -1,6 +1,7 @@
 // The start dialog, driven through its handlers against a temporary albums root: which folders are
-// listed and how, the sort after a refill, the OK paths, opening a listed album (with the save
-// question for an open album), the list's clicks and the busy state.
+// listed and how (unreadable documents included, and how often they are reported), the sort after a
+// refill, the OK paths, opening a listed album (with the save question for an open album), the list's
+// clicks and pop-up menus, and the busy state.
 #include "library/frm_wizard.h"
 
 #include "app/control_routines.h"
@@ -22,6 +23,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QMenuBar>
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -71,6 +73,7 @@ protected:
     void TearDown() override {
         Unload();
         SetDocumentFiles(nullptr);
+        platform::SetPopupMenuHook({});
         platform::SetErrorHandler({});
         platform::SetScreenMousePointer(platform::vbDefault);
         platform::SetAppPath({});
@@ -228,27 +231,141 @@ TEST_F(WizardTest, TheDateCellHasTwoBlanksAndA24HourClock) {
     EXPECT_EQ(Rows()(1).SubItems(1), QStringLiteral("2020-11-04  21:05:07"));
 }
 
-TEST_F(WizardTest, ABrokenDocumentEndsTheListingAfterItsRow) {
-    // Five folders in the order the file system gives them; the third does not parse.
+TEST_F(WizardTest, ABrokenDocumentIsListedAsUnreadableAndReportedOnce) {
+    // Five folders; the third does not parse.
     Album(QStringLiteral("A"), Ordered("9"));
     Album(QStringLiteral("B"), Unordered());
-    Album(QStringLiteral("C"), R"(<ALBUM ORDER="5"><PAGE></ALBUM>)");
+    const QString brokenPath = Album(QStringLiteral("C"), R"(<ALBUM ORDER="5"><PAGE></ALBUM>)");
     Album(QStringLiteral("D"), Unordered());
     Album(QStringLiteral("E"), Ordered("1"));
+    frmWizard& f = Wizard();
 
-    Wizard().RefreshList();
+    f.Show(platform::vbModeless);
 
-    // Unsorted: the ordered A stays above the unordered B.
-    EXPECT_EQ(Names(), (QStringList{"A", "B", "C"}));
-    const platform::ListItem& broken = Rows()(3);
+    // All five, sorted as ever: no order number first, then "1" and "9".
+    const QStringList names = Names();
+    ASSERT_EQ(names.size(), 5);
+    EXPECT_EQ(QSet<QString>(names.begin(), names.begin() + 3), (QSet<QString>{"B", "C", "D"}));
+    EXPECT_EQ(names.mid(3), (QStringList{"E", "A"}));
+    const platform::ListItem& broken = Rows()(QStringLiteral("key_C"));
     EXPECT_FALSE(broken.SubItems(1).isEmpty()) << "name and date";
-    EXPECT_EQ(broken.SubItems(2), QString());
-    EXPECT_EQ(broken.ToolTipText(), QString());
-    EXPECT_EQ(broken.ForeColor(), platform::vbWindowText);
+    EXPECT_EQ(broken.SubItems(2), QString()) << "no order number read from a broken document";
+    const QString unreadableTip = GetFromINI(QStringLiteral("frmWizard"), QStringLiteral("LV1.ToolTip3"));
+    ASSERT_FALSE(unreadableTip.isEmpty());
+    EXPECT_EQ(broken.ToolTipText(), unreadableTip);
+    EXPECT_EQ(broken.ForeColor(), 255);
+    EXPECT_EQ(broken.ListSubItems(1).ForeColor(), 255);
+    EXPECT_EQ(Rows()(QStringLiteral("key_A")).ForeColor(), kGrey) << "the rows after it are read as usual";
+    EXPECT_EQ(Rows()(QStringLiteral("key_D")).ToolTipText(), sWizard_LV1_ToolTip2);
+
     ASSERT_EQ(Dialogs().shown.size(), 1);
+    const QString prompt = Dialogs().shown[0].prompt;
     EXPECT_EQ(Dialogs().shown[0].style, platform::vbCritical);
-    EXPECT_TRUE(Dialogs().shown[0].prompt.startsWith(GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("oDOM.parseError"))))
-        << Dialogs().shown[0].prompt.toStdString();
+    EXPECT_TRUE(prompt.startsWith(GetFromINI(QStringLiteral("frmWizard"), QStringLiteral("sUnreadable")))) << prompt.toStdString();
+    EXPECT_TRUE(prompt.contains(QStringLiteral("\r\nC\r\n"))) << "names the album";
+    EXPECT_TRUE(prompt.contains(GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("oDOM.parseError")))) << "the parser's details";
+
+    // Later showings, and a fresh load of the dialog, list it again without a new message.
+    f.Hide();
+    f.Show(platform::vbModeless);
+    Unload();
+    Wizard().Show(platform::vbModeless);
+    EXPECT_EQ(Rows().Count(), 5);
+    EXPECT_EQ(Rows()(QStringLiteral("key_C")).ToolTipText(), unreadableTip);
+    EXPECT_EQ(Dialogs().shown.size(), 1);
+
+    // Documents broken since: one message for the two of them, not naming C again.
+    Album(QStringLiteral("F"), "<ALBUM");
+    Album(QStringLiteral("G"), "");
+    Wizard().RefreshList();
+    ASSERT_EQ(Dialogs().shown.size(), 2);
+    const QString second = Dialogs().shown[1].prompt;
+    EXPECT_TRUE(second.contains(QStringLiteral("\r\nF\r\n")) && second.contains(QStringLiteral("\r\nG\r\n")))
+        << second.toStdString();
+    EXPECT_FALSE(second.contains(QStringLiteral("\r\nC\r\n")));
+
+    // C written again, still broken: reported again.
+    QFile again(brokenPath);
+    ASSERT_TRUE(again.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(again.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    again.close();
+    Wizard().RefreshList();
+    ASSERT_EQ(Dialogs().shown.size(), 3);
+    EXPECT_TRUE(Dialogs().shown[2].prompt.contains(QStringLiteral("\r\nC\r\n")));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(WizardTest, ARightClickOffersTheMenuOfOneOrOfSeveralAlbums) {
+    QStringList shown;
+    platform::SetPopupMenuHook([&](platform::MenuItem& menu) { shown << menu.Name(); });
+    for (const char* name : {"A", "B", "C", "D"}) Album(QString::fromLatin1(name), Unordered());
+    frmWizard& f = Wizard();
+    f.RefreshList();
+
+    const struct {
+        const char* label;
+        QStringList selected;
+        int button;
+        QStringList menus; // shown
+    } cases[] = {
+        {"none selected", {}, platform::vbRightButton, {}},
+        {"one", {"B"}, platform::vbRightButton, {"mnuPopupLV"}},
+        {"one, left button", {"B"}, platform::vbLeftButton, {}},
+        {"three", {"A", "C", "D"}, platform::vbRightButton, {"mnuPopupLV2"}},
+        {"two", {"A", "D"}, platform::vbRightButton, {"mnuPopupLV2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        shown.clear();
+        for (int i = 1; i <= Rows().Count(); ++i) Rows()(i).SetSelected(c.selected.contains(Rows()(i).Text()));
+        f.LV1_MouseUp(c.button, 0, 100, 100);
+        EXPECT_EQ(shown, c.menus);
+    }
+    platform::SetPopupMenuHook({});
+
+    // The two menus and their entries: captions from the text file, all enabled and visible, the
+    // menus themselves off the menu bar.
+    const struct {
+        platform::MenuItem* item;
+        const platform::MenuItem* parent;
+        QString caption;
+    } entries[] = {
+        {f.mnuOrderAlbum, f.mnuPopupLV, QStringLiteral("&Order")},
+        {f.mnuOrderInternet, f.mnuOrderAlbum, QStringLiteral("&Online...")},
+        {f.mnuOrderCD, f.mnuOrderAlbum, QStringLiteral("On &CD...")},
+        {f.mnuDelAlbum, f.mnuPopupLV, QStringLiteral("&Delete Album")},
+        {f.mnuJoinAlbums, f.mnuPopupLV2, QStringLiteral("&Join Albums")},
+        {f.mnuDeleteAlbums, f.mnuPopupLV2, sDelete},
+    };
+    EXPECT_FALSE(f.mnuPopupLV->Visible());
+    EXPECT_FALSE(f.mnuPopupLV2->Visible());
+    for (const auto& e : entries) {
+        ASSERT_NE(e.item, nullptr);
+        SCOPED_TRACE(e.item->Name().toStdString());
+        EXPECT_EQ(e.item->ParentItem(), e.parent);
+        EXPECT_EQ(e.item->Caption(), e.caption);
+        EXPECT_TRUE(e.item->Enabled());
+        EXPECT_TRUE(e.item->Visible());
+    }
+    EXPECT_EQ(sDelete, QStringLiteral("&Delete"));
+
+    // Until the album commands arrive, choosing an entry changes nothing.
+    f.Show(platform::vbModeless);
+    Select(QStringLiteral("B"));
+    Dialogs().Reset();
+    for (const auto& e : entries) e.item->Trigger();
+    EXPECT_TRUE(f.Visible());
+    EXPECT_EQ(Rows().Count(), 4);
+    EXPECT_TRUE(Dialogs().shown.isEmpty());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(WizardTest, TheHiddenMenusLeaveNoMenuBar) {
+    frmWizard& f = Wizard();
+    f.Show(platform::vbModeless);
+    ASSERT_NE(f.MenuBar(), nullptr);
+    EXPECT_TRUE(f.MenuBar()->isHidden());
+    EXPECT_DOUBLE_EQ(f.ClientHeightTwips(), 5535);
 }
 
 TEST_F(WizardTest, AnEmptyOrMissingRootLeavesTheListAsItIs) {

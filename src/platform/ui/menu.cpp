@@ -62,8 +62,9 @@ void MenuItem::attachSubmenu() {
 void MenuItem::SetCaption(const QString& caption) {
     m_caption = caption;
     if (!m_action) return;
-    m_action->setSeparator(caption == u"-");
-    m_action->setText(caption);
+    const bool separator = caption == u"-";
+    m_action->setSeparator(separator);
+    m_action->setText(separator ? QString() : caption); // some styles print a separator's text beside its line
     if (m_menu) m_menu->setTitle(caption);
 }
 
