@@ -26,8 +26,8 @@ namespace layoutmoves {
 // is missing or they are the same.
 bool MoveEntry(pugi::xml_node root, int from, int to);
 
-// A frame's turn mirrored: left to right 360 - r, top to bottom 180 - r, both within 0..359 (0 stays 0
-// left to right).
+// A frame's turn mirrored either way: 360 - r, within 0..359 (0 stays 0). The box's position is
+// mirrored on its own, so 180 - r for top to bottom would turn the picture upside down.
 int MirroredRotation(int rotation, bool leftToRight);
 // Every frame of the layout entry mirrored within a page of width x height layout units: the box's
 // LEFT (or TOP) and the ROTATION; turned pictures get their offsets again.

@@ -209,9 +209,11 @@ void cmdClipart(const QString& sFile, float x, float y) {
     const QString folder = frmVendaro::Instance().ClipartFolder();
     const double share = objectinsertion::IsFramesFolder(folder) ? 0.5 : 0.25;
     PlaceClipart(QStringLiteral("modVendaroExtra:cmdClipart"), x, y, share, [&]() -> std::optional<ClipSource> {
-        // FILE names library clip-art by its place in the library; a file elsewhere has no such name.
+        // FILE names library clip-art by its place in the library; a file elsewhere has no such name,
+        // nor has one at the library's top whose name starts with "_", which reads as an album copy.
         const QString name = objectinsertion::LibraryName(sFile, sDataFolder + QStringLiteral("Cliparts\\"));
-        if (name.isEmpty() || clipart::ClipartPath(name).isEmpty()) platform::Raise(platform::errBadFileName, sFile);
+        if (name.isEmpty() || name.startsWith(u'_') || clipart::ClipartPath(name).isEmpty())
+            platform::Raise(platform::errBadFileName, sFile);
         if (!platform::FileExists(sFile)) platform::Raise(platform::errFileNotFound, sFile);
         return ClipSource{name, sFile};
     });

@@ -17,18 +17,35 @@ using namespace modGlobal;
 
 namespace modVendaroExtra {
 
-bool PageChanged(int16_t page) {
-    const pugi::xml_node e = ChildAt(domAlbum.documentElement(), page - 1);
-    for (const pugi::xml_node c : e.children()) {
-        if (c.type() != pugi::node_element) continue;
-        const char* name = c.name();
-        if (!std::strcmp(name, "PICTURE") || !std::strcmp(name, "CLIPART") || !std::strcmp(name, "FIXED_PICTURE")) {
-            if (!platform::Attr(c, "FILE").isEmpty()) return true;
-        } else if (!std::strcmp(name, "TEXT") && !platform::NodeText(c).isEmpty()) {
-            return true;
-        }
+namespace {
+
+// Any character data inside the element, also below nested elements.
+bool HasText(const pugi::xml_node& e) {
+    for (const pugi::xml_node n : e.children()) {
+        if ((n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) && *n.value()) return true;
+        if (n.type() == pugi::node_element && HasText(n)) return true;
     }
     return false;
+}
+
+} // namespace
+
+bool PageChanged(int16_t page) {
+    platform::Guard g(QStringLiteral("modVendaroExtra:PageChanged"));
+    // A page that cannot be read counts as changed: the callers then ask before overwriting it.
+    return g.Value(true, [&] {
+        const pugi::xml_node e = platform::Require(ChildAt(domAlbum.documentElement(), page - 1));
+        for (const pugi::xml_node c : e.children()) {
+            if (c.type() != pugi::node_element) continue;
+            const char* name = c.name();
+            if (!std::strcmp(name, "PICTURE") || !std::strcmp(name, "CLIPART") || !std::strcmp(name, "FIXED_PICTURE")) {
+                if (!platform::Attr(c, "FILE").isEmpty()) return true;
+            } else if (!std::strcmp(name, "TEXT") && HasText(c)) {
+                return true;
+            }
+        }
+        return false;
+    });
 }
 
 void PageDragDrop(int16_t from, int16_t to) {

@@ -7,7 +7,7 @@
 namespace modVendaroExtra {
 
 // True when the album root's child at position page - 1 holds a picture, clip-art or fixed picture
-// with a file, or a text with any text.
+// with a file, or a text with any text; also when there is no such page.
 bool PageChanged(int16_t page);
 
 // Moves page `from` to position `to` (both 1-based, different); the pages between shift one place

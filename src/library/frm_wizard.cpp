@@ -212,10 +212,11 @@ void frmWizard::RefreshList() {
             });
             continue;
         }
+        // Another kind of document keeps name and date only; so does one whose root cannot be read.
         pugi::xml_node root;
-        if (!g.Cond([&] {
+        if (g.Cond([&] {
                 root = platform::Require(album.documentElement());
-                return QString::fromUtf8(root.name()) == kAlbumRoot;
+                return QString::fromUtf8(root.name()) != kAlbumRoot;
             }))
             continue;
         g.Step([&] {

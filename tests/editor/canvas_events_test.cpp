@@ -451,6 +451,22 @@ TEST_F(CanvasEventsTest, LibraryClipartFromTheFramesFolderIsHalfThePageHigh) {
     EXPECT_TRUE(errors.empty());
 }
 
+// FILE values starting with "_" name copies in the album folder: such a library file has no FILE
+// value that would find it again.
+TEST_F(CanvasEventsTest, LibraryClipartNamedLikeAnAlbumCopyIsRefused) {
+    frmVendaro& main = openAlbum();
+    QDir().mkpath(data.path() + QStringLiteral("/Cliparts"));
+    writeFile(data.path() + QStringLiteral("/Cliparts/_Dot.gif"), testsupport::PlainGif(10, 10, qRgb(255, 0, 0)));
+    showPage(main);
+    main.SetClipartFolder(sDataFolder + QStringLiteral("Cliparts"));
+    bSaved = true;
+    modVendaroExtra::cmdClipart(sDataFolder + QStringLiteral("Cliparts\\_Dot.gif"), 100, 100);
+    EXPECT_EQ(count(page(1), "CLIPART"), 0);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].location, QStringLiteral("modVendaroExtra:cmdClipart"));
+    EXPECT_TRUE(bSaved);
+}
+
 TEST_F(CanvasEventsTest, ACoverDropLandsOnTheCurrentCoverPart) {
     frmVendaro& main = openAlbum("WP");
     picture(QStringLiteral("Photos/Sun.jpg"), Qt::yellow, "JPG");

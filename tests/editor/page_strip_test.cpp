@@ -543,7 +543,17 @@ TEST_F(PageStripTest, PageChangedLooksForFilesAndTexts) {
     EXPECT_FALSE(modVendaroExtra::PageChanged(5)) << "an empty frame and an empty text";
     platform::SetAttr(p5.append_child("FIXED_PICTURE"), "FILE", QStringLiteral("x.jpg"));
     EXPECT_TRUE(modVendaroExtra::PageChanged(5));
-    EXPECT_FALSE(modVendaroExtra::PageChanged(9)) << "no such page";
+    // A text whose characters sit below a nested element still counts.
+    p5.remove_child("FIXED_PICTURE");
+    pugi::xml_node nested = p5.append_child("TEXT").append_child("SPAN");
+    EXPECT_FALSE(modVendaroExtra::PageChanged(5));
+    nested.append_child(pugi::node_pcdata).set_value("Hello");
+    EXPECT_TRUE(modVendaroExtra::PageChanged(5));
+    ASSERT_TRUE(errors.empty());
+    // A page that is not there counts as changed, so nothing is put on it unasked.
+    EXPECT_TRUE(modVendaroExtra::PageChanged(9)) << "no such page";
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].location, QStringLiteral("modVendaroExtra:PageChanged"));
 }
 
 TEST_F(PageStripTest, ScrollBarMovesTheStrip) {

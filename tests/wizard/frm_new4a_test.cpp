@@ -3,9 +3,12 @@
 #include "wizard/frm_new4a.h"
 
 #include "app/settings_state.h"
+#include "app/startup_state.h"
 #include "app/ui_texts.h"
 #include "catalogue/album_spec.h"
+#include "document/album_state.h"
 #include "platform/files.h"
+#include "platform/xml.h"
 #include "support/modal_windows.h"
 #include "wizard/frm_new2a.h"
 #include "wizard/frm_new3a.h"
@@ -190,6 +193,69 @@ TEST_F(PageCountTest, TheWizardsOutcomes) {
         EXPECT_FALSE(bTheme);
         EXPECT_TRUE(sTheme.isEmpty());
     }
+}
+
+// The last step of each road creates the album document at once: the mini book on the finish step, the
+// booklet on its own page-count step, and a portrait book even where a theme step could follow.
+TEST_F(PageCountTest, TheLastStepCreatesTheAlbumDocument) {
+    struct Case {
+        const char* format;
+        int finish;
+        const char* count; // on the page-count step reached, empty when there is none
+        QStringList shown;
+        const char* pageType;
+        const char* cover;
+    };
+    const Case cases[] = {
+        {"A7", 1, "", {"frmNew3A"}, "20A7R", "B"},
+        {"A7", 0, "", {"frmNew3A"}, "10A7", "W"},
+        {"LUX2", 1, "8", {"frmNew3A", "frmNew4A_N"}, "2LUX2", "N"},
+        {"A4P", 0, "25", {"frmNew3A", "frmNew4A"}, "25A4PR", "WP"},
+    };
+    sPartner = QStringLiteral("Brenzo");
+    bThemes = true;
+    int made = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " finish " + std::to_string(c.finish));
+        sNewAlbumName = QStringLiteral("Book%1").arg(++made);
+        ASSERT_TRUE(QDir().mkpath(m_dir.path() + QStringLiteral("/albums/") + sNewAlbumName));
+        sNewFormat = QString::fromLatin1(c.format);
+        bTheme = true;
+        const QString count = QString::fromLatin1(c.count);
+        const auto pages = [&](platform::Form& f) {
+            auto& step = static_cast<wizard::Step&>(f);
+            if (auto* n = dynamic_cast<frmNew4A_N*>(&step)) n->cmbPages->SetText(count);
+            if (auto* p = dynamic_cast<frmNew4A*>(&step)) {
+                p->optNewRecto(1).SetValue(true);
+                p->optNewCover(1).SetValue(true);
+                p->cmbPages->SetText(count);
+            }
+            step.cmdNext->SetValue(true);
+        };
+        run(frmNew3A::Instance(), {{QStringLiteral("frmNew3A"),
+                                    [&](platform::Form&) {
+                                        frmNew3A& f = frmNew3A::Instance();
+                                        f.optNewFinish(c.finish).SetValue(true);
+                                        f.cmdNext->SetValue(true);
+                                    }},
+                                   {QStringLiteral("frmNew4A"), pages},
+                                   {QStringLiteral("frmNew4A_N"), pages}});
+        EXPECT_EQ(testsupport::ModalShown(), c.shown);
+
+        const QString document =
+            m_dir.path() + QStringLiteral("/albums/") + sNewAlbumName + u'/' + sNewAlbumName + QStringLiteral(".aml");
+        platform::XmlDocument album;
+        ASSERT_TRUE(album.Load(document)) << document.toStdString();
+        EXPECT_EQ(platform::Attr(album.documentElement(), "PAGETYPE"), QString::fromLatin1(c.pageType));
+        EXPECT_EQ(platform::Attr(album.documentElement(), "COVER"), QString::fromLatin1(c.cover));
+        EXPECT_EQ(sAlbumName, sNewAlbumName);
+        EXPECT_FALSE(bTheme);
+    }
+    sPartner.clear();
+    bThemes = false;
+    domAlbum.Clear();
+    domCover.Clear();
+    sAlbumName.clear();
 }
 
 TEST_F(PageCountTest, TheCoverChoiceShowsOnlyForTheCoversWAndB) {
