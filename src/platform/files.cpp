@@ -239,9 +239,12 @@ QString& userFoldersOverride() {
     static QString home;
     return home;
 }
+// The user's folders always exist where the program expects them; a fresh account may lack them.
 QString userFolder(QStandardPaths::StandardLocation location, const char* testName) {
-    if (!userFoldersOverride().isEmpty()) return userFoldersOverride() + u'/' + QLatin1String(testName);
-    return QStandardPaths::writableLocation(location);
+    const QString path = !userFoldersOverride().isEmpty() ? userFoldersOverride() + u'/' + QLatin1String(testName)
+                                                          : QStandardPaths::writableLocation(location);
+    if (!path.isEmpty() && !QFileInfo(path).isDir()) QDir().mkpath(path);
+    return path;
 }
 } // namespace
 

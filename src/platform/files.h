@@ -52,12 +52,12 @@ QByteArray ReadFileBytes(const QString& path, long long maxBytes = -1);
 QStringList ListFiles(const QString& folder, const QString& pattern = QStringLiteral("*"));
 QStringList ListFolders(const QString& folder);
 
-// The user's folders: documents, application data, desktop.
+// The user's folders: documents, application data, desktop; one that is missing is made.
 QString DocumentsFolder();
 QString AppDataFolder();
 QString DesktopFolder();
-// For tests: the three folders become home + "/Documents", "/AppData" and "/Desktop" (made by the
-// test); empty gives the user's own back.
+// For tests: the three folders become home + "/Documents", "/AppData" and "/Desktop"; empty gives
+// the user's own back.
 void SetUserFoldersHome(const QString& home);
 
 } // namespace platform

@@ -201,3 +201,15 @@ TEST_F(FilesTest, KeptListingsFindAnyLetterCaseAndAreForgottenAfterwards) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(UserFolders, AFreshAccountGetsItsFoldersMade) {
+    QTemporaryDir home;
+    platform::SetUserFoldersHome(home.path());
+    for (const QString& folder : {platform::DocumentsFolder(), platform::AppDataFolder(), platform::DesktopFolder()})
+        EXPECT_TRUE(QDir(folder).exists()) << folder.toStdString();
+    platform::SetUserFoldersHome({});
+}
+
+} // namespace
