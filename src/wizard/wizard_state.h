@@ -1,6 +1,6 @@
 #pragma once
 // What the product wizard's steps hand on to each other and to the album's creation. The product
-// code, cover type and theme are the album specification's own (catalogue/album_spec.h).
+// code, cover type and theme live with the album's product choices (catalogue/album_spec.h).
 
 #include <QString>
 
