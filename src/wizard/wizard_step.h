@@ -88,20 +88,11 @@ protected:
     void ShowProduct(const QString& fileName);
 };
 
-// The one object of a step class, as platform::FormOf.
+// The one object of a step class.
 template <class T>
-class StepOf : public Step {
+class StepOf : public platform::FormOf<T, Step> {
 public:
-    using Step::Step;
-    static T& Instance() {
-        static T* form = new T(); // lives to the end of the run, after its widgets are gone
-        return *form;
-    }
-    static T& Get() {
-        T& f = Instance();
-        if (!f.IsLoaded()) f.Load();
-        return f;
-    }
+    explicit StepOf(QString name) : platform::FormOf<T, Step>(std::move(name)) {}
 };
 
 } // namespace wizard

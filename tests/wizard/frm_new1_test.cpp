@@ -17,6 +17,7 @@
 #include "wizard/frm_new2a.h"
 #include "wizard/wizard_flow.h"
 #include "wizard/wizard_state.h"
+#include "wizard/wizard_step.h"
 #include "wizard_runner.h"
 
 #include <QCoreApplication>
@@ -33,10 +34,8 @@ namespace {
 using namespace modGlobal;
 using testsupport::Dialogs;
 
-QImage Picture(const char* file) {
-    return QImage(QStringLiteral(RESOURCES_DIR "/Images/") + QString::fromLatin1(file)).convertToFormat(QImage::Format_ARGB32);
-}
-QImage Shown(const platform::Image& image) { return image.Picture().convertToFormat(QImage::Format_ARGB32); }
+using wizardtest::Picture;
+using wizardtest::Shown;
 
 class New1Test : public ::testing::Test {
 protected:
@@ -70,19 +69,9 @@ protected:
         sPartner.clear();
         sLanguage.clear();
     }
-    static void Unload() {
-        for (platform::Form* f : std::initializer_list<platform::Form*>{&frmNew1::Instance(), &frmNew2A::Instance(),
-                                                                        &frmWizard::Instance()})
-            UnloadObject(*f);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
+    static void Unload() { wizardtest::UnloadAll({&frmNew1::Instance(), &frmNew2A::Instance(), &frmWizard::Instance()}); }
     static frmNew1& Step() { return frmNew1::Get(); }
-    static int Chosen() {
-        for (const int i : Step().optNewType.Indices())
-            if (Step().optNewType(i).Value()) return i;
-        return -1;
-    }
+    static int Chosen() { return wizard::FirstSelected(Step().optNewType); }
 
     // Runs the wizard from `first`; each window shown is answered by the action for its name (run
     // once per showing, in order), and hidden when the action left it open, so that no showing

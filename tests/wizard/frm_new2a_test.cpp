@@ -13,6 +13,7 @@
 #include "wizard/frm_new3a.h"
 #include "wizard/wizard_flow.h"
 #include "wizard/wizard_state.h"
+#include "wizard/wizard_step.h"
 #include "wizard_runner.h"
 
 #include <QCoreApplication>
@@ -27,10 +28,8 @@ namespace {
 
 using namespace modGlobal;
 
-QImage Picture(const char* file) {
-    return QImage(QStringLiteral(RESOURCES_DIR "/Images/") + QString::fromLatin1(file)).convertToFormat(QImage::Format_ARGB32);
-}
-QImage Shown(const platform::Image& image) { return image.Picture().convertToFormat(QImage::Format_ARGB32); }
+using wizardtest::Picture;
+using wizardtest::Shown;
 
 class New2ATest : public ::testing::Test {
 protected:
@@ -59,19 +58,9 @@ protected:
         sPartner.clear();
         sLanguage.clear();
     }
-    static void Unload() {
-        for (platform::Form* f : std::initializer_list<platform::Form*>{&frmNew2A::Instance(), &frmNew1::Instance(),
-                                                                        &frmNew3A::Instance()})
-            UnloadObject(*f);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
+    static void Unload() { wizardtest::UnloadAll({&frmNew2A::Instance(), &frmNew1::Instance(), &frmNew3A::Instance()}); }
     static frmNew2A& Step() { return frmNew2A::Get(); }
-    static int Chosen() {
-        for (const int i : Step().optNewFormat.Indices())
-            if (Step().optNewFormat(i).Value()) return i;
-        return -1;
-    }
+    static int Chosen() { return wizard::FirstSelected(Step().optNewFormat); }
     // The wizard run from the format step.
     static QStringList RunWizard(wizardtest::Actions actions) {
         return wizardtest::RunWizard(frmNew2A::Instance(), std::move(actions));

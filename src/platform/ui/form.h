@@ -225,11 +225,12 @@ private:
     QMenuBar* m_menuBar = nullptr;
 };
 
-// The one object of a window class, loaded on demand.
-template <class T>
-class FormOf : public Form {
+// The one object of a window class, loaded on demand. Base is Form or a class of windows that share
+// more than Form.
+template <class T, class Base = Form>
+class FormOf : public Base {
 public:
-    using Form::Form;
+    using Base::Base;
     // The window object, without loading it.
     static T& Instance() {
         static T* form = new T(); // lives to the end of the run, after its widgets are gone
