@@ -5,6 +5,10 @@
 
 #include <QByteArray>
 
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
 namespace {
 constexpr int kBufferSize = 262144;
 // Every scan stops before this position, so the furthest read (8 bytes on) stays in the buffer.
@@ -16,6 +20,9 @@ bool isFrameMarker(int m) {
 }
 
 uint8_t depthOrZero(int bits) { return bits > 255 ? 0 : static_cast<uint8_t>(bits); }
+
+// A 32-bit size held to what the fields can carry; no picture comes near the bound.
+int32_t sizeOf(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, 0, INT32_MAX)); }
 } // namespace
 
 void clsResolution::ReadImageInfo(const QString& sFileName) {
@@ -30,6 +37,12 @@ void clsResolution::ReadImageInfo(const QString& sFileName) {
     });
     const auto B = [&](int i) -> int { return static_cast<uint8_t>(buffer[i]); };
     const auto word = [&](int hi, int lo) { return B(hi) * 256 + B(lo); };
+    const auto bigEndian32 = [&](int i) -> int64_t {
+        return (uint32_t(B(i)) << 24) | (uint32_t(B(i + 1)) << 16) | (uint32_t(B(i + 2)) << 8) | uint32_t(B(i + 3));
+    };
+    const auto littleEndianSigned32 = [&](int i) -> int64_t {
+        return int32_t((uint32_t(B(i + 3)) << 24) | (uint32_t(B(i + 2)) << 16) | (uint32_t(B(i + 1)) << 8) | uint32_t(B(i)));
+    };
 
     if (B(0) == 137 && B(1) == 80 && B(2) == 78) {
         m_type = 3;
@@ -43,9 +56,8 @@ void clsResolution::ReadImageInfo(const QString& sFileName) {
         default: m_type = 0; break;
         }
         if (m_type == 3) {
-            // Only the low 16 bits of the 32-bit sizes.
-            m_width = word(18, 19);
-            m_height = word(22, 23);
+            m_width = sizeOf(bigEndian32(16));
+            m_height = sizeOf(bigEndian32(20));
         }
     }
     if (B(0) == 71 && B(1) == 73 && B(2) == 70) {
@@ -56,8 +68,8 @@ void clsResolution::ReadImageInfo(const QString& sFileName) {
     }
     if (B(0) == 66 && B(1) == 77) {
         m_type = 4;
-        m_width = word(19, 18);
-        m_height = word(23, 22); // a top-down bitmap's negative height reads as 65536 - height
+        m_width = sizeOf(littleEndianSigned32(18));
+        m_height = sizeOf(std::abs(littleEndianSigned32(22))); // negative for a top-down bitmap
         m_depth = static_cast<uint8_t>(B(28));
     }
     if (m_type != 0) return;

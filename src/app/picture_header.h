@@ -7,8 +7,8 @@
 
 class clsResolution {
 public:
-    int32_t Width() const { return m_width; }   // 0 to 65535
-    int32_t Height() const { return m_height; } // 0 to 65535
+    int32_t Width() const { return m_width; }   // PNG and BMP sizes take 32 bits
+    int32_t Height() const { return m_height; } // a top-down BMP's negative height reads positive
     uint8_t Depth() const { return m_depth; }   // bits per pixel
     // 0 not recognised, 1 GIF, 2 JPEG, 3 PNG, 4 BMP.
     int32_t ImageType() const { return m_type; }

@@ -352,7 +352,7 @@ void SetWorkingResolution(platform::Guard& g) {
             iDPI = platform::CInt(platform::GetSetting(sBrandName, QStringLiteral("Settings"), QStringLiteral("DPI"),
                                                        QStringLiteral("200")));
         });
-        if (iDPI > 300) iDPI = 300;
+        iDPI = BoundedDPI(iDPI); // the bounds of the start-up, also over a value kept from before
     }
 }
 

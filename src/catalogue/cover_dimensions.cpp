@@ -13,8 +13,6 @@ namespace modGlobal {
 
 namespace {
 
-const QString kSpecsLocation = QStringLiteral("modGlobal:SetAlbumSpecs");
-
 struct Size {
     int16_t widthMM, heightMM;
     int32_t width, height;
@@ -37,12 +35,9 @@ void SetInner(const Size& s) {
 const Size kNoSize = {0, 0, 0, 0};
 
 // A product of the catalogue must not inherit the previous album's cover; an unknown code keeps it.
-void MendMissingCover(const char* what) {
+// Known products reach this in normal use, so the gap is not reported.
+void MendMissingCover() {
     if (!IsCatalogueProduct()) return;
-    platform::ReportError({platform::errInvalidCall, QStringLiteral("No %1 for %2 (format %3, cover \"%4\", spine class %5)")
-                                                         .arg(QLatin1String(what), sPageType, sFormat, sCover)
-                                                         .arg(iSpineClass)},
-                          kSpecsLocation);
     SetOuter(kNoSize);
     if (sCover != u"SP") SetInner(kNoSize);
 }
@@ -88,7 +83,7 @@ void SetPhotoCover(const PhotoCoverRow (&rows)[N]) {
         SetInner(r.inner);
         return;
     }
-    MendMissingCover("photo cover size");
+    MendMissingCover();
 }
 
 // ----- "SP": the cover sheet by format family and spine class -----
@@ -176,7 +171,7 @@ void SetSpreadCover() {
         }
         break;
     }
-    MendMissingCover("spread cover size");
+    MendMissingCover();
 }
 
 // ----- spine width of "SP" albums -----

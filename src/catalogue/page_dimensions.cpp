@@ -5,7 +5,6 @@
 #include "catalogue/album_spec.h"
 
 #include "catalogue/product_codes.h"
-#include "platform/errors.h"
 
 #include <initializer_list>
 #include <span>
@@ -227,14 +226,11 @@ void ApplyPageRow(const PageRow& row) {
         lBindingMargin = m.units;
         return;
     }
-    // No margin for this cover. A product of the catalogue must not inherit the previous album's
-    // margin; an album card is unbound anyway.
+    // No margin for this cover: a product of the catalogue must not inherit the previous album's
+    // margin. Products such as the A3 card reach this in normal use, so it is no fault to report.
     if (sCover == u"CRD" || !IsCatalogueProduct()) return;
     iBindingMarginMM = 0;
     lBindingMargin = 0;
-    platform::ReportError({platform::errInvalidCall, QStringLiteral("No binding margin for %1 (format %2, cover \"%3\")")
-                                                         .arg(sPageType, sFormat, sCover)},
-                          QStringLiteral("modGlobal:SetAlbumSpecs"));
 }
 
 } // namespace

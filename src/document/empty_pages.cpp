@@ -5,7 +5,6 @@
 #include "catalogue/album_spec.h"
 #include "document/album_state.h"
 #include "document/pages.h"
-#include "document/undo_stack.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
@@ -151,20 +150,15 @@ bool CheckEmptySheets() {
         }
     });
 
-    // Trailing empty sheets go without a question, down to a count of 10 (or 110 above it); the
-    // album can be brought back with undo.
+    // Trailing empty sheets go without a question, down to a count of 10 (or 110 above it). Empty
+    // pages carry nothing to bring back, so no undo step is taken for them.
     MainWindowLink* w = MainWindow();
     const bool overview = w && w->SelectedTabKey() == QLatin1String("tab1");
     if (overview && bChangePages) {
         const int16_t unit = bRectoOnly ? 1 : 2;
-        bool pushed = false;
         // Every round removes pages, so the page count bounds the loop.
         for (int round = 0; round <= iPages && !sPageType.contains(QLatin1String("10")); ++round) {
             if (!CheckEmptyLast(unit)) break;
-            if (!pushed) {
-                g.Step([&] { PushStack(); });
-                pushed = true;
-            }
             const int16_t before = iPages;
             DeletePages(unit, false);
             --n;

@@ -187,7 +187,9 @@ void AddPages(int16_t nPages, bool bViewOnly) {
         g.Step([&] { DOMChanged(); });
         g.Step([&] { iPages = Checked16(pages + nPages); });
         g.Step([&] { if (w) w->UnloadPages(); });
-        g.Step([&] { if (w) w->CreatePageThumbs(); });   // rebuilds the overview and ends the busy state
+        // The rebuild pairs its own busy state; this one is ended here.
+        g.Step([&] { if (w) w->CreatePageThumbs(); });
+        g.Step([&] { NotBusy(); });
         g.Step([&] { if (w) w->ArrangePages(); });
         g.Step([&] { if (w) w->SetOverviewCaptions(); });
         return;
@@ -243,7 +245,8 @@ void DeletePages(int16_t nPages, bool bViewOnly) {
         g.Step([&] { iPages = Checked16(pages - nPages); });
         g.Step([&] { if (iPages < iCurPage) iCurPage = iPages; });
         g.Step([&] { if (w) w->UnloadPages(); });
-        g.Step([&] { if (w) w->CreatePageThumbs(); });
+        g.Step([&] { if (w) w->CreatePageThumbs(); }); // pairs its own busy state
+        g.Step([&] { NotBusy(); });
         g.Step([&] { if (w) w->ArrangePages(); });
         g.Step([&] { if (w) w->SetOverviewCaptions(); });
         return;

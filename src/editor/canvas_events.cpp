@@ -91,37 +91,16 @@ using canvasevents::PopupItems;
 
 bool CutHeld(const frmVendaro& w) { return w.oCutObject && w.oCutObject->document_element(); }
 
-// The background menu's separators have no names of their own: found by their place among the
-// menu's items (the second above the layout items, the third above the paste item).
-std::vector<platform::MenuItem*> Separators(const frmVendaro& w, platform::MenuItem& menu) {
-    std::vector<std::pair<qsizetype, platform::MenuItem*>> found;
-    const QList<QAction*> actions = menu.Menu()->actions();
-    for (int n = 1;; ++n) {
-        platform::MenuItem* item = w.Menu(QStringLiteral("mnuSep%1").arg(n));
-        if (!item) break;
-        if (item->ParentItem() != &menu) continue;
-        found.emplace_back(actions.indexOf(item->Action()), item);
-    }
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<platform::MenuItem*> items;
-    for (const auto& f : found) items.push_back(f.second);
-    return items;
-}
-
 void ShowBackgroundMenu(frmVendaro& w, const PopupItems& items, platform::Guard& g) {
-    platform::MenuItem* menu = w.Menu(QStringLiteral("mnuPopupBackground"));
-    if (!menu) return;
-    std::vector<platform::MenuItem*> separators;
-    g.Step([&] { separators = Separators(w, *menu); });
-    const auto set = [&](platform::MenuItem* item, bool visible) {
-        if (item) g.Step([&] { item->SetVisible(visible); });
+    const auto set = [&](const char* name, bool visible) {
+        g.Step([&] { w.Menu(QString::fromLatin1(name))->SetVisible(visible); });
     };
-    set(separators.size() > 1 ? separators[1] : nullptr, items.layoutSeparator);
-    set(w.Menu(QStringLiteral("mnuCreateStyle")), items.createStyle);
-    set(w.Menu(QStringLiteral("mnuSaveStyle")), items.saveStyle);
-    set(separators.size() > 2 ? separators[2] : nullptr, items.pasteSeparator);
-    set(w.Menu(QStringLiteral("mnuPasteObject")), items.paste);
-    g.Step([&] { platform::ShowPopupMenu(*menu); });
+    set("mnuPopupBackgroundSep2", items.layoutSeparator);
+    set("mnuCreateStyle", items.createStyle);
+    set("mnuSaveStyle", items.saveStyle);
+    set("mnuPopupBackgroundSep3", items.pasteSeparator);
+    set("mnuPasteObject", items.paste);
+    g.Step([&] { platform::ShowPopupMenu(*w.Menu(QStringLiteral("mnuPopupBackground"))); });
 }
 
 void SetSourceIcon(platform::Control& source, std::optional<int> icon, platform::Guard& g) {

@@ -32,9 +32,10 @@
 using namespace modGlobal;
 
 namespace {
-// The menu tree in its order. A null name is a separator; a caption of null keeps the item's
-// caption empty (the pop-up titles, and the items other work captions when the menu opens).
-enum MenuFlags { kNone = 0, kDisabled = 1, kHidden = 2 };
+// The menu tree in its order. Separators are named like the other items, so that the commands that
+// show or hide one find it; a caption of null keeps the item's caption empty (the pop-up titles, and
+// the items other work captions when the menu opens).
+enum MenuFlags { kNone = 0, kDisabled = 1, kHidden = 2, kSeparator = 4 };
 struct MenuRow {
     const char* parent;
     const char* name;
@@ -51,47 +52,47 @@ const MenuRow kMenus[] = {
     {"mnuFile", "mnuSave", T(mnuSave), "Ctrl+S", kDisabled},
     {"mnuFile", "mnuSaveAs", T(mnuSaveAs), nullptr, kDisabled},
     {"mnuFile", "mnuClose", T(mnuClose), nullptr, kDisabled},
-    {"mnuFile", nullptr, nullptr, nullptr, kNone},
+    {"mnuFile", "mnuFileSep1", nullptr, nullptr, kSeparator},
     {"mnuFile", "mnuRefresh", T(mnuRefresh), "F5", kNone},
     {"mnuFile", "mnuBatch1", T(mnuBatch1), "F6", kDisabled},
     {"mnuFile", "mnuBatch2", T(mnuBatch2), "F7", kDisabled},
-    {"mnuFile", nullptr, nullptr, nullptr, kNone},
+    {"mnuFile", "mnuFileSep2", nullptr, nullptr, kSeparator},
     {"mnuFile", "mnuPrintPreview", T(mnuPrintPreview), "Ctrl+P", kDisabled},
-    {"mnuFile", nullptr, nullptr, nullptr, kNone},
+    {"mnuFile", "mnuFileSep3", nullptr, nullptr, kSeparator},
     {"mnuFile", "mnuOrder", T(mnuOrder), nullptr, kDisabled},
     {"mnuOrder", "mnuSubOrder(0)", T(mnuOrderInternet), nullptr, kNone},
     {"mnuOrder", "mnuSubOrder(1)", T(mnuOrderCD), nullptr, kNone},
-    {"mnuFile", nullptr, nullptr, nullptr, kNone},
+    {"mnuFile", "mnuFileSep4", nullptr, nullptr, kSeparator},
     {"mnuFile", "mnuExit", T(mnuExit), nullptr, kNone}, // joined with its tab and "Alt+F4" on loading
 
     {nullptr, "mnuEdit", T(mnuEdit), nullptr, kNone},
     {"mnuEdit", "mnuUndo", T(mnuUndo), "Ctrl+Z", kDisabled},
     {"mnuEdit", "mnuRedo", T(mnuRedo), "Ctrl+Y", kDisabled},
-    {"mnuEdit", nullptr, nullptr, nullptr, kNone},
+    {"mnuEdit", "mnuEditSep1", nullptr, nullptr, kSeparator},
     {"mnuEdit", "mnuCopyPages", T(mnuCopyPages), nullptr, kDisabled},
     {"mnuEdit", "mnuChangePages", T(mnuChangePages), nullptr, kDisabled},
     {"mnuEdit", "mnuChangeBackgrounds", T(mnuChangeBackgrounds), nullptr, kDisabled},
     {"mnuEdit", "mnuChangeBorders", T(mnuChangeBorders), nullptr, kDisabled},
     {"mnuEdit", "mnuChangeBordersTxt", T(mnuChangeBordersTxt), nullptr, kDisabled},
-    {"mnuEdit", nullptr, nullptr, nullptr, kNone},
+    {"mnuEdit", "mnuEditSep2", nullptr, nullptr, kSeparator},
     {"mnuEdit", "mnuChangePrinting", T(mnuChangePrinting), nullptr, kDisabled},
     {"mnuEdit", "mnuChangeCover", T(mnuChangeCover), nullptr, kDisabled},
     {"mnuEdit", "mnuChangeBinding", T(mnuChangeBinding), nullptr, kDisabled},
-    {"mnuEdit", nullptr, nullptr, nullptr, kNone},
+    {"mnuEdit", "mnuEditSep3", nullptr, nullptr, kSeparator},
     {"mnuEdit", "mnuStandardStyle", T(mnuStandardStyle), nullptr, kDisabled},
 
     {nullptr, "mnuOptions", T(mnuOptions), nullptr, kNone},
     {"mnuOptions", "mnuWizard", T(mnuWizard), "Ctrl+W", kNone},
-    {"mnuOptions", nullptr, nullptr, nullptr, kNone},
+    {"mnuOptions", "mnuOptionsSep1", nullptr, nullptr, kSeparator},
     {"mnuOptions", "mnuThumbnails", T(mnuThumbnails), nullptr, kNone},
     {"mnuOptions", "mnuStyles", T(mnuStyles), nullptr, kNone},
     {"mnuOptions", "mnuToolbar", T(mnuToolbar), nullptr, kNone},
-    {"mnuOptions", nullptr, nullptr, nullptr, kNone},
+    {"mnuOptions", "mnuOptionsSep2", nullptr, nullptr, kSeparator},
     {"mnuOptions", "mnuThumbsPos", T(mnuThumbsPos), nullptr, kNone},
-    {"mnuOptions", nullptr, nullptr, nullptr, kHidden},
+    {"mnuOptions", "mnuOptionsSep3", nullptr, nullptr, kSeparator | kHidden},
     {"mnuOptions", "mnuDwnldBackgrounds", T(mnuDwnldBackgrounds), nullptr, kHidden},
     {"mnuOptions", "mnuDwnldStyles", T(mnuDwnldStyles), nullptr, kHidden},
-    {"mnuOptions", nullptr, nullptr, nullptr, kNone},
+    {"mnuOptions", "mnuOptionsSep4", nullptr, nullptr, kSeparator},
     {"mnuOptions", "mnuSettings", T(mnuSettings), nullptr, kNone},
 
     {nullptr, "mnuHelp", T(mnuHelp), nullptr, kNone},
@@ -102,18 +103,18 @@ const MenuRow kMenus[] = {
     {"mnuPopupThumb", "mnuEditFigure", T(mnuEditFigure), nullptr, kNone},
     {"mnuPopupThumb", "mnuRenmFig", T(mnuRenmFig), nullptr, kNone},
     {"mnuPopupThumb", "mnuDelFig", T(mnuDelFig), nullptr, kNone},
-    {"mnuPopupThumb", nullptr, nullptr, nullptr, kNone},
+    {"mnuPopupThumb", "mnuThumbSep1", nullptr, nullptr, kSeparator},
     {"mnuPopupThumb", "mnuRotate1", T(mnuRotate1), nullptr, kNone},
     {"mnuPopupThumb", "mnuRotate2", T(mnuRotate2), nullptr, kNone},
     {"mnuPopupThumb", "mnuMirror1", T(mnuMirStyleHor), nullptr, kNone},
     {"mnuPopupThumb", "mnuMirror2", T(mnuMirStyleVer), nullptr, kNone},
-    {"mnuPopupThumb", nullptr, nullptr, nullptr, kHidden},
+    {"mnuPopupThumb", "mnuThumbSep2", nullptr, nullptr, kSeparator | kHidden},
     {"mnuPopupThumb", "mnuAddBackground", T(mnuAddBackground), nullptr, kHidden},
     {"mnuPopupThumb", "mnuAddPanoramPic", T(mnuAddPanoramPic), nullptr, kHidden},
 
     {"mnuHelp", "mnuPopupPage", nullptr, nullptr, kHidden},
     {"mnuPopupPage", "mnuChngBackground", T(mnuChangeBackground), nullptr, kNone},
-    {"mnuPopupPage", nullptr, nullptr, nullptr, kNone},
+    {"mnuPopupPage", "mnuPopupPageSep1", nullptr, nullptr, kSeparator},
     {"mnuPopupPage", "mnuEditPage", T(mnuEditPage), nullptr, kNone},
     {"mnuPopupPage", "mnuDelPage", T(mnuDeletePage), nullptr, kNone},
     {"mnuPopupPage", "mnuCopyPage", nullptr, nullptr, kNone}, // captioned when the pop-up opens
@@ -123,15 +124,15 @@ const MenuRow kMenus[] = {
     {"mnuCopyPage", "mnuCopyPageAll", nullptr, nullptr, kNone},
     {"mnuCopyPage", "mnuCopyPageDifPos", nullptr, nullptr, kNone},
     {"mnuPopupPage", "mnuChangePages2", T(mnuChangePages), nullptr, kNone},
-    {"mnuPopupPage", nullptr, nullptr, nullptr, kNone},
+    {"mnuPopupPage", "mnuPopupPageSep2", nullptr, nullptr, kSeparator},
     {"mnuPopupPage", "mnuCrtStyle", T(mnuCrtStyle), nullptr, kNone},
     {"mnuPopupPage", "mnuSveStyle", T(mnuSveStyle), nullptr, kNone},
-    {"mnuPopupPage", nullptr, nullptr, nullptr, kNone},
+    {"mnuPopupPage", "mnuPopupPageSep3", nullptr, nullptr, kSeparator},
     {"mnuPopupPage", "mnuStartMonth", T(mnuStartMonth), nullptr, kNone},
 
     {"mnuHelp", "mnuPopuppicDyn", nullptr, nullptr, kHidden},
     {"mnuPopuppicDyn", "mnuFixPosition", T(mnuFixPosition), nullptr, kNone},
-    {"mnuPopuppicDyn", nullptr, nullptr, nullptr, kNone},
+    {"mnuPopuppicDyn", "mnuPopuppicDynSep1", nullptr, nullptr, kSeparator},
     {"mnuPopuppicDyn", "mnuChangeDimension", T(mnuChangeDimension), nullptr, kNone},
     {"mnuChangeDimension", "mnuChangeWidth", T(mnuChangeWidth), nullptr, kNone},
     {"mnuChangeDimension", "mnuChangeHeight", T(mnuChangeHeight), nullptr, kNone},
@@ -140,18 +141,18 @@ const MenuRow kMenus[] = {
     {"mnuChangePosition", "mnuChangeRight", T(mnuChangeRight), nullptr, kNone},
     {"mnuChangePosition", "mnuChangeTop", T(mnuChangeTop), nullptr, kNone},
     {"mnuChangePosition", "mnuChangeBottom", T(mnuChangeBottom), nullptr, kNone},
-    {"mnuPopuppicDyn", nullptr, nullptr, nullptr, kNone},
+    {"mnuPopuppicDyn", "mnuPopuppicDynSep2", nullptr, nullptr, kSeparator},
     {"mnuPopuppicDyn", "mnuShowCoords", T(mnuShowCoords), nullptr, kNone},
     {"mnuPopuppicDyn", "mnuHideCoords", T(mnuHideCoords), nullptr, kNone},
 
     {"mnuHelp", "mnuPopupBackground", nullptr, nullptr, kHidden},
     {"mnuPopupBackground", "mnuChangeBackground", T(mnuChangeBackground), nullptr, kNone},
-    {"mnuPopupBackground", nullptr, nullptr, nullptr, kNone},
+    {"mnuPopupBackground", "mnuPopupBackgroundSep1", nullptr, nullptr, kSeparator},
     {"mnuPopupBackground", "mnuDeletePage", T(mnuDeletePage), nullptr, kNone},
-    {"mnuPopupBackground", nullptr, nullptr, nullptr, kNone},
+    {"mnuPopupBackground", "mnuPopupBackgroundSep2", nullptr, nullptr, kSeparator},
     {"mnuPopupBackground", "mnuCreateStyle", T(mnuCreateStyle), nullptr, kNone},
     {"mnuPopupBackground", "mnuSaveStyle", T(mnuSaveStyle), nullptr, kNone},
-    {"mnuPopupBackground", nullptr, nullptr, nullptr, kHidden},
+    {"mnuPopupBackground", "mnuPopupBackgroundSep3", nullptr, nullptr, kSeparator | kHidden},
     {"mnuPopupBackground", "mnuPasteObject", &modGlobal::sPaste, nullptr, kHidden},
 
     {"mnuHelp", "mnuPopupStyle", nullptr, nullptr, kHidden},
@@ -161,29 +162,29 @@ const MenuRow kMenus[] = {
     {"mnuPopupStyle", "mnuSetStandardRightStyle", T(mnuSetStandardRightStyle), nullptr, kNone},
     {"mnuPopupStyle", "mnuSetStandardVStyle", T(mnuSetStandardVStyle), nullptr, kNone},
     {"mnuPopupStyle", "mnuDeleteStyle", T(mnuDeleteStyle), nullptr, kNone},
-    {"mnuPopupStyle", nullptr, nullptr, nullptr, kNone},
+    {"mnuPopupStyle", "mnuPopupStyleSep1", nullptr, nullptr, kSeparator},
     {"mnuPopupStyle", "mnuMirStyleHor", T(mnuMirStyleHor), nullptr, kNone},
     {"mnuPopupStyle", "mnuMirStyleVer", T(mnuMirStyleVer), nullptr, kNone},
 
     {"mnuHelp", "mnuPopupFigure", nullptr, nullptr, kHidden},
     {"mnuPopupFigure", "mnuMoveFigure", T(mnuMoveFigure), nullptr, kNone},
-    {"mnuPopupFigure", nullptr, nullptr, nullptr, kNone},
+    {"mnuPopupFigure", "mnuPopupFigureSep0", nullptr, nullptr, kSeparator},
     {"mnuPopupFigure", "mnuEdtFigure", T(mnuEdtFigure), nullptr, kNone},
     {"mnuPopupFigure", "mnuDelFigure", T(mnuDelFigure), nullptr, kNone},
     {"mnuPopupFigure", "mnuDelPicturebox", T(mnuDelPictureBox), nullptr, kNone},
     {"mnuPopupFigure", "mnuCopyPictureBox", T(mnuCopyPictureBox), nullptr, kNone},
-    {"mnuPopupFigure", nullptr, nullptr, nullptr, kNone},
+    {"mnuPopupFigure", "mnuPopupFigureSep1", nullptr, nullptr, kSeparator},
     {"mnuPopupFigure", "mnuRotFig", T(mnuRotFig), nullptr, kNone},
     {"mnuPopupFigure", "mnuMirFigHor", T(mnuMirStyleHor), nullptr, kNone},
     {"mnuPopupFigure", "mnuMirFigVer", T(mnuMirStyleVer), nullptr, kNone},
-    {"mnuPopupFigure", nullptr, nullptr, nullptr, kNone},
+    {"mnuPopupFigure", "mnuPopupFigureSep2", nullptr, nullptr, kSeparator},
     {"mnuPopupFigure", "mnuFig2Front", T(mnuFig2Front), nullptr, kNone},
     {"mnuPopupFigure", "mnuFig2Back", T(mnuFig2Back), nullptr, kNone},
-    {"mnuPopupFigure", nullptr, nullptr, nullptr, kNone},
+    {"mnuPopupFigure", "mnuPopupFigureSep3", nullptr, nullptr, kSeparator},
     {"mnuPopupFigure", "mnuChooseFillColor", T(mnuChooseFillColor), nullptr, kNone},
     {"mnuPopupFigure", "mnuChangeBorder", T(mnuChangeBorder), nullptr, kNone},
     {"mnuPopupFigure", "mnuChangeTransparency", T(mnuChangeTransparency), nullptr, kHidden},
-    {"mnuPopupFigure", nullptr, nullptr, nullptr, kNone},
+    {"mnuPopupFigure", "mnuPopupFigureSep4", nullptr, nullptr, kSeparator},
     {"mnuPopupFigure", "mnuCutFigure", &modGlobal::sCut, nullptr, kNone},
 
     {"mnuHelp", "mnuPopupFixedFigure", nullptr, nullptr, kHidden},
@@ -194,19 +195,19 @@ const MenuRow kMenus[] = {
 
     {"mnuHelp", "mnuPopupText", nullptr, nullptr, kHidden},
     {"mnuPopupText", "mnuMoveText", T(mnuMoveText), nullptr, kNone},
-    {"mnuPopupText", nullptr, nullptr, nullptr, kNone},
+    {"mnuPopupText", "mnuPopupTextSep1", nullptr, nullptr, kSeparator},
     {"mnuPopupText", "mnuEditText", T(mnuEditText), nullptr, kNone},
     {"mnuPopupText", "mnuDeleteText", T(mnuDeleteText), nullptr, kNone},
     {"mnuPopupText", "mnuDeleteTextbox", T(mnuDeleteTextbox), nullptr, kNone},
     {"mnuPopupText", "mnuCopyTextBox", T(mnuCopyTextbox), nullptr, kNone},
-    {"mnuPopupText", nullptr, nullptr, nullptr, kNone},
+    {"mnuPopupText", "mnuPopupTextSep2", nullptr, nullptr, kSeparator},
     {"mnuPopupText", "mnuRotTextBox1", T(mnuRotTextbox1), nullptr, kNone},
     {"mnuPopupText", "mnuRotTextBox2", T(mnuRotTextbox2), nullptr, kNone},
     {"mnuPopupText", "mnuTxt2Front", T(mnuFig2Front), nullptr, kNone},
     {"mnuPopupText", "mnuTxt2Back", T(mnuFig2Back), nullptr, kNone},
-    {"mnuPopupText", nullptr, nullptr, nullptr, kNone},
+    {"mnuPopupText", "mnuPopupTextSep3", nullptr, nullptr, kSeparator},
     {"mnuPopupText", "mnuChangeBorderTxt", T(mnuChangeBorderTxt), nullptr, kNone},
-    {"mnuPopupText", nullptr, nullptr, nullptr, kNone},
+    {"mnuPopupText", "mnuPopupTextSep4", nullptr, nullptr, kSeparator},
     {"mnuPopupText", "mnuCutText", &modGlobal::sCut, nullptr, kNone},
 
     {"mnuHelp", "mnuPopupfText", nullptr, nullptr, kHidden},
@@ -365,15 +366,13 @@ void frmVendaro::WireControls() {
 }
 
 void frmVendaro::CreateMenus() {
-    int separators = 0;
     for (const MenuRow& row : kMenus) {
         platform::MenuItem* parent = row.parent ? Menu(QString::fromLatin1(row.parent)) : nullptr;
-        const QString key = row.name ? QString::fromLatin1(row.name)
-                                     : QStringLiteral("mnuSep%1").arg(++separators);
+        const QString key = QString::fromLatin1(row.name);
         QString name = key;
         if (const auto paren = name.indexOf(u'('); paren > 0) name.truncate(paren);
         platform::MenuItem* item = CreateMenu(m_menuByName[key], name, parent);
-        if (!row.name) item->SetCaption(QStringLiteral("-"));
+        if (row.flags & kSeparator) item->SetCaption(QStringLiteral("-"));
         if (row.shortcut && item->Action()) item->Action()->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
         if (row.flags & kDisabled) item->SetEnabled(false);
         if (row.flags & kHidden) item->SetVisible(false);
@@ -531,7 +530,12 @@ void frmVendaro::CreatePanes() {
 
 platform::MenuItem* frmVendaro::Menu(const QString& name) const {
     const auto it = m_menuByName.find(name);
-    return it == m_menuByName.end() ? nullptr : it->second;
+    if (it == m_menuByName.end() || !it->second) platform::Raise(platform::errControlNotFound, QStringLiteral("Menu item '%1' not found").arg(name));
+    return it->second;
+}
+
+void frmVendaro::WireMenu(const QString& name, std::function<void()> click) {
+    platform::Step(QStringLiteral("frmVendaro:CreateControls"), [&] { Menu(name)->Click = std::move(click); });
 }
 
 void frmVendaro::ApplyTexts() {
@@ -563,11 +567,9 @@ void frmVendaro::ApplyTexts() {
     };
     for (const auto& [index, tip] : pageButtons) g.Step([&] { cmdPage(index).SetToolTipText(*tip); });
     // The menu captions.
-    int separators = 0;
     for (const MenuRow& row : kMenus) {
-        const QString key = row.name ? QString::fromLatin1(row.name) : QStringLiteral("mnuSep%1").arg(++separators);
         if (!row.caption) continue;
-        g.Step([&] { Menu(key)->SetCaption(*row.caption); });
+        g.Step([&] { Menu(QString::fromLatin1(row.name))->SetCaption(*row.caption); });
     }
     g.Step([&] {
         Menu(QStringLiteral("mnuColorFixedFigure"))
@@ -878,22 +880,14 @@ void frmVendaro::ArrangeThumbs() {
 
 // --- the main-window link ------------------------------------------------------------------------
 
-void frmVendaro::SetMenuVisible(const QString& name, bool visible) {
-    if (auto* m = Menu(name)) m->SetVisible(visible);
-}
-bool frmVendaro::MenuVisible(const QString& name) const {
-    const auto* m = Menu(name);
-    return m && m->Visible();
-}
-void frmVendaro::SetMenuCaption(const QString& name, const QString& caption) {
-    if (auto* m = Menu(name)) m->SetCaption(caption);
-}
-void frmVendaro::SetMenuEnabled(const QString& name, bool enabled) {
-    if (auto* m = Menu(name)) m->SetEnabled(enabled);
-}
+// A name or button that is not there raises, so that the caller's guard reports it.
+void frmVendaro::SetMenuVisible(const QString& name, bool visible) { Menu(name)->SetVisible(visible); }
+bool frmVendaro::MenuVisible(const QString& name) const { return Menu(name)->Visible(); }
+void frmVendaro::SetMenuCaption(const QString& name, const QString& caption) { Menu(name)->SetCaption(caption); }
+void frmVendaro::SetMenuEnabled(const QString& name, bool enabled) { Menu(name)->SetEnabled(enabled); }
 void frmVendaro::SetToolButtonEnabled(int index, bool enabled) {
-    if (Toolbar1 && index >= 1 && index <= Toolbar1->Buttons().Count())
-        platform::Ignore([&] { Toolbar1->Buttons()(index).SetEnabled(enabled); });
+    if (!Toolbar1) platform::Raise(platform::errObjectNotSet);
+    Toolbar1->Buttons()(index).SetEnabled(enabled);
 }
 QString frmVendaro::SelectedTabKey() const {
     if (!TabStrip1 || !TabStrip1->SelectedItem()) return {};

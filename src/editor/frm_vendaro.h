@@ -298,7 +298,6 @@ public:
     void EditPage();
 
 private:
-    platform::MenuItem* PagePopupSeparator(int k); // the k-th separator of mnuPopupPage
     void PreparePagePopup(platform::Guard& g);
     // False when the user kept the page's content.
     bool DropLayout(platform::Guard& g, int16_t s, int16_t t);
@@ -360,8 +359,11 @@ public:
     void mnuChangeBorderMovable_Click() {}
     // --- end of the text block ---
 
-    // Menu items by name ("mnuSave"; control-array elements as "mnuSubOrder(1)"); null when none.
+    // Menu items by name ("mnuSave"; control-array elements as "mnuSubOrder(1)"; separators as
+    // "mnuEditSep2"). A name that is not there raises error 730, which the caller's guard reports.
     platform::MenuItem* Menu(const QString& name) const;
+    // Connects a menu item's click; a name that is not there is reported.
+    void WireMenu(const QString& name, std::function<void()> click);
 
     // --- tool bar and image lists ---
     platform::Toolbar* Toolbar1 = nullptr;

@@ -42,9 +42,8 @@ void frmVendaro::WireMenus() {
         {"mnuWizard", &frmVendaro::mnuWizard_Click},
     };
     for (const auto& [name, command] : commands)
-        if (platform::MenuItem* m = Menu(QString::fromLatin1(name))) m->Click = [this, command] { (this->*command)(); };
-    for (int16_t i : {int16_t(0), int16_t(1)})
-        if (platform::MenuItem* m = Menu(QStringLiteral("mnuSubOrder(%1)").arg(i))) m->Click = [this, i] { mnuSubOrder_Click(i); };
+        WireMenu(QString::fromLatin1(name), [this, command] { (this->*command)(); });
+    for (int16_t i : {int16_t(0), int16_t(1)}) WireMenu(QStringLiteral("mnuSubOrder(%1)").arg(i), [this, i] { mnuSubOrder_Click(i); });
     WireAlbumCommands();
 }
 

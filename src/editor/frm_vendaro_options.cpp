@@ -94,7 +94,7 @@ void frmVendaro::WireAlbumCommands() {
         {"mnuAbout", &frmVendaro::mnuAbout_Click},
     };
     for (const auto& [name, command] : commands)
-        if (platform::MenuItem* m = Menu(QString::fromLatin1(name))) m->Click = [this, command] { (this->*command)(); };
+        WireMenu(QString::fromLatin1(name), [this, command] { (this->*command)(); });
 }
 
 // --- dialogs -------------------------------------------------------------------------------------

@@ -128,8 +128,7 @@ void frmVendaro::Form_Load() {
 
     g.Step([] { bStyles = BoolSetting(QStringLiteral("Styles"), true); });
     g.Step([] { bToolbar = BoolSetting(QStringLiteral("Toolbar"), true); });
-    // Kept to what the pictures and the JPEG writer can take.
-    g.Step([] { iDPI = std::clamp<int>(IntSetting(QStringLiteral("DPI"), 200), 50, 300); });
+    g.Step([] { iDPI = BoundedDPI(IntSetting(QStringLiteral("DPI"), 200)); });
     g.Step([] { iJPG = std::clamp<int>(IntSetting(QStringLiteral("JPG"), 75), 1, 100); });
     g.Step([] { iGridSize = IntSetting(QStringLiteral("GridSize"), 10); });
     g.Step([] {

@@ -36,9 +36,7 @@ void frmVendaro::ApplyBusy(bool busy) {
     platform::Guard g(busy ? QStringLiteral("frmVendaro:Busy") : QStringLiteral("frmVendaro:NotBusy"));
     if (busy) g.Step([] { platform::SetScreenMousePointer(platform::vbHourglass); });
     for (const char* name : {"mnuFile", "mnuEdit", "mnuOptions", "mnuHelp", "mnuEditFigure"})
-        g.Step([&] {
-            if (auto* m = Menu(QString::fromLatin1(name))) m->SetEnabled(!busy);
-        });
+        g.Step([&] { Menu(QString::fromLatin1(name))->SetEnabled(!busy); });
     for (int k = 0; k <= 8; ++k) g.Step([&] { if (cmdPage.Exists(k)) cmdPage(k).SetEnabled(!busy); });
     g.Step([&] { if (chkAutoSnap) chkAutoSnap->SetEnabled(!busy); });
     g.Step([&] { SetButtonPictures(busy ? &frmAbout::imlButtons_d : &frmAbout::imlButtons_n); });

@@ -25,17 +25,6 @@ template <class T> T& Need(T* p) {
 
 QPixmap DragIcon(int k) { return frmAbout::Get().imlDragIcons->ListImages()(k).Picture(); }
 
-// The separator of the layout pop-up: its one unnamed item.
-platform::MenuItem* StyleSeparator(const frmVendaro& w) {
-    const platform::MenuItem* popup = w.Menu(QStringLiteral("mnuPopupStyle"));
-    for (int k = 1; k < 1000; ++k) {
-        platform::MenuItem* item = w.Menu(QStringLiteral("mnuSep%1").arg(k));
-        if (!item) break;
-        if (item->ParentItem() == popup) return item;
-    }
-    return nullptr;
-}
-
 QString CaptionText(layoutstrip::Caption c) {
     switch (c) {
     case layoutstrip::Caption::R: return sVendaro_mnuSetStandardRStyle_Caption;
@@ -52,9 +41,9 @@ QString CaptionText(layoutstrip::Caption c) {
 void frmVendaro::WireLayoutStrip() {
     vsbStyle->Change = [this] { vsbStyle_Change(); };
     vsbStyle->Scroll = [this] { vsbStyle_Scroll(); };
-    if (platform::MenuItem* m = Menu(QStringLiteral("mnuDeleteStyle"))) m->Click = [this] { mnuDeleteStyle_Click(); };
-    if (platform::MenuItem* m = Menu(QStringLiteral("mnuMirStyleHor"))) m->Click = [this] { mnuMirStyleHor_Click(); };
-    if (platform::MenuItem* m = Menu(QStringLiteral("mnuMirStyleVer"))) m->Click = [this] { mnuMirStyleVer_Click(); };
+    WireMenu(QStringLiteral("mnuDeleteStyle"), [this] { mnuDeleteStyle_Click(); });
+    WireMenu(QStringLiteral("mnuMirStyleHor"), [this] { mnuMirStyleHor_Click(); });
+    WireMenu(QStringLiteral("mnuMirStyleVer"), [this] { mnuMirStyleVer_Click(); });
 }
 
 void frmVendaro::WireLayoutButton(platform::OptionButton& button, int index) {
@@ -93,7 +82,7 @@ void frmVendaro::optStyle_MouseDown(int16_t Index, int Button, int Shift, double
     });
     // A theme's layouts are not the user's to change.
     g.Step([&] { Need(Menu(QStringLiteral("mnuDeleteStyle"))).SetVisible(!bTheme); });
-    g.Step([&] { Need(StyleSeparator(*this)).SetVisible(!bTheme); });
+    g.Step([&] { Need(Menu(QStringLiteral("mnuPopupStyleSep1"))).SetVisible(!bTheme); });
     g.Step([&] { Need(Menu(QStringLiteral("mnuMirStyleHor"))).SetVisible(!bTheme); });
     g.Step([&] { Need(Menu(QStringLiteral("mnuMirStyleVer"))).SetVisible(!bTheme); });
     g.Step([&] { platform::ShowPopupMenu(Need(Menu(QStringLiteral("mnuPopupStyle")))); });

@@ -65,9 +65,8 @@ void frmVendaro::WireMovableBlock() {
     shpMovable->MouseDown = [this](int b, int s, double x, double y) { shpMovable_MouseDown(b, s, x, y); };
     shpMovable->MouseMove = [this](int b, int s, double x, double y) { shpMovable_MouseMove(b, s, x, y); };
     shpMovable->MouseUp = [this](int b, int s, double x, double y) { shpMovable_MouseUp(b, s, x, y); };
-    if (platform::MenuItem* item = Menu(QStringLiteral("mnuChangeFillColor"))) item->Click = [this] { mnuChangeFillColor_Click(); };
-    if (platform::MenuItem* item = Menu(QStringLiteral("mnuChangeBorderMovable")))
-        item->Click = [this] { mnuChangeBorderMovable_Click(); };
+    WireMenu(QStringLiteral("mnuChangeFillColor"), [this] { mnuChangeFillColor_Click(); });
+    WireMenu(QStringLiteral("mnuChangeBorderMovable"), [this] { mnuChangeBorderMovable_Click(); });
 }
 
 void frmVendaro::frmMovable_MouseDown(int Button, int /*Shift*/, double X, double Y) {

@@ -189,17 +189,12 @@ pagestrip::Source SourceOf(frmVendaro& w, platform::Control& source) {
 
 QPixmap DragIcon(int k) { return frmAbout::Get().imlDragIcons->ListImages()(k).Picture(); }
 
-platform::MenuItem* Need(platform::MenuItem* item) {
-    if (!item) platform::Raise(platform::errObjectNotSet);
-    return item;
-}
-
 } // namespace
 
 void frmVendaro::WirePageStrip() {
     vsbPage->Change = [this] { vsbPage_Change(); };
     vsbPage->Scroll = [this] { vsbPage_Scroll(); };
-    if (platform::MenuItem* item = Menu(QStringLiteral("mnuEditPage"))) item->Click = [this] { mnuEditPage_Click(); };
+    WireMenu(QStringLiteral("mnuEditPage"), [this] { mnuEditPage_Click(); });
 }
 
 void frmVendaro::WirePageButton(platform::OptionButton& button, int index) {
@@ -213,28 +208,14 @@ void frmVendaro::WirePageButton(platform::OptionButton& button, int index) {
     };
 }
 
-platform::MenuItem* frmVendaro::PagePopupSeparator(int k) {
-    // The menu table numbers its separators across the whole tree; the pop-up's own are found by
-    // their parent, in menu order.
-    const platform::MenuItem* popup = Menu(QStringLiteral("mnuPopupPage"));
-    int seen = 0;
-    for (int i = 1; i <= 400; ++i) {
-        platform::MenuItem* item = Menu(QStringLiteral("mnuSep%1").arg(i));
-        if (!item) break;
-        if (item->ParentItem() == popup && ++seen == k) return item;
-    }
-    return nullptr;
-}
-
 void frmVendaro::PreparePagePopup(platform::Guard& g) {
     const pagestrip::Album album = pagestrip::OpenAlbum();
     const auto caption = [&](const char* name, const QString& text) {
-        g.Step([&] { Need(Menu(QString::fromLatin1(name)))->SetCaption(text); });
+        g.Step([&] { Menu(QString::fromLatin1(name))->SetCaption(text); });
     };
-    const auto show = [&](platform::MenuItem* item, bool visible) {
-        g.Step([&] { Need(item)->SetVisible(visible); });
+    const auto show = [&](const char* name, bool visible) {
+        g.Step([&] { Menu(QString::fromLatin1(name))->SetVisible(visible); });
     };
-    const auto named = [&](const char* name) { return Menu(QString::fromLatin1(name)); };
 
     caption("mnuCopyPageDifPos", sVendaro_mnuCopyPageDifPos_Caption);
     const pagestrip::CopyCaptions c = pagestrip::CaptionsOf(pagestrip::CopyFamilyFor(album, iCurPage));
@@ -244,20 +225,20 @@ void frmVendaro::PreparePagePopup(platform::Guard& g) {
     caption("mnuCopyPage10", c.ten);
     caption("mnuCopyPageAll", c.all);
 
-    const bool changePages = g.Value(false, [&] { return Need(named("mnuChangePages"))->Enabled(); });
+    const bool changePages = g.Value(false, [&] { return Menu(QStringLiteral("mnuChangePages"))->Enabled(); });
     const pagestrip::PopupEntries e = pagestrip::PopupFor(album, iCurPage, changePages);
-    show(named("mnuCopyPage"), e.copy);
-    show(PagePopupSeparator(3), e.sep3);
-    show(named("mnuStartMonth"), e.startMonth);
-    show(named("mnuChangePages2"), e.changePages2);
-    show(named("mnuChngBackground"), e.background);
-    show(PagePopupSeparator(1), e.sep1);
-    show(named("mnuDelPage"), e.delPage);
-    show(PagePopupSeparator(2), e.sep2);
-    show(named("mnuCrtStyle"), e.crtStyle);
-    show(named("mnuSveStyle"), e.sveStyle);
-    show(named("mnuEditPage"), true);
-    show(named("mnuCopyPageDifPos"), true);
+    show("mnuCopyPage", e.copy);
+    show("mnuPopupPageSep3", e.sep3);
+    show("mnuStartMonth", e.startMonth);
+    show("mnuChangePages2", e.changePages2);
+    show("mnuChngBackground", e.background);
+    show("mnuPopupPageSep1", e.sep1);
+    show("mnuDelPage", e.delPage);
+    show("mnuPopupPageSep2", e.sep2);
+    show("mnuCrtStyle", e.crtStyle);
+    show("mnuSveStyle", e.sveStyle);
+    show("mnuEditPage", true);
+    show("mnuCopyPageDifPos", true);
 }
 
 void frmVendaro::optPage_MouseDown(int16_t Index, int Button, int /*Shift*/, double /*X*/, double /*Y*/) {
@@ -267,7 +248,7 @@ void frmVendaro::optPage_MouseDown(int16_t Index, int Button, int /*Shift*/, dou
     g.Step([&] { optPage(Index).SetValue(true); });
     if (Button == platform::vbRightButton) {
         PreparePagePopup(g);
-        g.Step([&] { platform::ShowPopupMenu(*Need(Menu(QStringLiteral("mnuPopupPage")))); });
+        g.Step([&] { platform::ShowPopupMenu(*Menu(QStringLiteral("mnuPopupPage"))); });
     } else if (Button == platform::vbLeftButton && sPageType != QLatin1String("KAL")) {
         g.Step([&] { optPage(Index).Drag(platform::vbBeginDrag); });
     }

@@ -38,6 +38,7 @@ QString ErrorText(int number) {
     case 365: return QStringLiteral("Unable to unload within this context");
     case 380: return QStringLiteral("Invalid property value");
     case 481: return QStringLiteral("Invalid picture");
+    case 730: return QStringLiteral("Control not found");
     default: return QStringLiteral("Application-defined or object-defined error");
     }
 }

@@ -32,6 +32,7 @@ enum ErrorNumber : int {
     errAlreadyLoaded = 360,
     errCantUnload = 365,
     errInvalidPicture = 481,
+    errControlNotFound = 730,
 };
 
 // The error as a handler sees it: number and description.

@@ -313,6 +313,14 @@ TEST_F(SettingsDialogTest, EachTabShowsItsControls) {
         EXPECT_TRUE(f.TabStrip1->Visible() && f.cmdOK->Visible() && f.cmdCancel->Visible());
     }
     EXPECT_TRUE(errors.empty());
+
+    // A tab the dialog has no controls for is reported, and the controls shown stay as they were.
+    f.TabStrip1->Tabs().Add(0, QStringLiteral("tab9"), QStringLiteral("Other"));
+    f.TabStrip1->Tabs()(QStringLiteral("tab9")).SetSelected(true);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].number, 35601);
+    EXPECT_EQ(errors[0].location, QStringLiteral("frmSettings:TabStrip1_Click"));
+    EXPECT_TRUE(f.txtMyAlbums->Visible());
 }
 
 TEST_F(SettingsDialogTest, ClickAreasToggleTheirCheckBoxes) {

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <climits>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -124,7 +125,10 @@ TEST_F(PictureHeaderTest, Png) {
         {"grey, depth 1", png(10, 20, 1, 0).data, {3, 10, 20, 1}},
         {"palette", png(10, 20, 4, 3).data, {3, 10, 20, 8}},
         {"grey and alpha", png(10, 20, 8, 4).data, {3, 10, 20, 16}},
-        {"only the low 16 bits of the width", png(70000, 65535, 8, 2).data, {3, 4464, 65535, 24}},
+        {"sizes past 16 bits", png(70000, 65536, 8, 2).data, {3, 70000, 65536, 24}},
+        {"every byte of the sizes", png(0x01020304, 0x00A0B0C0, 8, 2).data, {3, 0x01020304, 0x00A0B0C0, 24}},
+        {"sizes past 31 bits held at the bound", png(0x80000000u, 0xFFFFFFFFu, 8, 2).data,
+         {3, INT32_MAX, INT32_MAX, 24}},
         {"depth past a byte stays 0", png(10, 20, 255, 6).data, {3, 10, 20, 0}},
         {"unknown colour type", png(10, 20, 8, 5).data, {0, 0, 0, 0}},
         {"unknown colour type, JPEG further on",
@@ -138,8 +142,11 @@ TEST_F(PictureHeaderTest, GifAndBmp) {
         {"GIF flags 0", gif(0x1234, 0x0102, 0).data, {1, 0x1234, 0x0102, 1}},
         {"GIF87a", gif(5, 6, 0x82).at(3, {'8', '7'}).data, {1, 5, 6, 3}},
         {"BMP", bmp(800, 600, 24).data, {4, 800, 600, 24}},
-        {"top-down BMP", bmp(800, -600, 32).data, {4, 800, 64936, 32}},
-        {"BMP past 16 bits", bmp(70000, 1, 8).data, {4, 4464, 1, 8}},
+        {"top-down BMP", bmp(800, -600, 32).data, {4, 800, 600, 32}},
+        {"BMP past 16 bits", bmp(70000, 1, 8).data, {4, 70000, 1, 8}},
+        {"top-down BMP past 16 bits", bmp(0x01020304, -70000, 8).data, {4, 0x01020304, 70000, 8}},
+        {"lowest height held at the bound", bmp(1, INT32_MIN, 8).data, {4, 1, INT32_MAX, 8}},
+        {"negative width is no size", bmp(-800, 600, 24).data, {4, 0, 600, 24}},
     });
 }
 

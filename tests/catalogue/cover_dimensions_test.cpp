@@ -117,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // An unknown cover type counts as "other" too.
                       CoverCase{"X", "20A4", "A4", 0, kNone, kNone}));
 
-// A product of the catalogue with a photo cover for which there is no size gets 0 and is reported;
-// an unknown code keeps what the previous album had.
+// A product of the catalogue with a photo cover for which there is no size gets 0, unreported (known
+// products reach it); an unknown code keeps what the previous album had.
 struct MissingCoverCase {
     const char* cover;
     const char* pageType;
@@ -139,11 +139,8 @@ TEST_P(MissingCoverSizeTest, IsZeroForKnownProductsOnly) {
     SetCoverDimensions();
     EXPECT_THAT(Outer(), IsSize(kNone));
     EXPECT_THAT(Inner(), IsSize(kNone));
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors.front().number, platform::errInvalidCall);
-    EXPECT_EQ(errors.front().location, "modGlobal:SetAlbumSpecs");
+    EXPECT_TRUE(errors.empty());
 
-    errors.clear();
     FillCoverSizes(500, 18000);
     sPageType = QStringLiteral("XYZ");
     SetCoverDimensions();

@@ -168,26 +168,42 @@ TEST_F(AlbumSpecTest, CoverChangeOfAnA3ChangesOnlyItsMargin) {
     EXPECT_EQ(lPageHeight, 5620);
 }
 
-// A product of the catalogue whose format rule has no margin for its cover gets none, and the gap
-// is reported; it must not take the margin of whatever album was open before.
-TEST_F(AlbumSpecTest, KnownProductWithoutMarginRuleGetsNoneAndIsReported) {
-    struct Case {
+// Known products whose format rule has no binding margin or cover size for their cover get none:
+// they must not take the values of whatever album was open before. They are opened in normal use,
+// so nothing is reported.
+TEST_F(AlbumSpecTest, KnownProductsWithoutMarginOrCoverRowGetNoneAndNoReport) {
+    const struct {
         const char* pageType;
         const char* cover;
+        int16_t spineClass;
+        bool noMargin, noCover;
+    } cases[] = {
+        {"CRD10", "", 0, true, false},      {"20A3", "H", 0, true, false},     {"20A3", "N", 0, true, false},
+        {"20A4", "N", 0, true, false},      {"20A5", "N", 0, true, false},     {"SAMPLE", "", 0, true, false},
+        {"11A7", "WP", 0, false, true},     {"20LUX", "WP", 0, false, true},   {"20A4P", "BP", 0, false, true},
+        {"15C5", "SP", 11, false, true},    {"15B4_2", "SP", 19, false, true}, {"20A4", "SP", 3, false, true},
     };
-    for (const Case c : {Case{"CRD10", ""}, Case{"20A3", "H"}, Case{"20A4", "N"}, Case{"SAMPLE", ""}}) {
-        SCOPED_TRACE(c.pageType);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pageType) + " / " + c.cover);
         errors.clear();
         iBindingMarginMM = 22;
         lBindingMargin = 409;
+        iOuterCoverWidthMM = iOuterCoverHeightMM = iInnerCoverWidthMM = iInnerCoverHeightMM = 500;
+        lOuterCoverWidth = lOuterCoverHeight = lInnerCoverWidth = lInnerCoverHeight = 18000;
         sPageType = QString::fromUtf8(c.pageType);
         sCover = QString::fromUtf8(c.cover);
+        iSpineClass = c.spineClass;
         SetAlbumSpecs();
-        EXPECT_EQ(iBindingMarginMM, 0);
-        EXPECT_EQ(lBindingMargin, 0);
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_EQ(errors.front().number, platform::errInvalidCall);
-        EXPECT_EQ(errors.front().location, "modGlobal:SetAlbumSpecs");
+        if (c.noMargin) {
+            EXPECT_EQ(iBindingMarginMM, 0);
+            EXPECT_EQ(lBindingMargin, 0);
+        }
+        if (c.noCover) {
+            EXPECT_EQ(iOuterCoverWidthMM, 0);
+            EXPECT_EQ(lOuterCoverWidth, 0);
+            EXPECT_EQ(lOuterCoverHeight, 0);
+        }
+        EXPECT_TRUE(errors.empty()) << errors.front().number << " at " << errors.front().location.toStdString();
     }
 }
 

@@ -186,10 +186,9 @@ TEST_F(EmptyPagesTest, TrailingEmptySheetsGoOnTheOverviewDownToTheProductMinimum
         EXPECT_EQ(sPageType, QString::fromLatin1(c.typeAfter));
         EXPECT_EQ(domAlbum.documentElement().select_nodes("PAGE").size(), static_cast<size_t>(c.pagesAfter));
         EXPECT_EQ(Questions(), c.asked ? QStringList{kSheetsText.arg(c.asked)} : QStringList{});
-        // One undo copy of the whole album, taken before the first page went.
-        const bool trimmed = c.pagesAfter < 2 * c.sheets;
-        EXPECT_EQ(iStack, trimmed ? 1 : 0);
-        EXPECT_EQ(PagesOnStack(), trimmed ? 2 * c.sheets : -1);
+        // Removing empty sheets takes no undo step.
+        EXPECT_EQ(iStack, 0);
+        EXPECT_EQ(PagesOnStack(), -1);
         EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
     }
 }

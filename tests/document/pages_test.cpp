@@ -199,9 +199,11 @@ TEST_F(PagesTest, ABookletKeepsItsLastTwoPagesLastAndDropsTheirStaleBitmaps) {
         EXPECT_TRUE(albumRoot.find_child_by_attribute("PAGE", "NR", nr).first_child().empty()) << nr;
     EXPECT_EQ(BitmapsLeft(1, 12), (QList<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_TRUE(QFile::exists(Bitmap(QStringLiteral("7_.bmp"))));   // working bitmaps stay
-    // The booklet's overview is rebuilt whole.
+    // The booklet's overview is rebuilt whole, and the busy state ends as it began.
     EXPECT_TRUE(window.window.calls.contains(QStringLiteral("UnloadPages")));
     EXPECT_TRUE(window.window.calls.contains(QStringLiteral("CreatePageThumbs")));
+    EXPECT_EQ(window.window.busy, (QStringList{"SetBusy(1)", "SetBusy(0)"}));
+    window.window.busy.clear();
 
     MakeBitmaps(7, 12);
     iCurPage = 12;
@@ -213,6 +215,7 @@ TEST_F(PagesTest, ABookletKeepsItsLastTwoPagesLastAndDropsTheirStaleBitmaps) {
     EXPECT_EQ(BitmapsLeft(1, 12), (QList<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(iPages, 8);
     EXPECT_EQ(iCurPage, 8);
+    EXPECT_EQ(window.window.busy, (QStringList{"SetBusy(1)", "SetBusy(0)"}));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
 }
 

@@ -350,3 +350,84 @@ TEST_F(FrmVendaroViewsTest, ThePictureButtonAddsAnEmptyFrameUntilThePageIsFull) 
 }
 
 } // namespace
+
+namespace {
+
+// The window as the busy state leaves it: nothing counted, the File menu usable.
+bool Free(frmVendaro& main) { return main.BusyDepth() == 0 && main.Menu(QStringLiteral("mnuFile"))->Enabled(); }
+
+TEST_F(FrmVendaroViewsTest, ABookletsPageChangesLeaveTheWindowFree) {
+    frmVendaro& main = loadSized();
+    ASSERT_TRUE(open(QStringLiteral("Booklet"), writeAlbum(QStringLiteral("Booklet"), QStringLiteral("4LUX2"), QStringLiteral("N"), 16)));
+    errors.clear();
+    ASSERT_EQ(iPages, 16);
+    ASSERT_TRUE(Free(main));
+
+    AddPages(4, false);
+    EXPECT_EQ(iPages, 20);
+    EXPECT_EQ(main.PagesShown(), 20);
+    EXPECT_TRUE(Free(main));
+
+    DeletePages(4, false);
+    EXPECT_EQ(iPages, 16);
+    EXPECT_EQ(main.PagesShown(), 16);
+    EXPECT_TRUE(Free(main));
+
+    // Undo runs the same rebuild in view-only mode.
+    PushStack();
+    AddPages(4, false);
+    main.mnuUndo_Click();
+    EXPECT_EQ(iPages, 16);
+    EXPECT_TRUE(Free(main));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(FrmVendaroViewsTest, AStoredResolutionOutOfBoundsIsHeldWhenAnAlbumOpens) {
+    for (const auto& [stored, dpi] : {std::pair{"0", 50}, std::pair{"20", 50}, std::pair{"999", 300}, std::pair{"240", 240}}) {
+        SCOPED_TRACE(stored);
+        platform::SaveSetting(QStringLiteral("Vendaro"), QStringLiteral("Settings"), QStringLiteral("DPI"), QString::fromLatin1(stored));
+        frmVendaro& main = openBook(2);
+        EXPECT_EQ(iDPI, dpi);
+        main.Unload();
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+// A 20-sheet book whose pages 5 and 6 and 22 to 40 are empty, ordered from the overview.
+TEST_F(FrmVendaroViewsTest, OrderingRemovesTrailingEmptySheetsWithoutAnUndoStep) {
+    frmVendaro& main = loadSized();
+    const QString folder = sAlbumsRoot + QStringLiteral("Book");
+    QDir().mkpath(platform::NativePath(folder));
+    QByteArray xml = R"(<ALBUM PAGETYPE="20A4" COVER="W" VERSION="3.7v">)";
+    for (int p = 1; p <= 40; ++p) {
+        xml += "<PAGE NR=\"" + QByteArray::number(p) + "\">";
+        if (p <= 21 && p != 5 && p != 6)
+            xml += R"(<TEXT LEFT="100" TOP="100" WIDTH="800" HEIGHT="200">Page )" + QByteArray::number(p) + "</TEXT>";
+        xml += "</PAGE>";
+    }
+    xml += "</ALBUM>";
+    writeFile(platform::NativePath(folder + QStringLiteral("/Book.aml")), xml);
+    ASSERT_TRUE(open(QStringLiteral("Book"), folder + QStringLiteral("/Book.aml")));
+    errors.clear();
+    Dialogs().Reset();
+    testsupport::ModalShown().clear();
+    ASSERT_EQ(main.SelectedTabKey(), QStringLiteral("tab1"));
+    ASSERT_FALSE(main.Menu(QStringLiteral("mnuUndo"))->Enabled());
+
+    Dialogs().msgBoxAnswers = {platform::vbNo}; // back to the album at the question on the empty sheet
+    main.Menu(QStringLiteral("mnuSubOrder(0)"))->Click();
+    ASSERT_EQ(Dialogs().shown.size(), 1);
+    EXPECT_EQ(iPages, 22);
+    EXPECT_EQ(main.PagesShown(), 22);
+    EXPECT_EQ(sPageType, QStringLiteral("11A4"));
+    EXPECT_FALSE(main.optPage.Exists(23));
+    EXPECT_TRUE(testsupport::ModalShown().isEmpty()); // no order window
+    EXPECT_EQ(StackUpperBound(), 0);
+    EXPECT_FALSE(main.Menu(QStringLiteral("mnuUndo"))->Enabled());
+    EXPECT_FALSE(main.Toolbar1->Buttons()(13).Enabled());
+    EXPECT_FALSE(bSaved);
+    EXPECT_TRUE(Free(main));
+    EXPECT_TRUE(errors.empty());
+}
+
+} // namespace

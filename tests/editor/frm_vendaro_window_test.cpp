@@ -8,7 +8,9 @@
 #include "app/settings_state.h"
 #include "app/ui_texts.h"
 #include "app/win_version.h"
+#include "catalogue/album_spec.h"
 #include "document/album_state.h"
+#include "editor/album_build.h"
 #include "editor/canvas/view_state.h"
 #include "platform/settings.h"
 #include "support/modal_windows.h"
@@ -23,6 +25,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <array>
+#include <functional>
 #include <set>
 
 namespace {
@@ -143,10 +147,7 @@ TEST(FrmVendaroGrids, ThumbnailCountsRoundHalvesToEven) {
 
 class FrmVendaroWindowTest : public mainwindowtest::MainWindowTest {
 protected:
-    static QString caption(frmVendaro& main, const char* name) {
-        platform::MenuItem* m = main.Menu(QString::fromLatin1(name));
-        return m ? m->Caption() : QStringLiteral("<missing %1>").arg(QString::fromLatin1(name));
-    }
+    static QString caption(frmVendaro& main, const char* name) { return main.Menu(QString::fromLatin1(name))->Caption(); }
 };
 
 TEST_F(FrmVendaroWindowTest, MenusCarryTheLoadedTexts) {
@@ -231,14 +232,90 @@ TEST_F(FrmVendaroWindowTest, TheLinkReachesTheRealMenuItems) {
     EXPECT_TRUE(main.Toolbar1->Buttons()(4).Enabled());
     link->SetCaption(QStringLiteral("Album - Vendaro"));
     EXPECT_EQ(main.Caption(), QStringLiteral("Album - Vendaro"));
-    // Unknown names and indices pass.
-    link->SetMenuVisible(QStringLiteral("mnuNoSuchItem"), true);
-    EXPECT_FALSE(link->MenuVisible(QStringLiteral("mnuNoSuchItem")));
-    link->SetToolButtonEnabled(99, true);
     EXPECT_TRUE(errors.empty());
+    // A name or button that is not there raises for the caller's guard to report; nothing passes.
+    const struct {
+        const char* what;
+        std::function<void()> call;
+        int number;
+    } missing[] = {
+        {"SetMenuVisible", [&] { link->SetMenuVisible(QStringLiteral("mnuNoSuchItem"), true); }, platform::errControlNotFound},
+        {"MenuVisible", [&] { link->MenuVisible(QStringLiteral("mnuNoSuchItem")); }, platform::errControlNotFound},
+        {"SetMenuCaption", [&] { link->SetMenuCaption(QStringLiteral("mnuNoSuchItem"), {}); }, platform::errControlNotFound},
+        {"SetMenuEnabled", [&] { link->SetMenuEnabled(QStringLiteral("mnuNoSuchItem"), true); }, platform::errControlNotFound},
+        {"an element past the array", [&] { main.Menu(QStringLiteral("mnuSubOrder(2)")); }, platform::errControlNotFound},
+        {"the old separator key", [&] { main.Menu(QStringLiteral("mnuSep6")); }, platform::errControlNotFound},
+        {"SetToolButtonEnabled", [&] { link->SetToolButtonEnabled(99, true); }, 35600},
+    };
+    for (const auto& m : missing) EXPECT_EQ(platform::Try(m.call).Number, m.number) << m.what;
+    platform::Step(QStringLiteral("frmVendaro:Test"), [&] { link->SetMenuVisible(QStringLiteral("mnuNoSuchItem"), true); });
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].number, platform::errControlNotFound);
+    EXPECT_EQ(errors[0].location, QStringLiteral("frmVendaro:Test"));
 
     main.Unload();
     EXPECT_EQ(MainWindow(), nullptr);
+}
+
+// The catalogue's product menus on the window itself, each starting in the other state: every name
+// its rules use is there, the separator over printing, cover and binding included.
+TEST_F(FrmVendaroWindowTest, TheCataloguesProductMenusSwitchTheRealItems) {
+    frmVendaro& main = load();
+    const char* const menus[] = {"mnuChangePages", "mnuChangePrinting",    "mnuChangeCover",  "mnuChangeBinding",
+                                 "mnuEditSep2",    "mnuChangeBackgrounds", "mnuChangeBorders"};
+    const struct {
+        const char *code, *cover, *format;
+        bool recto, theme;
+        std::array<bool, 7> shown;
+    } cases[] = {
+        {"20A4", "W", "A4", false, false, {true, true, true, true, true, true, true}},
+        {"20A4", "W", "A4", false, true, {true, true, true, true, false, false, false}},
+        {"AGA5", "W", "A5P", false, false, {false, false, true, false, true, true, true}},
+        {"10A4R", "CRD", "A4", true, false, {true, false, false, false, false, true, true}},
+        {"15B6", "SP", "B6", false, false, {false, false, false, false, false, true, true}},
+        {"20A4", "H", "A4", false, false, {true, true, false, true, true, true, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + "/" + c.cover + (c.theme ? " themed" : ""));
+        for (size_t k = 0; k < std::size(menus); ++k) main.Menu(QString::fromLatin1(menus[k]))->SetVisible(!c.shown[k]);
+        sPageType = QString::fromLatin1(c.code);
+        sCover = QString::fromLatin1(c.cover);
+        sFormat = QString::fromLatin1(c.format);
+        bRectoOnly = c.recto;
+        bTheme = c.theme;
+        SetProductFlagsAndMenus();
+        for (size_t k = 0; k < std::size(menus); ++k)
+            EXPECT_EQ(main.Menu(QString::fromLatin1(menus[k]))->Visible(), c.shown[k]) << menus[k];
+    }
+    EXPECT_EQ(main.Menu(QStringLiteral("mnuEditSep2"))->ParentItem(), main.Menu(QStringLiteral("mnuEdit")));
+    EXPECT_EQ(main.Menu(QStringLiteral("mnuEditSep2"))->Caption(), QStringLiteral("-"));
+    EXPECT_TRUE(errors.empty()) << errors[0].location.toStdString();
+    bTheme = bRectoOnly = false;
+    sPageType.clear();
+    sCover.clear();
+    sFormat.clear();
+}
+
+// The album build's commands by product: every menu and button it names is on the window.
+TEST_F(FrmVendaroWindowTest, EveryAlbumCommandNamesARealItem) {
+    frmVendaro& main = load();
+    std::set<QString> names;
+    for (int flags = 0; flags < 64; ++flags)
+        for (const albumbuild::CommandState& c :
+             albumbuild::AlbumCommands(flags & 1, flags & 2, flags & 4, flags & 8, flags & 16, flags & 32))
+            names.insert(c.name);
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        if (name.startsWith(QStringLiteral("Toolbar1("))) {
+            const int index = name.mid(9, name.size() - 10).toInt();
+            ASSERT_GE(index, 1);
+            ASSERT_LE(index, main.Toolbar1->Buttons().Count());
+            EXPECT_NE(main.Toolbar1->Buttons()(index).Style(), platform::tbrSeparator);
+        } else {
+            EXPECT_EQ(platform::Try([&] { main.Menu(name); }).Number, 0);
+        }
+    }
+    EXPECT_TRUE(names.count(QStringLiteral("mnuThumbSep2")));
 }
 
 TEST_F(FrmVendaroWindowTest, TheLayoutStoresItsRatiosAndReadsAComma) {

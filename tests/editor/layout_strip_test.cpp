@@ -154,11 +154,9 @@ TEST_F(LayoutStripTest, ThePopUpOffersTheApplyItemsOfTheProduct) {
 TEST_F(LayoutStripTest, AThemedAlbumsPopUpHasNoDeleteSeparatorOrMirror) {
     frmVendaro& main = openMixed();
     platform::MenuItem* popup = main.Menu(QStringLiteral("mnuPopupStyle"));
-    // The unnamed item between the delete and mirror items.
-    platform::MenuItem* separator = nullptr;
-    for (int k = 1; main.Menu(QStringLiteral("mnuSep%1").arg(k)); ++k)
-        if (main.Menu(QStringLiteral("mnuSep%1").arg(k))->ParentItem() == popup) separator = main.Menu(QStringLiteral("mnuSep%1").arg(k));
-    ASSERT_NE(separator, nullptr);
+    // The separator between the delete and mirror items.
+    platform::MenuItem* separator = main.Menu(QStringLiteral("mnuPopupStyleSep1"));
+    ASSERT_EQ(separator->ParentItem(), popup);
     const std::vector<platform::MenuItem*> own = {main.Menu(QStringLiteral("mnuDeleteStyle")), separator,
                                                   main.Menu(QStringLiteral("mnuMirStyleHor")), main.Menu(QStringLiteral("mnuMirStyleVer"))};
     for (bool themed : {true, false, true}) {

@@ -336,11 +336,10 @@ TEST_F(PageStripTest, CopyEntriesCarryTheTextsOfTheirFamily) {
     pressRight(main, 3);
     for (const char* hidden : {"mnuChngBackground", "mnuDelPage", "mnuCrtStyle", "mnuSveStyle"})
         EXPECT_FALSE(visible(main, hidden)) << hidden;
-    int separatorsShown = 0;
-    for (int i = 1; i <= 400; ++i)
-        if (platform::MenuItem* m = main.Menu(QStringLiteral("mnuSep%1").arg(i)))
-            if (m->ParentItem() == main.Menu(QStringLiteral("mnuPopupPage")) && m->Visible()) ++separatorsShown;
-    EXPECT_EQ(separatorsShown, 0);
+    for (const char* separator : {"mnuPopupPageSep1", "mnuPopupPageSep2", "mnuPopupPageSep3"}) {
+        EXPECT_EQ(main.Menu(QString::fromLatin1(separator))->ParentItem(), main.Menu(QStringLiteral("mnuPopupPage")));
+        EXPECT_FALSE(visible(main, separator)) << separator;
+    }
 }
 
 TEST_F(PageStripTest, PrintedAgendaPageTakesNoPressButOpensOnDoubleClick) {
