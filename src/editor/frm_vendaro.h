@@ -398,8 +398,8 @@ public:
     platform::ControlArray<platform::Frame> frmPicPageRot, frmPicCvrRot;
     platform::ControlArray<platform::RichTextBox> txtPage, txtCvr;
     platform::ControlArray<platform::PictureBox> txtPageRot, txtCvrRot, frmTxtPage, frmTxtCvr;
-    // Calendar cells (calendar_cells.h): fixed texts and fixed pictures, 45 and 37 per page; the desk
-    // calendar's one text block and its inner surface, moved to the page built last.
+    // Calendar cells (calendar_cells.h): fixed texts and fixed pictures, kMaxFixedTxt and kMaxFixedPic
+    // per page; the desk calendar's one text block and its inner surface, moved to the page built last.
     platform::ControlArray<platform::Label> ftxtPage;
     platform::ControlArray<platform::Image> fpicPage;
     platform::PictureBox* frmMovable = nullptr;
