@@ -60,7 +60,8 @@ struct PageGrid {
     QSize sheet;                 // picSlidePage
 };
 PageGrid ArrangeGrid(int innerWidth, int scrollBarWidth, int w, int h, int pages);
-// Thumbnail columns (or rows) of a pane `twips` long for cells of `cellPixels` (0: not set).
+// Thumbnail columns (or rows) of a pane `twips` long for cells of `cellPixels` (0: not set); at
+// least one.
 std::optional<int> ThumbCount(double twips, int cellPixels, double twipsPerPixel);
 
 // A tab strip's client area (inside its tab row and border), in twips of its container.
