@@ -286,7 +286,7 @@ void DrawBackgroundAtSize(const Scaling& s) {
     if (!s.cover) {
         if (!w.frmPage.Exists(s.part)) return;
         const pugi::xml_node page = modVendaroExtra::ChildWithNr(domAlbum.documentElement(), s.part);
-        g.Step([&] { modVendaroExtra::DrawPageLook(w.frmPage(s.part), page, false); });
+        g.Step([&] { modVendaroExtra::DrawPageLook(w.frmPage(s.part), page, false, true); });
         return;
     }
     if (!w.frmCvr.Exists(s.part)) return;
