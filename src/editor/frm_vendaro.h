@@ -500,6 +500,7 @@ public:
     void DrawHolesAndLinesCvr(int part) override;
     int CurrentCoverPart() const override;
     void RebuildStylesAndTabs() override;
+    void UnloadStyles() override; // layout_strip.cpp
     void ResetTabsToOverview(const QString& overviewCaption, const QString& pageCaption) override;
     void SetStyleOnPage(int16_t layout, int16_t page) override; // page_strip.cpp
     void ClearThumbFolder() override {}

@@ -162,4 +162,11 @@ void frmVendaro::ResetTabsToOverview(const QString& overviewCaption, const QStri
     bOverviewShown = true;
     g.Step([&] { SetTabOverview(); });
     g.Step([&] { vsbPage->SetValue(0); });
+    // Both strips are empty now: nothing is left to scroll.
+    for (platform::VScrollBar* bar : {vsbPage, vsbStyle})
+        g.Step([&] {
+            bar->SetMax(0);
+            bar->SetEnabled(false);
+            bar->SetVisible(true);
+        });
 }
