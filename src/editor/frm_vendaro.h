@@ -459,7 +459,8 @@ public:
     void CreatePageThumbs() override;
     void SelectPage(int page) override;
     void RefreshThumbnails() override {}
-    QString SelectedPictureFolder() const override { return {}; }
+    // The folder tree's selected folder: the one SetFolderView selected last.
+    QString SelectedPictureFolder() const override { return m_folderView; }
     void ShowQuickstart() override {}
     void ShowStartDialog() override;
     void ShowNewAlbumWizard() override;
@@ -476,12 +477,13 @@ public:
     void SetThumbSort(int16_t order) override { m_thumbSort = order; }
     void SetFolderView(const QString& path) override { m_folderView = path; }
     void CreatePicThumbs(const QString&) override {}
-    void mnuRefresh_Click() override {}
+    void mnuRefresh_Click() override; // frm_vendaro_commands.cpp
+    QString BrowserTabKey() const override;
     platform::DrawingSurface* PageCanvas(int page) override;
     platform::DrawingSurface* CoverCanvas(int part) override;
     void SetBusy(bool busy) override { busy ? Busy() : NotBusy(); }
-    void DrawGradient(int, bool, int, int, int, int, int, int) override {}
-    void DrawPattern(int, const QString&) override {}
+    void DrawGradient(int page, bool horizontal, int r1, int g1, int b1, int r2, int g2, int b2) override;
+    void DrawPattern(int page, const QString& file) override;
     void DrawGrid(int16_t size) override;
     void DrawGridCvr(int16_t size) override;
     int16_t PagesShown() const override;
