@@ -60,6 +60,11 @@ int16_t PerPageMaximum(const QString& elementName) {
     return 0;
 }
 
+namespace {
+// The rule itself, unchecked.
+int32_t IndexOf(int32_t page, int32_t slot, int32_t perPageMax) { return (page - 1) * perPageMax + slot; }
+} // namespace
+
 ControlSlot SlotOfIndex(int32_t index, int16_t perPageMax) {
     if (perPageMax < 1 || index < 1) platform::Raise(platform::errInvalidCall);
     const int32_t a = index - 1;
@@ -68,7 +73,11 @@ ControlSlot SlotOfIndex(int32_t index, int16_t perPageMax) {
 
 int32_t ControlIndex(int32_t page, int32_t slot, int16_t perPageMax) {
     if (perPageMax < 1 || page < 1 || slot < 1) platform::Raise(platform::errInvalidCall);
-    return (page - 1) * perPageMax + slot;
+    return IndexOf(page, slot, perPageMax);
+}
+
+SlotRange SlotRangeOf(int32_t page, int32_t perPageMax) {
+    return {IndexOf(page, 1, perPageMax), IndexOf(page, perPageMax, perPageMax)};
 }
 
 pugi::xml_node NthChildNamed(const pugi::xml_node& parent, const char* name, int32_t slot) {

@@ -54,6 +54,17 @@ struct ControlSlot {
 ControlSlot SlotOfIndex(int32_t index, int16_t perPageMax);
 int32_t ControlIndex(int32_t page, int32_t slot, int16_t perPageMax);
 
+// The control indices of a kind on page or cover part p: those of its slots 1 to the maximum.
+struct SlotRange {
+    int32_t first = 0;
+    int32_t last = 0;
+    // Element 0 never belongs to a part, not even when the range of page number 0 ends at it.
+    bool Holds(int32_t index) const { return index > 0 && index >= first && index <= last; }
+};
+// Raises nothing, so that unloading passes can ask for page 0 or before the maxima are set (the
+// range then holds nothing); computed in 32 bits, as long albums with many slots need.
+SlotRange SlotRangeOf(int32_t page, int32_t perPageMax);
+
 // The element in the given 0-based slot among the children of parent named name; null when there are
 // fewer.
 pugi::xml_node NthChildNamed(const pugi::xml_node& parent, const char* name, int32_t slot);

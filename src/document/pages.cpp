@@ -71,7 +71,7 @@ void DeletePageBitmap(int nr) {
 
 // arrPic with exactly the slots of `pages` pages (slot 0 kept unused), entries kept.
 void ResizeArrPic(int pages) {
-    const qsizetype size = static_cast<qsizetype>(pages) * iMaxPic + 1;
+    const qsizetype size = qsizetype(SlotRangeOf(pages, iMaxPic).last) + 1;
     if (arrPic.size() > size) arrPic.resize(size);
     while (arrPic.size() < size) arrPic.append(QString());
 }
@@ -167,9 +167,10 @@ void AddPages(int16_t nPages, bool bViewOnly) {
         const int p = pages + i;
         g.Step([&] { if (w) w->LoadPage(Checked16(p), sVendaro_optPage_ToolTipText2, bTheme); });
         g.Step([&] {
-            Checked16(static_cast<long long>(p) * iMaxPic);
-            if (arrPic.size() < static_cast<qsizetype>(p) * iMaxPic + 1) ResizeArrPic(p);
-            for (int s = (p - 1) * iMaxPic + 1; s <= p * iMaxPic; ++s) arrPic[s].clear();
+            const SlotRange range = SlotRangeOf(p, iMaxPic);
+            Checked16(range.last);
+            if (arrPic.size() < qsizetype(range.last) + 1) ResizeArrPic(p);
+            for (int s = range.first; s <= range.last; ++s) arrPic[s].clear();
         });
         g.Step([&] {
             if (iStyleCount > 0 && !bViewOnly && w) w->SetStyleOnPage(Checked16((p - 1) % iStyleCount), Checked16(p));

@@ -16,8 +16,8 @@
 
 namespace modGlobal {
 
-// The picture files of the page overview, iMaxPic slots per page: the slots of page p are
-// (p - 1) * iMaxPic + 1 to p * iMaxPic; slot 0 is unused.
+// The picture files of the page overview, iMaxPic slots per page: the slots of page p are its
+// control indices, SlotRangeOf(p, iMaxPic); slot 0 is unused.
 inline QStringList arrPic;
 // The picture files of the cover parts, by the same rule.
 inline QStringList arrPicCvr;

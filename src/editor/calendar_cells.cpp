@@ -191,7 +191,7 @@ void BuildFixedPictures(pugi::xml_node page, int nr, double scale, const QString
             g.Step([&] { platform::Raise(platform::errSubscript, QStringLiteral("More than %1 fixed pictures on page %2").arg(kMaxFixedPic).arg(nr)); });
             return;
         }
-        BuildFixedPicture(w, e, (nr - 1) * kMaxFixedPic + k, nr, scale, g);
+        BuildFixedPicture(w, e, ControlIndex(nr, k, kMaxFixedPic), nr, scale, g);
     }
 }
 
@@ -257,7 +257,7 @@ void BuildFixedTexts(pugi::xml_node page, int nr, double scale, bool blockPlaced
             g.Step([&] { platform::Raise(platform::errSubscript, QStringLiteral("More than %1 fixed texts on page %2").arg(kMaxFixedTxt).arg(nr)); });
             return;
         }
-        BuildFixedText(w, e, (nr - 1) * kMaxFixedTxt + k, nr, scale, inBlock, g);
+        BuildFixedText(w, e, ControlIndex(nr, k, kMaxFixedTxt), nr, scale, inBlock, g);
     }
 }
 

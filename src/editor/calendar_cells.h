@@ -1,7 +1,8 @@
 #pragma once
-// Calendar cells of a page: each FIXED_PICTURE becomes fpicPage((nr - 1) x 37 + k), each FIXED_TEXT
-// ftxtPage((nr - 1) x 45 + k), k counting the children of that kind alone; a MOVABLE_TEXT moves the
-// desk calendar's single block frmMovable onto the page. Older documents get the attributes they lack.
+// Calendar cells of a page: the k-th FIXED_PICTURE becomes fpicPage(ControlIndex(nr, k, kMaxFixedPic)),
+// the k-th FIXED_TEXT ftxtPage(ControlIndex(nr, k, kMaxFixedTxt)), k counting the children of that
+// kind alone; a MOVABLE_TEXT moves the desk calendar's single block frmMovable onto the page. Older
+// documents get the attributes they lack.
 
 #include <pugixml.hpp>
 

@@ -16,8 +16,6 @@ using namespace modGlobal;
 
 namespace layering {
 
-SlotRange SlotRangeOf(int32_t part, int32_t perPart) { return {(part - 1) * perPart + 1, part * perPart}; }
-
 namespace {
 constexpr const char* kPageKinds[] = {xmlel::FIXED_PICTURE, xmlel::PICTURE,    xmlel::CLIPART,
                                       xmlel::MOVABLE_TEXT,  xmlel::FIXED_TEXT, xmlel::TEXT};

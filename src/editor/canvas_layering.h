@@ -12,6 +12,8 @@
 // put it back. They are independent, so callers run them in either order. None of them takes an
 // undo snapshot or marks the album changed: the calling command does both.
 
+#include "document/album_documents.h"
+
 #include <pugixml.hpp>
 
 #include <cstdint>
@@ -43,15 +45,8 @@ void ReOrderCoverXML();
 
 namespace layering {
 
-// The control indices of a kind on page or cover part p whose per-part maximum is perPart.
-struct SlotRange {
-    int32_t first = 0;
-    int32_t last = 0;
-    // Element 0 never belongs to a part, not even when the range of page number 0 ends at it.
-    bool Holds(int32_t index) const { return index > 0 && index >= first && index <= last; }
-};
-// Computed in 32 bits: a 16-bit product overflows on long albums with many slots per page.
-SlotRange SlotRangeOf(int32_t part, int32_t perPart);
+using modGlobal::SlotRange;
+using modGlobal::SlotRangeOf;
 
 // The kinds of a page and of a cover part, in stacking order from the bottom.
 std::span<const char* const> PageKinds();

@@ -154,7 +154,7 @@ void ScalePictureFrames(const Scaling& s) {
 
     forEachInRange(frames, range, [&](platform::PictureBox& frame, int i) {
         const QString tag = frame.Tag();
-        const pugi::xml_node e = s.scale > 0 && !turned.Exists(i) ? childOfSlot(s, "PICTURE", (i - 1) % iMaxPic + 1) : pugi::xml_node();
+        const pugi::xml_node e = s.scale > 0 && !turned.Exists(i) ? childOfSlot(s, "PICTURE", SlotOfIndex(i, iMaxPic).slot + 1) : pugi::xml_node();
         if (e) {
             g.Step([&] {
                 const auto& canvases = s.cover ? w.frmCvr : w.frmPage;
@@ -217,7 +217,7 @@ void ScaleTexts(const Scaling& s) {
     forEachInRange(s.cover ? w.frmTxtCvr : w.frmTxtPage, range, [&](platform::PictureBox& box, int i) {
         g.Step([&] {
             // Placed from the document where it can be, so that rounding does not pile up.
-            const pugi::xml_node e = s.scale > 0 ? childOfSlot(s, "TEXT", (i - 1) % iMaxTxt + 1) : pugi::xml_node();
+            const pugi::xml_node e = s.scale > 0 ? childOfSlot(s, "TEXT", SlotOfIndex(i, iMaxTxt).slot + 1) : pugi::xml_node();
             const platform::PictureBox& canvas = canvases(s.part);
             double v[4] = {0, 0, 0, 0};
             bool numeric = bool(e);
@@ -248,9 +248,10 @@ void ScaleCalendarCells(const Scaling& s) {
     frmVendaro& w = frmVendaro::Instance();
     platform::Guard g = guardFor(s);
     // The fixed pictures stop at the first slot not loaded.
-    for (int i = (s.part - 1) * 37 + 1; i <= s.part * 37 && w.fpicPage.Exists(i); ++i)
+    const SlotRange pictures = SlotRangeOf(s.part, kMaxFixedPic), texts = SlotRangeOf(s.part, kMaxFixedTxt);
+    for (int i = pictures.first; i <= pictures.last && w.fpicPage.Exists(i); ++i)
         g.Step([&] { ScaleControl(w.fpicPage(i), s.factor); });
-    for (int i = s.part * 45 - 44; i <= s.part * 45; ++i)
+    for (int i = texts.first; i <= texts.last; ++i)
         g.Step([&] { ScaleControl(w.ftxtPage(i), s.factor); });
 
     // Each fixed text's point size follows its cell's shown width against its printed width.
@@ -263,7 +264,7 @@ void ScaleCalendarCells(const Scaling& s) {
         const double width = g.Value(0.0, [&] { return platform::CDbl(platform::Attr(child, "WIDTH")); });
         if (size.isEmpty() || width == 0 || iPageWidthMM == 0 || lPageWidth == 0) continue;
         g.Step([&] {
-            platform::Label& label = w.ftxtPage((s.part - 1) * 45 + k);
+            platform::Label& label = w.ftxtPage(ControlIndex(s.part, k, kMaxFixedTxt));
             const double points = platform::CDbl(size.left(size.size() - 2));
             QFont font = label.Font();
             font.setPointSizeF(float(points * label.Width() / (width * iPageWidthMM * 56.692913 / lPageWidth)));
@@ -285,7 +286,7 @@ void DrawBackgroundAtSize(const Scaling& s) {
     if (!s.cover) {
         if (!w.frmPage.Exists(s.part)) return;
         const pugi::xml_node page = modVendaroExtra::ChildWithNr(domAlbum.documentElement(), s.part);
-        g.Step([&] { modVendaroExtra::DrawPageLook(w.frmPage(s.part), page, false); });
+        g.Step([&] { modVendaroExtra::DrawPageLook(w.frmPage(s.part), page, false, true); });
         return;
     }
     if (!w.frmCvr.Exists(s.part)) return;

@@ -102,7 +102,7 @@ void Build(const ClipSide& side, pugi::xml_node part, int nr, double scale, cons
             });
             return;
         }
-        BuildOne(side, e, (nr - 1) * iMaxPic + k, nr, scale, g);
+        BuildOne(side, e, ControlIndex(nr, k, iMaxPic), nr, scale, g);
     }
 }
 

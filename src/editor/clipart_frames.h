@@ -1,6 +1,6 @@
 #pragma once
 // Clip-art frames of pages and cover parts: each CLIPART element becomes one element of gifClipart
-// (page) or gifClipartCvr (cover) at index (n - 1) x iMaxPic + k, k counting the CLIPART children
+// (page) or gifClipartCvr (cover) at index ControlIndex(n, k, iMaxPic), k counting the CLIPART children
 // alone. The page and cover builds and the rebuilds of one page or part share one step. The control
 // holds nothing of its own: rectangle, file and slot all follow from the element.
 

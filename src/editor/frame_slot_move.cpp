@@ -36,7 +36,7 @@ QString& Entry(QStringList& list, int i) {
 
 // The canvas of the target's page or cover part when it is loaded, else where the source sits.
 platform::Container* TargetParent(ControlArray<platform::PictureBox>& canvas, int iTo, const platform::Control& source) {
-    const int q = (iTo - 1) / iMaxPic + 1;
+    const int q = SlotOfIndex(iTo, iMaxPic).position + 1;
     if (canvas.Exists(q)) return &canvas(q);
     return source.Parent();
 }
@@ -53,12 +53,13 @@ void TakeRendered(platform::PictureBox& target, const platform::PictureBox& sour
 // slot's rank among its PICTURE children.
 pugi::xml_node ElementOfSlot(int slot, bool cover) {
     if (slot < 1) return {};
-    const int position = (slot - 1) / iMaxPic;
+    const ControlSlot at = SlotOfIndex(slot, iMaxPic);
+    const int position = at.position;
     pugi::xml_node part;
     if (!cover) part = modVendaroExtra::ChildAt(domAlbum.documentElement(), position);
     else if (sCover == QStringLiteral("SP")) part = modVendaroExtra::ChildAt(domAlbum.documentElement(), iPages);
     else part = modVendaroExtra::ChildAt(domCover.documentElement(), position);
-    const int rank = (slot - 1) % iMaxPic + 1;
+    const int rank = at.slot + 1;
     int k = 0;
     for (pugi::xml_node e : part.children(xmlel::PICTURE))
         if (++k == rank) return e;

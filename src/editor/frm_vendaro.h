@@ -60,7 +60,8 @@ struct PageGrid {
     QSize sheet;                 // picSlidePage
 };
 PageGrid ArrangeGrid(int innerWidth, int scrollBarWidth, int w, int h, int pages);
-// Thumbnail columns (or rows) of a pane `twips` long for cells of `cellPixels` (0: not set).
+// Thumbnail columns (or rows) of a pane `twips` long for cells of `cellPixels` (0: not set); at
+// least one.
 std::optional<int> ThumbCount(double twips, int cellPixels, double twipsPerPixel);
 
 // A tab strip's client area (inside its tab row and border), in twips of its container.
@@ -400,8 +401,8 @@ public:
     platform::ControlArray<platform::Frame> frmPicPageRot, frmPicCvrRot;
     platform::ControlArray<platform::RichTextBox> txtPage, txtCvr;
     platform::ControlArray<platform::PictureBox> txtPageRot, txtCvrRot, frmTxtPage, frmTxtCvr;
-    // Calendar cells (calendar_cells.h): fixed texts and fixed pictures, 45 and 37 per page; the desk
-    // calendar's one text block and its inner surface, moved to the page built last.
+    // Calendar cells (calendar_cells.h): fixed texts and fixed pictures, kMaxFixedTxt and kMaxFixedPic
+    // per page; the desk calendar's one text block and its inner surface, moved to the page built last.
     platform::ControlArray<platform::Label> ftxtPage;
     platform::ControlArray<platform::Image> fpicPage;
     platform::PictureBox* frmMovable = nullptr;
@@ -460,7 +461,8 @@ public:
     void CreatePageThumbs() override;
     void SelectPage(int page) override;
     void RefreshThumbnails() override {}
-    QString SelectedPictureFolder() const override { return {}; }
+    // The folder tree's selected folder: the one SetFolderView selected last.
+    QString SelectedPictureFolder() const override { return m_folderView; }
     void ShowQuickstart() override {}
     void ShowStartDialog() override;
     void ShowNewAlbumWizard() override;
@@ -477,12 +479,13 @@ public:
     void SetThumbSort(int16_t order) override { m_thumbSort = order; }
     void SetFolderView(const QString& path) override { m_folderView = path; }
     void CreatePicThumbs(const QString&) override {}
-    void mnuRefresh_Click() override {}
+    void mnuRefresh_Click() override; // frm_vendaro_commands.cpp
+    QString BrowserTabKey() const override;
     platform::DrawingSurface* PageCanvas(int page) override;
     platform::DrawingSurface* CoverCanvas(int part) override;
     void SetBusy(bool busy) override { busy ? Busy() : NotBusy(); }
-    void DrawGradient(int, bool, int, int, int, int, int, int) override {}
-    void DrawPattern(int, const QString&) override {}
+    void DrawGradient(int page, bool horizontal, int r1, int g1, int b1, int r2, int g2, int b2) override;
+    void DrawPattern(int page, const QString& file) override;
     void DrawGrid(int16_t size) override;
     void DrawGridCvr(int16_t size) override;
     int16_t PagesShown() const override;
@@ -501,6 +504,7 @@ public:
     void DrawHolesAndLinesCvr(int part) override;
     int CurrentCoverPart() const override;
     void RebuildStylesAndTabs() override;
+    void UnloadStyles() override; // layout_strip.cpp
     void ResetTabsToOverview(const QString& overviewCaption, const QString& pageCaption) override;
     void SetStyleOnPage(int16_t layout, int16_t page) override; // page_strip.cpp
     void ClearThumbFolder() override {}

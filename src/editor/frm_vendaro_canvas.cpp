@@ -12,9 +12,11 @@
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "document/pages.h"
+#include "editor/canvas/pattern.h"
 #include "editor/canvas/view_state.h"
 #include "editor/interaction/grid.h"
 #include "editor/vendaro_extra.h"
+#include "imaging/gradient.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
 #include "platform/ui/twips.h"
@@ -77,6 +79,12 @@ void frmVendaro::TP_Update() {
 void frmVendaro::CreatePageThumbs() { modVendaroExtra::CreatePageThumbs(); }
 void frmVendaro::DrawGrid(int16_t size) { modVendaroExtra::DrawGrid(size); }
 void frmVendaro::DrawGridCvr(int16_t size) { modVendaroExtra::DrawGridCvr(size); }
+// A page without a canvas raises (340), so that the caller reports it.
+void frmVendaro::DrawGradient(int page, bool horizontal, int r1, int g1, int b1, int r2, int g2, int b2) {
+    const auto draw = horizontal ? modGradient::DrawGradientH : modGradient::DrawGradientV;
+    draw(frmPage(page), int16_t(r1), int16_t(g1), int16_t(b1), int16_t(r2), int16_t(g2), int16_t(b2));
+}
+void frmVendaro::DrawPattern(int page, const QString& file) { modGlobal::DrawPattern(frmPage(page), file, false); }
 void frmVendaro::SetOverviewCaptions() { modVendaroExtra::SetOverviewCaptions(); }
 void frmVendaro::RefreshPage() { modVendaroExtra::RefreshPage(); }
 void frmVendaro::RefreshCover() { modVendaroExtra::RefreshCover(); }
@@ -162,4 +170,11 @@ void frmVendaro::ResetTabsToOverview(const QString& overviewCaption, const QStri
     bOverviewShown = true;
     g.Step([&] { SetTabOverview(); });
     g.Step([&] { vsbPage->SetValue(0); });
+    // Both strips are empty now: nothing is left to scroll.
+    for (platform::VScrollBar* bar : {vsbPage, vsbStyle})
+        g.Step([&] {
+            bar->SetMax(0);
+            bar->SetEnabled(false);
+            bar->SetVisible(true);
+        });
 }

@@ -29,6 +29,23 @@ void frmVendaro::mnuRedo_Click() { modGlobal::mnuRedo_Click(); }
 
 void frmVendaro::mnuExit_Click() { platform::Ignore([&] { Unload(); }); }
 
+// The browser's thumbnails are read from their folder again (not from the cache) while it shows
+// pictures; the page and the cover part are repainted in every case.
+void frmVendaro::mnuRefresh_Click() {
+    platform::Guard g(QStringLiteral("frmVendaro:mnuRefresh_Click"));
+    if (g.Value(QString(), [&] { return BrowserTabKey(); }) == QStringLiteral("tab1")) {
+        g.Step([&] { IkThumb1->SetCacheFile(QString()); });
+        g.Step([&] { CreatePicThumbs(SelectedPictureFolder()); });
+    }
+    g.Step([&] { RefreshPage(); });
+    g.Step([&] { RefreshCover(); });
+}
+
+QString frmVendaro::BrowserTabKey() const {
+    const platform::Tab* tab = TabStrip2 ? TabStrip2->SelectedItem() : nullptr;
+    return tab ? tab->Key() : QString();
+}
+
 void frmVendaro::ShowStartDialog() { platform::Ignore([] { wizard::Run(frmWizard::Instance()); }); }
 // Inside a run of the start dialog this hands over to the wizard's first step.
 void frmVendaro::ShowNewAlbumWizard() { platform::Ignore([] { wizard::Run(frmNew1::Instance()); }); }
@@ -37,7 +54,8 @@ void frmVendaro::WireMenus() {
     const std::pair<const char*, void (frmVendaro::*)()> commands[] = {
         {"mnuNew", &frmVendaro::mnuNew_Click},         {"mnuOpen", &frmVendaro::mnuOpen_Click},
         {"mnuSave", &frmVendaro::mnuSave_Click},       {"mnuSaveAs", &frmVendaro::mnuSaveAs_Click},
-        {"mnuClose", &frmVendaro::mnuClose_Click},     {"mnuExit", &frmVendaro::mnuExit_Click},
+        {"mnuClose", &frmVendaro::mnuClose_Click},     {"mnuRefresh", &frmVendaro::mnuRefresh_Click},
+        {"mnuExit", &frmVendaro::mnuExit_Click},
         {"mnuUndo", &frmVendaro::mnuUndo_Click},       {"mnuRedo", &frmVendaro::mnuRedo_Click},
         {"mnuWizard", &frmVendaro::mnuWizard_Click},
     };

@@ -138,7 +138,8 @@ void frmVendaro::NewTextFrame(platform::Guard& g, int side) {
     const int part = cover ? iCurCover : iCurPage;
     int index = 0;
     g.Step([&] {
-        for (int i = (part - 1) * iMaxTxt + 1; i <= part * iMaxTxt; ++i) {
+        const SlotRange range = SlotRangeOf(part, iMaxTxt);
+        for (int i = range.first; i <= range.last; ++i) {
             const bool used = cover ? IndexInArrayTxtCvr(i) || IndexInArrayFrmTxtCvr(i) || IndexInArrayTxtCvrRot(i)
                                     : IndexInArrayTxt(i) || IndexInArrayFrmTxt(i) || IndexInArrayTxtRot(i);
             if (!used) {
@@ -163,7 +164,7 @@ void frmVendaro::NewTextFrame(platform::Guard& g, int side) {
     pugi::xml_node container;
     g.Step([&] {
         const pugi::xml_node root = platform::Require(owner.documentElement());
-        container = cover && spread ? modVendaroExtra::ChildAt(root, iPages) : modVendaroExtra::ChildAt(root, (index - 1) / iMaxTxt);
+        container = cover && spread ? modVendaroExtra::ChildAt(root, iPages) : modVendaroExtra::ChildAt(root, SlotOfIndex(index, iMaxTxt).position);
         platform::Require(container);
     });
     pugi::xml_node text;

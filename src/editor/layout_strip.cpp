@@ -49,8 +49,7 @@ void CreateStyleThumbs(frmVendaro& frm) {
     g.Step([] { GetStyles(); });
     g.Step([&] { SetLayoutScale(int(std::lround(frm.frmPage(0).Width()))); });
     g.Step([] { SetFrameMaxima(); });
-    for (int i : frm.optStyle.Indices())
-        if (i > 0) g.Step([&] { frm.optStyle.Unload(i); });
+    g.Step([&] { UnloadStyles(frm); });
     // The buttons take the strip button's size, so that one fits the strip's width.
     g.Step([&] { frm.optStyle(0).Move(0, 0, frm.optPage(0).Width(), frm.optPage(0).Height()); });
     int i = 0;
@@ -66,7 +65,16 @@ void CreateStyleThumbs(frmVendaro& frm) {
     }
 }
 
+void UnloadStyles(frmVendaro& frm) {
+    platform::Guard g(QStringLiteral("modGlobal:UnloadStyles"));
+    // Each element is tried once, so one that refuses cannot hold the loop.
+    for (int i : frm.optStyle.Indices())
+        if (i > 0) g.Step([&] { frm.optStyle.Unload(i); });
+}
+
 } // namespace modGlobal
+
+void frmVendaro::UnloadStyles() { modGlobal::UnloadStyles(*this); }
 
 void frmVendaro::ArrangeStyles() {
     platform::Guard g(QStringLiteral("modGlobal:ArrangeStyles"));

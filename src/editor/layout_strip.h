@@ -26,5 +26,7 @@ namespace modGlobal {
 // iMaxTxt, and one layout button optStyle(i) per layout (caption sStyle and i). Every page build
 // needs what it sets, so it runs before any page is built.
 void CreateStyleThumbs(frmVendaro& frm);
+// Removes every layout button of the strip; the template, element 0, stays.
+void UnloadStyles(frmVendaro& frm);
 
 } // namespace modGlobal

@@ -37,7 +37,8 @@ namespace {
 
 const QString kLocation = QStringLiteral("modVendaroExtra:CreatePage");
 constexpr int kPaper = 0xFFFFFF;
-// The back colour under a picture background of an overview page.
+// The back colour under a picture background of an overview page and of a page drawn again at a
+// new size.
 const QString kUnderPicture = QStringLiteral("D6D3CE");
 
 QString attr(const pugi::xml_node& e, const char* name) { return platform::Attr(e, name); }
@@ -147,11 +148,12 @@ void albumLookOverview(platform::Guard& g, platform::PictureBox& canvas, int nr)
 }
 
 // Edit mode's fallback: the album's background at the view's size, else its paper colour.
-bool albumLookEdit(platform::Guard& g, platform::PictureBox& canvas, int nr) {
+bool albumLookEdit(platform::Guard& g, platform::PictureBox& canvas, int nr, bool atNewSize) {
     const pugi::xml_node root = domAlbum.documentElement();
     const QString background = attr(root, "BACKGROUND");
     if (!background.isEmpty()) {
         if (!albumLook().picture) return true;
+        if (atNewSize) g.Step([&] { canvas.SetBackColor(RGB2VB(kUnderPicture)); });
         g.Step([&] {
             frmAbout& about = frmAbout::Get();
             ResizePic(*about.picLoadBG, about.picBG(0), int32_t(std::nearbyint(lViewWidth * double(fZoom))),
@@ -177,7 +179,7 @@ bool albumLookEdit(platform::Guard& g, platform::PictureBox& canvas, int nr) {
 // --- the page's own look ----------------------------------------------------------------------
 
 void pictureBackground(platform::Guard& g, platform::PictureBox& canvas, const pugi::xml_node& page, int nr,
-                       bool overview) {
+                       bool overview, bool atNewSize) {
     const QString name = attr(page, "BACKGROUND");
     const QString file = PageBackgroundFile(name, nr, overview);
     // A file in no folder is shown as missing: the page stays plain and keeps the name.
@@ -186,7 +188,8 @@ void pictureBackground(platform::Guard& g, platform::PictureBox& canvas, const p
         return;
     }
     // A zoomed page shows its background over the whole enlarged canvas.
-    ShowBackgroundPicture(g, canvas, file, attr(page, "TRANSPARENCY"), overview, overview ? kUnderPicture : QString(),
+    ShowBackgroundPicture(g, canvas, file, attr(page, "TRANSPARENCY"), overview,
+                          overview || atNewSize ? kUnderPicture : QString(),
                           MirrorPageBackground(nr, name), overview ? 1.0 : double(fZoom));
 }
 
@@ -255,7 +258,7 @@ void AddPageLookAttributes(pugi::xml_node element) {
         if (!element.attribute(name)) element.append_attribute(name) = "";
 }
 
-void DrawPageLook(platform::PictureBox& canvas, pugi::xml_node page, bool overview) {
+void DrawPageLook(platform::PictureBox& canvas, pugi::xml_node page, bool overview, bool atNewSize) {
     platform::Guard g(kLocation);
     const int nr = g.Value(0, [&] { return int(platform::CInt(attr(page, "NR"))); });
     if (overview) {
@@ -267,7 +270,7 @@ void DrawPageLook(platform::PictureBox& canvas, pugi::xml_node page, bool overvi
         if (!attr(domAlbum.documentElement(), "BACKGROUND").isEmpty()) g.Step([&] { prepareAlbumLook(g); });
     }
     switch (LookKindOf(page)) {
-    case PageLookKind::Background: pictureBackground(g, canvas, page, nr, overview); break;
+    case PageLookKind::Background: pictureBackground(g, canvas, page, nr, overview, atNewSize); break;
     case PageLookKind::PaperColor:
         g.Step([&] {
             canvas.SetPicture(QImage());
@@ -277,7 +280,7 @@ void DrawPageLook(platform::PictureBox& canvas, pugi::xml_node page, bool overvi
     case PageLookKind::Gradient: DrawLookGradient(g, canvas, page); break;
     case PageLookKind::Pattern: DrawPattern(canvas, attr(page, "PATTERN"), overview); break;
     case PageLookKind::None:
-        if (!overview) albumLookEdit(g, canvas, nr);
+        if (!overview) albumLookEdit(g, canvas, nr, atNewSize);
         break;
     }
 }

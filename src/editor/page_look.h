@@ -49,7 +49,9 @@ void AddPageLookAttributes(pugi::xml_node element);
 
 // Draws the look of a PAGE element onto its canvas: at thumbnail size in overview mode, at the
 // editing view's size (lViewWidth by lViewHeight, zoom 1) in edit mode. Never moves or sizes it.
-void DrawPageLook(platform::PictureBox& canvas, pugi::xml_node page, bool overview);
+// `atNewSize`: the shown page drawn again after its view changed size; a picture background (the
+// page's or the album's) then lies on the grey back colour, as in the overview.
+void DrawPageLook(platform::PictureBox& canvas, pugi::xml_node page, bool overview, bool atNewSize = false);
 
 // Forgets the prepared album default, so that the next page build loads it again (after the
 // album-wide background changed its file but not its name, or a new album was opened).

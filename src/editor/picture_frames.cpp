@@ -37,7 +37,7 @@ void BuildSlots(const pugi::xml_node& part, int nr, const QString& location,
             });
             return;
         }
-        build(picture, (nr - 1) * iMaxPic + k);
+        build(picture, ControlIndex(nr, k, iMaxPic));
     }
 }
 
@@ -130,7 +130,7 @@ double Num(const pugi::xml_node& e, const char* name) {
 
 void Build(const FrameSide& side, pugi::xml_node e, int index, bool bOverview, bool bReuse) {
     if (iMaxPic < 1 || index < 1) return;
-    const int p = (index - 1) / iMaxPic + 1;
+    const int p = SlotOfIndex(index, iMaxPic).position + 1;
     if (!side.parents.Exists(p)) return;
     platform::PictureBox& parent = side.parents(p);
     platform::Guard g(side.location);

@@ -15,17 +15,17 @@
 
 namespace modVendaroExtra {
 
-// A page frame at control index (p - 1) x iMaxPic + k; bOverview builds it at thumbnail scale.
+// A page frame at control index ControlIndex(p, k, iMaxPic); bOverview builds it at thumbnail scale.
 // bReuse: picPage(index) is still loaded with its picture (after UnloadPic) and is taken over.
 void CreatePic(pugi::xml_node picElem, int index, bool bOverview, bool bReuse);
-// The cover twin, in frmCvr((index - 1) \ iMaxPic + 1), always at editing scale.
+// The cover twin, in the cover part the index falls in (SlotOfIndex), always at editing scale.
 void CreatePicCvr(pugi::xml_node picElem, int index, bool bReuse);
 
 } // namespace modVendaroExtra
 
 namespace picframes {
 
-// Every PICTURE of a page or cover part nr handed to build with its slot, (nr - 1) x iMaxPic + k.
+// Every PICTURE of a page or cover part nr handed to build with its slot, ControlIndex(nr, k, iMaxPic).
 // Elements beyond the part's slots would take the next part's indices: they are left out and
 // reported at location.
 void BuildSlots(const pugi::xml_node& part, int nr, const QString& location,

@@ -11,9 +11,9 @@ using namespace modGlobal;
 
 namespace {
 
-// Writes the slots first + 1 .. first + iMaxPic of list from the part's PICTURE children.
-void Fill(QStringList& list, const pugi::xml_node& part, int first, bool bGrow, bool cover) {
-    if (!part || iMaxPic < 1 || first < 0) return;
+// Writes the slots of the part's range in list from the part's PICTURE children.
+void Fill(QStringList& list, const pugi::xml_node& part, const SlotRange& range, bool bGrow, bool cover) {
+    if (!part || iMaxPic < 1 || range.first < 1) return;
     const auto put = [&](int slot, const QString& value) {
         if (slot >= list.size()) {
             if (!bGrow) return;
@@ -21,14 +21,14 @@ void Fill(QStringList& list, const pugi::xml_node& part, int first, bool bGrow, 
         }
         list[slot] = value;
     };
-    int k = 0;
+    int slot = range.first;
     for (pugi::xml_node picture : part.children(xmlel::PICTURE)) {
-        if (++k > iMaxPic) break;
+        if (slot > range.last) break;
         const QString file = platform::Attr(picture, "FILE"), source = platform::Attr(picture, "SOURCE");
         const bool set = cover ? !(file.isEmpty() && source.isEmpty()) : !file.isEmpty() && !source.isEmpty();
-        put(first + k, set ? file + u'|' + source : QString());
+        put(slot++, set ? file + u'|' + source : QString());
     }
-    for (int slot = first + k + 1; slot <= first + iMaxPic; ++slot) put(slot, QString());
+    for (; slot <= range.last; ++slot) put(slot, QString());
 }
 
 } // namespace
@@ -38,13 +38,13 @@ namespace modVendaroExtra {
 void FillArrPic(const pugi::xml_node& page, bool bGrow) {
     const int nr = modVendaroExtra::NrOf(page);
     if (nr < 1) return;
-    Fill(arrPic, page, (nr - 1) * iMaxPic, bGrow, false);
+    Fill(arrPic, page, SlotRangeOf(nr, iMaxPic), bGrow, false);
 }
 
 void FillarrPicCvr(const pugi::xml_node& part, bool bGrow) {
     if (!part) return;
-    const int p = sCover == QStringLiteral("SP") ? 0 : modVendaroExtra::NrOf(part) - 1;
-    Fill(arrPicCvr, part, p * iMaxPic, bGrow, true);
+    const int nr = sCover == QStringLiteral("SP") ? 1 : modVendaroExtra::NrOf(part);
+    Fill(arrPicCvr, part, SlotRangeOf(nr, iMaxPic), bGrow, true);
 }
 
 } // namespace modVendaroExtra

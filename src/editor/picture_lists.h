@@ -6,7 +6,7 @@
 
 namespace modVendaroExtra {
 
-// The slots of page NR, (NR - 1) x iMaxPic + 1 on: the k-th PICTURE's "FILE|SOURCE" when both are
+// The slots of page NR, SlotRangeOf(NR, iMaxPic): the k-th PICTURE's "FILE|SOURCE" when both are
 // set, else empty; the page's remaining slots emptied. bGrow enlarges the list to end at the last
 // slot written; without it slots beyond the list are left alone.
 void FillArrPic(const pugi::xml_node& page, bool bGrow);

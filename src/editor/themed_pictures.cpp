@@ -210,7 +210,7 @@ void BuildThemedPictures(pugi::xml_node page, int nr, bool overview, const QStri
             });
             return;
         }
-        BuildOne(w, e, (nr - 1) * iMaxPic + k, nr, scale, overview, g);
+        BuildOne(w, e, ControlIndex(nr, k, iMaxPic), nr, scale, overview, g);
     }
 }
 
@@ -250,9 +250,10 @@ void UpdateXML() {
     const int32_t width = theme::TwipsToUnits(pic.WidthTwips()), height = theme::TwipsToUnits(pic.HeightTwips());
     const int32_t width2 = theme::TwipsToUnits(ori.WidthTwips()), height2 = theme::TwipsToUnits(ori.HeightTwips());
     g.Step([] { PushStack(); });
-    const int k = (index - 1) % iMaxPic + 1;
+    const ControlSlot at = SlotOfIndex(index, iMaxPic);
+    const int k = at.slot + 1;
     g.Step([&] {
-        const pugi::xml_node page = modVendaroExtra::ChildAt(domAlbum.documentElement(), (index - 1) / iMaxPic);
+        const pugi::xml_node page = modVendaroExtra::ChildAt(domAlbum.documentElement(), at.position);
         int count = 0;
         for (pugi::xml_node e : page.children(xmlel::PICTURE)) {
             if (++count != k) continue;

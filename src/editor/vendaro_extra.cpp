@@ -193,7 +193,7 @@ void PlaceText(platform::PictureBox& canvas, platform::ControlArray<platform::Pi
 void CreateTxt(pugi::xml_node text, int iIndex, bool bThumb) {
     frmVendaro& w = frmVendaro::Instance();
     if (iIndex < 1 || iMaxTxt < 1) return;
-    const int page = (iIndex - 1) / iMaxTxt + 1;
+    const int page = SlotOfIndex(iIndex, iMaxTxt).position + 1;
     if (!w.frmPage.Exists(page)) return;
     platform::PictureBox& canvas = w.frmPage(page);
     PlaceText(canvas, w.frmTxtPage, w.txtPage, text, iIndex, bThumb ? OverviewScale(canvas) : EditScale(fZoom));
@@ -208,7 +208,7 @@ void CreateTxtPage(int16_t iPage, bool bOverview) {
         if (++k > iMaxTxt) {
             platform::Raise(platform::errSubscript, QStringLiteral("More than %1 texts on page %2").arg(iMaxTxt).arg(iPage));
         }
-        CreateTxt(text, (iPage - 1) * iMaxTxt + k, false);
+        CreateTxt(text, ControlIndex(iPage, k, iMaxTxt), false);
     }
 }
 
@@ -222,7 +222,7 @@ void CreateTxtCover(int16_t iPart) {
         if (++k > iMaxTxt) {
             platform::Raise(platform::errSubscript, QStringLiteral("More than %1 texts on cover part %2").arg(iMaxTxt).arg(iPart));
         }
-        const int index = (iPart - 1) * iMaxTxt + k;
+        const int index = ControlIndex(iPart, k, iMaxTxt);
         CreateTxtCvr(text, index);
         if (w.frmTxtCvr.Exists(index)) w.frmTxtCvr(index).ZOrder(0);
     }
@@ -231,7 +231,7 @@ void CreateTxtCover(int16_t iPart) {
 void CreateTxtCvr(pugi::xml_node text, int iIndex) {
     frmVendaro& w = frmVendaro::Instance();
     if (iIndex < 1 || iMaxTxt < 1) return;
-    const int part = sCover == QStringLiteral("SP") ? 1 : (iIndex - 1) / iMaxTxt + 1;
+    const int part = sCover == QStringLiteral("SP") ? 1 : SlotOfIndex(iIndex, iMaxTxt).position + 1;
     if (!w.frmCvr.Exists(part)) return;
     PlaceText(w.frmCvr(part), w.frmTxtCvr, w.txtCvr, text, iIndex, EditScale(fZoomCvr));
 }

@@ -53,7 +53,7 @@ void SetOverviewCaptions();
 // A text frame's controls at control index iIndex (page) from its TEXT element.
 void CreateTxt(pugi::xml_node text, int iIndex, bool bThumb);
 void CreateTxtCvr(pugi::xml_node text, int iIndex);
-// The text frames of page iPage, slot (iPage - 1) x iMaxTxt + k for its k-th TEXT, built last by the
+// The text frames of page iPage, slot ControlIndex(iPage, k, iMaxTxt) for its k-th TEXT, built last by the
 // page builder; the page strip keeps the outlines its canvas shows. Texts beyond the page's slots
 // are left out and reported.
 void CreateTxtPage(int16_t iPage, bool bOverview);

@@ -30,6 +30,19 @@ TEST(ControlIndexTest, IndexAndSlotAreTheTwoSidesOfOneRule) {
     EXPECT_EQ(platform::Try([] { ControlIndex(1, 0, 32); }).Number, 5);
 }
 
+TEST(ControlIndexTest, APagesSlotRangeRunsFromItsFirstToItsLastControlIndex) {
+    for (const int16_t max : {int16_t(32), kMaxFixedPic, kMaxFixedTxt, int16_t(93)})
+        for (const int32_t page : {1, 2, 7, 1200}) {
+            const SlotRange r = SlotRangeOf(page, max);
+            EXPECT_EQ(r.first, ControlIndex(page, 1, max)) << page << " x " << max;
+            EXPECT_EQ(r.last, ControlIndex(page, max, max)) << page << " x " << max;
+            EXPECT_EQ(SlotRangeOf(page + 1, max).first, r.last + 1) << "ranges abut";
+        }
+    // Asked before the maxima are set, or for no page: nothing raised, nothing held.
+    for (const SlotRange r : {SlotRangeOf(1, 0), SlotRangeOf(0, 32)})
+        for (int32_t i = -40; i <= 40; ++i) EXPECT_FALSE(r.Holds(i)) << i;
+}
+
 TEST(ControlIndexTest, EachKindHasItsOwnPerPageMaximum) {
     const int16_t pic = iMaxPic, txt = iMaxTxt;
     iMaxPic = 64;

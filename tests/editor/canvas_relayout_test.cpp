@@ -3,6 +3,7 @@
 // the fit as it was moves nothing.
 #include "main_window_fixture.h"
 
+#include "app/colour.h"
 #include "app/folders.h"
 #include "catalogue/album_spec.h"
 #include "document/album_documents.h"
@@ -307,6 +308,40 @@ TEST_F(CanvasRelayoutTest, PageBackgroundsAtANewSizeMirrorAsAFreshBuildDoes) {
         if (c.expected != Shows::Plain) {
             EXPECT_NEAR(main.frmPage(c.page).Picture().width(), lViewWidth / iTwipsPerPixelX, 1) << "at the new size";
         }
+        resize(main, 21600, 13500);
+    }
+    errors.clear();
+}
+
+TEST_F(CanvasRelayoutTest, APictureBackgroundAtANewSizeLiesOnTheGreyBackColour) {
+    frmVendaro& main = openAlbum({});
+    WriteHalves(GetBGPath(1) + QStringLiteral("Halves.jpg"), Qt::red, Qt::blue);
+    const int grey = RGB2VB(QStringLiteral("D6D3CE")), white = 0xFFFFFF, paper = RGB2VB(QStringLiteral("3366CC"));
+    const struct {
+        const char* what;
+        const char* pageAttribute; // on page 1, with its value
+        const char* value;
+        const char* albumBackground;
+        int relaid;
+    } cases[] = {
+        {"the page's own picture", "BACKGROUND", "Halves.jpg", "", grey},
+        {"the album's picture", nullptr, nullptr, "Halves.jpg", grey},
+        {"a paper colour keeps its colour", "PAPERCOLOR", "3366CC", "Halves.jpg", paper},
+        {"a picture found nowhere shows plain", "BACKGROUND", "Gone.jpg", "", white},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pugi::xml_node root = domAlbum.documentElement();
+        pugi::xml_node page = root.find_child_by_attribute("PAGE", "NR", "1");
+        for (const char* name : {"BACKGROUND", "PAPERCOLOR"}) page.remove_attribute(name);
+        if (c.pageAttribute) platform::SetAttr(page, c.pageAttribute, QString::fromLatin1(c.value));
+        root.remove_attribute("BACKGROUND");
+        platform::SetAttr(root, "BACKGROUND", QString::fromLatin1(c.albumBackground));
+        showPage(main);
+        if (c.relaid == grey) EXPECT_EQ(main.frmPage(1).BackColor(), white) << "a fresh build leaves the paper white";
+        resize(main, 17000, 11000);
+        EXPECT_EQ(main.frmPage(1).BackColor(), c.relaid);
+        if (c.relaid == grey) EXPECT_FALSE(main.frmPage(1).Picture().isNull());
         resize(main, 21600, 13500);
     }
     errors.clear();

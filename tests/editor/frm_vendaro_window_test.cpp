@@ -129,13 +129,14 @@ TEST(FrmVendaroGrids, PagesFillTheOverviewRowByRow) {
     }
 }
 
-TEST(FrmVendaroGrids, ThumbnailCountsRoundHalvesToEven) {
+TEST(FrmVendaroGrids, ThumbnailCountsRoundHalvesToEvenAndNeverFallBelowOne) {
     const struct {
         double twips;
         int cell;
         std::optional<int> count;
     } cases[] = {
-        {3000, 100, 2}, {3750, 100, 2}, {5250, 100, 4}, {4400, 100, 3}, {500, 100, 0}, {3000, 0, std::nullopt},
+        {3000, 100, 2}, {3750, 100, 2}, {5250, 100, 4}, {4400, 100, 3}, {3000, 0, std::nullopt},
+        {500, 100, 1}, {0, 100, 1}, // narrower than a cell: still one
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.twips);
@@ -374,6 +375,11 @@ TEST_F(FrmVendaroWindowTest, AutoThumbnailsFollowTheCellSize) {
     main.ArrangeThumbs();
     EXPECT_EQ(main.ThumbCols(), 3);
     EXPECT_EQ(main.ThumbRows(), 2);
+    // A pane narrower and lower than one cell keeps one column and one row.
+    main.IkThumb1->MoveTwips(0, 0, 600, 450);
+    main.ArrangeThumbs();
+    EXPECT_EQ(main.ThumbCols(), 1);
+    EXPECT_EQ(main.ThumbRows(), 1);
     bAuto = false;
     main.SetThumbCols(7);
     main.ArrangeThumbs();

@@ -423,4 +423,29 @@ TEST_F(LayoutStripTest, TheScrollBarShowsTheLastRowAtItsEnd) {
     EXPECT_EQ(main.picSlideStyle->Top(), 0);
 }
 
+TEST_F(LayoutStripTest, ClosingTheAlbumTakesTheButtonsAndTheScrollRangeAway) {
+    frmVendaro& main = openWith({});
+    QByteArray many;
+    for (int i = 0; i < 60; ++i) many += "<STYLE TYPE=\"T\" NAME=\"s" + QByteArray::number(i) + "\"/>";
+    writeFile(platform::NativePath(sStyles2File), "<STYLES>" + many.replace("\"T\"", "\"" + sStyleType.toUtf8() + "\"") + "</STYLES>");
+    main.RebuildStyles();
+    ASSERT_TRUE(main.optStyle.Exists(60));
+    ASSERT_TRUE(main.vsbStyle->Enabled());
+
+    bSaved = true;
+    main.Menu(QStringLiteral("mnuClose"))->Click();
+    EXPECT_TRUE(sAlbumName.isEmpty());
+    EXPECT_EQ(main.optStyle.Indices(), std::vector<int>{0}) << "only the template stays";
+    EXPECT_FALSE(main.vsbStyle->Enabled());
+    EXPECT_EQ(main.vsbStyle->Max(), 0);
+    EXPECT_TRUE(main.vsbStyle->Visible());
+    EXPECT_TRUE(errors.empty());
+
+    // The next album builds its own strip.
+    EXPECT_TRUE(open(QStringLiteral("Strip"), sAlbumsRoot + QStringLiteral("Strip/Strip.aml")));
+    main.RebuildStyles();
+    EXPECT_TRUE(main.optStyle.Exists(60));
+    EXPECT_FALSE(main.optStyle.Exists(61));
+}
+
 } // namespace

@@ -95,6 +95,13 @@ protected:
         }
         return folder + u'/' + name + QStringLiteral(".aml");
     }
+    // An album of the given document in the albums root, opened as the start dialog does.
+    bool openDocument(const QString& name, const QByteArray& xml) {
+        const QString folder = modGlobal::sAlbumsRoot + name, path = folder + u'/' + name + QStringLiteral(".aml");
+        QDir().mkpath(platform::NativePath(folder));
+        writeFile(platform::NativePath(path), xml);
+        return open(name, path);
+    }
     // Opens an album as the start dialog does.
     bool open(const QString& name, const QString& path) {
         modGlobal::sAlbumName = name;

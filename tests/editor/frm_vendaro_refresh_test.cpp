@@ -1,0 +1,132 @@
+// What the main window does for the settings dialog and the refresh command: the shown page's
+// gradient or pattern drawn again after OK, and F5 reading the thumbnails again and repainting.
+#include "main_window_fixture.h"
+
+#include "app/folders.h"
+#include "app/frm_settings.h"
+#include "document/album_state.h"
+#include "editor/canvas/view_state.h"
+#include "platform/ui/menu.h"
+
+#include <QAction>
+#include <QColor>
+#include <QEvent>
+#include <QImage>
+#include <QKeySequence>
+#include <QPointer>
+
+namespace {
+
+using namespace modGlobal;
+using namespace mainwindowtest;
+
+// Counts the paints of one widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) : m_widget(widget) {
+        if (widget) widget->installEventFilter(this);
+    }
+    ~PaintCounter() override {
+        if (m_widget) m_widget->removeEventFilter(this);
+    }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_widget;
+};
+
+class FrmVendaroRefreshTest : public MainWindowTest {
+protected:
+    void TearDown() override {
+        frmSettings::Instance().Unload();
+        sDataFolder = data;
+        MainWindowTest::TearDown();
+    }
+    QString data = sDataFolder;
+
+    // Page 1 with a red-to-blue gradient, page 2 with a pattern of red and green columns.
+    frmVendaro& openAlbum() {
+        frmVendaro& main = loadSized();
+        sDataFolder = home.path() + QStringLiteral("/data/");
+        QDir().mkpath(platform::NativePath(sDataFolder + QStringLiteral("Patterns")));
+        QImage stripes(4, 4, QImage::Format_RGB32);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) stripes.setPixelColor(x, y, x < 2 ? QColor(Qt::red) : QColor(Qt::green));
+        EXPECT_TRUE(stripes.save(platform::NativePath(sDataFolder + QStringLiteral("Patterns/Stripes.png"))));
+
+        EXPECT_TRUE(openDocument(QStringLiteral("Looks"), "<ALBUM PAGETYPE=\"24A4\" COVER=\"W\" VERSION=\"3.7v\">"
+                                                          "<PAGE NR=\"1\" GRADIENT=\"H\" GRADIENT1=\"FF0000\" GRADIENT2=\"0000FF\"/>"
+                                                          "<PAGE NR=\"2\" PATTERN=\"Stripes.png\"/></ALBUM>"));
+        errors.clear();
+        return main;
+    }
+    static void showPage(frmVendaro& main, int page) {
+        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+        iCurPage = int16_t(page);
+        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
+    }
+};
+
+TEST_F(FrmVendaroRefreshTest, SettingsOkDrawsTheShownPagesGradientOrPatternAgain) {
+    frmVendaro& main = openAlbum();
+    const struct {
+        const char* what;
+        int page;
+        QColor left, right; // at the left edge and near the right edge, half-way down
+        int rightOffset;    // pixels from the right edge
+    } cases[] = {
+        {"gradient, left to right", 1, QColor(255, 0, 0), QColor(0, 0, 255), 1},
+        {"pattern, from the top-left corner", 2, QColor(Qt::red), QColor(Qt::green), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        showPage(main, c.page);
+        frmSettings::Get().cmdOK_Click();
+        const QImage& layer = main.frmPage(c.page).Layer();
+        ASSERT_FALSE(layer.isNull());
+        const int y = layer.height() / 2;
+        EXPECT_EQ(layer.pixelColor(0, y), c.left);
+        if (c.rightOffset == 0) {
+            // The pattern's columns: two red, two green, from the left.
+            EXPECT_EQ(layer.pixelColor(2, y), c.right);
+        } else {
+            const QColor right = layer.pixelColor(layer.width() - 1 - c.rightOffset, y);
+            EXPECT_LE(right.red(), 5);
+            EXPECT_GE(right.blue(), 250);
+        }
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(FrmVendaroRefreshTest, F5ReadsThePicturesAgainOnlyOnThePicturesTabAndRepaintsThePage) {
+    frmVendaro& main = openAlbum();
+    showPage(main, 1);
+    platform::MenuItem* refresh = main.Menu(QStringLiteral("mnuRefresh"));
+    ASSERT_NE(refresh, nullptr);
+    ASSERT_NE(refresh->Action(), nullptr);
+    EXPECT_EQ(refresh->Action()->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_TRUE(refresh->Action()->isEnabled());
+
+    const struct {
+        const char* browserTab;
+        bool cacheLeft;
+    } cases[] = {{"tab1", true}, {"tab2", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.browserTab);
+        main.TabStrip2->SetSelectedItem(main.TabStrip2->Tabs()(QString::fromLatin1(c.browserTab)));
+        main.IkThumb1->SetCacheFile(QStringLiteral("thumbs.cache"));
+        PaintCounter counter(main.frmPage(1).SurfaceWidget());
+        refresh->Action()->trigger();
+        EXPECT_EQ(main.IkThumb1->CacheFile().isEmpty(), c.cacheLeft) << "the pictures tab reads the folder itself";
+        EXPECT_GT(counter.paints, 0) << "the page is repainted";
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+} // namespace
