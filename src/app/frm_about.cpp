@@ -211,6 +211,7 @@ bool frmAbout::CheckForUpdate() {
     // The probe: returns at once; the greeting, if any, arrives later through the message loop.
     platform::Ignore([&] {
         if (!Winsock1) platform::Raise(platform::errObjectNotSet);
+        Winsock1->TimeoutMs = iWebTimeoutMs;
         Winsock1->Connect(sFTPHost, iFTPPort);
     });
     return true;

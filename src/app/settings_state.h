@@ -12,13 +12,21 @@ inline QString sAlbumsRoot;    // the albums root folder, ending with "\"
 inline bool bSnap2Grid = false;
 inline int iGridSize = 10;
 inline int iDPI = 200;         // working picture resolution (the album specification sets it too)
-// A stored resolution kept to what the pictures and the JPEG writer can take.
-inline int BoundedDPI(int stored) { return std::clamp(stored, 50, 300); }
 inline int iJPG = 75;          // JPEG quality
 inline int iSort = 1;          // thumbnails by name (1) or date (2)
 inline bool bAuto = true;      // thumbnail layout follows the pane
 inline bool bThumbnails = true; // the picture browser is shown
 inline bool bStyles = true;     // the layout strip is shown
 inline bool bToolbar = true;    // the tool bar is shown now (the pane layout hides it when it cannot fit)
+
+// What the numeric settings are held to when they are read from the store.
+struct SettingRange {
+    int lo, hi;
+};
+inline constexpr SettingRange kDPIRange{50, 300};       // what the pictures and the JPEG writer can take
+inline constexpr SettingRange kJPGRange{1, 100};        // JPEG quality in per cent
+inline constexpr SettingRange kGridSizeRange{3, 30};    // the grid steps the settings dialog offers
+inline constexpr SettingRange kThumbCountRange{1, 99};  // thumbnail rows or columns of the manual layout
+inline constexpr SettingRange kThumbSizeRange{16, 512}; // thumbnail size of the manual layout
 
 } // namespace modGlobal

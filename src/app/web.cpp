@@ -41,6 +41,7 @@ QString OpenURL(platform::Inet& inet, const QString& url) {
     platform::Ignore([&] {
         inet.Protocol = platform::Inet::icHTTP;
         inet.RequestTimeoutMs = iWebTimeoutMs;
+        inet.MaxReplyBytes = kServiceReplyLimitBytes;
         while (inet.StillExecuting()) platform::DoEvents();
         reply = inet.OpenURL(url);
         while (inet.StillExecuting()) platform::DoEvents();

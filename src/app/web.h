@@ -21,8 +21,10 @@ inline int iFTPPort = 21;
 // brand name the other settings live under, is not known yet when the main window needs the upload
 // host. A key that is missing, empty or (for the port) not a port number keeps the current value.
 void LoadServiceAddresses();
-// Time-out of the site test and of each web-service request.
+// Time-out of the site test, of each web-service request and of the upload-server probe.
 inline int iWebTimeoutMs = platform::kDefaultWebTimeoutMs;
+// The longest reply of the web service that is read: its answers are a few lines of XML.
+inline constexpr qsizetype kServiceReplyLimitBytes = 64 * 1024;
 
 // The transfer control of the start-up and the error reports. One control for the whole run: an
 // error report may have to go out while the splash window, which shows it as its Inet1, is unloaded.
@@ -31,7 +33,7 @@ platform::Inet& Inet1();
 // True when the maker's web site could NOT be opened.
 bool CheckInternet();
 // One GET through the control, waiting (with window events running) while it is busy; the reply
-// text, or "" when the request failed.
+// text, or "" when the request failed (a reply longer than kServiceReplyLimitBytes fails).
 QString OpenURL(platform::Inet& inet, const QString& url);
 // Opens an http or https address in the user's browser; anything else is refused with a message.
 void OpenBrowser(const QString& target);

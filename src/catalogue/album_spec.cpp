@@ -10,6 +10,8 @@
 #include "platform/strings.h"
 #include "platform/xml.h"
 
+#include <algorithm>
+
 namespace modGlobal {
 
 namespace {
@@ -349,10 +351,11 @@ void SetWorkingResolution(platform::Guard& g) {
     } else {
         // Read on every call, so that a book opened after wall art gets the user's resolution back.
         g.Step([] {
-            iDPI = platform::CInt(platform::GetSetting(sBrandName, QStringLiteral("Settings"), QStringLiteral("DPI"),
-                                                       QStringLiteral("200")));
+            iDPI = platform::GetSettingInRange(sBrandName, QStringLiteral("Settings"), QStringLiteral("DPI"), 200,
+                                               kDPIRange.lo, kDPIRange.hi);
         });
-        iDPI = BoundedDPI(iDPI); // the bounds of the start-up, also over a value kept from before
+        // A setting that could not be read leaves the previous value, in range too.
+        iDPI = std::clamp(iDPI, kDPIRange.lo, kDPIRange.hi);
     }
 }
 

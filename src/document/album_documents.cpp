@@ -2,8 +2,10 @@
 
 
 #include "platform/errors.h"
+#include "platform/strings.h"
 #include "platform/xml.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -78,6 +80,19 @@ int32_t ControlIndex(int32_t page, int32_t slot, int16_t perPageMax) {
 
 SlotRange SlotRangeOf(int32_t page, int32_t perPageMax) {
     return {IndexOf(page, 1, perPageMax), IndexOf(page, perPageMax, perPageMax)};
+}
+
+namespace {
+double Held(double v) { return std::clamp(v, -kMaxAttributeNumber, kMaxAttributeNumber); }
+} // namespace
+
+double AttrNumber(const pugi::xml_node& node, const char* name) {
+    const QString t = platform::Attr(node, name);
+    return platform::IsNumeric(t) ? Held(platform::CDbl(t)) : 0.0;
+}
+
+int32_t AttrLeadingWhole(const pugi::xml_node& node, const char* name) {
+    return platform::SaturatingLong(Held(platform::Val(platform::Attr(node, name))));
 }
 
 pugi::xml_node NthChildNamed(const pugi::xml_node& parent, const char* name, int32_t slot) {

@@ -65,6 +65,16 @@ struct SlotRange {
 // range then holds nothing); computed in 32 bits, as long albums with many slots need.
 SlotRange SlotRangeOf(int32_t page, int32_t perPageMax);
 
+// Numbers of attributes as geometry and page numbers take them. Layout units reach about 74 000; a
+// value beyond kMaxAttributeNumber either way is held there, so that every scaling the views apply
+// stays within the range of their integers.
+inline constexpr double kMaxAttributeNumber = 1e6;
+// The attribute's number; 0 when its text is not a number.
+double AttrNumber(const pugi::xml_node& node, const char* name);
+// The leading number of the attribute's text (as Val reads it, so 6 beyond a double), rounded half
+// to even.
+int32_t AttrLeadingWhole(const pugi::xml_node& node, const char* name);
+
 // The element in the given 0-based slot among the children of parent named name; null when there are
 // fewer.
 pugi::xml_node NthChildNamed(const pugi::xml_node& parent, const char* name, int32_t slot);

@@ -3,6 +3,7 @@
 #include "app/main_window_link.h"
 #include "app/ui_texts.h"
 #include "catalogue/album_spec.h"
+#include "document/album_documents.h"
 #include "document/album_state.h"
 #include "document/pages.h"
 #include "platform/dialogs.h"
@@ -82,7 +83,7 @@ bool UnitEmpty(pugi::xml_node first, int size) {
     return true;
 }
 
-int NrOf(const pugi::xml_node& n) { return static_cast<int>(platform::Val(platform::Attr(n, "NR"))); }
+int NrOf(const pugi::xml_node& n) { return AttrLeadingWhole(n, "NR"); }
 
 void CopyPageToAll(int page) {
     iCurPage = page;

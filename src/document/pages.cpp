@@ -7,6 +7,7 @@
 #include "app/settings_state.h"
 #include "app/small_routines.h"
 #include "catalogue/album_spec.h"
+#include "document/album_documents.h"
 #include "document/album_state.h"
 #include "document/save_album.h"
 #include "layouts/layout_library.h"
@@ -52,7 +53,7 @@ pugi::xml_node ChildAt(const pugi::xml_node& parent, int index) {
     return n;
 }
 
-int NrOf(const pugi::xml_node& n) { return static_cast<int>(platform::Val(platform::Attr(n, "NR"))); }
+int NrOf(const pugi::xml_node& n) { return AttrLeadingWhole(n, "NR"); }
 
 int16_t Checked16(long long v) {
     if (v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max())

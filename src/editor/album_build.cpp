@@ -19,6 +19,7 @@
 #include "editor/page_look.h"
 #include "editor/picture_frames.h"
 #include "editor/picture_lists.h"
+#include "editor/picture_reports.h"
 #include "editor/themed_pictures.h"
 #include "editor/vendaro_extra.h"
 #include "layouts/frame_slots.h"
@@ -192,6 +193,7 @@ void CreatePageThumbs() {
     platform::Guard g(kLocation);
     // The album folder is looked into for every page and picture; it is listed once.
     const platform::KeptFolderListings listings;
+    const OnePictureReportPerFile pass;
     g.Step([&] { w.Busy(); });
     g.Step([&] {
         w.picSlidePage->SetBackColor(platform::vbButtonFace);

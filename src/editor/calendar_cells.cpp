@@ -11,6 +11,7 @@
 #include "document/text_markup.h"
 #include "editor/frame_shapes.h"
 #include "editor/frm_vendaro.h"
+#include "editor/picture_reports.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -25,17 +26,12 @@ using namespace modGlobal;
 
 namespace {
 
-double Num(const pugi::xml_node& e, const char* name) {
-    const QString t = platform::Attr(e, name);
-    return platform::IsNumeric(t) ? platform::CDbl(t) : 0.0;
-}
-
 struct Rect {
     int32_t left, top, width, height;
 };
 
 Rect Geometry(const pugi::xml_node& e, double scale) {
-    const auto r = [&](const char* name) { return int32_t(std::nearbyint(Num(e, name) * scale)); };
+    const auto r = [&](const char* name) { return int32_t(std::nearbyint(AttrNumber(e, name) * scale)); };
     return {r("LEFT"), r("TOP"), r("WIDTH"), r("HEIGHT")};
 }
 
@@ -79,9 +75,7 @@ void BuildFixedPicture(frmVendaro& w, pugi::xml_node e, int index, int nr, doubl
                     shown = true;
                 } catch (const std::exception&) {
                     pic.SetPicture(QImage());
-                    platform::MsgBox(QStringLiteral("Error loading picture '") + sAlbumsRoot + sAlbumName + u'\\' + file +
-                                         QStringLiteral("'."),
-                                     platform::vbCritical, sBrandName);
+                    modVendaroExtra::ReportUnloadablePicture(file);
                 }
             }
         }
@@ -109,7 +103,7 @@ void ApplyFont(platform::Label& label, const pugi::xml_node& e, double shownTwip
     const QString size = platform::Attr(e, "SIZE");
     const QString points = size.left(size.size() - 2);
     if (platform::IsNumeric(points)) {
-        const double s = calendar::FixedTextPointSize(platform::CDbl(points), shownTwips, Num(e, "WIDTH"));
+        const double s = calendar::FixedTextPointSize(platform::CDbl(points), shownTwips, AttrNumber(e, "WIDTH"));
         if (s > 0) font.setPointSizeF(s);
     }
     const QString emph = platform::Attr(e, "EMPH");

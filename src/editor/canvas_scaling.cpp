@@ -70,17 +70,12 @@ pugi::xml_node childOfSlot(const Scaling& s, const char* name, int k) {
     return {};
 }
 
-double number(const pugi::xml_node& e, const char* name) {
-    const QString t = platform::Attr(e, name);
-    return platform::IsNumeric(t) ? platform::CDbl(t) : 0.0;
-}
-
 // The frame, its picture and its border where the build puts them at scale s.scale.
 void placeFromDocument(const Scaling& s, const pugi::xml_node& e, platform::PictureBox& frame, platform::Shape& border,
                        platform::Image* picture, double canvasPixels) {
     const double k = s.scale, tx = iTwipsPerPixelX, ty = iTwipsPerPixelY;
     const auto R = [](double v) { return RoundEven(v); };
-    double L = R(number(e, "LEFT") * k), T = R(number(e, "TOP") * k), W = R(number(e, "WIDTH") * k), H = R(number(e, "HEIGHT") * k);
+    double L = R(AttrNumber(e, "LEFT") * k), T = R(AttrNumber(e, "TOP") * k), W = R(AttrNumber(e, "WIDTH") * k), H = R(AttrNumber(e, "HEIGHT") * k);
     const bool bordered = border.Tag() != QStringLiteral("0.0");
     const bool ellipse = frame.Tag() == QStringLiteral("E");
     if (!bordered) {
@@ -120,7 +115,7 @@ void SetZoomScrollBars(platform::HScrollBar& h, platform::VScrollBar& v, const p
     v.SetLargeChange(std::max(1, clamp16(viewport.Height())));
 }
 
-int32_t RoundEven(double v) { return int32_t(std::nearbyint(v)); }
+int32_t RoundEven(double v) { return platform::SaturatingLong(v); }
 
 void ScaleControl(platform::Control& control, double f) {
     MoveControl(control, RoundEven(control.Left() * f), RoundEven(control.Top() * f), RoundEven(control.Width() * f),
@@ -224,7 +219,7 @@ void ScaleTexts(const Scaling& s) {
             const char* names[] = {"LEFT", "TOP", "WIDTH", "HEIGHT"};
             for (int k = 0; k < 4 && numeric; ++k) {
                 numeric = platform::IsNumeric(platform::Attr(e, names[k]));
-                v[k] = number(e, names[k]) * s.scale / iTwipsPerPixelX;
+                v[k] = AttrNumber(e, names[k]) * s.scale / iTwipsPerPixelX;
             }
             if (numeric)
                 box.Move(canvas.PixelsToUnitsX(v[0], true), canvas.PixelsToUnitsY(v[1], true),

@@ -56,12 +56,6 @@ void FitPicture(platform::PictureBox& c, const QImage& frame) {
     else c.SetWindowRegion(std::nullopt);
 }
 
-double Num(const pugi::xml_node& e, const char* name) {
-    // As the picture frames read it: what is not a number places the frame at 0.
-    const QString t = platform::Attr(e, name);
-    return platform::IsNumeric(t) ? platform::CDbl(t) : 0.0;
-}
-
 // One clip-art frame: load, container, rectangle, file, visibility, front; each step guarded so that
 // a failing one leaves the rest to run.
 void BuildOne(const ClipSide& side, pugi::xml_node e, int index, int nr, double scale, platform::Guard& g) {
@@ -76,7 +70,7 @@ void BuildOne(const ClipSide& side, pugi::xml_node e, int index, int nr, double 
         gif.SetContainer(&side.parents(nr));
     });
     g.Step([&] {
-        const auto r = [&](const char* name) { return std::nearbyint(Num(e, name) * scale); };
+        const auto r = [&](const char* name) { return std::nearbyint(AttrNumber(e, name) * scale); };
         gif.Move(r("LEFT"), r("TOP"), r("WIDTH"), r("HEIGHT"));
     });
     g.Step([&] {

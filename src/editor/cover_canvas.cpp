@@ -9,6 +9,7 @@
 #include "editor/frm_vendaro.h"
 #include "editor/page_look.h"
 #include "editor/picture_frames.h"
+#include "editor/picture_reports.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
 #include "platform/ui/picture_box.h"
@@ -62,6 +63,7 @@ void CreateCover(pugi::xml_node cover) {
     frmVendaro& w = frmVendaro::Instance();
     const QString location = QStringLiteral("modVendaroExtra:CreateCover");
     platform::Guard g(location);
+    const OnePictureReportPerFile pass;
     const int n = sCover == QStringLiteral("SP") ? 1 : g.Value(0, [&] { return int(platform::CInt(platform::Attr(cover, "NR"))); });
     if (n < 1 || !w.frmCvr.Exists(n)) return;
     g.Step([&] { DrawCoverLook(g, w.frmCvr(n), cover, n, fZoomCvr); });

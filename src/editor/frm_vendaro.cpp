@@ -310,8 +310,9 @@ std::optional<float> RatioFromText(const QString& text) {
     t.replace(u',', u'.');
     bool ok = false;
     const float v = t.toFloat(&ok);
-    if (!ok) return std::nullopt;
-    return v;
+    if (!ok || std::isnan(v)) return std::nullopt;
+    // A part of the window: a larger stored ratio would size the folder box beyond any screen.
+    return std::clamp(v, 0.0f, 1.0f);
 }
 
 } // namespace frmVendaroLayout

@@ -69,7 +69,7 @@ int ClientTopTwips(const platform::TabStrip& strip);
 int ClientInsetTwips();
 QRect ClientAreaTwips(const platform::TabStrip& strip);
 
-// Ratios stored as text: written with a point, read with a point or a comma.
+// Ratios stored as text: written with a point, read with a point or a comma and held to 0..1.
 QString RatioToText(float ratio);
 std::optional<float> RatioFromText(const QString& text);
 

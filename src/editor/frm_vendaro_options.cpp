@@ -19,6 +19,7 @@
 #include "editor/canvas/view_state.h"
 #include "editor/interaction/grid.h"
 #include "editor/page_margins.h"
+#include "editor/picture_reports.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/settings.h"
@@ -343,6 +344,7 @@ void frmVendaro::mnuChangePrinting_Click() {
     g.Step([] { PushStack(); });
     bRectoOnly = toRectoOnly;
     const int32_t shift = toRectoOnly ? lBindingMargin : -lBindingMargin;
+    const modVendaroExtra::OnePictureReportPerFile pass;
     for (size_t i = 0; i < pages.size(); ++i) {
         const int n = g.Value(0, [&] { return int(platform::CInt(platform::Attr(pages[i], "NR"))); });
         if (n < 1) continue;

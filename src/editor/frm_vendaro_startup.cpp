@@ -42,8 +42,8 @@ QString Setting(const QString& key, const QString& fallback) {
     return platform::GetSetting(sBrandName, kSettings, key, fallback);
 }
 bool BoolSetting(const QString& key, bool fallback) { return platform::CBool(Setting(key, platform::CStr(fallback))); }
-int16_t IntSetting(const QString& key, int fallback) {
-    return int16_t(platform::CInt(Setting(key, platform::CStr(fallback))));
+int IntSetting(const QString& key, int fallback, SettingRange range) {
+    return platform::GetSettingInRange(sBrandName, kSettings, key, fallback, range.lo, range.hi);
 }
 
 bool IsSeparator(QChar c) { return c == u'\\' || c == u'/'; }
@@ -123,23 +123,23 @@ void frmVendaro::Form_Load() {
     g.Step([&] { SetThumbShowFileNames(BoolSetting(QStringLiteral("ShowFileNames"), true)); });
     g.Step([] { bSnap2Grid = BoolSetting(QStringLiteral("Snap2Grid"), false); });
     g.Step([] { bThumbnails = BoolSetting(QStringLiteral("Thumbnails"), true); });
-    g.Step([&] { iThumbPos = IntSetting(QStringLiteral("ThumbPos"), 0); });
+    g.Step([&] { iThumbPos = int16_t(platform::CInt(Setting(QStringLiteral("ThumbPos"), QStringLiteral("0")))); });
     g.Step([&] { SetSplitterTips(); });
 
     g.Step([] { bStyles = BoolSetting(QStringLiteral("Styles"), true); });
     g.Step([] { bToolbar = BoolSetting(QStringLiteral("Toolbar"), true); });
-    g.Step([] { iDPI = BoundedDPI(IntSetting(QStringLiteral("DPI"), 200)); });
-    g.Step([] { iJPG = std::clamp<int>(IntSetting(QStringLiteral("JPG"), 75), 1, 100); });
-    g.Step([] { iGridSize = IntSetting(QStringLiteral("GridSize"), 10); });
+    g.Step([] { iDPI = IntSetting(QStringLiteral("DPI"), 200, kDPIRange); });
+    g.Step([] { iJPG = IntSetting(QStringLiteral("JPG"), 75, kJPGRange); });
+    g.Step([] { iGridSize = IntSetting(QStringLiteral("GridSize"), 10, kGridSizeRange); });
     g.Step([] {
         const QString sort = Setting(QStringLiteral("Sort"), QStringLiteral("1"));
         iSort = IsDigit(sort) ? platform::CInt(sort) : 1;
     });
     g.Step([] { bAuto = platform::CBool(Setting(QStringLiteral("Auto"), QStringLiteral("1"))); });
     if (!bAuto) {
-        g.Step([&] { SetThumbRows(IntSetting(QStringLiteral("Rows"), ThumbRows())); });
-        g.Step([&] { SetThumbCols(IntSetting(QStringLiteral("Cols"), ThumbCols())); });
-        g.Step([&] { SetThumbSize(IntSetting(QStringLiteral("Size"), ThumbSize())); });
+        g.Step([&] { SetThumbRows(int16_t(IntSetting(QStringLiteral("Rows"), ThumbRows(), kThumbCountRange))); });
+        g.Step([&] { SetThumbCols(int16_t(IntSetting(QStringLiteral("Cols"), ThumbCols(), kThumbCountRange))); });
+        g.Step([&] { SetThumbSize(int16_t(IntSetting(QStringLiteral("Size"), ThumbSize(), kThumbSizeRange))); });
     }
     g.Step([&] {
         if (iSort == 1 || iSort == 2) SetThumbSort(int16_t(iSort));

@@ -1,6 +1,7 @@
 #include "editor/layout_moves.h"
 
 #include "catalogue/album_spec.h"
+#include "document/album_documents.h"
 #include "document/rotated_offsets.h"
 #include "document/xml_access.h"
 #include "editor/frm_vendaro.h"
@@ -20,7 +21,7 @@ std::vector<pugi::xml_node> Elements(const pugi::xml_node& parent) {
     return children;
 }
 
-long long Number(const pugi::xml_node& e, const char* name) { return std::llround(platform::Val(platform::Attr(e, name))); }
+long long Number(const pugi::xml_node& e, const char* name) { return modGlobal::AttrLeadingWhole(e, name); }
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "document/undo_stack.h"
 #include "editor/frm_vendaro.h"
 #include "editor/picture_lists.h"
+#include "editor/picture_reports.h"
 #include "editor/vendaro_extra.h"
 #include "platform/errors.h"
 #include "platform/xml.h"
@@ -75,6 +76,7 @@ void PageDragDrop(int16_t from, int16_t to) {
     if (from < to) tips.move(0, tips.size() - 1);
     else tips.move(tips.size() - 1, 0);
 
+    const OnePictureReportPerFile pass;
     for (int p = first; p <= last; ++p) {
         const pugi::xml_node page = ChildAt(root, p - 1);
         g.Step([&] { w.UnloadPage(int16_t(p)); });

@@ -10,6 +10,7 @@
 #include "editor/canvas/view_state.h"
 #include "editor/frame_shapes.h"
 #include "editor/frm_vendaro.h"
+#include "editor/picture_reports.h"
 #include "imaging/drop_shadow.h"
 #include "imaging/fade_picture.h"
 #include "imaging/rotate_picture.h"
@@ -43,8 +44,7 @@ void BuildSlots(const pugi::xml_node& part, int nr, const QString& location,
 
 QSize OverviewDecodeSize(const pugi::xml_node& picture) {
     const auto side = [&](const char* name, double twipsPerPixel) {
-        const QString t = platform::Attr(picture, name);
-        const double twips = std::nearbyint((platform::IsNumeric(t) ? platform::CDbl(t) : 0.0) * double(fScale));
+        const double twips = std::nearbyint(AttrNumber(picture, name) * double(fScale));
         return std::max(1, int(std::ceil(2 * twips / twipsPerPixel)));
     };
     return {side("WIDTH", iTwipsPerPixelX), side("HEIGHT", iTwipsPerPixelY)};
@@ -123,10 +123,6 @@ FrameSide CoverSide(frmVendaro& w) {
 }
 
 double R(double v) { return std::nearbyint(v); }
-double Num(const pugi::xml_node& e, const char* name) {
-    const QString t = platform::Attr(e, name);
-    return platform::IsNumeric(t) ? platform::CDbl(t) : 0.0;
-}
 
 void Build(const FrameSide& side, pugi::xml_node e, int index, bool bOverview, bool bReuse) {
     if (iMaxPic < 1 || index < 1) return;
@@ -154,7 +150,7 @@ void Build(const FrameSide& side, pugi::xml_node e, int index, bool bOverview, b
 
     // 2, 3. Frame box, above the frames built before it.
     const double s = bOverview ? double(fScale) : double(fResz) * side.zoom;
-    g.Step([&] { frm.Move(R(Num(e, "LEFT") * s), R(Num(e, "TOP") * s), R(Num(e, "WIDTH") * s), R(Num(e, "HEIGHT") * s)); });
+    g.Step([&] { frm.Move(R(AttrNumber(e, "LEFT") * s), R(AttrNumber(e, "TOP") * s), R(AttrNumber(e, "WIDTH") * s), R(AttrNumber(e, "HEIGHT") * s)); });
     g.Step([&] { shp.Move(0, 0, frm.Width(), frm.Height()); });
     g.Step([&] { frm.ZOrder(0); });
 
@@ -183,9 +179,7 @@ void Build(const FrameSide& side, pugi::xml_node e, int index, bool bOverview, b
                             side.pic(index).LoadPictureFile(path);
                         placed = true;
                     } catch (const std::exception&) {
-                        platform::MsgBox(QStringLiteral("Error loading picture '") + sAlbumsRoot + sAlbumName + u'\\' + file +
-                                             QStringLiteral("'."),
-                                         platform::vbCritical, sBrandName);
+                        modVendaroExtra::ReportUnloadablePicture(file);
                     }
                 }
             }
@@ -303,11 +297,11 @@ void Build(const FrameSide& side, pugi::xml_node e, int index, bool bOverview, b
         frm.SetVisible(false);
         const int bw = shp.BorderWidth();
         g.Step([&] {
-            if (bOverview) frm.Move(frm.Left(), frm.Top(), R(Num(e, "WIDTH2") * fScale), R(Num(e, "HEIGHT2") * fScale));
+            if (bOverview) frm.Move(frm.Left(), frm.Top(), R(AttrNumber(e, "WIDTH2") * fScale), R(AttrNumber(e, "HEIGHT2") * fScale));
             else {
                 const double grow = bordered ? 1 : 0;
-                frm.Move(frm.Left(), frm.Top(), R(Num(e, "WIDTH2") * s + grow * 2 * bw * tx),
-                         R(Num(e, "HEIGHT2") * s + grow * 2 * bw * ty));
+                frm.Move(frm.Left(), frm.Top(), R(AttrNumber(e, "WIDTH2") * s + grow * 2 * bw * tx),
+                         R(AttrNumber(e, "HEIGHT2") * s + grow * 2 * bw * ty));
             }
         });
         g.Step([&] {

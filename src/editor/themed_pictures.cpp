@@ -16,6 +16,7 @@
 #include "editor/clipart_frames.h"
 #include "editor/frm_vendaro.h"
 #include "editor/interaction/interaction_state.h"
+#include "editor/picture_reports.h"
 #include "editor/vendaro_extra.h"
 #include "imaging/rotate_image.h"
 #include "platform/dialogs.h"
@@ -33,13 +34,8 @@ namespace {
 // Back colour of a page whose edit-mode foreground is a still picture.
 const QString kUnderForeground = QStringLiteral("D6D3CE");
 
-double Num(const pugi::xml_node& e, const char* name) {
-    const QString t = platform::Attr(e, name);
-    return platform::IsNumeric(t) ? platform::CDbl(t) : 0.0;
-}
-
 void Place(platform::Control& c, const pugi::xml_node& e, double scale) {
-    const auto r = [&](const char* name) { return int32_t(std::nearbyint(Num(e, name) * scale)); };
+    const auto r = [&](const char* name) { return int32_t(std::nearbyint(AttrNumber(e, name) * scale)); };
     MoveControl(c, r("LEFT"), r("TOP"), r("WIDTH"), r("HEIGHT"));
 }
 
@@ -65,8 +61,7 @@ void LoadThemedPicture(platform::Image& pic, const QString& file, platform::Guar
         pic.LoadPictureFile(path);
     } catch (const std::exception&) {
         pic.SetPicture(QImage());
-        platform::MsgBox(QStringLiteral("Error loading picture '") + sAlbumsRoot + sAlbumName + u'\\' + file + QStringLiteral("'."),
-                         platform::vbCritical, sBrandName);
+        modVendaroExtra::ReportUnloadablePicture(file);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "editor/page_look.h"
 #include "editor/picture_frames.h"
 #include "editor/picture_lists.h"
+#include "editor/picture_reports.h"
 #include "editor/themed_pictures.h"
 #include "layouts/frame_slots.h"
 #include "layouts/layout_library.h"
@@ -47,7 +48,7 @@ std::optional<QRectF> FrameRect(const platform::PictureBox& canvas, const pugi::
     for (int i = 0; i < 4; ++i) {
         const QString text = platform::Attr(e, names[i]);
         if (!platform::IsNumeric(text)) return std::nullopt;
-        v[i] = platform::CDbl(text) * scale;
+        v[i] = AttrNumber(e, names[i]) * scale;
     }
     return QRectF(canvas.PixelsToUnitsX(v[0], true), canvas.PixelsToUnitsY(v[1], true), canvas.PixelsToUnitsX(v[2], false),
                   canvas.PixelsToUnitsY(v[3], false));
@@ -96,6 +97,7 @@ pugi::xml_node ChildAt(const pugi::xml_node& root, int position) {
 
 void CreatePage(pugi::xml_node page, bool overview) {
     frmVendaro& w = frmVendaro::Instance();
+    const OnePictureReportPerFile pass;
     const int n = NrOf(page);
     if (n < 1 || !w.frmPage.Exists(n)) return;
     platform::PictureBox& canvas = w.frmPage(n);

@@ -1,9 +1,11 @@
 #include "platform/settings.h"
 
 #include "platform/errors.h"
+#include "platform/strings.h"
 
 #include <QSettings>
 
+#include <algorithm>
 #include <memory>
 
 namespace platform {
@@ -58,6 +60,12 @@ void DeleteSetting(const QString& appName, const QString& section, const QString
     auto store = openStore(appName);
     store->remove(groupKey(section, key));
     store->sync();
+}
+
+int32_t GetSettingInRange(const QString& appName, const QString& section, const QString& key, int32_t defaultValue,
+                          int32_t lo, int32_t hi) {
+    const double v = CDbl(GetSetting(appName, section, key, QString::number(defaultValue)));
+    return CLng(std::clamp(v, double(lo), double(hi)));
 }
 
 void SetSettingsFolder(const QString& folder) { folderOverride() = folder; }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace platform {
 
 QString GetSetting(const QString& appName, const QString& section, const QString& key,
@@ -11,6 +13,12 @@ QString GetSetting(const QString& appName, const QString& section, const QString
 void SaveSetting(const QString& appName, const QString& section, const QString& key, const QString& value);
 // Removes a key, or the whole section when key is empty.
 void DeleteSetting(const QString& appName, const QString& section, const QString& key = {});
+
+// A whole-number setting held to [lo, hi] (defaultValue when the key is absent): a hand-edited store
+// cannot size windows, grids or pictures beyond reason. A number of any size is taken as its nearest
+// bound; text that is no number raises 13, as CInt does.
+int32_t GetSettingInRange(const QString& appName, const QString& section, const QString& key, int32_t defaultValue,
+                          int32_t lo, int32_t hi);
 
 // Keeps the store under this folder (for tests); an empty folder restores the user's default.
 void SetSettingsFolder(const QString& folder);

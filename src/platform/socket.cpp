@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace platform {
 
@@ -16,6 +17,8 @@ void Winsock::reset() {
     if (!m_socket) return;
     QTcpSocket* s = m_socket;
     m_socket = nullptr;
+    if (m_timer) QObject::disconnect(m_timer, nullptr, nullptr, nullptr);
+    m_timer = nullptr;
     QObject::disconnect(s, nullptr, nullptr, nullptr);
     s->abort();
     // A handler of this socket may be what destroys it: the object goes once that signal is done.
@@ -32,8 +35,17 @@ void Winsock::Connect(const QString& host, int port) {
     m_endState = sckClosed;
     auto* s = new QTcpSocket;
     m_socket = s;
+    m_timer = new QTimer(s);
+    m_timer->setSingleShot(true);
+    QObject::connect(m_timer, &QTimer::timeout, s, [this, s] {
+        if (s != m_socket || s->state() == QAbstractSocket::UnconnectedState) return; // ended otherwise
+        m_endState = sckError; // before the abort, whose disconnection would count as the server's
+        s->abort();
+    });
+    m_timer->start(TimeoutMs > 0 ? TimeoutMs : kDefaultWebTimeoutMs);
     QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
         if (s != m_socket) return;
+        if (m_timer) m_timer->stop(); // answered
         fire("DataArrival", static_cast<long>(s->bytesAvailable()));
     });
     QObject::connect(s, &QTcpSocket::disconnected, s, [this, s] {

@@ -5,14 +5,20 @@
 // same guard as control events: an error inside a handler is reported as "<owner>:<name>_<Event>"
 // and never passed on.
 //
+// A connection that brings nothing within TimeoutMs of Connect (the host does not answer, or never
+// greets) is dropped and ends in the error state, as every network request ends in time.
+//
 // The socket belongs to whoever holds the object; destroying it (its window unloads) drops the
 // connection and fires nothing more, also when that happens inside one of its own handlers.
+
+#include "platform/web.h"
 
 #include <QString>
 
 #include <functional>
 
 class QTcpSocket;
+class QTimer;
 
 namespace platform {
 
@@ -50,6 +56,8 @@ public:
 
     // Something arrived; bytesTotal is what is waiting to be read. Fires again for later arrivals.
     std::function<void(long bytesTotal)> DataArrival;
+    // How long a Connect waits for the first data; 0 or less: the default of every request.
+    int TimeoutMs = kDefaultWebTimeoutMs;
 
 private:
     void reset();
@@ -61,6 +69,7 @@ private:
     int m_port = 0;
     int m_endState = sckClosed; // what an unconnected socket reports: closed, closing or error
     QTcpSocket* m_socket = nullptr;
+    QTimer* m_timer = nullptr; // the wait for the first data; a child of m_socket
 };
 
 } // namespace platform

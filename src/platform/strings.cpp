@@ -260,6 +260,11 @@ int32_t CLng(double v) {
 
 int32_t CLng(const QString& s) { return CLng(requireNumber(s)); }
 
+int32_t SaturatingLong(double v) {
+    if (std::isnan(v)) return 0;
+    return static_cast<int32_t>(std::clamp(roundHalfEven(v), -2147483648.0, 2147483647.0));
+}
+
 uint8_t CByte(double v) {
     if (std::isnan(v)) Raise(errOverflow);
     const double r = roundHalfEven(v);

@@ -56,6 +56,9 @@ int16_t CInt(const QString& s);
 int32_t CLng(double v);
 int32_t CLng(const QString& s);
 uint8_t CByte(double v);
+// CLng for numbers that must not fail: rounded half to even, NaN as 0, a value beyond the 32-bit
+// range as its nearest end.
+int32_t SaturatingLong(double v);
 bool CBool(const QString& s);
 // The leading number of a text: blanks are skipped, reading stops at the first character that cannot
 // continue the number; "" and non-numbers give 0. Understands &H and &O prefixes.

@@ -25,6 +25,8 @@ struct WebTransfer {
     char errbuf[CURL_ERROR_SIZE] = {};
     QElapsedTimer clock;
     int timeoutMs = kDefaultWebTimeoutMs;
+    qsizetype maxBytes = kDefaultReplyLimitBytes;
+    bool tooLarge = false; // the body went past maxBytes and the transfer was stopped
     bool attached = false; // in the thread's transfer set
     bool done = false;
     CURLcode result = CURLE_OK;
@@ -47,8 +49,15 @@ void initCurl() {
 }
 
 size_t collect(char* data, size_t size, size_t count, void* target) {
-    static_cast<QByteArray*>(target)->append(data, static_cast<qsizetype>(size * count));
-    return size * count;
+    auto* t = static_cast<WebTransfer*>(target);
+    const size_t n = size * count;
+    // Taking less than was offered makes curl end the transfer with a write error.
+    if (n > static_cast<size_t>(t->maxBytes - t->body.size())) {
+        t->tooLarge = true;
+        return 0;
+    }
+    t->body.append(data, static_cast<qsizetype>(n));
+    return n;
 }
 
 std::function<int(const QString&)>& openerSlot() {
@@ -128,10 +137,11 @@ namespace {
 
 int effectiveTimeout(int timeoutMs) { return timeoutMs > 0 ? timeoutMs : kDefaultWebTimeoutMs; }
 
-std::shared_ptr<WebTransfer> startTransfer(const QString& url, int timeoutMs, bool headOnly) {
+std::shared_ptr<WebTransfer> startTransfer(const QString& url, int timeoutMs, bool headOnly, qsizetype maxBytes) {
     initCurl();
     auto t = std::make_shared<WebTransfer>();
     t->timeoutMs = effectiveTimeout(timeoutMs);
+    t->maxBytes = maxBytes > 0 ? maxBytes : kDefaultReplyLimitBytes;
     t->address = url.toUtf8();
     t->clock.start();
     t->easy = curl_easy_init();
@@ -144,7 +154,10 @@ std::shared_ptr<WebTransfer> startTransfer(const QString& url, int timeoutMs, bo
     curl_easy_setopt(easy, CURLOPT_PRIVATE, t.get());
     curl_easy_setopt(easy, CURLOPT_URL, t->address.constData());
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t->body);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
+    // A reply that announces a longer body is refused before any of it is read; the head of a page
+    // announces the page, which is not read.
+    if (!headOnly) curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->maxBytes));
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errbuf);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
@@ -175,7 +188,9 @@ void waitFor(WebTransfer& t) {
 HttpReply finish(WebTransfer& t) {
     TransferSet::ofThread().detach(t);
     HttpReply reply;
-    if (t.result == CURLE_OK) {
+    if (t.tooLarge || t.result == CURLE_FILESIZE_EXCEEDED) {
+        reply.error = QStringLiteral("The reply is longer than %1 bytes.").arg(t.maxBytes);
+    } else if (t.result == CURLE_OK) {
         reply.ok = true;
         curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &reply.status);
         reply.body = std::move(t.body);
@@ -192,8 +207,8 @@ HttpReply finish(WebTransfer& t) {
 
 void RunWebTransfers() { TransferSet::ofThread().run(0); }
 
-HttpReply HttpGet(const QString& url, int timeoutMs, bool headOnly) {
-    const auto t = startTransfer(url, timeoutMs, headOnly);
+HttpReply HttpGet(const QString& url, int timeoutMs, bool headOnly, qsizetype maxBytes) {
+    const auto t = startTransfer(url, timeoutMs, headOnly, maxBytes);
     waitFor(*t);
     return finish(*t);
 }
@@ -208,13 +223,14 @@ QString Inet::OpenURL(const QString& url) {
     // the control.
     const std::shared_ptr<detail::InetState> state = m_state;
     const int timeoutMs = RequestTimeoutMs;
+    const qsizetype maxBytes = MaxReplyBytes;
     // One request at a time: a control still busy with an earlier request (one whose caller is
     // waiting further down, when this call comes from an event handler) waits for it to end first.
     while (const auto earlier = state->current) {
         if (earlier->done) break;
         waitFor(*earlier);
     }
-    const auto mine = startTransfer(url, timeoutMs, false);
+    const auto mine = startTransfer(url, timeoutMs, false, maxBytes);
     state->current = mine;
     waitFor(*mine);
     if (state->current == mine) state->current.reset();

@@ -11,6 +11,9 @@
 namespace platform {
 
 inline constexpr int kDefaultWebTimeoutMs = 15000;
+// The most a reply's body may hold unless a request asks for less; a longer reply fails the request
+// instead of filling the memory.
+inline constexpr qsizetype kDefaultReplyLimitBytes = 1 << 20;
 
 struct HttpReply {
     bool ok = false;     // a reply arrived (any status)
@@ -21,8 +24,10 @@ struct HttpReply {
 
 // GET with a time-out for the whole request (0 or less: the default); window events keep being
 // handled while it runs, and a request started from one of them runs beside this one.
-// headOnly asks only for the reply's head (enough to know that an address opens).
-HttpReply HttpGet(const QString& url, int timeoutMs = kDefaultWebTimeoutMs, bool headOnly = false);
+// headOnly asks only for the reply's head (enough to know that an address opens). A body longer than
+// maxBytes (0 or less: the default limit) fails the request.
+HttpReply HttpGet(const QString& url, int timeoutMs = kDefaultWebTimeoutMs, bool headOnly = false,
+                  qsizetype maxBytes = kDefaultReplyLimitBytes);
 
 // Moves the thread's requests on without waiting. DoEvents calls it, so that a loop that waits for a
 // request while letting events run sees the request end.
@@ -39,6 +44,7 @@ public:
     enum Protocol { icUnknown = 0, icDefault = 1, icFTP = 2, icReserved = 3, icHTTP = 4, icHTTPS = 5 };
     int Protocol = icDefault;
     int RequestTimeoutMs = kDefaultWebTimeoutMs; // 0 or less: the default time-out
+    qsizetype MaxReplyBytes = kDefaultReplyLimitBytes; // a longer reply fails; 0 or less: the default
 
     Inet();
     ~Inet();

@@ -34,28 +34,83 @@ QByteArray asUtf8(const QByteArray& bytes) {
     }
     return bytes;
 }
+
+// The first node nested deeper than kMaxXmlNesting, found without recursion; null when none is.
+pugi::xml_node NodeTooDeep(const pugi::xml_document& doc) {
+    int depth = 1;
+    pugi::xml_node n = doc.first_child();
+    while (n) {
+        if (depth > kMaxXmlNesting) return n;
+        if (n.first_child()) {
+            n = n.first_child();
+            ++depth;
+            continue;
+        }
+        while (n && !n.next_sibling()) {
+            n = n.parent();
+            --depth;
+        }
+        if (n) n = n.next_sibling();
+    }
+    return {};
+}
+
+// Up to kXmlExcerptChars characters of the line on each side of the offset.
+QString Excerpt(const QByteArray& bytes, qsizetype lineStart, qsizetype offset, qsizetype lineEnd) {
+    const QString dots = QStringLiteral("...");
+    // A character takes at most four bytes: this many always hold enough of them.
+    const qsizetype span = 4 * kXmlExcerptChars + 4;
+    const qsizetype from = std::max(lineStart, offset - span);
+    QString before = QString::fromUtf8(bytes.mid(from, offset - from));
+    bool cutBefore = from > lineStart;
+    if (before.size() > kXmlExcerptChars) {
+        before = before.right(kXmlExcerptChars);
+        cutBefore = true;
+    }
+    if (cutBefore && !before.isEmpty() && before.front().isLowSurrogate()) before.remove(0, 1);
+    const qsizetype to = std::min(lineEnd, offset + span);
+    QString after = QString::fromUtf8(bytes.mid(offset, to - offset));
+    bool cutAfter = to < lineEnd;
+    if (after.size() > kXmlExcerptChars) {
+        after.truncate(kXmlExcerptChars);
+        cutAfter = true;
+    }
+    if (cutAfter && !after.isEmpty() && after.back().isHighSurrogate()) after.chop(1);
+    return (cutBefore ? dots : QString()) + before + after + (cutAfter ? dots : QString());
+}
 } // namespace
+
+void XmlDocument::fail(const QByteArray& bytes, qsizetype at, long code, const QString& reason) {
+    m_doc.reset();
+    m_error = {};
+    m_error.errorCode = code;
+    m_error.reason = reason;
+    // Line and position of the offset, and the text around it on that line.
+    const qsizetype offset = std::clamp<qsizetype>(at, 0, bytes.size());
+    const QByteArrayView before(bytes.constData(), offset);
+    m_error.line = before.count('\n') + 1;
+    const qsizetype lineStart = before.lastIndexOf('\n') + 1;
+    m_error.linepos = QString::fromUtf8(before.sliced(lineStart)).size() + 1;
+    qsizetype lineEnd = bytes.indexOf('\n', lineStart);
+    if (lineEnd < 0) lineEnd = bytes.size();
+    if (lineEnd > lineStart && bytes[lineEnd - 1] == '\r') --lineEnd;
+    m_error.srcText = Excerpt(bytes, lineStart, std::min(offset, lineEnd), lineEnd);
+}
 
 bool XmlDocument::loadBuffer(const QByteArray& utf8) {
     m_error = {};
     const QByteArray bytes = utf8.startsWith("\xEF\xBB\xBF") ? utf8.mid(3) : utf8;
     const pugi::xml_parse_result r = m_doc.load_buffer(bytes.constData(), bytes.size(), kParseOptions, pugi::encoding_utf8);
-    if (r) return true;
-    m_doc.reset();
-    m_error.errorCode = static_cast<long>(r.status);
-    m_error.reason = QString::fromUtf8(r.description());
-    // Line and position of the offset, and that line's text.
-    const qsizetype offset = std::clamp<qsizetype>(r.offset, 0, bytes.size());
-    const QByteArray before = bytes.left(offset);
-    m_error.line = before.count('\n') + 1;
-    const auto lineStart = before.lastIndexOf('\n') + 1;
-    m_error.linepos = QString::fromUtf8(before.mid(lineStart)).size() + 1;
-    auto lineEnd = bytes.indexOf('\n', lineStart);
-    if (lineEnd < 0) lineEnd = bytes.size();
-    QByteArray src = bytes.mid(lineStart, lineEnd - lineStart);
-    if (src.endsWith('\r')) src.chop(1);
-    m_error.srcText = QString::fromUtf8(src);
-    return false;
+    if (!r) {
+        fail(bytes, static_cast<qsizetype>(r.offset), static_cast<long>(r.status), QString::fromUtf8(r.description()));
+        return false;
+    }
+    if (const pugi::xml_node deep = NodeTooDeep(m_doc)) {
+        fail(bytes, static_cast<qsizetype>(deep.offset_debug()), kXmlNestedTooDeep,
+             QStringLiteral("Elements are nested more than %1 levels deep.").arg(kMaxXmlNesting));
+        return false;
+    }
+    return true;
 }
 
 bool XmlDocument::LoadXML(const QString& text) { return loadBuffer(text.toUtf8()); }
@@ -77,7 +132,8 @@ bool XmlDocument::Load(const QString& path) {
         void* buffer = pugi::get_memory_allocation_function()(static_cast<size_t>(size));
         if (buffer && f.read(static_cast<char*>(buffer), size) == size) {
             m_error = {};
-            if (m_doc.load_buffer_inplace_own(buffer, static_cast<size_t>(size), kParseOptions, pugi::encoding_utf8))
+            if (m_doc.load_buffer_inplace_own(buffer, static_cast<size_t>(size), kParseOptions, pugi::encoding_utf8) &&
+                !NodeTooDeep(m_doc))
                 return true;
             // Parsing in place changed the text: read it again for the error's line and position.
             f.seek(0);

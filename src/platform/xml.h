@@ -10,12 +10,22 @@
 
 namespace platform {
 
+// Documents nested deeper than this are refused: real albums, covers and layouts nest a handful of
+// levels, and a deeper tree would only exhaust the stack of the routines that walk it.
+inline constexpr int kMaxXmlNesting = 256;
+// The error code of a document refused for its nesting.
+inline constexpr long kXmlNestedTooDeep = -2;
+// Characters of the source shown on either side of an error's position.
+inline constexpr int kXmlExcerptChars = 80;
+
 // The five details of a parse error that the editor shows.
 struct XmlParseError {
     long errorCode = 0;  // 0 when the last load succeeded
     long line = 0;       // 1-based
     long linepos = 0;    // 1-based
-    QString srcText;     // the line of the source on which the error stands
+    // The source around the error on its line: up to kXmlExcerptChars characters either side, with
+    // "..." where the line goes on (documents are often one long line).
+    QString srcText;
     QString reason;
 };
 
@@ -24,7 +34,8 @@ void SetSaveFailureForTesting(std::function<bool(const QString& path)> fails);
 
 class XmlDocument {
 public:
-    // Parses text; on failure the document is empty and parseError() tells why.
+    // Parses text; on failure the document is empty and parseError() tells why. A document nested
+    // deeper than kMaxXmlNesting fails as a parse error would.
     bool LoadXML(const QString& text);
     bool Load(const QString& path);
     // Writes the document through a temporary file renamed over the target; raises 75 on failure.
@@ -44,6 +55,7 @@ public:
 
 private:
     bool loadBuffer(const QByteArray& utf8);
+    void fail(const QByteArray& bytes, qsizetype offset, long code, const QString& reason);
     pugi::xml_document m_doc;
     XmlParseError m_error;
 };

@@ -206,6 +206,21 @@ TEST_F(UpdateCheckTest, OnlyAGreetingThatBeginsWith220ConfirmsTheUploadServer) {
     }
 }
 
+TEST_F(UpdateCheckTest, AnUploadServerThatNeverGreetsIsDroppedAfterTheWebTimeOut) {
+    LocalHttpServer service("<REPLY TYPE=\"OK\"/>");
+    UploadServer silent(""); // takes the connection and says nothing
+    useService(service);
+    useUpload(silent);
+    iWebTimeoutMs = 300;
+
+    frmAbout& f = runStartup();
+    ASSERT_TRUE(RunEventsUntil([&] { return silent.connections == 1; }));
+    ASSERT_TRUE(RunEventsUntil([&] { return f.Winsock1 && f.Winsock1->State() == platform::sckError; }));
+    EXPECT_EQ(sFTPServer, QStringLiteral("set by the main window"));
+    EXPECT_TRUE(errors.empty());
+    frmAbout::Instance().Unload();
+}
+
 TEST_F(UpdateCheckTest, TheRequestCarriesLanguageAndEditionPercentEncoded) {
     writeTextFile(TextFile(QStringLiteral("nNimbara"), QStringLiteral("a b&c=d")));
     LocalHttpServer service("<REPLY TYPE=\"OK\"/>");

@@ -49,6 +49,15 @@ TEST_F(WebTest, OpenUrlReturnsTheReplyOrNothing) {
     EXPECT_FALSE(inet.StillExecuting());
 }
 
+TEST_F(WebTest, AServiceReplyLongerThanAnyAnswerFailsLikeAnUnansweredRequest) {
+    for (const qsizetype size : {kServiceReplyLimitBytes, kServiceReplyLimitBytes + 1}) {
+        testsupport::LocalHttpServer server(QByteArray(size, 'x'));
+        platform::Inet inet;
+        EXPECT_EQ(OpenURL(inet, server.url()).size(), size <= kServiceReplyLimitBytes ? size : 0) << size;
+    }
+    EXPECT_TRUE(Dialogs().shown.isEmpty());
+}
+
 TEST_F(WebTest, BrowserResultsAndTheirMessages) {
     const struct {
         int result;

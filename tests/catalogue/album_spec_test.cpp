@@ -107,12 +107,13 @@ INSTANTIATE_TEST_SUITE_P(
         ResolutionCase{"PX90X30", "300", 200, 100}, ResolutionCase{"PT60X40", nullptr, 200, 100},
         // Any code that contains "CV", known or not.
         ResolutionCase{"XCVX", "250", 200, 50},
-        // Books take the setting, default 200, within the start-up's bounds of 50 and 300.
+        // Books take the setting, default 200, held to 50..300.
         ResolutionCase{"20A4", nullptr, 50, 200}, ResolutionCase{"20A4", "400", 200, 300},
         ResolutionCase{"20A4", "250", 200, 250}, ResolutionCase{"20A4", "72", 200, 72},
         ResolutionCase{"20A4", "300", 200, 300}, ResolutionCase{"20A4", "50", 200, 50},
         ResolutionCase{"20A4", "0", 200, 50}, ResolutionCase{"20A4", "49", 200, 50},
-        ResolutionCase{"20A4", "-300", 200, 50},
+        ResolutionCase{"20A4", "-300", 200, 50}, ResolutionCase{"20A4", "10", 200, 50},
+        ResolutionCase{"20A4", "1e12", 200, 300}, ResolutionCase{"20A4", "-1e12", 200, 50},
         // A setting that is not a number keeps the previous value, still bounded.
         ResolutionCase{"20A4", "abc", 150, 150}, ResolutionCase{"20A4", "abc", 450, 300},
         ResolutionCase{"20A4", "abc", 0, 50}));

@@ -118,6 +118,34 @@ TEST(DrawDefaultsTest, ANewAlbumsRootStartsWhiteExceptTheBackgroundCalendars) {
     EXPECT_EQ(calendar.join(u' '), QStringLiteral("BACKGROUND=White.jpg PAPERCOLOR= BORDERCOLOR= BORDERWIDTH="));
 }
 
+TEST(AlbumVocabularyTest, AbsurdNumbersOfAttributesAreHeldWithinTheirBound) {
+    const int32_t most = int32_t(kMaxAttributeNumber);
+    const struct {
+        const char* text;
+        double number;
+        int32_t leading;
+    } cases[] = {
+        {"1e12", kMaxAttributeNumber, most},
+        {"-1e12", -kMaxAttributeNumber, -most},
+        {"1e308", kMaxAttributeNumber, most},
+        {"inf", 0, 0},
+        {"-inf", 0, 0},
+        {"nan", 0, 0},
+        {"74000", 74000, 74000},
+        {"-250.5", -250.5, -250},
+        {"12abc", 0, 12},
+        {"", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        platform::XmlDocument doc;
+        pugi::xml_node e = doc.ResetWithRoot("PICTURE");
+        platform::SetAttr(e, "WIDTH", QString::fromLatin1(c.text));
+        EXPECT_EQ(AttrNumber(e, "WIDTH"), c.number);
+        EXPECT_EQ(AttrLeadingWhole(e, "WIDTH"), c.leading);
+    }
+}
+
 TEST(AlbumVocabularyTest, OnlyAOneIsAFlagThatIsOn) {
     platform::XmlDocument doc;
     ASSERT_TRUE(doc.LoadXML(QStringLiteral("<PICTURE ELLIPSE=\"1\" SHADOW=\"\" ROUNDRECT=\"0\" POLYGON=\"true\"/>")));

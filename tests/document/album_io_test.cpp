@@ -127,6 +127,34 @@ TEST_F(AlbumIoTest, AnUnreadableAlbumDocumentEndsTheLoadWithItsMessage) {
     }
 }
 
+TEST_F(AlbumIoTest, AHostileAlbumIsRefusedWithABoundedMessage) {
+    // Generated here: nesting far beyond any album, and a truncated one-line album of a megabyte.
+    QByteArray deep = "<ALBUM PAGETYPE=\"20A4\"><PAGE NR=\"1\">";
+    for (int i = 0; i < 300000; ++i) deep += "<B>";
+    for (int i = 0; i < 300000; ++i) deep += "</B>";
+    deep += "</PAGE></ALBUM>";
+    QByteArray cut = "<ALBUM PAGETYPE=\"20A4\">";
+    while (cut.size() < 1000000) cut += "<PAGE NR=\"1\" BACKGROUND=\"White.jpg\"/>";
+    cut += "<PAGE NR=\"2";
+    for (const auto& [name, bytes] : {std::pair{"Deep", deep}, std::pair{"Cut", cut}}) {
+        SCOPED_TRACE(name);
+        const QString path = root.filePath(QStringLiteral("%1/%1.aml").arg(QString::fromLatin1(name)));
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+        f.close();
+        Dialogs().Reset();
+        hooks.clear();
+        EXPECT_FALSE(LoadAlbum(path));
+        EXPECT_FALSE(domAlbum.HasRoot());
+        EXPECT_TRUE(hooks.isEmpty());
+        ASSERT_EQ(Dialogs().shown.size(), 1);
+        EXPECT_TRUE(Dialogs().shown[0].prompt.contains(QStringLiteral("Line: 1\r\n")));
+        EXPECT_LT(Dialogs().shown[0].prompt.size(), 600);
+    }
+}
+
 TEST_F(AlbumIoTest, ACoverDocumentThatCannotBeReadDoesNotStopTheLoad) {
     QFile::remove(album("Trip/Trip.cml"));
     ASSERT_TRUE(LoadAlbum(album("Trip/Trip.aml")));

@@ -116,6 +116,39 @@ TEST_F(FrmVendaroStartupTest, TheSettingsAreAppliedWithTheirDefaultsAndLimits) {
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(FrmVendaroStartupTest, EveryNumericSettingIsHeldToItsRange) {
+    const struct {
+        const char* key;
+        const char* stored;
+        int read;
+        std::function<int(frmVendaro&)> value;
+    } cases[] = {
+        {"DPI", "1e12", 300, [](frmVendaro&) { return iDPI; }},
+        {"DPI", "-40000", 50, [](frmVendaro&) { return iDPI; }},
+        {"JPG", "5000", 100, [](frmVendaro&) { return iJPG; }},
+        {"GridSize", "0", 3, [](frmVendaro&) { return iGridSize; }},
+        {"GridSize", "-7", 3, [](frmVendaro&) { return iGridSize; }},
+        {"GridSize", "99999", 30, [](frmVendaro&) { return iGridSize; }},
+        {"GridSize", "15", 15, [](frmVendaro&) { return iGridSize; }},
+        {"Rows", "40000", 99, [](frmVendaro& m) { return int(m.ThumbRows()); }},
+        {"Rows", "0", 1, [](frmVendaro& m) { return int(m.ThumbRows()); }},
+        {"Cols", "-3", 1, [](frmVendaro& m) { return int(m.ThumbCols()); }},
+        {"Cols", "1e9", 99, [](frmVendaro& m) { return int(m.ThumbCols()); }},
+        {"Size", "1e12", 512, [](frmVendaro& m) { return int(m.ThumbSize()); }},
+        {"Size", "2", 16, [](frmVendaro& m) { return int(m.ThumbSize()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.stored);
+        platform::DeleteSetting(QStringLiteral("Vendaro"), QStringLiteral("Settings"));
+        store("Auto", QStringLiteral("False"));
+        store(c.key, QString::fromLatin1(c.stored));
+        frmVendaro& main = start();
+        EXPECT_EQ(c.value(main), c.read);
+        main.Unload();
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(FrmVendaroStartupTest, StoredValuesReachTheirPlacesAndABadOneIsReported) {
     store("Snap2Grid", QStringLiteral("True"));
     store("Thumbnails", QStringLiteral("False"));

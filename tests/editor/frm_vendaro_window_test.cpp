@@ -100,6 +100,13 @@ TEST(FrmVendaroPanes, RatiosAreStoredWithAPointAndReadWithEither) {
     EXPECT_EQ(RatioFromText(RatioToText(1.0f / 3)), 1.0f / 3);
     EXPECT_FALSE(RatioFromText(QStringLiteral("half")).has_value());
     EXPECT_FALSE(RatioFromText(QString()).has_value());
+    // A ratio is a part of the window.
+    const struct {
+        const char* stored;
+        std::optional<float> read;
+    } bounded[] = {{"5000", 1.0f}, {"1000", 1.0f}, {"1", 1.0f}, {"-2", 0.0f}, {"inf", 1.0f},
+                   {"-inf", 0.0f}, {"nan", std::nullopt}, {"1e40", std::nullopt}};
+    for (const auto& c : bounded) EXPECT_EQ(RatioFromText(QString::fromLatin1(c.stored)), c.read) << c.stored;
 }
 
 // --- grids ---------------------------------------------------------------------------------------

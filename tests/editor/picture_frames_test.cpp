@@ -7,12 +7,15 @@
 #include "document/album_state.h"
 #include "editor/canvas/view_state.h"
 #include "editor/picture_frames.h"
+#include "editor/picture_reports.h"
 #include "editor/vendaro_extra.h"
 #include "platform/files.h"
 #include "platform/xml.h"
 
 #include <QColor>
 #include <QImage>
+
+#include <cmath>
 
 namespace {
 
@@ -151,6 +154,60 @@ TEST_F(PictureFramesTest, SlotsCountPicturesAloneAndSurplusIsLeftOutAndReported)
     EXPECT_FALSE(main.frmPicPage.Exists(iMaxPic + 1)) << "the surplus would take page 2's first slot";
     ASSERT_FALSE(errors.empty());
     for (const auto& e : errors) EXPECT_EQ(e.location, QStringLiteral("modVendaroExtra:CreatePage")) << e.location.toStdString();
+}
+
+TEST_F(PictureFramesTest, AbsurdNumbersPlaceTheFrameWithinTheirBound) {
+    for (const char* v : {"1e12", "-1e12", "1e308", "inf", "nan"}) {
+        SCOPED_TRACE(v);
+        const QByteArray n(v);
+        frmVendaro& main = openAlbum("<PICTURE LEFT=\"" + n + "\" TOP=\"" + n + "\" WIDTH=\"" + n + "\" HEIGHT=\"500\"/>");
+        buildEdit(main);
+        ASSERT_TRUE(main.frmPicPage.Exists(1));
+        const platform::PictureBox& frame = main.frmPicPage(1);
+        const double most = kMaxAttributeNumber * double(fResz) * fZoom + 1; // in twips
+        for (const double x : {frame.LeftTwips(), frame.TopTwips(), frame.WidthTwips()}) {
+            EXPECT_TRUE(std::isfinite(x));
+            EXPECT_LE(std::abs(x), most);
+        }
+        main.Unload();
+    }
+}
+
+TEST_F(PictureFramesTest, OneUnreadablePictureInManyFramesIsReportedOncePerBuild) {
+    // Five frames take the broken file, under two spellings of its name, and one a second broken file.
+    QByteArray frames;
+    for (const char* file : {"Broken.jpg", "BROKEN.jpg", "Broken.jpg", "Other.jpg", "BROKEN.jpg", "Broken.jpg"})
+        frames += "<PICTURE LEFT=\"0\" TOP=\"0\" WIDTH=\"500\" HEIGHT=\"500\" FILE=\"" + QByteArray(file) + "\"/>";
+    loadSized();
+    const QString folder = sAlbumsRoot + QStringLiteral("Frames");
+    QDir().mkpath(platform::NativePath(folder));
+    writeFile(platform::NativePath(folder + QStringLiteral("/Broken.jpg")), "no picture");
+    writeFile(platform::NativePath(folder + QStringLiteral("/Other.jpg")), "no picture either");
+    const auto shown = [] {
+        QStringList prompts;
+        for (const auto& d : testsupport::Dialogs().shown) prompts << d.prompt;
+        return prompts;
+    };
+    const QStringList once = {QStringLiteral("Error loading picture '") + folder + QStringLiteral("\\Broken.jpg'."),
+                              QStringLiteral("Error loading picture '") + folder + QStringLiteral("\\Other.jpg'.")};
+
+    // The album's build: the strip's pages.
+    testsupport::Dialogs().Reset();
+    frmVendaro& main = openAlbum(frames);
+    ASSERT_GE(iMaxPic, 6);
+    EXPECT_EQ(shown(), once);
+    // The page view's build is a pass of its own.
+    buildEdit(main);
+    testsupport::Dialogs().Reset();
+    main.UnloadPage(1);
+    modVendaroExtra::CreatePage(page(1), false);
+    EXPECT_EQ(shown(), once);
+    EXPECT_FALSE(main.picPage.Exists(1));
+    EXPECT_TRUE(errors.empty());
+    // Outside a pass each failure is told.
+    testsupport::Dialogs().Reset();
+    for (int k = 0; k < 2; ++k) modVendaroExtra::ReportUnloadablePicture(QStringLiteral("Broken.jpg"));
+    EXPECT_EQ(shown().size(), 2);
 }
 
 TEST_F(PictureFramesTest, TextFramesComeLastInTheirOwnSlotsAboveThePictures) {

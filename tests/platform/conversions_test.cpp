@@ -28,6 +28,19 @@ TEST(Conversions, CIntAndCLngRoundHalfToEven) {
     EXPECT_EQ(CLng(-2147483648.4), std::numeric_limits<int32_t>::min());
 }
 
+TEST(Conversions, SaturatingLongHoldsWhatCLngWouldRefuse) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double value;
+        int32_t expected;
+    } cases[] = {
+        {2.5, 2}, {-3.5, -4}, {1e12, std::numeric_limits<int32_t>::max()}, {-1e12, std::numeric_limits<int32_t>::min()},
+        {inf, std::numeric_limits<int32_t>::max()}, {-inf, std::numeric_limits<int32_t>::min()},
+        {std::numeric_limits<double>::quiet_NaN(), 0}, {2147483647.4, 2147483647},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SaturatingLong(c.value), c.expected) << c.value;
+}
+
 TEST(Conversions, OverflowRaises6) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::pair<const char*, std::function<void()>> cases[] = {

@@ -34,6 +34,28 @@ TEST(Settings, TextValuesRoundTrip) {
     }
 }
 
+TEST(Settings, ANumberIsHeldToItsRange) {
+    const struct {
+        const char* stored; // nullptr: absent
+        int read;           // 0: raises `error`
+        int error;
+    } cases[] = {
+        {nullptr, 200, 0}, {"120", 120, 0}, {" 120 ", 120, 0}, {"120.5", 120, 0}, {"121.5", 122, 0},
+        {"1e12", 300, 0},  {"-1e12", 50, 0}, {"50", 50, 0},   {"300", 300, 0},   {"&HFFFF", 50, 0},
+        {"abc", 0, errTypeMismatch}, {"", 0, errTypeMismatch}, {"1e400", 0, errOverflow},
+    };
+    const QString section = QStringLiteral("Ranges"), key = QStringLiteral("DPI");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "(absent)");
+        if (c.stored) SaveSetting(kApp, section, key, QString::fromLatin1(c.stored));
+        else DeleteSetting(kApp, section, key);
+        int32_t read = 0;
+        const ErrObject e = Try([&] { read = GetSettingInRange(kApp, section, key, 200, 50, 300); });
+        EXPECT_EQ(e.Number, c.error);
+        EXPECT_EQ(read, c.read);
+    }
+}
+
 TEST(Settings, MissingValueGivesTheDefault) {
     EXPECT_EQ(GetSetting(kApp, QStringLiteral("Nowhere"), QStringLiteral("Nothing"), QStringLiteral("dflt")),
               QStringLiteral("dflt"));

@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "platform/ui_test_util.h"
 
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -147,6 +148,37 @@ TEST(Winsock, AHandlerMayDestroyItsOwnSocket) {
     uitest::waitFor([] { return false; }, 100);
     uitest::flushEvents();
     EXPECT_EQ(calls, 1);
+}
+
+TEST(Winsock, AServerThatNeverAnswersIsDroppedAfterTheTimeOut) {
+    GreetingServer silent(""); // takes the connection and says nothing
+    Winsock sock;
+    sock.TimeoutMs = 200;
+    bool arrived = false;
+    sock.DataArrival = [&](long) { arrived = true; };
+    QElapsedTimer clock;
+    clock.start();
+    sock.Connect(QStringLiteral("127.0.0.1"), silent.port());
+    ASSERT_TRUE(uitest::waitFor([&] { return silent.connections == 1 && sock.State() == sckConnected; }));
+    ASSERT_TRUE(uitest::waitFor([&] { return sock.State() == sckError; }, 3000));
+    EXPECT_GE(clock.elapsed(), 150); // not at once (the timer may run a little early)
+    EXPECT_FALSE(arrived);
+    // The server sees the connection go; Close makes the socket usable again.
+    EXPECT_TRUE(uitest::waitFor([&] { return silent.last->state() == QAbstractSocket::UnconnectedState; }));
+    sock.Close();
+    EXPECT_EQ(sock.State(), sckClosed);
+}
+
+TEST(Winsock, AnAnsweredConnectionOutlivesTheTimeOut) {
+    GreetingServer server("220 ready\r\n");
+    Winsock sock;
+    sock.TimeoutMs = 100;
+    QString greeting;
+    sock.DataArrival = [&](long) { greeting += sock.GetData(); };
+    sock.Connect(QStringLiteral("127.0.0.1"), server.port());
+    ASSERT_TRUE(uitest::waitFor([&] { return !greeting.isEmpty(); }));
+    uitest::waitFor([] { return false; }, 300);
+    EXPECT_EQ(sock.State(), sckConnected);
 }
 
 } // namespace

@@ -169,6 +169,45 @@ TEST_F(WebTest, RepliesOfTheServer) {
     }
 }
 
+TEST_F(WebTest, AReplyLongerThanItsLimitFailsTheRequest) {
+    const QByteArray body(1000, 'x');
+    const QByteArray unannounced = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + body;
+    QByteArray chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+    for (int i = 0; i < 10; ++i) chunked += "64\r\n" + body.left(100) + "\r\n";
+    chunked += "0\r\n\r\n";
+    const struct {
+        const char* name;
+        QByteArray raw;
+        qsizetype limit;
+        bool ok;
+    } cases[] = {
+        {"announced, at the limit", okReply(body), 1000, true},
+        {"announced, one byte over", okReply(body), 999, false},
+        {"unannounced, at the limit", unannounced, 1000, true},
+        {"unannounced, over", unannounced, 300, false},
+        {"in chunks, over", chunked, 550, false},
+        {"in chunks, within", chunked, 4000, true},
+    };
+    Watchdog dog("HttpGet with a reply limit");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TinyServer server;
+        server.respond = [&](const QByteArray&, const QByteArray&) { return TinyServer::Answer{0, c.raw}; };
+        const HttpReply r = HttpGet(server.url("/big"), 3000, false, c.limit);
+        EXPECT_EQ(r.ok, c.ok) << r.error.toStdString();
+        EXPECT_EQ(r.body, c.ok ? body : QByteArray());
+        if (!c.ok) {
+            EXPECT_TRUE(r.error.contains(QString::number(c.limit))) << r.error.toStdString();
+        }
+
+        // The transfer control fails the same way: no text at all.
+        Inet inet;
+        inet.RequestTimeoutMs = 3000;
+        inet.MaxReplyBytes = c.limit;
+        EXPECT_EQ(inet.OpenURL(server.url("/big")), c.ok ? QString::fromLatin1(body) : QString());
+    }
+}
+
 TEST_F(WebTest, HeadOnlyAsksForTheHead) {
     Watchdog dog("HttpGet head only");
     TinyServer server;

@@ -72,6 +72,89 @@ TEST(Xml, ParseErrorGivesItsFiveDetails) {
     }
 }
 
+// Elements nested `depth` levels deep, the innermost empty.
+QByteArray nested(int depth) {
+    QByteArray text;
+    text.reserve(depth * 8);
+    for (int i = 0; i < depth; ++i) text += "<E>";
+    for (int i = 0; i < depth; ++i) text += "</E>";
+    return text;
+}
+
+TEST(Xml, DocumentsNestedDeeperThanTheLimitAreRefused) {
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath(QStringLiteral("deep.xml"));
+    const struct {
+        int depth;
+        bool loads;
+    } cases[] = {{kMaxXmlNesting - 1, true}, {kMaxXmlNesting, true}, {kMaxXmlNesting + 1, false}, {300000, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.depth);
+        const QByteArray text = nested(c.depth);
+        writeFile(path, text);
+        for (const bool fromFile : {false, true}) {
+            XmlDocument doc;
+            const bool loaded = fromFile ? doc.Load(path) : doc.LoadXML(QString::fromLatin1(text));
+            EXPECT_EQ(loaded, c.loads) << (fromFile ? "file" : "text");
+            EXPECT_EQ(doc.HasRoot(), c.loads);
+            if (c.loads) continue;
+            const XmlParseError& e = doc.parseError();
+            EXPECT_EQ(e.errorCode, kXmlNestedTooDeep);
+            EXPECT_FALSE(e.reason.isEmpty());
+            // The first element too deep: after kMaxXmlNesting openings of three characters.
+            EXPECT_EQ(e.line, 1);
+            EXPECT_EQ(e.linepos, 3 * kMaxXmlNesting + 2);
+            EXPECT_EQ(e.srcText.size(), 3 + 2 * kXmlExcerptChars + 3);
+        }
+    }
+}
+
+TEST(Xml, AnErrorOnALongLineShowsOnlyTheTextAroundIt) {
+    // A truncated one-line album: the error stands where the text ends.
+    QByteArray album = "<ALBUM>";
+    while (album.size() < 1000000) album += "<PAGE NR=\"1\" BACKGROUND=\"White.jpg\"/>";
+    album += "<PAGE NR=\"2";
+    const QString euros(200, QChar(0x20AC));                                   // three bytes each
+    const QString faces = QString::fromUtf8("\xF0\x9F\x98\x80").repeated(100); // two UTF-16 units each
+    const QString dots = QStringLiteral("...");
+    const struct {
+        const char* name;
+        QString text;
+        QString around; // what the excerpt holds next to the error
+        bool cutBefore, cutAfter;
+    } cases[] = {
+        {"a short line is shown whole", QStringLiteral("<A>\r\n  <B></C>\r\n</A>"), QStringLiteral("  <B></C>"), false, false},
+        {"an error near the start", QStringLiteral("<A></B>") + QString(300, u'x'), QStringLiteral("<A></B>xxx"), false, true},
+        {"an error near the end", QStringLiteral("<A>") + QString(300, u'x') + QStringLiteral("</B>"), QStringLiteral("xxx</B>"), true, false},
+        {"a megabyte line", QString::fromLatin1(album), QStringLiteral("/><PAGE NR=\"2"), true, false},
+        {"characters of three bytes", QStringLiteral("<A T=\"") + euros + QStringLiteral("\"></B>") + euros,
+         QChar(0x20AC) + QStringLiteral("\"></B>") + QChar(0x20AC), true, true},
+        {"characters beyond the basic plane", QStringLiteral("<A T=\"") + faces + QStringLiteral("\"></B>") + faces,
+         QStringLiteral("\"></B>"), true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        XmlDocument doc;
+        ASSERT_FALSE(doc.LoadXML(c.text));
+        const QString shown = doc.parseError().srcText;
+        EXPECT_TRUE(shown.contains(c.around)) << shown.toStdString();
+        EXPECT_EQ(shown.startsWith(dots), c.cutBefore) << shown.toStdString();
+        EXPECT_EQ(shown.endsWith(dots), c.cutAfter) << shown.toStdString();
+        EXPECT_LE(shown.size(), 2 * kXmlExcerptChars + 2 * dots.size());
+        // Whole characters of the line only, none of them broken by the cut.
+        QString inner = shown;
+        if (c.cutBefore) inner.remove(0, dots.size());
+        if (c.cutAfter) inner.chop(dots.size());
+        EXPECT_TRUE(c.text.contains(inner));
+        EXPECT_FALSE(inner.contains(QChar(QChar::ReplacementCharacter)));
+        const QList<uint> points = inner.toUcs4();
+        EXPECT_EQ(QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), points.size()), inner);
+        if (c.cutBefore && c.cutAfter) {
+            EXPECT_GE(inner.size(), 2 * kXmlExcerptChars - 2);
+        }
+    }
+}
+
 TEST(Xml, SuccessfulLoadClearsTheEarlierError) {
     XmlDocument doc;
     EXPECT_FALSE(doc.LoadXML(QStringLiteral("<A>")));
