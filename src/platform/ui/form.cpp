@@ -134,6 +134,15 @@ protected:
         if (m_form->IsLoaded()) m_form->FireFormEvent("Form_Resize", [&] { m_form->Form_Resize(); });
     }
     void closeEvent(QCloseEvent* e) override {
+        // Qt closes every window before it quits, and a refusal cancels the quit. A hidden window, one
+        // its form has let go, or one whose unload is under way (the main window ends the run from
+        // its Form_Unload) is closed without a further unload: the windows still loaded are unloaded
+        // after the loop.
+        if (isHidden() || m_form->widget() != this || m_form->m_inUnload) {
+            e->accept();
+            return;
+        }
+        // The unload hides the window itself, or keeps it when it is cancelled.
         e->ignore();
         m_form->closeRequested();
     }
