@@ -50,6 +50,15 @@ public:
     }
 };
 
+// Swallows every context-menu request to a widget before the widget makes its own menu of it.
+class StockContextMenuBlocker : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        return e->type() == QEvent::ContextMenu && watched->isWidgetType();
+    }
+};
+
 void bury(Graveyard* grave) {
     if (QCoreApplication::instance()) grave->deleteLater();
     else delete grave;
@@ -192,6 +201,7 @@ QWidget* Form::ClientWidget() const { return m_widget ? m_widget->client : nullp
 
 void Form::Load() {
     if (m_loaded) return;
+    BlockStockContextMenus();
     m_loaded = true;
     m_placed = false;
     m_widget = new FormWidget(this);
@@ -529,6 +539,14 @@ void UnloadAllForms() {
             f->Hide();
         }
     }
+}
+
+void BlockStockContextMenus() {
+    static QPointer<QObject> blocker;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (blocker || !app) return;
+    blocker = new StockContextMenuBlocker(app);
+    app->installEventFilter(blocker);
 }
 
 void SetScreenMousePointer(int pointer) {
