@@ -280,6 +280,37 @@ TEST_F(ControlsTest, ALineCoversItsBoundingBoxInTheContainersUnits) {
     EXPECT_LE(l.widget()->x(), 0);
 }
 
+// A tall option wraps its caption onto a second line instead of cutting it; a frame's caption
+// sits in its top border, above where the layouts put the first child (240 twips down).
+TEST_F(ControlsTest, TallOptionsWrapTheirCaptionAndFrameCaptionsSitInTheTopBorder) {
+    form.Show();
+    Frame frame(&form, "fraBox");
+    frame.Move(0, 0, 3000, 1500);
+    frame.SetCaption("Choose one");
+    OptionButton option(&frame, "optLong");
+    option.Move(120, 240, 1500, 600);
+    option.SetCaption("Screw binding, printed photo cover");
+    const QFontMetrics fm(option.widget()->font());
+    ASSERT_GT(fm.horizontalAdvance(option.Caption()), option.CaptionRect().width()) << "the caption needs two lines";
+    const QImage shot = option.widget()->grab().toImage();
+    int first = -1, last = -1;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = option.CaptionRect().left(); x < shot.width(); ++x)
+            if (qGray(shot.pixel(x, y)) < 100) {
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+    EXPECT_GT(last - first, fm.height()) << "the text spans two lines";
+
+    const QRect caption = frame.CaptionRect();
+    EXPECT_EQ(caption.top(), 0);
+    EXPECT_EQ(caption.height(), QFontMetrics(frame.widget()->font()).height());
+    EXPECT_LT(caption.bottom(), option.widget()->y()) << "the first child stands below the caption";
+    frame.SetBorderStyle(0);
+    EXPECT_TRUE(frame.CaptionRect().isEmpty());
+}
+
 // --- scroll bars and timers --------------------------------------------------------------------
 
 TEST_F(ControlsTest, ScrollBarValuesOutsideTheRangeRaise380) {

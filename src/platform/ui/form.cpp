@@ -59,6 +59,13 @@ public:
     }
 };
 
+void useDefaultUIFont() {
+    static bool done = false;
+    if (done || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    done = true;
+    QApplication::setFont(DefaultUIFont());
+}
+
 void bury(Graveyard* grave) {
     if (QCoreApplication::instance()) grave->deleteLater();
     else delete grave;
@@ -202,6 +209,7 @@ QWidget* Form::ClientWidget() const { return m_widget ? m_widget->client : nullp
 void Form::Load() {
     if (m_loaded) return;
     BlockStockContextMenus();
+    useDefaultUIFont();
     m_loaded = true;
     m_placed = false;
     m_widget = new FormWidget(this);
@@ -539,6 +547,14 @@ void UnloadAllForms() {
             f->Hide();
         }
     }
+}
+
+QFont DefaultUIFont() {
+    // Liberation Sans at 8 points measures close to the classic UI font the layouts were made for.
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPointSize(8);
+    f.setStyleHint(QFont::SansSerif);
+    return f;
 }
 
 void BlockStockContextMenus() {
