@@ -402,6 +402,7 @@ void frmVendaro::CreatePanes() {
     picPages->SetScaleMode(vbPixels);
     Create(picSlidePage, QStringLiteral("picSlidePage"), picPages);
     Create(vsbPage, QStringLiteral("vsbPage"), picPages);
+    picPages->SetWheelScrollBar(vsbPage); // the wheel over the overview's grid scrolls it
     Create(HScroll1, QStringLiteral("HScroll1"), picPages);
     Create(VScroll1, QStringLiteral("VScroll1"), picPages);
     picSlidePage->SetScaleMode(vbPixels);

@@ -10,9 +10,13 @@
 #include "platform/dialogs.h"
 #include "support/recording_dialogs.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -104,6 +108,56 @@ TEST_F(FrmVendaroShutdownTest, ClosingUnloadsEveryOtherWindow) {
     ASSERT_TRUE(w.Unload());
     for (platform::Form* f : platform::Form::LoadedForms()) ADD_FAILURE() << f->Name().toStdString() << " still loaded";
     EXPECT_TRUE(errors.empty());
+}
+
+// File > Exit from the open File menu while the program's loop runs, as a user chooses it: the run
+// ends, whether or not an album was open and after the save question. Qt closes every window before
+// it quits, the main window during its own unload and the splash window that was shown and unloaded.
+TEST_F(FrmVendaroShutdownTest, FileExitEndsTheRun) {
+    const struct {
+        const char* what;
+        bool album, changed;
+        std::vector<int> answers;
+    } cases[] = {
+        {"no album", false, false, {}},
+        {"saved album", true, false, {}},
+        {"changed album, not saved", true, true, {platform::vbNo}},
+        {"changed album, saved", true, true, {platform::vbYes}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmVendaro& w = frmVendaro::Get();
+        ASSERT_TRUE(w.IsLoaded());
+        w.Show();
+        frmAbout::Get().Show();
+        frmAbout::Instance().Hide(); // loaded and hidden, with a window of its own
+        if (c.album) openAlbum(c.changed, true);
+        Dialogs().Reset();
+        for (int a : c.answers) Dialogs().msgBoxAnswers.push_back(a);
+        platform::MenuItem* file = w.Menu(QStringLiteral("mnuFile"));
+        platform::MenuItem* exit = w.Menu(QStringLiteral("mnuExit"));
+        ASSERT_TRUE(file && exit);
+
+        QTimer::singleShot(0, [&] {
+            file->Menu()->popup(QPoint(10, 10));
+            exit->Action()->trigger();
+        });
+        QTimer stuck;
+        stuck.setSingleShot(true);
+        QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        stuck.start(5000);
+        const int rc = QApplication::exec();
+        stuck.stop();
+
+        EXPECT_EQ(rc, 0) << "the run went on after File > Exit";
+        EXPECT_FALSE(w.IsLoaded());
+        EXPECT_EQ(Dialogs().shown.size(), c.changed ? 1u : 0u);
+        platform::UnloadAllForms();
+        sAlbumName.clear();
+        bSaved = true;
+        ResetStack();
+        domAlbum.Clear();
+    }
 }
 
 } // namespace

@@ -12,6 +12,11 @@
 #include "platform/ui/twips.h"
 #include "platform/xml.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QTextEdit>
+#include <QTimer>
+
 namespace {
 
 using namespace modGlobal;
@@ -428,6 +433,29 @@ TEST_F(FrmVendaroViewsTest, OrderingRemovesTrailingEmptySheetsWithoutAnUndoStep)
     EXPECT_FALSE(bSaved);
     EXPECT_TRUE(Free(main));
     EXPECT_TRUE(errors.empty());
+}
+
+// The right button on a page's text frame: the toolkit's English edit menu never shows.
+TEST_F(FrmVendaroViewsTest, ATextFrameShowsNoStockMenuOnTheRightButton) {
+    frmVendaro& main = openBook(3);
+    main.Show();
+    select(main, "tab2");
+    ASSERT_TRUE(main.txtPage.Exists(1)) << "page 1's own text";
+    auto* editor = qobject_cast<QTextEdit*>(main.txtPage(1).widget());
+    ASSERT_NE(editor, nullptr);
+    QString shown;
+    for (QWidget* at : {static_cast<QWidget*>(editor), editor->viewport()}) {
+        QTimer::singleShot(0, [&] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                shown = popup->metaObject()->className();
+                popup->close();
+            }
+        });
+        QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(3, 3), at->mapToGlobal(QPoint(3, 3)));
+        QApplication::sendEvent(at, &e);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(shown.isEmpty()) << shown.toStdString();
 }
 
 } // namespace

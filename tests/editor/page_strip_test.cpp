@@ -26,6 +26,8 @@
 #include "support/recording_dialogs.h"
 #include "../platform/ui_test_util.h"
 
+#include <QApplication>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -564,6 +566,63 @@ TEST_F(PageStripTest, ScrollBarMovesTheStrip) {
     EXPECT_EQ(main.picSlidePage->Top(), 0);
     main.vsbPage_Scroll();
     EXPECT_EQ(main.picSlidePage->Top(), 0);
+    EXPECT_TRUE(errors.empty());
+}
+
+} // namespace
+
+namespace {
+
+// One notch of the wheel (down when notches > 0) at the middle of a widget, as the window system sends it.
+void Wheel(QWidget* w, int notches) {
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
+}
+
+TEST_F(PageStripTest, TheWheelScrollsTheOverviewByOneRowPerNotch) {
+    frmVendaro& main = openAlbum(120);
+    platform::VScrollBar& bar = *main.vsbPage;
+    ASSERT_TRUE(bar.Enabled());
+    ASSERT_GT(bar.Max(), 3 * bar.SmallChange()) << "the grid must be taller than its pane";
+    int changes = 0;
+    const auto change = bar.Change;
+    bar.Change = [&] { ++changes; change(); };
+    const int row = bar.SmallChange();
+    // On the bar itself, on the pane, on the sheet and on a page button and its picture.
+    QWidget* const places[] = {bar.widget(), main.picPages->widget(), main.picSlidePage->widget(),
+                               main.optPage(7).widget(), main.frmPage(7).widget()};
+    for (QWidget* place : places) {
+        SCOPED_TRACE(place->objectName().toStdString());
+        bar.SetValue(0);
+        changes = 0;
+        Wheel(place, 1);
+        EXPECT_EQ(bar.Value(), row) << "wheel down moves one row down";
+        EXPECT_EQ(main.picSlidePage->Top(), -row);
+        EXPECT_EQ(changes, 1) << "the same Change as the arrows";
+        Wheel(place, 2);
+        EXPECT_EQ(bar.Value(), 3 * row);
+        Wheel(place, -1);
+        EXPECT_EQ(bar.Value(), 2 * row) << "wheel up moves up";
+        Wheel(place, 1000);
+        EXPECT_EQ(bar.Value(), bar.Max()) << "the bottom holds";
+        Wheel(place, -1000);
+        EXPECT_EQ(bar.Value(), 0) << "the top holds";
+    }
+    // A touch pad's small steps add up to a notch.
+    bar.SetValue(0);
+    const QPointF at(5, 5);
+    for (int i = 0; i < 4; ++i) {
+        QWheelEvent e(at, at, QPoint(), QPoint(0, -30), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar.widget(), &e);
+        EXPECT_EQ(bar.Value(), i < 3 ? 0 : row);
+    }
+    // Out of the overview the pane has no strip to scroll.
+    bar.SetValue(0);
+    main.vsbPage->SetVisible(false);
+    Wheel(main.picPages->widget(), 1);
+    EXPECT_EQ(bar.Value(), 0);
     EXPECT_TRUE(errors.empty());
 }
 

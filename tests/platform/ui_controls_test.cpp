@@ -4,12 +4,14 @@
 #include "platform/ui/twips.h"
 #include "ui_test_util.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -278,6 +280,37 @@ TEST_F(ControlsTest, ALineCoversItsBoundingBoxInTheContainersUnits) {
     EXPECT_LE(l.widget()->x(), 0);
 }
 
+// A tall option wraps its caption onto a second line instead of cutting it; a frame's caption
+// sits in its top border, above where the layouts put the first child (240 twips down).
+TEST_F(ControlsTest, TallOptionsWrapTheirCaptionAndFrameCaptionsSitInTheTopBorder) {
+    form.Show();
+    Frame frame(&form, "fraBox");
+    frame.Move(0, 0, 3000, 1500);
+    frame.SetCaption("Choose one");
+    OptionButton option(&frame, "optLong");
+    option.Move(120, 240, 1500, 600);
+    option.SetCaption("Screw binding, printed photo cover");
+    const QFontMetrics fm(option.widget()->font());
+    ASSERT_GT(fm.horizontalAdvance(option.Caption()), option.CaptionRect().width()) << "the caption needs two lines";
+    const QImage shot = option.widget()->grab().toImage();
+    int first = -1, last = -1;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = option.CaptionRect().left(); x < shot.width(); ++x)
+            if (qGray(shot.pixel(x, y)) < 100) {
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+    EXPECT_GT(last - first, fm.height()) << "the text spans two lines";
+
+    const QRect caption = frame.CaptionRect();
+    EXPECT_EQ(caption.top(), 0);
+    EXPECT_EQ(caption.height(), QFontMetrics(frame.widget()->font()).height());
+    EXPECT_LT(caption.bottom(), option.widget()->y()) << "the first child stands below the caption";
+    frame.SetBorderStyle(0);
+    EXPECT_TRUE(frame.CaptionRect().isEmpty());
+}
+
 // --- scroll bars and timers --------------------------------------------------------------------
 
 TEST_F(ControlsTest, ScrollBarValuesOutsideTheRangeRaise380) {
@@ -320,6 +353,93 @@ TEST_F(ControlsTest, ScrollBarChangeAndScroll) {
     bar->setValue(7);
     bar->setSliderDown(false);
     EXPECT_EQ(form.log, (std::vector<QString>{"hsbZoom_Scroll 6", "hsbZoom_Scroll 7", "hsbZoom_Change 7"}));
+}
+
+// The wheel moves a bar by its small change per notch, down (or a swipe to the left) towards Max,
+// firing Change as the arrows do; a reversed bar goes down towards its Max too.
+TEST_F(ControlsTest, ScrollBarWheelMovesBySmallChangeTowardsMaxWhenTurnedDown) {
+    HScrollBar& s = *form.hsbZoom;
+    s.Move(0, 0, 1500, 255);
+    const auto turn = [&](int y, int x = 0) {
+        QWheelEvent e(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(x, y), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(s.widget(), &e);
+        return s.Value();
+    };
+    const struct {
+        const char* what;
+        int min, max, start, smallChange;
+        int y, x, value;
+    } cases[] = {
+        {"down", 0, 100, 10, 7, -120, 0, 17},
+        {"up", 0, 100, 10, 7, 120, 0, 3},
+        {"two notches", 0, 100, 10, 7, -240, 0, 24},
+        {"down at the end", 0, 100, 98, 7, -120, 0, 100},
+        {"up at the start", 0, 100, 2, 7, 120, 0, 0},
+        {"far beyond", 0, 100, 50, 30000, -120 * 100, 0, 100},
+        {"reversed bar, down", 100, 0, 50, 5, -120, 0, 45},
+        {"reversed bar, up", 100, 0, 50, 5, 120, 0, 55},
+        {"swipe to the left", 0, 100, 10, 7, 0, 120, 3},
+        {"half a notch", 0, 100, 10, 7, -60, 0, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.SetMin(c.min);
+        s.SetMax(c.max);
+        s.SetSmallChange(c.smallChange);
+        s.SetValue(c.start);
+        turn(120); turn(-120); // no rest of an earlier case
+        s.SetValue(c.start);
+        form.log.clear();
+        EXPECT_EQ(turn(c.y, c.x), c.value);
+        EXPECT_EQ(form.log.size(), c.value != c.start ? 1u : 0u);
+        if (c.value != c.start) EXPECT_EQ(form.log[0], "hsbZoom_Change " + QString::number(c.value));
+    }
+    // The halves add up; a disabled bar stays.
+    s.SetMin(0);
+    s.SetMax(100);
+    s.SetValue(10);
+    turn(120); turn(-120);
+    s.SetValue(10);
+    EXPECT_EQ(turn(-60), 10);
+    EXPECT_EQ(turn(-60), 17);
+    s.SetEnabled(false);
+    EXPECT_EQ(turn(-120), 17);
+}
+
+// A container hands the wheel over it and its controls to its scroll bar, while the bar shows.
+TEST_F(ControlsTest, ContainerHandsItsWheelToItsScrollBar) {
+    form.Show();
+    PictureBox& pane = *form.picIcon;
+    pane.Move(0, 0, 3000, 3000);
+    VScrollBar bar(&pane, "vsbPane");
+    bar.Move(2700, 0, 255, 3000);
+    bar.SetMax(100);
+    bar.SetSmallChange(10);
+    CommandButton button(&pane, "cmdInside");
+    button.Move(0, 0, 1000, 400);
+    TextBox text(&pane, "txtInside");
+    text.SetMultiLine(true);
+    text.Move(0, 600, 1000, 800);
+    const auto wheel = [](QWidget* w) {
+        QWheelEvent e(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &e);
+    };
+    wheel(button.widget());
+    EXPECT_EQ(bar.Value(), 0) << "no bar was named";
+    pane.SetWheelScrollBar(&bar);
+    wheel(button.widget());
+    EXPECT_EQ(bar.Value(), 10);
+    wheel(pane.widget());
+    EXPECT_EQ(bar.Value(), 20);
+    auto* editor = text.widget()->findChild<QPlainTextEdit*>();
+    ASSERT_NE(editor, nullptr);
+    wheel(editor->viewport()); // where the window system sends it
+    EXPECT_EQ(bar.Value(), 20) << "a text box scrolls itself";
+    bar.SetVisible(false);
+    wheel(button.widget());
+    EXPECT_EQ(bar.Value(), 20) << "a hidden bar takes no wheel";
 }
 
 TEST_F(ControlsTest, TimerTicksWhileEnabledAndStopsWithItsWindow) {

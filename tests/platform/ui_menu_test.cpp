@@ -1,10 +1,16 @@
 // Menu items and pop-up menus.
 #include "platform/ui/controls.h"
+#include "platform/ui/list_view.h"
+#include "platform/ui/rich_text_box.h"
 #include "ui_test_util.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTextEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -105,6 +111,96 @@ TEST_F(MenuTest, PopupMenuGoesThroughTheHook) {
     EXPECT_EQ(shown, (std::vector<QString>{"mnuPopup"}));
     EXPECT_EQ(form.clicks, (std::vector<QString>{"copy"}));
     EXPECT_FALSE(form.mnuPopup->Action()->isVisible()) << "a pop-up menu may stay off the menu bar";
+}
+
+} // namespace
+
+namespace {
+
+// Controls whose widgets have a menu of their own in the toolkit.
+struct ContextForm : FormOf<ContextForm> {
+    ContextForm() : FormOf("frmContext") {}
+    TextBox* txtLine = nullptr;
+    TextBox* txtNotes = nullptr;
+    RichTextBox* rtfText = nullptr;
+    ComboBox* cboName = nullptr;
+    ListBox* lstNames = nullptr;
+    ListView* lvwAlbums = nullptr;
+    VScrollBar* vsbList = nullptr;
+    MenuItem* mnuText = nullptr;
+    MenuItem* mnuTextCopy = nullptr;
+    void CreateControls() override {
+        SetClientSizeTwips(6000, 6000);
+        Create(txtLine, "txtLine")->Move(0, 0, 2000, 300);
+        Create(txtNotes, "txtNotes")->SetMultiLine(true);
+        txtNotes->Move(0, 400, 2000, 900);
+        Create(rtfText, "rtfText")->Move(0, 1400, 2000, 900);
+        Create(cboName, "cboName")->Move(0, 2400, 2000, 300);
+        Create(lstNames, "lstNames")->Move(0, 2800, 2000, 900);
+        Create(lvwAlbums, "lvwAlbums")->Move(2200, 0, 3000, 2000);
+        Create(vsbList, "vsbList")->Move(5400, 0, 255, 3000);
+        CreateMenu(mnuText, "mnuText")->SetVisible(false);
+        CreateMenu(mnuTextCopy, "mnuTextCopy", mnuText)->SetCaption("&Copy");
+        // The program's own pop-up, on the right button's release.
+        rtfText->MouseUp = [this](int button, int, double, double) {
+            if (button == vbRightButton) PopupMenu(*mnuText);
+        };
+    }
+};
+
+// Where a right click or the menu key lands on each control: the widget and its inner parts.
+std::vector<QWidget*> ContextTargets(ContextForm& f) {
+    std::vector<QWidget*> out;
+    for (Control* c : f.Children()) {
+        out.push_back(c->widget());
+        for (QWidget* inner : c->widget()->findChildren<QWidget*>()) out.push_back(inner);
+    }
+    return out;
+}
+
+TEST(StockContextMenuTest, NoToolkitMenuShowsOnAnyControl) {
+    ContextForm& f = ContextForm::Get();
+    f.Show();
+    f.cboName->SetStyle(0); // with its edit field
+    QStringList shown;
+    int sent = 0;
+    for (QWidget* target : ContextTargets(f)) {
+        for (auto reason : {QContextMenuEvent::Mouse, QContextMenuEvent::Keyboard}) {
+            // A stock menu runs its own loop: the timer records and closes it.
+            QTimer::singleShot(0, [&] {
+                if (QWidget* popup = QApplication::activePopupWidget()) {
+                    shown << target->metaObject()->className() + (u' ' + target->objectName());
+                    popup->close();
+                }
+            });
+            QContextMenuEvent e(reason, QPoint(4, 4), target->mapToGlobal(QPoint(4, 4)));
+            QApplication::sendEvent(target, &e);
+            ++sent;
+        }
+        uitest::flushEvents();
+    }
+    EXPECT_GT(sent, 14);
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(u", ").toStdString();
+    f.Unload();
+    uitest::flushEvents();
+}
+
+TEST(StockContextMenuTest, TheProgramsOwnPopUpStillShowsOnTheRightButton) {
+    ContextForm& f = ContextForm::Get();
+    f.Show();
+    QStringList popups;
+    SetPopupMenuHook([&](MenuItem& m) { popups << m.Name(); });
+    auto* editor = qobject_cast<QTextEdit*>(f.rtfText->widget());
+    ASSERT_NE(editor, nullptr);
+    QWidget* at = editor->viewport();
+    uitest::mouse(at, QEvent::MouseButtonPress, {5, 5}, Qt::RightButton);
+    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), at->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(at, &e);
+    uitest::mouse(at, QEvent::MouseButtonRelease, {5, 5}, Qt::RightButton);
+    EXPECT_EQ(popups, QStringList{"mnuText"});
+    SetPopupMenuHook({});
+    f.Unload();
+    uitest::flushEvents();
 }
 
 } // namespace

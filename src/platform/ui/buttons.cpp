@@ -11,30 +11,93 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <type_traits>
+
 namespace platform {
 
 namespace {
+// A check box or option button as the windows lay them out: the caption wraps onto further lines
+// when the control is tall enough and is centred beside the indicator; the whole control takes
+// the click.
+template <class Base>
+class WrappingButton : public Base {
+public:
+    // The room the caption has, in the widget's pixels.
+    QRect CaptionRect() const {
+        QStyleOptionButton opt;
+        initOption(opt);
+        return this->style()->subElementRect(contentsElement(), &opt, this);
+    }
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+    void paintEvent(QPaintEvent* e) override {
+        if (!this->icon().isNull()) {
+            Base::paintEvent(e);
+            return;
+        }
+        QPainter p(this);
+        QStyleOptionButton opt;
+        initOption(opt);
+        QStyleOptionButton indicator = opt;
+        indicator.rect = this->style()->subElementRect(indicatorElement(), &opt, this);
+        this->style()->drawPrimitive(indicatorPrimitive(), &indicator, &p, this);
+        const QRect text = CaptionRect();
+        this->style()->drawItemText(&p, text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                                    opt.palette, this->isEnabled(), this->text(), QPalette::WindowText);
+        if (this->hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = this->fontMetrics()
+                             .boundingRect(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, this->text())
+                             .adjusted(-1, 0, 1, 0)
+                             .intersected(this->rect());
+            this->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+        }
+    }
+
+private:
+    static constexpr bool kRadio = std::is_same_v<Base, QRadioButton>;
+    static QStyle::SubElement indicatorElement() { return kRadio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator; }
+    static QStyle::SubElement contentsElement() { return kRadio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents; }
+    static QStyle::PrimitiveElement indicatorPrimitive() {
+        return kRadio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox;
+    }
+    void initOption(QStyleOptionButton& opt) const {
+        opt.initFrom(this);
+        opt.text = this->text();
+        if (this->isDown()) opt.state |= QStyle::State_Sunken;
+        if constexpr (kRadio) {
+            opt.state |= this->isChecked() ? QStyle::State_On : QStyle::State_Off;
+        } else {
+            const Qt::CheckState s = this->checkState();
+            opt.state |= s == Qt::Checked ? QStyle::State_On : s == Qt::PartiallyChecked ? QStyle::State_NoChange : QStyle::State_Off;
+        }
+    }
+};
+
 // A user's click toggles between checked and unchecked; grayed is for code only.
-class CheckWidget : public QCheckBox {
+class CheckWidget : public WrappingButton<QCheckBox> {
 protected:
     void nextCheckState() override { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }
 };
 
 // A click selects; only another option button's selection (or code) clears it. The graphical style
 // looks like a push button that stays down while selected, its picture above its caption.
-class OptionWidget : public QRadioButton {
+class OptionWidget : public WrappingButton<QRadioButton> {
 public:
     OptionWidget() { setAutoExclusive(false); }
     bool graphical = false;
     QPixmap picture;
 
 protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
     void nextCheckState() override {
         if (!isChecked()) setChecked(true);
     }
     void paintEvent(QPaintEvent* e) override {
         if (!graphical) {
-            QRadioButton::paintEvent(e);
+            WrappingButton::paintEvent(e);
             return;
         }
         QPainter p(this);
@@ -131,6 +194,8 @@ void CheckBox::SetCaption(const QString& caption) {
     if (box()) box()->setText(caption);
 }
 
+QRect CheckBox::CaptionRect() const { return box() ? static_cast<const CheckWidget*>(box())->CaptionRect() : QRect(); }
+
 void CheckBox::SetValue(int v) {
     if (v < vbUnchecked || v > vbGrayed) Raise(380, QStringLiteral("Invalid property value"));
     if (v == m_value) return;
@@ -176,6 +241,15 @@ void OptionButton::becameSelected() {
 void OptionButton::SetCaption(const QString& caption) {
     m_caption = caption;
     if (radio()) radio()->setText(caption);
+}
+
+QRect OptionButton::CaptionRect() const {
+    const auto* w = static_cast<const OptionWidget*>(radio());
+    if (!w) return {};
+    if (!w->graphical) return w->CaptionRect();
+    const QRect inner = w->rect().adjusted(2, 2, -2, -2);
+    const int textHeight = w->fontMetrics().height();
+    return {inner.left(), inner.bottom() - textHeight - 1, inner.width(), textHeight};
 }
 
 void OptionButton::SetPicture(const QImage& picture) {

@@ -56,6 +56,8 @@ public:
     // vbUnchecked, vbChecked or vbGrayed; anything else raises 380.
     int Value() const { return m_value; }
     void SetValue(int v);
+    // The room the caption has, in pixels of the control; it wraps onto further lines there.
+    QRect CaptionRect() const;
 
     void CopyPropertiesFrom(const Control& other) override;
 
@@ -80,6 +82,9 @@ public:
     // 0 a round option, 1 graphical: a button that stays down while selected.
     int Style() const { return m_style; }
     void SetStyle(int style);
+    // The room the caption has, in pixels of the control (one line in the graphical style; else it
+    // wraps onto further lines there).
+    QRect CaptionRect() const;
 
     void CopyPropertiesFrom(const Control& other) override;
 

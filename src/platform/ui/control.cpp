@@ -2,12 +2,18 @@
 
 #include "platform/errors.h"
 #include "platform/ui/form.h"
+#include "platform/ui/scroll_bar.h"
 #include "platform/ui/twips.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -134,6 +140,34 @@ void Container::ArrangeAligned() {
         }
     }
     m_arranging = false;
+}
+
+void Container::SetWheelScrollBar(ScrollBar* bar) { m_wheelBar = bar ? bar->widget() : nullptr; }
+
+namespace {
+// Widgets that turn the wheel into their own scrolling or choice keep it.
+bool scrollsItself(const QWidget* w) {
+    if (qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
+        qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w))
+        return true;
+    const auto* area = w->parentWidget() ? qobject_cast<const QAbstractScrollArea*>(w->parentWidget()) : nullptr;
+    return area && area->viewport() == w;
+}
+} // namespace
+
+bool Container::RouteWheel(Control& over, QWheelEvent* e) {
+    if (over.widget() && scrollsItself(over.widget())) return false;
+    Container* k = dynamic_cast<Container*>(&over);
+    if (!k) k = over.Parent();
+    while (k) {
+        if (QWidget* bar = k->m_wheelBar.data(); bar && bar->isVisible() && bar->isEnabled()) {
+            QCoreApplication::sendEvent(bar, e);
+            return true;
+        }
+        auto* asControl = dynamic_cast<Control*>(k);
+        k = asControl ? asControl->Parent() : nullptr;
+    }
+    return false;
 }
 
 // --- event forwarding --------------------------------------------------------------------------
@@ -332,6 +366,10 @@ public:
                 if (f && f->KeyPreview) f->FireFormEvent("Form_KeyUp", [&] { f->Form_KeyUp(code, shift); });
                 c->Fire("KeyUp", c->KeyUp, code, shift);
             }
+            break;
+        case QEvent::Wheel:
+            // Checked on the widget the wheel reached: a control's inner scrolling part keeps it.
+            if (!scrollsItself(w) && Container::RouteWheel(*c, static_cast<QWheelEvent*>(e))) return true;
             break;
         case QEvent::FocusIn:
             c->Fire("GotFocus", c->GotFocus);

@@ -24,6 +24,8 @@
 #include <QStringList>
 #include <QWidget>
 
+class QWheelEvent;
+
 #include <functional>
 #include <limits>
 #include <optional>
@@ -100,6 +102,8 @@ QColor ToQColor(int colorValue);
 int FromQColor(const QColor& c);
 
 // Something that holds controls and gives them their coordinate space: a form, a picture box, a frame.
+class ScrollBar;
+
 class Container {
 public:
     virtual ~Container();
@@ -127,10 +131,18 @@ public:
     // Places the aligned children along the edges of the client area; call when it changes size.
     void ArrangeAligned();
 
+    // The scroll bar that the mouse wheel turns over this container and every control in it (but
+    // controls that scroll themselves), while the bar is visible and enabled; null for none.
+    void SetWheelScrollBar(ScrollBar* bar);
+    // Hands a wheel turned over `over` to the scroll bar of the nearest container that has one;
+    // false when none takes it.
+    static bool RouteWheel(Control& over, QWheelEvent* e);
+
 private:
     friend class Control;
     double unitFactor(bool horizontal) const; // twips per unit
     std::vector<Control*> m_children;
+    QPointer<QWidget> m_wheelBar;
     bool m_arranging = false;
 };
 

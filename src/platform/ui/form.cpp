@@ -50,6 +50,22 @@ public:
     }
 };
 
+// Swallows every context-menu request to a widget before the widget makes its own menu of it.
+class StockContextMenuBlocker : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        return e->type() == QEvent::ContextMenu && watched->isWidgetType();
+    }
+};
+
+void useDefaultUIFont() {
+    static bool done = false;
+    if (done || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    done = true;
+    QApplication::setFont(DefaultUIFont());
+}
+
 void bury(Graveyard* grave) {
     if (QCoreApplication::instance()) grave->deleteLater();
     else delete grave;
@@ -134,6 +150,15 @@ protected:
         if (m_form->IsLoaded()) m_form->FireFormEvent("Form_Resize", [&] { m_form->Form_Resize(); });
     }
     void closeEvent(QCloseEvent* e) override {
+        // Qt closes every window before it quits, and a refusal cancels the quit. A hidden window, one
+        // its form has let go, or one whose unload is under way (the main window ends the run from
+        // its Form_Unload) is closed without a further unload: the windows still loaded are unloaded
+        // after the loop.
+        if (isHidden() || m_form->widget() != this || m_form->m_inUnload) {
+            e->accept();
+            return;
+        }
+        // The unload hides the window itself, or keeps it when it is cancelled.
         e->ignore();
         m_form->closeRequested();
     }
@@ -183,6 +208,8 @@ QWidget* Form::ClientWidget() const { return m_widget ? m_widget->client : nullp
 
 void Form::Load() {
     if (m_loaded) return;
+    BlockStockContextMenus();
+    useDefaultUIFont();
     m_loaded = true;
     m_placed = false;
     m_widget = new FormWidget(this);
@@ -520,6 +547,22 @@ void UnloadAllForms() {
             f->Hide();
         }
     }
+}
+
+QFont DefaultUIFont() {
+    // Liberation Sans at 8 points measures close to the classic UI font the layouts were made for.
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPointSize(8);
+    f.setStyleHint(QFont::SansSerif);
+    return f;
+}
+
+void BlockStockContextMenus() {
+    static QPointer<QObject> blocker;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (blocker || !app) return;
+    blocker = new StockContextMenuBlocker(app);
+    app->installEventFilter(blocker);
 }
 
 void SetScreenMousePointer(int pointer) {

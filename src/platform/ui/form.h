@@ -247,6 +247,16 @@ public:
 // Unloads every loaded window (at the end of the run), last loaded first; cancellations are ignored.
 void UnloadAllForms();
 
+// The font of every window and control unless one sets its own: the metrics the windows' twips
+// layouts were made for (8 points, the width of the classic 8-point UI font). The first window's
+// load makes it the application's font.
+QFont DefaultUIFont();
+
+// Keeps the toolkit's own context menus (a text box's edit menu, a scroll bar's menu) from ever
+// showing: the program's pop-up menus come from right mouse events. Every window's load and the
+// widget dialogs put it in place; once is enough.
+void BlockStockContextMenus();
+
 // The screen's mouse pointer, over every window of the program.
 void SetScreenMousePointer(int pointer);
 int ScreenMousePointer();

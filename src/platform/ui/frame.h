@@ -1,12 +1,15 @@
 #pragma once
 // Frames: a captioned border that holds controls. Its children are placed in twips from the frame's
-// outer corner, as on the platform (the caption takes no room of its own).
+// outer corner, as on the platform: the caption sits in the top border line and takes no room of
+// its own, so the layouts put the first child below it.
 
 #include "platform/ui/control.h"
 
-class QGroupBox;
+#include <QRect>
 
 namespace platform {
+
+class FrameWidget;
 
 class Frame : public Control, public Container {
 public:
@@ -17,7 +20,8 @@ public:
     // 0 shows neither border nor caption, 1 both.
     int BorderStyle() const { return m_borderStyle; }
     void SetBorderStyle(int style);
-    void SetBackColor(int color) override;
+    // Where the caption is drawn, in pixels from the frame's corner; empty without border or caption.
+    QRect CaptionRect() const;
 
     QWidget* ClientWidget() const override { return widget(); }
     Form* OwnerForm() override { return ParentForm(); }
@@ -27,8 +31,7 @@ protected:
     void geometryApplied() override { ArrangeAligned(); }
 
 private:
-    QGroupBox* box() const;
-    void applyStyle();
+    FrameWidget* box() const;
     QString m_caption;
     int m_borderStyle = 1;
 };

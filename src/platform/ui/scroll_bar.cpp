@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -10,10 +11,29 @@ namespace platform {
 
 namespace {
 [[noreturn]] void invalidValue() { Raise(380, QStringLiteral("Invalid property value")); }
-}
+
+// The wheel goes to the control, which moves by its small change as the arrows do.
+class BarWidget : public QScrollBar {
+public:
+    BarWidget(Qt::Orientation orientation, std::function<void(int)> turned)
+        : QScrollBar(orientation), m_turned(std::move(turned)) {}
+
+protected:
+    void wheelEvent(QWheelEvent* e) override {
+        const QPoint angle = e->angleDelta();
+        // Down (or a swipe to the left) is towards Max.
+        const int down = -(angle.y() != 0 ? angle.y() : angle.x());
+        e->accept();
+        if (down != 0 && m_turned) m_turned(down);
+    }
+
+private:
+    std::function<void(int)> m_turned;
+};
+} // namespace
 
 ScrollBar::ScrollBar(Container* parent, QString name, Qt::Orientation orientation)
-    : Control(parent, std::move(name), new QScrollBar(orientation)) {
+    : Control(parent, std::move(name), new BarWidget(orientation, [this](int down) { wheelTurned(down); })) {
     QScrollBar* b = bar();
     applyRange();
     b->setSingleStep(m_smallChange);
@@ -68,6 +88,20 @@ void ScrollBar::SetValue(int v) {
         m_updating = false;
     }
     Fire("Change", Change);
+}
+
+void ScrollBar::wheelTurned(int down) {
+    if (!Enabled()) return;
+    // A touch pad sends parts of a notch: they add up, until the direction turns.
+    if ((m_wheelRest < 0) != (down < 0)) m_wheelRest = 0;
+    m_wheelRest += down;
+    const int notches = m_wheelRest / kWheelNotch;
+    if (notches == 0) return;
+    m_wheelRest -= notches * kWheelNotch;
+    const int lo = std::min(m_min, m_max), hi = std::max(m_min, m_max);
+    const long long towardsMax = m_min <= m_max ? 1 : -1;
+    const long long target = m_value + towardsMax * notches * m_smallChange;
+    SetValue(int(std::clamp<long long>(target, lo, hi)));
 }
 
 void ScrollBar::SetSmallChange(int v) {

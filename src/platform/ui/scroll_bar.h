@@ -1,7 +1,8 @@
 #pragma once
 // Scroll bars. Min may exceed Max: the bar then runs from Min at its left (top) end down to Max.
-// Change fires after the value changed (by code, a click, or at the end of a drag); Scroll fires
-// while the thumb is dragged.
+// Change fires after the value changed (by code, a click, the wheel, or at the end of a drag);
+// Scroll fires while the thumb is dragged. Each notch of the wheel moves by the small change, down
+// towards Max; a container hands its wheel to a bar with Container::SetWheelScrollBar.
 
 #include "platform/ui/control.h"
 
@@ -34,6 +35,10 @@ protected:
 
 private:
     QScrollBar* bar() const;
+    // down in eighths of a degree, positive towards Max.
+    void wheelTurned(int down);
+    static constexpr int kWheelNotch = 120;
+    int m_wheelRest = 0;
     // Range, direction and value to the widget; a value outside a new range is pulled in (Change).
     void applyRange();
     int m_min = 0, m_max = 32767, m_value = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/ui/control.h"
+#include "platform/ui/form.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -145,6 +146,9 @@ bool WidgetDialogs::ChooseFont(FontChoice& font) {
     return true;
 }
 
-void InstallWidgetDialogs() { SetDialogProvider(std::make_shared<WidgetDialogs>()); }
+void InstallWidgetDialogs() {
+    BlockStockContextMenus(); // their text fields too
+    SetDialogProvider(std::make_shared<WidgetDialogs>());
+}
 
 } // namespace platform
