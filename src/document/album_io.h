@@ -41,8 +41,9 @@ bool SaveDocumentFile(const platform::XmlDocument& doc, const QString& path);
 bool IsOwnPictureFile(const QString& name);
 
 // Distinct own picture files of the document (own backgrounds of the root and its children, the
-// FILE of frames that have a SOURCE). Rebuilds every child of the root in stored order: its picture
-// kinds (PICTURE, FIXED_PICTURE, CLIPART) first, then its text kinds, other children dropped.
+// FILE of frames that have a SOURCE). Puts every child of the root into stored order in place: its
+// picture kinds (PICTURE, FIXED_PICTURE, CLIPART) first without children of their own, then its text
+// kinds, other children dropped.
 int16_t CntFigsInDom(platform::XmlDocument& doc);
 // Pairs of an album-root child and a cover-root child with the same own background.
 int16_t CntDblFigsInDoms(const platform::XmlDocument& album, const platform::XmlDocument& cover);
