@@ -45,6 +45,7 @@ bool IsTextKind(std::string_view name) {
 template <typename Found>
 void PutIntoStoredOrder(pugi::xml_node element, Found&& found) {
     std::vector<pugi::xml_node> texts;
+    bool ordered = true; // no picture after a text: the usual case once an album has been saved
     for (pugi::xml_node frame = element.first_child(); frame;) {
         const pugi::xml_node next = frame.next_sibling();
         const bool kept = frame.type() == pugi::node_element;
@@ -52,6 +53,7 @@ void PutIntoStoredOrder(pugi::xml_node element, Found&& found) {
             while (frame.first_child()) frame.remove_child(frame.first_child());
             const char* file = frame.attribute("FILE").value();
             if (*file && *frame.attribute("SOURCE").value()) found(file);
+            ordered = ordered && texts.empty();
         } else if (kept && IsTextKind(frame.name())) {
             texts.push_back(frame);
         } else {
@@ -59,8 +61,11 @@ void PutIntoStoredOrder(pugi::xml_node element, Found&& found) {
         }
         frame = next;
     }
-    for (const pugi::xml_node& text : texts) element.append_move(text);
+    if (!ordered)
+        for (const pugi::xml_node& text : texts) element.append_move(text);
 }
+
+constexpr unsigned kDocumentFormat = pugi::format_raw | pugi::format_no_declaration;
 
 // Writes a document into a byte array as it is serialised, with no stream in between.
 class ByteArrayWriter final : public pugi::xml_writer {
@@ -72,14 +77,52 @@ private:
     QByteArray& m_out;
 };
 
-} // namespace
+// Writes a document into a file through a buffer of its own: a large album is never held whole in
+// memory a second time, and the serialiser's small pieces are written a few hundred kilobytes at a
+// time. Remembers a write that did not go in whole.
+class FileWriter final : public pugi::xml_writer {
+public:
+    explicit FileWriter(QFile& file) : m_file(file) { m_buffer.reserve(kCapacity); }
+    void write(const void* data, size_t size) override {
+        if (m_buffer.size() + static_cast<qsizetype>(size) > kCapacity) flush();
+        m_buffer.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
+    }
+    // Writes what is buffered; false when anything written so far failed.
+    bool flush() {
+        if (!m_failed && !m_buffer.isEmpty()) m_failed = m_file.write(m_buffer) != m_buffer.size();
+        m_buffer.resize(0);
+        return !m_failed;
+    }
 
-bool DocumentFiles::Write(const QString& path, const QByteArray& bytes) {
+private:
+    static constexpr qsizetype kCapacity = 256 * 1024;
+    QFile& m_file;
+    QByteArray m_buffer;
+    bool m_failed = false;
+};
+
+// Writes what `fill` puts into the new file at path; false when any of it failed.
+template <typename Fill>
+bool WriteNewFile(const QString& path, Fill&& fill) {
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    const bool whole = f.write(bytes) == bytes.size() && f.flush();
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) return false;
+    const bool whole = fill(f) && f.flush();
     f.close();
     return whole && f.error() == QFileDevice::NoError;
+}
+
+} // namespace
+
+bool DocumentFiles::Write(const QString& path, const XmlDocument& doc) {
+    return WriteNewFile(path, [&](QFile& f) {
+        FileWriter writer(f);
+        doc.doc().save(writer, "", kDocumentFormat, pugi::encoding_utf8);
+        return writer.flush();
+    });
+}
+
+bool DocumentFiles::WriteBytes(const QString& path, const QByteArray& bytes) {
+    return WriteNewFile(path, [&](QFile& f) { return f.write(bytes) == bytes.size(); });
 }
 
 bool DocumentFiles::Rename(const QString& from, const QString& to) {
@@ -93,7 +136,7 @@ void SetDocumentFiles(DocumentFiles* files) { g_files = files ? files : &g_realF
 QByteArray DocumentBytes(const XmlDocument& doc) {
     QByteArray bytes;
     ByteArrayWriter writer(bytes);
-    doc.doc().save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    doc.doc().save(writer, "", kDocumentFormat, pugi::encoding_utf8);
     return bytes;
 }
 
@@ -101,7 +144,7 @@ bool WriteDocumentFile(const XmlDocument& doc, const QString& path) {
     if (!doc.HasRoot() || path.isEmpty()) return false;
     const QString target = NativePath(path);
     const QString temporary = target + QStringLiteral(".tmp");
-    if (g_files->Write(temporary, DocumentBytes(doc)) && g_files->Rename(temporary, target)) return true;
+    if (g_files->Write(temporary, doc) && g_files->Rename(temporary, target)) return true;
     QFile::remove(temporary);
     return false;
 }

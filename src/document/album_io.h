@@ -20,10 +20,15 @@ namespace modGlobal {
 class DocumentFiles {
 public:
     virtual ~DocumentFiles() = default;
-    // Writes a new file (a file-system path); false when not every byte reached the disk.
-    virtual bool Write(const QString& path, const QByteArray& bytes);
+    // Writes the document as a new file (a file-system path), serialised straight into it; false when
+    // not every byte reached the disk.
+    virtual bool Write(const QString& path, const platform::XmlDocument& doc);
     // Renames a file over another, replacing it; false when it did not happen.
     virtual bool Rename(const QString& from, const QString& to);
+
+protected:
+    // Writes bytes as a new file, as Write does the document.
+    static bool WriteBytes(const QString& path, const QByteArray& bytes);
 };
 // nullptr puts the real file system back.
 void SetDocumentFiles(DocumentFiles* files);
