@@ -1,13 +1,21 @@
 // Loading and saving a large album document through the store, beside pugixml's bare parse and
 // save of the same file in the same run. The store should take at most twice as long as the bare
-// library: compare the *_Store rows with the *_Pugixml rows of one run.
+// library: compare the *_Store rows with the *_Pugixml rows of one run. The editor's own save
+// (load, then SaveAlbum with its counting, ".bak" copy and safe write) should take at most 1.5
+// times the bare load and save; an undo at most twice one copy of the document.
 //
 //   document_bench --benchmark_min_time=1
 
+#include "app/ui_texts.h"
+#include "catalogue/album_spec.h"
+#include "document/album_state.h"
+#include "document/save_album.h"
+#include "document/undo_stack.h"
 #include "document/xml_access.h"
 #include "platform/xml.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -83,18 +91,23 @@ void BuildAlbum(pugi::xml_document& doc) {
     }
 }
 
-// The album file, written once per run into a temporary folder.
+// The album file, written once per run into a temporary folder, and a copy of it in an album folder
+// of its own for the editor's save, which writes beside the album.
 struct AlbumFile {
     QTemporaryDir dir;
     QString path;
     QString copy;
+    QString album;
 
     AlbumFile() {
         path = dir.filePath(QStringLiteral("Trip.aml"));
         copy = dir.filePath(QStringLiteral("Copy.aml"));
+        QDir(dir.path()).mkpath(QStringLiteral("Saved"));
+        album = dir.filePath(QStringLiteral("Saved/Saved.aml"));
         pugi::xml_document doc;
         BuildAlbum(doc);
         doc.save_file(path.toStdString().c_str(), "", kFormat, pugi::encoding_utf8);
+        doc.save_file(album.toStdString().c_str(), "", kFormat, pugi::encoding_utf8);
     }
 };
 
@@ -175,6 +188,65 @@ void BM_Save_StoreDOMSave(benchmark::State& state) {
     SetSizeCounter(state);
 }
 
+// What opening and saving an album asks of the bare library: a parse and a save to a file.
+void BM_LoadSave_Pugixml(benchmark::State& state) {
+    const std::string path = Album().path.toStdString();
+    const std::string copy = Album().copy.toStdString();
+    for (auto _ : state) {
+        pugi::xml_document doc;
+        if (!doc.load_file(path.c_str(), pugi::parse_default, pugi::encoding_utf8)) state.SkipWithError("parse failed");
+        if (!doc.save_file(copy.c_str(), "", kFormat, pugi::encoding_utf8)) state.SkipWithError("save failed");
+    }
+    SetSizeCounter(state);
+}
+
+// The same through the editor: the album read into domAlbum and written back by SaveAlbum, which
+// counts its pictures, puts its pages into stored order, copies the old file to ".bak" and writes
+// the new one through a temporary file.
+void BM_LoadSave_StoreSaveAlbum(benchmark::State& state) {
+    modGlobal::sLanguage = QStringLiteral("de");
+    modGlobal::bCoverDoc = false;
+    for (auto _ : state) {
+        if (!modGlobal::DOMLoad(modGlobal::domAlbum, Album().album)) state.SkipWithError("load failed");
+        if (!modGlobal::SaveAlbum(Album().album)) state.SkipWithError("save failed");
+    }
+    modGlobal::domAlbum.Clear();
+    SetSizeCounter(state);
+}
+
+// One plain copy of the 136-page album document: the yardstick of the undo below.
+void BM_Undo_OneCopy(benchmark::State& state) {
+    platform::XmlDocument doc, copy;
+    doc.Load(Album().path);
+    for (auto _ : state) {
+        copy.CopyFrom(doc);
+        benchmark::DoNotOptimize(copy.documentElement());
+    }
+    SetSizeCounter(state);
+}
+
+// An undo and a redo in turn on the overview, after one edit of a frame on page 70: each exchanges
+// the live document with its copy on the stack and compares all 136 pages to find what to rebuild
+// (no window here, so nothing is rebuilt). One iteration is one exchange.
+void BM_Undo_Exchange(benchmark::State& state) {
+    using namespace modGlobal;
+    domAlbum.Load(Album().path);
+    iPages = kPages;
+    EmptyStack();
+    PushStack();
+    pugi::xml_node page = domAlbum.documentElement().first_child();
+    for (int i = 1; i < 70; ++i) page = page.next_sibling();
+    page.first_child().attribute("LEFT").set_value("1");
+    for (auto _ : state) {
+        if (iStack >= 1) mnuUndo_Click();
+        else mnuRedo_Click();
+    }
+    if (StackUpperBound() != 1) state.SkipWithError("the stack lost its copy");
+    ResetStack();
+    domAlbum.Clear();
+    SetSizeCounter(state);
+}
+
 BENCHMARK(BM_Load_Pugixml)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load_PugixmlFromQtBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load_StoreXmlDocument)->Unit(benchmark::kMillisecond);
@@ -182,6 +254,10 @@ BENCHMARK(BM_Load_StoreDOMLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save_Pugixml)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save_StoreXmlDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save_StoreDOMSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadSave_Pugixml)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadSave_StoreSaveAlbum)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Undo_OneCopy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Undo_Exchange)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

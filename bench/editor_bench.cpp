@@ -1,15 +1,18 @@
 // Building the editor view of a large album: every page's canvas and strip button of a 136-page
 // book with four pictures a page, offscreen. The same album is built once with its pictures and
 // once with every picture name emptied; the difference is the time the pictures take (reading,
-// decoding, stretching into their frames).
+// decoding, stretching into their frames). The build of a book and of an agenda of 34, 68, 136 and
+// 198 pages shows whether the cost per page stays flat as the album grows.
 //
 //   editor_bench --benchmark_repetitions=3 --benchmark_enable_random_interleaving=true
 //
-// The window, the album and its picture files are made once, outside the timings; the page bitmaps
-// a build stores are removed before each build, so that every build draws every page.
+// The window, the albums and their picture files are made once, outside the timings; the page
+// bitmaps a build stores are removed before each build, so that every build draws every page.
 
 #include "editor/main_window_fixture.h"
 
+#include "app/folders.h"
+#include "catalogue/agenda_pages.h"
 #include "catalogue/album_spec.h"
 #include "document/album_documents.h"
 #include "editor/vendaro_extra.h"
@@ -36,8 +39,13 @@ namespace {
 constexpr int kPages = 136;
 constexpr int kPicturesPerPage = 4;
 constexpr int kPictureFiles = 4;
-// 136 pages in the catalogue: 68 sheets of A4 landscape (7886 x 5620 units) printed on both sides.
-constexpr const char* kProduct = "68A4";
+
+// The two kinds of album the sizes are built for. A book of n pages is the A4 landscape book of n / 2
+// sheets printed on both sides ("68A4": 7886 x 5620 units); an agenda is the A5 one ("AGA5"), its
+// open pages with two pictures and a caption, the others showing their printed page picture. An
+// agenda longer than the catalogue's 136 pages goes on with the pages of its start.
+enum class Kind { Book, Agenda };
+constexpr int kAgendaPages = 136;
 
 QString PictureName(int k) { return QStringLiteral("photo%1.jpg").arg(k + 1); }
 
@@ -55,14 +63,17 @@ bool WritePicture(const QString& path, int seed) {
     return image.save(path, "JPG", 90);
 }
 
-// The main window with the album open, made on first use and kept for the whole run.
+// The page of the catalogue's agenda that page p of a longer one repeats.
+int AgendaPageOf(int p) { return (p - 1) % kAgendaPages + 1; }
+
+// The main window, made on first use and kept for the whole run, with one album open at a time.
 class EditorView : public mainwindowtest::MainWindowTest {
 public:
     static EditorView& Get() {
         if (!s_view) {
             s_view.reset(new EditorView);
             s_view->SetUp();
-            s_view->openAlbum();
+            s_view->makeFolder();
         }
         return *s_view;
     }
@@ -74,7 +85,22 @@ public:
     }
     void TestBody() override {}
 
-    bool ready() const { return m_ready; }
+    // Opens the album of that kind and size (building it once, outside any timing) unless it is open
+    // as written already. False when it did not open with all its pages.
+    bool use(Kind kind, int pages) {
+        if (m_kind == kind && m_pages == pages) return true;
+        m_kind = kind;
+        m_pages = 0;
+        if (!m_folderReady) return false;
+        const QString name = QStringLiteral("Holidays");
+        writeFile(m_folder + u'/' + name + QStringLiteral(".aml"), kind == Kind::Book ? bookXml(pages) : agendaXml(pages));
+        const bool opened = open(name, modGlobal::sAlbumsRoot + name + u'/' + name + QStringLiteral(".aml"));
+        removePageBitmaps();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!opened || modGlobal::iPages != pages) return false;
+        m_pages = pages;
+        return true;
+    }
     // What the builds since the last call reported (errors and message boxes); empty when all went well.
     QString takeReports() {
         QStringList out;
@@ -85,7 +111,7 @@ public:
         return out.join(QStringLiteral("; "));
     }
 
-    // Every PICTURE names its file, or none.
+    // Every PICTURE names its file, or none. The open album then differs from its file.
     void setPictures(bool with) {
         int k = 0;
         for (pugi::xml_node page : modGlobal::domAlbum.documentElement().children("PAGE"))
@@ -95,6 +121,7 @@ public:
                 if (!file) file = pic.append_attribute("FILE");
                 file.set_value(name.constData());
             }
+        m_pages = 0;
     }
 
     // Stored page bitmaps let the build skip pages; without them every build draws every page.
@@ -121,49 +148,74 @@ public:
     }
 
 private:
-    void openAlbum() {
-        const QString name = QStringLiteral("Holidays");
+    // The window, the album folder with its pictures, and the agenda's printed page pictures in the
+    // data folder.
+    void makeFolder() {
         loadSized();
-        m_folder = platform::NativePath(modGlobal::sAlbumsRoot + name);
+        m_folder = platform::NativePath(modGlobal::sAlbumsRoot + QStringLiteral("Holidays"));
         QDir().mkpath(m_folder);
         for (int k = 0; k < kPictureFiles; ++k)
             if (!WritePicture(m_folder + u'/' + PictureName(k), k)) return;
-        // Every frame has a file of its own, as in an album of photos: copies of the few drawn.
-        for (int k = kPictureFiles; k < kPages * kPicturesPerPage; ++k)
-            if (!QFile::copy(m_folder + u'/' + PictureName(k % kPictureFiles), m_folder + u'/' + PictureName(k))) return;
+        const QString printed = platform::NativePath(modGlobal::sDataFolder + QStringLiteral("Backgrounds/AGA5"));
+        QDir().mkpath(printed);
+        const QDir shipped(QStringLiteral(DATA_DIR "/Backgrounds/AGA5"));
+        for (const QString& file : shipped.entryList(QDir::Files))
+            if (!QFile::copy(shipped.filePath(file), printed + u'/' + file)) return;
+        m_folderReady = !shipped.isEmpty();
+    }
 
-        // Two rows of two pictures with a caption below, inside the page.
-        QByteArray xml = QByteArray("<ALBUM PAGETYPE=\"") + kProduct + "\" COVER=\"W\" VERSION=\"3.7v\">";
+    // Two rows of two pictures with a caption below, inside the page.
+    static QByteArray bookXml(int pages) {
+        QByteArray xml = "<ALBUM PAGETYPE=\"" + QByteArray::number(pages / 2) + "A4\" COVER=\"W\" VERSION=\"3.7v\">";
         int k = 0;
-        for (int p = 1; p <= kPages; ++p) {
+        for (int p = 1; p <= pages; ++p) {
             xml += "<PAGE NR=\"" + QByteArray::number(p) + "\">";
             for (int i = 0; i < kPicturesPerPage; ++i) {
                 xml += "<PICTURE LEFT=\"" + QByteArray::number(400 + (i % 2) * 3700) + "\" TOP=\"" +
                        QByteArray::number(300 + (i / 2) * 2400) + "\" WIDTH=\"3400\" HEIGHT=\"2300\" FILE=\"" +
-                       PictureName(k++).toUtf8() + "\"/>";
+                       PictureName(k++ % kPictureFiles).toUtf8() + "\"/>";
             }
             xml += "<TEXT LEFT=\"400\" TOP=\"5100\" WIDTH=\"7000\" HEIGHT=\"400\">Page " + QByteArray::number(p) + "</TEXT>";
             xml += "</PAGE>";
         }
-        xml += "</ALBUM>";
-        writeFile(m_folder + u'/' + name + QStringLiteral(".aml"), xml);
-        m_ready = open(name, modGlobal::sAlbumsRoot + name + u'/' + name + QStringLiteral(".aml")) &&
-                  modGlobal::iPages == kPages;
-        removePageBitmaps();
+        return xml + "</ALBUM>";
+    }
+
+    // The open pages with two pictures one above the other and a caption, the others printed.
+    static QByteArray agendaXml(int pages) {
+        QByteArray xml = "<ALBUM PAGETYPE=\"AGA5\" COVER=\"W\" VERSION=\"3.7v\">";
+        int k = 0;
+        const QString saved = modGlobal::sPageType;
+        modGlobal::sPageType = QStringLiteral("AGA5");
+        for (int p = 1; p <= pages; ++p) {
+            const int printed = AgendaPageOf(p);
+            xml += "<PAGE NR=\"" + QByteArray::number(p) + "\"";
+            if (!modGlobal::AgendaEditablePage(int16_t(printed))) {
+                xml += " BACKGROUND=\"Agenda 2021_Page_" + QByteArray::number(printed).rightJustified(3, '0') +
+                       ".gif\" PAPERCOLOR=\"\"/>";
+                continue;
+            }
+            xml += " PAPERCOLOR=\"FFFFFF\">";
+            for (int i = 0; i < 2; ++i) {
+                xml += "<PICTURE LEFT=\"300\" TOP=\"" + QByteArray::number(300 + i * 1700) +
+                       "\" WIDTH=\"2400\" HEIGHT=\"1500\" FILE=\"" + PictureName(k++ % kPictureFiles).toUtf8() + "\"/>";
+            }
+            xml += "<TEXT LEFT=\"300\" TOP=\"3600\" WIDTH=\"2400\" HEIGHT=\"400\">Page " + QByteArray::number(p) + "</TEXT>";
+            xml += "</PAGE>";
+        }
+        modGlobal::sPageType = saved;
+        return xml + "</ALBUM>";
     }
 
     static inline std::unique_ptr<EditorView> s_view;
     QString m_folder;
-    bool m_ready = false;
+    bool m_folderReady = false;
+    Kind m_kind = Kind::Book;
+    int m_pages = 0;
 };
 
-void BM_BuildEditorView(benchmark::State& state, bool pictures) {
-    EditorView& view = EditorView::Get();
-    if (!view.ready()) {
-        state.SkipWithError("the album did not open with all its pages");
-        return;
-    }
-    view.setPictures(pictures);
+// Builds the open album's view once per iteration, each time without stored page bitmaps.
+void TimeBuilds(benchmark::State& state, EditorView& view) {
     view.takeReports();
     for (auto _ : state) {
         state.PauseTiming();
@@ -173,15 +225,32 @@ void BM_BuildEditorView(benchmark::State& state, bool pictures) {
         state.ResumeTiming();
         modVendaroExtra::CreatePageThumbs();
     }
+}
+
+// Ends the row with what went wrong meanwhile; true when something did.
+bool SkippedOnReports(benchmark::State& state, EditorView& view) {
+    static std::string reports;
+    reports = view.takeReports().toStdString();
+    if (reports.empty()) return false;
+    state.SkipWithError(reports.c_str());
+    return true;
+}
+
+void BM_BuildEditorView(benchmark::State& state, bool pictures) {
+    EditorView& view = EditorView::Get();
+    if (!view.use(Kind::Book, kPages)) {
+        state.SkipWithError("the album did not open with all its pages");
+        return;
+    }
+    view.setPictures(pictures);
+    TimeBuilds(state, view);
     // Each built page leaves its bitmap; the first one shows whether the photos were drawn.
     const bool shown = view.firstPageShowsPicture();
     const int bitmaps = view.removePageBitmaps();
     state.counters["pages"] = modGlobal::iPages;
     state.counters["bitmaps"] = bitmaps;
-    static std::string reports;
-    reports = view.takeReports().toStdString();
-    if (!reports.empty()) state.SkipWithError(reports.c_str());
-    else if (modGlobal::iPages != kPages || bitmaps < kPages) state.SkipWithError("not every page was built");
+    if (SkippedOnReports(state, view)) return;
+    if (modGlobal::iPages != kPages || bitmaps < kPages) state.SkipWithError("not every page was built");
     else if (shown != pictures) state.SkipWithError(pictures ? "the pictures were not drawn" : "a picture was drawn");
 }
 
@@ -190,7 +259,7 @@ void BM_BuildEditorView(benchmark::State& state, bool pictures) {
 void BM_SavePageBitmaps(benchmark::State& state) {
     constexpr int kFlattened = 40;
     EditorView& view = EditorView::Get();
-    if (!view.ready()) {
+    if (!view.use(Kind::Book, kPages)) {
         state.SkipWithError("the album did not open with all its pages");
         return;
     }
@@ -208,12 +277,31 @@ void BM_SavePageBitmaps(benchmark::State& state) {
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * kFlattened);
     const int bitmaps = view.removePageBitmaps();
-    static std::string reports;
-    reports = view.takeReports().toStdString();
-    if (!reports.empty()) state.SkipWithError(reports.c_str());
-    else if (bitmaps < kFlattened) state.SkipWithError("not every page was written");
+    if (!SkippedOnReports(state, view) && bitmaps < kFlattened) state.SkipWithError("not every page was written");
 }
 
+// The whole build of an album of state.range(0) pages, its frames sharing the four pictures so that
+// decoding stays a small part. per_page is the figure that should stay flat from 34 to 198 pages.
+void BM_BuildEditorViewBySize(benchmark::State& state, Kind kind) {
+    const int pages = int(state.range(0));
+    EditorView& view = EditorView::Get();
+    if (!view.use(kind, pages)) {
+        state.SkipWithError("the album did not open with all its pages");
+        return;
+    }
+    TimeBuilds(state, view);
+    const int bitmaps = view.removePageBitmaps();
+    state.counters["pages"] = pages;
+    state.counters["per_page"] =
+        benchmark::Counter(double(pages) * double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    if (!SkippedOnReports(state, view) && (modGlobal::iPages != pages || bitmaps < pages))
+        state.SkipWithError("not every page was built");
+}
+
+BENCHMARK_CAPTURE(BM_BuildEditorViewBySize, book, Kind::Book)
+    ->Arg(34)->Arg(68)->Arg(136)->Arg(198)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_BuildEditorViewBySize, agenda, Kind::Agenda)
+    ->Arg(34)->Arg(68)->Arg(136)->Arg(198)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SavePageBitmaps)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_BuildEditorView, pictures, true)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_BuildEditorView, no_pictures, false)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -17,10 +17,11 @@
 #include "platform/strings.h"
 
 #include <QFile>
+#include <QSet>
 #include <QStringList>
 
 #include <filesystem>
-#include <sstream>
+#include <vector>
 
 namespace modGlobal {
 
@@ -38,19 +39,90 @@ bool IsTextKind(std::string_view name) {
     return name == "TEXT" || name == "FIXED_TEXT" || name == "MOVABLE_TEXT";
 }
 
-// A copy of the element's name and attributes, without its children.
-void CopyAttributes(pugi::xml_node copy, const pugi::xml_node& element) {
-    for (const pugi::xml_attribute& a : element.attributes()) copy.append_attribute(a.name()).set_value(a.value());
+// Puts a child of the root into its stored order in place: picture kinds first, bare of their own
+// children, then text kinds whole, each kind in its order; anything else goes. Calls found(file) for
+// every FILE of a picture kind that has a SOURCE.
+template <typename Found>
+void PutIntoStoredOrder(pugi::xml_node element, Found&& found) {
+    std::vector<pugi::xml_node> texts;
+    bool ordered = true; // no picture after a text: the usual case once an album has been saved
+    for (pugi::xml_node frame = element.first_child(); frame;) {
+        const pugi::xml_node next = frame.next_sibling();
+        const bool kept = frame.type() == pugi::node_element;
+        if (kept && IsPictureKind(frame.name())) {
+            while (frame.first_child()) frame.remove_child(frame.first_child());
+            const char* file = frame.attribute("FILE").value();
+            if (*file && *frame.attribute("SOURCE").value()) found(file);
+            ordered = ordered && texts.empty();
+        } else if (kept && IsTextKind(frame.name())) {
+            texts.push_back(frame);
+        } else {
+            element.remove_child(frame);
+        }
+        frame = next;
+    }
+    if (!ordered)
+        for (const pugi::xml_node& text : texts) element.append_move(text);
+}
+
+constexpr unsigned kDocumentFormat = pugi::format_raw | pugi::format_no_declaration;
+
+// Writes a document into a byte array as it is serialised, with no stream in between.
+class ByteArrayWriter final : public pugi::xml_writer {
+public:
+    explicit ByteArrayWriter(QByteArray& out) : m_out(out) {}
+    void write(const void* data, size_t size) override { m_out.append(static_cast<const char*>(data), static_cast<qsizetype>(size)); }
+
+private:
+    QByteArray& m_out;
+};
+
+// Writes a document into a file through a buffer of its own: a large album is never held whole in
+// memory a second time, and the serialiser's small pieces are written a few hundred kilobytes at a
+// time. Remembers a write that did not go in whole.
+class FileWriter final : public pugi::xml_writer {
+public:
+    explicit FileWriter(QFile& file) : m_file(file) { m_buffer.reserve(kCapacity); }
+    void write(const void* data, size_t size) override {
+        if (m_buffer.size() + static_cast<qsizetype>(size) > kCapacity) flush();
+        m_buffer.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
+    }
+    // Writes what is buffered; false when anything written so far failed.
+    bool flush() {
+        if (!m_failed && !m_buffer.isEmpty()) m_failed = m_file.write(m_buffer) != m_buffer.size();
+        m_buffer.resize(0);
+        return !m_failed;
+    }
+
+private:
+    static constexpr qsizetype kCapacity = 256 * 1024;
+    QFile& m_file;
+    QByteArray m_buffer;
+    bool m_failed = false;
+};
+
+// Writes what `fill` puts into the new file at path; false when any of it failed.
+template <typename Fill>
+bool WriteNewFile(const QString& path, Fill&& fill) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) return false;
+    const bool whole = fill(f) && f.flush();
+    f.close();
+    return whole && f.error() == QFileDevice::NoError;
 }
 
 } // namespace
 
-bool DocumentFiles::Write(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    const bool whole = f.write(bytes) == bytes.size() && f.flush();
-    f.close();
-    return whole && f.error() == QFileDevice::NoError;
+bool DocumentFiles::Write(const QString& path, const XmlDocument& doc) {
+    return WriteNewFile(path, [&](QFile& f) {
+        FileWriter writer(f);
+        doc.doc().save(writer, "", kDocumentFormat, pugi::encoding_utf8);
+        return writer.flush();
+    });
+}
+
+bool DocumentFiles::WriteBytes(const QString& path, const QByteArray& bytes) {
+    return WriteNewFile(path, [&](QFile& f) { return f.write(bytes) == bytes.size(); });
 }
 
 bool DocumentFiles::Rename(const QString& from, const QString& to) {
@@ -62,17 +134,17 @@ bool DocumentFiles::Rename(const QString& from, const QString& to) {
 void SetDocumentFiles(DocumentFiles* files) { g_files = files ? files : &g_realFiles; }
 
 QByteArray DocumentBytes(const XmlDocument& doc) {
-    std::ostringstream out;
-    doc.doc().save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    const std::string text = out.str();
-    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+    QByteArray bytes;
+    ByteArrayWriter writer(bytes);
+    doc.doc().save(writer, "", kDocumentFormat, pugi::encoding_utf8);
+    return bytes;
 }
 
 bool WriteDocumentFile(const XmlDocument& doc, const QString& path) {
     if (!doc.HasRoot() || path.isEmpty()) return false;
     const QString target = NativePath(path);
     const QString temporary = target + QStringLiteral(".tmp");
-    if (g_files->Write(temporary, DocumentBytes(doc)) && g_files->Rename(temporary, target)) return true;
+    if (g_files->Write(temporary, doc) && g_files->Rename(temporary, target)) return true;
     QFile::remove(temporary);
     return false;
 }
@@ -89,37 +161,21 @@ QString CoverPathOf(const QString& albumPath) { return albumPath.left(albumPath.
 
 int16_t CntFigsInDom(XmlDocument& doc) {
     Guard g(QStringLiteral("frmVendaro:CntFigsInDom"));
-    QStringList files{QString()}; // the counting list: position 0 stays empty
-    const auto add = [&](const QString& file) {
-        if (!InArray(files, file)) files.append(file);
-    };
+    QSet<QString> files;
     pugi::xml_node root;
     g.Step([&] { root = Require(doc.documentElement()); });
     if (!root) return 0;
     g.Step([&] {
-        if (const QString bg = Attr(root, "BACKGROUND"); IsOwnPictureFile(bg)) add(bg);
+        if (const QString bg = Attr(root, "BACKGROUND"); IsOwnPictureFile(bg)) files.insert(bg);
     });
-    for (pugi::xml_node child = root.first_child(); child;) {
-        const pugi::xml_node next = child.next_sibling();
-        if (child.type() == pugi::node_element) {
-            g.Step([&] {
-                pugi::xml_node rebuilt = root.insert_child_before(child.name(), child);
-                CopyAttributes(rebuilt, child);
-                if (const QString bg = Attr(child, "BACKGROUND"); IsOwnPictureFile(bg)) add(bg);
-                for (const pugi::xml_node& frame : child.children()) {
-                    if (frame.type() != pugi::node_element || !IsPictureKind(frame.name())) continue;
-                    CopyAttributes(rebuilt.append_child(frame.name()), frame);
-                    const QString file = Attr(frame, "FILE");
-                    if (!file.isEmpty() && !Attr(frame, "SOURCE").isEmpty()) add(file);
-                }
-                for (const pugi::xml_node& frame : child.children())
-                    if (frame.type() == pugi::node_element && IsTextKind(frame.name())) rebuilt.append_copy(frame);
-                root.remove_child(child);
-            });
-        }
-        child = next;
+    for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element) continue;
+        g.Step([&] {
+            if (const QString bg = Attr(child, "BACKGROUND"); IsOwnPictureFile(bg)) files.insert(bg);
+            PutIntoStoredOrder(child, [&](const char* file) { files.insert(QString::fromUtf8(file)); });
+        });
     }
-    return g.Value<int16_t>(0, [&] { return CInt(static_cast<double>(files.size() - 1)); });
+    return g.Value<int16_t>(0, [&] { return CInt(static_cast<double>(files.size())); });
 }
 
 int16_t CntDblFigsInDoms(const XmlDocument& album, const XmlDocument& cover) {

@@ -20,10 +20,15 @@ namespace modGlobal {
 class DocumentFiles {
 public:
     virtual ~DocumentFiles() = default;
-    // Writes a new file (a file-system path); false when not every byte reached the disk.
-    virtual bool Write(const QString& path, const QByteArray& bytes);
+    // Writes the document as a new file (a file-system path), serialised straight into it; false when
+    // not every byte reached the disk.
+    virtual bool Write(const QString& path, const platform::XmlDocument& doc);
     // Renames a file over another, replacing it; false when it did not happen.
     virtual bool Rename(const QString& from, const QString& to);
+
+protected:
+    // Writes bytes as a new file, as Write does the document.
+    static bool WriteBytes(const QString& path, const QByteArray& bytes);
 };
 // nullptr puts the real file system back.
 void SetDocumentFiles(DocumentFiles* files);
@@ -41,8 +46,9 @@ bool SaveDocumentFile(const platform::XmlDocument& doc, const QString& path);
 bool IsOwnPictureFile(const QString& name);
 
 // Distinct own picture files of the document (own backgrounds of the root and its children, the
-// FILE of frames that have a SOURCE). Rebuilds every child of the root in stored order: its picture
-// kinds (PICTURE, FIXED_PICTURE, CLIPART) first, then its text kinds, other children dropped.
+// FILE of frames that have a SOURCE). Puts every child of the root into stored order in place: its
+// picture kinds (PICTURE, FIXED_PICTURE, CLIPART) first without children of their own, then its text
+// kinds, other children dropped.
 int16_t CntFigsInDom(platform::XmlDocument& doc);
 // Pairs of an album-root child and a cover-root child with the same own background.
 int16_t CntDblFigsInDoms(const platform::XmlDocument& album, const platform::XmlDocument& cover);

@@ -14,6 +14,8 @@
 #include "platform/strings.h"
 #include "platform/ui/surface.h"
 
+#include <cstring>
+
 namespace modGlobal {
 
 using namespace platform;
@@ -39,27 +41,37 @@ std::unique_ptr<XmlDocument> CopyOf(const XmlDocument& doc) {
     return copy;
 }
 
-// Child i (0-based) of the root, or a null node.
-pugi::xml_node ChildAt(const XmlDocument& doc, int i) {
-    pugi::xml_node child = doc.documentElement().first_child();
-    for (; child && i > 0; --i) child = child.next_sibling();
-    return child;
-}
-
 int ChildCount(const XmlDocument& doc) {
     int n = 0;
     for (pugi::xml_node c = doc.documentElement().first_child(); c; c = c.next_sibling()) ++n;
     return n;
 }
 
-// Whether two pages are the same to the last attribute and text; a missing one differs from any.
-// (The whole subtree is compared: a page whose only change is a frame's text is rebuilt as well.)
+// Whether two nodes are the same to the last attribute and text, children included; a missing one
+// differs from any. (A page whose only change is a frame's text is rebuilt as well.)
 bool SameElement(const pugi::xml_node& a, const pugi::xml_node& b) {
     if (!a || !b) return false;
-    XmlDocument x, y;
-    x.doc().append_copy(a);
-    y.doc().append_copy(b);
-    return DocumentBytes(x) == DocumentBytes(y);
+    if (a.type() != b.type() || std::strcmp(a.name(), b.name()) != 0 || std::strcmp(a.value(), b.value()) != 0)
+        return false;
+    pugi::xml_attribute x = a.first_attribute(), y = b.first_attribute();
+    for (; x && y; x = x.next_attribute(), y = y.next_attribute())
+        if (std::strcmp(x.name(), y.name()) != 0 || std::strcmp(x.value(), y.value()) != 0) return false;
+    if (x || y) return false;
+    pugi::xml_node c = a.first_child(), d = b.first_child();
+    for (; c && d; c = c.next_sibling(), d = d.next_sibling())
+        if (!SameElement(c, d)) return false;
+    return !c && !d;
+}
+
+// The pages 1..count of both documents side by side: changed(i) for each that differs.
+template <typename Changed>
+void ForEachChangedPage(const XmlDocument& now, const XmlDocument& old, int count, Changed&& changed) {
+    pugi::xml_node a = now.documentElement().first_child(), b = old.documentElement().first_child();
+    for (int i = 1; i <= count; ++i) {
+        if (!SameElement(a, b)) changed(i);
+        a = a.next_sibling();
+        b = b.next_sibling();
+    }
 }
 
 void EnableUndo(MainWindowLink* w, bool on) {
@@ -104,22 +116,21 @@ void RebuildOverview(Guard& g, MainWindowLink* w, const XmlDocument& old, const 
             AddPages(static_cast<int16_t>(newCount - oldCount), true);
         });
     }
-    for (int i = 1; i <= iPages; ++i) {
-        if (SameElement(ChildAt(now, i - 1), ChildAt(old, i - 1))) continue;
-        if (!w) continue;
+    ForEachChangedPage(now, old, iPages, [&](int i) {
+        if (!w) return;
         g.Step([&] { w->UnloadPage(static_cast<int16_t>(i)); });
         g.Step([&] { w->CreatePage(i, true); });
         g.Step([&] { w->SaveThumb(i); });
-    }
+    });
 }
 
 void RebuildPageView(Guard& g, MainWindowLink* w, const XmlDocument& old) {
     if (!w) return;
-    for (int i = 1; i <= iPages; ++i) {
-        if (i == iCurPage || SameElement(ChildAt(domAlbum, i - 1), ChildAt(old, i - 1))) continue;
+    ForEachChangedPage(domAlbum, old, iPages, [&](int i) {
+        if (i == iCurPage) return;
         g.Step([&] { w->UnloadPage(static_cast<int16_t>(i)); });
         g.Step([&] { w->CreatePage(i, true); });
-    }
+    });
     // The page shown is always built again.
     g.Step([&] { w->UnloadPage(static_cast<int16_t>(iCurPage)); });
     g.Step([&] { w->CreatePage(iCurPage, false); });
@@ -149,12 +160,14 @@ void UndoRedo() {
     const bool album = EditsAlbumDocument(key);
     XmlDocument& live = ShownDocument(key);
 
+    // The slot's document and the live one change places; the slot is held here while the view is
+    // rebuilt and goes back afterwards, unless the rebuild has emptied the stack meanwhile.
+    const int slot = iStack;
     std::unique_ptr<XmlDocument> outgoing;
     const bool exchanged = g.Step([&] {
-        if (iStack < 1 || iStack > StackUpperBound() || !arrStack[iStack]) Raise(errSubscript);
-        outgoing = CopyOf(live);
-        live.CopyFrom(*arrStack[iStack]);
-        arrStack[iStack] = CopyOf(*outgoing);
+        if (slot < 1 || slot > StackUpperBound() || !arrStack[slot]) Raise(errSubscript);
+        outgoing = std::move(arrStack[slot]);
+        live.Swap(*outgoing);
     });
     if (exchanged) {
         const XmlDocument& old = *outgoing;
@@ -177,6 +190,7 @@ void UndoRedo() {
             }
         }
     }
+    if (outgoing && slot <= StackUpperBound() && !arrStack[slot]) arrStack[slot] = std::move(outgoing);
     outgoing.reset();
     DOMChanged();
     g.Step([] { NotBusy(); });

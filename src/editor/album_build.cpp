@@ -33,17 +33,21 @@
 #include "platform/ui/twips.h"
 #include "platform/xml.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 
 #include <cmath>
 #include <cstring>
 #include <set>
+#include <vector>
 
 using namespace modGlobal;
 
 namespace {
 
 const QString kLocation = QStringLiteral("modVendaroExtra:CreatePageThumbs");
+// How often the build lets the message loop run (the progress window and other events).
+constexpr qint64 kEventsEveryMs = 100;
 
 bool IsPage(const pugi::xml_node& e) { return e.type() == pugi::node_element && std::strcmp(e.name(), xmlel::PAGE) == 0; }
 
@@ -248,6 +252,15 @@ void CreatePageThumbs() {
         // The pages to be built decode their pictures side by side first; each frame then takes its own.
         if (!bTheme) g.Step([&] { platform::PrefetchPictures(PicturesToBuild(w, root)); });
 
+        // The strip stays hidden while its pages are built, and each page done is hidden too until
+        // all are: rendering a page's bitmap walks every shown widget of the window, so a page shown
+        // early would be walked again for every page after it. The message loop runs now and then
+        // rather than for every page, for the same reason.
+        std::vector<int> done;
+        const auto showDone = [&] {
+            for (int nr : done) g.Step([&] { w.frmPage(nr).SetVisible(true); });
+        };
+        QElapsedTimer sinceEvents;
         for (pugi::xml_node e : root.children()) {
             if (e.type() != pugi::node_element) continue;
             if (std::strcmp(e.name(), xmlel::COVER) == 0) {
@@ -255,7 +268,10 @@ void CreatePageThumbs() {
                 continue;
             }
             if (!IsPage(e)) continue;
-            platform::DoEvents();
+            if (!sinceEvents.isValid() || sinceEvents.elapsed() >= kEventsEveryMs) {
+                platform::DoEvents();
+                sinceEvents.start();
+            }
             AddPageLookAttributes(e);
             const int nr = modVendaroExtra::NrOf(e);
             platform::Ignore([&] {
@@ -270,6 +286,7 @@ void CreatePageThumbs() {
             });
             if (!loaded) {
                 ReportLoadFailure("Error loading option button on page ", nr);
+                showDone();
                 stop();
                 return;
             }
@@ -281,6 +298,7 @@ void CreatePageThumbs() {
             });
             if (!loaded) {
                 ReportLoadFailure("Error loading picture/text box on page ", nr);
+                showDone();
                 stop();
                 return;
             }
@@ -289,14 +307,14 @@ void CreatePageThumbs() {
             if (!g.Value(false, [&] { return ShowStoredBitmap(w.frmPage(nr), nr); })) {
                 g.Step([&] { CreatePage(e, true); });
                 built = true;
-                g.Step([&] { w.picSlidePage->SetVisible(true); });
                 g.Step([&] { SaveThumb(int16_t(nr)); });
-                g.Step([&] { w.picSlidePage->SetVisible(false); });
             }
             // A page built just now has its foreground already.
             if (!built && bTheme && !platform::Attr(e, "FOREGROUND").isEmpty())
                 g.Step([&] { theme::ShowForeground(e, nr, true, kLocation); });
+            if (platform::Ignore([&] { w.frmPage(nr).SetVisible(false); })) done.push_back(nr);
         }
+        showDone();
         g.Step([] { frmProgress::Get().Hide(); });
         platform::ForgetPrefetchedPictures();
     }

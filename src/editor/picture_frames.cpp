@@ -42,13 +42,20 @@ void BuildSlots(const pugi::xml_node& part, int nr, const QString& location,
     }
 }
 
-QSize OverviewDecodeSize(const pugi::xml_node& picture) {
+namespace {
+// The frame's size in pixels at scale, times factor.
+QSize FramePixels(const pugi::xml_node& picture, double scale, double factor) {
     const auto side = [&](const char* name, double twipsPerPixel) {
-        const double twips = std::nearbyint(AttrNumber(picture, name) * double(fScale));
-        return std::max(1, int(std::ceil(2 * twips / twipsPerPixel)));
+        const double twips = std::nearbyint(AttrNumber(picture, name) * scale);
+        return std::max(1, int(std::ceil(factor * twips / twipsPerPixel)));
     };
     return {side("WIDTH", iTwipsPerPixelX), side("HEIGHT", iTwipsPerPixelY)};
 }
+} // namespace
+
+QSize OverviewDecodeSize(const pugi::xml_node& picture) { return FramePixels(picture, double(fScale), 2); }
+
+QSize EditDecodeSize(const pugi::xml_node& picture, double fit) { return FramePixels(picture, fit * kLargestZoom, 1); }
 
 void WriteDefaults(pugi::xml_node picture) {
     for (const char* name : {"BORDERWIDTH", "ELLIPSE", "ROUNDRECT"})
@@ -172,11 +179,15 @@ void Build(const FrameSide& side, pugi::xml_node e, int index, bool bOverview, b
                 g.Step([&] { if (!side.pic.Exists(index)) side.pic.Load(index); });
                 if (side.pic.Exists(index)) {
                     try {
-                        // The strip's small frames need no more than twice their size.
+                        // The strip's small frames need no more than twice their size, an editing view's
+                        // no more than their size at the largest zoom. A turned frame's drawing is made
+                        // from the whole picture.
                         if (bOverview)
                             side.pic(index).SetPicture(platform::LoadPicture(path, picframes::OverviewDecodeSize(e)));
-                        else
+                        else if (picframes::IsRotated(e))
                             side.pic(index).LoadPictureFile(path);
+                        else
+                            side.pic(index).SetPicture(platform::LoadPicture(path, picframes::EditDecodeSize(e, fResz)));
                         placed = true;
                     } catch (const std::exception&) {
                         modVendaroExtra::ReportUnloadablePicture(file);

@@ -33,6 +33,11 @@ void BuildSlots(const pugi::xml_node& part, int nr, const QString& location,
 
 // The size a page-strip frame's picture is decoded at: twice the frame's size in pixels at fScale.
 QSize OverviewDecodeSize(const pugi::xml_node& picture);
+// The highest zoom of the page and cover views (1, 1.5, 2.25).
+inline constexpr double kLargestZoom = 2.25;
+// The size an editing view's frame picture is decoded at: the frame's size in pixels at the largest
+// zoom of the view built at unzoomed scale fit (fResz), so that zooming in shows no coarser picture.
+QSize EditDecodeSize(const pugi::xml_node& picture, double fit);
 // Fills in the attributes older documents lack: BORDERWIDTH "0.0", ELLIPSE and ROUNDRECT "0" when
 // missing or empty; FILLCOLOR, SHADOW and TRANSPARENCY empty when missing.
 void WriteDefaults(pugi::xml_node picture);

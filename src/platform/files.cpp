@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <filesystem>
 #include <mutex>
 
@@ -165,14 +166,16 @@ void FileCopy(const QString& from, const QString& to) {
         Raise(errPermissionDenied);
     // Copy beside the target, then replace it: a failed copy leaves the old target as it was. The copy
     // keeps the source's modification time, as the platform's copy does.
+    // One buffer of 64 kB to 1 MB serves every read: an album's backup is a few large reads.
     QFile in(src);
-    if (!in.open(QIODevice::ReadOnly)) Raise(errPermissionDenied);
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) Raise(errPermissionDenied);
     QTemporaryFile out(dstInfo.absolutePath() + QStringLiteral("/.copy-XXXXXX"));
     if (!out.open()) Raise(errPermissionDenied);
-    QByteArray chunk;
-    while (!(chunk = in.read(1 << 16)).isEmpty())
-        if (out.write(chunk) != chunk.size()) Raise(errPermissionDenied);
-    if (in.error() != QFileDevice::NoError || !out.flush()) Raise(errPermissionDenied);
+    QByteArray chunk(std::clamp<qint64>(in.size(), 1 << 16, 1 << 20), Qt::Uninitialized);
+    qint64 n = 0;
+    while ((n = in.read(chunk.data(), chunk.size())) > 0)
+        if (out.write(chunk.constData(), n) != n) Raise(errPermissionDenied);
+    if (n < 0 || in.error() != QFileDevice::NoError || !out.flush()) Raise(errPermissionDenied);
     out.setPermissions(in.permissions());
     out.setFileTime(QFileInfo(src).lastModified(), QFileDevice::FileModificationTime);
     out.setAutoRemove(false);

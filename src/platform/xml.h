@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 #include <pugixml.hpp>
 
 namespace platform {
@@ -49,6 +50,11 @@ public:
     pugi::xml_node ResetWithRoot(const char* name);
     void Clear() { m_doc.reset(); }
     void CopyFrom(const XmlDocument& other) { m_doc.reset(other.m_doc); }
+    // Exchanges the contents of two documents without copying either.
+    void Swap(XmlDocument& other) noexcept {
+        std::swap(m_doc, other.m_doc);
+        std::swap(m_error, other.m_error);
+    }
 
     pugi::xml_document& doc() { return m_doc; }
     const pugi::xml_document& doc() const { return m_doc; }

@@ -228,4 +228,54 @@ TEST(CntFigsInDom, PutsPicturesBelowTextsAndDropsOtherChildren) {
     EXPECT_EQ(CntFigsInDom(empty), 0);
 }
 
+TEST(CntFigsInDom, CountsEachFileOnceAcrossPagesAndKinds) {
+    QByteArray many = "<ALBUM>";
+    for (int p = 0; p < 30; ++p) {
+        many += "<PAGE>";
+        for (int i = 0; i < 10; ++i) many += "<PICTURE FILE=\"_" + QByteArray::number(p * 10 + i) + ".jpg\" SOURCE=\"s\"/>";
+        many += "<PICTURE FILE=\"_0.jpg\" SOURCE=\"s\"/></PAGE>";
+    }
+    many += "</ALBUM>";
+    const struct {
+        const char* what;
+        QByteArray xml;
+        int count;
+    } cases[] = {
+        {"one file in frames on two pages",
+         R"(<ALBUM><PAGE><PICTURE FILE="a.jpg" SOURCE="s"/><PICTURE FILE="a.jpg" SOURCE="t"/></PAGE>)"
+         R"(<PAGE><FIXED_PICTURE FILE="a.jpg" SOURCE="s"/></PAGE></ALBUM>)",
+         1},
+        {"names that differ in case",
+         R"(<ALBUM><PAGE><PICTURE FILE="a.jpg" SOURCE="s"/><PICTURE FILE="A.JPG" SOURCE="s"/></PAGE></ALBUM>)", 2},
+        {"a background that a frame shows too",
+         R"(<ALBUM BACKGROUND="12.jpg"><PAGE BACKGROUND="12.jpg"><PICTURE FILE="12.jpg" SOURCE="s"/></PAGE></ALBUM>)", 1},
+        {"clip-art with a source", R"(<ALBUM><PAGE><CLIPART FILE="x.gif" SOURCE="s"/></PAGE></ALBUM>)", 1},
+        {"frames without a source or a file",
+         R"(<ALBUM><PAGE><PICTURE FILE="a.jpg"/><PICTURE SOURCE="s"/><PICTURE FILE="" SOURCE="s"/></PAGE></ALBUM>)", 0},
+        {"300 files, one of them on every page", many, 300},
+    };
+    for (const auto& c : cases) {
+        platform::XmlDocument doc;
+        ASSERT_TRUE(doc.LoadXML(QString::fromUtf8(c.xml))) << c.what;
+        EXPECT_EQ(CntFigsInDom(doc), c.count) << c.what;
+    }
+}
+
+// The real file steps: the document is written whole, and a disk that takes nothing is no success.
+TEST(DocumentFilesTest, WritesTheDocumentsBytesAndReportsAFullDisk) {
+    QTemporaryDir dir;
+    platform::XmlDocument doc;
+    QString text = QStringLiteral("<ALBUM LANG=\"de\">");
+    for (int p = 1; p <= 400; ++p) text += QStringLiteral("<PAGE NR=\"%1\"><TEXT>Grüße &amp; €</TEXT></PAGE>").arg(p);
+    ASSERT_TRUE(doc.LoadXML(text + QStringLiteral("</ALBUM>")));
+    DocumentFiles files;
+    const QString path = dir.filePath(QStringLiteral("a.aml"));
+    ASSERT_TRUE(files.Write(path, doc));
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), DocumentBytes(doc));
+    if (!QFile::exists(QStringLiteral("/dev/full"))) GTEST_SKIP() << "no full device here";
+    EXPECT_FALSE(files.Write(QStringLiteral("/dev/full"), doc));
+}
+
 } // namespace

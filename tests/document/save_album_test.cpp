@@ -197,10 +197,11 @@ public:
     QString failOn;        // the file name whose temporary file fails
     bool diskFull = false; // else the rename fails
     QStringList temporaries;
-    bool Write(const QString& path, const QByteArray& bytes) override {
+    bool Write(const QString& path, const platform::XmlDocument& doc) override {
         temporaries << path;
-        if (!path.contains(failOn) || !diskFull) return DocumentFiles::Write(path, bytes);
-        DocumentFiles::Write(path, bytes.left(bytes.size() / 2));
+        if (!path.contains(failOn) || !diskFull) return DocumentFiles::Write(path, doc);
+        const QByteArray bytes = DocumentBytes(doc);
+        WriteBytes(path, bytes.left(bytes.size() / 2));
         return false;
     }
     bool Rename(const QString& from, const QString& to) override {

@@ -209,6 +209,71 @@ TEST_F(UndoStackTest, TheOverviewRebuildsOnlyTheChangedPages) {
     EXPECT_FALSE(window.window.calls.contains(QStringLiteral("CreatePage(1,1)")));
 }
 
+// Which edits of page 2 make the overview rebuild it on undo: any difference in its own attributes
+// (name, value, order, count) or anywhere below it; none when the edit changed nothing.
+TEST_F(UndoStackTest, ThePagesAreComparedToTheLastAttributeAndText) {
+    ASSERT_TRUE(domAlbum.LoadXML(QStringLiteral(
+        R"(<ALBUM PAGETYPE="20A4" COVER="WP"><PAGE NR="1"/><PAGE NR="2" A="1" B="2"><PICTURE FILE="_1.jpg"/>)"
+        R"(<TEXT SIZE="9">Hello<B>there</B></TEXT></PAGE><PAGE NR="3"/></ALBUM>)")));
+    const auto page = [&] { return Page(2); };
+    struct Case {
+        const char* what;
+        std::function<void()> edit;
+        bool rebuilt;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, false},
+        {"a value set to what it was", [&] { SetAttr(page(), "A", QStringLiteral("1")); }, false},
+        {"an attribute's value", [&] { SetAttr(page(), "A", QStringLiteral("3")); }, true},
+        {"an attribute added", [&] { SetAttr(page(), "C", QString()); }, true},
+        {"an attribute removed", [&] { page().remove_attribute("B"); }, true},
+        {"an attribute renamed", [&] { page().attribute("B").set_name("C"); }, true},
+        {"the attributes in another order",
+         [&] {
+             page().remove_attribute("A");
+             SetAttr(page(), "A", QStringLiteral("1"));
+         },
+         true},
+        {"a frame's attribute", [&] { SetAttr(page().child("PICTURE"), "FILE", QStringLiteral("_2.jpg")); }, true},
+        {"a text deep down", [&] { page().child("TEXT").child("B").text().set("then"); }, true},
+        {"a frame added", [&] { page().append_child("PICTURE"); }, true},
+        {"the last frame removed", [&] { page().remove_child(page().last_child()); }, true},
+        {"the frames in another order", [&] { page().append_move(page().first_child()); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString before = domAlbum.xml();
+        Edit(c.edit);
+        window.window.calls.clear();
+        mnuUndo_Click();
+        EXPECT_EQ(domAlbum.xml(), before);
+        EXPECT_EQ(window.window.calls.contains(QStringLiteral("CreatePage(2,1)")), c.rebuilt);
+        for (int other : {1, 3}) EXPECT_FALSE(window.window.calls.contains(QStringLiteral("CreatePage(%1,1)").arg(other)));
+        EmptyStack();
+    }
+}
+
+// A rebuild that empties the stack (a change of view on the way) keeps what it emptied empty; one
+// that leaves it alone finds the exchanged state in its slot for redo.
+TEST_F(UndoStackTest, TheExchangedStateGoesBackToItsSlotOnlyWhileTheStackStands) {
+    struct Emptying : testsupport::RecordingMainWindow {
+        void CreatePage(int, bool) override { EmptyStack(); }
+    } emptying;
+    Edit([&] { SetAttr(Page(2), "PAPERCOLOR", QStringLiteral("FF0000")); });
+    const QString edited = domAlbum.xml();
+    mnuUndo_Click();
+    mnuRedo_Click();
+    EXPECT_EQ(domAlbum.xml(), edited);
+
+    SetMainWindow(&emptying);
+    mnuUndo_Click();
+    SetMainWindow(&window.window);
+    EXPECT_FALSE(platform::HasAttr(Page(2), "PAPERCOLOR"));
+    EXPECT_EQ(StackUpperBound(), 0);
+    EXPECT_FALSE(arrStack[0]);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
+}
+
 TEST_F(UndoStackTest, ThePageViewAlwaysRebuildsTheCurrentPage) {
     window.window.tabKey = QStringLiteral("tab2");
     iCurPage = 1;

@@ -64,6 +64,28 @@ TEST_F(PageBitmapsTest, AFlattenedPageIsWrittenAndShownWithoutItsFrames) {
     EXPECT_TRUE(errors.empty());
 }
 
+// The album build renders its pages with the strip hidden; a page drawn again with the strip shown
+// (as an undo does) gives the same bitmap, and the build leaves every page and the strip shown.
+TEST_F(PageBitmapsTest, TheBuildWritesTheBitmapThatAPageGivesWithTheStripShown) {
+    frmVendaro& main = openAlbum();
+    const QImage fromBuild(bitmap(2));
+    ASSERT_FALSE(fromBuild.isNull());
+    ASSERT_TRUE(main.picSlidePage->widget()->isVisible());
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_TRUE(main.frmPage(i).Visible()) << i;
+        EXPECT_TRUE(main.frmPage(i).widget()->isVisible()) << i;
+    }
+    QFile::remove(bitmap(2));
+    main.UnloadPage(2);
+    modVendaroExtra::CreatePage(modVendaroExtra::ChildAt(domAlbum.documentElement(), 1), true);
+    SaveThumb(2);
+    const QImage shown(bitmap(2));
+    ASSERT_EQ(shown.size(), fromBuild.size());
+    EXPECT_EQ(shown, fromBuild);
+    EXPECT_EQ(QColor(fromBuild.pixel(2, 2)).rgb(), qRgb(0, 0, 255)) << "the page's paper";
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(PageBitmapsTest, ABitmapThatCannotBeWrittenIsReportedAndThePageStillShowsIt) {
     frmVendaro& main = openAlbum();
     main.UnloadPage(2);

@@ -264,6 +264,38 @@ TEST_F(PictureFramesTest, TurnedFadedAndEllipticFramesDrawAsTheDocumentSays) {
     EXPECT_TRUE(errors.empty());
 }
 
+// A frame of the editing view holds its picture at no more than the frame's size at the largest zoom,
+// and never less; a turned frame and a frame larger than its picture hold the whole picture.
+TEST_F(PictureFramesTest, TheEditingViewDecodesAPictureAtItsFramesSizeAtTheLargestZoom) {
+    frmVendaro& main = openAlbum("<PICTURE LEFT=\"0\" TOP=\"0\" WIDTH=\"1000\" HEIGHT=\"500\" FILE=\"Big.png\"/>"
+                                 "<PICTURE LEFT=\"2000\" TOP=\"0\" WIDTH=\"1000\" HEIGHT=\"500\" WIDTH2=\"1000\" HEIGHT2=\"500\" "
+                                 "FILE=\"Big.png\" ROTATION=\"0.0\"/>"
+                                 "<PICTURE LEFT=\"0\" TOP=\"1000\" WIDTH=\"7000\" HEIGHT=\"3500\" FILE=\"Big.png\"/>");
+    QImage big(1200, 600, QImage::Format_RGB32);
+    big.fill(Qt::darkCyan);
+    ASSERT_TRUE(big.save(platform::NativePath(sAlbumsRoot + sAlbumName + QStringLiteral("\\Big.png")), "PNG"));
+    buildEdit(main);
+    const double unit = double(fResz) / iTwipsPerPixelX; // pixels per layout unit, unzoomed
+    ASSERT_LT(1000 * unit * picframes::kLargestZoom, 1200) << "the small frames are smaller than their picture";
+    ASSERT_GT(7000 * unit * picframes::kLargestZoom, 1200) << "the large frame is larger than its picture";
+    const struct {
+        int slot;
+        bool whole;
+    } cases[] = {{1, false}, {2, true}, {3, true}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(main.picPage.Exists(c.slot)) << c.slot;
+        const QSize held = main.picPage(c.slot).Picture().size();
+        if (c.whole) {
+            EXPECT_EQ(held, QSize(1200, 600)) << c.slot;
+        } else {
+            EXPECT_LT(held.width(), 1200) << c.slot;
+            EXPECT_GE(held.width(), std::floor(1000 * unit * picframes::kLargestZoom)) << c.slot;
+            EXPECT_GE(held.height(), std::floor(500 * unit * picframes::kLargestZoom)) << c.slot;
+        }
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(PictureFramesTest, ATurnedFrameKeepsItsBorderRing) {
     frmVendaro& main = openAlbum("<PICTURE LEFT=\"1000\" TOP=\"1000\" WIDTH=\"2000\" HEIGHT=\"2000\" WIDTH2=\"2000\" "
                                  "HEIGHT2=\"2000\" FILE=\"Blue.png\" ROTATION=\"0.0\" BORDERWIDTH=\"2.0\" BORDERCOLOR=\"FF0000\"/>");
