@@ -15,7 +15,7 @@
 #include "catalogue/agenda_pages.h"
 #include "catalogue/album_spec.h"
 #include "document/album_documents.h"
-#include "editor/vendaro_extra.h"
+#include "editor/canvas/vendaro_extra.h"
 #include "platform/settings.h"
 #include "support/modal_windows.h"
 #include "support/recording_dialogs.h"

@@ -17,7 +17,7 @@
 #include "platform/strings.h"
 #include "platform/ui/sizing.h"
 #include "platform/ui/twips.h"
-#include "editor/vendaro_extra.h"
+#include "editor/canvas/vendaro_extra.h"
 
 #include <QAction>
 #include <QCoreApplication>

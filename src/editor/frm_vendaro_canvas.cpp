@@ -2,9 +2,9 @@
 // selection frame; the main-window link reaches the canvas services here. Fitting, re-layout and
 // unloading have files of their own (view_fit.cpp, canvas_relayout.cpp, canvas_unload.cpp).
 #include "editor/frm_vendaro.h"
-#include "editor/picture_lists.h"
-#include "editor/canvas_scaling.h"
-#include "editor/calendar_cells.h"
+#include "editor/canvas/picture_lists.h"
+#include "editor/canvas/canvas_scaling.h"
+#include "editor/pages/calendar_cells.h"
 
 #include "app/control_routines.h"
 #include "app/settings_state.h"
@@ -15,7 +15,7 @@
 #include "editor/canvas/pattern.h"
 #include "editor/canvas/view_state.h"
 #include "editor/interaction/grid.h"
-#include "editor/vendaro_extra.h"
+#include "editor/canvas/vendaro_extra.h"
 #include "imaging/gradient.h"
 #include "platform/errors.h"
 #include "platform/strings.h"

@@ -9,7 +9,7 @@
 #include "library/frm_wizard.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
-#include "editor/vendaro_extra.h"
+#include "editor/canvas/vendaro_extra.h"
 #include "wizard/frm_new1.h"
 #include "wizard/wizard_flow.h"
 

@@ -18,14 +18,14 @@
 #include "document/undo_stack.h"
 #include "editor/canvas/view_state.h"
 #include "editor/interaction/grid.h"
-#include "editor/page_margins.h"
-#include "editor/picture_reports.h"
+#include "editor/pages/page_margins.h"
+#include "editor/canvas/picture_reports.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/settings.h"
 #include "platform/strings.h"
 #include "platform/xml.h"
-#include "editor/vendaro_extra.h"
+#include "editor/canvas/vendaro_extra.h"
 
 #include <pugixml.hpp>
 

@@ -17,7 +17,7 @@
 #include "editor/canvas/pattern.h"
 #include "editor/canvas/view_state.h"
 #include "editor/interaction/grid.h"
-#include "editor/vendaro_extra.h"
+#include "editor/canvas/vendaro_extra.h"
 #include "imaging/gradient.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"

@@ -11,7 +11,7 @@
 #include "document/undo_stack.h"
 #include "editor/canvas/view_state.h"
 #include "editor/interaction/grid.h"
-#include "editor/vendaro_extra.h"
+#include "editor/canvas/vendaro_extra.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/strings.h"

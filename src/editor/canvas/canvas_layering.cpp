@@ -1,0 +1,244 @@
+#include "editor/canvas/canvas_layering.h"
+
+#include "catalogue/album_spec.h"
+#include "document/album_documents.h"
+#include "document/album_state.h"
+#include "editor/canvas/view_state.h"
+#include "editor/frm_vendaro.h"
+#include "editor/canvas/vendaro_extra.h"
+#include "platform/errors.h"
+#include "platform/xml.h"
+
+#include <cstring>
+#include <vector>
+
+using namespace modGlobal;
+
+namespace layering {
+
+namespace {
+constexpr const char* kPageKinds[] = {xmlel::FIXED_PICTURE, xmlel::PICTURE,    xmlel::CLIPART,
+                                      xmlel::MOVABLE_TEXT,  xmlel::FIXED_TEXT, xmlel::TEXT};
+constexpr const char* kCoverKinds[] = {xmlel::PICTURE, xmlel::CLIPART, xmlel::TEXT};
+} // namespace
+
+std::span<const char* const> PageKinds() { return kPageKinds; }
+std::span<const char* const> CoverKinds() { return kCoverKinds; }
+
+void RegroupByKind(pugi::xml_node part, std::span<const char* const> kinds) {
+    platform::Require(part);
+    std::vector<pugi::xml_node> children;
+    for (pugi::xml_node child : part.children()) children.push_back(child);
+    const auto known = [&](const pugi::xml_node& n) {
+        if (n.type() != pugi::node_element) return false;
+        for (const char* kind : kinds)
+            if (std::strcmp(n.name(), kind) == 0) return true;
+        return false;
+    };
+    // Moving the nodes keeps every attribute and all content, and the part stays the same node, so
+    // a caller holding it still holds the page.
+    for (const char* kind : kinds)
+        for (const pugi::xml_node& child : children)
+            if (child.type() == pugi::node_element && std::strcmp(child.name(), kind) == 0) part.append_move(child);
+    for (const pugi::xml_node& child : children)
+        if (!known(child)) part.append_move(child);
+}
+
+} // namespace layering
+
+namespace {
+
+using layering::SlotRange;
+using layering::SlotRangeOf;
+
+const QString kSP = QStringLiteral("SP");
+
+// A control of the window that is not there yet (before its first load) is an object not set.
+template <class T>
+T& Need(T* control) {
+    if (!control) platform::Raise(platform::errObjectNotSet);
+    return *control;
+}
+
+// The canvas arrays of one side, in the order the repaint walks them; N is iMaxPic for the first six
+// kinds and iMaxTxt for the last three.
+struct SideArrays {
+    platform::ControlArray<platform::PictureBox>& canvas;
+    platform::ControlArray<platform::Image>& pic;
+    platform::ControlArray<platform::Shape>& shp;
+    platform::ControlArray<platform::PictureBox>& frm;
+    platform::ControlArray<platform::PictureBox>& picRot;
+    platform::ControlArray<platform::Frame>& frmRot;
+    platform::ControlArray<platform::PictureBox>& gif;
+    platform::ControlArray<platform::PictureBox>& txtRot;
+    platform::ControlArray<platform::PictureBox>& frmTxt;
+    platform::ControlArray<platform::RichTextBox>& txt;
+};
+
+SideArrays PageArrays(frmVendaro& w) {
+    return {w.frmPage, w.picPage, w.shpPicPage, w.frmPicPage, w.picPageRot, w.frmPicPageRot,
+            w.gifClipart, w.txtPageRot, w.frmTxtPage, w.txtPage};
+}
+SideArrays CoverArrays(frmVendaro& w) {
+    return {w.frmCvr, w.picCvr, w.shpPicCvr, w.frmPicCvr, w.picCvrRot, w.frmPicCvrRot,
+            w.gifClipartCvr, w.txtCvrRot, w.frmTxtCvr, w.txtCvr};
+}
+
+// Walks every loaded element (not the range alone) in ascending index order and acts on those of
+// the range; a control that fails is reported and the walk goes on.
+template <class T, class F>
+void InRange(platform::Guard& g, platform::ControlArray<T>& array, const SlotRange& range, F&& act) {
+    for (int i : array.Indices())
+        if (range.Holds(i)) g.Step([&] { act(array(i)); });
+}
+
+void Repaint(platform::Guard& g, const SideArrays& a, int part) {
+    g.Step([&] { a.canvas(part).Refresh(); });
+    const SlotRange pics = SlotRangeOf(part, iMaxPic), texts = SlotRangeOf(part, iMaxTxt);
+    const auto refresh = [](platform::Control& c) { c.Refresh(); };
+    InRange(g, a.pic, pics, refresh);
+    InRange(g, a.shp, pics, refresh);
+    InRange(g, a.frm, pics, refresh);
+    InRange(g, a.picRot, pics, refresh);
+    InRange(g, a.frmRot, pics, refresh);
+    // The clip-art control's own immediate repaint.
+    InRange(g, a.gif, pics, refresh);
+    InRange(g, a.txtRot, texts, refresh);
+    InRange(g, a.frmTxt, texts, refresh);
+    InRange(g, a.txt, texts, refresh);
+}
+
+// The page twins share their guard: the page surface, which also carries the cover canvases.
+void RepaintPage(const QString& location, int page) {
+    frmVendaro& w = frmVendaro::Instance();
+    platform::Guard g(location);
+    // A guard that cannot be read ends the repaint: nothing is painted.
+    if (!g.Value(false, [&] { return Need(w.picSlidePage).Visible(); })) return;
+    Repaint(g, PageArrays(w), page);
+}
+
+void RaiseOverlays(platform::Guard& g, frmVendaro& w) {
+    if (sCover == kSP || bHoles) g.Step([&] { Need(w.frmHoles).ZOrder(0); });
+    g.Step([&] { Need(w.frmLines).ZOrder(0); });
+}
+
+void BringToFront(platform::Control& c) { c.ZOrder(0); }
+
+// The three text walks, in the order that puts every rotated text above every frame container and
+// the text of every unrotated frame above both.
+void RaiseTexts(platform::Guard& g, const SideArrays& a, int part) {
+    const SlotRange texts = SlotRangeOf(part, iMaxTxt);
+    InRange(g, a.frmTxt, texts, BringToFront);
+    InRange(g, a.txtRot, texts, BringToFront);
+    InRange(g, a.txt, texts, BringToFront);
+}
+
+// Month pages of the three calendars hold the fixed texts; a 13-page calendar's page 1 is its title.
+bool HasFixedTexts(int page) {
+    static const QString kCalendars[] = {QStringLiteral("KALBUR"), QStringLiteral("KALP"), QStringLiteral("KALA3P")};
+    bool calendar = false;
+    for (const QString& code : kCalendars) calendar = calendar || sPageType == code;
+    return calendar && (iPages == 12 || (iPages == 13 && page != 1));
+}
+
+pugi::xml_node CoverElement() {
+    if (sCover == kSP) return modVendaroExtra::ChildAt(platform::Require(domAlbum.documentElement()), iPages);
+    return modVendaroExtra::ChildAt(platform::Require(domCover.documentElement()), iCurCover - 1);
+}
+
+} // namespace
+
+namespace modVendaroExtra {
+
+void RefreshPage() { RepaintPage(QStringLiteral("modVendaroExtra:RefreshPage"), iCurPage); }
+
+void RefreshPg(int16_t iPage) { RepaintPage(QStringLiteral("modVendaroExtra:RefreshPg"), iPage); }
+
+void RefreshCover() {
+    frmVendaro& w = frmVendaro::Instance();
+    platform::Guard g(QStringLiteral("modVendaroExtra:RefreshCover"));
+    // The last digit of the tab key: 1 the overview, 2 the page view, 3 to 6 the cover parts.
+    const int digit = g.Value(-1, [&] {
+        const QString key = Need(w.TabStrip1).SelectedItem() ? w.TabStrip1->SelectedItem()->Key() : QString();
+        if (key.isEmpty()) platform::Raise(platform::errObjectNotSet);
+        if (!key.back().isDigit()) platform::Raise(platform::errTypeMismatch);
+        return key.back().digitValue();
+    });
+    if (digit <= 2) return;
+    const SideArrays a = CoverArrays(w);
+    Repaint(g, a, iCurCover);
+    RaiseOverlays(g, w);
+}
+
+void ReOrderPage() {
+    frmVendaro& w = frmVendaro::Instance();
+    platform::Guard g(QStringLiteral("modVendaroExtra:ReOrderPage"));
+    if (!g.Value(false, [&] { return Need(w.picSlidePage).Visible(); })) return;
+    const int p = iCurPage;
+    const SideArrays a = PageArrays(w);
+    InRange(g, a.gif, SlotRangeOf(p, iMaxPic), BringToFront);
+    if (g.Cond([&] { return HasFixedTexts(p); })) {
+        // Fixed texts are lightweight: they rise above the fixed pictures and stay below every window
+        // control. A cell the page does not hold is passed over.
+        const SlotRange cells = SlotRangeOf(p, kMaxFixedTxt);
+        for (int i = cells.first; i <= cells.last; ++i)
+            if (i > 0 && w.ftxtPage.Exists(i)) g.Step([&] { w.ftxtPage(i).ZOrder(0); });
+    }
+    if (g.Cond([] { return sPageType == QStringLiteral("KALBUR"); }))
+        g.Step([&] { Need(w.frmMovable).ZOrder(0); });
+    RaiseTexts(g, a, p);
+    g.Step([&] { Need(w.frmHoles).ZOrder(0); });
+    g.Step([&] { Need(w.frmLines).ZOrder(0); });
+    g.Step([] { RefreshPage(); });
+}
+
+void ReOrderCover() {
+    frmVendaro& w = frmVendaro::Instance();
+    platform::Guard g(QStringLiteral("modVendaroExtra:ReOrderCover"));
+    const int c = iCurCover;
+    const SideArrays a = CoverArrays(w);
+    InRange(g, a.gif, SlotRangeOf(c, iMaxPic), BringToFront);
+    RaiseTexts(g, a, c);
+    RaiseOverlays(g, w);
+    g.Step([] { RefreshCover(); });
+}
+
+void ReOrderPageXML() {
+    platform::Guard g(QStringLiteral("modVendaroExtra:ReOrderPageXML"));
+    g.Step([] {
+        const pugi::xml_node page = ChildAt(platform::Require(domAlbum.documentElement()), iCurPage - 1);
+        layering::RegroupByKind(page, layering::PageKinds());
+    });
+}
+
+void ReOrderCoverXML() {
+    platform::Guard g(QStringLiteral("modVendaroExtra:ReOrderCoverXML"));
+    g.Step([] { layering::RegroupByKind(CoverElement(), layering::CoverKinds()); });
+}
+
+} // namespace modVendaroExtra
+
+namespace modGlobal {
+
+// The arrays can answer directly; the answer is that of a walk over their loaded elements.
+bool IndexInArrayFrmPag(int i) { return frmVendaro::Instance().frmPage.Exists(i); }
+bool IndexInArrayFrmCvr(int i) { return frmVendaro::Instance().frmCvr.Exists(i); }
+bool IndexInArrayGif(int i) { return frmVendaro::Instance().gifClipart.Exists(i); }
+bool IndexInArrayGifCvr(int i) { return frmVendaro::Instance().gifClipartCvr.Exists(i); }
+bool IndexInArrayGifFG(int i) { return frmVendaro::Instance().gifFG.Exists(i); }
+bool IndexInArrayFrmPic(int i) { return frmVendaro::Instance().frmPicPage.Exists(i); }
+bool IndexInArrayFrmPicCvr(int i) { return frmVendaro::Instance().frmPicCvr.Exists(i); }
+bool IndexInArrayPicPag(int i) { return frmVendaro::Instance().picPage.Exists(i); }
+bool IndexInArrayPicCvr(int i) { return frmVendaro::Instance().picCvr.Exists(i); }
+bool IndexInArrayFramePicPag(int i) { return frmVendaro::Instance().framePicPage.Exists(i); }
+bool IndexInArrayFramePicCvr(int i) { return frmVendaro::Instance().framePicCvr.Exists(i); }
+bool IndexInArrayPicRot(int i) { return frmVendaro::Instance().picPageRot.Exists(i); }
+bool IndexInArrayPicRotCvr(int i) { return frmVendaro::Instance().picCvrRot.Exists(i); }
+bool IndexInArrayFrmTxt(int i) { return frmVendaro::Instance().frmTxtPage.Exists(i); }
+bool IndexInArrayFrmTxtCvr(int i) { return frmVendaro::Instance().frmTxtCvr.Exists(i); }
+bool IndexInArrayTxt(int i) { return frmVendaro::Instance().txtPage.Exists(i); }
+bool IndexInArrayTxtRot(int i) { return frmVendaro::Instance().txtPageRot.Exists(i); }
+bool IndexInArrayTxtCvr(int i) { return frmVendaro::Instance().txtCvr.Exists(i); }
+bool IndexInArrayTxtCvrRot(int i) { return frmVendaro::Instance().txtCvrRot.Exists(i); }
+
+} // namespace modGlobal

@@ -1,0 +1,295 @@
+#include "editor/canvas/canvas_scaling.h"
+
+#include "app/colour.h"
+#include "app/control_routines.h"
+#include "app/startup_state.h"
+#include "catalogue/album_spec.h"
+#include "document/album_documents.h"
+#include "document/album_state.h"
+#include "document/pages.h"
+#include "editor/pages/calendar_cells.h"
+#include "editor/canvas/pattern.h"
+#include "editor/canvas/view_state.h"
+#include "editor/canvas/canvas_layering.h"
+#include "editor/canvas/frame_shapes.h"
+#include "editor/frm_vendaro.h"
+#include "editor/canvas/page_look.h"
+#include "editor/canvas/picture_frames.h"
+#include "editor/canvas/vendaro_extra.h"
+#include "imaging/drop_shadow.h"
+#include "imaging/rotate_picture.h"
+#include "platform/errors.h"
+#include "platform/strings.h"
+#include "platform/xml.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace modGlobal;
+
+namespace canvasscaling {
+
+namespace {
+
+platform::Guard guardFor(const Scaling& s) {
+    return platform::Guard(s.cover ? QStringLiteral("frmVendaro:ResizeCover") : QStringLiteral("frmVendaro:ResizePage"));
+}
+
+layering::SlotRange pictureRange(const Scaling& s) { return layering::SlotRangeOf(s.part, iMaxPic); }
+layering::SlotRange textRange(const Scaling& s) { return layering::SlotRangeOf(s.part, iMaxTxt); }
+
+// The loaded elements of `array` in `range`, visited from the lowest index up.
+template <class T, class F>
+void forEachInRange(platform::ControlArray<T>& array, const layering::SlotRange& range, F&& f) {
+    for (int i : array.Indices())
+        if (range.Holds(i)) f(array(i), i);
+}
+
+// A slot shows a picture when the list places one or the build found its file.
+bool hasPicture(const Scaling& s, int i) {
+    const QStringList& list = s.cover ? arrPicCvr : arrPic;
+    if (i >= 0 && i < list.size() && !list.at(i).isEmpty()) return true;
+    frmVendaro& w = frmVendaro::Instance();
+    auto& pictures = s.cover ? w.picCvr : w.picPage;
+    return pictures.Exists(i) && !pictures(i).Picture().isNull();
+}
+
+// The element the shown page or cover part is built from.
+pugi::xml_node partElement(const Scaling& s) {
+    if (!s.cover) return modVendaroExtra::ChildAt(domAlbum.documentElement(), s.part - 1);
+    // A spread cover is the COVER element after the pages.
+    if (sCover == QStringLiteral("SP")) return domAlbum.documentElement().child("COVER");
+    return modVendaroExtra::ChildAt(domCover.documentElement(), s.part - 1);
+}
+
+// The k-th child named `name` of the shown part.
+pugi::xml_node childOfSlot(const Scaling& s, const char* name, int k) {
+    int n = 0;
+    for (pugi::xml_node e : partElement(s).children(name))
+        if (++n == k) return e;
+    return {};
+}
+
+// The frame, its picture and its border where the build puts them at scale s.scale.
+void placeFromDocument(const Scaling& s, const pugi::xml_node& e, platform::PictureBox& frame, platform::Shape& border,
+                       platform::Image* picture, double canvasPixels) {
+    const double k = s.scale, tx = iTwipsPerPixelX, ty = iTwipsPerPixelY;
+    const auto R = [](double v) { return RoundEven(v); };
+    double L = R(AttrNumber(e, "LEFT") * k), T = R(AttrNumber(e, "TOP") * k), W = R(AttrNumber(e, "WIDTH") * k), H = R(AttrNumber(e, "HEIGHT") * k);
+    const bool bordered = border.Tag() != QStringLiteral("0.0");
+    const bool ellipse = frame.Tag() == QStringLiteral("E");
+    if (!bordered) {
+        MoveControl(frame, int32_t(L), int32_t(T), int32_t(W), int32_t(H));
+        if (picture) MoveControl(*picture, 0, 0, int32_t(W), int32_t(H));
+        MoveControl(border, 0, 0, int32_t(W), int32_t(H));
+        return;
+    }
+    const int n = picframes::BorderPixels(border.Tag(), canvasPixels, s.cover ? iCoverWidthMM : iPageWidthMM);
+    L = R(L - n * tx);
+    T = R(T - n * ty);
+    W = R(W + 2 * n * tx);
+    H = R(H + 2 * n * ty);
+    MoveControl(frame, int32_t(L), int32_t(T), int32_t(W), int32_t(H));
+    if (picture) MoveControl(*picture, R(n * tx), R(n * ty), R(W - 2 * n * tx), R(H - 2 * n * ty));
+    if (ellipse) {
+        MoveControl(border, R((n - 1) * tx / 2), R((n - 1) * ty / 2), R(W - n * tx), R(H - n * ty));
+        border.SetBorderWidth(n + 1);
+    } else {
+        MoveControl(border, R((n - 0.5) * tx / 2), R((n - 0.5) * ty / 2), R(W - (n - 1) * tx), R(H - (n - 1) * ty));
+        border.SetBorderWidth(n);
+    }
+}
+
+} // namespace
+
+void SetZoomScrollBars(platform::HScrollBar& h, platform::VScrollBar& v, const platform::PictureBox& canvas,
+                       const platform::PictureBox& viewport) {
+    const auto clamp16 = [](double x) { return int(std::clamp(x, 0.0, 32767.0)); };
+    h.SetValue(0);
+    h.SetMax(clamp16(canvas.Width() - viewport.Width()));
+    h.SetSmallChange(std::max(1, clamp16(viewport.Width() / 10)));
+    h.SetLargeChange(std::max(1, clamp16(viewport.Width())));
+    v.SetValue(0);
+    v.SetMax(clamp16(canvas.Height() - viewport.Height()));
+    v.SetSmallChange(std::max(1, clamp16(viewport.Height() / 10)));
+    v.SetLargeChange(std::max(1, clamp16(viewport.Height())));
+}
+
+int32_t RoundEven(double v) { return platform::SaturatingLong(v); }
+
+void ScaleControl(platform::Control& control, double f) {
+    MoveControl(control, RoundEven(control.Left() * f), RoundEven(control.Top() * f), RoundEven(control.Width() * f),
+                RoundEven(control.Height() * f));
+}
+
+int ScaledBorderWidth(int width, double f) {
+    const int scaled = RoundEven(width * f);
+    return scaled == 0 ? 1 : scaled;
+}
+
+void RemoveShadows(const Scaling& s) {
+    frmVendaro& w = frmVendaro::Instance();
+    platform::Guard g = guardFor(s);
+    forEachInRange(s.cover ? w.frmPicCvr : w.frmPicPage, pictureRange(s), [&](platform::PictureBox& frame, int i) {
+        if (frame.Tag() == QStringLiteral("S"))
+            g.Step([&] { modDropShadow::RemoveDropShadow(frame, int16_t(i), s.shadowFactor); });
+    });
+}
+
+void ScalePictureFrames(const Scaling& s) {
+    frmVendaro& w = frmVendaro::Instance();
+    platform::Guard g = guardFor(s);
+    const double f = s.factor;
+    auto& frames = s.cover ? w.frmPicCvr : w.frmPicPage;
+    auto& pictures = s.cover ? w.picCvr : w.picPage;
+    auto& borders = s.cover ? w.shpPicCvr : w.shpPicPage;
+    auto& rounded = s.cover ? w.framePicCvr : w.framePicPage;
+    auto& turned = s.cover ? w.frmPicCvrRot : w.frmPicPageRot;
+    const auto range = pictureRange(s);
+
+    forEachInRange(frames, range, [&](platform::PictureBox& frame, int i) {
+        const QString tag = frame.Tag();
+        const pugi::xml_node e = s.scale > 0 && !turned.Exists(i) ? childOfSlot(s, "PICTURE", SlotOfIndex(i, iMaxPic).slot + 1) : pugi::xml_node();
+        if (e) {
+            g.Step([&] {
+                const auto& canvases = s.cover ? w.frmCvr : w.frmPage;
+                placeFromDocument(s, e, frame, borders(i), hasPicture(s, i) ? &pictures(i) : nullptr,
+                                  canvases(s.part).Width());
+            });
+        } else {
+            g.Step([&] { ScaleControl(frame, f); });
+            if (hasPicture(s, i)) g.Step([&] { ScaleControl(pictures(i), f); });
+            g.Step([&] {
+                platform::Shape& border = borders(i);
+                ScaleControl(border, f);
+                border.SetBorderWidth(ScaledBorderWidth(border.BorderWidth(), f));
+            });
+        }
+        if (tag == QStringLiteral("E")) g.Step([&] { DrawEllipse(frame, borders(i)); });
+        else if (tag.startsWith(QLatin1Char('P'))) g.Step([&] { DrawPolygon(frame); });
+        else if (tag == QStringLiteral("R")) {
+            const bool loaded = s.cover ? IndexInArrayFramePicCvr(i) : IndexInArrayFramePicPag(i);
+            if (loaded) g.Step([&] { ScaleControl(rounded(i), f); });
+            g.Step([&] { DrawRoundRect(int16_t(i)); });
+        }
+        if (hasPicture(s, i) && !g.Value(QString(), [&] { return pictures(i).Tag(); }).isEmpty())
+            g.Step([&] { DrawFadePicture(int16_t(i)); });
+        if (tag == QStringLiteral("S")) g.Step([&] { modDropShadow::DrawDropShadow(frame); });
+    });
+
+    // A turned frame is scaled as the unturned one it shows and turned again.
+    auto& turnedPictures = s.cover ? w.picCvrRot : w.picPageRot;
+    forEachInRange(turned, range, [&](platform::Frame& frame, int i) {
+        g.Step([&] {
+            platform::PictureBox& inner = turnedPictures(i);
+            const double pl = inner.Left(), pt = inner.Top();
+            MoveControl(frame, RoundEven((frame.Left() + pl) * f), RoundEven((frame.Top() + pt) * f),
+                        RoundEven((frame.Width() - 2 * pl) * f), RoundEven((frame.Height() - 2 * pt) * f));
+            MoveControl(inner, 0, 0, int32_t(frame.Width()), int32_t(frame.Height()));
+        });
+        g.Step([&] {
+            modRotatePicture::RotatePicture(frames(i), borders(i), frame, turnedPictures(i),
+                                            hasPicture(s, i) ? &pictures(i) : nullptr);
+        });
+        if (hasPicture(s, i) && !g.Value(QString(), [&] { return pictures(i).Tag(); }).isEmpty())
+            g.Step([&] { DrawFadePicture(int16_t(i)); });
+    });
+}
+
+void ScaleClipart(const Scaling& s) {
+    frmVendaro& w = frmVendaro::Instance();
+    platform::Guard g = guardFor(s);
+    forEachInRange(s.cover ? w.gifClipartCvr : w.gifClipart, pictureRange(s),
+                   [&](platform::PictureBox& clip, int) { g.Step([&] { ScaleControl(clip, s.factor); }); });
+}
+
+void ScaleTexts(const Scaling& s) {
+    frmVendaro& w = frmVendaro::Instance();
+    platform::Guard g = guardFor(s);
+    const auto range = textRange(s);
+    auto& texts = s.cover ? w.txtCvr : w.txtPage;
+    const auto& canvases = s.cover ? w.frmCvr : w.frmPage;
+    forEachInRange(s.cover ? w.frmTxtCvr : w.frmTxtPage, range, [&](platform::PictureBox& box, int i) {
+        g.Step([&] {
+            // Placed from the document where it can be, so that rounding does not pile up.
+            const pugi::xml_node e = s.scale > 0 ? childOfSlot(s, "TEXT", SlotOfIndex(i, iMaxTxt).slot + 1) : pugi::xml_node();
+            const platform::PictureBox& canvas = canvases(s.part);
+            double v[4] = {0, 0, 0, 0};
+            bool numeric = bool(e);
+            const char* names[] = {"LEFT", "TOP", "WIDTH", "HEIGHT"};
+            for (int k = 0; k < 4 && numeric; ++k) {
+                numeric = platform::IsNumeric(platform::Attr(e, names[k]));
+                v[k] = AttrNumber(e, names[k]) * s.scale / iTwipsPerPixelX;
+            }
+            if (numeric)
+                box.Move(canvas.PixelsToUnitsX(v[0], true), canvas.PixelsToUnitsY(v[1], true),
+                         std::max(canvas.PixelsToUnitsX(1, false), canvas.PixelsToUnitsX(v[2], false)),
+                         std::max(canvas.PixelsToUnitsY(1, false), canvas.PixelsToUnitsY(v[3], false)));
+            else
+                ScaleControl(box, s.factor);
+        });
+        // The text fills its container.
+        if (texts.Exists(i)) g.Step([&] { texts(i).Move(0, 0, box.ScaleWidth(), box.ScaleHeight()); });
+    });
+    forEachInRange(s.cover ? w.txtCvrRot : w.txtPageRot, range,
+                   [&](platform::PictureBox& text, int) { g.Step([&] { ScaleControl(text, s.factor); }); });
+}
+
+void ScaleCalendarCells(const Scaling& s) {
+    if (s.cover) return;
+    if (sPageType != QStringLiteral("KALBUR") && sPageType != QStringLiteral("KALP") && sPageType != QStringLiteral("KALA3P"))
+        return;
+    if (!(iPages == 12 || (iPages == 13 && s.part != 1))) return;
+    frmVendaro& w = frmVendaro::Instance();
+    platform::Guard g = guardFor(s);
+    // The fixed pictures stop at the first slot not loaded.
+    const SlotRange pictures = SlotRangeOf(s.part, kMaxFixedPic), texts = SlotRangeOf(s.part, kMaxFixedTxt);
+    for (int i = pictures.first; i <= pictures.last && w.fpicPage.Exists(i); ++i)
+        g.Step([&] { ScaleControl(w.fpicPage(i), s.factor); });
+    for (int i = texts.first; i <= texts.last; ++i)
+        g.Step([&] { ScaleControl(w.ftxtPage(i), s.factor); });
+
+    // Each fixed text's point size follows its cell's shown width against its printed width.
+    const pugi::xml_node page = modVendaroExtra::ChildAt(domAlbum.documentElement(), s.part - 1);
+    int k = 0;
+    for (pugi::xml_node child = page.first_child(); child; child = child.next_sibling()) {
+        if (QString::fromUtf8(child.name()) != QStringLiteral("FIXED_TEXT")) continue;
+        ++k;
+        const QString size = platform::Attr(child, "SIZE");
+        const double width = g.Value(0.0, [&] { return platform::CDbl(platform::Attr(child, "WIDTH")); });
+        if (size.isEmpty() || width == 0 || iPageWidthMM == 0 || lPageWidth == 0) continue;
+        g.Step([&] {
+            platform::Label& label = w.ftxtPage(ControlIndex(s.part, k, kMaxFixedTxt));
+            const double points = platform::CDbl(size.left(size.size() - 2));
+            QFont font = label.Font();
+            font.setPointSizeF(float(points * label.Width() / (width * iPageWidthMM * 56.692913 / lPageWidth)));
+            label.SetFont(font);
+        });
+    }
+    if (sPageType == QStringLiteral("KALBUR") && w.frmMovable && w.shpMovable) {
+        g.Step([&] { ScaleControl(*w.frmMovable, s.factor); });
+        g.Step([&] { ScaleControl(*w.shpMovable, s.factor); });
+        const pugi::xml_node movable = page.child("MOVABLE_TEXT");
+        if (movable && platform::Attr(movable, "ROUNDRECT") == QStringLiteral("1"))
+            g.Step([&] { DrawRoundRectMovable(w); });
+    }
+}
+
+void DrawBackgroundAtSize(const Scaling& s) {
+    frmVendaro& w = frmVendaro::Instance();
+    platform::Guard g = guardFor(s);
+    if (!s.cover) {
+        if (!w.frmPage.Exists(s.part)) return;
+        const pugi::xml_node page = modVendaroExtra::ChildWithNr(domAlbum.documentElement(), s.part);
+        g.Step([&] { modVendaroExtra::DrawPageLook(w.frmPage(s.part), page, false, true); });
+        return;
+    }
+    if (!w.frmCvr.Exists(s.part)) return;
+    // Every cover type: a spread cover is the album's element after the last page, the others are
+    // the parts of the cover document.
+    const pugi::xml_node cover = partElement(s);
+    if (!cover) return;
+    modVendaroExtra::DrawCoverLook(g, w.frmCvr(s.part), cover, s.part, s.zoom);
+}
+
+} // namespace canvasscaling

@@ -1,0 +1,161 @@
+#include "editor/canvas/clipart_frames.h"
+
+#include "app/folders.h"
+#include "app/settings_state.h"
+#include "app/startup_state.h"
+#include "catalogue/album_spec.h"
+#include "document/album_documents.h"
+#include "document/album_state.h"
+#include "editor/canvas/view_state.h"
+#include "editor/frm_vendaro.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/strings.h"
+#include "platform/ui/surface.h"
+#include "platform/xml.h"
+
+#include <QBitmap>
+#include <QRegion>
+
+#include <cmath>
+#include <cstring>
+
+using namespace modGlobal;
+
+namespace {
+
+using platform::ControlArray;
+
+// What the page and cover sides differ in.
+struct ClipSide {
+    ControlArray<platform::PictureBox>& gif;
+    ControlArray<platform::PictureBox>& parents;
+};
+
+ClipSide PageSide(frmVendaro& w) { return {w.gifClipart, w.frmPage}; }
+ClipSide CoverSide(frmVendaro& w) { return {w.gifClipartCvr, w.frmCvr}; }
+
+QSize PixelSize(const platform::Control& c) { return c.widget() ? c.widget()->size() : QSize(); }
+
+// A frame without a picture: a thin outline at its rectangle, the page visible inside it.
+void FitEmpty(platform::PictureBox& c) {
+    const QSize s = PixelSize(c);
+    if (s.isEmpty()) return;
+    QRegion ring(0, 0, s.width(), s.height());
+    if (s.width() > 2 && s.height() > 2) ring -= QRegion(1, 1, s.width() - 2, s.height() - 2);
+    c.SetWindowRegion(ring);
+}
+
+void FitPicture(platform::PictureBox& c, const QImage& frame) {
+    const QSize s = PixelSize(c);
+    if (s.isEmpty()) return;
+    const QImage shown = frame.scaled(s, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    c.SetPicture(shown);
+    // Transparent pixels are cut out of the control rather than painted over the page.
+    if (shown.hasAlphaChannel()) c.SetWindowRegion(QRegion(QBitmap::fromImage(shown.createAlphaMask())));
+    else c.SetWindowRegion(std::nullopt);
+}
+
+// One clip-art frame: load, container, rectangle, file, visibility, front; each step guarded so that
+// a failing one leaves the rest to run.
+void BuildOne(const ClipSide& side, pugi::xml_node e, int index, int nr, double scale, platform::Guard& g) {
+    g.Step([&] {
+        // A slot still loaded is taken as it is.
+        if (!side.gif.Exists(index)) side.gif.Load(index);
+    });
+    if (!side.gif.Exists(index)) return;
+    platform::PictureBox& gif = side.gif(index);
+    g.Step([&] {
+        gif.SetBorderStyle(0);
+        gif.SetContainer(&side.parents(nr));
+    });
+    g.Step([&] {
+        const auto r = [&](const char* name) { return std::nearbyint(AttrNumber(e, name) * scale); };
+        gif.Move(r("LEFT"), r("TOP"), r("WIDTH"), r("HEIGHT"));
+    });
+    g.Step([&] {
+        // A name that would leave its folder gives no path and counts as missing; FILE stays as it is.
+        // A missing file is shown as missing, as with picture frames, without a report.
+        const QString path = clipart::ClipartPath(platform::Attr(e, "FILE"));
+        if (path.isEmpty() || !platform::FileExists(path)) clipart::LoadGifFile(gif, QString());
+        else clipart::LoadGifFile(gif, path);
+    });
+    g.Step([&] { gif.SetVisible(true); });
+    g.Step([&] { gif.ZOrder(0); });
+}
+
+void Build(const ClipSide& side, pugi::xml_node part, int nr, double scale, const QString& location) {
+    if (!part || iMaxPic < 1 || nr < 1 || !side.parents.Exists(nr)) return;
+    platform::Guard g(location);
+    int k = 0;
+    for (pugi::xml_node e : part.children("CLIPART")) {
+        // Beyond the part's slots an element would take the next part's indices: left out, reported.
+        if (++k > iMaxPic) {
+            g.Step([&] {
+                platform::Raise(platform::errSubscript, QStringLiteral("More than %1 clip-art on part %2").arg(iMaxPic).arg(nr));
+            });
+            return;
+        }
+        BuildOne(side, e, ControlIndex(nr, k, iMaxPic), nr, scale, g);
+    }
+}
+
+pugi::xml_node ElementAt(const pugi::xml_node& root, int position) {
+    if (!root || position < 0) return {};
+    int i = 0;
+    for (pugi::xml_node child : root.children())
+        if (child.type() == pugi::node_element && i++ == position) return child;
+    return {};
+}
+
+} // namespace
+
+namespace clipart {
+
+QString ClipartPath(const QString& file) {
+    if (file.startsWith(u'_')) {
+        if (sAlbumsRoot.isEmpty() || sAlbumName.isEmpty()) return {};
+        return platform::ConfinedPath(sAlbumsRoot + sAlbumName + u'\\', file);
+    }
+    if (sDataFolder.isEmpty()) return {};
+    return platform::ConfinedPath(sDataFolder + QStringLiteral("Cliparts\\"), file);
+}
+
+void LoadGifFile(platform::PictureBox& control, const QString& path, int mirrored) {
+    platform::PictureBox* c = &control;
+    control.SetPicture(QImage());
+    control.Resize = [c] { FitEmpty(*c); };
+    FitEmpty(control);
+    if (path.isEmpty()) return;
+    const QImage frame =
+        platform::LoadPicture(path).convertToFormat(QImage::Format_ARGB32).mirrored((mirrored & 1) != 0, (mirrored & 2) != 0);
+    control.Resize = [c, frame] { FitPicture(*c, frame); };
+    FitPicture(control, frame);
+}
+
+void BuildPageClipart(pugi::xml_node page, int nr, double scale, const QString& location) {
+    Build(PageSide(frmVendaro::Instance()), page, nr, scale, location);
+}
+
+void BuildCoverClipart(pugi::xml_node part, int nr, double scale, const QString& location) {
+    Build(CoverSide(frmVendaro::Instance()), part, nr, scale, location);
+}
+
+} // namespace clipart
+
+namespace modVendaroExtra {
+
+void CreateClpPage(int16_t iPage, bool bOverview) {
+    const pugi::xml_node page = ElementAt(domAlbum.documentElement(), iPage - 1);
+    const double scale = bOverview ? double(fScale) : double(fResz) * fZoom;
+    clipart::BuildPageClipart(page, iPage, scale, QStringLiteral("modVendaroExtra:CreateClpPage"));
+}
+
+void CreateClpCover(int16_t iPart) {
+    // The one-piece cover is the COVER element after the album's last page.
+    const pugi::xml_node part = sCover == QStringLiteral("SP") ? ElementAt(domAlbum.documentElement(), iPages)
+                                                                : ElementAt(domCover.documentElement(), iPart - 1);
+    clipart::BuildCoverClipart(part, iPart, double(fResz) * fZoomCvr, QStringLiteral("modVendaroExtra:CreateClpCover"));
+}
+
+} // namespace modVendaroExtra

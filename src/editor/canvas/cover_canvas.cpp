@@ -1,0 +1,75 @@
+#include "editor/canvas/vendaro_extra.h"
+
+#include "app/colour.h"
+#include "catalogue/album_spec.h"
+#include "document/album_documents.h"
+#include "editor/canvas/pattern.h"
+#include "editor/canvas/view_state.h"
+#include "editor/canvas/clipart_frames.h"
+#include "editor/frm_vendaro.h"
+#include "editor/canvas/page_look.h"
+#include "editor/canvas/picture_frames.h"
+#include "editor/canvas/picture_reports.h"
+#include "platform/errors.h"
+#include "platform/strings.h"
+#include "platform/ui/picture_box.h"
+#include "platform/xml.h"
+
+#include <QImage>
+
+using namespace modGlobal;
+
+namespace {
+
+// Under a cover part's background picture, whatever its size leaves uncovered.
+const QString kUnderPicture = QStringLiteral("D6D3CE");
+
+// The even parts of a four-part cover face the other way; the user's own pictures keep their sides.
+bool MirrorCoverBackground(int part, const QString& name) {
+    return sCover == QStringLiteral("WP") && part % 2 == 0 && !modVendaroExtra::IsOwnBackground(name);
+}
+
+} // namespace
+
+namespace modVendaroExtra {
+
+void DrawCoverLook(platform::Guard& g, platform::PictureBox& canvas, const pugi::xml_node& cover, int part, float zoom) {
+    switch (LookKindOf(cover)) {
+    case PageLookKind::Background: {
+        const QString name = platform::Attr(cover, "BACKGROUND");
+        const QString file = PageBackgroundFile(name, part, false);
+        // Shown as missing; the cover document keeps the name.
+        if (file.isEmpty()) {
+            ShowPlain(canvas);
+            return;
+        }
+        ShowBackgroundPicture(g, canvas, file, platform::Attr(cover, "TRANSPARENCY"), false, kUnderPicture,
+                              MirrorCoverBackground(part, name), double(zoom));
+        break;
+    }
+    case PageLookKind::PaperColor:
+        g.Step([&] {
+            canvas.SetPicture(QImage());
+            canvas.SetBackColor(RGB2VB(platform::Attr(cover, "PAPERCOLOR")));
+        });
+        break;
+    case PageLookKind::Gradient: DrawLookGradient(g, canvas, cover); break;
+    case PageLookKind::Pattern: g.Step([&] { DrawPattern(canvas, platform::Attr(cover, "PATTERN"), false); }); break;
+    case PageLookKind::None: break;
+    }
+}
+
+void CreateCover(pugi::xml_node cover) {
+    frmVendaro& w = frmVendaro::Instance();
+    const QString location = QStringLiteral("modVendaroExtra:CreateCover");
+    platform::Guard g(location);
+    const OnePictureReportPerFile pass;
+    const int n = sCover == QStringLiteral("SP") ? 1 : g.Value(0, [&] { return int(platform::CInt(platform::Attr(cover, "NR"))); });
+    if (n < 1 || !w.frmCvr.Exists(n)) return;
+    g.Step([&] { DrawCoverLook(g, w.frmCvr(n), cover, n, fZoomCvr); });
+    picframes::BuildSlots(cover, n, location, [&](pugi::xml_node picture, int index) { CreatePicCvr(picture, index, false); });
+    clipart::BuildCoverClipart(cover, n, double(fResz) * fZoomCvr, location);
+    g.Step([&] { CreateTxtCover(int16_t(n)); });
+}
+
+} // namespace modVendaroExtra

@@ -1,0 +1,287 @@
+#include "editor/canvas/frame_slot_move.h"
+
+#include "app/control_routines.h"
+#include "app/startup_state.h"
+#include "catalogue/album_spec.h"
+#include "document/album_documents.h"
+#include "document/album_state.h"
+#include "document/pages.h"
+#include "editor/canvas/frame_shapes.h"
+#include "editor/frm_vendaro.h"
+#include "editor/canvas/vendaro_extra.h"
+#include "imaging/drop_shadow.h"
+#include "imaging/rotate_picture.h"
+#include "platform/errors.h"
+#include "platform/xml.h"
+
+#include <cmath>
+
+using namespace modGlobal;
+
+namespace {
+
+using platform::ControlArray;
+
+// Rectangles are read in single precision and handed on as whole numbers, halves to even.
+int32_t R(double v) { return int32_t(std::nearbyint(float(v))); }
+
+void MoveTo(platform::Control& c, double left, double top, double width, double height) {
+    MoveControl(c, R(left), R(top), R(width), R(height));
+}
+
+QString& Entry(QStringList& list, int i) {
+    if (i < 0 || i >= list.size()) platform::Raise(platform::errSubscript);
+    return list[i];
+}
+
+// The canvas of the target's page or cover part when it is loaded, else where the source sits.
+platform::Container* TargetParent(ControlArray<platform::PictureBox>& canvas, int iTo, const platform::Control& source) {
+    const int q = SlotOfIndex(iTo, iMaxPic).position + 1;
+    if (canvas.Exists(q)) return &canvas(q);
+    return source.Parent();
+}
+
+// A surface's rendered look as another surface's picture: what a faded frame shows cannot be drawn
+// again from the controls alone.
+void TakeRendered(platform::PictureBox& target, const platform::PictureBox& source) {
+    const QImage shown = source.Image();
+    target.Cls();
+    target.SetPicture(shown);
+}
+
+// The PICTURE at a slot in the document as it stands: the part at the slot's page position, the
+// slot's rank among its PICTURE children.
+pugi::xml_node ElementOfSlot(int slot, bool cover) {
+    if (slot < 1) return {};
+    const ControlSlot at = SlotOfIndex(slot, iMaxPic);
+    const int position = at.position;
+    pugi::xml_node part;
+    if (!cover) part = modVendaroExtra::ChildAt(domAlbum.documentElement(), position);
+    else if (sCover == QStringLiteral("SP")) part = modVendaroExtra::ChildAt(domAlbum.documentElement(), iPages);
+    else part = modVendaroExtra::ChildAt(domCover.documentElement(), position);
+    const int rank = at.slot + 1;
+    int k = 0;
+    for (pugi::xml_node e : part.children(xmlel::PICTURE))
+        if (++k == rank) return e;
+    return {};
+}
+
+// Themed pages: only the picture and its unturned twin travel, and the source always goes.
+void MoveThemed(frmVendaro& w, int iFrom, int iTo, platform::Guard& g) {
+    if (!w.picPage.Exists(iFrom)) return;
+    platform::Image& src = w.picPage(iFrom);
+    if (!w.picPage.Exists(iTo)) {
+        g.Step([&] {
+            w.picPage.Load(iTo);
+            w.picPage(iTo).SetContainer(TargetParent(w.frmPage, iTo, src));
+        });
+        g.Step([&] {
+            w.img_ori.Load(iTo);
+            w.img_ori(iTo).SetContainer(w.picPage(iTo).Parent());
+        });
+    }
+    g.Step([&] {
+        platform::Image& pic = w.picPage(iTo);
+        MoveTo(pic, src.Left(), src.Top(), src.Width(), src.Height());
+        pic.SetTag(src.Tag());
+        pic.SetVisible(src.Visible());
+        pic.SetEnabled(src.Visible());
+        pic.ZOrder(0);
+    });
+    g.Step([&] { Entry(arrPic, iTo) = Entry(arrPic, iFrom); });
+    g.Step([&] {
+        w.picPage(iTo).SetStretch(src.Stretch());
+        w.picPage(iTo).SetPicture(src.Picture());
+    });
+    g.Step([&] {
+        const platform::Image& from = w.img_ori(iFrom);
+        platform::Image& ori = w.img_ori(iTo);
+        // Without the source's stretch the twin would take its picture's own size.
+        ori.SetStretch(from.Stretch());
+        ori.SetPicture(from.Picture());
+        MoveTo(ori, from.Left(), from.Top(), from.Width(), from.Height());
+    });
+    UnloadObject(w.picPage, iFrom);
+    UnloadObject(w.img_ori, iFrom);
+}
+
+void MoveFrame(frmVendaro& w, bool cover, int iFrom, int iTo, int iOffsetX, pugi::xml_node picElem, platform::Guard& g) {
+    auto& frms = cover ? w.frmPicCvr : w.frmPicPage;
+    auto& pics = cover ? w.picCvr : w.picPage;
+    auto& borders = cover ? w.shpPicCvr : w.shpPicPage;
+    auto& surfaces = cover ? w.framePicCvr : w.framePicPage;
+    auto& holders = cover ? w.frmPicCvrRot : w.frmPicPageRot;
+    auto& drawings = cover ? w.picCvrRot : w.picPageRot;
+    auto& canvases = cover ? w.frmCvr : w.frmPage;
+    QStringList& entries = cover ? arrPicCvr : arrPic;
+    const auto entryEmpty = [&](int i) { return Entry(entries, i).isEmpty(); };
+
+    if (frms.Exists(iFrom)) {
+        platform::PictureBox& sf = frms(iFrom);
+        const bool shadow = sf.Tag() == QStringLiteral("S");
+        // 1. The box without its shadow strips, so that the target gets the frame's own size.
+        if (shadow) g.Step([&] { modDropShadow::RemoveDropShadow(sf, int16_t(iFrom), 1.0f); });
+        // 2. A spare slot keeps the container and border its caller gave it.
+        if (!frms.Exists(iTo)) {
+            g.Step([&] {
+                frms.Load(iTo);
+                frms(iTo).SetContainer(TargetParent(canvases, iTo, sf));
+                borders.Load(iTo);
+                borders(iTo).SetContainer(&frms(iTo));
+            });
+        }
+        // 3. A hidden frame must not take the mouse either.
+        g.Step([&] {
+            platform::PictureBox& tf = frms(iTo);
+            MoveTo(tf, sf.Left() + iOffsetX, sf.Top(), sf.Width(), sf.Height());
+            tf.SetBackColor(sf.BackColor());
+            tf.SetTag(sf.Tag());
+            tf.SetVisible(sf.Visible());
+            tf.SetEnabled(sf.Visible());
+        });
+        // 4. The cover's border step ignores its errors.
+        const auto border = [&] {
+            const platform::Shape& from = borders(iFrom);
+            platform::Shape& to = borders(iTo);
+            MoveTo(to, from.Left(), from.Top(), from.Width(), from.Height());
+            to.SetBorderWidth(from.BorderWidth());
+            to.SetBorderColor(from.BorderColor());
+            to.SetTag(from.Tag());
+            to.SetShapeType(from.ShapeType());
+            to.SetVisible(from.Visible());
+        };
+        if (cover) platform::Ignore(border);
+        else g.Step(border);
+        g.Step([&] { frms(iTo).ZOrder(0); });
+        g.Step([&] { Entry(entries, iTo) = Entry(entries, iFrom); });
+        // 7. A region does not travel with its control.
+        g.Step([&] {
+            platform::PictureBox& tf = frms(iTo);
+            if (tf.Tag() == QStringLiteral("E")) DrawEllipse(tf, borders(iTo));
+            else if (tf.Tag().startsWith(u'P')) DrawPolygon(tf);
+        });
+        // 8. A frame whose picture file is gone has an entry but no picture control: it stays empty.
+        if (g.Cond([&] { return !entryEmpty(iFrom); }) && pics.Exists(iFrom)) {
+            const platform::Image& from = pics(iFrom);
+            g.Step([&] {
+                if (!pics.Exists(iTo)) pics.Load(iTo);
+                platform::Image& to = pics(iTo);
+                to.SetContainer(&frms(iTo));
+                MoveTo(to, from.Left(), from.Top(), from.Width(), from.Height());
+                to.SetTag(from.Tag());
+                to.SetVisible(from.Visible());
+                to.SetBorderStyle(from.BorderStyle());
+                to.SetStretch(from.Stretch());
+                to.SetPicture(from.Picture());
+            });
+            g.Step([&] {
+                if (!pics(iTo).Tag().isEmpty()) TakeRendered(frms(iTo), sf);
+            });
+        }
+        // 9. Rounded frames: the inner surface travels when the frame has a border, or when it has
+        // neither border nor picture and no fill colour of its own (what the build gave it one for).
+        if (g.Cond([&] { return frms(iTo).Tag() == QStringLiteral("R"); })) {
+            const bool carried = surfaces.Exists(iFrom) && g.Cond([&] {
+                if (borders(iTo).Tag() != QStringLiteral("0.0")) return true;
+                if (!entryEmpty(iTo)) return false;
+                const pugi::xml_node e = picElem ? picElem : ElementOfSlot(iFrom, cover);
+                if (!e) platform::Raise(platform::errObjectNotSet, QStringLiteral("No PICTURE element for slot %1").arg(iFrom));
+                return platform::HasAttr(e, "FILLCOLOR") && platform::Attr(e, "FILLCOLOR").isEmpty();
+            });
+            if (carried) {
+                const platform::PictureBox& from = surfaces(iFrom);
+                g.Step([&] {
+                    if (!surfaces.Exists(iTo)) surfaces.Load(iTo);
+                    platform::PictureBox& inner = surfaces(iTo);
+                    inner.SetBackColor(from.BackColor());
+                    inner.SetContainer(&frms(iTo));
+                    MoveTo(inner, from.Left(), from.Top(), from.Width(), from.Height());
+                    if (pics.Exists(iTo)) {
+                        platform::Image& pic = pics(iTo);
+                        pic.SetContainer(&inner);
+                        MoveTo(pic, 0, 0, inner.Width(), inner.Height());
+                        if (!pic.Tag().isEmpty()) TakeRendered(inner, from);
+                    }
+                    inner.SetVisible(true);
+                });
+            }
+            g.Step([&] { DrawRoundRect(int16_t(iTo)); });
+        }
+        // 10. The source gets its shadow back before it may go.
+        if (shadow) {
+            g.Step([&] { modDropShadow::DrawDropShadow(sf); });
+            g.Step([&] { modDropShadow::DrawDropShadow(frms(iTo)); });
+        }
+        if (bUnloadSource) {
+            UnloadObject(pics, iFrom);
+            UnloadObject(surfaces, iFrom);
+            UnloadObject(borders, iFrom);
+            UnloadObject(frms, iFrom);
+        }
+    }
+
+    if (!holders.Exists(iFrom)) return;
+    platform::Frame& sr = holders(iFrom);
+    if (!drawings.Exists(iTo)) {
+        g.Step([&] {
+            holders.Load(iTo);
+            holders(iTo).SetContainer(TargetParent(canvases, iTo, sr));
+        });
+        g.Step([&] {
+            drawings.Load(iTo);
+            drawings(iTo).SetContainer(&holders(iTo));
+        });
+        g.Step([&] { frms(iTo).SetVisible(false); });
+    }
+    // 13. The holder's rectangle less the drawing's inset is the unturned frame the rotation takes.
+    double W = 0, H = 0;
+    g.Step([&] {
+        const platform::PictureBox& sp = drawings(iFrom);
+        const double L = float(sr.Left()), T = float(sr.Top()), pL = float(sp.Left()), pT = float(sp.Top());
+        W = float(sr.Width());
+        H = float(sr.Height());
+        MoveTo(holders(iTo), L + pL + iOffsetX, T + pT, W - 2 * pL, H - 2 * pT);
+    });
+    g.Step([&] { MoveTo(drawings(iTo), 0, 0, W, H); });
+    // 15. The holder's tag is the fill colour an empty turned frame is drawn with.
+    g.Step([&] {
+        drawings(iTo).SetTag(drawings(iFrom).Tag());
+        holders(iTo).SetTag(sr.Tag());
+        holders(iTo).SetVisible(true);
+        holders(iTo).ZOrder(0);
+    });
+    if (g.Cond([&] { return entryEmpty(iTo); }) || !pics.Exists(iTo)) {
+        g.Step([&] { modRotatePicture::RotatePicture(frms(iTo), borders(iTo), holders(iTo), drawings(iTo), nullptr); });
+    } else {
+        g.Step([&] { modRotatePicture::RotatePicture(frms(iTo), borders(iTo), holders(iTo), drawings(iTo), &pics(iTo)); });
+        g.Step([&] {
+            if (!pics(iTo).Tag().isEmpty()) TakeRendered(drawings(iTo), drawings(iFrom));
+        });
+    }
+    if (bUnloadSource) {
+        UnloadObject(drawings, iFrom);
+        UnloadObject(holders, iFrom);
+    }
+}
+
+void Move(bool cover, int16_t iFrom, int16_t iTo, int16_t iOffsetX, pugi::xml_node picElem) {
+    if (iMaxPic < 1 || iFrom < 1 || iTo < 1) return;
+    frmVendaro& w = frmVendaro::Instance();
+    platform::Guard g(cover ? QStringLiteral("modVendaroExtra:picCvrCopy") : QStringLiteral("modVendaroExtra:picPageCopy"));
+    if (!cover && bTheme) MoveThemed(w, iFrom, iTo, g);
+    else MoveFrame(w, cover, iFrom, iTo, iOffsetX, picElem, g);
+}
+
+} // namespace
+
+namespace modVendaroExtra {
+
+void picPageCopy(int16_t iFrom, int16_t iTo, int16_t iOffsetX, pugi::xml_node picElem) {
+    Move(false, iFrom, iTo, iOffsetX, picElem);
+}
+
+void picCvrCopy(int16_t iFrom, int16_t iTo, int16_t iOffsetX, pugi::xml_node picElem) {
+    Move(true, iFrom, iTo, iOffsetX, picElem);
+}
+
+} // namespace modVendaroExtra

@@ -1,0 +1,47 @@
+#include "editor/canvas/vendaro_extra.h"
+
+#include "app/frm_about.h"
+#include "app/settings_state.h"
+#include "document/album_documents.h"
+#include "document/album_state.h"
+#include "editor/frm_vendaro.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+
+#include <QImage>
+#include <QWidget>
+
+using namespace modGlobal;
+
+namespace modGlobal {
+
+void SaveThumb(int16_t iPage) {
+    frmVendaro& w = frmVendaro::Instance();
+    if (!w.frmPage.Exists(iPage)) return;
+    platform::Guard g(QStringLiteral("modGlobal:SaveThumb"));
+    platform::PictureBox& page = w.frmPage(iPage);
+    // The page is rendered from its own controls, off the screen: what lies over it there, where it
+    // is scrolled to and whether the strip is shown do not matter. The foreground lies above the
+    // bitmap as a control of its own, so the bitmap holds the page alone.
+    const bool foreground = w.gifFG.Exists(iPage) && w.gifFG(iPage).Visible();
+    if (foreground) g.Step([&] { w.gifFG(iPage).SetVisible(false); });
+    QImage shot;
+    g.Step([&] {
+        QWidget* surface = page.SurfaceWidget() ? page.SurfaceWidget() : page.widget();
+        shot = surface->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    });
+    if (foreground) g.Step([&] { w.gifFG(iPage).SetVisible(true); });
+    if (shot.isNull()) return;
+    g.Step([&] { frmAbout::Get().imgPage->SetPicture(shot); });
+    // A bitmap that cannot be written is reported; the page still shows what was rendered.
+    if (!sAlbumsRoot.isEmpty() && !sAlbumName.isEmpty())
+        g.Step([&] {
+            const QString path = sAlbumsRoot + sAlbumName + u'\\' + PageBitmapFile(iPage);
+            if (!shot.save(platform::NativePath(path), "BMP"))
+                platform::Raise(platform::errPathFileAccess, QStringLiteral("Cannot write the page bitmap %1").arg(path));
+        });
+    g.Step([&] { w.UnloadPage(iPage); });
+    g.Step([&] { page.SetPicture(shot); });
+}
+
+} // namespace modGlobal

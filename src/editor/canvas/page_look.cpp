@@ -1,0 +1,344 @@
+#include "editor/canvas/page_look.h"
+
+#include "app/colour.h"
+#include "app/folders.h"
+#include "app/frm_about.h"
+#include "app/main_window_link.h"
+#include "app/settings_state.h"
+#include "app/small_routines.h"
+#include "app/startup_state.h"
+#include "catalogue/album_spec.h"
+#include "document/album_state.h"
+#include "editor/canvas/pattern.h"
+#include "editor/canvas/picture_copies.h"
+#include "editor/canvas/view_state.h"
+#include "editor/frm_vendaro.h"
+#include "imaging/fade_picture.h"
+#include "imaging/gradient.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/strings.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/twips.h"
+#include "platform/xml.h"
+#include "editor/canvas/vendaro_extra.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QWidget>
+
+#include <cmath>
+#include <tuple>
+
+using namespace modGlobal;
+using namespace modVendaroExtra;
+
+namespace {
+
+const QString kLocation = QStringLiteral("modVendaroExtra:CreatePage");
+constexpr int kPaper = 0xFFFFFF;
+// The back colour under a picture background of an overview page and of a page drawn again at a
+// new size.
+const QString kUnderPicture = QStringLiteral("D6D3CE");
+
+QString attr(const pugi::xml_node& e, const char* name) { return platform::Attr(e, name); }
+
+bool coverTabShown() {
+    const MainWindowLink* window = MainWindow();
+    const QString key = window ? window->SelectedTabKey() : QString();
+    return modVendaroExtra::IsCoverTab(key);
+}
+
+QString cutRight(const QString& s, int n) { return s.left(std::max<qsizetype>(0, s.size() - n)); }
+
+QString albumFolder() { return sAlbumsRoot + sAlbumName + u'\\'; }
+
+// The file `name` inside `folder` when it exists there; "" when not, or when the name would leave it.
+QString existingIn(const QString& folder, const QString& name) {
+    const QString path = platform::ConfinedPath(folder, name);
+    return !path.isEmpty() && platform::FileExists(path) ? path : QString();
+}
+
+// Pixel size of a size in twips, whole twips first (halves to even), as the surfaces take it.
+QSize pixelsOfTwips(double widthTwips, double heightTwips) {
+    const double w = std::nearbyint(widthTwips), h = std::nearbyint(heightTwips);
+    return QSize(int(std::lround(w / platform::TwipsPerPixelX())), int(std::lround(h / platform::TwipsPerPixelY())));
+}
+
+QSize thumbnailSize() {
+    const platform::PictureBox& tpl = frmVendaro::Instance().frmPage(0);
+    return pixelsOfTwips(tpl.Width() * iTwipsPerPixelX, tpl.Height() * iTwipsPerPixelY);
+}
+
+
+// A surface shows exactly `picture`: nothing drawn over it from before.
+void showOnly(platform::PictureBox& surface, const QImage& picture) {
+    surface.Cls();
+    surface.SetPicture(picture);
+}
+
+// The thumbnail's size in whole twips, as the buffers are sized.
+QSize thumbnailTwips() {
+    const platform::PictureBox& tpl = frmVendaro::Instance().frmPage(0);
+    return QSize(int(std::nearbyint(tpl.Width() * iTwipsPerPixelX)), int(std::nearbyint(tpl.Height() * iTwipsPerPixelY)));
+}
+
+// --- the album default, prepared once for the pages that follow --------------------------------
+
+struct AlbumLook {
+    // What the prepared buffers were made from; a change of any of them prepares again.
+    std::tuple<QString, QString, QDateTime, long long, QSize, bool> key;
+    bool prepared = false;
+    bool picture = false; // picLoadBG and picThumbBG hold the album's background
+};
+
+AlbumLook& albumLook() {
+    static AlbumLook look;
+    return look;
+}
+
+// The album build's share: the album's background loaded once, at thumbnail size and mirrored.
+void prepareAlbumLook(platform::Guard& g) {
+    const QString background = attr(domAlbum.documentElement(), "BACKGROUND");
+    QString file = existingIn(albumFolder(), background);
+    if (file.isEmpty()) file = existingIn(sDataFolder + sBGFolder, background);
+    const QSize size = thumbnailSize();
+    const bool mirror = MirrorAlbumDefaultOverview(2, background);
+    QDateTime stamp;
+    long long length = 0;
+    if (!file.isEmpty()) {
+        platform::Ignore([&] { stamp = platform::FileDateTime(file); });
+        platform::Ignore([&] { length = platform::FileLen(file); });
+    }
+    const auto key = std::make_tuple(background, file, stamp, length, size, mirror);
+    frmAbout& about = frmAbout::Get();
+    AlbumLook& look = albumLook();
+    const bool buffersKept = !look.picture || !about.picLoadBG->Picture().isNull();
+    if (look.prepared && look.key == key && buffersKept) return;
+    look = AlbumLook{key, true, false};
+    showOnly(*about.picLoadBG, QImage());
+    showOnly(about.picThumbBG(0), QImage());
+    showOnly(about.picThumbBG(1), QImage());
+    // Not found: the pages show plain, and the album keeps the name it has.
+    if (file.isEmpty()) return;
+    if (!g.Step([&] { showOnly(*about.picLoadBG, platform::LoadPicture(file)); })) return;
+    g.Step([&] {
+        ResizePic(*about.picLoadBG, about.picThumbBG(0), thumbnailTwips().width(), thumbnailTwips().height());
+        if (mirror) FlipHor(about.picThumbBG(0), about.picThumbBG(1));
+        look.picture = !about.picThumbBG(0).Picture().isNull();
+    });
+}
+
+// Overview pages start from the album's look, as the album build leaves it on the template.
+void albumLookOverview(platform::Guard& g, platform::PictureBox& canvas, int nr) {
+    ShowPlain(canvas);
+    const pugi::xml_node root = domAlbum.documentElement();
+    const QString background = attr(root, "BACKGROUND");
+    if (!background.isEmpty()) {
+        if (!albumLook().picture) return;
+        g.Step([&] {
+            frmAbout& about = frmAbout::Get();
+            const bool mirror = MirrorAlbumDefaultOverview(nr, background);
+            canvas.SetPicture((mirror ? about.picThumbBG(1) : about.picThumbBG(0)).Image());
+        });
+        return;
+    }
+    const QString paper = attr(root, "PAPERCOLOR");
+    if (!paper.isEmpty()) g.Step([&] { canvas.SetBackColor(RGB2VB(paper)); });
+}
+
+// Edit mode's fallback: the album's background at the view's size, else its paper colour.
+bool albumLookEdit(platform::Guard& g, platform::PictureBox& canvas, int nr, bool atNewSize) {
+    const pugi::xml_node root = domAlbum.documentElement();
+    const QString background = attr(root, "BACKGROUND");
+    if (!background.isEmpty()) {
+        if (!albumLook().picture) return true;
+        if (atNewSize) g.Step([&] { canvas.SetBackColor(RGB2VB(kUnderPicture)); });
+        g.Step([&] {
+            frmAbout& about = frmAbout::Get();
+            ResizePic(*about.picLoadBG, about.picBG(0), int32_t(std::nearbyint(lViewWidth * double(fZoom))),
+                      int32_t(std::nearbyint(lViewHeight * double(fZoom))));
+            if (MirrorAlbumDefaultEdit(nr, background)) {
+                FlipHor(about.picBG(0), about.picBG(1));
+                canvas.SetPicture(about.picBG(1).Image());
+            } else {
+                canvas.SetPicture(about.picBG(0).Image());
+            }
+        });
+        return true;
+    }
+    const QString paper = attr(root, "PAPERCOLOR");
+    if (paper.isEmpty()) return false;
+    g.Step([&] {
+        canvas.SetPicture(QImage());
+        canvas.SetBackColor(RGB2VB(paper));
+    });
+    return true;
+}
+
+// --- the page's own look ----------------------------------------------------------------------
+
+void pictureBackground(platform::Guard& g, platform::PictureBox& canvas, const pugi::xml_node& page, int nr,
+                       bool overview, bool atNewSize) {
+    const QString name = attr(page, "BACKGROUND");
+    const QString file = PageBackgroundFile(name, nr, overview);
+    // A file in no folder is shown as missing: the page stays plain and keeps the name.
+    if (file.isEmpty()) {
+        ShowPlain(canvas);
+        return;
+    }
+    // A zoomed page shows its background over the whole enlarged canvas.
+    ShowBackgroundPicture(g, canvas, file, attr(page, "TRANSPARENCY"), overview,
+                          overview || atNewSize ? kUnderPicture : QString(),
+                          MirrorPageBackground(nr, name), overview ? 1.0 : double(fZoom));
+}
+
+} // namespace
+
+namespace modGlobal {
+
+QString GetBGPath(int number) {
+    if (number % 2 == 0 && !sVersoFolder.isEmpty()) return sDataFolder + sVersoFolder;
+    if ((sPageType == QStringLiteral("KALP") || sPageType == QStringLiteral("KALA3P")) && iPages == 13 && iCurPage == 1 &&
+        !bAllBackgrounds)
+        return sDataFolder + cutRight(sBGFolder, sPageType == QStringLiteral("KALP") ? 5 : 7) + QStringLiteral("B4P\\");
+    if (coverTabShown() && sCover == QStringLiteral("BP")) {
+        if (sFormat == QStringLiteral("A3") || sFormat == QStringLiteral("A4") || sFormat == QStringLiteral("A5"))
+            return sDataFolder + cutRight(sBGFolder, 4) + QStringLiteral("B4_2\\");
+        if (sFormat.contains(QStringLiteral("LUX"))) return sDataFolder + cutRight(sBGFolder, 5) + QStringLiteral("LUX3_2\\");
+    }
+    if (coverTabShown() && sCover == QStringLiteral("SP") && !sFormat.contains(QStringLiteral("_2")))
+        return sDataFolder + cutRight(sBGFolder, 1) + QStringLiteral("_2\\");
+    return sDataFolder + sBGFolder;
+}
+
+} // namespace modGlobal
+
+namespace modVendaroExtra {
+
+PageLookKind LookKindOf(const pugi::xml_node& e) {
+    if (!attr(e, "BACKGROUND").isEmpty()) return PageLookKind::Background;
+    if (!attr(e, "PAPERCOLOR").isEmpty()) return PageLookKind::PaperColor;
+    if (!attr(e, "GRADIENT").isEmpty() && !attr(e, "GRADIENT1").isEmpty() && !attr(e, "GRADIENT2").isEmpty())
+        return PageLookKind::Gradient;
+    if (!attr(e, "PATTERN").isEmpty()) return PageLookKind::Pattern;
+    return PageLookKind::None;
+}
+
+bool IsOwnBackground(const QString& name) { return IsDigit(cutRight(name, 4)); }
+
+bool MirrorPageBackground(int nr, const QString& name) {
+    return nr % 2 == 0 && !bRectoOnly && sPageType != QStringLiteral("11A7") && !sPageType.contains(QStringLiteral("CRD")) &&
+           sVersoFolder.isEmpty() && !IsOwnBackground(name) && !sFormat.contains(QStringLiteral("_2")) &&
+           !name.endsWith(QStringLiteral(".gif"));
+}
+
+bool MirrorAlbumDefaultEdit(int nr, const QString& rootBackground) {
+    return nr % 2 == 0 && !bRectoOnly && sPageType != QStringLiteral("11A7") && !sPageType.contains(QStringLiteral("CRD")) &&
+           sVersoFolder.isEmpty() && !IsOwnBackground(rootBackground);
+}
+
+bool MirrorAlbumDefaultOverview(int nr, const QString& rootBackground) {
+    return nr % 2 == 0 && !bRectoOnly && !IsOwnBackground(rootBackground) &&
+           (sCover == QStringLiteral("N") || bFacingPages || sPageType.contains(QStringLiteral("PS")));
+}
+
+QString PageBackgroundFile(const QString& name, int nr, bool overview) {
+    if (name.isEmpty()) return {};
+    if (overview || IsOwnBackground(name)) {
+        const QString own = existingIn(albumFolder(), name);
+        if (!own.isEmpty()) return own;
+    }
+    return existingIn(GetBGPath(nr), name);
+}
+
+void AddPageLookAttributes(pugi::xml_node element) {
+    if (!element) return;
+    for (const char* name : {"BACKGROUND", "TRANSPARENCY", "PAPERCOLOR", "GRADIENT1", "GRADIENT2", "GRADIENT", "PATTERN"})
+        if (!element.attribute(name)) element.append_attribute(name) = "";
+}
+
+void DrawPageLook(platform::PictureBox& canvas, pugi::xml_node page, bool overview, bool atNewSize) {
+    platform::Guard g(kLocation);
+    const int nr = g.Value(0, [&] { return int(platform::CInt(attr(page, "NR"))); });
+    if (overview) {
+        if (!attr(domAlbum.documentElement(), "BACKGROUND").isEmpty()) g.Step([&] { prepareAlbumLook(g); });
+        albumLookOverview(g, canvas, nr);
+    } else {
+        ShowPlain(canvas);
+        // The album default is read from its buffers in edit mode too.
+        if (!attr(domAlbum.documentElement(), "BACKGROUND").isEmpty()) g.Step([&] { prepareAlbumLook(g); });
+    }
+    switch (LookKindOf(page)) {
+    case PageLookKind::Background: pictureBackground(g, canvas, page, nr, overview, atNewSize); break;
+    case PageLookKind::PaperColor:
+        g.Step([&] {
+            canvas.SetPicture(QImage());
+            canvas.SetBackColor(RGB2VB(attr(page, "PAPERCOLOR")));
+        });
+        break;
+    case PageLookKind::Gradient: DrawLookGradient(g, canvas, page); break;
+    case PageLookKind::Pattern: DrawPattern(canvas, attr(page, "PATTERN"), overview); break;
+    case PageLookKind::None:
+        if (!overview) albumLookEdit(g, canvas, nr, atNewSize);
+        break;
+    }
+}
+
+void ForgetAlbumLook() { albumLook() = AlbumLook{}; }
+
+void ShowPlain(platform::PictureBox& canvas) {
+    canvas.SetPicture(QImage());
+    canvas.Cls();
+    canvas.SetBackColor(kPaper);
+}
+
+void ShowBackgroundPicture(platform::Guard& g, platform::PictureBox& canvas, const QString& file, const QString& transparency,
+                           bool thumbnail, const QString& underColour, bool mirrored, double zoom) {
+    frmAbout& about = frmAbout::Get();
+    platform::PictureBox& surface = thumbnail ? about.picThumbTmpBG(0) : about.picTmpBG(0);
+    platform::PictureBox& mirror = thumbnail ? about.picThumbTmpBG(1) : about.picTmpBG(1);
+    // What a failed load leaves must not be the previous page's picture.
+    showOnly(*about.picLoadTmpBG, QImage());
+    showOnly(surface, QImage());
+    if (!g.Step([&] { showOnly(*about.picLoadTmpBG, platform::LoadPicture(file)); })) {
+        ShowPlain(canvas);
+        return;
+    }
+    if (!g.Step([&] {
+            const QSize twips = thumbnail ? thumbnailTwips()
+                                          : QSize(int(std::nearbyint(lViewWidth * zoom)), int(std::nearbyint(lViewHeight * zoom)));
+            ResizePic(*about.picLoadTmpBG, surface, twips.width(), twips.height());
+        }))
+        return;
+    if (!transparency.isEmpty() && transparency != QStringLiteral("0"))
+        g.Step([&] {
+            // The white surface has no size of its own; a surface of size 0 would blend nothing.
+            platform::PictureBox& white = *about.picWhite;
+            if (white.SurfaceWidget() && white.SurfaceWidget()->size().isEmpty())
+                white.Move(0, 0, surface.Width(), surface.Height());
+            modFadePicture::FadePicture(surface, white, platform::CInt(transparency));
+        });
+    if (!underColour.isEmpty()) g.Step([&] { canvas.SetBackColor(RGB2VB(underColour)); });
+    g.Step([&] {
+        if (mirrored) {
+            FlipHor(surface, mirror);
+            canvas.SetPicture(mirror.Image());
+        } else {
+            canvas.SetPicture(surface.Image());
+        }
+    });
+}
+
+void DrawLookGradient(platform::Guard& g, platform::PictureBox& canvas, const pugi::xml_node& element) {
+    canvas.SetPicture(QImage());
+    const QString direction = attr(element, "GRADIENT");
+    if (direction != QStringLiteral("H") && direction != QStringLiteral("V")) return;
+    g.Step([&] {
+        const int32_t c1 = RGB2VB(attr(element, "GRADIENT1")), c2 = RGB2VB(attr(element, "GRADIENT2"));
+        const auto draw = direction == QStringLiteral("H") ? modGradient::DrawGradientH : modGradient::DrawGradientV;
+        draw(canvas, ExtractR(c1), ExtractG(c1), ExtractB(c1), ExtractR(c2), ExtractG(c2), ExtractB(c2));
+    });
+}
+
+} // namespace modVendaroExtra

@@ -1,0 +1,368 @@
+#include "editor/canvas/picture_frames.h"
+
+#include "app/colour.h"
+#include "app/edition.h"
+#include "app/settings_state.h"
+#include "app/startup_state.h"
+#include "catalogue/album_spec.h"
+#include "document/album_documents.h"
+#include "document/album_state.h"
+#include "editor/canvas/view_state.h"
+#include "editor/canvas/frame_shapes.h"
+#include "editor/frm_vendaro.h"
+#include "editor/canvas/picture_reports.h"
+#include "imaging/drop_shadow.h"
+#include "imaging/fade_picture.h"
+#include "imaging/rotate_picture.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/strings.h"
+#include "platform/xml.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace modGlobal;
+
+namespace picframes {
+
+void BuildSlots(const pugi::xml_node& part, int nr, const QString& location,
+                const std::function<void(pugi::xml_node, int)>& build) {
+    if (!part || iMaxPic < 1) return;
+    int k = 0;
+    for (pugi::xml_node picture : part.children(xmlel::PICTURE)) {
+        if (++k > iMaxPic) {
+            platform::Step(location, [&] {
+                platform::Raise(platform::errSubscript, QStringLiteral("More than %1 pictures on part %2").arg(iMaxPic).arg(nr));
+            });
+            return;
+        }
+        build(picture, ControlIndex(nr, k, iMaxPic));
+    }
+}
+
+namespace {
+// The frame's size in pixels at scale, times factor.
+QSize FramePixels(const pugi::xml_node& picture, double scale, double factor) {
+    const auto side = [&](const char* name, double twipsPerPixel) {
+        const double twips = std::nearbyint(AttrNumber(picture, name) * scale);
+        return std::max(1, int(std::ceil(factor * twips / twipsPerPixel)));
+    };
+    return {side("WIDTH", iTwipsPerPixelX), side("HEIGHT", iTwipsPerPixelY)};
+}
+} // namespace
+
+QSize OverviewDecodeSize(const pugi::xml_node& picture) { return FramePixels(picture, double(fScale), 2); }
+
+QSize EditDecodeSize(const pugi::xml_node& picture, double fit) { return FramePixels(picture, fit * kLargestZoom, 1); }
+
+void WriteDefaults(pugi::xml_node picture) {
+    for (const char* name : {"BORDERWIDTH", "ELLIPSE", "ROUNDRECT"})
+        if (platform::Attr(picture, name).isEmpty())
+            platform::SetAttr(picture, name, QString::fromLatin1(name[0] == 'B' ? "0.0" : "0"));
+    for (const char* name : {"FILLCOLOR", "SHADOW", "TRANSPARENCY"})
+        if (!platform::HasAttr(picture, name)) platform::SetAttr(picture, name, QString());
+}
+
+int BorderPixels(const QString& borderWidth, double shownPixels, int widthMM) {
+    if (widthMM <= 0) return 1;
+    double mm = 0.5;
+    if (borderWidth != QStringLiteral("0.5")) mm = borderWidth.isEmpty() || !borderWidth[0].isDigit() ? 0 : borderWidth[0].digitValue();
+    const int n = int(std::nearbyint(mm * shownPixels / widthMM));
+    return n == 0 ? 1 : n;
+}
+
+QString ShapeCode(const pugi::xml_node& picture, bool pictureFound, bool pageView) {
+    QString code;
+    if (pictureFound) {
+        if (platform::Attr(picture, "ELLIPSE") == QStringLiteral("1")) code = QStringLiteral("E");
+        const QString polygon = platform::Attr(picture, "POLYGON");
+        const int count = platform::IsNumeric(polygon) ? platform::CInt(polygon) : 0;
+        if (count > 0) code = QStringLiteral("P%1;").arg(count) + platform::Attr(picture, "POINTS");
+    }
+    if (pageView && platform::Attr(picture, "ROUNDRECT") == QStringLiteral("1")) code = QStringLiteral("R");
+    if (platform::Attr(picture, "SHADOW") == QStringLiteral("1")) code = QStringLiteral("S");
+    return code;
+}
+
+bool IsRotated(const pugi::xml_node& picture) {
+    const QString r = platform::Attr(picture, "ROTATION");
+    return platform::HasAttr(picture, "ROTATION") && !r.isEmpty() && r != QStringLiteral("0");
+}
+
+QString BorderColour(const pugi::xml_node& picture, const QString& albumColour, bool cover) {
+    if (platform::Attr(picture, "BORDERWIDTH") == QStringLiteral("0.0")) return {};
+    const QString own = platform::Attr(picture, "BORDERCOLOR");
+    if (!own.isEmpty()) return own;
+    // A cover border without a colour of its own is black rather than invisible.
+    return cover ? QStringLiteral("000000") : albumColour;
+}
+
+} // namespace picframes
+
+namespace {
+
+using platform::ControlArray;
+
+// What the page and cover builds differ in.
+struct FrameSide {
+    ControlArray<platform::PictureBox>& frm;
+    ControlArray<platform::Image>& pic;
+    ControlArray<platform::Shape>& shp;
+    ControlArray<platform::PictureBox>& frame;
+    ControlArray<platform::Frame>& rot;
+    ControlArray<platform::PictureBox>& picRot;
+    ControlArray<platform::PictureBox>& parents;
+    float zoom;
+    int widthMM;
+    bool cover;
+    QString location;
+};
+
+FrameSide PageSide(frmVendaro& w) {
+    return {w.frmPicPage, w.picPage, w.shpPicPage, w.framePicPage, w.frmPicPageRot, w.picPageRot, w.frmPage,
+            fZoom, iPageWidthMM, false, QStringLiteral("modVendaroExtra:CreatePic")};
+}
+FrameSide CoverSide(frmVendaro& w) {
+    return {w.frmPicCvr, w.picCvr, w.shpPicCvr, w.framePicCvr, w.frmPicCvrRot, w.picCvrRot, w.frmCvr,
+            fZoomCvr, iCoverWidthMM, true, QStringLiteral("modVendaroExtra:CreatePicCvr")};
+}
+
+double R(double v) { return std::nearbyint(v); }
+
+void Build(const FrameSide& side, pugi::xml_node e, int index, bool bOverview, bool bReuse) {
+    if (iMaxPic < 1 || index < 1) return;
+    const int p = SlotOfIndex(index, iMaxPic).position + 1;
+    if (!side.parents.Exists(p)) return;
+    platform::PictureBox& parent = side.parents(p);
+    platform::Guard g(side.location);
+    const double tx = iTwipsPerPixelX, ty = iTwipsPerPixelY;
+
+    // 1. Container and border shape; a slot still loaded (a cover rebuilt on zoom) is used as it is.
+    const auto load = [&](auto& array, platform::Container* into) {
+        platform::Ignore([&] {
+            if (!array.Exists(index)) array.Load(index);
+        });
+        if (array.Exists(index)) array(index).SetContainer(into);
+    };
+    load(side.frm, &parent);
+    if (!side.frm.Exists(index)) return;
+    platform::PictureBox& frm = side.frm(index);
+    load(side.shp, &frm);
+    if (!side.shp.Exists(index)) return;
+    platform::Shape& shp = side.shp(index);
+    frm.SetTag(QString());
+    frm.SetWindowRegion(std::nullopt);
+
+    // 2, 3. Frame box, above the frames built before it.
+    const double s = bOverview ? double(fScale) : double(fResz) * side.zoom;
+    g.Step([&] { frm.Move(R(AttrNumber(e, "LEFT") * s), R(AttrNumber(e, "TOP") * s), R(AttrNumber(e, "WIDTH") * s), R(AttrNumber(e, "HEIGHT") * s)); });
+    g.Step([&] { shp.Move(0, 0, frm.Width(), frm.Height()); });
+    g.Step([&] { frm.ZOrder(0); });
+
+    // 4 - 6. Defaults, border width and colour.
+    picframes::WriteDefaults(e);
+    shp.SetTag(platform::Attr(e, "BORDERWIDTH"));
+    const QString c = picframes::BorderColour(e, platform::Attr(domAlbum.documentElement(), "BORDERCOLOR"), side.cover);
+    const QString fill = platform::Attr(e, "FILLCOLOR");
+    const QString file = platform::Attr(e, "FILE");
+
+    // 8, 9. The picture. A name that leaves the album folder or a file that is gone shows the frame empty.
+    bool placed = false;
+    if (!file.isEmpty()) {
+        if (bReuse && side.pic.Exists(index)) {
+            placed = !side.pic(index).Picture().isNull();
+        } else if (!sAlbumsRoot.isEmpty() && !sAlbumName.isEmpty()) {
+            const QString path = platform::ConfinedPath(sAlbumsRoot + sAlbumName + u'\\', file);
+            if (!path.isEmpty() && platform::FileExists(path)) {
+                g.Step([&] { if (!side.pic.Exists(index)) side.pic.Load(index); });
+                if (side.pic.Exists(index)) {
+                    try {
+                        // The strip's small frames need no more than twice their size, an editing view's
+                        // no more than their size at the largest zoom. A turned frame's drawing is made
+                        // from the whole picture.
+                        if (bOverview)
+                            side.pic(index).SetPicture(platform::LoadPicture(path, picframes::OverviewDecodeSize(e)));
+                        else if (picframes::IsRotated(e))
+                            side.pic(index).LoadPictureFile(path);
+                        else
+                            side.pic(index).SetPicture(platform::LoadPicture(path, picframes::EditDecodeSize(e, fResz)));
+                        placed = true;
+                    } catch (const std::exception&) {
+                        modVendaroExtra::ReportUnloadablePicture(file);
+                    }
+                }
+            }
+        }
+        if (!placed && side.pic.Exists(index)) platform::Ignore([&] { side.pic.Unload(index); });
+    }
+    platform::Image* pic = placed ? &side.pic(index) : nullptr;
+
+    if (!pic) {
+        // 7. An empty frame: outlined unless a fill stands in for it.
+        shp.SetBorderColor(c.isEmpty() ? 0 : RGB2VB(c));
+        shp.SetBorderWidth(1);
+        frm.SetBackColor(0xE0E0E0);
+        if (!fill.isEmpty()) frm.SetBackColor(RGB2VB(fill));
+        const bool outline = fill.isEmpty() || !c.isEmpty();
+        shp.SetVisible(outline);
+        if (outline) shp.ZOrder(0);
+    } else {
+        g.Step([&] {
+            pic->SetContainer(&frm);
+            pic->SetStretch(true);
+            pic->SetVisible(true);
+            pic->Move(0, 0, frm.Width(), frm.Height());
+        });
+        // The clip shapes need a picture; rounding and shadow come later and win.
+        QString code = picframes::ShapeCode(e, true, false);
+        if (code == QStringLiteral("S") || code == QStringLiteral("R")) {
+            pugi::xml_node copy = e;
+            code = platform::Attr(copy, "ELLIPSE") == QStringLiteral("1") ? QStringLiteral("E") : QString();
+            const QString polygon = platform::Attr(copy, "POLYGON");
+            if (platform::IsNumeric(polygon) && platform::CInt(polygon) > 0)
+                code = QStringLiteral("P%1;").arg(platform::CInt(polygon)) + platform::Attr(copy, "POINTS");
+        }
+        frm.SetTag(code);
+        if (frm.Tag().startsWith(u'P')) g.Step([&] { DrawPolygon(frm); });
+        // 10. Border line of a picture frame.
+        if (c.isEmpty()) shp.SetVisible(false);
+        else {
+            shp.SetBorderColor(RGB2VB(c));
+            shp.SetBorderWidth(1);
+            shp.SetVisible(true);
+            shp.ZOrder(0);
+            frm.SetBackColor(RGB2VB(c));
+        }
+    }
+
+    // 11. Border thickness: the frame grows by n pixels on every side.
+    int n = 0;
+    const bool bordered = shp.Tag() != QStringLiteral("0.0");
+    if (bordered && !bOverview) {
+        g.Step([&] {
+            n = picframes::BorderPixels(shp.Tag(), parent.Width(), side.widthMM);
+            frm.Move(R(frm.Left() - n * tx), R(frm.Top() - n * ty), R(frm.Width() + 2 * n * tx), R(frm.Height() + 2 * n * ty));
+            const double W = frm.Width(), H = frm.Height();
+            if (pic) pic->Move(R(n * tx), R(n * ty), R(W - 2 * n * tx), R(H - 2 * n * ty));
+            shp.Move(R((n - 0.5) * tx / 2), R((n - 0.5) * ty / 2), R(W - (n - 1) * tx), R(H - (n - 1) * ty));
+            shp.SetBorderWidth(n);
+        });
+    }
+
+    // 12. Ellipse.
+    if (frm.Tag() == QStringLiteral("E")) {
+        g.Step([&] {
+            if (bordered) {
+                const int bw = shp.BorderWidth();
+                shp.SetShapeType(platform::vbShapeOval);
+                shp.Move(R((bw - 1) * tx / 2), R((bw - 1) * ty / 2), R(frm.Width() - bw * tx), R(frm.Height() - bw * ty));
+                if (!bOverview || side.cover) shp.SetBorderWidth(bw + 1);
+            }
+            DrawEllipse(frm, shp);
+        });
+    } else {
+        shp.SetShapeType(platform::vbShapeRectangle);
+    }
+
+    // 13. Rounded corners, a bordered frame showing its border as a ring around an inner surface.
+    if (platform::Attr(e, "ROUNDRECT") == QStringLiteral("1") && !bOverview) {
+        frm.SetTag(QStringLiteral("R"));
+        g.Step([&] {
+            if (bordered || (!pic && fill.isEmpty())) {
+                shp.SetVisible(false);
+                if (!side.frame.Exists(index)) side.frame.Load(index);
+                platform::PictureBox& inner = side.frame(index);
+                inner.SetContainer(&frm);
+                inner.SetBackColor(frm.BackColor());
+                frm.SetBackColor(shp.BorderColor());
+                const double W = frm.Width(), H = frm.Height(), bw = shp.BorderWidth();
+                if (pic) {
+                    inner.Move(pic->Left(), pic->Top(), pic->Width(), pic->Height());
+                    pic->SetContainer(&inner);
+                    pic->Move(0, 0, inner.Width(), inner.Height());
+                } else if (!bordered) {
+                    inner.Move(tx, ty, W - tx, H - ty);
+                } else {
+                    inner.Move(R(bw * tx), R(bw * ty), R(W - 2 * bw * tx + tx), R(H - 2 * bw * ty + ty));
+                }
+                inner.SetVisible(true);
+                inner.ZOrder(0);
+            }
+            DrawRoundRect(int16_t(index));
+        });
+    }
+
+    // 14. An unturned frame is shown; a turned one only through its holder.
+    if (!picframes::IsRotated(e)) {
+        frm.SetVisible(true);
+    } else {
+        // 15 - 19. The turned set.
+        load(side.rot, &parent);
+        if (!side.rot.Exists(index)) return;
+        platform::Frame& holder = side.rot(index);
+        load(side.picRot, &holder);
+        if (!side.picRot.Exists(index)) return;
+        platform::PictureBox& drawing = side.picRot(index);
+        frm.SetVisible(false);
+        const int bw = shp.BorderWidth();
+        g.Step([&] {
+            if (bOverview) frm.Move(frm.Left(), frm.Top(), R(AttrNumber(e, "WIDTH2") * fScale), R(AttrNumber(e, "HEIGHT2") * fScale));
+            else {
+                const double grow = bordered ? 1 : 0;
+                frm.Move(frm.Left(), frm.Top(), R(AttrNumber(e, "WIDTH2") * s + grow * 2 * bw * tx),
+                         R(AttrNumber(e, "HEIGHT2") * s + grow * 2 * bw * ty));
+            }
+        });
+        g.Step([&] {
+            const double W = frm.Width(), H = frm.Height();
+            if (bordered && !bOverview)
+                holder.Move(R(frm.Left() + bw * tx), R(frm.Top() + bw * ty), R(W - 2 * bw * tx), R(H - 2 * bw * ty));
+            else holder.Move(frm.Left(), frm.Top(), W, H);
+            drawing.Move(0, 0, W, H);
+            shp.Move(0, 0, W, H);
+            if (bordered && !bOverview) {
+                // The cover's line ends one pixel shorter than the page's.
+                const double less = side.cover ? n : n - 1;
+                shp.Move(R(n * tx / 2), R(n * ty / 2), R(W - less * tx), R(H - less * ty));
+            }
+        });
+        drawing.SetTag(platform::Attr(e, "ROTATION"));
+        holder.SetTag(fill);
+        g.Step([&] {
+            if (pic) pic->Move(pic->Left(), pic->Top(), frm.Width(), frm.Height());
+            modRotatePicture::RotatePicture(frm, shp, holder, drawing, pic);
+            holder.ZOrder(0);
+        });
+    }
+
+    // 20. Fade.
+    const QString fade = platform::Attr(e, "TRANSPARENCY");
+    if (pic && !fade.isEmpty() && fade != QStringLiteral("0")) {
+        pic->SetTag(fade);
+        g.Step([&] { DrawFadePicture(int16_t(index)); });
+    }
+
+    // 21. Drop shadow; drawn only in the editing views.
+    if (platform::Attr(e, "SHADOW") == QStringLiteral("1")) {
+        frm.SetTag(QStringLiteral("S"));
+        if (!bOverview) g.Step([&] { modDropShadow::DrawDropShadow(frm); });
+    }
+}
+
+} // namespace
+
+namespace modVendaroExtra {
+
+void CreatePic(pugi::xml_node picElem, int index, bool bOverview, bool bReuse) {
+    frmVendaro& w = frmVendaro::Instance();
+    Build(PageSide(w), picElem, index, bOverview, bReuse);
+}
+
+void CreatePicCvr(pugi::xml_node picElem, int index, bool bReuse) {
+    frmVendaro& w = frmVendaro::Instance();
+    Build(CoverSide(w), picElem, index, false, bReuse);
+}
+
+} // namespace modVendaroExtra

@@ -1,0 +1,327 @@
+#include "editor/canvas/vendaro_extra.h"
+
+#include "app/loaded_texts.h"
+#include "app/edition.h"
+#include "platform/dialogs.h"
+#include "document/undo_stack.h"
+#include "document/save_album.h"
+#include "app/startup_state.h"
+#include "app/ui_texts.h"
+#include "catalogue/album_spec.h"
+#include "document/album_documents.h"
+#include "document/album_state.h"
+#include "document/pages.h"
+#include "editor/canvas/view_state.h"
+#include "editor/pages/calendar_cells.h"
+#include "editor/canvas/clipart_frames.h"
+#include "editor/frm_vendaro.h"
+#include "editor/canvas/page_look.h"
+#include "editor/canvas/picture_frames.h"
+#include "editor/canvas/picture_lists.h"
+#include "editor/canvas/picture_reports.h"
+#include "editor/canvas/themed_pictures.h"
+#include "layouts/frame_slots.h"
+#include "layouts/layout_library.h"
+#include "app/settings_state.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/strings.h"
+#include "platform/ui/twips.h"
+#include "platform/xml.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+using namespace modGlobal;
+
+namespace {
+
+constexpr int kPaper = 0xFFFFFF;
+constexpr int kTextLine = 0xCCCCCC;
+
+
+// A frame's rectangle in the canvas's own units, from layout units at `scale` pixels per unit.
+std::optional<QRectF> FrameRect(const platform::PictureBox& canvas, const pugi::xml_node& e, double scale) {
+    double v[4];
+    const char* names[] = {"LEFT", "TOP", "WIDTH", "HEIGHT"};
+    for (int i = 0; i < 4; ++i) {
+        const QString text = platform::Attr(e, names[i]);
+        if (!platform::IsNumeric(text)) return std::nullopt;
+        v[i] = AttrNumber(e, names[i]) * scale;
+    }
+    return QRectF(canvas.PixelsToUnitsX(v[0], true), canvas.PixelsToUnitsY(v[1], true), canvas.PixelsToUnitsX(v[2], false),
+                  canvas.PixelsToUnitsY(v[3], false));
+}
+
+// Text frames as outlines: the page strip's stand-in for the text controls of the page view.
+void PaintTextOutlines(platform::PictureBox& canvas, const pugi::xml_node& part, double scale) {
+    if (!part) return;
+    for (pugi::xml_node e : part.children(xmlel::TEXT)) {
+        const auto r = FrameRect(canvas, e, scale);
+        if (!r || r->width() <= 0 || r->height() <= 0) continue;
+        canvas.Line(r->left(), r->top(), r->right(), r->bottom(), kTextLine, true);
+    }
+}
+
+// Pixels per layout unit at overview scale: fScale is twips per layout unit there.
+double OverviewScale(const platform::PictureBox&) { return double(fScale) / platform::TwipsPerPixelX(); }
+
+// Pixels per layout unit at editing scale: fResz is twips per layout unit.
+double EditScale(float zoom) { return double(fResz) * zoom / platform::TwipsPerPixelX(); }
+
+} // namespace
+
+namespace modVendaroExtra {
+
+int NrOf(const pugi::xml_node& node) {
+    const QString nr = platform::Attr(node, "NR");
+    return platform::IsNumeric(nr) ? platform::CInt(nr) : 0;
+}
+
+pugi::xml_node ChildWithNr(const pugi::xml_node& root, int nr) {
+    for (pugi::xml_node child : root.children())
+        if (child.type() == pugi::node_element && NrOf(child) == nr && platform::IsNumeric(platform::Attr(child, "NR")))
+            return child;
+    return {};
+}
+
+bool IsCoverTab(const QString& key) { return !key.isEmpty() && key.back().isDigit() && key.back().digitValue() > 2; }
+
+pugi::xml_node ChildAt(const pugi::xml_node& root, int position) {
+    int i = 0;
+    for (pugi::xml_node child : root.children())
+        if (child.type() == pugi::node_element && i++ == position) return child;
+    return {};
+}
+
+void CreatePage(pugi::xml_node page, bool overview) {
+    frmVendaro& w = frmVendaro::Instance();
+    const OnePictureReportPerFile pass;
+    const int n = NrOf(page);
+    if (n < 1 || !w.frmPage.Exists(n)) return;
+    platform::PictureBox& canvas = w.frmPage(n);
+    // Older documents get the look attributes they lack; this is no change of the album.
+    AddPageLookAttributes(domAlbum.documentElement());
+    AddPageLookAttributes(page);
+    DrawPageLook(canvas, page, overview);
+    if (overview) PaintTextOutlines(canvas, page, OverviewScale(canvas));
+    const QString location = QStringLiteral("modVendaroExtra:CreatePage");
+    if (bTheme)
+        theme::BuildThemedPictures(page, n, overview, location);
+    else
+        picframes::BuildSlots(page, n, location,
+                              [&](pugi::xml_node picture, int index) { CreatePic(picture, index, overview, false); });
+    const double scale = overview ? double(fScale) : double(fResz) * fZoom;
+    clipart::BuildPageClipart(page, n, scale, location);
+    calendar::BuildFixedPictures(page, n, scale, location);
+    const bool block = calendar::BuildMovableText(page, n, scale, overview, location);
+    calendar::BuildFixedTexts(page, n, scale, block, location);
+    if (bTheme) theme::BuildThemeExtras(page, n, overview, location);
+    // The desk calendar's block lies above everything else of the page.
+    if (block && sPageType == QStringLiteral("KALBUR")) platform::Ignore([&] { w.frmMovable->ZOrder(0); });
+    platform::Step(location, [&] { CreateTxtPage(int16_t(n), overview); });
+}
+
+void CreateTabs() {
+    frmVendaro& w = frmVendaro::Instance();
+    platform::Guard g(QStringLiteral("modVendaroExtra:CreateTabs"));
+    g.Step([&] { w.TabStrip1->Tabs().Clear(); });
+    for (int c : w.frmCvr.Indices()) {
+        if (c <= 0) continue;
+        g.Step([&] { w.UnloadCover(int16_t(c)); });
+        g.Step([&] { w.frmCvr.Unload(c); });
+    }
+    g.Step([&] { w.TabStrip1->Tabs().Add(0, QStringLiteral("tab1"), sVendaro_TabStrip1_Tab1); });
+    g.Step([&] {
+        QString caption = sPage;
+        if (sCover == QStringLiteral("SP") && sFormat.contains(QStringLiteral("_2"))) caption = QStringLiteral("Spread");
+        else if (sPageType.contains(QStringLiteral("CV"))) caption = QStringLiteral("Canvas");
+        else if (sPageType.contains(QStringLiteral("DB"))) caption = QStringLiteral("Dibond");
+        else if (sPageType.contains(QStringLiteral("PX"))) caption = QStringLiteral("Plexi");
+        else if (sPageType.contains(QStringLiteral("PT"))) caption = QStringLiteral("Poster");
+        w.TabStrip1->Tabs().Add(0, QStringLiteral("tab2"), caption);
+    });
+    const auto addCanvas = [&](int nr, const pugi::xml_node& part) {
+        g.Step([&] {
+            if (nr < 1 || w.frmCvr.Exists(nr)) return;
+            w.frmCvr.Load(nr);
+            w.frmCvr(nr).SetContainer(w.picSlidePage);
+        });
+        g.Step([&] { FillarrPicCvr(part, true); });
+    };
+    if (bCoverDoc) {
+        std::vector<std::pair<const char*, const QString*>> tabs;
+        if (sCover == QStringLiteral("BP")) tabs = {{"tab3", &sOutCover}, {"tab4", &sInCover}};
+        else if (sCover == QStringLiteral("WP"))
+            tabs = {{"tab3", &sOutFirstCvr}, {"tab4", &sInFirstCvr}, {"tab5", &sInLastCvr}, {"tab6", &sOutLastCvr}};
+        for (const auto& [key, caption] : tabs)
+            g.Step([&] { w.TabStrip1->Tabs().Add(0, QString::fromLatin1(key), *caption); });
+        if (!tabs.empty() && domCover.documentElement())
+            for (pugi::xml_node part : domCover.documentElement().children())
+                if (part.type() == pugi::node_element) addCanvas(NrOf(part), part);
+    } else if (sCover == QStringLiteral("SP")) {
+        g.Step([&] { w.TabStrip1->Tabs().Add(0, QStringLiteral("tab3"), sOutCover); });
+        // The spread cover is the COVER element after the album's pages (found by name: the page
+        // count is only known once the pages are built).
+        addCanvas(1, domAlbum.documentElement().child(xmlel::COVER));
+    }
+    for (int h : w.shpHole.Indices())
+        if (h > 0) g.Step([&] { w.shpHole.Unload(h); });
+    g.Step([&] { LoadHoles(w, *w.frmHoles); });
+}
+
+namespace {
+// A text frame as its container with the text box in it, on the canvas of its page or part.
+void PlaceText(platform::PictureBox& canvas, platform::ControlArray<platform::PictureBox>& frames,
+               platform::ControlArray<platform::RichTextBox>& texts, const pugi::xml_node& text, int index, double scale) {
+    const auto r = FrameRect(canvas, text, scale);
+    if (!r) return;
+    if (!frames.Exists(index)) frames.Load(index);
+    platform::PictureBox& frame = frames(index);
+    frame.SetContainer(&canvas);
+    frame.Move(r->left(), r->top(), std::max(canvas.PixelsToUnitsX(1, false), r->width()),
+               std::max(canvas.PixelsToUnitsY(1, false), r->height()));
+    frame.SetVisible(true);
+    if (!texts.Exists(index)) texts.Load(index);
+    platform::RichTextBox& box = texts(index);
+    box.SetContainer(&frame);
+    box.Move(0, 0, frame.ScaleWidth(), frame.ScaleHeight());
+    box.SetText(platform::NodeText(text));
+    box.SetVisible(true);
+}
+} // namespace
+
+void CreateTxt(pugi::xml_node text, int iIndex, bool bThumb) {
+    frmVendaro& w = frmVendaro::Instance();
+    if (iIndex < 1 || iMaxTxt < 1) return;
+    const int page = SlotOfIndex(iIndex, iMaxTxt).position + 1;
+    if (!w.frmPage.Exists(page)) return;
+    platform::PictureBox& canvas = w.frmPage(page);
+    PlaceText(canvas, w.frmTxtPage, w.txtPage, text, iIndex, bThumb ? OverviewScale(canvas) : EditScale(fZoom));
+}
+
+void CreateTxtPage(int16_t iPage, bool bOverview) {
+    // The page strip shows the outlines its canvas painted; the page view gets the text controls.
+    if (bOverview || iMaxTxt < 1) return;
+    const pugi::xml_node page = ChildWithNr(domAlbum.documentElement(), iPage);
+    int k = 0;
+    for (pugi::xml_node text : page.children(xmlel::TEXT)) {
+        if (++k > iMaxTxt) {
+            platform::Raise(platform::errSubscript, QStringLiteral("More than %1 texts on page %2").arg(iMaxTxt).arg(iPage));
+        }
+        CreateTxt(text, ControlIndex(iPage, k, iMaxTxt), false);
+    }
+}
+
+void CreateTxtCover(int16_t iPart) {
+    if (iMaxTxt < 1 || iPart < 1) return;
+    const pugi::xml_node part = sCover == QStringLiteral("SP") ? domAlbum.documentElement().child(xmlel::COVER)
+                                                                : ChildAt(domCover.documentElement(), iPart - 1);
+    frmVendaro& w = frmVendaro::Instance();
+    int k = 0;
+    for (pugi::xml_node text : part.children(xmlel::TEXT)) {
+        if (++k > iMaxTxt) {
+            platform::Raise(platform::errSubscript, QStringLiteral("More than %1 texts on cover part %2").arg(iMaxTxt).arg(iPart));
+        }
+        const int index = ControlIndex(iPart, k, iMaxTxt);
+        CreateTxtCvr(text, index);
+        if (w.frmTxtCvr.Exists(index)) w.frmTxtCvr(index).ZOrder(0);
+    }
+}
+
+void CreateTxtCvr(pugi::xml_node text, int iIndex) {
+    frmVendaro& w = frmVendaro::Instance();
+    if (iIndex < 1 || iMaxTxt < 1) return;
+    const int part = sCover == QStringLiteral("SP") ? 1 : SlotOfIndex(iIndex, iMaxTxt).position + 1;
+    if (!w.frmCvr.Exists(part)) return;
+    PlaceText(w.frmCvr(part), w.frmTxtCvr, w.txtCvr, text, iIndex, EditScale(fZoomCvr));
+}
+
+std::optional<pugi::xml_node> InsertionTarget(platform::Guard& g, const char* kind) {
+    frmVendaro& w = frmVendaro::Instance();
+    if (g.Value(false, [&] { return !w.picDyn->Tag().isEmpty(); })) g.Step([&] { w.TP_Update(); });
+    const QString key = w.SelectedTabKey();
+    const bool page = key == QStringLiteral("tab2");
+    const bool cover = !page && IsCoverTab(key);
+    if (!page && !cover) {
+        g.Step([] { DOMChanged(); });
+        return std::nullopt;
+    }
+    if (iCurPage == 0) return std::nullopt;
+    pugi::xml_node container;
+    g.Step([&] {
+        if (page) container = ChildWithNr(platform::Require(domAlbum.documentElement()), iCurPage);
+        else if (sCover == QStringLiteral("SP")) container = ChildAt(platform::Require(domAlbum.documentElement()), iPages);
+        else container = ChildWithNr(platform::Require(domCover.documentElement()), iCurCover);
+        platform::Require(container);
+    });
+    if (!container) return std::nullopt;
+    const auto taken = container.children(kind);
+    if (std::distance(taken.begin(), taken.end()) >= iMaxPic) {
+        g.Step([] {
+            platform::MsgBox(GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("MaxPic1")) + QString::number(iMaxPic) +
+                                 GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("MaxPic2")),
+                             platform::vbExclamation, sBrandName);
+        });
+        return std::nullopt;
+    }
+    return container;
+}
+
+void cmdPicture(const QString& sFile, float& fLeft, float& fTop, float& fWidth, float& fHeight) {
+    frmVendaro& w = frmVendaro::Instance();
+    platform::Guard g(QStringLiteral("modVendaroExtra:cmdPicture"));
+    const std::optional<pugi::xml_node> target = InsertionTarget(g, xmlel::PICTURE);
+    if (!target) return;
+    pugi::xml_node container = *target;
+    const bool page = w.SelectedTabKey() == QStringLiteral("tab2");
+    g.Step([] { PushStack(); });
+    g.Step([&] {
+        const platform::PictureBox& canvas = page ? w.frmPage(iCurPage) : w.frmCvr(iCurCover);
+        const double W = canvas.WidthTwips(), H = canvas.HeightTwips();
+        // A negative size asks for half the part, centred on the given point or on the part.
+        if (fWidth < 0 || fHeight < 0) {
+            fWidth = float(W / 2);
+            fHeight = float(H / 2);
+            if (fLeft < 0 || fTop < 0) {
+                fLeft = float(W / 2);
+                fTop = float(H / 2);
+            }
+            fLeft -= fWidth / 2;
+            fTop -= fHeight / 2;
+        }
+        // Kept inside the part.
+        fLeft = float(std::clamp<double>(fLeft, 0, std::max(0.0, W - fWidth)));
+        fTop = float(std::clamp<double>(fTop, 0, std::max(0.0, H - fHeight)));
+        const double units = double(fResz) * (page ? fZoom : fZoomCvr); // twips per layout unit
+        if (units <= 0) return;
+        pugi::xml_node picture = container.append_child(xmlel::PICTURE);
+        const auto put = [&](const char* name, double v) { platform::SetAttr(picture, name, QString::number(std::lround(v / units))); };
+        put("LEFT", fLeft);
+        put("TOP", fTop);
+        put("WIDTH", fWidth);
+        put("HEIGHT", fHeight);
+        platform::SetAttr(picture, "FILE", sFile);
+    });
+    if (page) {
+        g.Step([&] { w.UnloadPage(int16_t(iCurPage)); });
+        g.Step([&] { CreatePage(container, false); });
+        g.Step([] { ReOrderPage(); });
+    } else {
+        g.Step([&] { w.UnloadCover(iCurCover); });
+        g.Step([&] { CreateCover(container); });
+        g.Step([] { ReOrderCover(); });
+    }
+    g.Step([] { DOMChanged(); });
+}
+
+} // namespace modVendaroExtra
+
+namespace modGlobal {
+
+void LoadHoles(frmVendaro&, platform::Frame&) {}
+void DrawHoles(frmVendaro&, platform::PictureBox&, platform::Frame&, int16_t) {}
+void DrawHolesCvr(frmVendaro&, platform::PictureBox&, platform::Frame&, int16_t) {}
+
+} // namespace modGlobal

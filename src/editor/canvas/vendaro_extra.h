@@ -1,0 +1,81 @@
+#pragma once
+// The canvas services the main window's views call: building the album's page strip and the page
+// and cover canvases from their documents, the view tabs, repaint and stacking, page bitmaps, text
+// frames, binding marks and the loaded-slot tests.
+//
+// A page shows its look (background picture, paper colour, gradient or pattern: page_look.h), its
+// picture frames (picture_frames.h, or themed_pictures.h in themed albums), clip-art, calendar cells
+// and last its text frames, plain text boxes for now (outlines in the page strip); cover parts show
+// plain paper under their frames. The full text layout replaces them behind the same names.
+
+#include "editor/canvas/canvas_layering.h"
+
+#include <pugixml.hpp>
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+class frmVendaro;
+namespace platform {
+class Frame;
+class Guard;
+class PictureBox;
+} // namespace platform
+
+namespace modVendaroExtra {
+
+// An element's NR as a number; 0 when it has none or it is no number.
+int NrOf(const pugi::xml_node& node);
+// The first element child of root whose NR is the number, and the element child at a zero-based
+// position; null when there is none.
+pugi::xml_node ChildWithNr(const pugi::xml_node& root, int nr);
+pugi::xml_node ChildAt(const pugi::xml_node& root, int position);
+// Whether a key of the editor tab strip shows a cover part ("tab3" to "tab6": its last digit is above 2).
+bool IsCoverTab(const QString& key);
+
+// The whole open album on the main window: strip buttons and overview canvases of every page, the
+// view tabs, the album commands enabled; iPages is the number of pages built.
+void CreatePageThumbs();
+// One page on its canvas frmPage(NR), at overview scale or at editing scale (fResz, fZoom).
+void CreatePage(pugi::xml_node page, bool overview);
+// One cover part on frmCvr(NR) (1 for the COVER element of a spread cover), at editing scale.
+void CreateCover(pugi::xml_node cover);
+// The look of cover part `part` on its canvas at the cover zoom: background picture (mirrored on the
+// even parts of a four-part cover), paper colour, gradient or pattern; a part without one keeps the
+// canvas as it is.
+void DrawCoverLook(platform::Guard& g, platform::PictureBox& canvas, const pugi::xml_node& cover, int part, float zoom);
+// The tabs of the editor strip and the cover canvases for the product.
+void CreateTabs();
+// Captions and tips of the strip buttons.
+void SetOverviewCaptions();
+// A text frame's controls at control index iIndex (page) from its TEXT element.
+void CreateTxt(pugi::xml_node text, int iIndex, bool bThumb);
+void CreateTxtCvr(pugi::xml_node text, int iIndex);
+// The text frames of page iPage, slot ControlIndex(iPage, k, iMaxTxt) for its k-th TEXT, built last by the
+// page builder; the page strip keeps the outlines its canvas shows. Texts beyond the page's slots
+// are left out and reported.
+void CreateTxtPage(int16_t iPage, bool bOverview);
+// The same for cover part iPart, each frame above what the part shows.
+void CreateTxtCover(int16_t iPart);
+// Where a new object of `kind` goes: the current page in the page view, the current cover part in a
+// cover view. A pending selection is committed first; in the overview the album is only marked
+// changed, and a part whose slots of that kind are taken gets the warning: none then.
+std::optional<pugi::xml_node> InsertionTarget(platform::Guard& g, const char* kind);
+// A new picture frame on the current page or cover part; negative values ask for the default place.
+void cmdPicture(const QString& sFile, float& fLeft, float& fTop, float& fWidth, float& fHeight);
+
+} // namespace modVendaroExtra
+
+namespace modGlobal {
+
+// The page bitmap of a page from its canvas at overview scale.
+void SaveThumb(int16_t iPage);
+// The binding-hole marks of the format into the holes frame (none yet for any format).
+void LoadHoles(frmVendaro& frm, platform::Frame& fraHoles);
+// Binding marks on a page or cover canvas; nothing for products without them.
+void DrawHoles(frmVendaro& frm, platform::PictureBox& picPage, platform::Frame& fraHoles, int16_t iPage);
+void DrawHolesCvr(frmVendaro& frm, platform::PictureBox& picCover, platform::Frame& fraHoles, int16_t iCvr);
+
+} // namespace modGlobal

@@ -1,0 +1,253 @@
+// The events of the bare page and cover canvases. Frames, clip-art and texts are child controls of
+// the canvases, so these fire only over the background: the background pop-up, the end of the
+// frames' hover state, and drops of browser thumbnails and of files from other programs.
+#include "editor/interaction/canvas_events.h"
+
+#include "app/frm_about.h"
+#include "app/picture_header.h"
+#include "catalogue/agenda_pages.h"
+#include "catalogue/album_spec.h"
+#include "document/album_state.h"
+#include "editor/frm_vendaro.h"
+#include "editor/pages/object_insertion.h"
+#include "editor/canvas/vendaro_extra.h"
+#include "platform/ui/menu.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+
+#include <algorithm>
+#include <vector>
+
+using namespace modGlobal;
+
+namespace canvasevents {
+
+PopupItems PagePopup(const PagePopupInput& in) {
+    if (in.pageType == QStringLiteral("11A7") && (in.page == 1 || in.page == 22)) return {};
+    if (in.pageType.contains(QStringLiteral("AG")) && !in.agendaEditable) return {};
+    if (in.button != 2 || in.theme) return {};
+    // The title page of the 13-page calendars keeps its printed layout.
+    const bool calendarTitle = (in.pageType == QStringLiteral("KALP") || in.pageType == QStringLiteral("KALA3P")) &&
+                               in.pages == 13 && in.currentPage == 1;
+    PopupItems items;
+    items.show = true;
+    items.layoutSeparator = items.createStyle = items.saveStyle = !calendarTitle;
+    items.pasteSeparator = items.paste = in.cutHeld;
+    return items;
+}
+
+PopupItems CoverPopup(int button, bool cutHeld) {
+    if (button != 2) return {};
+    PopupItems items;
+    items.show = true;
+    items.layoutSeparator = items.createStyle = true;
+    items.saveStyle = false;
+    items.pasteSeparator = items.paste = cutHeld;
+    return items;
+}
+
+std::optional<int> DragIcon(bool thumbnailSource, bool viewShown, int state) {
+    if (!thumbnailSource || !viewShown) return std::nullopt;
+    if (state == 0) return 1; // enter
+    if (state == 1) return 2; // leave
+    return std::nullopt;
+}
+
+QString JoinPath(const QString& folder, const QString& name) {
+    return folder.endsWith(u'\\') ? folder + name : folder + u'\\' + name;
+}
+
+DropAction DropDecision(const QString& name, const QString& browserTab, const QString& pictureFolder,
+                        const QString& clipartFolder) {
+    if (name.isEmpty()) return {};
+    if (name.right(4).toLower() == QStringLiteral(".gif")) {
+        if (browserTab == QStringLiteral("tab2")) {
+            if (clipartFolder.isEmpty()) return {};
+            return {DropCommand::Clipart, JoinPath(clipartFolder, name)};
+        }
+        if (pictureFolder.isEmpty()) return {};
+        return {DropCommand::Gif, JoinPath(pictureFolder, name)};
+    }
+    if (pictureFolder.isEmpty()) return {};
+    return {DropCommand::Picture, JoinPath(pictureFolder, name)};
+}
+
+FolderAndName SplitDroppedFile(const QString& nativePath) {
+    const QFileInfo info(nativePath);
+    QString folder = info.absolutePath();
+    folder.replace(u'/', u'\\');
+    return {folder, info.fileName()};
+}
+
+} // namespace canvasevents
+
+namespace {
+
+using canvasevents::DropAction;
+using canvasevents::DropCommand;
+using canvasevents::PopupItems;
+
+bool CutHeld(const frmVendaro& w) { return w.oCutObject && w.oCutObject->document_element(); }
+
+void ShowBackgroundMenu(frmVendaro& w, const PopupItems& items, platform::Guard& g) {
+    const auto set = [&](const char* name, bool visible) {
+        g.Step([&] { w.Menu(QString::fromLatin1(name))->SetVisible(visible); });
+    };
+    set("mnuPopupBackgroundSep2", items.layoutSeparator);
+    set("mnuCreateStyle", items.createStyle);
+    set("mnuSaveStyle", items.saveStyle);
+    set("mnuPopupBackgroundSep3", items.pasteSeparator);
+    set("mnuPasteObject", items.paste);
+    g.Step([&] { platform::ShowPopupMenu(*w.Menu(QStringLiteral("mnuPopupBackground"))); });
+}
+
+void SetSourceIcon(platform::Control& source, std::optional<int> icon, platform::Guard& g) {
+    if (!icon) return;
+    g.Step([&] { source.SetDragIcon(frmAbout::Get().imlDragIcons->ListImages()(*icon).Picture()); });
+}
+
+void RunDrop(frmVendaro& w, const DropAction& action, float X, float Y, platform::Guard& g) {
+    switch (action.command) {
+    case DropCommand::None: return;
+    case DropCommand::Picture:
+        g.Step([&] {
+            // A size of -1 asks for the default: half the part, centred on the point.
+            float left = X, top = Y, width = -1, height = -1;
+            modVendaroExtra::cmdPicture(action.path, left, top, width, height);
+        });
+        break;
+    case DropCommand::Clipart: g.Step([&] { modVendaroExtra::cmdClipart(action.path, X, Y); }); break;
+    case DropCommand::Gif: g.Step([&] { modVendaroExtra::cmdGif(action.path, X, Y); }); break;
+    }
+    w.bRefreshTip = true;
+}
+
+// A thumbnail of the browser, by type and by the browser's name.
+bool FromBrowser(const frmVendaro& w, platform::Control& source) {
+    const auto* thumb = dynamic_cast<platform::ThumbnailView*>(&source);
+    return thumb && w.IkThumb1 && thumb->Name() == w.IkThumb1->Name();
+}
+
+void DropThumbnail(frmVendaro& w, platform::Control& source, float X, float Y, const QString& location) {
+    platform::Guard g(location);
+    if (!g.Value(false, [&] { return FromBrowser(w, source); })) return;
+    const DropAction action = g.Value(DropAction{}, [&] {
+        const platform::Tab* tab = w.TabStrip2 ? w.TabStrip2->SelectedItem() : nullptr;
+        return canvasevents::DropDecision(w.IkThumb1->FileName(), tab ? tab->Key() : QString(), w.FolderView(), w.ClipartFolder());
+    });
+    RunDrop(w, action, X, Y, g);
+}
+
+void DropFiles(frmVendaro& w, const QStringList& files, float X, float Y, bool viewShown, const QString& location) {
+    platform::Guard g(location);
+    if (!viewShown) return;
+    for (const QString& file : files) {
+        const bool picture = g.Value(false, [&] {
+            clsResolution header;
+            header.ReadImageInfo(file);
+            return header.ImageType() != 0;
+        });
+        if (!picture) continue;
+        const canvasevents::FolderAndName split = canvasevents::SplitDroppedFile(file);
+        RunDrop(w, canvasevents::DropDecision(split.name, QStringLiteral("tab1"), split.folder, QString()), X, Y, g);
+    }
+}
+
+} // namespace
+
+void frmVendaro::WireCanvasEvents() {}
+
+void frmVendaro::WirePageCanvas(platform::PictureBox& canvas, int index) {
+    const auto i = int16_t(index);
+    canvas.MouseDown = [this, i](int b, int s, double x, double y) { frmPage_MouseDown(i, b, s, float(x), float(y)); };
+    canvas.MouseMove = [this, i](int b, int s, double x, double y) { frmPage_MouseMove(i, b, s, float(x), float(y)); };
+    canvas.DragOver = [this, i](platform::Control& src, double x, double y, int state) {
+        frmPage_DragOver(i, src, float(x), float(y), state);
+    };
+    canvas.DragDrop = [this, i](platform::Control& src, double x, double y) { frmPage_DragDrop(i, src, float(x), float(y)); };
+    canvas.SetFileDrop([this, i](const QStringList& files, double x, double y) { frmPage_FileDrop(i, files, float(x), float(y)); });
+}
+
+void frmVendaro::WireCoverCanvas(platform::PictureBox& canvas, int index) {
+    const auto i = int16_t(index);
+    canvas.MouseDown = [this, i](int b, int s, double x, double y) { frmCvr_MouseDown(i, b, s, float(x), float(y)); };
+    canvas.MouseMove = [this, i](int b, int s, double x, double y) { frmCvr_MouseMove(i, b, s, float(x), float(y)); };
+    canvas.DragOver = [this, i](platform::Control& src, double x, double y, int state) {
+        frmCvr_DragOver(i, src, float(x), float(y), state);
+    };
+    canvas.DragDrop = [this, i](platform::Control& src, double x, double y) { frmCvr_DragDrop(i, src, float(x), float(y)); };
+    canvas.SetFileDrop([this, i](const QStringList& files, double x, double y) { frmCvr_FileDrop(i, files, float(x), float(y)); });
+}
+
+void frmVendaro::frmPage_MouseDown(int16_t Index, int Button, int, float, float) {
+    platform::Guard g(QStringLiteral("frmVendaro:frmPage_MouseDown"));
+    canvasevents::PagePopupInput in;
+    in.pageType = sPageType;
+    in.page = Index;
+    in.currentPage = iCurPage;
+    in.pages = iPages;
+    in.theme = bTheme;
+    in.agendaEditable = g.Value(false, [&] { return AgendaEditablePage(Index); });
+    in.button = Button;
+    in.cutHeld = CutHeld(*this);
+    const PopupItems items = canvasevents::PagePopup(in);
+    if (items.show) ShowBackgroundMenu(*this, items, g);
+}
+
+void frmVendaro::frmCvr_MouseDown(int16_t, int Button, int, float, float) {
+    platform::Guard g(QStringLiteral("frmVendaro:frmCvr_MouseDown"));
+    const PopupItems items = canvasevents::CoverPopup(Button, CutHeld(*this));
+    if (items.show) ShowBackgroundMenu(*this, items, g);
+}
+
+void frmVendaro::frmPage_MouseMove(int16_t Index, int, int, float, float) {
+    platform::Guard g(QStringLiteral("frmVendaro:frmPage_MouseMove"));
+    // A calendar photo cell registers its tip on the page canvas: it must not show over the background.
+    g.Step([&] {
+        if (oToolTip && frmPage.Exists(Index) && oToolTip->HasToolTip(frmPage(Index))) oToolTip->RemoveTool(frmPage(Index));
+    });
+    iHoverPic = iHoverFixedPic = iHoverRotPic = 0;
+    if (!bTheme) return;
+    for (int i = 1; i <= 12; ++i)
+        g.Step([&] {
+            if (imgInterface.Exists(i)) imgInterface(i).SetVisible(false);
+        });
+    g.Step([] { platform::SetScreenMousePointer(platform::vbDefault); });
+}
+
+void frmVendaro::frmCvr_MouseMove(int16_t, int, int, float, float) {
+    // Cover parts carry no tip of their own and no adjustment icons.
+    iHoverPic = iHoverFixedPic = iHoverRotPic = 0;
+}
+
+void frmVendaro::frmPage_DragOver(int16_t, platform::Control& Source, float, float, int State) {
+    platform::Guard g(QStringLiteral("frmVendaro:frmPage_DragOver"));
+    const bool thumb = dynamic_cast<platform::ThumbnailView*>(&Source) != nullptr;
+    const bool shown = g.Value(false, [&] { return SelectedTabKey() == QStringLiteral("tab2"); });
+    SetSourceIcon(Source, canvasevents::DragIcon(thumb, shown, State), g);
+}
+
+void frmVendaro::frmCvr_DragOver(int16_t, platform::Control& Source, float, float, int State) {
+    platform::Guard g(QStringLiteral("frmVendaro:frmCvr_DragOver"));
+    const bool thumb = dynamic_cast<platform::ThumbnailView*>(&Source) != nullptr;
+    const bool shown = g.Value(false, [&] { return modVendaroExtra::IsCoverTab(SelectedTabKey()); });
+    SetSourceIcon(Source, canvasevents::DragIcon(thumb, shown, State), g);
+}
+
+void frmVendaro::frmPage_DragDrop(int16_t, platform::Control& Source, float X, float Y) {
+    DropThumbnail(*this, Source, X, Y, QStringLiteral("frmVendaro:frmPage_DragDrop"));
+}
+
+void frmVendaro::frmCvr_DragDrop(int16_t, platform::Control& Source, float X, float Y) {
+    DropThumbnail(*this, Source, X, Y, QStringLiteral("frmVendaro:frmCvr_DragDrop"));
+}
+
+void frmVendaro::frmPage_FileDrop(int16_t, const QStringList& Files, float X, float Y) {
+    DropFiles(*this, Files, X, Y, SelectedTabKey() == QStringLiteral("tab2"), QStringLiteral("frmVendaro:frmPage_OLEDragDrop"));
+}
+
+void frmVendaro::frmCvr_FileDrop(int16_t, const QStringList& Files, float X, float Y) {
+    DropFiles(*this, Files, X, Y, modVendaroExtra::IsCoverTab(SelectedTabKey()), QStringLiteral("frmVendaro:frmCvr_OLEDragDrop"));
+}

@@ -1,0 +1,142 @@
+// The desk calendar's text block: dragging it over its page with the left button, its pop-up with the
+// right one, and its fill colour. The page builder places the block (calendar_cells.cpp); this file
+// only moves it and writes its position back.
+#include "editor/interaction/movable_block.h"
+
+#include "app/colour.h"
+#include "app/startup_state.h"
+#include "app/ui_texts.h"
+#include "document/album_documents.h"
+#include "document/album_state.h"
+#include "document/save_album.h"
+#include "document/undo_stack.h"
+#include "editor/canvas/view_state.h"
+#include "editor/frm_vendaro.h"
+#include "editor/canvas/vendaro_extra.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/xml.h"
+
+#include <cmath>
+#include <limits>
+
+using namespace modGlobal;
+
+namespace movableblock {
+
+std::optional<float> Step(float nearEdge, float size, float delta, float pageSize) {
+    const float moved = nearEdge + delta;
+    const float farEdge = moved + size;
+    if (moved > 0.0f && farEdge < pageSize) return moved;
+    return std::nullopt;
+}
+
+std::optional<int32_t> StoredPosition(float outer, float innerOffset, float resz, float zoom) {
+    if (!(resz > 0.0f) || !(zoom > 0.0f)) return std::nullopt;
+    const float units = (outer + innerOffset) / resz / zoom;
+    // The default rounding mode takes halves to the even neighbour.
+    const double rounded = std::nearbyint(double(units));
+    if (!std::isfinite(rounded) || rounded < std::numeric_limits<int32_t>::min() ||
+        rounded > std::numeric_limits<int32_t>::max())
+        return std::nullopt;
+    return int32_t(rounded);
+}
+
+} // namespace movableblock
+
+namespace {
+
+// The block of the page shown: the first MOVABLE_TEXT of the PAGE numbered iCurPage.
+pugi::xml_node CurrentBlock() {
+    const pugi::xml_node page = modVendaroExtra::ChildWithNr(domAlbum.documentElement(), iCurPage);
+    return page ? page.child(xmlel::MOVABLE_TEXT) : pugi::xml_node();
+}
+
+} // namespace
+
+void frmVendaro::WireMovableBlock() {
+    // The tip is the window's own text, so it follows the program's language.
+    frmMovable->SetToolTipText(GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("frmMovable.ToolTipText")));
+    frmMovable->SetMousePointer(platform::vbSizeAll);
+    shpMovable->SetMousePointer(platform::vbSizeAll);
+    frmMovable->MouseDown = [this](int b, int s, double x, double y) { frmMovable_MouseDown(b, s, x, y); };
+    frmMovable->MouseMove = [this](int b, int s, double x, double y) { frmMovable_MouseMove(b, s, x, y); };
+    frmMovable->MouseUp = [this](int b, int s, double x, double y) { frmMovable_MouseUp(b, s, x, y); };
+    shpMovable->MouseDown = [this](int b, int s, double x, double y) { shpMovable_MouseDown(b, s, x, y); };
+    shpMovable->MouseMove = [this](int b, int s, double x, double y) { shpMovable_MouseMove(b, s, x, y); };
+    shpMovable->MouseUp = [this](int b, int s, double x, double y) { shpMovable_MouseUp(b, s, x, y); };
+    WireMenu(QStringLiteral("mnuChangeFillColor"), [this] { mnuChangeFillColor_Click(); });
+    WireMenu(QStringLiteral("mnuChangeBorderMovable"), [this] { mnuChangeBorderMovable_Click(); });
+}
+
+void frmVendaro::frmMovable_MouseDown(int Button, int /*Shift*/, double X, double Y) {
+    // A page without a block has nothing to move, snapshot or mark as changed.
+    if (!CurrentBlock()) return;
+    if (Button == platform::vbLeftButton) {
+        // Taken on every press, also when the block then stays where it is.
+        PushStack();
+        bDragging = true;
+        sngGrabX = float(X);
+        sngGrabY = float(Y);
+    } else if (Button == platform::vbRightButton) {
+        Menu(QStringLiteral("mnuChangeFillColor"))->SetVisible(true);
+        Menu(QStringLiteral("mnuChangeBorderMovable"))->SetVisible(true);
+        platform::ShowPopupMenu(*Menu(QStringLiteral("mnuPopupfText")));
+    }
+}
+
+void frmVendaro::frmMovable_MouseMove(int /*Button*/, int /*Shift*/, double X, double Y) {
+    if (!bDragging || bDraggingClipart) return;
+    // The page's size in twips whatever units its container counts in (pixels in the page area and
+    // in the zoom viewport).
+    const platform::PictureBox& page = frmPage(iCurPage);
+    platform::PictureBox& block = *frmMovable;
+    if (const auto left = movableblock::Step(float(block.Left()), float(block.Width()), float(X) - sngGrabX,
+                                             float(page.WidthTwips())))
+        block.SetLeft(*left);
+    if (const auto top = movableblock::Step(float(block.Top()), float(block.Height()), float(Y) - sngGrabY,
+                                            float(page.HeightTwips())))
+        block.SetTop(*top);
+}
+
+void frmVendaro::frmMovable_MouseUp(int /*Button*/, int /*Shift*/, double /*X*/, double /*Y*/) {
+    // Only the release of a press that grabbed the block writes: a right click (whose release the
+    // pop-up does not always take) must not mark the album changed without an undo snapshot.
+    const bool grabbed = bDragging;
+    bDragging = false;
+    if (!grabbed) return;
+    pugi::xml_node e = CurrentBlock();
+    if (!e) return;
+    // A bordered block is placed by its inner area, which sits inset by the border in the outer frame.
+    const bool bordered = shpMovable->Visible();
+    const float innerX = bordered ? float(shpMovable->Left()) : 0.0f;
+    const float innerY = bordered ? float(shpMovable->Top()) : 0.0f;
+    const auto left = movableblock::StoredPosition(float(frmMovable->Left()), innerX, fResz, fZoom);
+    const auto top = movableblock::StoredPosition(float(frmMovable->Top()), innerY, fResz, fZoom);
+    if (!left || !top) return;
+    platform::SetAttr(e, "LEFT", QString::number(*left));
+    platform::SetAttr(e, "TOP", QString::number(*top));
+    DOMChanged();
+}
+
+void frmVendaro::shpMovable_MouseDown(int Button, int Shift, double X, double Y) { frmMovable_MouseDown(Button, Shift, X, Y); }
+void frmVendaro::shpMovable_MouseMove(int Button, int Shift, double X, double Y) { frmMovable_MouseMove(Button, Shift, X, Y); }
+void frmVendaro::shpMovable_MouseUp(int Button, int Shift, double X, double Y) { frmMovable_MouseUp(Button, Shift, X, Y); }
+
+void frmVendaro::mnuChangeFillColor_Click() {
+    platform::Guard g(QStringLiteral("frmVendaro:mnuChangeFillColor_Click"));
+    // The block is only shown, and the page only rebuilt for editing, in the page view.
+    if (!g.Value(false, [&] { return SelectedTabKey() == QStringLiteral("tab2"); })) return;
+    pugi::xml_node e = CurrentBlock();
+    if (!e) return;
+    int colour = g.Value(0, [&] { return shpMovable->Visible() ? shpMovable->BackColor() : frmMovable->BackColor(); });
+    if (!platform::ChooseColor(colour)) return;
+    if (colour == RGB2VB(platform::Attr(e, "FILLCOLOR"))) return;
+    g.Step([&] { Busy(); });
+    g.Step([] { PushStack(); });
+    g.Step([&] { platform::SetAttr(e, "FILLCOLOR", VB2RGB(colour)); });
+    g.Step([&] { UnloadPage(int16_t(iCurPage)); });
+    g.Step([&] { modVendaroExtra::CreatePage(modVendaroExtra::ChildWithNr(domAlbum.documentElement(), iCurPage), false); });
+    g.Step([&] { NotBusy(); });
+    g.Step([] { DOMChanged(); });
+}

@@ -1,0 +1,244 @@
+#include "editor/pages/object_insertion.h"
+
+#include "app/edition.h"
+#include "app/folders.h"
+#include "app/picture_header.h"
+#include "app/settings_state.h"
+#include "app/ui_texts.h"
+#include "catalogue/album_spec.h"
+#include "document/album_documents.h"
+#include "document/album_state.h"
+#include "document/save_album.h"
+#include "document/undo_stack.h"
+#include "editor/canvas/view_state.h"
+#include "editor/canvas/canvas_layering.h"
+#include "editor/canvas/clipart_frames.h"
+#include "editor/frm_vendaro.h"
+#include "editor/canvas/vendaro_extra.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/ui/surface.h"
+#include "platform/xml.h"
+
+#include <gif_lib.h>
+
+#include <QFile>
+#include <QImage>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <vector>
+
+using namespace modGlobal;
+
+namespace {
+
+// Where the new clip-art goes: FILE as the clip-art builder reads it, and the file to size it by.
+struct ClipSource {
+    QString fileAttr, path;
+};
+
+QString Stored(QString path) { return path.replace(u'/', u'\\'); }
+
+// The shared placement: slot rule, undo snapshot, the CLIPART element centred on (x, y) with the
+// picture's proportions at `share` of the container's height, the rebuild and the change mark.
+// `source` runs once the slot is known to be free, so that a refused drop leaves no copied file.
+void PlaceClipart(const QString& location, float x, float y, double share, const std::function<std::optional<ClipSource>()>& source) {
+    frmVendaro& w = frmVendaro::Instance();
+    platform::Guard g(location);
+    const std::optional<pugi::xml_node> target = modVendaroExtra::InsertionTarget(g, xmlel::CLIPART);
+    if (!target) return;
+    pugi::xml_node container = *target;
+    const bool page = w.SelectedTabKey() == QStringLiteral("tab2");
+    std::optional<ClipSource> clip;
+    g.Step([&] { clip = source(); });
+    if (!clip) return;
+    // Proportions from the file's header; a file that gives no size adds nothing.
+    double pw = 0, ph = 0;
+    g.Step([&] {
+        clsResolution header;
+        header.ReadImageInfo(clip->path);
+        pw = header.Width();
+        ph = header.Height();
+        if (pw <= 0 || ph <= 0) platform::Raise(platform::errInvalidPicture, clip->path);
+    });
+    if (pw <= 0 || ph <= 0) return;
+    const platform::PictureBox* canvas = nullptr;
+    g.Step([&] { canvas = page ? &w.frmPage(iCurPage) : &w.frmCvr(iCurCover); });
+    const double units = double(fResz) * (page ? fZoom : fZoomCvr); // twips per layout unit
+    if (!canvas || units <= 0) return;
+    g.Step([] { PushStack(); });
+    g.Step([&] {
+        const double W = canvas->WidthTwips(), H = canvas->HeightTwips();
+        const double height = H * share, width = height * pw / ph;
+        // Centred on the point, kept inside the part.
+        const double left = std::clamp<double>(x - width / 2, 0, std::max(0.0, W - width));
+        const double top = std::clamp<double>(y - height / 2, 0, std::max(0.0, H - height));
+        pugi::xml_node e = container.append_child(xmlel::CLIPART);
+        const auto put = [&](const char* name, double v) { platform::SetAttr(e, name, QString::number(std::nearbyint(v / units), 'f', 0)); };
+        put("LEFT", left);
+        put("TOP", top);
+        put("WIDTH", width);
+        put("HEIGHT", height);
+        platform::SetAttr(e, "FILE", clip->fileAttr);
+    });
+    if (page) {
+        g.Step([&] { w.UnloadPage(int16_t(iCurPage)); });
+        g.Step([&] { modVendaroExtra::CreatePage(container, false); });
+        g.Step([] { modVendaroExtra::ReOrderPage(); });
+    } else {
+        g.Step([&] { w.UnloadCover(iCurCover); });
+        g.Step([&] { modVendaroExtra::CreateCover(container); });
+        g.Step([] { modVendaroExtra::ReOrderCover(); });
+    }
+    g.Step([] { DOMChanged(); });
+}
+
+} // namespace
+
+namespace objectinsertion {
+
+QString LibraryName(const QString& path, const QString& root) {
+    const QString p = Stored(path), r = Stored(root);
+    if (r.isEmpty() || p.size() <= r.size() || !p.startsWith(r, Qt::CaseInsensitive)) return {};
+    QString name = p.mid(r.size());
+    if (!r.endsWith(u'\\')) {
+        if (!name.startsWith(u'\\')) return {}; // "Cliparts2\x.gif" is not inside "Cliparts"
+        name.remove(0, 1);
+    }
+    return name;
+}
+
+bool IsFramesFolder(const QString& folder) {
+    QString f = Stored(folder);
+    while (f.endsWith(u'\\')) f.chop(1);
+    return f.section(u'\\', -1).compare(QStringLiteral("Frames"), Qt::CaseInsensitive) == 0;
+}
+
+QString FreeGifName(const QString& albumFolder) {
+    constexpr int kMaxTries = 10000;
+    for (int n = 1; n <= kMaxTries; ++n) {
+        const QString name = QStringLiteral("_%1.gif").arg(n);
+        if (!platform::FileExists(albumFolder + name)) return name;
+    }
+    return {};
+}
+
+bool WriteGif(const QImage& image, const QString& path) {
+    if (image.isNull()) return false;
+    const QImage img = image.convertToFormat(QImage::Format_ARGB32);
+    const int w = img.width(), h = img.height();
+    if (w > 65535 || h > 65535) return false;
+    const size_t n = size_t(w) * size_t(h);
+    std::vector<GifByteType> r(n), gr(n), b(n), out(n);
+    std::vector<bool> clear(n);
+    bool transparent = false;
+    for (int y = 0; y < h; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const size_t i = size_t(y) * w + x;
+            if (qAlpha(line[x]) < 128) {
+                clear[i] = transparent = true;
+                continue; // black in the palette input: costs one colour at most
+            }
+            r[i] = GifByteType(qRed(line[x]));
+            gr[i] = GifByteType(qGreen(line[x]));
+            b[i] = GifByteType(qBlue(line[x]));
+        }
+    }
+    // The last index stays free for the transparent colour.
+    std::vector<GifColorType> palette(256, GifColorType{0, 0, 0});
+    int colours = transparent ? 255 : 256;
+    if (GifQuantizeBuffer(unsigned(w), unsigned(h), &colours, r.data(), gr.data(), b.data(), out.data(), palette.data()) == GIF_ERROR)
+        return false;
+    // The quantiser keeps five bits a channel: each colour becomes the exact mean of its pixels, so
+    // that flat areas keep their colour.
+    std::vector<std::array<uint64_t, 4>> sums(256, {0, 0, 0, 0});
+    for (size_t i = 0; i < n; ++i) {
+        if (clear[i]) continue;
+        auto& s = sums[out[i]];
+        s[0] += r[i];
+        s[1] += gr[i];
+        s[2] += b[i];
+        ++s[3];
+    }
+    for (int c = 0; c < 256; ++c) {
+        const auto& s = sums[c];
+        if (!s[3]) continue;
+        palette[c] = {GifByteType((s[0] + s[3] / 2) / s[3]), GifByteType((s[1] + s[3] / 2) / s[3]), GifByteType((s[2] + s[3] / 2) / s[3])};
+    }
+    constexpr GifByteType kClear = 255;
+    if (transparent)
+        for (size_t i = 0; i < n; ++i)
+            if (clear[i]) out[i] = kClear;
+
+    const QString native = platform::NativePath(path);
+    int error = 0;
+    GifFileType* file = EGifOpenFileName(QFile::encodeName(native).constData(), false, &error);
+    if (!file) return false;
+    EGifSetGifVersion(file, true);
+    ColorMapObject* map = GifMakeMapObject(256, palette.data());
+    bool ok = map && EGifPutScreenDesc(file, w, h, 8, 0, map) == GIF_OK;
+    if (ok && transparent) {
+        GraphicsControlBlock gcb{};
+        gcb.DisposalMode = DISPOSAL_UNSPECIFIED;
+        gcb.UserInputFlag = false;
+        gcb.DelayTime = 0;
+        gcb.TransparentColor = kClear;
+        GifByteType extension[4];
+        const size_t length = EGifGCBToExtension(&gcb, extension);
+        ok = EGifPutExtension(file, GRAPHICS_EXT_FUNC_CODE, int(length), extension) == GIF_OK;
+    }
+    ok = ok && EGifPutImageDesc(file, 0, 0, w, h, false, nullptr) == GIF_OK;
+    for (int y = 0; ok && y < h; ++y) ok = EGifPutLine(file, out.data() + size_t(y) * w, w) == GIF_OK;
+    if (EGifCloseFile(file, &error) != GIF_OK) ok = false;
+    if (map) GifFreeMapObject(map);
+    if (!ok) QFile::remove(native);
+    return ok;
+}
+
+} // namespace objectinsertion
+
+namespace modVendaroExtra {
+
+void cmdClipart(const QString& sFile, float x, float y) {
+    const QString folder = frmVendaro::Instance().ClipartFolder();
+    const double share = objectinsertion::IsFramesFolder(folder) ? 0.5 : 0.25;
+    PlaceClipart(QStringLiteral("modVendaroExtra:cmdClipart"), x, y, share, [&]() -> std::optional<ClipSource> {
+        // FILE names library clip-art by its place in the library; a file elsewhere has no such name,
+        // nor has one at the library's top whose name starts with "_", which reads as an album copy.
+        const QString name = objectinsertion::LibraryName(sFile, sDataFolder + QStringLiteral("Cliparts\\"));
+        if (name.isEmpty() || name.startsWith(u'_') || clipart::ClipartPath(name).isEmpty())
+            platform::Raise(platform::errBadFileName, sFile);
+        if (!platform::FileExists(sFile)) platform::Raise(platform::errFileNotFound, sFile);
+        return ClipSource{name, sFile};
+    });
+}
+
+void cmdGif(const QString& sFile, float x, float y) {
+    PlaceClipart(QStringLiteral("modVendaroExtra:cmdGif"), x, y, 0.25, [&]() -> std::optional<ClipSource> {
+        if (sAlbumsRoot.isEmpty() || sAlbumName.isEmpty()) platform::Raise(platform::errPathNotFound);
+        const QString folder = sAlbumsRoot + sAlbumName + u'\\';
+        const QString name = objectinsertion::FreeGifName(folder);
+        if (name.isEmpty()) platform::Raise(platform::errFileExists, folder);
+        const QString target = folder + name;
+        clsResolution header;
+        header.ReadImageInfo(sFile);
+        if (header.Width() <= 0 || header.Height() <= 0) platform::Raise(platform::errInvalidPicture, sFile);
+        if (header.ImageType() == 1) {
+            platform::FileCopy(sFile, target);
+        } else {
+            // Anything else is drawn into a GIF of its own, transparency kept.
+            const QImage picture = platform::LoadPicture(sFile);
+            if (picture.isNull()) platform::Raise(platform::errInvalidPicture, sFile);
+            if (!objectinsertion::WriteGif(picture, target)) platform::Raise(platform::errPathFileAccess, target);
+        }
+        return ClipSource{name, target};
+    });
+}
+
+} // namespace modVendaroExtra

@@ -1,0 +1,314 @@
+// Picture frames: the rules of the build (defaults, border thickness, shape codes, rotation test) and
+// frames built on a page: slot indices, surplus elements, tags, missing pictures and pixels.
+#include "editor/main_window_fixture.h"
+
+#include "catalogue/album_spec.h"
+#include "document/album_documents.h"
+#include "document/album_state.h"
+#include "editor/canvas/view_state.h"
+#include "editor/canvas/picture_frames.h"
+#include "editor/canvas/picture_reports.h"
+#include "editor/canvas/vendaro_extra.h"
+#include "platform/files.h"
+#include "platform/xml.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <cmath>
+
+namespace {
+
+using namespace modGlobal;
+using namespace mainwindowtest;
+
+pugi::xml_node Picture(pugi::xml_document& doc, const char* xml) {
+    doc.load_string(xml);
+    return doc.first_child();
+}
+
+TEST(PictureFrameRules, DefaultsFillMissingOrEmptyAttributesAndKeepPresentOnes) {
+    const struct {
+        const char* xml;
+        const char* border;
+        const char* ellipse;
+        bool fillPresent;
+    } cases[] = {
+        {"<PICTURE/>", "0.0", "0", true},
+        {"<PICTURE BORDERWIDTH=\"\" ELLIPSE=\"\" ROUNDRECT=\"\" FILLCOLOR=\"\"/>", "0.0", "0", true},
+        {"<PICTURE BORDERWIDTH=\"1.0\" ELLIPSE=\"1\" FILLCOLOR=\"FF0000\"/>", "1.0", "1", true},
+    };
+    for (const auto& c : cases) {
+        pugi::xml_document doc;
+        pugi::xml_node e = Picture(doc, c.xml);
+        picframes::WriteDefaults(e);
+        EXPECT_EQ(platform::Attr(e, "BORDERWIDTH"), QString::fromLatin1(c.border)) << c.xml;
+        EXPECT_EQ(platform::Attr(e, "ELLIPSE"), QString::fromLatin1(c.ellipse)) << c.xml;
+        EXPECT_EQ(platform::Attr(e, "ROUNDRECT"), QStringLiteral("0")) << c.xml;
+        for (const char* a : {"FILLCOLOR", "SHADOW", "TRANSPARENCY"}) EXPECT_TRUE(platform::HasAttr(e, a)) << c.xml << a;
+        for (const char* a : {"BORDERCOLOR", "ROTATION", "POLYGON"}) EXPECT_FALSE(platform::HasAttr(e, a)) << c.xml << a;
+    }
+}
+
+TEST(PictureFrameRules, BorderThicknessInPixelsNeverZero) {
+    const struct {
+        const char* width;
+        double shown;
+        int mm, pixels;
+    } cases[] = {{"0.5", 1000, 301, 2}, {"1.0", 1000, 301, 3}, {"2.0", 1000, 301, 7}, {"0.5", 150, 301, 1}, {"2.5", 1000, 301, 7},
+                 {"1.0", 600, 0, 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(picframes::BorderPixels(QString::fromLatin1(c.width), c.shown, c.mm), c.pixels) << c.width << " " << c.shown;
+}
+
+TEST(PictureFrameRules, ShapeCodeLastThatAppliesWins) {
+    const struct {
+        const char* xml;
+        bool found, pageView;
+        const char* code;
+    } cases[] = {
+        {"<PICTURE ELLIPSE=\"1\"/>", true, true, "E"},
+        {"<PICTURE ELLIPSE=\"1\"/>", false, true, ""},
+        {"<PICTURE ELLIPSE=\"1\" POLYGON=\"3\" POINTS=\"0,0 9,0 0,9 \"/>", true, true, "P3;0,0 9,0 0,9 "},
+        {"<PICTURE ELLIPSE=\"1\" ROUNDRECT=\"1\"/>", true, true, "R"},
+        {"<PICTURE ELLIPSE=\"1\" ROUNDRECT=\"1\"/>", true, false, "E"},
+        {"<PICTURE ROUNDRECT=\"1\" SHADOW=\"1\"/>", true, true, "S"},
+        {"<PICTURE POLYGON=\"0\"/>", true, true, ""},
+    };
+    for (const auto& c : cases) {
+        pugi::xml_document doc;
+        EXPECT_EQ(picframes::ShapeCode(Picture(doc, c.xml), c.found, c.pageView), QString::fromLatin1(c.code)) << c.xml;
+    }
+}
+
+TEST(PictureFrameRules, RotationIsATextTestAndBorderColourFallsBackBySide) {
+    const struct {
+        const char* xml;
+        bool rotated;
+    } rotations[] = {{"<PICTURE/>", false}, {"<PICTURE ROTATION=\"\"/>", false}, {"<PICTURE ROTATION=\"0\"/>", false},
+                     {"<PICTURE ROTATION=\"0.0\"/>", true}, {"<PICTURE ROTATION=\"15\"/>", true}};
+    for (const auto& c : rotations) {
+        pugi::xml_document doc;
+        EXPECT_EQ(picframes::IsRotated(Picture(doc, c.xml)), c.rotated) << c.xml;
+    }
+    pugi::xml_document doc;
+    pugi::xml_node e = Picture(doc, "<PICTURE BORDERWIDTH=\"1.0\"/>");
+    EXPECT_EQ(picframes::BorderColour(e, QStringLiteral("00FF00"), false), QStringLiteral("00FF00"));
+    EXPECT_EQ(picframes::BorderColour(e, QStringLiteral("00FF00"), true), QStringLiteral("000000"));
+    platform::SetAttr(e, "BORDERWIDTH", QStringLiteral("0.0"));
+    platform::SetAttr(e, "BORDERCOLOR", QStringLiteral("FF0000"));
+    EXPECT_TRUE(picframes::BorderColour(e, QStringLiteral("00FF00"), false).isEmpty());
+}
+
+class PictureFramesTest : public MainWindowTest {
+protected:
+    // A two-page album without a theme whose first page holds `children`.
+    frmVendaro& openAlbum(const QByteArray& children) {
+        frmVendaro& main = loadSized();
+        const QString name = QStringLiteral("Frames");
+        const QString folder = sAlbumsRoot + name;
+        QDir().mkpath(platform::NativePath(folder));
+        writeFile(platform::NativePath(folder + u'/' + name + QStringLiteral(".aml")),
+                  "<ALBUM PAGETYPE=\"24A4\" COVER=\"W\" VERSION=\"3.7v\" BORDERCOLOR=\"00FF00\"><PAGE NR=\"1\">" + children +
+                      "</PAGE><PAGE NR=\"2\"/></ALBUM>");
+        EXPECT_TRUE(open(name, folder + u'/' + name + QStringLiteral(".aml")));
+        bTheme = false;
+        errors.clear();
+        return main;
+    }
+    static pugi::xml_node page(int nr) {
+        return domAlbum.documentElement().find_child_by_attribute("PAGE", "NR", QByteArray::number(nr).constData());
+    }
+    QImage buildEdit(frmVendaro& main) {
+        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+        iCurPage = 1;
+        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
+        main.UnloadPage(1);
+        modVendaroExtra::CreatePage(page(1), false);
+        return main.frmPage(1).widget()->grab().toImage();
+    }
+    static void writePicture(const QString& path, QColor colour) {
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(colour);
+        ASSERT_TRUE(image.save(platform::NativePath(path), "PNG"));
+    }
+};
+
+TEST_F(PictureFramesTest, SlotsCountPicturesAloneAndSurplusIsLeftOutAndReported) {
+    frmVendaro& main = openAlbum("<FIXED_PICTURE LEFT=\"0\" TOP=\"0\" WIDTH=\"10\" HEIGHT=\"10\"/>"
+                                 "<PICTURE LEFT=\"0\" TOP=\"0\" WIDTH=\"500\" HEIGHT=\"500\"/><CLIPART/>"
+                                 "<PICTURE LEFT=\"600\" TOP=\"0\" WIDTH=\"500\" HEIGHT=\"500\" FILE=\"Gone.jpg\"/><TEXT/>");
+    buildEdit(main);
+    EXPECT_TRUE(main.frmPicPage.Exists(1));
+    EXPECT_TRUE(main.frmPicPage.Exists(2));
+    EXPECT_FALSE(main.frmPicPage.Exists(3));
+    // A picture that is gone shows an empty, outlined frame and keeps its name.
+    EXPECT_FALSE(main.picPage.Exists(2));
+    EXPECT_TRUE(main.shpPicPage(2).Visible());
+    EXPECT_EQ(platform::Attr(page(1).child("PICTURE").next_sibling("PICTURE"), "FILE"), QStringLiteral("Gone.jpg"));
+    EXPECT_TRUE(errors.empty());
+
+    for (int i = 2; i <= iMaxPic; ++i) page(1).append_child("PICTURE");
+    buildEdit(main);
+    EXPECT_TRUE(main.frmPicPage.Exists(iMaxPic));
+    EXPECT_FALSE(main.frmPicPage.Exists(iMaxPic + 1)) << "the surplus would take page 2's first slot";
+    ASSERT_FALSE(errors.empty());
+    for (const auto& e : errors) EXPECT_EQ(e.location, QStringLiteral("modVendaroExtra:CreatePage")) << e.location.toStdString();
+}
+
+TEST_F(PictureFramesTest, AbsurdNumbersPlaceTheFrameWithinTheirBound) {
+    for (const char* v : {"1e12", "-1e12", "1e308", "inf", "nan"}) {
+        SCOPED_TRACE(v);
+        const QByteArray n(v);
+        frmVendaro& main = openAlbum("<PICTURE LEFT=\"" + n + "\" TOP=\"" + n + "\" WIDTH=\"" + n + "\" HEIGHT=\"500\"/>");
+        buildEdit(main);
+        ASSERT_TRUE(main.frmPicPage.Exists(1));
+        const platform::PictureBox& frame = main.frmPicPage(1);
+        const double most = kMaxAttributeNumber * double(fResz) * fZoom + 1; // in twips
+        for (const double x : {frame.LeftTwips(), frame.TopTwips(), frame.WidthTwips()}) {
+            EXPECT_TRUE(std::isfinite(x));
+            EXPECT_LE(std::abs(x), most);
+        }
+        main.Unload();
+    }
+}
+
+TEST_F(PictureFramesTest, OneUnreadablePictureInManyFramesIsReportedOncePerBuild) {
+    // Five frames take the broken file, under two spellings of its name, and one a second broken file.
+    QByteArray frames;
+    for (const char* file : {"Broken.jpg", "BROKEN.jpg", "Broken.jpg", "Other.jpg", "BROKEN.jpg", "Broken.jpg"})
+        frames += "<PICTURE LEFT=\"0\" TOP=\"0\" WIDTH=\"500\" HEIGHT=\"500\" FILE=\"" + QByteArray(file) + "\"/>";
+    loadSized();
+    const QString folder = sAlbumsRoot + QStringLiteral("Frames");
+    QDir().mkpath(platform::NativePath(folder));
+    writeFile(platform::NativePath(folder + QStringLiteral("/Broken.jpg")), "no picture");
+    writeFile(platform::NativePath(folder + QStringLiteral("/Other.jpg")), "no picture either");
+    const auto shown = [] {
+        QStringList prompts;
+        for (const auto& d : testsupport::Dialogs().shown) prompts << d.prompt;
+        return prompts;
+    };
+    const QStringList once = {QStringLiteral("Error loading picture '") + folder + QStringLiteral("\\Broken.jpg'."),
+                              QStringLiteral("Error loading picture '") + folder + QStringLiteral("\\Other.jpg'.")};
+
+    // The album's build: the strip's pages.
+    testsupport::Dialogs().Reset();
+    frmVendaro& main = openAlbum(frames);
+    ASSERT_GE(iMaxPic, 6);
+    EXPECT_EQ(shown(), once);
+    // The page view's build is a pass of its own.
+    buildEdit(main);
+    testsupport::Dialogs().Reset();
+    main.UnloadPage(1);
+    modVendaroExtra::CreatePage(page(1), false);
+    EXPECT_EQ(shown(), once);
+    EXPECT_FALSE(main.picPage.Exists(1));
+    EXPECT_TRUE(errors.empty());
+    // Outside a pass each failure is told.
+    testsupport::Dialogs().Reset();
+    for (int k = 0; k < 2; ++k) modVendaroExtra::ReportUnloadablePicture(QStringLiteral("Broken.jpg"));
+    EXPECT_EQ(shown().size(), 2);
+}
+
+TEST_F(PictureFramesTest, TextFramesComeLastInTheirOwnSlotsAboveThePictures) {
+    frmVendaro& main = openAlbum("<TEXT LEFT=\"0\" TOP=\"0\" WIDTH=\"800\" HEIGHT=\"200\">One</TEXT>"
+                                 "<PICTURE LEFT=\"0\" TOP=\"0\" WIDTH=\"500\" HEIGHT=\"500\"/>"
+                                 "<TEXT LEFT=\"0\" TOP=\"300\" WIDTH=\"800\" HEIGHT=\"200\">Two</TEXT>");
+    buildEdit(main);
+    ASSERT_TRUE(main.txtPage.Exists(1));
+    ASSERT_TRUE(main.txtPage.Exists(2));
+    EXPECT_FALSE(main.txtPage.Exists(3));
+    EXPECT_EQ(main.txtPage(2).Text(), QStringLiteral("Two"));
+    EXPECT_EQ(main.frmTxtPage(1).Parent(), &main.frmPage(1));
+    // The first text lies above the picture that follows it in the document: texts are built last.
+    const QObjectList stack = main.frmPicPage(1).widget()->parentWidget()->children();
+    EXPECT_GT(stack.indexOf(main.frmTxtPage(1).widget()), stack.indexOf(main.frmPicPage(1).widget()));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PictureFramesTest, ABorderedPictureGrowsByItsBorderAndTakesTheAlbumColour) {
+    frmVendaro& main = openAlbum("<PICTURE LEFT=\"1000\" TOP=\"1000\" WIDTH=\"2000\" HEIGHT=\"2000\" FILE=\"Red.png\" "
+                                 "BORDERWIDTH=\"2.0\"/>");
+    writePicture(sAlbumsRoot + sAlbumName + QStringLiteral("\\Red.png"), Qt::red);
+    const QImage image = buildEdit(main);
+    ASSERT_TRUE(main.picPage.Exists(1));
+    const int n = picframes::BorderPixels(QStringLiteral("2.0"), main.frmPage(1).Width(), iPageWidthMM);
+    const double unit = double(fResz) / iTwipsPerPixelX; // pixels per layout unit
+    EXPECT_NEAR(main.frmPicPage(1).Width() / iTwipsPerPixelX, 2000 * unit + 2 * n, 1);
+    EXPECT_EQ(main.shpPicPage(1).Tag(), QStringLiteral("2.0"));
+    const int cx = int(2000 * unit), cy = int(2000 * unit);
+    EXPECT_EQ(QColor(image.pixel(cx, cy)).rgb(), qRgb(255, 0, 0));
+    const int edge = int(1000 * unit) - n / 2 - 1;
+    EXPECT_EQ(QColor(image.pixel(edge + (n > 2 ? 1 : 0), cy)).green(), 255) << "the ring in the album's border colour";
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PictureFramesTest, TurnedFadedAndEllipticFramesDrawAsTheDocumentSays) {
+    frmVendaro& main = openAlbum("<PICTURE LEFT=\"0\" TOP=\"0\" WIDTH=\"2000\" HEIGHT=\"2000\" FILE=\"Blue.png\" ELLIPSE=\"1\"/>"
+                                 "<PICTURE LEFT=\"3000\" TOP=\"0\" WIDTH=\"2000\" HEIGHT=\"2000\" WIDTH2=\"2000\" HEIGHT2=\"2000\" "
+                                 "FILE=\"Blue.png\" ROTATION=\"0.0\" TRANSPARENCY=\"50\"/>");
+    writePicture(sAlbumsRoot + sAlbumName + QStringLiteral("\\Blue.png"), Qt::blue);
+    const QImage image = buildEdit(main);
+    const double unit = double(fResz) / iTwipsPerPixelX;
+    EXPECT_EQ(main.frmPicPage(1).Tag(), QStringLiteral("E"));
+    EXPECT_EQ(QColor(image.pixel(int(1000 * unit), int(1000 * unit))).rgb(), qRgb(0, 0, 255));
+    EXPECT_NE(QColor(image.pixel(1, 1)).rgb(), qRgb(0, 0, 255)) << "the corner lies outside the ellipse";
+    // "0.0" builds the turned set; the fade halves the blue towards white.
+    ASSERT_TRUE(main.frmPicPageRot.Exists(2));
+    EXPECT_FALSE(main.frmPicPage(2).Visible());
+    EXPECT_EQ(main.picPageRot(2).Tag(), QStringLiteral("0.0"));
+    EXPECT_EQ(main.picPage(2).Tag(), QStringLiteral("50"));
+    const QColor faded(image.pixel(int(4000 * unit), int(1000 * unit)));
+    EXPECT_NEAR(faded.red(), 128, 6);
+    EXPECT_EQ(faded.blue(), 255);
+    EXPECT_TRUE(errors.empty());
+}
+
+// A frame of the editing view holds its picture at no more than the frame's size at the largest zoom,
+// and never less; a turned frame and a frame larger than its picture hold the whole picture.
+TEST_F(PictureFramesTest, TheEditingViewDecodesAPictureAtItsFramesSizeAtTheLargestZoom) {
+    frmVendaro& main = openAlbum("<PICTURE LEFT=\"0\" TOP=\"0\" WIDTH=\"1000\" HEIGHT=\"500\" FILE=\"Big.png\"/>"
+                                 "<PICTURE LEFT=\"2000\" TOP=\"0\" WIDTH=\"1000\" HEIGHT=\"500\" WIDTH2=\"1000\" HEIGHT2=\"500\" "
+                                 "FILE=\"Big.png\" ROTATION=\"0.0\"/>"
+                                 "<PICTURE LEFT=\"0\" TOP=\"1000\" WIDTH=\"7000\" HEIGHT=\"3500\" FILE=\"Big.png\"/>");
+    QImage big(1200, 600, QImage::Format_RGB32);
+    big.fill(Qt::darkCyan);
+    ASSERT_TRUE(big.save(platform::NativePath(sAlbumsRoot + sAlbumName + QStringLiteral("\\Big.png")), "PNG"));
+    buildEdit(main);
+    const double unit = double(fResz) / iTwipsPerPixelX; // pixels per layout unit, unzoomed
+    ASSERT_LT(1000 * unit * picframes::kLargestZoom, 1200) << "the small frames are smaller than their picture";
+    ASSERT_GT(7000 * unit * picframes::kLargestZoom, 1200) << "the large frame is larger than its picture";
+    const struct {
+        int slot;
+        bool whole;
+    } cases[] = {{1, false}, {2, true}, {3, true}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(main.picPage.Exists(c.slot)) << c.slot;
+        const QSize held = main.picPage(c.slot).Picture().size();
+        if (c.whole) {
+            EXPECT_EQ(held, QSize(1200, 600)) << c.slot;
+        } else {
+            EXPECT_LT(held.width(), 1200) << c.slot;
+            EXPECT_GE(held.width(), std::floor(1000 * unit * picframes::kLargestZoom)) << c.slot;
+            EXPECT_GE(held.height(), std::floor(500 * unit * picframes::kLargestZoom)) << c.slot;
+        }
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PictureFramesTest, ATurnedFrameKeepsItsBorderRing) {
+    frmVendaro& main = openAlbum("<PICTURE LEFT=\"1000\" TOP=\"1000\" WIDTH=\"2000\" HEIGHT=\"2000\" WIDTH2=\"2000\" "
+                                 "HEIGHT2=\"2000\" FILE=\"Blue.png\" ROTATION=\"0.0\" BORDERWIDTH=\"2.0\" BORDERCOLOR=\"FF0000\"/>");
+    writePicture(sAlbumsRoot + sAlbumName + QStringLiteral("\\Blue.png"), Qt::blue);
+    const QImage image = buildEdit(main);
+    const double unit = double(fResz) / iTwipsPerPixelX;
+    const int n = main.shpPicPage(1).BorderWidth();
+    ASSERT_GT(n, 1);
+    EXPECT_EQ(QColor(image.pixel(int(2000 * unit), int(2000 * unit))).rgb(), qRgb(0, 0, 255)) << "the picture inside";
+    // Within the border's width of the frame's edge: the border colour.
+    EXPECT_EQ(QColor(image.pixel(int(std::lround(1000 * unit)) - n / 2, int(2000 * unit))).rgb(), qRgb(255, 0, 0));
+    EXPECT_EQ(QColor(image.pixel(int(2000 * unit), int(std::lround(3000 * unit)) + n / 2 - 1)).rgb(), qRgb(255, 0, 0));
+    EXPECT_TRUE(errors.empty());
+}
+
+} // namespace

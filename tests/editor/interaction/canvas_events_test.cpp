@@ -1,0 +1,629 @@
+// The bare page and cover canvases: the background pop-up by product, page and cut buffer; the end
+// of the hover state; drag feedback per source and view; drops of browser thumbnails and of files
+// from other programs, with real mouse events; and the clip-art insertion they run.
+#include "editor/main_window_fixture.h"
+#include "support/gif_files.h"
+#include "support/mouse_drag.h"
+
+#include "app/folders.h"
+#include "app/frm_about.h"
+#include "catalogue/album_spec.h"
+#include "document/album_documents.h"
+#include "document/album_state.h"
+#include "editor/canvas/view_state.h"
+#include "editor/interaction/canvas_events.h"
+#include "editor/pages/object_insertion.h"
+#include "editor/canvas/vendaro_extra.h"
+#include "platform/files.h"
+#include "platform/ui/menu.h"
+#include "platform/xml.h"
+
+#include <QAction>
+#include <QImage>
+#include <QMenu>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <cmath>
+
+namespace {
+
+using namespace modGlobal;
+using namespace mainwindowtest;
+using canvasevents::DropAction;
+using canvasevents::DropCommand;
+
+// --- the rules alone ---
+
+TEST(CanvasEventsRules, FolderAndNameJoinWithOneBackslash) {
+    EXPECT_EQ(canvasevents::JoinPath(QStringLiteral("D:\\"), QStringLiteral("a.jpg")), QStringLiteral("D:\\a.jpg"));
+    EXPECT_EQ(canvasevents::JoinPath(QStringLiteral("D:\\Photos"), QStringLiteral("a.jpg")), QStringLiteral("D:\\Photos\\a.jpg"));
+}
+
+TEST(CanvasEventsRules, DropDecisionByExtensionTabAndFolders) {
+    const QString pics = QStringLiteral("C:\\Pics"), clips = QStringLiteral("C:\\Clips\\Shapes");
+    const struct {
+        const char *name, *tab;
+        QString ft1, ft2;
+        DropAction want;
+    } cases[] = {
+        {"Sun.jpg", "tab1", pics, clips, {DropCommand::Picture, QStringLiteral("C:\\Pics\\Sun.jpg")}},
+        {"Sun.jpg", "tab2", pics, clips, {DropCommand::Picture, QStringLiteral("C:\\Pics\\Sun.jpg")}},
+        {"Star.GIF", "tab1", pics, clips, {DropCommand::Gif, QStringLiteral("C:\\Pics\\Star.GIF")}},
+        {"Star.gif", "tab2", pics, clips, {DropCommand::Clipart, QStringLiteral("C:\\Clips\\Shapes\\Star.gif")}},
+        {"Star.gif", "", pics, clips, {DropCommand::Gif, QStringLiteral("C:\\Pics\\Star.gif")}},
+        {"Star.gif", "tab2", pics, {}, {}},
+        {"Star.gif", "tab2", {}, clips, {DropCommand::Clipart, QStringLiteral("C:\\Clips\\Shapes\\Star.gif")}},
+        {"Star.gif", "tab1", {}, clips, {}},
+        {"Sun.jpg", "tab1", {}, clips, {}},
+        {"", "tab1", pics, clips, {}},
+        {"gif", "tab1", pics, clips, {DropCommand::Picture, QStringLiteral("C:\\Pics\\gif")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.tab);
+        EXPECT_EQ(canvasevents::DropDecision(QString::fromLatin1(c.name), QString::fromLatin1(c.tab), c.ft1, c.ft2), c.want);
+    }
+}
+
+TEST(CanvasEventsRules, DragIconOnlyForThumbnailsInTheirViewOnEnterAndLeave) {
+    EXPECT_EQ(canvasevents::DragIcon(true, true, platform::vbEnter), 1);
+    EXPECT_EQ(canvasevents::DragIcon(true, true, platform::vbLeave), 2);
+    EXPECT_EQ(canvasevents::DragIcon(true, true, platform::vbOver), std::nullopt);
+    EXPECT_EQ(canvasevents::DragIcon(false, true, platform::vbEnter), std::nullopt);
+    EXPECT_EQ(canvasevents::DragIcon(true, false, platform::vbEnter), std::nullopt);
+}
+
+TEST(CanvasEventsRules, LibraryNamesAndTheFramesFolder) {
+    const QString root = QStringLiteral("/data/Cliparts\\");
+    EXPECT_EQ(objectinsertion::LibraryName(QStringLiteral("/data/Cliparts\\Shapes\\Red.gif"), root), QStringLiteral("Shapes\\Red.gif"));
+    EXPECT_EQ(objectinsertion::LibraryName(QStringLiteral("/data/cliparts/Shapes/Red.gif"), root), QStringLiteral("Shapes\\Red.gif"));
+    EXPECT_EQ(objectinsertion::LibraryName(QStringLiteral("/data/Other/Red.gif"), root), QString());
+    EXPECT_EQ(objectinsertion::LibraryName(QStringLiteral("/data/Cliparts2/Red.gif"), QStringLiteral("/data/Cliparts")), QString());
+    EXPECT_EQ(objectinsertion::LibraryName(QStringLiteral("/data/Cliparts/Red.gif"), QStringLiteral("/data/Cliparts")), QStringLiteral("Red.gif"));
+    EXPECT_TRUE(objectinsertion::IsFramesFolder(QStringLiteral("/data/Cliparts\\Frames")));
+    EXPECT_TRUE(objectinsertion::IsFramesFolder(QStringLiteral("/data/Cliparts\\Frames\\")));
+    EXPECT_FALSE(objectinsertion::IsFramesFolder(QStringLiteral("/data/Frames\\Shapes")));
+    EXPECT_FALSE(objectinsertion::IsFramesFolder(QString()));
+}
+
+// --- on the window ---
+
+class CanvasEventsTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(data.isValid());
+        platform::SetPopupMenuHook([this](platform::MenuItem& menu) {
+            Popup p{menu.Name(), {}};
+            for (QAction* a : menu.Menu()->actions()) p.visible.push_back(a->isVisible());
+            popups.push_back(p);
+        });
+        testsupport::Dialogs().Reset();
+    }
+    void TearDown() override {
+        platform::SetPopupMenuHook({});
+        platform::SetScreenMousePointer(platform::vbDefault);
+        sPageType.clear();
+        bTheme = false;
+        sDataFolder.clear();
+        fZoom = fZoomCvr = 1;
+        testsupport::Dialogs().Reset();
+        MainWindowTest::TearDown();
+    }
+
+    struct Popup {
+        QString menu;
+        std::vector<bool> visible; // the menu's items in order, separators included
+    };
+
+    // A three-page album without a theme, empty pages; "WP" brings a four-part cover document.
+    frmVendaro& openAlbum(const char* cover = "W", const QByteArray& page1 = {}) {
+        frmVendaro& main = loadSized();
+        const QString name = QStringLiteral("Canvas"), folder = sAlbumsRoot + name;
+        QDir().mkpath(platform::NativePath(folder));
+        QByteArray xml = QByteArray("<ALBUM PAGETYPE=\"24A4\" COVER=\"") + cover + "\" VERSION=\"3.7v\">";
+        xml += "<PAGE NR=\"1\" PAPERCOLOR=\"FFFFFF\">" + page1 + "</PAGE>";
+        xml += "<PAGE NR=\"2\" PAPERCOLOR=\"FFFFFF\"/><PAGE NR=\"3\" PAPERCOLOR=\"FFFFFF\"/></ALBUM>";
+        writeFile(platform::NativePath(folder + u'/' + name + QStringLiteral(".aml")), xml);
+        if (QByteArray(cover) == "WP") {
+            QByteArray doc = "<COVER>";
+            for (int c = 1; c <= 4; ++c) doc += "<PAGE NR=\"" + QByteArray::number(c) + "\" PAPERCOLOR=\"FFFFFF\"/>";
+            writeFile(platform::NativePath(folder + u'/' + name + QStringLiteral(".cml")), doc + "</COVER>");
+        }
+        EXPECT_TRUE(open(name, folder + u'/' + name + QStringLiteral(".aml")));
+        bTheme = false;
+        sDataFolder = data.path() + u'/';
+        errors.clear();
+        return main;
+    }
+    static void select(platform::TabStrip& strip, const QString& key) {
+        if (!strip.SelectedItem() || strip.SelectedItem()->Key() != key) strip.SetSelectedItem(strip.Tabs()(key));
+    }
+    static void showPage(frmVendaro& main, int nr = 1) {
+        select(*main.TabStrip1, QStringLiteral("tab1"));
+        iCurPage = int16_t(nr);
+        select(*main.TabStrip1, QStringLiteral("tab2"));
+    }
+    static pugi::xml_node page(int nr) {
+        return domAlbum.documentElement().find_child_by_attribute("PAGE", "NR", QByteArray::number(nr).constData());
+    }
+    static pugi::xml_node coverPart(int nr) {
+        return domCover.documentElement().find_child_by_attribute("PAGE", "NR", QByteArray::number(nr).constData());
+    }
+    static int count(const pugi::xml_node& part, const char* name) {
+        const auto c = part.children(name);
+        return int(std::distance(c.begin(), c.end()));
+    }
+    QString picture(const QString& relative, QColor colour, const char* format, int w = 40, int h = 20) {
+        const QString path = data.path() + u'/' + relative;
+        QDir().mkpath(QFileInfo(path).path());
+        QImage image(w, h, QImage::Format_RGB32);
+        image.fill(colour);
+        EXPECT_TRUE(image.save(path, format));
+        return path;
+    }
+    // A thumbnail of the browser dragged with the left button onto pos of target, released there.
+    static void dropThumb(frmVendaro& main, const QString& name, platform::Control& target, QPoint pos) {
+        main.IkThumb1->SetFileName(name);
+        dragtest::press(*main.IkThumb1);
+        main.IkThumb1->Drag(platform::vbBeginDrag);
+        dragtest::moveOver(*main.IkThumb1, target, pos);
+        dragtest::releaseOver(*main.IkThumb1, target, pos);
+    }
+    // Layout units of an attribute in twips of the shown page.
+    static double twips(const pugi::xml_node& e, const char* name, float zoom = fZoom) {
+        return platform::Attr(e, name).toDouble() * fResz * zoom;
+    }
+    static void expectCentredAt(const pugi::xml_node& e, QPointF centre, QSizeF size, float zoom = fZoom) {
+        const double unit = fResz * zoom; // one layout unit of rounding
+        EXPECT_NEAR(twips(e, "WIDTH", zoom), size.width(), unit);
+        EXPECT_NEAR(twips(e, "HEIGHT", zoom), size.height(), unit);
+        EXPECT_NEAR(twips(e, "LEFT", zoom) + twips(e, "WIDTH", zoom) / 2, centre.x(), unit);
+        EXPECT_NEAR(twips(e, "TOP", zoom) + twips(e, "HEIGHT", zoom) / 2, centre.y(), unit);
+    }
+    static QPointF twipsOf(const platform::PictureBox& canvas, QPoint pixels) {
+        return {canvas.MouseUnitsX(pixels.x()), canvas.MouseUnitsY(pixels.y())};
+    }
+    QStringList messages() const {
+        QStringList m;
+        for (const auto& d : testsupport::Dialogs().shown) m << d.prompt;
+        return m;
+    }
+
+    QTemporaryDir data;
+    std::vector<Popup> popups;
+};
+
+// The background menu's items: change background, separator, delete, then the five that vary.
+std::vector<bool> Items(bool sep2, bool create, bool save, bool sep3, bool paste) {
+    return {true, true, true, sep2, create, save, sep3, paste};
+}
+
+TEST_F(CanvasEventsTest, BackgroundPopupByProductPageAndCutBuffer) {
+    frmVendaro& main = openAlbum();
+    const auto cut = std::make_shared<pugi::xml_document>();
+    cut->append_child("PICTURE");
+    const struct {
+        const char* what;
+        const char* pageType;
+        int pages, current, index;
+        bool theme, cover, cutHeld;
+        int button;
+        bool shown;
+        std::vector<bool> items;
+    } cases[] = {
+        {"11A7 page 22", "11A7", 22, 22, 22, false, false, false, 2, false, {}},
+        {"11A7 page 1", "11A7", 22, 1, 1, false, false, false, 2, false, {}},
+        {"11A7 page 2", "11A7", 22, 2, 2, false, false, false, 2, true, Items(true, true, true, false, false)},
+        {"agenda printed page", "AG1", 140, 3, 3, false, false, false, 2, false, {}},
+        {"agenda designable page", "AG1", 140, 5, 5, false, false, false, 2, true, Items(true, true, true, false, false)},
+        {"left button", "24A4", 3, 1, 1, false, false, false, 1, false, {}},
+        {"themed page", "24A4", 3, 1, 1, true, false, false, 2, false, {}},
+        {"themed cover", "24A4", 3, 1, 1, true, true, false, 2, true, Items(true, true, false, false, false)},
+        {"cover left button", "24A4", 3, 1, 1, false, true, false, 1, false, {}},
+        {"13-page KALA3P title", "KALA3P", 13, 1, 1, false, false, false, 2, true, Items(false, false, false, false, false)},
+        {"13-page KALA3P page 2", "KALA3P", 13, 2, 2, false, false, false, 2, true, Items(true, true, true, false, false)},
+        {"title by the current page, not the canvas", "KALA3P", 13, 1, 2, false, false, false, 2, true,
+         Items(false, false, false, false, false)},
+        {"13-page KALP title", "KALP", 13, 1, 1, false, false, false, 2, true, Items(false, false, false, false, false)},
+        {"KALP of 12 pages", "KALP", 12, 1, 1, false, false, false, 2, true, Items(true, true, true, false, false)},
+        {"page after a cut", "24A4", 3, 1, 1, false, false, true, 2, true, Items(true, true, true, true, true)},
+        {"cover after a cut", "24A4", 3, 1, 1, false, true, true, 2, true, Items(true, true, false, true, true)},
+        {"cover of a 13-page calendar", "KALA3P", 13, 1, 1, false, true, false, 2, true, Items(true, true, false, false, false)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sPageType = QString::fromLatin1(c.pageType);
+        iPages = int16_t(c.pages);
+        iCurPage = int16_t(c.current);
+        bTheme = c.theme;
+        main.oCutObject = c.cutHeld ? cut : nullptr;
+        popups.clear();
+        if (c.cover) main.frmCvr_MouseDown(int16_t(c.index), c.button, 0, 100, 100);
+        else main.frmPage_MouseDown(int16_t(c.index), c.button, 0, 100, 100);
+        ASSERT_EQ(popups.size(), c.shown ? 1u : 0u);
+        if (!c.shown) continue;
+        EXPECT_EQ(popups[0].menu, QStringLiteral("mnuPopupBackground"));
+        EXPECT_EQ(popups[0].visible, c.items);
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(CanvasEventsTest, ARightClickOnTheShownPageAndCoverOpensTheMenu) {
+    frmVendaro& main = openAlbum("WP");
+    showPage(main);
+    dragtest::press(main.frmPage(1), Qt::RightButton, QPoint(5, 5));
+    dragtest::releaseOver(main.frmPage(1), main.frmPage(1), QPoint(5, 5), Qt::RightButton);
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].visible, Items(true, true, true, false, false));
+    dragtest::press(main.frmPage(1), Qt::LeftButton, QPoint(5, 5));
+    dragtest::releaseOver(main.frmPage(1), main.frmPage(1), QPoint(5, 5));
+    EXPECT_EQ(popups.size(), 1u) << "the left button opens nothing";
+
+    select(*main.TabStrip1, QStringLiteral("tab3"));
+    ASSERT_TRUE(main.frmCvr(1).Visible());
+    dragtest::press(main.frmCvr(1), Qt::RightButton, QPoint(5, 5));
+    dragtest::releaseOver(main.frmCvr(1), main.frmCvr(1), QPoint(5, 5), Qt::RightButton);
+    ASSERT_EQ(popups.size(), 2u);
+    EXPECT_EQ(popups[1].visible, Items(true, true, false, false, false));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(CanvasEventsTest, MovingOverTheBareBackgroundEndsTheHoverState) {
+    frmVendaro& main = openAlbum("WP");
+    showPage(main);
+    platform::PictureBox& canvas = main.frmPage(1);
+    const auto move = [](platform::Control& c) {
+        QWidget* w = c.widget();
+        dragtest::send(w, QEvent::MouseMove, w->mapToGlobal(QPoint(4, 4)), Qt::NoButton, Qt::NoButton);
+    };
+    // A photo cell's tip lives on the page canvas.
+    ASSERT_TRUE(main.oToolTip);
+    ASSERT_TRUE(main.oToolTip->AddTool(canvas, QStringLiteral("Cell 3")));
+    main.iHoverPic = 4;
+    main.iHoverFixedPic = 3;
+    main.iHoverRotPic = 2;
+    for (int i = 1; i <= 12; ++i) {
+        if (!main.imgInterface.Exists(i)) main.imgInterface.Load(i);
+        main.imgInterface(i).SetContainer(&canvas);
+        main.imgInterface(i).SetVisible(true);
+    }
+    platform::SetScreenMousePointer(platform::vbSizeAll);
+    move(canvas);
+    EXPECT_FALSE(main.oToolTip->HasToolTip(canvas));
+    EXPECT_EQ(main.iHoverPic, 0);
+    EXPECT_EQ(main.iHoverFixedPic, 0);
+    EXPECT_EQ(main.iHoverRotPic, 0);
+    for (int i = 1; i <= 12; ++i) EXPECT_TRUE(main.imgInterface(i).Visible()) << "no theme: the icons are not this handler's";
+    EXPECT_EQ(platform::ScreenMousePointer(), platform::vbSizeAll);
+
+    bTheme = true;
+    move(canvas);
+    for (int i = 1; i <= 12; ++i) EXPECT_FALSE(main.imgInterface(i).Visible()) << i;
+    EXPECT_EQ(platform::ScreenMousePointer(), platform::vbDefault);
+
+    bTheme = false;
+    select(*main.TabStrip1, QStringLiteral("tab3"));
+    main.iHoverPic = 4;
+    main.iHoverFixedPic = 3;
+    main.iHoverRotPic = 2;
+    move(main.frmCvr(1));
+    EXPECT_EQ(main.iHoverPic, 0);
+    EXPECT_EQ(main.iHoverFixedPic, 0);
+    EXPECT_EQ(main.iHoverRotPic, 0);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(CanvasEventsTest, DragFeedbackPerSourceAndView) {
+    frmVendaro& main = openAlbum("WP");
+    const QPixmap& may = frmAbout::Get().imlDragIcons->ListImages()(1).Picture();
+    const QPixmap& mayNot = frmAbout::Get().imlDragIcons->ListImages()(2).Picture();
+    QPixmap sentinel(3, 3);
+    sentinel.fill(Qt::magenta);
+    const struct {
+        const char* what;
+        const char* view;
+        bool thumb, cover;
+        int state;
+        int icon; // 0: unchanged
+    } cases[] = {
+        {"thumbnail enters the page", "tab2", true, false, platform::vbEnter, 1},
+        {"thumbnail leaves the page", "tab2", true, false, platform::vbLeave, 2},
+        {"thumbnail over the page", "tab2", true, false, platform::vbOver, 0},
+        {"page button over the page", "tab2", false, false, platform::vbEnter, 0},
+        {"thumbnail over a page in the overview", "tab1", true, false, platform::vbEnter, 0},
+        {"thumbnail over a page in a cover view", "tab3", true, false, platform::vbEnter, 0},
+        {"thumbnail enters the cover", "tab3", true, true, platform::vbEnter, 1},
+        {"thumbnail leaves the cover", "tab4", true, true, platform::vbLeave, 2},
+        {"layout button over the cover", "tab3", false, true, platform::vbEnter, 0},
+        {"thumbnail over the cover in the page view", "tab2", true, true, platform::vbEnter, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (QByteArray(c.view) == "tab2") showPage(main);
+        else select(*main.TabStrip1, QString::fromLatin1(c.view));
+        platform::Control& source = c.thumb ? static_cast<platform::Control&>(*main.IkThumb1)
+                                            : c.cover ? static_cast<platform::Control&>(main.optStyle(0))
+                                                      : static_cast<platform::Control&>(main.optPage(1));
+        source.SetDragIcon(sentinel);
+        if (c.cover) main.frmCvr_DragOver(1, source, 10, 10, c.state);
+        else main.frmPage_DragOver(1, source, 10, 10, c.state);
+        const qint64 want = c.icon == 1 ? may.cacheKey() : c.icon == 2 ? mayNot.cacheKey() : sentinel.cacheKey();
+        EXPECT_EQ(source.DragIcon().cacheKey(), want);
+    }
+    // A real drag of a thumbnail into the page and out again.
+    showPage(main);
+    main.IkThumb1->SetDragIcon(sentinel);
+    main.IkThumb1->SetFileName(QStringLiteral("Sun.jpg"));
+    dragtest::press(*main.IkThumb1);
+    main.IkThumb1->Drag(platform::vbBeginDrag);
+    dragtest::moveOver(*main.IkThumb1, main.frmPage(1), QPoint(10, 10));
+    EXPECT_EQ(main.IkThumb1->DragIcon().cacheKey(), may.cacheKey());
+    dragtest::moveOver(*main.IkThumb1, *main.IkThumb1);
+    EXPECT_EQ(main.IkThumb1->DragIcon().cacheKey(), mayNot.cacheKey());
+    dragtest::releaseOver(*main.IkThumb1, *main.IkThumb1);
+    main.IkThumb1->SetDragIcon(QPixmap());
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(CanvasEventsTest, AJpegDropMakesAFrameHalfThePageCentredOnTheDrop) {
+    frmVendaro& main = openAlbum();
+    picture(QStringLiteral("Photos/Sun.jpg"), Qt::yellow, "JPG");
+    showPage(main);
+    platform::PictureBox& canvas = main.frmPage(1);
+    const QSizeF half(canvas.WidthTwips() / 2, canvas.HeightTwips() / 2);
+    const QString folder = data.path() + QStringLiteral("\\Photos");
+    const struct {
+        QString view;
+        QPoint at;
+    } cases[] = {{folder, {canvas.widget()->width() / 2, canvas.widget()->height() / 2}},
+                 {folder + u'\\', {canvas.widget()->width() / 2 + 3, canvas.widget()->height() / 2 - 2}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view.toStdString());
+        main.SetFolderView(c.view);
+        // The drop point must be bare background: the frame of the case before is put aside.
+        main.UnloadPage(1);
+        page(1).remove_children();
+        modVendaroExtra::CreatePage(page(1), false);
+        dropThumb(main, QStringLiteral("Sun.jpg"), main.frmPage(1), c.at);
+        ASSERT_EQ(count(page(1), "PICTURE"), 1);
+        const pugi::xml_node frame = page(1).child("PICTURE");
+        EXPECT_EQ(platform::Attr(frame, "FILE"), folder + QStringLiteral("\\Sun.jpg"));
+        expectCentredAt(frame, twipsOf(main.frmPage(1), c.at), half);
+        EXPECT_TRUE(main.bRefreshTip);
+        EXPECT_FALSE(bSaved);
+    }
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(CanvasEventsTest, GifDropsGoToOwnClipartFromPicturesAndLibraryClipartFromTheClipartTab) {
+    frmVendaro& main = openAlbum();
+    const QString photos = data.path() + QStringLiteral("/Photos");
+    QDir().mkpath(photos);
+    writeFile(photos + QStringLiteral("/Star.GIF"), testsupport::PlainGif(20, 10, qRgb(0, 0, 255)));
+    QDir().mkpath(data.path() + QStringLiteral("/Cliparts/Shapes"));
+    writeFile(data.path() + QStringLiteral("/Cliparts/Shapes/Red.gif"), testsupport::PlainGif(10, 10, qRgb(255, 0, 0)));
+    showPage(main);
+    platform::PictureBox& canvas = main.frmPage(1);
+    const double quarter = canvas.HeightTwips() / 4;
+    main.SetFolderView(photos);
+    main.SetClipartFolder(sDataFolder + QStringLiteral("Cliparts\\Shapes"));
+
+    select(*main.TabStrip2, QStringLiteral("tab1"));
+    const QPoint left(canvas.widget()->width() / 4, canvas.widget()->height() / 2);
+    dropThumb(main, QStringLiteral("Star.GIF"), canvas, left);
+    ASSERT_EQ(count(page(1), "CLIPART"), 1);
+    EXPECT_EQ(count(page(1), "PICTURE"), 0);
+    const pugi::xml_node own = page(1).child("CLIPART");
+    EXPECT_EQ(platform::Attr(own, "FILE"), QStringLiteral("_1.gif"));
+    EXPECT_TRUE(QFileInfo::exists(platform::NativePath(sAlbumsRoot + sAlbumName + QStringLiteral("\\_1.gif"))));
+    expectCentredAt(own, twipsOf(main.frmPage(1), left), QSizeF(quarter * 2, quarter));
+
+    select(*main.TabStrip2, QStringLiteral("tab2"));
+    const QPoint right(main.frmPage(1).widget()->width() * 3 / 4, main.frmPage(1).widget()->height() / 2);
+    dropThumb(main, QStringLiteral("Red.gif"), main.frmPage(1), right);
+    ASSERT_EQ(count(page(1), "CLIPART"), 2);
+    const pugi::xml_node library = page(1).child("CLIPART").next_sibling("CLIPART");
+    EXPECT_EQ(platform::Attr(library, "FILE"), QStringLiteral("Shapes\\Red.gif"));
+    expectCentredAt(library, twipsOf(main.frmPage(1), right), QSizeF(quarter, quarter));
+    // Both shown on the rebuilt page, in slots 1 and 2.
+    ASSERT_TRUE(main.gifClipart.Exists(1));
+    ASSERT_TRUE(main.gifClipart.Exists(2));
+    EXPECT_TRUE(main.gifClipart(2).Visible());
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(CanvasEventsTest, LibraryClipartFromTheFramesFolderIsHalfThePageHigh) {
+    frmVendaro& main = openAlbum();
+    QDir().mkpath(data.path() + QStringLiteral("/Cliparts/Frames"));
+    writeFile(data.path() + QStringLiteral("/Cliparts/Frames/Oval.gif"), testsupport::PlainGif(30, 20, qRgb(0, 255, 0)));
+    showPage(main);
+    main.SetClipartFolder(sDataFolder + QStringLiteral("Cliparts\\Frames"));
+    const platform::PictureBox& canvas = main.frmPage(1);
+    const QPointF centre(canvas.WidthTwips() / 2, canvas.HeightTwips() / 2);
+    modVendaroExtra::cmdClipart(main.ClipartFolder() + QStringLiteral("\\Oval.gif"), float(centre.x()), float(centre.y()));
+    const pugi::xml_node clip = page(1).child("CLIPART");
+    ASSERT_TRUE(clip);
+    const double half = canvas.HeightTwips() / 2;
+    expectCentredAt(clip, centre, QSizeF(half * 1.5, half));
+    EXPECT_EQ(platform::Attr(clip, "FILE"), QStringLiteral("Frames\\Oval.gif"));
+    EXPECT_TRUE(errors.empty());
+}
+
+// FILE values starting with "_" name copies in the album folder: such a library file has no FILE
+// value that would find it again.
+TEST_F(CanvasEventsTest, LibraryClipartNamedLikeAnAlbumCopyIsRefused) {
+    frmVendaro& main = openAlbum();
+    QDir().mkpath(data.path() + QStringLiteral("/Cliparts"));
+    writeFile(data.path() + QStringLiteral("/Cliparts/_Dot.gif"), testsupport::PlainGif(10, 10, qRgb(255, 0, 0)));
+    showPage(main);
+    main.SetClipartFolder(sDataFolder + QStringLiteral("Cliparts"));
+    bSaved = true;
+    modVendaroExtra::cmdClipart(sDataFolder + QStringLiteral("Cliparts\\_Dot.gif"), 100, 100);
+    EXPECT_EQ(count(page(1), "CLIPART"), 0);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].location, QStringLiteral("modVendaroExtra:cmdClipart"));
+    EXPECT_TRUE(bSaved);
+}
+
+TEST_F(CanvasEventsTest, ACoverDropLandsOnTheCurrentCoverPart) {
+    frmVendaro& main = openAlbum("WP");
+    picture(QStringLiteral("Photos/Sun.jpg"), Qt::yellow, "JPG");
+    main.SetFolderView(data.path() + QStringLiteral("/Photos"));
+    select(*main.TabStrip1, QStringLiteral("tab4"));
+    ASSERT_EQ(iCurCover, 2);
+    platform::PictureBox& canvas = main.frmCvr(2);
+    const QPoint at(canvas.widget()->width() / 2, canvas.widget()->height() / 2);
+    dropThumb(main, QStringLiteral("Sun.jpg"), canvas, at);
+    ASSERT_EQ(count(coverPart(2), "PICTURE"), 1);
+    for (int c : {1, 3, 4}) EXPECT_EQ(count(coverPart(c), "PICTURE"), 0) << c;
+    EXPECT_EQ(count(page(iCurPage), "PICTURE"), 0);
+    expectCentredAt(coverPart(2).child("PICTURE"), twipsOf(main.frmCvr(2), at),
+                    QSizeF(main.frmCvr(2).WidthTwips() / 2, main.frmCvr(2).HeightTwips() / 2), fZoomCvr);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(CanvasEventsTest, DropsThatRunNothing) {
+    frmVendaro& main = openAlbum();
+    picture(QStringLiteral("Photos/Sun.jpg"), Qt::yellow, "JPG");
+    showPage(main);
+    platform::PictureBox& canvas = main.frmPage(1);
+    const QPoint at(canvas.widget()->width() / 2, canvas.widget()->height() / 2);
+    bSaved = true;
+    // No picture folder; no file name; a source that is not the browser.
+    main.SetFolderView({});
+    dropThumb(main, QStringLiteral("Sun.jpg"), canvas, at);
+    main.SetFolderView(data.path() + QStringLiteral("/Photos"));
+    dropThumb(main, QString(), canvas, at);
+    main.IkThumb1->SetFileName(QStringLiteral("Sun.jpg"));
+    main.frmPage_DragDrop(1, main.optPage(1), 100, 100);
+    EXPECT_EQ(count(page(1), "PICTURE"), 0);
+    EXPECT_TRUE(bSaved);
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(CanvasEventsTest, AFullPageWarnsAndTakesNothing) {
+    QByteArray frames, clips;
+    for (int k = 0; k < 64; ++k) {
+        frames += "<PICTURE LEFT=\"0\" TOP=\"0\" WIDTH=\"10\" HEIGHT=\"10\"/>";
+        clips += "<CLIPART LEFT=\"0\" TOP=\"0\" WIDTH=\"10\" HEIGHT=\"10\" FILE=\"Shapes\\Red.gif\"/>";
+    }
+    frmVendaro& main = openAlbum("W", frames + clips);
+    ASSERT_LE(iMaxPic, 64);
+    QDir().mkpath(data.path() + QStringLiteral("/Cliparts/Shapes"));
+    writeFile(data.path() + QStringLiteral("/Cliparts/Shapes/Red.gif"), testsupport::PlainGif(10, 10, qRgb(255, 0, 0)));
+    const QString photos = data.path() + QStringLiteral("/Photos");
+    picture(QStringLiteral("Photos/Sun.jpg"), Qt::yellow, "JPG");
+    writeFile(photos + QStringLiteral("/Star.gif"), testsupport::PlainGif(10, 10, qRgb(0, 0, 255)));
+    // Only the first iMaxPic of each kind count as the page's.
+    while (count(page(1), "PICTURE") > iMaxPic) page(1).remove_child(page(1).last_child().previous_sibling("PICTURE"));
+    while (count(page(1), "CLIPART") > iMaxPic) page(1).remove_child(page(1).last_child());
+    showPage(main);
+    main.SetFolderView(photos);
+    main.SetClipartFolder(sDataFolder + QStringLiteral("Cliparts\\Shapes"));
+    const QString warning = GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("MaxPic1")) + QString::number(iMaxPic) +
+                            GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("MaxPic2"));
+    const float x = float(main.frmPage(1).WidthTwips() / 2), y = float(main.frmPage(1).HeightTwips() / 2);
+    const struct {
+        const char *name, *tab;
+    } cases[] = {{"Sun.jpg", "tab1"}, {"Star.gif", "tab1"}, {"Red.gif", "tab2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::Dialogs().Reset();
+        select(*main.TabStrip2, QString::fromLatin1(c.tab));
+        main.IkThumb1->SetFileName(QString::fromLatin1(c.name));
+        main.frmPage_DragDrop(1, *main.IkThumb1, x, y);
+        ASSERT_EQ(testsupport::Dialogs().shown.size(), 1u);
+        EXPECT_EQ(testsupport::Dialogs().shown[0].prompt, warning);
+        EXPECT_EQ(testsupport::Dialogs().shown[0].title, sBrandName);
+        EXPECT_EQ(count(page(1), "PICTURE"), iMaxPic);
+        EXPECT_EQ(count(page(1), "CLIPART"), iMaxPic);
+    }
+    EXPECT_FALSE(QFileInfo::exists(platform::NativePath(sAlbumsRoot + sAlbumName + QStringLiteral("\\_1.gif"))))
+        << "a refused own GIF leaves no copy behind";
+}
+
+TEST_F(CanvasEventsTest, FilesOfOtherProgramsDropLikePicturesTabThumbnails) {
+    frmVendaro& main = openAlbum();
+    const QString jpeg = picture(QStringLiteral("Elsewhere/Sun.jpg"), Qt::yellow, "JPG");
+    const QString gif = data.path() + QStringLiteral("/Elsewhere/Star.gif");
+    writeFile(gif, testsupport::PlainGif(10, 10, qRgb(0, 0, 255)));
+    const QString text = data.path() + QStringLiteral("/Elsewhere/notes.jpg");
+    writeFile(text, "not a picture");
+    main.SetFolderView(data.path() + QStringLiteral("/Photos")); // the browser's folder plays no part
+    select(*main.TabStrip2, QStringLiteral("tab2"));              // nor its tab
+    const auto dropFiles = [](platform::Control& target, const QStringList& files, QPoint at) {
+        QMimeData mime;
+        QList<QUrl> urls;
+        for (const QString& f : files) urls << QUrl::fromLocalFile(f);
+        mime.setUrls(urls);
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target.widget(), &enter);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target.widget(), &drop);
+    };
+    // In the overview a page canvas takes nothing.
+    select(*main.TabStrip1, QStringLiteral("tab1"));
+    dropFiles(main.frmPage(1), {jpeg}, QPoint(10, 10));
+    EXPECT_EQ(count(page(1), "PICTURE"), 0);
+
+    showPage(main);
+    platform::PictureBox& canvas = main.frmPage(1);
+    const QPoint at(canvas.widget()->width() / 2, canvas.widget()->height() / 2);
+    dropFiles(canvas, {text, jpeg, gif}, at);
+    ASSERT_EQ(count(page(1), "PICTURE"), 1);
+    EXPECT_EQ(platform::NativePath(platform::Attr(page(1).child("PICTURE"), "FILE")), jpeg);
+    expectCentredAt(page(1).child("PICTURE"), twipsOf(canvas, at), QSizeF(canvas.WidthTwips() / 2, canvas.HeightTwips() / 2));
+    ASSERT_EQ(count(page(1), "CLIPART"), 1);
+    EXPECT_EQ(platform::Attr(page(1).child("CLIPART"), "FILE"), QStringLiteral("_1.gif"));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(CanvasEventsTest, APngBecomesAGifInTheAlbumFolderWithItsTransparency) {
+    frmVendaro& main = openAlbum();
+    QImage png(20, 10, QImage::Format_ARGB32);
+    png.fill(qRgba(255, 0, 0, 255));
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 5; ++x) png.setPixel(x, y, qRgba(0, 0, 0, 0));
+    const QString path = data.path() + QStringLiteral("/Half.png");
+    ASSERT_TRUE(png.save(path, "PNG"));
+    // A name taken already is passed over.
+    writeFile(platform::NativePath(sAlbumsRoot + sAlbumName + QStringLiteral("\\_1.gif")), testsupport::PlainGif(2, 2, qRgb(1, 2, 3)));
+    showPage(main);
+    modVendaroExtra::cmdGif(path, float(main.frmPage(1).WidthTwips() / 2), float(main.frmPage(1).HeightTwips() / 2));
+    const pugi::xml_node clip = page(1).child("CLIPART");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(platform::Attr(clip, "FILE"), QStringLiteral("_2.gif"));
+    const QString written = platform::NativePath(sAlbumsRoot + sAlbumName + QStringLiteral("\\_2.gif"));
+    ASSERT_TRUE(platform::ReadFileBytes(written, 6).startsWith("GIF89a"));
+    const QImage gifImage = QImage(written).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(gifImage.size(), QSize(20, 10));
+    EXPECT_EQ(qAlpha(gifImage.pixel(2, 5)), 0);
+    EXPECT_EQ(gifImage.pixel(15, 5), qRgba(255, 0, 0, 255));
+    EXPECT_NEAR(twips(clip, "WIDTH") / twips(clip, "HEIGHT"), 2.0, 0.02);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(CanvasEventsTest, AnUnreadableOwnPictureIsReportedAndAddsNothing) {
+    frmVendaro& main = openAlbum();
+    const QString path = data.path() + QStringLiteral("/Broken.gif");
+    writeFile(path, "GIF8");
+    const QString junk = data.path() + QStringLiteral("/Junk.png");
+    writeFile(junk, "junk");
+    showPage(main);
+    bSaved = true;
+    for (const QString& file : {path, junk}) {
+        SCOPED_TRACE(file.toStdString());
+        errors.clear();
+        modVendaroExtra::cmdGif(file, 100, 100);
+        EXPECT_EQ(count(page(1), "CLIPART"), 0);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].location, QStringLiteral("modVendaroExtra:cmdGif"));
+    }
+    EXPECT_TRUE(bSaved);
+    EXPECT_FALSE(QFileInfo::exists(platform::NativePath(sAlbumsRoot + sAlbumName + QStringLiteral("\\_1.gif"))));
+}
+
+} // namespace
