@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Fails when a file of src/ includes a header of an area above its own. The order is the library
+# stack of docs/ARCHITECTURE.md; the exceptions below are the reach-ins that exist today, one line
+# each (including file, included header, why), so that later work removes lines and adds none.
+#
+#   tools/check_layers.sh [source folder [exceptions file]]
+#
+# The arguments are for the script's own test; without them it checks src/ against the list below.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+src="${1:-$root/src}"
+
+# Lowest first. A file belongs to the longest folder of this list that holds it.
+areas=(platform platform/ui app document layouts catalogue library wizard imaging
+       editor/canvas editor/pages editor/interaction editor)
+
+read -r -d '' default_exceptions <<'LIST' || true
+# including file                       included header                         why it reaches up
+app/main.cpp                            catalogue/document_hooks.h              the entry point installs every area's hooks
+app/main.cpp                            editor/frm_vendaro.h                    the entry point shows the main window
+app/frm_about.cpp                       document/album_state.h                  the splash reads the open album (header-only values)
+app/frm_about.cpp                       document/dom_access.h                   the update check's reply is read with DOMLoadXML (header-only)
+app/frm_settings.cpp                    catalogue/album_spec.h                  the settings dialog reads sPageType (header-only values)
+app/frm_settings.cpp                    document/album_state.h                  the settings dialog reads the open album (header-only values)
+app/frm_settings.cpp                    editor/canvas/view_state.h              the settings dialog clears the shown cover part, iCurCover (header-only)
+document/album_io.cpp                   catalogue/album_spec.h                  loading asks whether the product has a cover document
+document/empty_pages.cpp                catalogue/album_spec.h                  which pages must be filled depends on the product
+document/file_commands.cpp              catalogue/album_spec.h                  the file commands read the product values of the open album
+document/pages.cpp                      catalogue/album_spec.h                  adding pages follows the product's page rules
+document/pages.cpp                      layouts/layout_library.h                new pages take the library's layouts in turn (iStyleCount)
+document/rotated_offsets.cpp            catalogue/album_spec.h                  themed albums (bTheme) take other offsets
+document/save_album.cpp                 catalogue/album_spec.h                  saving asks whether the product has a cover document
+document/undo_stack.cpp                 catalogue/album_spec.h                  undo rebuilds the views by the product's cover and page count
+document/xml_access.cpp                 catalogue/album_spec.h                  document access reads the cover and page count
+layouts/frame_slots.cpp                 catalogue/album_spec.h                  the slot counts read the product's format and page size
+layouts/layout_library.cpp              catalogue/album_spec.h                  the library is chosen by the product's layout type and theme
+imaging/drop_shadow.cpp                 editor/canvas/view_state.h              the shadow's depth follows the view's zoom
+editor/canvas/album_build.cpp           editor/frm_vendaro.h                    the canvas passes build on the main window's controls
+editor/canvas/album_build.cpp           editor/layout_strip.h                   the album build fills the layout strip
+editor/canvas/canvas_layering.cpp       editor/frm_vendaro.h                    the canvas passes build on the main window's controls
+editor/canvas/canvas_relayout.cpp       editor/frm_vendaro.h                    the canvas passes build on the main window's controls
+editor/canvas/canvas_relayout.cpp       editor/interaction/grid.h               the re-layout draws the snap grid again
+editor/canvas/canvas_scaling.cpp        editor/frm_vendaro.h                    the canvas passes build on the main window's controls
+editor/canvas/canvas_scaling.cpp        editor/pages/calendar_cells.h           the zoom scales the calendar cells
+editor/canvas/canvas_unload.cpp         editor/frm_vendaro.h                    the canvas passes build on the main window's controls
+editor/canvas/canvas_unload.cpp         editor/pages/calendar_cells.h           unloading a page parks the calendar block
+editor/canvas/clipart_frames.cpp        editor/frm_vendaro.h                    the canvas passes build on the main window's controls
+editor/canvas/cover_canvas.cpp          editor/frm_vendaro.h                    the canvas passes build on the main window's controls
+editor/canvas/frame_shapes.cpp          editor/frm_vendaro.h                    the canvas passes build on the main window's controls
+editor/canvas/frame_slot_move.cpp       editor/frm_vendaro.h                    the canvas passes build on the main window's controls
+editor/canvas/page_bitmaps.cpp          editor/frm_vendaro.h                    the canvas passes build on the main window's controls
+editor/canvas/page_look.cpp             editor/frm_vendaro.h                    the canvas passes build on the main window's controls
+editor/canvas/picture_frames.cpp        editor/frm_vendaro.h                    the canvas passes build on the main window's controls
+editor/canvas/themed_pictures.cpp       editor/frm_vendaro.h                    the canvas passes build on the main window's controls
+editor/canvas/themed_pictures.cpp       editor/interaction/interaction_state.h  the write-back reads the adjusted picture, iInterfacePic
+editor/canvas/vendaro_extra.cpp         editor/frm_vendaro.h                    the canvas passes build on the main window's controls
+editor/canvas/vendaro_extra.cpp         editor/pages/calendar_cells.h           the page build places the calendar cells
+editor/canvas/view_fit.cpp              editor/frm_vendaro.h                    the fit moves the main window's controls
+editor/pages/calendar_cells.cpp         editor/frm_vendaro.h                    the cells are controls of the main window
+editor/pages/object_insertion.cpp       editor/frm_vendaro.h                    insertion loads controls of the main window
+editor/pages/page_management.cpp        editor/frm_vendaro.h                    a page move rebuilds the main window's overview
+editor/interaction/canvas_events.cpp    editor/frm_vendaro.h                    the handlers are the main window's own
+editor/interaction/movable_block.cpp    editor/frm_vendaro.h                    the handlers are the main window's own
+LIST
+
+if [[ $# -ge 2 ]]; then exceptions="$(cat "$2")"; else exceptions="$default_exceptions"; fi
+
+rank_of() { # area rank of a path relative to the source folder, or -1
+    local path="$1" best=-1 bestlen=0 i
+    for i in "${!areas[@]}"; do
+        local a="${areas[$i]}"
+        if [[ "$path" == "$a/"* && ${#a} -gt $bestlen ]]; then best=$i; bestlen=${#a}; fi
+    done
+    echo "$best"
+}
+
+declare -A allowed=() used=()
+while read -r from to _; do
+    [[ -z "$from" || "$from" == \#* ]] && continue
+    allowed["$from $to"]=1
+done <<<"$exceptions"
+
+order="$(IFS='<'; echo "${areas[*]}" | sed 's/</ < /g')"
+files=$(cd "$src" && find . \( -name '*.cpp' -o -name '*.h' \) | sed 's#^\./##' | sort)
+echo "Layering: the #include lines of $(wc -l <<<"$files") files in ${src#$root/} against $order; ${#allowed[@]} exceptions listed in tools/check_layers.sh"
+
+failed=0
+while read -r file; do
+    from_rank=$(rank_of "$file")
+    if [[ $from_rank -lt 0 ]]; then
+        echo "layering: $file lies in no area of the list in tools/check_layers.sh"; failed=1; continue
+    fi
+    while IFS=: read -r line header; do
+        [[ -f "$src/$header" ]] || continue # a library's header, or one beside the file
+        to_rank=$(rank_of "$header")
+        if [[ $to_rank -lt 0 ]]; then
+            echo "layering: $file:$line includes $header, which lies in no area of the list"; failed=1; continue
+        fi
+        [[ $to_rank -le $from_rank ]] && continue
+        if [[ -n "${allowed["$file $header"]:-}" ]]; then used["$file $header"]=1; continue; fi
+        echo "layering: $file:$line: ${areas[$from_rank]} includes $header of the higher area ${areas[$to_rank]}"
+        failed=1
+    done < <(grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$src/$file" |
+             sed 's/^\([0-9]*\):[^"]*"\([^"]*\)".*/\1:\2/')
+done <<<"$files"
+
+for key in "${!allowed[@]}"; do
+    if [[ -z "${used[$key]:-}" ]]; then
+        echo "layering: the exception '$key' no longer occurs: remove its line from tools/check_layers.sh"
+        failed=1
+    fi
+done
+
+if [[ $failed -ne 0 ]]; then echo "Layering: FAILED"; exit 1; fi
+echo "Layering: passed"
