@@ -57,8 +57,10 @@ struct LifeForm : FormOf<LifeForm> {
 };
 
 TEST_F(FormTest, UnloadClearsControlsAndTheNextLoadStartsFromTheDesign) {
+    // The window lives for the whole run, so other tests may have loaded it before: count from here.
+    const int loadsBefore = LifeForm::Instance().loads;
     LifeForm& f = LifeForm::Get();
-    EXPECT_EQ(f.loads, 1);
+    EXPECT_EQ(f.loads, loadsBefore + 1);
     f.lblTitle->SetCaption("Changed");
     f.picPage.Load(1);
     f.picPage.Load(2);
@@ -74,7 +76,7 @@ TEST_F(FormTest, UnloadClearsControlsAndTheNextLoadStartsFromTheDesign) {
 
     LifeForm& again = LifeForm::Get(); // any use loads the window again
     EXPECT_EQ(&again, &f);
-    EXPECT_EQ(f.loads, 2);
+    EXPECT_EQ(f.loads, loadsBefore + 2);
     ASSERT_NE(f.lblTitle, nullptr);
     EXPECT_EQ(f.lblTitle->Caption(), "Design");
     EXPECT_EQ(f.picPage.Count(), 1);
