@@ -91,7 +91,7 @@ void RotatePicture(platform::PictureBox& frmPic, platform::Shape& shpBorder, pla
     const bool hasPicture = imgPic && !imgPic->Picture().isNull();
     const bool hasBorder = shpBorder.Tag() != QLatin1String("0.0");
 
-    // 1. Angle, fill text, the unturned interior.
+    // Angle, fill text, the unturned interior.
     int angle = 0;
     step([&] { angle = platform::CInt(picRot.Tag()); });
     angle %= 360;
@@ -108,7 +108,7 @@ void RotatePicture(platform::PictureBox& frmPic, platform::Shape& shpBorder, pla
     const double s = std::sin(radians(a)), c = std::cos(radians(a));
     const bool odd = (angle / 90) % 2 == 1;
 
-    // 2. and 3. The turned box and the working box, which holds the unturned picture too.
+    // The turned box and the working box, which holds the unturned picture too.
     const double Wt = odd ? W * s + H * c : H * s + W * c;
     const double Ht = odd ? W * c + H * s : H * c + W * s;
     const int32_t turnedW = RoundUp(Wt), turnedH = RoundUp(Ht);
@@ -118,7 +118,7 @@ void RotatePicture(platform::PictureBox& frmPic, platform::Shape& shpBorder, pla
         workH = Ht < H ? H : turnedH;
     }
 
-    // 4. An empty working box in the right colour.
+    // An empty working box in the right colour.
     step([&] { frmPicRot.SetVisible(false); });
     step([&] {
         picRot.SetAutoRedraw(true);
@@ -128,7 +128,7 @@ void RotatePicture(platform::PictureBox& frmPic, platform::Shape& shpBorder, pla
         picRot.SetBackColor(hasBorder && hasPicture ? shpBorder.BorderColor() : frmPic.BackColor());
     });
 
-    // 5. The picture, centred in the working box and turned about its centre.
+    // The picture, centred in the working box and turned about its centre.
     if (hasPicture) step([&] {
         QImage work = imaging::SurfaceImage(picRot);
         const double sw = work.width(), sh = work.height();
@@ -157,7 +157,7 @@ void RotatePicture(platform::PictureBox& frmPic, platform::Shape& shpBorder, pla
         picRot.Refresh();
     });
 
-    // 6. The turned rectangle in picRot's pixels: left-most, top-most, right-most, bottom-most.
+    // The turned rectangle in picRot's pixels: left-most, top-most, right-most, bottom-most.
     const double w1 = odd ? H : W, h1 = odd ? W : H;
     std::vector<QPoint> pts = {
         QPoint(0, rnd(w1 * s / ty)),
@@ -168,7 +168,7 @@ void RotatePicture(platform::PictureBox& frmPic, platform::Shape& shpBorder, pla
     pts.push_back(pts[0]);
     const std::vector<QPoint> rectangle = pts;
 
-    // 7. and 8. Clip the picture box and put the container over it.
+    // Clip the picture box and put the container over it.
     step([&] { picRot.SetWindowRegion(regionOf(pts)); });
     step([&] {
         modGlobal::MoveControl(frmPicRot, rnd(frmPicRot.LeftTwips() + picRot.LeftTwips()),
@@ -177,7 +177,7 @@ void RotatePicture(platform::PictureBox& frmPic, platform::Shape& shpBorder, pla
         modGlobal::MoveControl(picRot, 0, 0, 0, 0);
     });
 
-    // 9. A polygon frame: its vertices scaled to the frame and turned about the corner the frame's
+    // A polygon frame: its vertices scaled to the frame and turned about the corner the frame's
     // top-left went to.
     bool polygon = false;
     step([&] {
@@ -214,7 +214,7 @@ void RotatePicture(platform::PictureBox& frmPic, platform::Shape& shpBorder, pla
         picRot.SetWindowRegion(regionOf(pts));
     });
 
-    // 10. The border as a ring of the border colour around the picture, or the outline of an empty
+    // The border as a ring of the border colour around the picture, or the outline of an empty
     // frame. Both follow the whole outline, the polygon's too.
     if (hasBorder) {
         step([&] {
@@ -253,7 +253,7 @@ void RotatePicture(platform::PictureBox& frmPic, platform::Shape& shpBorder, pla
         });
     }
 
-    // 11. and 12. Clip the container to the same (or the grown) outline and show both.
+    // Clip the container to the same (or the grown) outline and show both.
     step([&] { frmPicRot.SetWindowRegion(regionOf(pts)); });
     step([&] { picRot.ZOrder(0); });
     step([&] { picRot.SetVisible(true); });

@@ -119,9 +119,9 @@ void MoveFrame(frmVendaro& w, bool cover, int iFrom, int iTo, int iOffsetX, pugi
     if (frms.Exists(iFrom)) {
         platform::PictureBox& sf = frms(iFrom);
         const bool shadow = sf.Tag() == QStringLiteral("S");
-        // 1. The box without its shadow strips, so that the target gets the frame's own size.
+        // Shadow strips off first, so that the target gets the frame's own size.
         if (shadow) g.Step([&] { modDropShadow::RemoveDropShadow(sf, int16_t(iFrom), 1.0f); });
-        // 2. A spare slot keeps the container and border its caller gave it.
+        // The target's container and border; a spare slot keeps those its caller gave it.
         if (!frms.Exists(iTo)) {
             g.Step([&] {
                 frms.Load(iTo);
@@ -130,7 +130,7 @@ void MoveFrame(frmVendaro& w, bool cover, int iFrom, int iTo, int iOffsetX, pugi
                 borders(iTo).SetContainer(&frms(iTo));
             });
         }
-        // 3. A hidden frame must not take the mouse either.
+        // Box, colour, tag and visibility; a hidden frame must not take the mouse either.
         g.Step([&] {
             platform::PictureBox& tf = frms(iTo);
             MoveTo(tf, sf.Left() + iOffsetX, sf.Top(), sf.Width(), sf.Height());
@@ -139,7 +139,7 @@ void MoveFrame(frmVendaro& w, bool cover, int iFrom, int iTo, int iOffsetX, pugi
             tf.SetVisible(sf.Visible());
             tf.SetEnabled(sf.Visible());
         });
-        // 4. The cover's border step ignores its errors.
+        // The border shape; on the cover its errors are ignored.
         const auto border = [&] {
             const platform::Shape& from = borders(iFrom);
             platform::Shape& to = borders(iTo);
@@ -154,13 +154,13 @@ void MoveFrame(frmVendaro& w, bool cover, int iFrom, int iTo, int iOffsetX, pugi
         else g.Step(border);
         g.Step([&] { frms(iTo).ZOrder(0); });
         g.Step([&] { Entry(entries, iTo) = Entry(entries, iFrom); });
-        // 7. A region does not travel with its control.
+        // The outline drawn again: a region does not travel with its control.
         g.Step([&] {
             platform::PictureBox& tf = frms(iTo);
             if (tf.Tag() == QStringLiteral("E")) DrawEllipse(tf, borders(iTo));
             else if (tf.Tag().startsWith(u'P')) DrawPolygon(tf);
         });
-        // 8. A frame whose picture file is gone has an entry but no picture control: it stays empty.
+        // The picture; a frame whose file is gone has an entry but no picture control: it stays empty.
         if (g.Cond([&] { return !entryEmpty(iFrom); }) && pics.Exists(iFrom)) {
             const platform::Image& from = pics(iFrom);
             g.Step([&] {
@@ -178,7 +178,7 @@ void MoveFrame(frmVendaro& w, bool cover, int iFrom, int iTo, int iOffsetX, pugi
                 if (!pics(iTo).Tag().isEmpty()) TakeRendered(frms(iTo), sf);
             });
         }
-        // 9. Rounded frames: the inner surface travels when the frame has a border, or when it has
+        // Rounded frames: the inner surface travels when the frame has a border, or when it has
         // neither border nor picture and no fill colour of its own (what the build gave it one for).
         if (g.Cond([&] { return frms(iTo).Tag() == QStringLiteral("R"); })) {
             const bool carried = surfaces.Exists(iFrom) && g.Cond([&] {
@@ -207,7 +207,7 @@ void MoveFrame(frmVendaro& w, bool cover, int iFrom, int iTo, int iOffsetX, pugi
             }
             g.Step([&] { DrawRoundRect(int16_t(iTo)); });
         }
-        // 10. The source gets its shadow back before it may go.
+        // Shadows back on both; the source gets its own before it may go.
         if (shadow) {
             g.Step([&] { modDropShadow::DrawDropShadow(sf); });
             g.Step([&] { modDropShadow::DrawDropShadow(frms(iTo)); });
@@ -233,7 +233,7 @@ void MoveFrame(frmVendaro& w, bool cover, int iFrom, int iTo, int iOffsetX, pugi
         });
         g.Step([&] { frms(iTo).SetVisible(false); });
     }
-    // 13. The holder's rectangle less the drawing's inset is the unturned frame the rotation takes.
+    // The turned set: the holder's rectangle less the drawing's inset is the unturned frame the rotation takes.
     double W = 0, H = 0;
     g.Step([&] {
         const platform::PictureBox& sp = drawings(iFrom);
@@ -243,7 +243,7 @@ void MoveFrame(frmVendaro& w, bool cover, int iFrom, int iTo, int iOffsetX, pugi
         MoveTo(holders(iTo), L + pL + iOffsetX, T + pT, W - 2 * pL, H - 2 * pT);
     });
     g.Step([&] { MoveTo(drawings(iTo), 0, 0, W, H); });
-    // 15. The holder's tag is the fill colour an empty turned frame is drawn with.
+    // Tags and visibility of the turned set; the holder's tag is the fill colour of an empty turned frame.
     g.Step([&] {
         drawings(iTo).SetTag(drawings(iFrom).Tag());
         holders(iTo).SetTag(sr.Tag());

@@ -139,7 +139,7 @@ void Build(const FrameSide& side, pugi::xml_node e, int index, bool bOverview, b
     platform::Guard g(side.location);
     const double tx = iTwipsPerPixelX, ty = iTwipsPerPixelY;
 
-    // 1. Container and border shape; a slot still loaded (a cover rebuilt on zoom) is used as it is.
+    // Container and border shape; a slot still loaded (a cover rebuilt on zoom) is used as it is.
     const auto load = [&](auto& array, platform::Container* into) {
         platform::Ignore([&] {
             if (!array.Exists(index)) array.Load(index);
@@ -155,20 +155,20 @@ void Build(const FrameSide& side, pugi::xml_node e, int index, bool bOverview, b
     frm.SetTag(QString());
     frm.SetWindowRegion(std::nullopt);
 
-    // 2, 3. Frame box, above the frames built before it.
+    // Frame box, above the frames built before it.
     const double s = bOverview ? double(fScale) : double(fResz) * side.zoom;
     g.Step([&] { frm.Move(R(AttrNumber(e, "LEFT") * s), R(AttrNumber(e, "TOP") * s), R(AttrNumber(e, "WIDTH") * s), R(AttrNumber(e, "HEIGHT") * s)); });
     g.Step([&] { shp.Move(0, 0, frm.Width(), frm.Height()); });
     g.Step([&] { frm.ZOrder(0); });
 
-    // 4 - 6. Defaults, border width and colour.
+    // Missing attributes, border width and colour.
     picframes::WriteDefaults(e);
     shp.SetTag(platform::Attr(e, "BORDERWIDTH"));
     const QString c = picframes::BorderColour(e, platform::Attr(domAlbum.documentElement(), "BORDERCOLOR"), side.cover);
     const QString fill = platform::Attr(e, "FILLCOLOR");
     const QString file = platform::Attr(e, "FILE");
 
-    // 8, 9. The picture. A name that leaves the album folder or a file that is gone shows the frame empty.
+    // The picture. A name that leaves the album folder or a file that is gone shows the frame empty.
     bool placed = false;
     if (!file.isEmpty()) {
         if (bReuse && side.pic.Exists(index)) {
@@ -200,7 +200,7 @@ void Build(const FrameSide& side, pugi::xml_node e, int index, bool bOverview, b
     platform::Image* pic = placed ? &side.pic(index) : nullptr;
 
     if (!pic) {
-        // 7. An empty frame: outlined unless a fill stands in for it.
+        // An empty frame: outlined unless a fill stands in for it.
         shp.SetBorderColor(c.isEmpty() ? 0 : RGB2VB(c));
         shp.SetBorderWidth(1);
         frm.SetBackColor(0xE0E0E0);
@@ -226,7 +226,7 @@ void Build(const FrameSide& side, pugi::xml_node e, int index, bool bOverview, b
         }
         frm.SetTag(code);
         if (frm.Tag().startsWith(u'P')) g.Step([&] { DrawPolygon(frm); });
-        // 10. Border line of a picture frame.
+        // Border line of a picture frame.
         if (c.isEmpty()) shp.SetVisible(false);
         else {
             shp.SetBorderColor(RGB2VB(c));
@@ -237,7 +237,7 @@ void Build(const FrameSide& side, pugi::xml_node e, int index, bool bOverview, b
         }
     }
 
-    // 11. Border thickness: the frame grows by n pixels on every side.
+    // Border thickness: the frame grows by n pixels on every side.
     int n = 0;
     const bool bordered = shp.Tag() != QStringLiteral("0.0");
     if (bordered && !bOverview) {
@@ -251,7 +251,7 @@ void Build(const FrameSide& side, pugi::xml_node e, int index, bool bOverview, b
         });
     }
 
-    // 12. Ellipse.
+    // Ellipse outline.
     if (frm.Tag() == QStringLiteral("E")) {
         g.Step([&] {
             if (bordered) {
@@ -266,7 +266,7 @@ void Build(const FrameSide& side, pugi::xml_node e, int index, bool bOverview, b
         shp.SetShapeType(platform::vbShapeRectangle);
     }
 
-    // 13. Rounded corners, a bordered frame showing its border as a ring around an inner surface.
+    // Rounded corners, a bordered frame showing its border as a ring around an inner surface.
     if (platform::Attr(e, "ROUNDRECT") == QStringLiteral("1") && !bOverview) {
         frm.SetTag(QStringLiteral("R"));
         g.Step([&] {
@@ -294,11 +294,11 @@ void Build(const FrameSide& side, pugi::xml_node e, int index, bool bOverview, b
         });
     }
 
-    // 14. An unturned frame is shown; a turned one only through its holder.
+    // Showing the frame: an unturned frame is shown; a turned one only through its holder.
     if (!picframes::IsRotated(e)) {
         frm.SetVisible(true);
     } else {
-        // 15 - 19. The turned set.
+        // The turned set: the frame takes the turned box, holder and drawing lie over it, the picture is drawn turned.
         load(side.rot, &parent);
         if (!side.rot.Exists(index)) return;
         platform::Frame& holder = side.rot(index);
@@ -337,14 +337,14 @@ void Build(const FrameSide& side, pugi::xml_node e, int index, bool bOverview, b
         });
     }
 
-    // 20. Fade.
+    // Fade.
     const QString fade = platform::Attr(e, "TRANSPARENCY");
     if (pic && !fade.isEmpty() && fade != QStringLiteral("0")) {
         pic->SetTag(fade);
         g.Step([&] { DrawFadePicture(int16_t(index)); });
     }
 
-    // 21. Drop shadow; drawn only in the editing views.
+    // Drop shadow; drawn only in the editing views.
     if (platform::Attr(e, "SHADOW") == QStringLiteral("1")) {
         frm.SetTag(QStringLiteral("S"));
         if (!bOverview) g.Step([&] { modDropShadow::DrawDropShadow(frm); });
