@@ -111,8 +111,9 @@ int64_t DecodeWorkingBytes(QSize declared, QSize decoded, QSize handedOutSize, b
 }
 
 QImage DecodePicture(const QString& nativePath, QSize atLeast) {
+    // A reader that cannot tell the size from the header cannot decode the picture either.
     const QSize declared = DeclaredPictureSize(nativePath);
-    if (TooManyPixels(declared)) return {};
+    if (!declared.isValid() || TooManyPixels(declared)) return {};
     QFile file(nativePath);
     if (!file.open(QIODevice::ReadOnly)) return {};
     QByteArray data = file.readAll();
@@ -132,7 +133,7 @@ QImage DecodePicture(const QString& nativePath, QSize atLeast) {
     QImageReader::setAllocationLimit(int((kMaxPicturePixels * 4 >> 20) + 1));
     MemoryBudget::Hold hold(DecodeBudget(), DecodeWorkingBytes(declared, declared, target, false));
     observe(nativePath, declared);
-    if (target.isValid() && target != declared) reader.setScaledSize(target);
+    if (target != declared) reader.setScaledSize(target);
     return reader.read();
 }
 

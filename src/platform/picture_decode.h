@@ -41,7 +41,7 @@ QSize DecodeTargetSize(QSize declared, QSize atLeast);
 int64_t DecodeWorkingBytes(QSize declared, QSize decoded, QSize handedOut, bool jpeg);
 
 // Decodes a picture file, at DecodeTargetSize(declared, atLeast) when atLeast is valid; a null
-// image when the file cannot be read or is over the pixel limit. Waits for its share of the memory
+// image when the file cannot be read, its header names no size or one over the pixel limit. Waits for its share of the memory
 // budget. Throws nothing.
 QImage DecodePicture(const QString& nativePath, QSize atLeast = QSize());
 
