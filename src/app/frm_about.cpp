@@ -114,7 +114,8 @@ void frmAbout::CreateControls() {
                 picture = QImage(24, 24, QImage::Format_ARGB32);
                 picture.fill(Qt::transparent);
             }
-            platform::Ignore([&] { list->ListImages().Add(QString::fromLatin1(key), picture); });
+            // The binding is captured by copy: clang before 16 cannot capture it by reference.
+            platform::Ignore([&, list = list] { list->ListImages().Add(QString::fromLatin1(key), picture); });
         }
     Create(iml_n, QStringLiteral("iml_n"));
     Create(iml_h, QStringLiteral("iml_h"));
@@ -128,7 +129,7 @@ void frmAbout::CreateControls() {
                 picture = QImage(20, 20, QImage::Format_ARGB32);
                 picture.fill(Qt::transparent);
             }
-            platform::Ignore([&] { list->ListImages().Add(QStringLiteral("i%1").arg(k), picture); });
+            platform::Ignore([&, list = list] { list->ListImages().Add(QStringLiteral("i%1").arg(k), picture); });
         }
     Create(imlDragIcons, QStringLiteral("imlDragIcons"));
     // The drag pointers: 1 a drop is taken here, 2 it is not, 3 back over its own place.

@@ -192,7 +192,8 @@ void frmSettings::Form_Load() {
         {lblDPI, "lblDPI.Caption"}, {lblJPG, "lblJPG.Caption"}, {lblRows, "lblRows.Caption"},
         {lblCols, "lblCols.Caption"}, {lblSize, "lblSize.Caption"},
     };
-    for (const auto& [label, key] : captions) g.Step([&] { label->SetCaption(Text(key)); });
+    // Bindings are captured by copy: clang before 16 cannot capture them by reference.
+    for (const auto& [label, key] : captions) g.Step([&, label = label, key = key] { label->SetCaption(Text(key)); });
     g.Step([&] { cmdBrowse->SetCaption(Text("cmdBrowse.Caption")); });
     g.Step([&] { cmdOK->SetCaption(Text("cmdOK.Caption")); });
     g.Step([&] { cmdOK->SetToolTipText(Text("cmdOK.ToolTipText")); });

@@ -11,15 +11,18 @@
 #include "document/text_markup.h"
 #include "editor/canvas/frame_shapes.h"
 #include "editor/frm_vendaro.h"
+#include "editor/canvas/picture_frames.h"
 #include "editor/canvas/picture_reports.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/strings.h"
+#include "platform/ui/surface.h"
 #include "platform/xml.h"
 
 #include <QRegion>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace modGlobal;
@@ -71,7 +74,11 @@ void BuildFixedPicture(frmVendaro& w, pugi::xml_node e, int index, int nr, doubl
             const QString path = platform::ConfinedPath(sAlbumsRoot + sAlbumName + u'\\', file);
             if (!path.isEmpty() && platform::FileExists(path)) {
                 try {
-                    pic.LoadPictureFile(path);
+                    // No more pixels than the cell shows at the largest zoom.
+                    const Rect r = Geometry(e, scale * picframes::kLargestZoom);
+                    const QSize cell(std::max(1, int(std::ceil(r.width / double(iTwipsPerPixelX)))),
+                                     std::max(1, int(std::ceil(r.height / double(iTwipsPerPixelY)))));
+                    pic.SetPicture(platform::LoadPicture(path, cell));
                     shown = true;
                 } catch (const std::exception&) {
                     pic.SetPicture(QImage());

@@ -2,12 +2,12 @@
 
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/picture_decode.h"
 #include "platform/ui/control.h"
 #include "platform/ui/twips.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
-#include <QImageReader>
 #include <QPainter>
 #include <QWidget>
 
@@ -37,19 +37,6 @@ Prefetched& prefetched() {
     return p;
 }
 
-// Reads a picture, decoded small when atLeast asks for it; a null image when it cannot be read.
-QImage decode(const QString& native, QSize atLeast) {
-    QImageReader reader(native);
-    reader.setDecideFormatFromContent(true);
-    if (atLeast.isValid() && !atLeast.isEmpty()) {
-        const QSize full = reader.size();
-        const QSize target = full.scaled(atLeast, Qt::KeepAspectRatioByExpanding);
-        if (full.isValid() && target.width() < full.width() && target.height() < full.height())
-            reader.setScaledSize(target);
-    }
-    return reader.read();
-}
-
 } // namespace
 
 void PrefetchPictures(const std::vector<std::pair<QString, QSize>>& pictures) {
@@ -61,8 +48,8 @@ void PrefetchPictures(const std::vector<std::pair<QString, QSize>>& pictures) {
     const auto run = [&] {
         for (size_t i = next++; i < work.size(); i = next++) {
             const auto& [key, count] = work[i];
-            QImage img = decode(std::get<0>(key), QSize(std::get<1>(key), std::get<2>(key)));
-            if (img.isNull()) continue; // the caller's own load reports it
+            QImage img = DecodePicture(std::get<0>(key), QSize(std::get<1>(key), std::get<2>(key)));
+            if (img.isNull()) continue; // the caller's own load reports it (a refused one at once)
             std::lock_guard<std::mutex> hold(prefetched().lock);
             prefetched().pictures[key] = {std::move(img), count};
         }
@@ -92,7 +79,9 @@ QImage LoadPicture(const QString& path, QSize atLeast) {
             return img;
         }
     }
-    QImage img = decode(native, atLeast);
+    if (TooManyPixels(DeclaredPictureSize(native)))
+        Raise(errInvalidPicture, QStringLiteral("More than %1 megapixels: ").arg(kMaxPicturePixels / 1'000'000) + path);
+    QImage img = DecodePicture(native, atLeast);
     if (img.isNull()) Raise(errInvalidPicture);
     return img;
 }

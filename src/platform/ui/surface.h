@@ -169,11 +169,13 @@ private:
     int m_scaleMode = 1;
 };
 
-// Loads a picture file for a picture property: raises 53 when missing, 481 when unreadable. With
-// atLeast, a larger picture is decoded at the smallest size that still covers it (proportions kept).
+// Loads a picture file for a picture property: raises 53 when missing, 481 when unreadable or when
+// its header declares more than kMaxPicturePixels (refused before decoding). With atLeast, a larger
+// picture is decoded at the smallest size that still covers it (proportions kept).
 QImage LoadPicture(const QString& path, QSize atLeast = QSize());
-// Decodes pictures ahead of their use, on worker threads; a LoadPicture with the same path and size
-// takes its result once. Pictures that cannot be read are left for that load to report.
+// Decodes pictures ahead of their use, on worker threads that share the decode memory budget
+// (platform/picture_decode.h); a LoadPicture with the same path and size takes its result once.
+// Pictures that cannot be read are left for that load to report.
 void PrefetchPictures(const std::vector<std::pair<QString, QSize>>& pictures);
 void ForgetPrefetchedPictures();
 

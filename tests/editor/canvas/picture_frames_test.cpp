@@ -1,6 +1,7 @@
 // Picture frames: the rules of the build (defaults, border thickness, shape codes, rotation test) and
 // frames built on a page: slot indices, surplus elements, tags, missing pictures and pixels.
 #include "editor/main_window_fixture.h"
+#include "support/picture_files.h"
 
 #include "catalogue/album_spec.h"
 #include "document/album_documents.h"
@@ -10,6 +11,7 @@
 #include "editor/canvas/picture_reports.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "platform/files.h"
+#include "platform/picture_decode.h"
 #include "platform/xml.h"
 
 #include <QColor>
@@ -127,6 +129,18 @@ protected:
         modVendaroExtra::CreatePage(page(1), false);
         return main.frmPage(1).widget()->grab().toImage();
     }
+    // The page view's build again, a pass of its own, with the messages of the first build forgotten.
+    void rebuildEditAlone(frmVendaro& main) {
+        buildEdit(main);
+        testsupport::Dialogs().Reset();
+        main.UnloadPage(1);
+        modVendaroExtra::CreatePage(page(1), false);
+    }
+    static QStringList shown() {
+        QStringList prompts;
+        for (const auto& d : testsupport::Dialogs().shown) prompts << d.prompt;
+        return prompts;
+    }
     static void writePicture(const QString& path, QColor colour) {
         QImage image(40, 20, QImage::Format_RGB32);
         image.fill(colour);
@@ -183,11 +197,6 @@ TEST_F(PictureFramesTest, OneUnreadablePictureInManyFramesIsReportedOncePerBuild
     QDir().mkpath(platform::NativePath(folder));
     writeFile(platform::NativePath(folder + QStringLiteral("/Broken.jpg")), "no picture");
     writeFile(platform::NativePath(folder + QStringLiteral("/Other.jpg")), "no picture either");
-    const auto shown = [] {
-        QStringList prompts;
-        for (const auto& d : testsupport::Dialogs().shown) prompts << d.prompt;
-        return prompts;
-    };
     const QStringList once = {QStringLiteral("Error loading picture '") + folder + QStringLiteral("\\Broken.jpg'."),
                               QStringLiteral("Error loading picture '") + folder + QStringLiteral("\\Other.jpg'.")};
 
@@ -196,11 +205,7 @@ TEST_F(PictureFramesTest, OneUnreadablePictureInManyFramesIsReportedOncePerBuild
     frmVendaro& main = openAlbum(frames);
     ASSERT_GE(iMaxPic, 6);
     EXPECT_EQ(shown(), once);
-    // The page view's build is a pass of its own.
-    buildEdit(main);
-    testsupport::Dialogs().Reset();
-    main.UnloadPage(1);
-    modVendaroExtra::CreatePage(page(1), false);
+    rebuildEditAlone(main);
     EXPECT_EQ(shown(), once);
     EXPECT_FALSE(main.picPage.Exists(1));
     EXPECT_TRUE(errors.empty());
@@ -208,6 +213,30 @@ TEST_F(PictureFramesTest, OneUnreadablePictureInManyFramesIsReportedOncePerBuild
     testsupport::Dialogs().Reset();
     for (int k = 0; k < 2; ++k) modVendaroExtra::ReportUnloadablePicture(QStringLiteral("Broken.jpg"));
     EXPECT_EQ(shown().size(), 2);
+}
+
+// A small file that declares 30000 x 30000 pixels shows its frames empty with the usual message, in
+// the strip (decoded ahead) and in the page view, plain or turned, and no decode ever starts.
+TEST_F(PictureFramesTest, AnOversizedPictureShowsItsFramesEmptyWithTheUsualMessage) {
+    int decodes = 0;
+    platform::SetDecodeObserverForTesting([&](const QString& path, QSize) { decodes += path.endsWith(QStringLiteral("Huge.jpg")); });
+    loadSized();
+    const QString folder = sAlbumsRoot + QStringLiteral("Frames");
+    QDir().mkpath(platform::NativePath(folder));
+    writeFile(platform::NativePath(folder + QStringLiteral("/Huge.jpg")), testsupport::JpegDeclaring(QSize(30000, 30000)));
+    testsupport::Dialogs().Reset();
+    frmVendaro& main = openAlbum("<PICTURE LEFT=\"0\" TOP=\"0\" WIDTH=\"500\" HEIGHT=\"500\" FILE=\"Huge.jpg\"/>"
+                                 "<PICTURE LEFT=\"600\" TOP=\"0\" WIDTH=\"500\" HEIGHT=\"500\" FILE=\"Huge.jpg\" "
+                                 "ROTATION=\"30\" WIDTH2=\"683\" HEIGHT2=\"683\"/>");
+    const QStringList once = {QStringLiteral("Error loading picture '") + folder + QStringLiteral("\\Huge.jpg'.")};
+    EXPECT_EQ(shown(), once);
+    rebuildEditAlone(main);
+    EXPECT_EQ(shown(), once);
+    EXPECT_FALSE(main.picPage.Exists(1));
+    EXPECT_FALSE(main.picPage.Exists(2));
+    EXPECT_EQ(decodes, 0);
+    EXPECT_TRUE(errors.empty());
+    platform::SetDecodeObserverForTesting(nullptr);
 }
 
 TEST_F(PictureFramesTest, TextFramesComeLastInTheirOwnSlotsAboveThePictures) {

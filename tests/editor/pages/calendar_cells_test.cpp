@@ -6,6 +6,8 @@
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "editor/pages/calendar_cells.h"
+#include "editor/canvas/view_state.h"
+#include "editor/canvas/picture_frames.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "platform/files.h"
 #include "platform/xml.h"
@@ -98,6 +100,32 @@ TEST_F(CalendarPageTest, CellsTakeTheirSlotsDefaultsAndBlockPlacement) {
     main.UnloadPage(1);
     EXPECT_FALSE(main.frmMovable->Visible());
     EXPECT_NE(main.frmMovable->Parent(), &main.frmPage(1));
+}
+
+// A large picture in a cell is decoded no larger than the cell shows at the largest zoom.
+TEST_F(CalendarPageTest, ACellsPictureIsDecodedAtTheSizeItIsShownAt) {
+    loadSized();
+    const QString folder = sAlbumsRoot + QStringLiteral("Cells");
+    QDir().mkpath(platform::NativePath(folder));
+    QImage big(1600, 1200, QImage::Format_RGB32);
+    big.fill(Qt::blue);
+    ASSERT_TRUE(big.save(platform::NativePath(folder + QStringLiteral("/Big.jpg")), "JPG"));
+    frmVendaro& main = openAlbum("", "<FIXED_PICTURE LEFT=\"0\" TOP=\"0\" WIDTH=\"4000\" HEIGHT=\"3000\" FILE=\"Big.jpg\"/>");
+    // The page view, which fits the page to the window.
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+    iCurPage = 3;
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
+    build(main, 3);
+    ASSERT_TRUE(main.fpicPage.Exists(2 * 37 + 1));
+    const platform::Image& cell = main.fpicPage(2 * 37 + 1);
+    const QSize decoded = cell.Picture().size();
+    const double shownWidth = cell.WidthTwips() / iTwipsPerPixelX * picframes::kLargestZoom / fZoom;
+    EXPECT_LT(decoded.width(), 1600);
+    EXPECT_GT(shownWidth, 100) << "a cell large enough to tell the sizes apart";
+    EXPECT_GE(decoded.width(), std::floor(shownWidth)) << "enough for the largest zoom";
+    EXPECT_LE(decoded.width(), std::ceil(shownWidth) + 1);
+    EXPECT_EQ(cell.BorderStyle(), 0);
+    EXPECT_TRUE(errors.empty());
 }
 
 } // namespace

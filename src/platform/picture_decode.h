@@ -1,0 +1,87 @@
+#pragma once
+// Decoding a picture file safely. The size a file declares is read from its header first: a small
+// file may declare billions of pixels, and the decoder would allocate for them before finding the
+// data missing. A picture above kMaxPicturePixels is refused unread. A JPEG is decoded by
+// TurboJPEG, scaled by 1/8 to 7/8 inside the decoder when a smaller size is asked for; other formats
+// go through Qt's reader. Decodes run on several threads (the album build's prefetch) and each one
+// holds a share of one process-wide memory budget while it runs, so that many large pictures on one
+// page decode a few at a time instead of all at once.
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+
+namespace platform {
+
+// Above the largest photos cameras and phones take (200 MP phone sensors give 16320 x 12240,
+// 150 MP medium-format backs 14204 x 10652) and far above what any product prints: wall art at
+// 200 x 100 cm and its 100 dpi needs about 31 MP, an A3 spread at 300 dpi about 35 MP.
+inline constexpr int64_t kMaxPicturePixels = 250'000'000;
+// The working memory that all decodes in flight hold together at most. A decode whose own need is
+// larger runs alone.
+inline constexpr int64_t kDecodeMemoryBudget = int64_t(1) << 30;
+
+// The width and height a picture file declares in its header, without decoding it; invalid when the
+// file cannot be read or names no size.
+QSize DeclaredPictureSize(const QString& nativePath);
+// True when a declared size is over the pixel limit.
+bool TooManyPixels(QSize declared);
+
+// The size a picture declared as `declared` is handed out at when at least `atLeast` is asked for:
+// the smallest that still covers atLeast with the proportions kept, never larger than the file.
+QSize DecodeTargetSize(QSize declared, QSize atLeast);
+// The bytes a decode holds while it runs: the decoded pixels, the scaled copy, and for a JPEG the
+// coefficients a progressive file keeps for the whole picture (counted for every JPEG, since the
+// header read does not tell).
+int64_t DecodeWorkingBytes(QSize declared, QSize decoded, QSize handedOut, bool jpeg);
+
+// Decodes a picture file, at DecodeTargetSize(declared, atLeast) when atLeast is valid; a null
+// image when the file cannot be read, its header names no size or one over the pixel limit. Waits for its share of the memory
+// budget. Throws nothing.
+QImage DecodePicture(const QString& nativePath, QSize atLeast = QSize());
+
+// A budget of bytes shared by threads: Hold waits until its bytes fit beside what others hold. A
+// request larger than the whole budget is held as the whole budget, so it waits for all others and
+// then runs alone.
+class MemoryBudget {
+public:
+    explicit MemoryBudget(int64_t bytes) : m_total(bytes) {}
+    MemoryBudget(const MemoryBudget&) = delete;
+    MemoryBudget& operator=(const MemoryBudget&) = delete;
+
+    class Hold {
+    public:
+        Hold(MemoryBudget& budget, int64_t bytes);
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        MemoryBudget& m_budget;
+        int64_t m_bytes;
+    };
+    int64_t Total() const { return m_total; }
+    // The most bytes held at one time since the budget was made.
+    int64_t Peak() const;
+
+private:
+    const int64_t m_total;
+    mutable std::mutex m_lock;
+    std::condition_variable m_freed;
+    int64_t m_held = 0;
+    int64_t m_peak = 0;
+};
+
+// The budget the decodes share.
+MemoryBudget& DecodeBudget();
+// Tests: replace the shared budget by one of `bytes` (0 puts the real one back), and watch each
+// decode as it starts, after its budget is held, with the path and the size it decodes at.
+void SetDecodeBudgetForTesting(int64_t bytes);
+void SetDecodeObserverForTesting(std::function<void(const QString& nativePath, QSize decoded)> observer);
+
+} // namespace platform

@@ -1,0 +1,208 @@
+// Picture decoding: the declared size read first and oversized pictures refused before any decode,
+// JPEGs decoded at the decoder's own scales, and the memory budget that decodes on several threads
+// share.
+#include "platform/errors.h"
+#include "platform/picture_decode.h"
+#include "platform/ui/surface.h"
+#include "support/picture_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace platform;
+
+class PictureDecodeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        SetDecodeObserverForTesting([this](const QString& path, QSize size) {
+            std::lock_guard<std::mutex> hold(lock);
+            decodes.emplace_back(path, size);
+        });
+    }
+    void TearDown() override {
+        SetDecodeObserverForTesting(nullptr);
+        SetDecodeBudgetForTesting(0);
+        ForgetPrefetchedPictures();
+    }
+    QString write(const QString& name, const QByteArray& bytes) {
+        const QString path = QDir::cleanPath(dir.filePath(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    std::vector<std::pair<QString, QSize>> seen() {
+        std::lock_guard<std::mutex> hold(lock);
+        return decodes;
+    }
+
+    QTemporaryDir dir;
+    std::mutex lock;
+    std::vector<std::pair<QString, QSize>> decodes;
+};
+
+TEST(PictureLimit, LetsTheLargestRealPhotosThroughAndRefusesWhatLiesAbove) {
+    const struct {
+        QSize size;
+        bool refused;
+    } cases[] = {
+        {QSize(16320, 12240), false}, // a 200 MP phone sensor
+        {QSize(14204, 10652), false}, // a 150 MP medium-format back
+        {QSize(20000, 12500), false}, // the limit itself
+        {QSize(20000, 12501), true},
+        {QSize(30000, 30000), true},
+        {QSize(65535, 65535), true}, // the most a JPEG or GIF header can name
+        {QSize(1, 2'000'000'000), true},
+        {QSize(), false}, // no size: refused by the decode as unreadable, not as too large
+    };
+    for (const auto& c : cases) EXPECT_EQ(TooManyPixels(c.size), c.refused) << c.size.width() << "x" << c.size.height();
+}
+
+// Each oversized picture is refused whatever way it is asked for, with the decoder never started.
+TEST_F(PictureDecodeTest, AnOversizedPictureIsRefusedBeforeAnyDecode) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QSize declared;
+    } files[] = {
+        {"Huge.jpg", testsupport::JpegDeclaring(QSize(30000, 30000)), QSize(30000, 30000)},
+        {"Named.png", testsupport::JpegDeclaring(QSize(30000, 30000)), QSize(30000, 30000)}, // the content decides
+        {"Huge.bmp", testsupport::BmpDeclaring(QSize(16000, 16000)), QSize(16000, 16000)}, // Qt's reader, 256 MP
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        ASSERT_FALSE(f.bytes.isEmpty());
+        const QString path = write(QString::fromLatin1(f.name), f.bytes);
+        EXPECT_EQ(DeclaredPictureSize(path), f.declared);
+        EXPECT_TRUE(DecodePicture(path).isNull());
+        EXPECT_TRUE(DecodePicture(path, QSize(100, 100)).isNull());
+        PrefetchPictures({{path, QSize(100, 100)}, {path, QSize(50, 50)}});
+        try {
+            LoadPicture(path, QSize(100, 100));
+            ADD_FAILURE() << "loaded";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), errInvalidPicture);
+            EXPECT_TRUE(e.description().contains(QStringLiteral("250 megapixels"))) << e.description().toStdString();
+        }
+        EXPECT_THROW(LoadPicture(path), RuntimeError);
+    }
+    EXPECT_TRUE(seen().empty()) << "a decode started for " << seen().front().first.toStdString();
+}
+
+// The decoder's own scales (k/8) serve a smaller size; the picture handed out has the size asked for.
+TEST_F(PictureDecodeTest, AJpegDecodesAtTheSmallestOwnScaleThatCoversTheSizeAskedFor) {
+    const QString path = write(QStringLiteral("Photo.jpg"), testsupport::PlainJpeg(400, 200));
+    const struct {
+        QSize atLeast, decoded, handedOut;
+    } cases[] = {
+        {QSize(40, 20), QSize(50, 25), QSize(40, 20)},      // 1/8
+        {QSize(50, 25), QSize(50, 25), QSize(50, 25)},      // 1/8 exactly
+        {QSize(51, 10), QSize(100, 50), QSize(51, 25)},     // 1/4, proportions kept (rounded down)
+        {QSize(120, 60), QSize(150, 75), QSize(120, 60)},   // 3/8
+        {QSize(399, 199), QSize(400, 200), QSize(399, 199)},
+        {QSize(800, 10), QSize(400, 200), QSize(400, 200)}, // never larger than the file
+        {QSize(), QSize(400, 200), QSize(400, 200)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.atLeast.width() << "x" << c.atLeast.height());
+        decodes.clear();
+        const QImage img = DecodePicture(path, c.atLeast);
+        EXPECT_EQ(img.size(), c.handedOut);
+        ASSERT_EQ(seen().size(), 1u);
+        EXPECT_EQ(seen()[0].second, c.decoded);
+        ASSERT_FALSE(img.isNull());
+        const QColor centre = img.pixelColor(img.width() / 2, img.height() / 2);
+        EXPECT_GT(centre.red(), 240);
+        EXPECT_LT(centre.green() + centre.blue(), 30);
+    }
+}
+
+TEST_F(PictureDecodeTest, GreyAndBrokenJpegsAndOtherFormats) {
+    const QImage grey = DecodePicture(write(QStringLiteral("Grey.jpg"),
+                                            testsupport::PlainJpeg(64, 32, QColor(90, 90, 90), QImage::Format_Grayscale8)));
+    ASSERT_EQ(grey.size(), QSize(64, 32));
+    EXPECT_EQ(grey.format(), QImage::Format_Grayscale8);
+    EXPECT_NEAR(qGray(grey.pixel(10, 10)), 90, 3);
+
+    // A file cut short keeps what it holds, as other readers show it.
+    const QByteArray whole = testsupport::PlainJpeg(256, 256);
+    EXPECT_EQ(DecodePicture(write(QStringLiteral("Cut.jpg"), whole.left(whole.size() * 2 / 3))).size(), QSize(256, 256));
+    EXPECT_TRUE(DecodePicture(write(QStringLiteral("Head.jpg"), whole.left(20))).isNull());
+    EXPECT_TRUE(DecodePicture(write(QStringLiteral("Text.jpg"), "no picture")).isNull());
+    EXPECT_TRUE(DecodePicture(dir.filePath(QStringLiteral("Gone.jpg"))).isNull());
+    // A header that names no size the reader accepts is not decoded at all.
+    decodes.clear();
+    EXPECT_TRUE(DecodePicture(write(QStringLiteral("Wide.bmp"), testsupport::BmpDeclaring(QSize(30000, 30000)))).isNull());
+    EXPECT_TRUE(seen().empty());
+
+    const QImage bmp = DecodePicture(write(QStringLiteral("Small.bmp"), testsupport::BmpDeclaring(QSize(4, 4))), QSize(2, 2));
+    EXPECT_EQ(bmp.size(), QSize(2, 2));
+    EXPECT_EQ(bmp.pixelColor(1, 1), QColor(Qt::green));
+}
+
+TEST(MemoryBudgetTest, HoldsWaitUntilTheirBytesFitAndAnOversizedOneRunsAlone) {
+    MemoryBudget budget(100);
+    std::atomic<int> inside{0}, most{0};
+    const auto work = [&](int64_t bytes) {
+        MemoryBudget::Hold hold(budget, bytes);
+        const int now = ++inside;
+        for (int seen = most.load(); now > seen && !most.compare_exchange_weak(seen, now);) {}
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        --inside;
+    };
+    const struct {
+        int64_t bytes;
+        int mostAtOnce;
+    } cases[] = {{40, 2}, {30, 3}, {100, 1}, {500, 1}, {0, 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        most = 0;
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 8; ++t) threads.emplace_back(work, c.bytes);
+        for (std::thread& t : threads) t.join();
+        EXPECT_LE(most.load(), c.mostAtOnce);
+        EXPECT_LE(budget.Peak(), budget.Total());
+    }
+}
+
+TEST(DecodeWorkingBytesTest, CountsThePixelsDecodedScaledAndAJpegsCoefficients) {
+    const struct {
+        QSize declared, decoded, handedOut;
+        bool jpeg;
+        int64_t bytes;
+    } cases[] = {
+        {QSize(400, 200), QSize(50, 25), QSize(40, 20), true, 4 * 1250 + 4 * 800 + 6 * 80000},
+        {QSize(400, 200), QSize(400, 200), QSize(400, 200), true, 4 * 80000 + 6 * 80000},
+        {QSize(400, 200), QSize(400, 200), QSize(40, 20), false, 4 * 80000 + 4 * 800},
+        {QSize(20000, 12500), QSize(20000, 12500), QSize(20000, 12500), false, 1'000'000'000},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DecodeWorkingBytes(c.declared, c.decoded, c.handedOut, c.jpeg), c.bytes);
+}
+
+// Eight pictures prefetched on several threads never hold more than the budget together.
+TEST_F(PictureDecodeTest, PrefetchedDecodesShareTheBudget) {
+    std::vector<std::pair<QString, QSize>> pictures;
+    for (int i = 0; i < 8; ++i)
+        pictures.emplace_back(write(QStringLiteral("P%1.jpg").arg(i), testsupport::PlainJpeg(400, 200)), QSize(40, 20));
+    const int64_t one = DecodeWorkingBytes(QSize(400, 200), QSize(50, 25), QSize(40, 20), true);
+    SetDecodeBudgetForTesting(2 * one);
+    PrefetchPictures(pictures);
+    EXPECT_EQ(seen().size(), 8u);
+    EXPECT_GE(DecodeBudget().Peak(), one);
+    EXPECT_LE(DecodeBudget().Peak(), 2 * one);
+    // Each load takes its prefetched picture without a decode of its own.
+    decodes.clear();
+    for (const auto& [path, size] : pictures) EXPECT_EQ(LoadPicture(path, size).size(), size);
+    EXPECT_TRUE(seen().empty());
+}
+
+} // namespace
