@@ -39,8 +39,9 @@ bool FileExists(const QString& path);
 bool FolderExists(const QString& path);
 // Each raises the platform's file errors when it fails: 53 a missing source, 58 an existing target of
 // Name, 75 a path that cannot be used (an existing folder for MkDir, a folder as copy target), 76 a
-// missing folder, 70 a copy that cannot be made (also a file copied onto itself). FileCopy replaces an
-// existing target only once the copy is complete.
+// missing folder, 70 a copy that cannot be made (also a file copied onto itself). FileCopy writes its
+// target through a SafeFile (safe_file.h, whose refusals and failures raise 75): it replaces an
+// existing target only once the copy is complete, and never writes through a link.
 void MkDir(const QString& path);
 void Kill(const QString& path);
 void FileCopy(const QString& from, const QString& to);

@@ -1,0 +1,69 @@
+#pragma once
+// The one way the editor writes a file into an album or data folder. The bytes go into a fresh
+// temporary file made beside the target (created exclusively, so a name planted there, a link among
+// them, is never opened), which is synced and then renamed over the target: the old file is replaced
+// whole or stays whole, and nothing is ever written through an existing link. A target that is a
+// symbolic link leading out of its folder is refused; a link that stays inside is replaced by the
+// file, its own target left alone.
+//
+// Several files that belong together (an album and its cover document) are each written and finished
+// before any of them is committed, so that a failure while writing leaves all of them old.
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace platform {
+
+// The steps of a safe write that can fail: making the temporary file, getting every byte of it onto
+// the disk, and renaming it over the target.
+enum class SafeFileStep { Create, Write, Rename };
+// For tests: a step for which fails(step, target) answers true fails as a full disk or a refused
+// rename would (target is the file-system path). Empty: none fails.
+void SetSafeFileFailureForTesting(std::function<bool(SafeFileStep step, const QString& target)> fails);
+
+class SafeFile {
+public:
+    // path in stored form; its letter case is matched against the folder as NativePath does.
+    explicit SafeFile(const QString& path);
+    // A temporary file that was not committed is removed.
+    ~SafeFile();
+    SafeFile(const SafeFile&) = delete;
+    SafeFile& operator=(const SafeFile&) = delete;
+
+    // Makes the temporary file beside the target; raises 75 when the target is refused or the file
+    // cannot be made. An existing target's permissions are kept.
+    void Open();
+    QFileDevice& Device() { return m_file; }
+    // Writes out what is buffered and syncs it: the temporary file then holds every byte on disk.
+    // Raises 75 (and removes the temporary file) when that fails.
+    void Finish();
+    // Finishes when not yet done, then renames the temporary file over the target. Raises 75 (and
+    // removes the temporary file) when that fails; the old target then stays as it was.
+    void Commit();
+    void Discard();
+
+    const QString& Target() const { return m_target; }
+
+private:
+    [[noreturn]] void Fail(const QString& what);
+    QString m_target;
+    QFile m_file;
+    bool m_finished = false;
+    bool m_committed = false;
+};
+
+// Writes to path (stored form) what fill puts into the device, through a SafeFile; fill answers
+// false when it could not write everything. Raises 75 on any failure, the old file left whole.
+void WriteFileSafely(const QString& path, const std::function<bool(QIODevice& device)>& fill);
+
+// Whether a file name is one that SafeFile (or a copy of an earlier version) gives its temporary
+// files; a run killed while writing leaves such files behind.
+bool IsLeftoverTemporaryName(const QString& fileName);
+// Removes from the folder (stored form) the files of such names and those named in alsoNamed (in
+// any letter case); a link among them is removed itself, never followed. Nothing else is touched.
+void RemoveLeftoverTemporaries(const QString& folder, const QStringList& alsoNamed = {});
+
+} // namespace platform
