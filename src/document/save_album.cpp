@@ -29,7 +29,7 @@ namespace {
 QString Text(const char* key) { return GetFromINI(QStringLiteral("frmVendaro"), QString::fromLatin1(key)); }
 
 void CopyIfExists(const QString& from, const QString& to) {
-    if (FileExists(from)) FileCopy(from, to);
+    if (FileExists(from)) KeepCopy(from, to);
 }
 
 // Writes the document into its temporary file whole, on disk.
@@ -58,7 +58,7 @@ void WriteAlbumFiles(const QString& path, const QString& coverPath, bool hadAlbu
     if (cover) {
         failed = coverPath;
         if (const ErrObject err = Try([&] { cover->Commit(); })) {
-            if (hadAlbum) FileCopy(path + QStringLiteral(".bak"), path);
+            if (hadAlbum) KeepCopy(path + QStringLiteral(".bak"), path);
             else Kill(path);
             Raise(err.Number, err.Description);
         }
@@ -114,7 +114,9 @@ bool SaveAlbum(const QString& path) {
         g.Step([&] { drafts = ListFiles(folder); });
         for (const QString& file : drafts) {
             if (!file.endsWith(QStringLiteral("_.bmp"), Qt::CaseInsensitive)) continue;
-            g.Step([&] { FileCopy(folder + file, folder + file.left(file.size() - 5) + QStringLiteral(".bmp")); });
+            g.Step([&] {
+                FileCopy(folder + file, folder + file.left(file.size() - 5) + QStringLiteral(".bmp"), Durability::Redrawable);
+            });
         }
     }
     // The page being edited is drawn anew from the document when it is next shown.

@@ -37,7 +37,8 @@ void SaveThumb(int16_t iPage) {
     if (!sAlbumsRoot.isEmpty() && !sAlbumName.isEmpty())
         g.Step([&] {
             const QString path = sAlbumsRoot + sAlbumName + u'\\' + PageBitmapFile(iPage);
-            platform::WriteFileSafely(path, [&](QIODevice& file) { return shot.save(&file, "BMP"); });
+            platform::WriteFileSafely(
+                path, [&](QIODevice& file) { return shot.save(&file, "BMP"); }, platform::Durability::Redrawable);
         });
     g.Step([&] { w.UnloadPage(iPage); });
     g.Step([&] { page.SetPicture(shot); });

@@ -153,7 +153,7 @@ void Kill(const QString& path) {
     if (!QFile::remove(p)) Raise(errPermissionDenied);
 }
 
-void FileCopy(const QString& from, const QString& to) {
+void FileCopy(const QString& from, const QString& to, Durability durability) {
     const QString src = NativePath(from);
     if (!QFileInfo(src).isFile()) Raise(errFileNotFound);
     const QString dst = NativePath(to);
@@ -169,7 +169,7 @@ void FileCopy(const QString& from, const QString& to) {
     // few large reads.
     QFile in(src);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) Raise(errPermissionDenied);
-    SafeFile out(dst);
+    SafeFile out(dst, durability);
     out.Open();
     QByteArray chunk(std::clamp<qint64>(in.size(), 1 << 16, 1 << 20), Qt::Uninitialized);
     qint64 n = 0;

@@ -10,6 +10,11 @@
 
 namespace platform {
 
+// Whether a written file is synced to the disk before it replaces the old one (safe_file.h). A page
+// bitmap, which the editor draws again from the documents, need not wait for the disk: an album's
+// build writes one per page.
+enum class Durability { Synced, Redrawable };
+
 // The file-system path for a stored path: "\" becomes "/", and a component that does not exist as
 // written is matched against the folder's entries without regard to case.
 QString NativePath(const QString& stored);
@@ -44,7 +49,7 @@ bool FolderExists(const QString& path);
 // existing target only once the copy is complete, and never writes through a link.
 void MkDir(const QString& path);
 void Kill(const QString& path);
-void FileCopy(const QString& from, const QString& to);
+void FileCopy(const QString& from, const QString& to, Durability durability = Durability::Synced);
 void Name(const QString& from, const QString& to);
 QDateTime FileDateTime(const QString& path);
 long long FileLen(const QString& path);

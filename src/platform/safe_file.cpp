@@ -61,7 +61,7 @@ bool SyncToDisk(QFile& file) {
 
 void SetSafeFileFailureForTesting(std::function<bool(SafeFileStep, const QString&)> fails) { failure() = std::move(fails); }
 
-SafeFile::SafeFile(const QString& path) : m_target(NativePath(path)) {}
+SafeFile::SafeFile(const QString& path, Durability durability) : m_target(NativePath(path)), m_durability(durability) {}
 
 SafeFile::~SafeFile() { Discard(); }
 
@@ -70,14 +70,19 @@ void SafeFile::Fail(const QString& what) {
     Raise(errPathFileAccess, what + QStringLiteral(": ") + m_target);
 }
 
-void SafeFile::Open() {
+QString SafeFile::CheckedStem() {
     const QFileInfo target(m_target);
     if (target.isSymLink() && !LinkStaysInFolder(target)) Fail(QStringLiteral("The file is a link that leads out of its folder"));
     if (target.isDir()) Fail(QStringLiteral("A folder stands where the file belongs"));
     const QString folder = target.absolutePath();
     if (InjectedFailure(SafeFileStep::Create, m_target) || !QFileInfo(folder).isDir())
         Fail(QStringLiteral("No temporary file can be made for"));
-    const QString stem = folder + QStringLiteral("/.") + target.fileName().left(kNameInTemporary) + kTemporaryMarker;
+    return folder + QStringLiteral("/.") + target.fileName().left(kNameInTemporary) + kTemporaryMarker;
+}
+
+void SafeFile::Open() {
+    const QString stem = CheckedStem();
+    const QFileInfo target(m_target);
     // Read and write for everyone as the user's mask allows, as any new file; or the permissions of
     // the file replaced.
     const auto permissions = target.exists() ? target.permissions()
@@ -97,11 +102,31 @@ void SafeFile::Open() {
     Fail(QStringLiteral("No temporary file can be made for"));
 }
 
+bool SafeFile::OpenAsSecondNameOf(const QString& source) {
+    const QString stem = CheckedStem();
+    const auto from = std::filesystem::path(QFile::encodeName(source).toStdString());
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const QString name = stem + RandomSuffix();
+        std::error_code ec;
+        // Like NewOnly, fails on any entry of that name.
+        std::filesystem::create_hard_link(from, QFile::encodeName(name).toStdString(), ec);
+        if (!ec) {
+            m_file.setFileName(name);
+            m_linked = true;
+            return true;
+        }
+        if (ec != std::errc::file_exists) return false;
+    }
+    return false;
+}
+
 void SafeFile::Finish() {
     if (m_finished) return;
-    if (!m_file.isOpen()) Fail(QStringLiteral("The file was not opened"));
-    if (InjectedFailure(SafeFileStep::Write, m_target) || !m_file.flush() || !SyncToDisk(m_file) ||
-        m_file.error() != QFileDevice::NoError)
+    if (!m_file.isOpen() && !m_linked) Fail(QStringLiteral("The file was not opened"));
+    // A second name of a file holds bytes that are on disk already.
+    if (InjectedFailure(SafeFileStep::Write, m_target) ||
+        (!m_linked && (!m_file.flush() || (m_durability == Durability::Synced && !SyncToDisk(m_file)) ||
+                       m_file.error() != QFileDevice::NoError)))
         Fail(QStringLiteral("The file could not be written whole"));
     m_finished = true;
 }
@@ -126,8 +151,25 @@ void SafeFile::Discard() {
     m_file.setFileName(QString());
 }
 
-void WriteFileSafely(const QString& path, const std::function<bool(QIODevice&)>& fill) {
-    SafeFile file(path);
+void KeepCopy(const QString& from, const QString& to) {
+    const QString source = NativePath(from);
+    if (!QFileInfo(source).isFile()) Raise(errFileNotFound);
+    SafeFile copy(to);
+    std::error_code ec;
+    if (QFileInfo::exists(copy.Target()) &&
+        std::filesystem::equivalent(QFile::encodeName(source).toStdString(), QFile::encodeName(copy.Target()).toStdString(), ec))
+        return; // a second name of the file already
+    // A link is copied for what it points to, as FileCopy reads it.
+    if (QFileInfo(source).isSymLink() || !copy.OpenAsSecondNameOf(source)) {
+        copy.Discard();
+        FileCopy(from, to);
+        return;
+    }
+    copy.Commit();
+}
+
+void WriteFileSafely(const QString& path, const std::function<bool(QIODevice&)>& fill, Durability durability) {
+    SafeFile file(path, durability);
     file.Open();
     if (!fill(file.Device())) Raise(errPathFileAccess, QStringLiteral("The file could not be written whole: ") + file.Target());
     file.Commit();

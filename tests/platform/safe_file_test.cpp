@@ -150,6 +150,32 @@ TEST_F(SafeFileTest, ACopyOntoALinkIsRefused) {
     EXPECT_EQ(Entries(folder), (QStringList{QStringLiteral("3.bmp"), QStringLiteral("3_.bmp")}));
 }
 
+// A kept copy is a second name of the file where that is possible: it keeps the old bytes when the
+// file is written again, a copy kept again leaves no name behind, and a link is copied for what it
+// points to.
+TEST_F(SafeFileTest, AKeptCopyKeepsTheOldBytes) {
+    Write(at(QStringLiteral("a.aml")), "first");
+    KeepCopy(at(QStringLiteral("a.aml")), at(QStringLiteral("a.aml.bak")));
+    KeepCopy(at(QStringLiteral("a.aml")), at(QStringLiteral("a.aml.bak"))); // the same file already
+    WriteThrough(at(QStringLiteral("a.aml")), "second");
+    EXPECT_EQ(Read(at(QStringLiteral("a.aml.bak"))), QByteArray("first"));
+    KeepCopy(at(QStringLiteral("a.aml")), at(QStringLiteral("a.aml.bak")));
+    EXPECT_EQ(Read(at(QStringLiteral("a.aml.bak"))), QByteArray("second"));
+    EXPECT_EQ(Entries(folder), (QStringList{QStringLiteral("a.aml"), QStringLiteral("a.aml.bak")}));
+
+    const QString precious = outside.filePath(QStringLiteral("precious"));
+    Write(precious, "precious");
+    ASSERT_TRUE(QFile::link(precious, at(QStringLiteral("b.aml"))));
+    KeepCopy(at(QStringLiteral("b.aml")), at(QStringLiteral("b.aml.bak")));
+    EXPECT_FALSE(QFileInfo(at(QStringLiteral("b.aml.bak"))).isSymLink());
+    EXPECT_EQ(Read(at(QStringLiteral("b.aml.bak"))), QByteArray("precious"));
+    // Refused as any write: onto a link out of the folder.
+    ASSERT_TRUE(QFile::link(precious, at(QStringLiteral("c.aml.bak"))));
+    EXPECT_EQ(Try([&] { KeepCopy(at(QStringLiteral("a.aml")), at(QStringLiteral("c.aml.bak"))); }).Number, errPathFileAccess);
+    EXPECT_EQ(Read(precious), QByteArray("precious"));
+    EXPECT_EQ(Try([&] { KeepCopy(at(QStringLiteral("none")), at(QStringLiteral("x"))); }).Number, errFileNotFound);
+}
+
 TEST(SafeFileNames, OnlyTheWritersOwnNamesCountAsLeftovers) {
     const struct {
         const char* name;
