@@ -156,7 +156,8 @@ void KeepCopy(const QString& from, const QString& to) {
     if (!QFileInfo(source).isFile()) Raise(errFileNotFound);
     SafeFile copy(to);
     std::error_code ec;
-    if (QFileInfo::exists(copy.Target()) &&
+    // (A link to the file is no copy of it: it would follow the file when that is replaced.)
+    if (QFileInfo::exists(copy.Target()) && !QFileInfo(copy.Target()).isSymLink() &&
         std::filesystem::equivalent(QFile::encodeName(source).toStdString(), QFile::encodeName(copy.Target()).toStdString(), ec))
         return; // a second name of the file already
     // A link is copied for what it points to, as FileCopy reads it.

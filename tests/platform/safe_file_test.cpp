@@ -174,6 +174,12 @@ TEST_F(SafeFileTest, AKeptCopyKeepsTheOldBytes) {
     EXPECT_EQ(Try([&] { KeepCopy(at(QStringLiteral("a.aml")), at(QStringLiteral("c.aml.bak"))); }).Number, errPathFileAccess);
     EXPECT_EQ(Read(precious), QByteArray("precious"));
     EXPECT_EQ(Try([&] { KeepCopy(at(QStringLiteral("none")), at(QStringLiteral("x"))); }).Number, errFileNotFound);
+    // A backup that is a link to the file itself would follow it: it becomes a copy.
+    ASSERT_TRUE(QFile::link(at(QStringLiteral("a.aml")), at(QStringLiteral("d.aml.bak"))));
+    KeepCopy(at(QStringLiteral("a.aml")), at(QStringLiteral("d.aml.bak")));
+    WriteThrough(at(QStringLiteral("a.aml")), "third");
+    EXPECT_FALSE(QFileInfo(at(QStringLiteral("d.aml.bak"))).isSymLink());
+    EXPECT_EQ(Read(at(QStringLiteral("d.aml.bak"))), QByteArray("second"));
 }
 
 TEST(SafeFileNames, OnlyTheWritersOwnNamesCountAsLeftovers) {
