@@ -9,18 +9,18 @@
 #include "document/album_state.h"
 #include "document/busy.h"
 #include "document/catalogue_hooks.h"
+#include "document/save_album.h"
 #include "document/undo_stack.h"
 #include "document/xml_access.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/safe_file.h"
 #include "platform/strings.h"
 
-#include <QFile>
 #include <QSet>
 #include <QStringList>
 
-#include <filesystem>
 #include <vector>
 
 namespace modGlobal {
@@ -29,8 +29,7 @@ using namespace platform;
 
 namespace {
 
-DocumentFiles g_realFiles;
-DocumentFiles* g_files = &g_realFiles;
+QString Text(const char* key) { return GetFromINI(QStringLiteral("frmVendaro"), QString::fromLatin1(key)); }
 
 bool IsPictureKind(std::string_view name) {
     return name == "PICTURE" || name == "FIXED_PICTURE" || name == "CLIPART";
@@ -39,30 +38,44 @@ bool IsTextKind(std::string_view name) {
     return name == "TEXT" || name == "FIXED_TEXT" || name == "MOVABLE_TEXT";
 }
 
+enum class Kind { Picture, Text, Other };
+Kind KindOf(const pugi::xml_node& frame) {
+    if (IsPictureKind(frame.name())) return Kind::Picture;
+    return IsTextKind(frame.name()) ? Kind::Text : Kind::Other;
+}
+
 // Puts a child of the root into its stored order in place: picture kinds first, bare of their own
-// children, then text kinds whole, each kind in its order; anything else goes. Calls found(file) for
-// every FILE of a picture kind that has a SOURCE.
+// children, then text kinds whole, each kind in its order. Elements of other names (written by a
+// newer version) are kept, each moving with the known element it follows; those before any known
+// one stay in front. Calls found(file) for every FILE of a picture kind that has a SOURCE.
 template <typename Found>
 void PutIntoStoredOrder(pugi::xml_node element, Found&& found) {
-    std::vector<pugi::xml_node> texts;
     bool ordered = true; // no picture after a text: the usual case once an album has been saved
+    bool textSeen = false;
     for (pugi::xml_node frame = element.first_child(); frame;) {
         const pugi::xml_node next = frame.next_sibling();
-        const bool kept = frame.type() == pugi::node_element;
-        if (kept && IsPictureKind(frame.name())) {
+        if (frame.type() != pugi::node_element) {
+            element.remove_child(frame);
+        } else if (const Kind kind = KindOf(frame); kind == Kind::Picture) {
             while (frame.first_child()) frame.remove_child(frame.first_child());
             const char* file = frame.attribute("FILE").value();
             if (*file && *frame.attribute("SOURCE").value()) found(file);
-            ordered = ordered && texts.empty();
-        } else if (kept && IsTextKind(frame.name())) {
-            texts.push_back(frame);
-        } else {
-            element.remove_child(frame);
+            ordered = ordered && !textSeen;
+        } else if (kind == Kind::Text) {
+            textSeen = true;
         }
         frame = next;
     }
-    if (!ordered)
-        for (const pugi::xml_node& text : texts) element.append_move(text);
+    if (ordered) return;
+    std::vector<pugi::xml_node> moved;
+    for (const Kind group : {Kind::Picture, Kind::Text}) {
+        bool inGroup = false;
+        for (pugi::xml_node frame = element.first_child(); frame; frame = frame.next_sibling()) {
+            if (const Kind kind = KindOf(frame); kind != Kind::Other) inGroup = kind == group;
+            if (inGroup) moved.push_back(frame);
+        }
+    }
+    for (const pugi::xml_node& frame : moved) element.append_move(frame);
 }
 
 constexpr unsigned kDocumentFormat = pugi::format_raw | pugi::format_no_declaration;
@@ -77,61 +90,7 @@ private:
     QByteArray& m_out;
 };
 
-// Writes a document into a file through a buffer of its own: a large album is never held whole in
-// memory a second time, and the serialiser's small pieces are written a few hundred kilobytes at a
-// time. Remembers a write that did not go in whole.
-class FileWriter final : public pugi::xml_writer {
-public:
-    explicit FileWriter(QFile& file) : m_file(file) { m_buffer.reserve(kCapacity); }
-    void write(const void* data, size_t size) override {
-        if (m_buffer.size() + static_cast<qsizetype>(size) > kCapacity) flush();
-        m_buffer.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
-    }
-    // Writes what is buffered; false when anything written so far failed.
-    bool flush() {
-        if (!m_failed && !m_buffer.isEmpty()) m_failed = m_file.write(m_buffer) != m_buffer.size();
-        m_buffer.resize(0);
-        return !m_failed;
-    }
-
-private:
-    static constexpr qsizetype kCapacity = 256 * 1024;
-    QFile& m_file;
-    QByteArray m_buffer;
-    bool m_failed = false;
-};
-
-// Writes what `fill` puts into the new file at path; false when any of it failed.
-template <typename Fill>
-bool WriteNewFile(const QString& path, Fill&& fill) {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) return false;
-    const bool whole = fill(f) && f.flush();
-    f.close();
-    return whole && f.error() == QFileDevice::NoError;
-}
-
 } // namespace
-
-bool DocumentFiles::Write(const QString& path, const XmlDocument& doc) {
-    return WriteNewFile(path, [&](QFile& f) {
-        FileWriter writer(f);
-        doc.doc().save(writer, "", kDocumentFormat, pugi::encoding_utf8);
-        return writer.flush();
-    });
-}
-
-bool DocumentFiles::WriteBytes(const QString& path, const QByteArray& bytes) {
-    return WriteNewFile(path, [&](QFile& f) { return f.write(bytes) == bytes.size(); });
-}
-
-bool DocumentFiles::Rename(const QString& from, const QString& to) {
-    std::error_code ec;
-    std::filesystem::rename(std::filesystem::path(from.toStdU16String()), std::filesystem::path(to.toStdU16String()), ec);
-    return !ec;
-}
-
-void SetDocumentFiles(DocumentFiles* files) { g_files = files ? files : &g_realFiles; }
 
 QByteArray DocumentBytes(const XmlDocument& doc) {
     QByteArray bytes;
@@ -140,22 +99,14 @@ QByteArray DocumentBytes(const XmlDocument& doc) {
     return bytes;
 }
 
-bool WriteDocumentFile(const XmlDocument& doc, const QString& path) {
-    if (!doc.HasRoot() || path.isEmpty()) return false;
-    const QString target = NativePath(path);
-    const QString temporary = target + QStringLiteral(".tmp");
-    if (g_files->Write(temporary, doc) && g_files->Rename(temporary, target)) return true;
-    QFile::remove(temporary);
-    return false;
-}
-
-bool SaveDocumentFile(const XmlDocument& doc, const QString& path) {
-    if (WriteDocumentFile(doc, path)) return true;
-    MsgBox(QStringLiteral("Error saving DOM to '") + path + QStringLiteral("'."), vbCritical, sBrandName);
-    return false;
-}
-
 bool IsOwnPictureFile(const QString& name) { return name.size() > 4 && IsDigit(name.left(name.size() - 4)); }
+
+QString FolderOf(const QString& path) {
+    const auto cut = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
+    return cut < 0 ? QString() : path.left(cut + 1);
+}
+
+QString FileNameOf(const QString& path) { return path.mid(FolderOf(path).size()); }
 
 QString CoverPathOf(const QString& albumPath) { return albumPath.left(albumPath.size() - 3) + QStringLiteral("cml"); }
 
@@ -236,6 +187,11 @@ bool LoadAlbum(const QString& path) {
     MainWindowLink* window = MainWindow();
     g.Step([] { Busy(); });
     bSaved = true;
+    // What a save killed half-way left behind: only the temporary names the editor writes.
+    g.Step([&] {
+        RemoveLeftoverTemporaries(FolderOf(path), {FileNameOf(path) + QStringLiteral(".tmp"),
+                                                   FileNameOf(CoverPathOf(path)) + QStringLiteral(".tmp")});
+    });
 
     if (!DOMLoad(domAlbum, path)) {
         g.Step([] { NotBusy(); });
@@ -247,9 +203,25 @@ bool LoadAlbum(const QString& path) {
         if (HasAttr(root, "LASTMAP") && window) window->SetFolderView(Attr(root, "LASTMAP"));
     });
     g.Step([] { CallSetAlbumSpecs(); });
-    if (bCoverDoc) g.Step([&] { DOMLoad(domCover, CoverPathOf(path)); });
+    // A missing cover document would leave the album unsavable: the user is told which file is
+    // missing and goes on with a fresh cover, held as a change until it is saved.
+    bool freshCover = false;
+    if (bCoverDoc) {
+        const QString coverPath = CoverPathOf(path);
+        if (g.Cond([&] { return FileExists(coverPath); })) {
+            g.Step([&] { DOMLoad(domCover, coverPath); });
+        } else {
+            freshCover = true;
+            g.Step([] { CallCreateCML(); });
+            g.Step([&] {
+                MsgBox(Text("CoverMissing1") + vbCrLf + coverPath + vbCrLf + vbCrLf + Text("CoverMissing2"), vbExclamation,
+                       sBrandName);
+            });
+        }
+    }
     g.Step([&] { CallUpdateCaption(path); });
     ShowAlbumOnFirstPage(g);
+    if (freshCover) g.Step([] { DOMChanged(); });
     g.Step([] { NotBusy(); });
     return true;
 }

@@ -1,11 +1,9 @@
 #pragma once
-// Moving an album between its folder and memory: writing a document file safely, counting the
-// album's own picture files, and opening and loading an album file. SaveAlbum itself and the changed
-// state are in save_album.h.
+// Moving an album between its folder and memory: counting the album's own picture files, and
+// opening and loading an album file. SaveAlbum itself and the changed state are in save_album.h.
 //
-// Every document write goes to a temporary file beside the target that is then renamed over it, so
-// the old file is either replaced whole or left whole. The two file steps go through DocumentFiles,
-// which tests replace to make a write or a rename fail.
+// Every file is written through the platform's SafeFile (platform/safe_file.h), whose failure seam
+// tests use to make any step of a save fail.
 
 #include "platform/errors.h"
 #include "platform/xml.h"
@@ -17,29 +15,8 @@
 
 namespace modGlobal {
 
-class DocumentFiles {
-public:
-    virtual ~DocumentFiles() = default;
-    // Writes the document as a new file (a file-system path), serialised straight into it; false when
-    // not every byte reached the disk.
-    virtual bool Write(const QString& path, const platform::XmlDocument& doc);
-    // Renames a file over another, replacing it; false when it did not happen.
-    virtual bool Rename(const QString& from, const QString& to);
-
-protected:
-    // Writes bytes as a new file, as Write does the document.
-    static bool WriteBytes(const QString& path, const QByteArray& bytes);
-};
-// nullptr puts the real file system back.
-void SetDocumentFiles(DocumentFiles* files);
-
 // The document as the editor writes it: UTF-8, no declaration, no indentation.
 QByteArray DocumentBytes(const platform::XmlDocument& doc);
-// Writes the document to the path (stored form) through a temporary file; false, with the old file
-// untouched and no temporary file left, when any step fails. Shows nothing.
-bool WriteDocumentFile(const platform::XmlDocument& doc, const QString& path);
-// The same, and on failure the critical box "Error saving DOM to '<path>'.".
-bool SaveDocumentFile(const platform::XmlDocument& doc, const QString& path);
 
 // A name of digits with a four-character extension ("12.jpg"): the backgrounds the user adds and
 // the album's own files are named so.
@@ -48,7 +25,7 @@ bool IsOwnPictureFile(const QString& name);
 // Distinct own picture files of the document (own backgrounds of the root and its children, the
 // FILE of frames that have a SOURCE). Puts every child of the root into stored order in place: its
 // picture kinds (PICTURE, FIXED_PICTURE, CLIPART) first without children of their own, then its text
-// kinds, other children dropped.
+// kinds; elements of other names stay, each after the known element it followed.
 int16_t CntFigsInDom(platform::XmlDocument& doc);
 // Pairs of an album-root child and a cover-root child with the same own background.
 int16_t CntDblFigsInDoms(const platform::XmlDocument& album, const platform::XmlDocument& cover);
@@ -58,11 +35,17 @@ int16_t CntDblFigsInDoms(const platform::XmlDocument& album, const platform::Xml
 void OpenAlbum();
 // Reads the album file into domAlbum (and domCover) and sets the editor up for it. sAlbumsRoot and
 // sAlbumName are the caller's. False when the album document could not be read (shown to the user).
+// Temporary files that a killed save left in the album folder are removed first. A missing cover
+// document is named to the user and replaced by a fresh one, so that the album can be saved.
 bool LoadAlbum(const QString& path);
 
 // Shows the open album in the editor on page 1 with an empty undo stack (after loading or creating
 // it); failing steps are reported under the caller's location.
 void ShowAlbumOnFirstPage(platform::Guard& g);
+
+// The folder part of a path with its final separator ("" for a bare name), and the name after it.
+QString FolderOf(const QString& path);
+QString FileNameOf(const QString& path);
 
 // The cover document's path beside an album path: "cml" in place of the last three characters.
 QString CoverPathOf(const QString& albumPath);

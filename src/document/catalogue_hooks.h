@@ -15,6 +15,7 @@ struct CatalogueHooks {
     std::function<void()> SetAlbumSpecs;                  // the product values derived from them
     std::function<void(const QString& path)> UpdateCaption;
     std::function<bool(const QString& name)> CreateAlbumFolder;
+    std::function<void()> CreateCML; // a fresh cover document for the open album's cover
 };
 
 inline CatalogueHooks& Catalogue() {
@@ -25,6 +26,7 @@ inline CatalogueHooks& Catalogue() {
 inline void CallGetAlbumInitialVars() { if (Catalogue().GetAlbumInitialVars) Catalogue().GetAlbumInitialVars(); }
 inline void CallSetAlbumSpecs() { if (Catalogue().SetAlbumSpecs) Catalogue().SetAlbumSpecs(); }
 inline void CallUpdateCaption(const QString& path) { if (Catalogue().UpdateCaption) Catalogue().UpdateCaption(path); }
+inline void CallCreateCML() { if (Catalogue().CreateCML) Catalogue().CreateCML(); }
 inline bool CallCreateAlbumFolder(const QString& name) {
     return Catalogue().CreateAlbumFolder ? Catalogue().CreateAlbumFolder(name) : false;
 }

@@ -1,5 +1,6 @@
 #include "document/save_album.h"
 
+#include "app/edition.h"
 #include "app/loaded_texts.h"
 #include "app/main_window_link.h"
 #include "app/ui_texts.h"
@@ -7,12 +8,17 @@
 #include "document/album_io.h"
 #include "document/album_state.h"
 #include "document/busy.h"
+#include "document/xml_access.h"
+#include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/safe_file.h"
 #include "platform/strings.h"
 #include "platform/xml.h"
 
 #include <QStringList>
+
+#include <optional>
 
 namespace modGlobal {
 
@@ -20,13 +26,44 @@ using namespace platform;
 
 namespace {
 
-QString FolderOf(const QString& path) {
-    const auto cut = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
-    return cut < 0 ? QString() : path.left(cut + 1);
-}
+QString Text(const char* key) { return GetFromINI(QStringLiteral("frmVendaro"), QString::fromLatin1(key)); }
 
 void CopyIfExists(const QString& from, const QString& to) {
-    if (FileExists(from)) FileCopy(from, to);
+    if (FileExists(from)) KeepCopy(from, to);
+}
+
+// Writes the document into its temporary file whole, on disk.
+void Prepare(SafeFile& file, const XmlDocument& doc) {
+    Require(doc.documentElement());
+    file.Open();
+    if (!doc.WriteTo(file.Device())) Raise(errPathFileAccess, QStringLiteral("The file could not be written whole: ") + file.Target());
+    file.Finish();
+}
+
+// Writes domAlbum to path and, for an album with a cover document, domCover to coverPath as one
+// pair: both temporary files are whole before either is renamed, and a failed rename of the cover
+// puts the album file back as it was (from its backup; none when there was no album file). failed
+// names the document whose file could not be written; raises on failure.
+void WriteAlbumFiles(const QString& path, const QString& coverPath, bool hadAlbum, QString& failed) {
+    failed = path;
+    SafeFile album(path);
+    Prepare(album, domAlbum);
+    std::optional<SafeFile> cover;
+    if (bCoverDoc) {
+        failed = coverPath;
+        Prepare(cover.emplace(coverPath), domCover);
+    }
+    failed = path;
+    album.Commit();
+    if (cover) {
+        failed = coverPath;
+        if (const ErrObject err = Try([&] { cover->Commit(); })) {
+            if (hadAlbum) KeepCopy(path + QStringLiteral(".bak"), path);
+            else Kill(path);
+            Raise(err.Number, err.Description);
+        }
+    }
+    failed.clear();
 }
 
 } // namespace
@@ -53,17 +90,17 @@ bool SaveAlbum(const QString& path) {
     g.Step([] { SetAttr(Require(domAlbum.documentElement()), "LANG", sLanguage); });
 
     // Backups of the files as they were; the cover document's also when the album has none any more.
-    g.Step([&] { CopyIfExists(path, path + QStringLiteral(".bak")); });
-    g.Step([&] { CopyIfExists(coverPath, coverPath + QStringLiteral(".bak")); });
+    // An old file whose backup could not be made is not replaced: the user is told, nothing is written.
+    const bool hadAlbum = g.Value(true, [&] { return FileExists(path); });
+    const bool backedUp = g.Step([&] { CopyIfExists(path, path + QStringLiteral(".bak")); }) &&
+                          g.Step([&] { CopyIfExists(coverPath, coverPath + QStringLiteral(".bak")); });
+    if (!backedUp) g.Step([&] { MsgBox(Text("SaveBackup") + vbCrLf + path, vbCritical, sBrandName); });
 
-    // A failed write has been shown to the user; it is also reported, and the album stays changed. A
-    // cover document that is not written fails the save as much as the album document.
-    bool saved = g.Step([&] {
-        if (!SaveDocumentFile(domAlbum, path)) Raise(errPathFileAccess);
-    });
-    if (saved && bCoverDoc) saved = g.Step([&] {
-        if (!SaveDocumentFile(domCover, coverPath)) Raise(errPathFileAccess);
-    });
+    // A failed write is reported and shown to the user, and the album stays changed. A cover document
+    // that is not written fails the save as much as the album document.
+    QString failed;
+    const bool saved = backedUp && g.Step([&] { WriteAlbumFiles(path, coverPath, hadAlbum, failed); });
+    if (backedUp && !saved) g.Step([&] { MsgBox(DOMSaveErrorMessage(failed), vbCritical, sBrandName); });
     if (saved)
         DOMSaved();
     else
@@ -77,7 +114,9 @@ bool SaveAlbum(const QString& path) {
         g.Step([&] { drafts = ListFiles(folder); });
         for (const QString& file : drafts) {
             if (!file.endsWith(QStringLiteral("_.bmp"), Qt::CaseInsensitive)) continue;
-            g.Step([&] { FileCopy(folder + file, folder + file.left(file.size() - 5) + QStringLiteral(".bmp")); });
+            g.Step([&] {
+                FileCopy(folder + file, folder + file.left(file.size() - 5) + QStringLiteral(".bmp"), Durability::Redrawable);
+            });
         }
     }
     // The page being edited is drawn anew from the document when it is next shown.

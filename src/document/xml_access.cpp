@@ -50,9 +50,11 @@ bool DOMLoad(XmlDocument& doc, const QString& path) {
     return false;
 }
 
+QString DOMSaveErrorMessage(const QString& path) { return QStringLiteral("Error saving DOM to '") + path + QStringLiteral("'."); }
+
 bool DOMSave(const XmlDocument& doc, const QString& path) {
-    if (Ignore([&] { doc.Save(path); })) return true;
-    Ignore([&] { MsgBox(QStringLiteral("Error saving DOM to '") + path + QStringLiteral("'."), vbCritical, sBrandName); });
+    if (Step(QStringLiteral("modGlobal:DOMSave"), [&] { doc.Save(path); })) return true;
+    Ignore([&] { MsgBox(DOMSaveErrorMessage(path), vbCritical, sBrandName); });
     return false;
 }
 

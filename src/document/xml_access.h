@@ -19,10 +19,12 @@ namespace modGlobal {
 // critical box titled with the brand name gives the parser's details, and the answer is false.
 bool DOMLoad(platform::XmlDocument& doc, const QString& path);
 
-// Writes the document to the path, replacing the file there through a temporary file. True when it
-// was written; otherwise a critical box "Error saving DOM to '<path>'." and false (not reported to
-// the common error handler).
+// Writes the document to the path, replacing the file there through a SafeFile. True when it was
+// written; otherwise the failure is reported ("modGlobal:DOMSave"), a critical box
+// DOMSaveErrorMessage(path) is shown, and the answer is false.
 bool DOMSave(const platform::XmlDocument& doc, const QString& path);
+// "Error saving DOM to '<path>'."
+QString DOMSaveErrorMessage(const QString& path);
 
 // The attribute of the frame behind a control index (1-based) of a PICTURE, FIXED_PICTURE, TEXT or
 // FIXED_TEXT control array: on the page of that index, or on the cover part when the main window

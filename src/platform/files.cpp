@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include "platform/errors.h"
+#include "platform/safe_file.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -10,10 +11,8 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
 #include <algorithm>
-#include <filesystem>
 #include <mutex>
 
 namespace platform {
@@ -154,7 +153,7 @@ void Kill(const QString& path) {
     if (!QFile::remove(p)) Raise(errPermissionDenied);
 }
 
-void FileCopy(const QString& from, const QString& to) {
+void FileCopy(const QString& from, const QString& to, Durability durability) {
     const QString src = NativePath(from);
     if (!QFileInfo(src).isFile()) Raise(errFileNotFound);
     const QString dst = NativePath(to);
@@ -164,29 +163,23 @@ void FileCopy(const QString& from, const QString& to) {
     // Copying a file onto itself would delete it before reading it.
     if (dstInfo.exists() && QFileInfo(src).canonicalFilePath() == dstInfo.canonicalFilePath())
         Raise(errPermissionDenied);
-    // Copy beside the target, then replace it: a failed copy leaves the old target as it was. The copy
-    // keeps the source's modification time, as the platform's copy does.
-    // One buffer of 64 kB to 1 MB serves every read: an album's backup is a few large reads.
+    // Copied through a SafeFile: a failed copy leaves the old target as it was, and a link standing at
+    // the target is never written through. The copy keeps the source's modification time, as the
+    // platform's copy does. One buffer of 64 kB to 1 MB serves every read: an album's backup is a
+    // few large reads.
     QFile in(src);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) Raise(errPermissionDenied);
-    QTemporaryFile out(dstInfo.absolutePath() + QStringLiteral("/.copy-XXXXXX"));
-    if (!out.open()) Raise(errPermissionDenied);
+    SafeFile out(dst, durability);
+    out.Open();
     QByteArray chunk(std::clamp<qint64>(in.size(), 1 << 16, 1 << 20), Qt::Uninitialized);
     qint64 n = 0;
     while ((n = in.read(chunk.data(), chunk.size())) > 0)
-        if (out.write(chunk.constData(), n) != n) Raise(errPermissionDenied);
-    if (n < 0 || in.error() != QFileDevice::NoError || !out.flush()) Raise(errPermissionDenied);
-    out.setPermissions(in.permissions());
-    out.setFileTime(QFileInfo(src).lastModified(), QFileDevice::FileModificationTime);
-    out.setAutoRemove(false);
-    out.close();
-    const QString temp = out.fileName();
-    std::error_code ec;
-    std::filesystem::rename(QFile::encodeName(temp).toStdString(), QFile::encodeName(dst).toStdString(), ec);
-    if (ec) {
-        QFile::remove(temp);
-        Raise(errPermissionDenied);
-    }
+        if (out.Device().write(chunk.constData(), n) != n) Raise(errPermissionDenied);
+    if (n < 0 || in.error() != QFileDevice::NoError) Raise(errPermissionDenied);
+    out.Finish();
+    out.Device().setPermissions(in.permissions());
+    out.Device().setFileTime(QFileInfo(src).lastModified(), QFileDevice::FileModificationTime);
+    out.Commit();
 }
 
 void Name(const QString& from, const QString& to) {

@@ -10,6 +10,11 @@
 
 namespace platform {
 
+// Whether a written file is synced to the disk before it replaces the old one (safe_file.h). A page
+// bitmap, which the editor draws again from the documents, need not wait for the disk: an album's
+// build writes one per page.
+enum class Durability { Synced, Redrawable };
+
 // The file-system path for a stored path: "\" becomes "/", and a component that does not exist as
 // written is matched against the folder's entries without regard to case.
 QString NativePath(const QString& stored);
@@ -39,11 +44,12 @@ bool FileExists(const QString& path);
 bool FolderExists(const QString& path);
 // Each raises the platform's file errors when it fails: 53 a missing source, 58 an existing target of
 // Name, 75 a path that cannot be used (an existing folder for MkDir, a folder as copy target), 76 a
-// missing folder, 70 a copy that cannot be made (also a file copied onto itself). FileCopy replaces an
-// existing target only once the copy is complete.
+// missing folder, 70 a copy that cannot be made (also a file copied onto itself). FileCopy writes its
+// target through a SafeFile (safe_file.h, whose refusals and failures raise 75): it replaces an
+// existing target only once the copy is complete, and never writes through a link.
 void MkDir(const QString& path);
 void Kill(const QString& path);
-void FileCopy(const QString& from, const QString& to);
+void FileCopy(const QString& from, const QString& to, Durability durability = Durability::Synced);
 void Name(const QString& from, const QString& to);
 QDateTime FileDateTime(const QString& path);
 long long FileLen(const QString& path);

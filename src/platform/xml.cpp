@@ -2,10 +2,10 @@
 
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/safe_file.h"
 #include "platform/strings.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -146,23 +146,39 @@ bool XmlDocument::Load(const QString& path) {
 }
 
 namespace {
-std::function<bool(const QString&)>& saveFailure() {
-    static std::function<bool(const QString&)> fails;
-    return fails;
-}
+// Writes a document into a device through a buffer of its own: a large album is never held whole in
+// memory a second time, and the serialiser's small pieces are written a few hundred kilobytes at a
+// time. Remembers a write that did not go in whole.
+class DeviceWriter final : public pugi::xml_writer {
+public:
+    explicit DeviceWriter(QIODevice& device) : m_device(device) { m_buffer.reserve(kCapacity); }
+    void write(const void* data, size_t size) override {
+        if (m_buffer.size() + static_cast<qsizetype>(size) > kCapacity) flush();
+        m_buffer.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
+    }
+    // Writes what is buffered; false when anything written so far failed.
+    bool flush() {
+        if (!m_failed && !m_buffer.isEmpty()) m_failed = m_device.write(m_buffer) != m_buffer.size();
+        m_buffer.resize(0);
+        return !m_failed;
+    }
+
+private:
+    static constexpr qsizetype kCapacity = 256 * 1024;
+    QIODevice& m_device;
+    QByteArray m_buffer;
+    bool m_failed = false;
+};
 } // namespace
 
-void SetSaveFailureForTesting(std::function<bool(const QString& path)> fails) { saveFailure() = std::move(fails); }
+bool XmlDocument::WriteTo(QIODevice& device) const {
+    DeviceWriter writer(device);
+    m_doc.save(writer, "", kFormat, pugi::encoding_utf8);
+    return writer.flush();
+}
 
 void XmlDocument::Save(const QString& path) const {
-    if (saveFailure() && saveFailure()(path)) Raise(errPathFileAccess);
-    std::ostringstream out;
-    m_doc.save(out, "", kFormat, pugi::encoding_utf8);
-    const std::string data = out.str();
-    QSaveFile f(NativePath(path));
-    if (!f.open(QIODevice::WriteOnly)) Raise(errPathFileAccess);
-    if (f.write(data.data(), static_cast<qint64>(data.size())) != static_cast<qint64>(data.size()) || !f.commit())
-        Raise(errPathFileAccess);
+    WriteFileSafely(path, [this](QIODevice& device) { return WriteTo(device); });
 }
 
 QString XmlDocument::xml() const {

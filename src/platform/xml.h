@@ -3,6 +3,7 @@
 // UTF-8, no declaration, no indentation, attributes in insertion order. External entities are never
 // resolved (a document type declaration is skipped).
 
+#include <QIODevice>
 #include <QString>
 
 #include <functional>
@@ -30,17 +31,16 @@ struct XmlParseError {
     QString reason;
 };
 
-// For tests: a save to a path the predicate accepts fails as a full disk would (75); none by default.
-void SetSaveFailureForTesting(std::function<bool(const QString& path)> fails);
-
 class XmlDocument {
 public:
     // Parses text; on failure the document is empty and parseError() tells why. A document nested
     // deeper than kMaxXmlNesting fails as a parse error would.
     bool LoadXML(const QString& text);
     bool Load(const QString& path);
-    // Writes the document through a temporary file renamed over the target; raises 75 on failure.
+    // Writes the document through a SafeFile (safe_file.h); raises 75 on failure, the old file whole.
     void Save(const QString& path) const;
+    // Serialises the document into the device as it goes; false when not every byte went in.
+    bool WriteTo(QIODevice& device) const;
     QString xml() const;
 
     const XmlParseError& parseError() const { return m_error; }

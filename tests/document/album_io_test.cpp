@@ -1,6 +1,8 @@
 #include "document/album_io.h"
 
 #include "app/edition.h"
+#include "app/loaded_texts.h"
+#include "app/ui_texts.h"
 #include "app/settings_state.h"
 #include "catalogue/album_spec.h"
 #include "document/album_state.h"
@@ -16,6 +18,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -24,6 +27,12 @@ namespace {
 using namespace modGlobal;
 using platform::Attr;
 using testsupport::Dialogs;
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(bytes);
+}
 
 // The fixture albums copied into a temporary albums root; the catalogue's routines replaced by
 // recorders; the program folder's texts.
@@ -155,11 +164,51 @@ TEST_F(AlbumIoTest, AHostileAlbumIsRefusedWithABoundedMessage) {
     }
 }
 
-TEST_F(AlbumIoTest, ACoverDocumentThatCannotBeReadDoesNotStopTheLoad) {
+// A photo cover's missing document is named to the user, who goes on with a fresh cover that the
+// album holds as an unsaved change.
+TEST_F(AlbumIoTest, AMissingCoverDocumentIsNamedAndReplacedByAFreshOne) {
+    Catalogue().CreateCML = [this] {
+        hooks << QStringLiteral("CreateCML");
+        domCover.ResetWithRoot("COVER");
+    };
+    sChanged = QStringLiteral("*");
     QFile::remove(album("Trip/Trip.cml"));
     ASSERT_TRUE(LoadAlbum(album("Trip/Trip.aml")));
-    EXPECT_EQ(Dialogs().shown.size(), 1);
+    ASSERT_EQ(Dialogs().shown.size(), 1);
+    const QString prompt = Dialogs().shown[0].prompt;
+    EXPECT_TRUE(prompt.contains(album("Trip/Trip.cml"))) << prompt.toStdString();
+    EXPECT_TRUE(prompt.startsWith(GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("CoverMissing1"))));
+    EXPECT_TRUE(prompt.endsWith(GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("CoverMissing2"))));
+    EXPECT_EQ(platform::MsgBoxIcon(Dialogs().shown[0].style), platform::vbExclamation);
+    EXPECT_TRUE(hooks.contains(QStringLiteral("CreateCML")));
+    EXPECT_TRUE(domCover.HasRoot());
     EXPECT_TRUE(window.window.calls.contains(QStringLiteral("CreatePageThumbs")));
+    EXPECT_FALSE(bSaved);
+    EXPECT_TRUE(errors.isEmpty()) << "a missing file of the user's is no fault of the program";
+    sChanged.clear();
+}
+
+// What a killed save left in the album folder goes when the album is opened; files of other names,
+// and what a link among the leftovers points to, stay.
+TEST_F(AlbumIoTest, OpeningRemovesTheTemporaryFilesOfAKilledSave) {
+    QTemporaryDir outside;
+    const QString kept = outside.filePath(QStringLiteral("kept.txt"));
+    WriteFile(kept, "kept");
+    const QStringList leftovers = {".Trip.aml.saving-Ab3dE9", ".Trip.cml.saving-zzzzzz", ".copy-QwErTy", "Trip.aml.tmp",
+                                   "Trip.cml.tmp"};
+    const QStringList others = {"Trip.aml.backup", ".copy-toolong", "1_.bmp", "Trip.aml.tmp.txt", "Other.aml.tmp",
+                                ".Trip.aml.saving-short", "notes.tmp"};
+    for (const QString& name : leftovers + others) WriteFile(album("Trip/") + name, "x");
+    QFile::remove(album("Trip/Trip.cml.tmp"));
+    ASSERT_TRUE(QFile::link(kept, album("Trip/Trip.cml.tmp")));
+
+    ASSERT_TRUE(LoadAlbum(album("Trip/Trip.aml")));
+
+    for (const QString& name : leftovers) EXPECT_FALSE(QFileInfo(album("Trip/") + name).isSymLink() || QFile::exists(album("Trip/") + name)) << name.toStdString();
+    for (const QString& name : others) EXPECT_TRUE(QFile::exists(album("Trip/") + name)) << name.toStdString();
+    EXPECT_TRUE(QFile::exists(album("Trip/Trip.aml")));
+    EXPECT_TRUE(QFile::exists(album("Trip/Trip.cml")));
+    EXPECT_EQ(platform::ReadFileBytes(kept), QByteArray("kept"));
 }
 
 TEST_F(AlbumIoTest, OpeningTakesTheFolderAboveTheAlbumFolderAsAlbumsRoot) {
@@ -215,15 +264,32 @@ TEST(OwnPictureFile, IsANameOfDigitsWithAnExtension) {
     for (const auto& [name, own] : cases) EXPECT_EQ(IsOwnPictureFile(QString::fromLatin1(name)), own) << name;
 }
 
-TEST(CntFigsInDom, PutsPicturesBelowTextsAndDropsOtherChildren) {
-    platform::XmlDocument doc;
-    ASSERT_TRUE(doc.LoadXML(QStringLiteral(
-        R"(<ALBUM><PAGE NR="1" BACKGROUND="3.jpg"><TEXT A="t1">one<B/></TEXT><PICTURE FILE="_1.jpg" SOURCE="s"><X/></PICTURE>)"
-        R"(<NOTE/><CLIPART FILE="a\b.gif"/>text<TEXT A="t2"/><FIXED_PICTURE FILE="_2.jpg"/></PAGE><PAGE NR="2"/></ALBUM>)")));
-    EXPECT_EQ(CntFigsInDom(doc), 2); // 3.jpg and _1.jpg
-    EXPECT_EQ(doc.xml(), QStringLiteral(
-        R"(<ALBUM><PAGE NR="1" BACKGROUND="3.jpg"><PICTURE FILE="_1.jpg" SOURCE="s"/><CLIPART FILE="a\b.gif"/>)"
-        R"(<FIXED_PICTURE FILE="_2.jpg"/><TEXT A="t1">one<B/></TEXT><TEXT A="t2"/></PAGE><PAGE NR="2"/></ALBUM>)"));
+// Pictures go before texts; elements of other names move with the frame before them and keep
+// their own children; bare text between frames goes.
+TEST(CntFigsInDom, PutsPicturesBeforeTextsAndKeepsOtherElements) {
+    struct Case {
+        const char* what;
+        const char* page;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"a picture after a text", R"(<TEXT A="t1">one<B/></TEXT><PICTURE FILE="_1.jpg" SOURCE="s"><X/></PICTURE><CLIPART/>)",
+         R"(<PICTURE FILE="_1.jpg" SOURCE="s"/><CLIPART/><TEXT A="t1">one<B/></TEXT>)"},
+        {"other elements with the frame they follow",
+         R"(<NEW1><C/></NEW1><TEXT A="t1"/><NEW2/><PICTURE/><NEW3/>text<TEXT A="t2"/><FIXED_PICTURE/><NEW4/>)",
+         R"(<NEW1><C/></NEW1><PICTURE/><NEW3/><FIXED_PICTURE/><NEW4/><TEXT A="t1"/><NEW2/><TEXT A="t2"/>)"},
+        {"already in order", R"(<NEW1/><PICTURE/><NEW2/>text<TEXT/><NEW3/>)", R"(<NEW1/><PICTURE/><NEW2/><TEXT/><NEW3/>)"},
+        {"nothing known", R"(<NEW1/><NEW2 A="1"/>)", R"(<NEW1/><NEW2 A="1"/>)"},
+    };
+    for (const Case& c : cases) {
+        platform::XmlDocument doc;
+        ASSERT_TRUE(doc.LoadXML(QStringLiteral("<ALBUM><PAGE>%1</PAGE></ALBUM>").arg(QString::fromUtf8(c.page)))) << c.what;
+        CntFigsInDom(doc);
+        EXPECT_EQ(doc.xml(), QStringLiteral("<ALBUM><PAGE>%1</PAGE></ALBUM>").arg(QString::fromUtf8(c.stored))) << c.what;
+    }
+}
+
+TEST(CntFigsInDom, CountsNothingInAnEmptyDocument) {
     platform::XmlDocument empty;
     EXPECT_EQ(CntFigsInDom(empty), 0);
 }
@@ -261,21 +327,22 @@ TEST(CntFigsInDom, CountsEachFileOnceAcrossPagesAndKinds) {
     }
 }
 
-// The real file steps: the document is written whole, and a disk that takes nothing is no success.
-TEST(DocumentFilesTest, WritesTheDocumentsBytesAndReportsAFullDisk) {
+// A saved document holds exactly the bytes the editor writes, also where the serialiser's pieces
+// fill its buffer several times over.
+TEST(DocumentBytesTest, ASavedDocumentHoldsTheEditorsBytes) {
     QTemporaryDir dir;
     platform::XmlDocument doc;
     QString text = QStringLiteral("<ALBUM LANG=\"de\">");
-    for (int p = 1; p <= 400; ++p) text += QStringLiteral("<PAGE NR=\"%1\"><TEXT>Grüße &amp; €</TEXT></PAGE>").arg(p);
+    for (int p = 1; p <= 20000; ++p) text += QStringLiteral("<PAGE NR=\"%1\"><TEXT>Grüße &amp; €</TEXT></PAGE>").arg(p);
     ASSERT_TRUE(doc.LoadXML(text + QStringLiteral("</ALBUM>")));
-    DocumentFiles files;
     const QString path = dir.filePath(QStringLiteral("a.aml"));
-    ASSERT_TRUE(files.Write(path, doc));
+    doc.Save(path);
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), DocumentBytes(doc));
-    if (!QFile::exists(QStringLiteral("/dev/full"))) GTEST_SKIP() << "no full device here";
-    EXPECT_FALSE(files.Write(QStringLiteral("/dev/full"), doc));
+    const QByteArray bytes = written.readAll();
+    EXPECT_GT(bytes.size(), 1024 * 1024);
+    EXPECT_EQ(bytes, DocumentBytes(doc));
+    EXPECT_TRUE(bytes.startsWith("<ALBUM LANG=\"de\"><PAGE NR=\"1\">"));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/xml.h"
+#include "support/failing_writes.h"
 #include "support/recording_dialogs.h"
 #include "support/recording_main_window.h"
 
@@ -20,7 +21,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
+
+using testsupport::FailingWrites;
 
 using namespace modGlobal;
 using platform::Attr;
@@ -36,12 +41,6 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
     f.write(bytes);
 }
-
-// A rename that always fails: every document write fails.
-class NoRename : public DocumentFiles {
-public:
-    bool Rename(const QString&, const QString&) override { return false; }
-};
 
 // The album "Trip" open with an unsaved change, in a temporary albums root; the catalogue's folder
 // check and caption stood in for by small ones.
@@ -79,7 +78,6 @@ protected:
         });
     }
     void TearDown() override {
-        SetDocumentFiles(nullptr);
         Catalogue() = saved;
         platform::SetErrorHandler({});
         platform::SetAppPath({});
@@ -128,8 +126,8 @@ TEST_F(FileCommandsTest, TheSaveQuestionDecidesWhetherTheCommandGoesOn) {
         window.window.calls.clear();
         QFile::remove(file(QStringLiteral("Trip/Trip.aml")));
         bSaved = c.saved;
-        NoRename failing;
-        if (c.failingSave) SetDocumentFiles(&failing);
+        std::optional<FailingWrites> failing;
+        if (c.failingSave) failing.emplace(FailingWrites::DocumentRenames());
         if (c.answer) Dialogs().msgBoxAnswers = {c.answer};
 
         mnuNew_Click();
@@ -253,8 +251,7 @@ TEST_F(FileCommandsTest, SaveAsThatCannotCopyAPictureKeepsTheOldName) {
 }
 
 TEST_F(FileCommandsTest, SaveAsWhoseSaveFailsKeepsTheOldNameUnsaved) {
-    NoRename failing;
-    SetDocumentFiles(&failing);
+    FailingWrites failing(FailingWrites::DocumentRenames());
     Dialogs().textAnswers = {QStringLiteral("New")};
     mnuSaveAs_Click();
     EXPECT_EQ(sAlbumName, QStringLiteral("Trip"));
@@ -288,8 +285,7 @@ TEST_F(FileCommandsTest, OrderingRefusesAnOrderedSampleAndSavesFirst) {
         }
     }
     // An album that cannot be saved is not ordered.
-    NoRename failing;
-    SetDocumentFiles(&failing);
+    FailingWrites failing(FailingWrites::DocumentRenames());
     bSaved = false;
     window.window.calls.clear();
     mnuSubOrder_Click(0);

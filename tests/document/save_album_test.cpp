@@ -7,12 +7,16 @@
 #include "document/album_state.h"
 #include "document/busy.h"
 #include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/strings.h"
 #include "platform/xml.h"
+#include "support/failing_writes.h"
 #include "support/recording_dialogs.h"
 #include "support/recording_main_window.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -53,7 +57,7 @@ protected:
         testsupport::Dialogs().Reset();
     }
     void TearDown() override {
-        SetDocumentFiles(nullptr);
+        platform::SetAppPath({});
         testsupport::Dialogs().Reset();
         iCurPage = 0;
         platform::SetErrorHandler({});
@@ -191,67 +195,165 @@ TEST_F(SaveAlbumTest, FromThePageViewTheCurrentPagesCommittedBitmapGoes) {
     }
 }
 
-// File steps that fail on request: a write that stops half-way (a full disk) or a rename that fails.
-class FailingFiles : public DocumentFiles {
-public:
-    QString failOn;        // the file name whose temporary file fails
-    bool diskFull = false; // else the rename fails
-    QStringList temporaries;
-    bool Write(const QString& path, const platform::XmlDocument& doc) override {
-        temporaries << path;
-        if (!path.contains(failOn) || !diskFull) return DocumentFiles::Write(path, doc);
-        const QByteArray bytes = DocumentBytes(doc);
-        WriteBytes(path, bytes.left(bytes.size() / 2));
-        return false;
-    }
-    bool Rename(const QString& from, const QString& to) override {
-        if (to.contains(failOn) && !diskFull) return false;
-        return DocumentFiles::Rename(from, to);
-    }
-};
-
-TEST_F(SaveAlbumTest, AFaultWhileWritingLeavesTheOldFileWholeAndTheAlbumUnsaved) {
+// Each step of a save that can fail, failed on its own: the album and its cover stay the old pair
+// or become the new pair, each file whole; the user is told which, the fault is reported, and no
+// temporary file is left.
+TEST_F(SaveAlbumTest, AFailingStepLeavesTheOldPairWholeAndTellsTheUser) {
+    using platform::SafeFileStep;
+    enum class Told { Nothing, SaveError, NoBackup };
     struct Case {
-        const char* failOn;
-        bool diskFull;
+        const char* label;
+        SafeFileStep step;
+        const char* target; // the file whose step fails; nullptr: none does
+        Told told;
+        const char* named = nullptr; // the file the message names
+        bool oldFiles = true;        // an album and cover were there before the save
     };
+    const Case cases[] = {
+        {"nothing fails", SafeFileStep::Create, nullptr, Told::Nothing},
+        {"album temporary file", SafeFileStep::Create, "Trip.aml", Told::SaveError, "Trip.aml"},
+        {"album write, disk full", SafeFileStep::Write, "Trip.aml", Told::SaveError, "Trip.aml"},
+        {"album backup, disk full", SafeFileStep::Write, "Trip.aml.bak", Told::NoBackup},
+        {"album backup, rename onto .bak refused", SafeFileStep::Rename, "Trip.aml.bak", Told::NoBackup},
+        {"cover backup", SafeFileStep::Rename, "Trip.cml.bak", Told::NoBackup},
+        {"album rename", SafeFileStep::Rename, "Trip.aml", Told::SaveError, "Trip.aml"},
+        {"cover temporary file", SafeFileStep::Create, "Trip.cml", Told::SaveError, "Trip.cml"},
+        {"cover write, disk full", SafeFileStep::Write, "Trip.cml", Told::SaveError, "Trip.cml"},
+        {"cover rename", SafeFileStep::Rename, "Trip.cml", Told::SaveError, "Trip.cml"},
+        {"cover rename of a new album", SafeFileStep::Rename, "Trip.cml", Told::SaveError, "Trip.cml", false},
+    };
+    platform::SetAppPath(QStringLiteral(RESOURCES_DIR));
+    const QString noBackup = GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("SaveBackup"));
+    ASSERT_FALSE(noBackup.isEmpty());
     const QByteArray oldAlbum = R"(<ALBUM PAGETYPE="20A4" OLD="1"><PAGE NR="1"/></ALBUM>)";
     const QByteArray oldCover = R"(<COVER OLD="1"/>)";
-    for (const Case c : {Case{"Trip.aml", true}, Case{"Trip.aml", false}, Case{"Trip.cml", true}, Case{"Trip.cml", false}}) {
-        const std::string label = std::string(c.failOn) + (c.diskFull ? " full disk" : " rename");
-        WriteText(file(QStringLiteral("Trip.aml")), oldAlbum);
-        WriteText(file(QStringLiteral("Trip.cml")), oldCover);
+    const QString folder = root.filePath(QStringLiteral("Trip"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        for (const QString& f : QDir(folder).entryList(QDir::Files | QDir::Hidden)) QFile::remove(folder + u'/' + f);
+        if (c.oldFiles) {
+            WriteText(file(QStringLiteral("Trip.aml")), oldAlbum);
+            WriteText(file(QStringLiteral("Trip.cml")), oldCover);
+        }
         WriteText(file(QStringLiteral("2_.bmp")), "draft");
-        QFile::remove(file(QStringLiteral("2.bmp")));
-        FailingFiles files;
-        files.failOn = QString::fromLatin1(c.failOn);
-        files.diskFull = c.diskFull;
-        SetDocumentFiles(&files);
+        ASSERT_TRUE(domAlbum.LoadXML(QStringLiteral(R"(<ALBUM PAGETYPE="20A4" NEW="1"><PAGE NR="1"/></ALBUM>)")));
+        ASSERT_TRUE(domCover.LoadXML(QStringLiteral(R"(<COVER NEW="1"/>)")));
+        errors.clear();
         testsupport::Dialogs().Reset();
         bCoverDoc = true;
         bSaved = true;
         window.window.title = QStringLiteral("Brand - Trip");
+        const QString failOn = c.target ? folder + u'/' + QLatin1String(c.target) : QString();
+        const testsupport::FailingWrites failing(
+            [&](SafeFileStep step, const QString& target) { return step == c.step && target == failOn; });
 
-        EXPECT_FALSE(SaveAlbum(path)) << label;
+        const bool saved = SaveAlbum(path);
 
-        const bool albumFailed = files.failOn == u"Trip.aml";
-        EXPECT_EQ(ReadText(file(files.failOn)).toUtf8(), albumFailed ? oldAlbum : oldCover) << label;
-        EXPECT_FALSE(bSaved) << label;
-        EXPECT_EQ(window.window.title, QStringLiteral("Brand - Trip *")) << label;
-        ASSERT_EQ(testsupport::Dialogs().shown.size(), 1) << label;
-        EXPECT_EQ(testsupport::Dialogs().shown[0].prompt,
-                  QStringLiteral("Error saving DOM to '") + (albumFailed ? path : path.left(path.size() - 3) + "cml") + "'.");
-        EXPECT_FALSE(QFile::exists(file(QStringLiteral("2.bmp")))) << label;
-        // Every temporary file was in the album folder, and none is left there.
-        EXPECT_FALSE(files.temporaries.isEmpty());
-        for (const QString& t : files.temporaries) EXPECT_FALSE(QFile::exists(t)) << t.toStdString();
-        // The backups were made before anything was written.
-        EXPECT_EQ(ReadText(file(QStringLiteral("Trip.aml.bak"))).toUtf8(), oldAlbum) << label;
-        SetDocumentFiles(nullptr);
+        const bool fails = c.told != Told::Nothing;
+        EXPECT_EQ(saved, !fails);
+        EXPECT_EQ(bSaved, !fails);
+        EXPECT_EQ(window.window.title, fails ? QStringLiteral("Brand - Trip *") : QStringLiteral("Brand - Trip"));
+        // The pair on disk: the new one whole, or the old one (none before a new album's first save).
+        const QString missing = QStringLiteral("<missing>");
+        const QString albumNow = ReadText(file(QStringLiteral("Trip.aml"))), coverNow = ReadText(file(QStringLiteral("Trip.cml")));
+        if (!fails) {
+            EXPECT_EQ(albumNow.toUtf8(), DocumentBytes(domAlbum));
+            EXPECT_EQ(coverNow.toUtf8(), DocumentBytes(domCover));
+        } else if (c.oldFiles) {
+            EXPECT_EQ(albumNow.toUtf8(), oldAlbum);
+            EXPECT_EQ(coverNow.toUtf8(), oldCover);
+        } else {
+            EXPECT_EQ(albumNow, missing);
+            EXPECT_EQ(coverNow, missing);
+        }
+        // Backups are of the old files only.
+        for (const auto& [bak, old] : {std::pair{"Trip.aml.bak", oldAlbum}, std::pair{"Trip.cml.bak", oldCover}}) {
+            const QString now = ReadText(file(QLatin1String(bak)));
+            if (now != missing) EXPECT_EQ(now.toUtf8(), old) << bak;
+        }
+        if (c.told == Told::Nothing) {
+            EXPECT_TRUE(testsupport::Dialogs().shown.isEmpty());
+            EXPECT_TRUE(errors.isEmpty());
+        } else {
+            ASSERT_EQ(testsupport::Dialogs().shown.size(), 1);
+            EXPECT_EQ(testsupport::Dialogs().shown[0].prompt,
+                      c.told == Told::NoBackup ? noBackup + platform::vbCrLf + path
+                                               : QStringLiteral("Error saving DOM to '") +
+                                                     path.left(path.size() - 8) + QLatin1String(c.named) + "'.");
+            ASSERT_FALSE(errors.isEmpty());
+            EXPECT_TRUE(errors.last().endsWith(QStringLiteral(" frmVendaro:SaveAlbum")));
+        }
+        // The page bitmap is committed with a saved album only; nothing else is left in the folder.
+        EXPECT_EQ(QFile::exists(file(QStringLiteral("2.bmp"))), !fails);
+        for (const QString& f : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            EXPECT_TRUE(QStringList({"Trip.aml", "Trip.cml", "Trip.aml.bak", "Trip.cml.bak", "2_.bmp", "2.bmp"}).contains(f)) << f.toStdString();
     }
-    // With the faults gone the same album saves.
-    EXPECT_TRUE(SaveAlbum(path));
-    EXPECT_TRUE(bSaved);
+}
+
+// Links planted in the album folder to a file outside it: nothing is written through them. A
+// document or backup that is such a link is refused (reported, the user told, the album unsaved);
+// the old fixed temporary name is never opened, so the save goes through.
+TEST_F(SaveAlbumTest, NothingIsWrittenThroughALinkPlantedInTheAlbumFolder) {
+    struct Case {
+        const char* planted;
+        bool saves;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"Trip.aml.tmp", true, false}, {"Trip.cml.tmp", true, false}, {"Trip.aml", false, true},
+        {"Trip.cml", false, true},     {"Trip.aml.bak", false, true}, {"2.bmp", true, true},
+    };
+    QTemporaryDir outside;
+    const QString target = outside.filePath(QStringLiteral("precious.txt"));
+    const QString folder = root.filePath(QStringLiteral("Trip"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.planted);
+        for (const QString& f : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) QFile::remove(folder + u'/' + f);
+        WriteText(target, "precious");
+        WriteText(file(QStringLiteral("2_.bmp")), "draft");
+        const QString planted = QLatin1String(c.planted);
+        for (const QString& old : {QStringLiteral("Trip.aml"), QStringLiteral("Trip.cml")})
+            if (old != planted) WriteText(file(old), "<OLD/>");
+        ASSERT_TRUE(QFile::link(target, file(planted)));
+        errors.clear();
+        testsupport::Dialogs().Reset();
+        bCoverDoc = true;
+        bSaved = false;
+
+        EXPECT_EQ(SaveAlbum(path), c.saves);
+
+        EXPECT_EQ(ReadText(target), QStringLiteral("precious"));
+        EXPECT_EQ(bSaved, c.saves);
+        EXPECT_EQ(!errors.isEmpty(), c.reported);
+        EXPECT_EQ(testsupport::Dialogs().shown.size(), c.saves ? 0 : 1);
+        for (const QString& document : {QStringLiteral("Trip.aml"), QStringLiteral("Trip.cml")}) {
+            if (document == planted) {
+                EXPECT_TRUE(QFileInfo(file(document)).isSymLink()) << "the refused link stays as it was";
+                continue;
+            }
+            EXPECT_FALSE(QFileInfo(file(document)).isSymLink());
+            EXPECT_EQ(ReadText(file(document)) == u"<OLD/>", !c.saves) << "the old pair, or the new one";
+        }
+    }
+}
+
+// Elements of names this version does not know (a newer version's) are saved with the page, each
+// after the frame it followed; an album already in stored order is written back as it was read.
+TEST_F(SaveAlbumTest, ElementsOfUnknownNamesSurviveASave) {
+    const QByteArray stored =
+        R"(<ALBUM PICCOUNT="0" LANG="de"><PAGE NR="1"><FUTURE A="1"><PART/></FUTURE><PICTURE N="b"/><GLOW/>)"
+        R"(<TEXT N="a">x<B>y</B></TEXT><SHAPE K="s"/></PAGE></ALBUM>)";
+    WriteText(file(QStringLiteral("Trip.aml")), stored);
+    ASSERT_TRUE(domAlbum.Load(path));
+    ASSERT_TRUE(SaveAlbum(path));
+    EXPECT_EQ(ReadText(file(QStringLiteral("Trip.aml"))).toUtf8(), stored);
+    // Out of order: the text moves behind the pictures, taking what followed it along.
+    ASSERT_TRUE(domAlbum.LoadXML(QStringLiteral(
+        R"(<ALBUM><PAGE NR="1"><FUTURE/><TEXT N="a"/><SHAPE/><PICTURE N="b"/><GLOW/><TEXT N="d"/></PAGE></ALBUM>)")));
+    ASSERT_TRUE(SaveAlbum(path));
+    EXPECT_EQ(ReadText(file(QStringLiteral("Trip.aml"))),
+              QStringLiteral(R"(<ALBUM PICCOUNT="0" LANG="de"><PAGE NR="1"><FUTURE/><PICTURE N="b"/><GLOW/>)"
+                             R"(<TEXT N="a"/><SHAPE/><TEXT N="d"/></PAGE></ALBUM>)"));
 }
 
 TEST_F(SaveAlbumTest, CommitsThePendingPageBitmaps) {

@@ -106,7 +106,7 @@ TEST_F(XmlAccessTest, SaveWritesTheDocumentAsStoredAndReplacesTheOldFile) {
     EXPECT_TRUE(Dialogs().shown.isEmpty());
 }
 
-TEST_F(XmlAccessTest, SavingIntoAMissingFolderGivesItsOwnBoxAndFalse) {
+TEST_F(XmlAccessTest, SavingIntoAMissingFolderIsReportedWithItsOwnBoxAndFalse) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("missing/a.aml"));
     platform::XmlDocument doc;
@@ -116,7 +116,9 @@ TEST_F(XmlAccessTest, SavingIntoAMissingFolderGivesItsOwnBoxAndFalse) {
     EXPECT_EQ(Dialogs().shown[0].prompt, QStringLiteral("Error saving DOM to '") + path + QStringLiteral("'."));
     EXPECT_EQ(platform::MsgBoxIcon(Dialogs().shown[0].style), platform::vbCritical);
     EXPECT_EQ(Dialogs().shown[0].title, QStringLiteral("Vendaro"));
-    EXPECT_TRUE(errors.empty()) << "a failed save is not passed to the error handler";
+    // A failed write is a fault of its own, reported besides the box.
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("modGlobal:DOMSave")));
 }
 
 TEST_F(XmlAccessTest, GetXMLFindsTheFrameBehindAControlIndex) {

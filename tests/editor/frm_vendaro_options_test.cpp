@@ -149,6 +149,11 @@ protected:
         const QString folder = sAlbumsRoot + QStringLiteral("Book");
         QDir().mkpath(platform::NativePath(folder));
         writeFile(platform::NativePath(folder + QStringLiteral("/Book.aml")), xml);
+        if (const int parts = QByteArray(cover) == "WP" ? 4 : QByteArray(cover) == "BP" ? 2 : 0) {
+            QByteArray doc = "<COVER>";
+            for (int c = 1; c <= parts; ++c) doc += "<PAGE NR=\"" + QByteArray::number(c) + "\"/>";
+            writeFile(platform::NativePath(folder + QStringLiteral("/Book.cml")), doc + "</COVER>");
+        }
         EXPECT_TRUE(open(QStringLiteral("Book"), folder + QStringLiteral("/Book.aml")));
         errors.clear();
         Dialogs().Reset();

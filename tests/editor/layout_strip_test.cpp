@@ -11,6 +11,7 @@
 #include "layouts/layout_library.h"
 #include "platform/files.h"
 #include "platform/xml.h"
+#include "support/failing_writes.h"
 #include "support/mouse_drag.h"
 #include "support/recording_dialogs.h"
 
@@ -26,7 +27,7 @@ class LayoutStripTest : public MainWindowTest {
 protected:
     void TearDown() override {
         platform::SetPopupMenuHook({});
-        platform::SetSaveFailureForTesting({});
+        platform::SetSafeFileFailureForTesting({});
         sPageType = pageType;
         sVersoFolder = verso;
         bTheme = false;
@@ -302,7 +303,7 @@ TEST_F(LayoutStripTest, AFailedSaveIsReportedAndTheStripStays) {
     frmVendaro& main = openMixed();
     const QByteArray before = Bytes();
     platform::OptionButton* first = &main.optStyle(1);
-    platform::SetSaveFailureForTesting([](const QString& path) { return path.endsWith(QStringLiteral("Styles2.xml")); });
+    platform::SetSafeFileFailureForTesting(testsupport::FailingWrites::FilesEndingIn(QStringLiteral("Styles2.xml")));
     main.optStyle_DragDrop(3, main.optStyle(1), 0, 0);
     EXPECT_EQ(Bytes(), before);
     EXPECT_EQ(&main.optStyle(1), first);
@@ -311,7 +312,7 @@ TEST_F(LayoutStripTest, AFailedSaveIsReportedAndTheStripStays) {
     EXPECT_TRUE(testsupport::Dialogs().shown[0].prompt.contains(QStringLiteral("Styles2.xml")));
 
     // A file that no longer loads: reported, nothing rebuilt.
-    platform::SetSaveFailureForTesting({});
+    platform::SetSafeFileFailureForTesting({});
     testsupport::Dialogs().Reset();
     writeFile(platform::NativePath(sStyles2File), "<STYLES><STYLE");
     main.optStyle_DragDrop(3, main.optStyle(1), 0, 0);

@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/xml.h"
+#include "support/failing_writes.h"
 #include "support/recording_dialogs.h"
 
 #include <QDir>
@@ -167,9 +168,9 @@ TEST_F(GetStylesTest, AFailedSaveOfTheUsersFileLosesNoLayout) {
     const QByteArray installed = R"(<STYLES><STYLE NAME="i1" TYPE="A4W"><PICTURE LEFT="2"/></STYLE></STYLES>)";
     WriteData("Styles2.xml", own.constData());
     WriteData("Styles.xml", installed.constData());
-    platform::SetSaveFailureForTesting([](const QString& path) { return path.endsWith(QStringLiteral("Styles2.xml")); });
+    platform::SetSafeFileFailureForTesting(testsupport::FailingWrites::FilesEndingIn(QStringLiteral("Styles2.xml")));
     GetStyles();
-    platform::SetSaveFailureForTesting({});
+    platform::SetSafeFileFailureForTesting({});
     // The library is complete all the same; neither file changed.
     EXPECT_EQ(Library(), (QStringList{"u1", "i1"}));
     EXPECT_EQ(Read("Styles2.xml"), own);
@@ -378,9 +379,9 @@ TEST_F(GetStylesTest, EachEntryKnowsItsPlaceInItsFile) {
 TEST_F(GetStylesTest, InstalledEntriesNotSavedIntoTheUsersFileAreNotInIt) {
     WriteData("Styles2.xml", R"(<STYLES><STYLE NAME="other" TYPE="A5B"/><STYLE NAME="u1" TYPE="A4W"/></STYLES>)");
     WriteData("Styles.xml", R"(<STYLES><STYLE NAME="x" TYPE="A5B"/><STYLE NAME="i1" TYPE="A4W"><PICTURE LEFT="2"/></STYLE></STYLES>)");
-    platform::SetSaveFailureForTesting([](const QString& path) { return path.endsWith(QStringLiteral("Styles2.xml")); });
+    platform::SetSafeFileFailureForTesting(testsupport::FailingWrites::FilesEndingIn(QStringLiteral("Styles2.xml")));
     GetStyles();
-    platform::SetSaveFailureForTesting({});
+    platform::SetSafeFileFailureForTesting({});
     ASSERT_EQ(Library(), (QStringList{"u1", "i1"}));
     EXPECT_EQ(Sources(), (QStringList{"u:1", "i:1"}));
     EXPECT_EQ(UserStylePosition(1), 1);

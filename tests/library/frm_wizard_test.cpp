@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/ui/form.h"
 #include "platform/xml.h"
+#include "support/failing_writes.h"
 #include "support/recording_dialogs.h"
 #include "support/recording_main_window.h"
 
@@ -28,7 +29,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
+
+using testsupport::FailingWrites;
 
 using namespace modGlobal;
 using testsupport::Dialogs;
@@ -39,12 +44,6 @@ QByteArray ReadBytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
-
-// A rename that always fails: every document write fails.
-class NoRename : public DocumentFiles {
-public:
-    bool Rename(const QString&, const QString&) override { return false; }
-};
 
 class WizardTest : public ::testing::Test {
 protected:
@@ -72,7 +71,6 @@ protected:
     }
     void TearDown() override {
         Unload();
-        SetDocumentFiles(nullptr);
         platform::SetPopupMenuHook({});
         platform::SetErrorHandler({});
         platform::SetScreenMousePointer(platform::vbDefault);
@@ -510,8 +508,8 @@ TEST_F(WizardTest, AnOpenAlbumIsOfferedForSavingAndClosedFirst) {
         ASSERT_TRUE(domAlbum.LoadXML(QStringLiteral(R"(<ALBUM PAGETYPE="20A4" CHANGED="1"><PAGE NR="1"/></ALBUM>)")));
         bSaved = c.saved;
         const QByteArray before = ReadBytes(oldPath);
-        NoRename failing;
-        SetDocumentFiles(c.failingSave ? &failing : nullptr);
+        std::optional<FailingWrites> failing;
+        if (c.failingSave) failing.emplace(FailingWrites::DocumentRenames());
         if (c.answer) Dialogs().msgBoxAnswers = {c.answer};
         frmWizard& f = Wizard();
         f.Show(platform::vbModeless);

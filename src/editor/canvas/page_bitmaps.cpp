@@ -6,7 +6,7 @@
 #include "document/album_state.h"
 #include "editor/frm_vendaro.h"
 #include "platform/errors.h"
-#include "platform/files.h"
+#include "platform/safe_file.h"
 
 #include <QImage>
 #include <QWidget>
@@ -37,8 +37,8 @@ void SaveThumb(int16_t iPage) {
     if (!sAlbumsRoot.isEmpty() && !sAlbumName.isEmpty())
         g.Step([&] {
             const QString path = sAlbumsRoot + sAlbumName + u'\\' + PageBitmapFile(iPage);
-            if (!shot.save(platform::NativePath(path), "BMP"))
-                platform::Raise(platform::errPathFileAccess, QStringLiteral("Cannot write the page bitmap %1").arg(path));
+            platform::WriteFileSafely(
+                path, [&](QIODevice& file) { return shot.save(&file, "BMP"); }, platform::Durability::Redrawable);
         });
     g.Step([&] { w.UnloadPage(iPage); });
     g.Step([&] { page.SetPicture(shot); });

@@ -18,12 +18,12 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/safe_file.h"
 #include "platform/ui/surface.h"
 #include "platform/xml.h"
 
 #include <gif_lib.h>
 
-#include <QFile>
 #include <QImage>
 
 #include <algorithm>
@@ -176,9 +176,13 @@ bool WriteGif(const QImage& image, const QString& path) {
         for (size_t i = 0; i < n; ++i)
             if (clear[i]) out[i] = kClear;
 
-    const QString native = platform::NativePath(path);
+    platform::SafeFile target(path);
+    if (platform::Try([&] { target.Open(); })) return false;
+    const auto put = [](GifFileType* gif, const GifByteType* data, int length) {
+        return int(static_cast<QIODevice*>(gif->UserData)->write(reinterpret_cast<const char*>(data), length));
+    };
     int error = 0;
-    GifFileType* file = EGifOpenFileName(QFile::encodeName(native).constData(), false, &error);
+    GifFileType* file = EGifOpen(&target.Device(), put, &error);
     if (!file) return false;
     EGifSetGifVersion(file, true);
     ColorMapObject* map = GifMakeMapObject(256, palette.data());
@@ -197,8 +201,8 @@ bool WriteGif(const QImage& image, const QString& path) {
     for (int y = 0; ok && y < h; ++y) ok = EGifPutLine(file, out.data() + size_t(y) * w, w) == GIF_OK;
     if (EGifCloseFile(file, &error) != GIF_OK) ok = false;
     if (map) GifFreeMapObject(map);
-    if (!ok) QFile::remove(native);
-    return ok;
+    // A failed write leaves no file: the target discards its temporary file.
+    return ok && !platform::Try([&] { target.Commit(); });
 }
 
 } // namespace objectinsertion

@@ -1,0 +1,35 @@
+#pragma once
+// Safe writes that fail on request, for as long as the object lives: the platform's failure seam.
+
+#include "platform/safe_file.h"
+
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+namespace testsupport {
+
+class FailingWrites {
+public:
+    using Rule = std::function<bool(platform::SafeFileStep step, const QString& target)>;
+    explicit FailingWrites(Rule rule) { platform::SetSafeFileFailureForTesting(std::move(rule)); }
+    ~FailingWrites() { platform::SetSafeFileFailureForTesting({}); }
+    FailingWrites(const FailingWrites&) = delete;
+    FailingWrites& operator=(const FailingWrites&) = delete;
+
+    // Every album and cover document fails at its rename, as a refused rename would; the backups and
+    // other files are written.
+    static Rule DocumentRenames() {
+        return [](platform::SafeFileStep step, const QString& target) {
+            return step == platform::SafeFileStep::Rename &&
+                   (target.endsWith(QStringLiteral(".aml")) || target.endsWith(QStringLiteral(".cml")));
+        };
+    }
+    // Every write of a file whose name ends so fails when its temporary file is made.
+    static Rule FilesEndingIn(QString end) {
+        return [end = std::move(end)](platform::SafeFileStep, const QString& target) { return target.endsWith(end); };
+    }
+};
+
+} // namespace testsupport
