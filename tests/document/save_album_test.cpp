@@ -269,7 +269,9 @@ TEST_F(SaveAlbumTest, AFailingStepLeavesTheOldPairWholeAndTellsTheUser) {
         // Backups are of the old files only.
         for (const auto& [bak, old] : {std::pair{"Trip.aml.bak", oldAlbum}, std::pair{"Trip.cml.bak", oldCover}}) {
             const QString now = ReadText(file(QLatin1String(bak)));
-            if (now != missing) EXPECT_EQ(now.toUtf8(), old) << bak;
+            if (now != missing) {
+                EXPECT_EQ(now.toUtf8(), old) << bak;
+            }
         }
         if (c.told == Told::Nothing) {
             EXPECT_TRUE(testsupport::Dialogs().shown.isEmpty());
@@ -383,7 +385,9 @@ TEST_F(SaveAlbumTest, AFailedSaveIsNoSuccess) {
         WriteText(file(QStringLiteral("1_.bmp")), "draft");
         QFile::remove(file(QStringLiteral("1.bmp")));
         const QString target = c.missingFolder ? root.path() + QStringLiteral("\\Gone\\Gone.aml") : path;
-        if (c.coverDoc) ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("Trip/Trip.cml")));
+        if (c.coverDoc) {
+            ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("Trip/Trip.cml")));
+        }
 
         EXPECT_FALSE(SaveAlbum(target)) << c.label;
         EXPECT_FALSE(bSaved) << c.label;

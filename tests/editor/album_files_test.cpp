@@ -1,11 +1,11 @@
 // The album's files: on the real main window, opening an album whose cover document is missing and
 // saving it from the menu, and the page bitmaps that opening writes; the album's own GIFs.
-#include "main_window_fixture.h"
+#include "editor/main_window_fixture.h"
 
 #include "app/loaded_texts.h"
 #include "app/ui_texts.h"
 #include "document/album_state.h"
-#include "editor/object_insertion.h"
+#include "editor/pages/object_insertion.h"
 #include "platform/files.h"
 #include "platform/strings.h"
 #include "platform/ui/menu.h"
