@@ -77,12 +77,6 @@ void preselect(platform::ComboBox& list, const QString& text) {
 
 bool endsWithSeparator(const QString& path) { return path.endsWith(u'\\') || path.endsWith(u'/'); }
 
-// The last character of a tab key as a number (0 when it is none).
-int lastDigit(const QString& key) {
-    if (key.isEmpty() || !key.back().isDigit()) return 0;
-    return key.back().digitValue();
-}
-
 } // namespace
 
 void frmSettings::SetSettingWriter(SettingWriter w) { writer() = std::move(w); }
@@ -429,9 +423,9 @@ void frmSettings::redrawShownCanvas(platform::Guard& g) {
     using namespace modGlobal;
     MainWindowLink* window = MainWindow();
     if (!window) return;
-    const QString key = g.Value(QString(), [&] { return window->SelectedTabKey(); });
+    const View view = g.Value(View::None, [&] { return window->ShownView(); });
 
-    if (key == QLatin1String("tab2") && !sAlbumName.isEmpty()) {
+    if (view == View::Page && !sAlbumName.isEmpty()) {
         platform::DrawingSurface* canvas = window->PageCanvas(iCurPage);
         if (canvas) g.Step([&] { canvas->Cls(); });
         pugi::xml_node page;
@@ -466,10 +460,10 @@ void frmSettings::redrawShownCanvas(platform::Guard& g) {
             }
         }
         if (bSnap2Grid) g.Step([&] { window->DrawGrid(static_cast<int16_t>(iGridSize)); });
-    } else if (lastDigit(key) > 2 && bSnap2Grid) {
+    } else if (view == View::CoverPart && bSnap2Grid) {
         if (platform::DrawingSurface* canvas = window->CoverCanvas(iCurCover)) g.Step([&] { canvas->Cls(); });
         g.Step([&] { window->DrawGridCvr(static_cast<int16_t>(iGridSize)); });
-    } else if (key == QLatin1String("tab1")) {
+    } else if (view == View::Overview) {
         if (platform::DrawingSurface* canvas = window->PageCanvas(iCurPage)) g.Step([&] { canvas->Cls(); });
     }
 }

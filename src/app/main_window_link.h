@@ -17,6 +17,9 @@ class DrawingSurface;
 
 namespace modGlobal {
 
+// What the tab strip over the editor area shows; None before its tabs exist.
+enum class View { None, Overview, Page, CoverPart };
+
 class MainWindowLink {
 public:
     virtual ~MainWindowLink() = default;
@@ -61,6 +64,10 @@ public:
 
     // The key of the tab selected over the editor area: "tab1" overview, "tab2" one page, "tab3".. cover.
     virtual QString SelectedTabKey() const = 0;
+    // The views ask these rather than the keys.
+    View ShownView() const;
+    // The cover part whose tab is selected (1 for "tab3"); 0 while no cover part is shown.
+    int ShownCoverPart() const;
     // The canvas of page n (0 the overview) and of cover part n; nullptr when there is none.
     virtual platform::DrawingSurface* PageCanvas(int page) = 0;
     virtual platform::DrawingSurface* CoverCanvas(int part) = 0;
@@ -98,6 +105,7 @@ public:
     virtual void SetToolButtonEnabled(int /*index*/, bool /*enabled*/) {}   // Toolbar1, 1-based
     virtual void SetFolderView(const QString& /*path*/) {}                   // the picture folder tree
     virtual QString BrowserTabKey() const { return QStringLiteral("tab1"); } // "tab1" pictures, "tab2" clip-art
+    bool BrowserShowsPictures() const;
     virtual void RefreshPage() {}
     virtual void RefreshCover() {}
     // A picked-up object is committed to the document (nothing when none is picked up).

@@ -154,7 +154,7 @@ bool CheckEmptySheets() {
     // Trailing empty sheets go without a question, down to a count of 10 (or 110 above it). Empty
     // pages carry nothing to bring back, so no undo step is taken for them.
     MainWindowLink* w = MainWindow();
-    const bool overview = w && w->SelectedTabKey() == QLatin1String("tab1");
+    const bool overview = w && w->ShownView() == View::Overview;
     if (overview && bChangePages) {
         const int16_t unit = bRectoOnly ? 1 : 2;
         // Every round removes pages, so the page count bounds the loop.

@@ -120,7 +120,7 @@ bool SaveAlbum(const QString& path) {
         }
     }
     // The page being edited is drawn anew from the document when it is next shown.
-    if (window && window->SelectedTabKey() == u"tab2") {
+    if (window && window->ShownView() == View::Page) {
         Ignore([&] {
             const QString bitmap = folder + CStr(iCurPage) + QStringLiteral(".bmp");
             if (FileExists(bitmap)) Kill(bitmap);

@@ -22,18 +22,15 @@ using namespace platform;
 
 namespace {
 
-QString ShownTabKey() {
+View Shown() {
     const MainWindowLink* window = MainWindow();
-    return window ? window->SelectedTabKey() : QStringLiteral("tab1");
+    return window ? window->ShownView() : View::Overview;
 }
-
-// The last character of the tab key as a number; 0 when it is none.
-int TabNumber(const QString& key) { return key.isEmpty() ? 0 : key.right(1).toInt(); }
 
 // The album document on the overview, the page view and the cover of "SP" albums; else the cover
 // document.
-bool EditsAlbumDocument(const QString& key) { return TabNumber(key) < 3 || sCover == u"SP"; }
-XmlDocument& ShownDocument(const QString& key) { return EditsAlbumDocument(key) ? domAlbum : domCover; }
+bool EditsAlbumDocument(View view) { return view != View::CoverPart || sCover == u"SP"; }
+XmlDocument& ShownDocument(View view) { return EditsAlbumDocument(view) ? domAlbum : domCover; }
 
 std::unique_ptr<XmlDocument> CopyOf(const XmlDocument& doc) {
     auto copy = std::make_unique<XmlDocument>();
@@ -156,9 +153,9 @@ void UndoRedo() {
     Guard g(QStringLiteral("frmVendaro:UndoRedo"));
     g.Step([] { Busy(); });
     MainWindowLink* w = MainWindow();
-    const QString key = ShownTabKey();
-    const bool album = EditsAlbumDocument(key);
-    XmlDocument& live = ShownDocument(key);
+    const View view = Shown();
+    const bool album = EditsAlbumDocument(view);
+    XmlDocument& live = ShownDocument(view);
 
     // The slot's document and the live one change places; the slot is held here while the view is
     // rebuilt and goes back afterwards, unless the rebuild has emptied the stack meanwhile.
@@ -180,9 +177,9 @@ void UndoRedo() {
             const int16_t shownPages = iPages;
             g.Step([] { CallGetAlbumInitialVars(); });
             g.Step([] { CallSetAlbumSpecs(); });
-            if (key == u"tab1") {
+            if (view == View::Overview) {
                 RebuildOverview(g, w, old, oldCover, oldRecto, shownPages);
-            } else if (key == u"tab2") {
+            } else if (view == View::Page) {
                 iPages = shownPages;
                 RebuildPageView(g, w, old);
             } else {
@@ -199,10 +196,10 @@ void UndoRedo() {
 // The grid again, and page and cover repainted, after an undo or redo.
 void AfterExchange(Guard& g, MainWindowLink* w) {
     if (!w) return;
-    const QString key = w->SelectedTabKey();
-    if (key == u"tab2" && bSnap2Grid)
+    const View view = w->ShownView();
+    if (view == View::Page && bSnap2Grid)
         g.Step([&] { w->DrawGrid(static_cast<int16_t>(iGridSize)); });
-    else if (TabNumber(key) >= 3 && bSnap2Grid)
+    else if (view == View::CoverPart && bSnap2Grid)
         g.Step([&] { w->DrawGridCvr(static_cast<int16_t>(iGridSize)); });
     g.Step([&] { w->RefreshPage(); });
     g.Step([&] { w->RefreshCover(); });
@@ -214,7 +211,7 @@ void PushStack() {
     Guard g(QStringLiteral("frmVendaro:PushStack"));
     g.Step([] {
         arrStack.resize(static_cast<size_t>(iStack) + 1); // the redo states are gone
-        arrStack.push_back(CopyOf(ShownDocument(ShownTabKey())));
+        arrStack.push_back(CopyOf(ShownDocument(Shown())));
         iStack = static_cast<int16_t>(StackUpperBound());
     });
     g.Step([] {

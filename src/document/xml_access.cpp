@@ -19,12 +19,9 @@ namespace {
 
 constexpr int kInvalidUseOfNull = 94;
 
-// A cover part is shown when the selected view tab's key ends in a digit above 2.
 bool CoverPartShown() {
     const MainWindowLink* w = MainWindow();
-    if (!w) return false;
-    const QString key = w->SelectedTabKey();
-    return !key.isEmpty() && key.back().isDigit() && key.back() > u'2';
+    return w && w->ShownView() == View::CoverPart;
 }
 
 // The position-th child element of a document's root; raises 91 when there is none.

@@ -698,8 +698,8 @@ void frmVendaro::Form_Resize() {
         const auto hr = frmVendaroLayout::RatioFromText(platform::GetSetting(
             sBrandName, kSettings, QStringLiteral("HeightRatio"), frmVendaroLayout::RatioToText(1.0f / 3)));
         if (!wr || !hr) return;
-        const int left = int(TabStrip2->LeftTwips()) + ClientInsetTwips();
-        const int top = int(TabStrip2->TopTwips()) + ClientTopTwips(*TabStrip2);
+        const QRect area = frmVendaroLayout::ClientAreaTwips(*TabStrip2);
+        const int left = area.left(), top = area.top();
         // A minimised window keeps the folder box's size and runs no layout.
         if (W <= 0 || H <= 0) {
             modGlobal::MoveControl(*picResize, left, top, 0, 0);
@@ -766,7 +766,7 @@ void frmVendaro::picResize_Resize() {
     g.Step([&] { Fill(*lblResizeV, *picResizeV, 0, 0); });
     if (r.tabStrip1) {
         g.Step([&] {
-            const bool pictures = TabStrip2->SelectedItem() && TabStrip2->SelectedItem()->Key() == QStringLiteral("tab1");
+            const bool pictures = BrowserShowsPictures();
             FT1->SetVisible(bThumbnails && pictures);
             FT2->SetVisible(bThumbnails && !pictures);
             for (platform::Control* c : std::initializer_list<platform::Control*>{IkThumb1, picThumb, picResizeH, picResizeV, picResize})
@@ -774,21 +774,21 @@ void frmVendaro::picResize_Resize() {
         });
         g.Step([&] { Place(*TabStrip1, *r.tabStrip1); });
         g.Step([&] {
-            if (SelectedTabKey() == QStringLiteral("tab1")) picStyles->SetVisible(bStyles);
+            if (ShownView() == View::Overview) picStyles->SetVisible(bStyles);
         });
         g.Step([&] { ArrangePages(); });
         g.Step([&] {
-            const int left = int(TabStrip1->LeftTwips()) + ClientInsetTwips(), top = int(TabStrip1->TopTwips()) + ClientTopTwips(*TabStrip1);
-            const int height = int(TabStrip1->HeightTwips()) - ClientTopTwips(*TabStrip1) - ClientInsetTwips();
-            modGlobal::MoveControl(*picStyles, left + int(picPages->WidthTwips()), top, int(picStyles->WidthTwips()), height);
+            const QRect area = frmVendaroLayout::ClientAreaTwips(*TabStrip1);
+            modGlobal::MoveControl(*picStyles, area.left() + int(picPages->WidthTwips()), area.top(), int(picStyles->WidthTwips()),
+                                   area.height());
             const int room = int(picStyles->ScaleWidth() - vsbStyle->Width());
             if (room > 0) modGlobal::MoveControl(*vsbStyle, room, 0, int(vsbStyle->Width()), int(picPages->ScaleHeight()));
         });
         g.Step([&] { ArrangeStyles(); });
         g.Step([&] {
-            const QString key = SelectedTabKey();
-            if (key == QStringLiteral("tab2")) ResizePage();
-            else if (modVendaroExtra::IsCoverTab(key)) ResizeCover();
+            const View view = ShownView();
+            if (view == View::Page) ResizePage();
+            else if (view == View::CoverPart) ResizeCover();
         });
     }
     g.Step([&] { ArrangeThumbs(); });
@@ -822,9 +822,8 @@ void frmVendaro::lblResizeV_MouseDown() {
 void frmVendaro::ArrangePages() {
     platform::Guard g(QStringLiteral("frmVendaro:ArrangePages"));
     g.Step([&] {
-        const int left = int(TabStrip1->LeftTwips()) + ClientInsetTwips(), top = int(TabStrip1->TopTwips()) + ClientTopTwips(*TabStrip1);
-        const int width = int(TabStrip1->WidthTwips()) - 2 * ClientInsetTwips();
-        const int height = int(TabStrip1->HeightTwips()) - ClientTopTwips(*TabStrip1) - ClientInsetTwips();
+        const QRect area = frmVendaroLayout::ClientAreaTwips(*TabStrip1);
+        const int left = area.left(), top = area.top(), width = area.width(), height = area.height();
         if (IsWallArt() || !bStyles)
             modGlobal::MoveControl(*picPages, left, top, width, height);
         else if (width - int(picStyles->WidthTwips()) > 0)

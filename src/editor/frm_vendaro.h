@@ -12,6 +12,7 @@
 
 #include "app/main_window_link.h"
 #include "app/tool_tip.h"
+#include "editor/canvas/canvas_side.h"
 #include "platform/errors.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -99,7 +100,7 @@ class frmAbout;
 
 class frmVendaro : public platform::FormOf<frmVendaro>, public modGlobal::MainWindowLink {
 public:
-    frmVendaro() : FormOf(QStringLiteral("frmVendaro")) {}
+    frmVendaro();
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -201,7 +202,7 @@ public:
     void ArrangeStyles();
 
     // --- views (frm_vendaro_views.cpp) ---
-    enum class View { Overview, Page, Cover };
+    using View = modGlobal::View;
     void TabStrip1_Click();
     void SetTabOverview();
     void SetTabPage();
@@ -432,6 +433,11 @@ public:
     platform::ControlArray<platform::OptionButton> optStyle; // one per layout of the library
     platform::VScrollBar* vsbStyle = nullptr;
 
+    // The canvases by side; every pass that works alike on pages and cover parts takes one.
+    CanvasSide pageSide;
+    CanvasSide coverSide;
+    CanvasSide& SideOf(bool cover) { return cover ? coverSide : pageSide; }
+
     // View state of the panes, from the settings at start-up.
     int16_t iThumbPos = 0;
     bool bSplitterDrag = false;
@@ -516,14 +522,14 @@ protected:
 private:
     void HideCoverCanvases(platform::Guard& g);
     void CommitSelection(platform::Guard& g);
-    void GiveBackZoomedPage(platform::Guard& g);
-    void GiveBackZoomedCover(platform::Guard& g);
+    // A zoomed canvas leaves its viewport for the page area again, and the scroll bars go.
+    void GiveBackZoomed(platform::Guard& g, CanvasSide& side);
     void ShowPageButtons(platform::Guard& g, const bool (&shown)[9]);
     void GoToPage(const QString& location, bool atBound, int target);
     void HandOver(platform::PictureBox& canvas, platform::PictureBox& viewport);
     void HandBack(platform::PictureBox& canvas, platform::PictureBox& viewport);
-    void NewTextFrame(platform::Guard& g, int side);
-    void ToggleGrid(platform::Guard& g, int side);
+    void NewTextFrame(platform::Guard& g, View view);
+    void ToggleGrid(platform::Guard& g, View view);
     void SetButtonPictures(platform::ImageList* frmAbout::*list);
     void ToolsBackToPages();
     void CreateMenus();

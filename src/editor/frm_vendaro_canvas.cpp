@@ -32,6 +32,15 @@ pugi::xml_node PageElement(int nr) { return modVendaroExtra::ChildWithNr(domAlbu
 
 } // namespace
 
+frmVendaro::frmVendaro()
+    : FormOf(QStringLiteral("frmVendaro")),
+      pageSide{false,        frmPage,    frmPicPage, picPage,       shpPicPage, framePicPage,
+               frmPicPageRot, picPageRot, gifClipart, txtPage,       txtPageRot, frmTxtPage,
+               frmZoomWindow, fZoom,      iCurPage,   iPageWidthMM,  arrPic},
+      coverSide{true,         frmCvr,     frmPicCvr,     picCvr,        shpPicCvr, framePicCvr,
+                frmPicCvrRot, picCvrRot,  gifClipartCvr, txtCvr,        txtCvrRot, frmTxtCvr,
+                frmZoomWindowCvr, fZoomCvr, iCurCover,   iCoverWidthMM, arrPicCvr} {}
+
 // --- fitting and zoom ----------------------------------------------------------------------------
 
 

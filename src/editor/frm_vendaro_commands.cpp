@@ -33,7 +33,7 @@ void frmVendaro::mnuExit_Click() { platform::Ignore([&] { Unload(); }); }
 // pictures; the page and the cover part are repainted in every case.
 void frmVendaro::mnuRefresh_Click() {
     platform::Guard g(QStringLiteral("frmVendaro:mnuRefresh_Click"));
-    if (g.Value(QString(), [&] { return BrowserTabKey(); }) == QStringLiteral("tab1")) {
+    if (g.Value(false, [&] { return BrowserShowsPictures(); })) {
         g.Step([&] { IkThumb1->SetCacheFile(QString()); });
         g.Step([&] { CreatePicThumbs(SelectedPictureFolder()); });
     }
@@ -87,21 +87,13 @@ void frmVendaro::Toolbar1_ButtonClick(int index) {
 
 // --- scroll bars ---------------------------------------------------------------------------------
 
-namespace {
-// The view the editor tab strip shows: 2 the page, 3 and up a cover part, 0 the overview.
-int ShownView(const QString& key) {
-    if (key == QStringLiteral("tab2")) return 2;
-    return modVendaroExtra::IsCoverTab(key) ? 3 : 0;
-}
-} // namespace
-
 void frmVendaro::HScroll1_Change() {
-    switch (ShownView(SelectedTabKey())) {
-    case 2:
+    switch (ShownView()) {
+    case View::Page:
         frmPage(iCurPage).SetLeft(-HScroll1->Value());
         RefreshPage();
         break;
-    case 3:
+    case View::CoverPart:
         frmCvr(iCurCover).SetLeft(-HScroll1->Value());
         RefreshCover();
         break;
@@ -110,12 +102,12 @@ void frmVendaro::HScroll1_Change() {
 }
 
 void frmVendaro::VScroll1_Change() {
-    switch (ShownView(SelectedTabKey())) {
-    case 2:
+    switch (ShownView()) {
+    case View::Page:
         frmPage(iCurPage).SetTop(-VScroll1->Value());
         RefreshPage();
         break;
-    case 3:
+    case View::CoverPart:
         frmCvr(iCurCover).SetTop(-VScroll1->Value());
         RefreshCover();
         break;

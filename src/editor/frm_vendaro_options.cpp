@@ -39,9 +39,6 @@ namespace {
 const QString kSection = QStringLiteral("frmVendaro");
 QString Text(const char* key) { return GetFromINI(kSection, QString::fromLatin1(key)); }
 
-// The view of the editor tab strip: the digit its key ends with, above 2 a cover part.
-bool CoverPartShown(const QString& key) { return modVendaroExtra::IsCoverTab(key); }
-
 void SaveViewSetting(const QString& key, const QString& value) {
     platform::SaveSetting(sBrandName, QStringLiteral("Settings"), key, value);
 }
@@ -126,7 +123,7 @@ void frmVendaro::mnuChangeBackgrounds_Click() {
 void frmVendaro::mnuChangeBackground_Click() {
     platform::Guard g(QStringLiteral("frmVendaro:mnuChangeBackground_Click"));
     bAllBackgrounds = false;
-    const bool cover = g.Value(false, [&] { return CoverPartShown(SelectedTabKey()); });
+    const bool cover = g.Value(false, [&] { return ShownView() == View::CoverPart; });
     if (cover && sFormat == QStringLiteral("C6_2")) {
         // These spreads have no background pictures: the part's paper colour is chosen directly.
         const int32_t back = g.Value(int32_t(-1), [&] { return int32_t(frmCvr(iCurCover).BackColor()); });

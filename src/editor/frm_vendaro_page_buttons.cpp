@@ -32,14 +32,6 @@ using namespace modGlobal;
 
 namespace {
 
-enum class Side { None, Page, Cover };
-
-Side ShownSide(const QString& key) {
-    if (key == QStringLiteral("tab2")) return Side::Page;
-    if (modVendaroExtra::IsCoverTab(key)) return Side::Cover;
-    return Side::None;
-}
-
 
 // Rounds half to even, as the stored geometry is written.
 QString Rounded(double v) { return QString::number(std::nearbyint(v), 'f', 0); }
@@ -89,15 +81,15 @@ void frmVendaro::HandBack(platform::PictureBox& canvas, platform::PictureBox& vi
 
 void frmVendaro::cmdPage_Click(int16_t Index) {
     platform::Guard g(QStringLiteral("frmVendaro:cmdPage_Click"));
-    const Side side = g.Value(Side::None, [&] { return ShownSide(SelectedTabKey()); });
+    const View view = g.Value(View::None, [&] { return ShownView(); });
     switch (Index) {
-    case 0: NewTextFrame(g, int(side)); break;
+    case 0: NewTextFrame(g, view); break;
     case 1: {
         float left = -1, top = -1, width = -1, height = -1;
         g.Step([&] { modVendaroExtra::cmdPicture(QString(), left, top, width, height); });
         break;
     }
-    case 2: ToggleGrid(g, int(side)); break;
+    case 2: ToggleGrid(g, view); break;
     case 3: case 4: case 5: case 6:
         if (!bSaved) g.Step([] { SaveAlbum(AlbumPath()); });
         if (Index == 3) g.Step([&] { FirstPage(); });
@@ -106,22 +98,22 @@ void frmVendaro::cmdPage_Click(int16_t Index) {
         else g.Step([&] { LastPage(); });
         break;
     case 7:
-        if (side == Side::Page && fZoom < 2.25f) {
+        if (view == View::Page && fZoom < 2.25f) {
             CommitSelection(g);
             if (fZoom == 1.0f) HandOver(frmPage(iCurPage), *frmZoomWindow);
             g.Step([&] { Zoom(1.5f); });
-        } else if (side == Side::Cover && fZoomCvr < 2.25f) {
+        } else if (view == View::CoverPart && fZoomCvr < 2.25f) {
             CommitSelection(g);
             if (fZoomCvr == 1.0f) HandOver(frmCvr(iCurCover), *frmZoomWindowCvr);
             g.Step([&] { ZoomCvr(1.5f); });
         }
         break;
     case 8:
-        if (side == Side::Page && fZoom > 1.0f) {
+        if (view == View::Page && fZoom > 1.0f) {
             CommitSelection(g);
             if (fZoom == 1.5f) HandBack(frmPage(iCurPage), *frmZoomWindow);
             g.Step([&] { Zoom(float(2.0 / 3.0)); });
-        } else if (side == Side::Cover && fZoomCvr > 1.0f) {
+        } else if (view == View::CoverPart && fZoomCvr > 1.0f) {
             CommitSelection(g);
             if (fZoomCvr == 1.5f) HandBack(frmCvr(iCurCover), *frmZoomWindowCvr);
             g.Step([&] { ZoomCvr(float(2.0 / 3.0)); });
@@ -131,8 +123,8 @@ void frmVendaro::cmdPage_Click(int16_t Index) {
     }
 }
 
-void frmVendaro::NewTextFrame(platform::Guard& g, int side) {
-    const bool cover = Side(side) == Side::Cover;
+void frmVendaro::NewTextFrame(platform::Guard& g, View view) {
+    const bool cover = view == View::CoverPart;
     CommitSelection(g);
     if (iCurPage == 0) return;
     const int part = cover ? iCurCover : iCurPage;
@@ -203,8 +195,8 @@ void frmVendaro::NewTextFrame(platform::Guard& g, int side) {
     g.Step([] { DOMChanged(); });
 }
 
-void frmVendaro::ToggleGrid(platform::Guard& g, int side) {
-    if (Side(side) == Side::Page) {
+void frmVendaro::ToggleGrid(platform::Guard& g, View view) {
+    if (view == View::Page) {
         g.Step([&] { frmPage(iCurPage).Cls(); });
         pugi::xml_node page;
         g.Step([&] { page = modVendaroExtra::ChildWithNr(platform::Require(domAlbum.documentElement()), iCurPage); });
@@ -226,7 +218,7 @@ void frmVendaro::ToggleGrid(platform::Guard& g, int side) {
         });
         if (!bSnap2Grid) g.Step([] { modVendaroExtra::DrawGrid(int16_t(iGridSize)); });
         g.Step([] { modVendaroExtra::RefreshPage(); });
-    } else if (Side(side) == Side::Cover) {
+    } else if (view == View::CoverPart) {
         g.Step([&] { frmCvr(iCurCover).Cls(); });
         if (!bSnap2Grid) g.Step([] { modVendaroExtra::DrawGridCvr(int16_t(iGridSize)); });
         g.Step([] { modVendaroExtra::RefreshCover(); });

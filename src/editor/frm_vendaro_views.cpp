@@ -36,7 +36,7 @@ pugi::xml_node ChildAt(const platform::XmlDocument& doc, int position) {
 // --- view switches -------------------------------------------------------------------------------
 
 void frmVendaro::SetViewCommands(View view) {
-    platform::Guard g(view == View::Cover ? QStringLiteral("frmVendaro:SetTabCover")
+    platform::Guard g(view == View::CoverPart ? QStringLiteral("frmVendaro:SetTabCover")
                                           : QStringLiteral("frmVendaro:TabStrip1_Click"));
     const bool overview = view == View::Overview;
     const auto set = [&](const char* name, bool on) {
@@ -47,12 +47,10 @@ void frmVendaro::SetViewCommands(View view) {
     if (!(overview && bTheme)) set("mnuChangePrinting", overview);
     for (const char* name : {"mnuChangeCover", "mnuChangeBinding", "mnuStandardStyle"}) set(name, overview);
     for (const char* name : {"mnuChangeBackgrounds", "mnuChangeBorders"})
-        if (view == View::Cover || !bTheme) set(name, view != View::Cover);
-    set("mnuChangeBordersTxt", view != View::Cover);
+        if (view == View::CoverPart || !bTheme) set(name, view != View::CoverPart);
+    set("mnuChangeBordersTxt", view != View::CoverPart);
     // Batch filling needs the picture folders; in the overview it is otherwise left as it was.
-    const bool pictures = g.Value(false, [&] {
-        return TabStrip2->SelectedItem() && TabStrip2->SelectedItem()->Key() == QStringLiteral("tab1");
-    });
+    const bool pictures = g.Value(false, [&] { return BrowserShowsPictures(); });
     if (!overview || (!bTheme && pictures)) {
         set("mnuBatch1", overview);
         set("mnuBatch2", overview);
@@ -69,10 +67,10 @@ void frmVendaro::HideCoverCanvases(platform::Guard& g) {
 
 void frmVendaro::TabStrip1_Click() {
     platform::Guard g(QStringLiteral("frmVendaro:TabStrip1_Click"));
-    const QString key = SelectedTabKey();
+    const View view = ShownView();
     if (IsWallArt()) return;
-    if (key == QStringLiteral("tab2") && !bOverviewShown && !bCoverShown) return;
-    if (key == QStringLiteral("tab1")) {
+    if (view == View::Page && !bOverviewShown && !bCoverShown) return;
+    if (view == View::Overview) {
         HideCoverCanvases(g);
         if (iCurPage < 1) return;
         g.Step([&] { Busy(); });
@@ -88,7 +86,7 @@ void frmVendaro::TabStrip1_Click() {
         bPageShown = false;
         bCoverShown = false;
         g.Step([&] { NotBusy(); });
-    } else if (key == QStringLiteral("tab2")) {
+    } else if (view == View::Page) {
         HideCoverCanvases(g);
         if (iCurPage < 1) return;
         g.Step([&] { Busy(); });
@@ -99,8 +97,8 @@ void frmVendaro::TabStrip1_Click() {
         bPageShown = true;
         bCoverShown = false;
         g.Step([&] { NotBusy(); });
-    } else if (key.size() == 4 && key.startsWith(QStringLiteral("tab")) && key.back() >= u'3' && key.back() <= u'6') {
-        const int16_t part = int16_t(key.back().digitValue() - 2);
+    } else if (view == View::CoverPart) {
+        const int16_t part = int16_t(ShownCoverPart());
         g.Step([&] { SetTabCover(part); });
         if (part == 1 && sFormat == QStringLiteral("C6_2"))
             g.Step([] { platform::MsgBox(GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("sNoSpine")), platform::vbOKOnly); });
@@ -111,29 +109,17 @@ void frmVendaro::CommitSelection(platform::Guard& g) {
     if (g.Value(false, [&] { return !picDyn->Tag().isEmpty(); })) g.Step([&] { TP_Update(); });
 }
 
-void frmVendaro::GiveBackZoomedPage(platform::Guard& g) {
+void frmVendaro::GiveBackZoomed(platform::Guard& g, CanvasSide& side) {
+    platform::PictureBox*& viewport = side.zoomWindow;
     g.Step([&] {
-        frmZoomWindow->MoveTwips(frmZoomWindow->LeftTwips(), frmZoomWindow->TopTwips(),
-                                 frmZoomWindow->WidthTwips() + VScroll1->WidthTwips(),
-                                 frmZoomWindow->HeightTwips() + HScroll1->HeightTwips());
+        viewport->MoveTwips(viewport->LeftTwips(), viewport->TopTwips(), viewport->WidthTwips() + VScroll1->WidthTwips(),
+                            viewport->HeightTwips() + HScroll1->HeightTwips());
     });
-    g.Step([&] { frmPage(iCurPage).SetContainer(frmZoomWindow->Parent()); });
-    g.Step([&] { frmZoomWindow->SetVisible(false); });
-    g.Step([&] { frmZoomWindow->SetContainer(picPages); });
-    g.Step([&] { VScroll1->SetVisible(false); });
-    g.Step([&] { HScroll1->SetVisible(false); });
-}
-
-void frmVendaro::GiveBackZoomedCover(platform::Guard& g) {
-    g.Step([&] {
-        frmZoomWindowCvr->MoveTwips(frmZoomWindowCvr->LeftTwips(), frmZoomWindowCvr->TopTwips(),
-                                    frmZoomWindowCvr->WidthTwips() + VScroll1->WidthTwips(),
-                                    frmZoomWindowCvr->HeightTwips() + HScroll1->HeightTwips());
-    });
-    if (g.Value(false, [] { return IndexInArrayFrmCvr(iCurCover); }))
-        g.Step([&] { frmCvr(iCurCover).SetContainer(frmZoomWindowCvr->Parent()); });
-    g.Step([&] { frmZoomWindowCvr->SetVisible(false); });
-    g.Step([&] { frmZoomWindowCvr->SetContainer(picPages); });
+    // The shown page always has its canvas; a cover part's may already be gone, and is then passed over.
+    if (!side.cover || g.Value(false, [&] { return side.canvas.Exists(side.shown); }))
+        g.Step([&] { side.canvas(side.shown).SetContainer(viewport->Parent()); });
+    g.Step([&] { viewport->SetVisible(false); });
+    g.Step([&] { viewport->SetContainer(picPages); });
     g.Step([&] { VScroll1->SetVisible(false); });
     g.Step([&] { HScroll1->SetVisible(false); });
 }
@@ -156,11 +142,11 @@ void frmVendaro::SetTabOverview() {
                     bStyles ? area.width() - int(picStyles->WidthTwips()) : area.width(), area.height());
     });
     if (fZoom > 1) {
-        GiveBackZoomedPage(g);
+        GiveBackZoomed(g, pageSide);
         fZoom = 1;
     }
     if (fZoomCvr > 1) {
-        GiveBackZoomedCover(g);
+        GiveBackZoomed(g, coverSide);
         fZoomCvr = 1;
     }
     const bool none[9] = {};
@@ -191,9 +177,9 @@ void frmVendaro::SetTabPage() {
     CommitSelection(g);
     g.Step([] { EmptyStack(); });
     for (platform::Label* l : {lblFront, lblRidge, lblBack}) g.Step([&] { l->SetVisible(false); });
-    if (fZoom > 1) GiveBackZoomedPage(g);
+    if (fZoom > 1) GiveBackZoomed(g, pageSide);
     if (fZoomCvr > 1) {
-        GiveBackZoomedCover(g);
+        GiveBackZoomed(g, coverSide);
         fZoomCvr = 1;
     }
     g.Step([&] { picStyles->SetVisible(false); });
@@ -249,7 +235,7 @@ void frmVendaro::SetTabCover(int16_t iCvr) {
         g.Step([&] { VScroll1->SetVisible(false); });
         g.Step([&] { HScroll1->SetVisible(false); });
     }
-    if (fZoomCvr > 1) GiveBackZoomedCover(g);
+    if (fZoomCvr > 1) GiveBackZoomed(g, coverSide);
     fZoomCvr = 1;
     g.Step([&] { picStyles->SetVisible(false); });
     g.Step([&] { picPages->SetVisible(false); });
@@ -279,7 +265,7 @@ void frmVendaro::SetTabCover(int16_t iCvr) {
     g.Step([] { modVendaroExtra::ReOrderCover(); });
     const bool shown[9] = {true, true, true, false, false, false, false, true, true};
     ShowPageButtons(g, shown);
-    SetViewCommands(View::Cover);
+    SetViewCommands(View::CoverPart);
     if (bSnap2Grid) {
         g.Step([&] { frmCvr(iCurCover).Cls(); });
         g.Step([] { modVendaroExtra::DrawGridCvr(int16_t(iGridSize)); });
@@ -295,7 +281,7 @@ void frmVendaro::GoToPage(const QString& location, bool atBound, int target) {
     if (atBound) return;
     g.Step([&] { optPage(target).SetValue(true); });
     platform::Ignore([&] { optPage(target).SetFocus(); });
-    if (SelectedTabKey() != QStringLiteral("tab2")) return;
+    if (ShownView() != View::Page) return;
     int16_t from = int16_t(iCurPage), to = int16_t(target);
     g.Step([&] { ChangePage(from, to); });
 }

@@ -112,7 +112,7 @@ void frmVendaro::optStyle_DragDrop(int16_t Index, platform::Control& Source, dou
     platform::Guard g(QStringLiteral("frmVendaro:optStyle_DragDrop"));
     // A check that fails takes the way out: no drop is better than a wrong one.
     if (g.Cond([&] {
-            return dynamic_cast<platform::OptionButton*>(&Source) == nullptr || SelectedTabKey() != QStringLiteral("tab1") ||
+            return dynamic_cast<platform::OptionButton*>(&Source) == nullptr || ShownView() != View::Overview ||
                    bTheme;
         }))
         return;

@@ -270,7 +270,7 @@ void frmVendaro::EditPage() {
 
 void frmVendaro::optPage_DragOver(int16_t Index, platform::Control& Source, double /*X*/, double /*Y*/, int State) {
     platform::Guard g(QStringLiteral("frmVendaro:optPage_DragOver"));
-    const bool overview = g.Value(false, [&] { return SelectedTabKey() == QLatin1String("tab1"); });
+    const bool overview = g.Value(false, [&] { return ShownView() == View::Overview; });
     const pagestrip::Icon icon =
         pagestrip::DragOverAnswer(pagestrip::OpenAlbum(), overview, SourceOf(*this, Source), Source.Index(), Index, State);
     switch (icon) {
@@ -283,7 +283,7 @@ void frmVendaro::optPage_DragOver(int16_t Index, platform::Control& Source, doub
 
 void frmVendaro::optPage_DragDrop(int16_t Index, platform::Control& Source, double /*X*/, double /*Y*/) {
     platform::Guard g(QStringLiteral("frmVendaro:optPage_DragDrop"));
-    const bool overview = g.Value(false, [&] { return SelectedTabKey() == QLatin1String("tab1"); });
+    const bool overview = g.Value(false, [&] { return ShownView() == View::Overview; });
     const int s = Source.Index(), t = Index;
     switch (pagestrip::DropAction(pagestrip::OpenAlbum(), overview, SourceOf(*this, Source), s, t)) {
     case pagestrip::Drop::Ignored:

@@ -19,9 +19,7 @@ namespace {
 
 bool coverView() {
     const modGlobal::MainWindowLink* window = modGlobal::MainWindow();
-    if (!window) return false;
-    const QString key = window->SelectedTabKey();
-    return !key.isEmpty() && key.right(1).toInt() > 2;
+    return window && window->ShownView() == modGlobal::View::CoverPart;
 }
 
 int nearest(double v) { return static_cast<int>(std::nearbyint(v)); }

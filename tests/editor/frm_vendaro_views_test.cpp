@@ -96,6 +96,40 @@ TEST_F(FrmVendaroViewsTest, TheViewsFollowTheTabsWithTheirFlagsMenusAndButtons) 
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(FrmVendaroViewsTest, TheViewQueriesAnswerForEveryTab) {
+    frmVendaro& main = openBook();
+    const struct {
+        const char* key;
+        View view;
+        int coverPart;
+    } tabs[] = {
+        {"tab1", View::Overview, 0}, {"tab2", View::Page, 0},      {"tab3", View::CoverPart, 1},
+        {"tab4", View::CoverPart, 2}, {"tab5", View::CoverPart, 3}, {"tab6", View::CoverPart, 4},
+        {"tab1", View::Overview, 0},
+    };
+    for (const auto& t : tabs) {
+        SCOPED_TRACE(t.key);
+        select(main, t.key);
+        EXPECT_EQ(main.ShownView(), t.view);
+        EXPECT_EQ(main.ShownCoverPart(), t.coverPart);
+        if (t.coverPart > 0) EXPECT_EQ(iCurCover, t.coverPart);
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(FrmVendaroViewsTest, TheBrowserShowsPicturesOnItsFirstTabOnly) {
+    frmVendaro& main = openBook();
+    const struct {
+        int tab;
+        bool pictures;
+    } tabs[] = {{2, false}, {1, true}};
+    for (const auto& t : tabs) {
+        SCOPED_TRACE(t.tab);
+        main.TabStrip2->SetSelectedItem(main.TabStrip2->Tabs()(t.tab));
+        EXPECT_EQ(main.BrowserShowsPictures(), t.pictures);
+    }
+}
+
 TEST_F(FrmVendaroViewsTest, CoverPartsTakeTheOuterOrInnerSize) {
     frmVendaro& main = openBook();
     select(main, "tab4");

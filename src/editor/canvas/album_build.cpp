@@ -122,7 +122,7 @@ std::vector<std::pair<QString, QSize>> PicturesToBuild(frmVendaro& w, const pugi
 }
 
 void ApplyCommands(frmVendaro& w, platform::Guard& g) {
-    const bool pictures = g.Value(false, [&] { return w.TabStrip2->SelectedItem() && w.TabStrip2->SelectedItem()->Key() == QStringLiteral("tab1"); });
+    const bool pictures = g.Value(false, [&] { return w.BrowserShowsPictures(); });
     for (const albumbuild::CommandState& c :
          albumbuild::AlbumCommands(bTheme, IsWallArt(), bChangePages, bAddBackground, bPanorama, pictures))
         g.Step([&] {

@@ -60,30 +60,6 @@ T& Need(T* control) {
     return *control;
 }
 
-// The canvas arrays of one side, in the order the repaint walks them; N is iMaxPic for the first six
-// kinds and iMaxTxt for the last three.
-struct SideArrays {
-    platform::ControlArray<platform::PictureBox>& canvas;
-    platform::ControlArray<platform::Image>& pic;
-    platform::ControlArray<platform::Shape>& shp;
-    platform::ControlArray<platform::PictureBox>& frm;
-    platform::ControlArray<platform::PictureBox>& picRot;
-    platform::ControlArray<platform::Frame>& frmRot;
-    platform::ControlArray<platform::PictureBox>& gif;
-    platform::ControlArray<platform::PictureBox>& txtRot;
-    platform::ControlArray<platform::PictureBox>& frmTxt;
-    platform::ControlArray<platform::RichTextBox>& txt;
-};
-
-SideArrays PageArrays(frmVendaro& w) {
-    return {w.frmPage, w.picPage, w.shpPicPage, w.frmPicPage, w.picPageRot, w.frmPicPageRot,
-            w.gifClipart, w.txtPageRot, w.frmTxtPage, w.txtPage};
-}
-SideArrays CoverArrays(frmVendaro& w) {
-    return {w.frmCvr, w.picCvr, w.shpPicCvr, w.frmPicCvr, w.picCvrRot, w.frmPicCvrRot,
-            w.gifClipartCvr, w.txtCvrRot, w.frmTxtCvr, w.txtCvr};
-}
-
 // Walks every loaded element (not the range alone) in ascending index order and acts on those of
 // the range; a control that fails is reported and the walk goes on.
 template <class T, class F>
@@ -92,15 +68,16 @@ void InRange(platform::Guard& g, platform::ControlArray<T>& array, const SlotRan
         if (range.Holds(i)) g.Step([&] { act(array(i)); });
 }
 
-void Repaint(platform::Guard& g, const SideArrays& a, int part) {
+// The frames of pictures walk their kinds over iMaxPic slots, the texts over iMaxTxt.
+void Repaint(platform::Guard& g, const CanvasSide& a, int part) {
     g.Step([&] { a.canvas(part).Refresh(); });
     const SlotRange pics = SlotRangeOf(part, iMaxPic), texts = SlotRangeOf(part, iMaxTxt);
     const auto refresh = [](platform::Control& c) { c.Refresh(); };
     InRange(g, a.pic, pics, refresh);
-    InRange(g, a.shp, pics, refresh);
-    InRange(g, a.frm, pics, refresh);
+    InRange(g, a.shpPic, pics, refresh);
+    InRange(g, a.frmPic, pics, refresh);
     InRange(g, a.picRot, pics, refresh);
-    InRange(g, a.frmRot, pics, refresh);
+    InRange(g, a.frmPicRot, pics, refresh);
     // The clip-art control's own immediate repaint.
     InRange(g, a.gif, pics, refresh);
     InRange(g, a.txtRot, texts, refresh);
@@ -114,7 +91,7 @@ void RepaintPage(const QString& location, int page) {
     platform::Guard g(location);
     // A guard that cannot be read ends the repaint: nothing is painted.
     if (!g.Value(false, [&] { return Need(w.picSlidePage).Visible(); })) return;
-    Repaint(g, PageArrays(w), page);
+    Repaint(g, w.pageSide, page);
 }
 
 void RaiseOverlays(platform::Guard& g, frmVendaro& w) {
@@ -126,7 +103,7 @@ void BringToFront(platform::Control& c) { c.ZOrder(0); }
 
 // The three text walks, in the order that puts every rotated text above every frame container and
 // the text of every unrotated frame above both.
-void RaiseTexts(platform::Guard& g, const SideArrays& a, int part) {
+void RaiseTexts(platform::Guard& g, const CanvasSide& a, int part) {
     const SlotRange texts = SlotRangeOf(part, iMaxTxt);
     InRange(g, a.frmTxt, texts, BringToFront);
     InRange(g, a.txtRot, texts, BringToFront);
@@ -141,11 +118,6 @@ bool HasFixedTexts(int page) {
     return calendar && (iPages == 12 || (iPages == 13 && page != 1));
 }
 
-pugi::xml_node CoverElement() {
-    if (sCover == kSP) return modVendaroExtra::ChildAt(platform::Require(domAlbum.documentElement()), iPages);
-    return modVendaroExtra::ChildAt(platform::Require(domCover.documentElement()), iCurCover - 1);
-}
-
 } // namespace
 
 namespace modVendaroExtra {
@@ -157,16 +129,14 @@ void RefreshPg(int16_t iPage) { RepaintPage(QStringLiteral("modVendaroExtra:Refr
 void RefreshCover() {
     frmVendaro& w = frmVendaro::Instance();
     platform::Guard g(QStringLiteral("modVendaroExtra:RefreshCover"));
-    // The last digit of the tab key: 1 the overview, 2 the page view, 3 to 6 the cover parts.
-    const int digit = g.Value(-1, [&] {
-        const QString key = Need(w.TabStrip1).SelectedItem() ? w.TabStrip1->SelectedItem()->Key() : QString();
-        if (key.isEmpty()) platform::Raise(platform::errObjectNotSet);
-        if (!key.back().isDigit()) platform::Raise(platform::errTypeMismatch);
-        return key.back().digitValue();
+    // Without a selected tab there is nothing to ask: reported.
+    const View view = g.Value(View::None, [&] {
+        const View shown = Need(w.TabStrip1).SelectedItem() ? w.ShownView() : View::None;
+        if (shown == View::None) platform::Raise(platform::errObjectNotSet);
+        return shown;
     });
-    if (digit <= 2) return;
-    const SideArrays a = CoverArrays(w);
-    Repaint(g, a, iCurCover);
+    if (view != View::CoverPart) return;
+    Repaint(g, w.coverSide, iCurCover);
     RaiseOverlays(g, w);
 }
 
@@ -175,7 +145,7 @@ void ReOrderPage() {
     platform::Guard g(QStringLiteral("modVendaroExtra:ReOrderPage"));
     if (!g.Value(false, [&] { return Need(w.picSlidePage).Visible(); })) return;
     const int p = iCurPage;
-    const SideArrays a = PageArrays(w);
+    const CanvasSide& a = w.pageSide;
     InRange(g, a.gif, SlotRangeOf(p, iMaxPic), BringToFront);
     if (g.Cond([&] { return HasFixedTexts(p); })) {
         // Fixed texts are lightweight: they rise above the fixed pictures and stay below every window
@@ -196,7 +166,7 @@ void ReOrderCover() {
     frmVendaro& w = frmVendaro::Instance();
     platform::Guard g(QStringLiteral("modVendaroExtra:ReOrderCover"));
     const int c = iCurCover;
-    const SideArrays a = CoverArrays(w);
+    const CanvasSide& a = w.coverSide;
     InRange(g, a.gif, SlotRangeOf(c, iMaxPic), BringToFront);
     RaiseTexts(g, a, c);
     RaiseOverlays(g, w);
@@ -205,15 +175,12 @@ void ReOrderCover() {
 
 void ReOrderPageXML() {
     platform::Guard g(QStringLiteral("modVendaroExtra:ReOrderPageXML"));
-    g.Step([] {
-        const pugi::xml_node page = ChildAt(platform::Require(domAlbum.documentElement()), iCurPage - 1);
-        layering::RegroupByKind(page, layering::PageKinds());
-    });
+    g.Step([] { layering::RegroupByKind(frmVendaro::Instance().pageSide.Element(iCurPage), layering::PageKinds()); });
 }
 
 void ReOrderCoverXML() {
     platform::Guard g(QStringLiteral("modVendaroExtra:ReOrderCoverXML"));
-    g.Step([] { layering::RegroupByKind(CoverElement(), layering::CoverKinds()); });
+    g.Step([] { layering::RegroupByKind(frmVendaro::Instance().coverSide.Element(iCurCover), layering::CoverKinds()); });
 }
 
 } // namespace modVendaroExtra

@@ -100,7 +100,7 @@ void Relayout(frmVendaro& w, platform::Guard& g, canvasscaling::Scaling s, platf
     if (factor) canvasscaling::RemoveShadows(s);
     g.Step([&] { MoveControl(canvas, 0, 0, int(w.picSlidePage->Width()), int(w.picSlidePage->Height())); });
     if (!s.cover) g.Step([&] { canvas.SetEnabled(true); });
-    if (s.zoom > 1) ZoomedView(w, g, canvas, s.cover ? *w.frmZoomWindowCvr : *w.frmZoomWindow, s.zoom);
+    if (s.zoom > 1) ZoomedView(w, g, canvas, *w.SideOf(s.cover).zoomWindow, s.zoom);
     // The old grid goes before the background is drawn again, so none of it is left under the new one.
     if (bSnap2Grid) g.Step([&] { canvas.Cls(); });
     if (factor) {

@@ -35,6 +35,8 @@ platform::Guard guardFor(const Scaling& s) {
     return platform::Guard(s.cover ? QStringLiteral("frmVendaro:ResizeCover") : QStringLiteral("frmVendaro:ResizePage"));
 }
 
+const CanvasSide& sideOf(const Scaling& s) { return frmVendaro::Instance().SideOf(s.cover); }
+
 layering::SlotRange pictureRange(const Scaling& s) { return layering::SlotRangeOf(s.part, iMaxPic); }
 layering::SlotRange textRange(const Scaling& s) { return layering::SlotRangeOf(s.part, iMaxTxt); }
 
@@ -47,10 +49,9 @@ void forEachInRange(platform::ControlArray<T>& array, const layering::SlotRange&
 
 // A slot shows a picture when the list places one or the build found its file.
 bool hasPicture(const Scaling& s, int i) {
-    const QStringList& list = s.cover ? arrPicCvr : arrPic;
+    const QStringList& list = sideOf(s).pictureFiles;
     if (i >= 0 && i < list.size() && !list.at(i).isEmpty()) return true;
-    frmVendaro& w = frmVendaro::Instance();
-    auto& pictures = s.cover ? w.picCvr : w.picPage;
+    auto& pictures = sideOf(s).pic;
     return pictures.Exists(i) && !pictures(i).Picture().isNull();
 }
 
@@ -84,7 +85,7 @@ void placeFromDocument(const Scaling& s, const pugi::xml_node& e, platform::Pict
         MoveControl(border, 0, 0, int32_t(W), int32_t(H));
         return;
     }
-    const int n = picframes::BorderPixels(border.Tag(), canvasPixels, s.cover ? iCoverWidthMM : iPageWidthMM);
+    const int n = picframes::BorderPixels(border.Tag(), canvasPixels, sideOf(s).widthMM);
     L = R(L - n * tx);
     T = R(T - n * ty);
     W = R(W + 2 * n * tx);
@@ -128,23 +129,21 @@ int ScaledBorderWidth(int width, double f) {
 }
 
 void RemoveShadows(const Scaling& s) {
-    frmVendaro& w = frmVendaro::Instance();
     platform::Guard g = guardFor(s);
-    forEachInRange(s.cover ? w.frmPicCvr : w.frmPicPage, pictureRange(s), [&](platform::PictureBox& frame, int i) {
+    forEachInRange(sideOf(s).frmPic, pictureRange(s), [&](platform::PictureBox& frame, int i) {
         if (frame.Tag() == QStringLiteral("S"))
             g.Step([&] { modDropShadow::RemoveDropShadow(frame, int16_t(i), s.shadowFactor); });
     });
 }
 
 void ScalePictureFrames(const Scaling& s) {
-    frmVendaro& w = frmVendaro::Instance();
     platform::Guard g = guardFor(s);
     const double f = s.factor;
-    auto& frames = s.cover ? w.frmPicCvr : w.frmPicPage;
-    auto& pictures = s.cover ? w.picCvr : w.picPage;
-    auto& borders = s.cover ? w.shpPicCvr : w.shpPicPage;
-    auto& rounded = s.cover ? w.framePicCvr : w.framePicPage;
-    auto& turned = s.cover ? w.frmPicCvrRot : w.frmPicPageRot;
+    auto& frames = sideOf(s).frmPic;
+    auto& pictures = sideOf(s).pic;
+    auto& borders = sideOf(s).shpPic;
+    auto& rounded = sideOf(s).framePic;
+    auto& turned = sideOf(s).frmPicRot;
     const auto range = pictureRange(s);
 
     forEachInRange(frames, range, [&](platform::PictureBox& frame, int i) {
@@ -152,7 +151,7 @@ void ScalePictureFrames(const Scaling& s) {
         const pugi::xml_node e = s.scale > 0 && !turned.Exists(i) ? childOfSlot(s, "PICTURE", SlotOfIndex(i, iMaxPic).slot + 1) : pugi::xml_node();
         if (e) {
             g.Step([&] {
-                const auto& canvases = s.cover ? w.frmCvr : w.frmPage;
+                const auto& canvases = sideOf(s).canvas;
                 placeFromDocument(s, e, frame, borders(i), hasPicture(s, i) ? &pictures(i) : nullptr,
                                   canvases(s.part).Width());
             });
@@ -168,7 +167,7 @@ void ScalePictureFrames(const Scaling& s) {
         if (tag == QStringLiteral("E")) g.Step([&] { DrawEllipse(frame, borders(i)); });
         else if (tag.startsWith(QLatin1Char('P'))) g.Step([&] { DrawPolygon(frame); });
         else if (tag == QStringLiteral("R")) {
-            const bool loaded = s.cover ? IndexInArrayFramePicCvr(i) : IndexInArrayFramePicPag(i);
+            const bool loaded = sideOf(s).framePic.Exists(i);
             if (loaded) g.Step([&] { ScaleControl(rounded(i), f); });
             g.Step([&] { DrawRoundRect(int16_t(i)); });
         }
@@ -178,7 +177,7 @@ void ScalePictureFrames(const Scaling& s) {
     });
 
     // A turned frame is scaled as the unturned one it shows and turned again.
-    auto& turnedPictures = s.cover ? w.picCvrRot : w.picPageRot;
+    auto& turnedPictures = sideOf(s).picRot;
     forEachInRange(turned, range, [&](platform::Frame& frame, int i) {
         g.Step([&] {
             platform::PictureBox& inner = turnedPictures(i);
@@ -197,19 +196,17 @@ void ScalePictureFrames(const Scaling& s) {
 }
 
 void ScaleClipart(const Scaling& s) {
-    frmVendaro& w = frmVendaro::Instance();
     platform::Guard g = guardFor(s);
-    forEachInRange(s.cover ? w.gifClipartCvr : w.gifClipart, pictureRange(s),
+    forEachInRange(sideOf(s).gif, pictureRange(s),
                    [&](platform::PictureBox& clip, int) { g.Step([&] { ScaleControl(clip, s.factor); }); });
 }
 
 void ScaleTexts(const Scaling& s) {
-    frmVendaro& w = frmVendaro::Instance();
     platform::Guard g = guardFor(s);
     const auto range = textRange(s);
-    auto& texts = s.cover ? w.txtCvr : w.txtPage;
-    const auto& canvases = s.cover ? w.frmCvr : w.frmPage;
-    forEachInRange(s.cover ? w.frmTxtCvr : w.frmTxtPage, range, [&](platform::PictureBox& box, int i) {
+    auto& texts = sideOf(s).txt;
+    const auto& canvases = sideOf(s).canvas;
+    forEachInRange(sideOf(s).frmTxt, range, [&](platform::PictureBox& box, int i) {
         g.Step([&] {
             // Placed from the document where it can be, so that rounding does not pile up.
             const pugi::xml_node e = s.scale > 0 ? childOfSlot(s, "TEXT", SlotOfIndex(i, iMaxTxt).slot + 1) : pugi::xml_node();
@@ -231,7 +228,7 @@ void ScaleTexts(const Scaling& s) {
         // The text fills its container.
         if (texts.Exists(i)) g.Step([&] { texts(i).Move(0, 0, box.ScaleWidth(), box.ScaleHeight()); });
     });
-    forEachInRange(s.cover ? w.txtCvrRot : w.txtPageRot, range,
+    forEachInRange(sideOf(s).txtRot, range,
                    [&](platform::PictureBox& text, int) { g.Step([&] { ScaleControl(text, s.factor); }); });
 }
 

@@ -43,34 +43,9 @@ void UnloadOne(ControlArray<T>& array, int index) {
     if (index > 0 && array.Exists(index)) UnloadObject(array, index);
 }
 
-// The arrays of one side; the page and the cover part run the same passes on their own twins.
-struct Side {
-    ControlArray<platform::PictureBox>& canvas;
-    ControlArray<platform::PictureBox>& frmPic;
-    ControlArray<platform::Image>& pic;
-    ControlArray<platform::Shape>& shpPic;
-    ControlArray<platform::PictureBox>& framePic;
-    ControlArray<platform::Frame>& frmPicRot;
-    ControlArray<platform::PictureBox>& picRot;
-    ControlArray<platform::PictureBox>& clipart;
-    ControlArray<platform::RichTextBox>& txt;
-    ControlArray<platform::PictureBox>& txtRot;
-    ControlArray<platform::PictureBox>& frmTxt;
-    int shown; // the part whose canvas keeps a frame's picture between UnloadPic and the rebuild
-};
-
-Side PageSide(frmVendaro& w) {
-    return {w.frmPage, w.frmPicPage, w.picPage, w.shpPicPage, w.framePicPage, w.frmPicPageRot, w.picPageRot,
-            w.gifClipart, w.txtPage, w.txtPageRot, w.frmTxtPage, iCurPage};
-}
-Side CoverSide(frmVendaro& w) {
-    return {w.frmCvr, w.frmPicCvr, w.picCvr, w.shpPicCvr, w.framePicCvr, w.frmPicCvrRot, w.picCvrRot,
-            w.gifClipartCvr, w.txtCvr, w.txtCvrRot, w.frmTxtCvr, iCurCover};
-}
-
 // Picture frames and rotated frames of a part. Every picture of the range goes, also one that an
 // UnloadPic left in the canvas without its frame; img_ori (themed pages) follows the picture slots.
-void UnloadPictureFrames(const Side& s, SlotRange r, platform::Guard& g, ControlArray<platform::Image>* kept) {
+void UnloadPictureFrames(const CanvasSide& s, SlotRange r, platform::Guard& g, ControlArray<platform::Image>* kept) {
     g.Step([&] { UnloadInRange(s.pic, r); });
     if (kept) g.Step([&] { UnloadInRange(*kept, r); });
     g.Step([&] { UnloadInRange(s.framePic, r); });
@@ -80,7 +55,7 @@ void UnloadPictureFrames(const Side& s, SlotRange r, platform::Guard& g, Control
     g.Step([&] { UnloadInRange(s.frmPicRot, r); });
 }
 
-void UnloadTexts(const Side& s, int part, const QString& location) {
+void UnloadTexts(const CanvasSide& s, int part, const QString& location) {
     platform::Guard g(location);
     const SlotRange r = SlotRangeOf(part, iMaxTxt);
     g.Step([&] { UnloadInRange(s.txt, r); });
@@ -89,9 +64,9 @@ void UnloadTexts(const Side& s, int part, const QString& location) {
     g.Step([&] { UnloadInRange(s.frmTxt, r); });
 }
 
-void UnloadClipart(const Side& s, int part, const QString& location) {
+void UnloadClipart(const CanvasSide& s, int part, const QString& location) {
     platform::Guard g(location);
-    g.Step([&] { UnloadInRange(s.clipart, SlotRangeOf(part, iMaxPic)); });
+    g.Step([&] { UnloadInRange(s.gif, SlotRangeOf(part, iMaxPic)); });
 }
 
 void ClearCanvas(ControlArray<platform::PictureBox>& canvas, int part, platform::Guard& g) {
@@ -105,7 +80,7 @@ void ClearCanvas(ControlArray<platform::PictureBox>& canvas, int part, platform:
 
 // The frame's picture outlives its container, hidden on the shown part's canvas, for a rebuild that
 // takes it back; the rest of the frame goes. A control that is not there is skipped silently.
-void UnloadFrameButPicture(const Side& s, int index) {
+void UnloadFrameButPicture(const CanvasSide& s, int index) {
     if (index < 1) return;
     platform::Ignore([&] { s.pic(index).SetVisible(false); });
     platform::Ignore([&] { s.pic(index).SetContainer(&s.canvas(s.shown)); });
@@ -116,7 +91,7 @@ void UnloadFrameButPicture(const Side& s, int index) {
     UnloadOne(s.frmPicRot, index);
 }
 
-void UnloadTextFrame(const Side& s, int index) {
+void UnloadTextFrame(const CanvasSide& s, int index) {
     UnloadOne(s.txt, index);
     UnloadOne(s.txtRot, index);
     UnloadOne(s.frmTxt, index);
@@ -126,10 +101,10 @@ void UnloadTextFrame(const Side& s, int index) {
 
 // The kinds of one part alone, before that kind is built again in the document's order (after a
 // stacking change or a deletion).
-void frmVendaro::UnloadClpPage(int16_t p) { UnloadClipart(PageSide(*this), p, QStringLiteral("frmVendaro:UnloadClpPage")); }
-void frmVendaro::UnloadClpCover(int16_t c) { UnloadClipart(CoverSide(*this), c, QStringLiteral("frmVendaro:UnloadClpCover")); }
-void frmVendaro::UnloadTxtPage(int16_t iPg) { UnloadTexts(PageSide(*this), iPg, QStringLiteral("frmVendaro:UnloadTxtPage")); }
-void frmVendaro::UnloadTxtCover(int16_t c) { UnloadTexts(CoverSide(*this), c, QStringLiteral("frmVendaro:UnloadTxtCover")); }
+void frmVendaro::UnloadClpPage(int16_t p) { UnloadClipart(pageSide, p, QStringLiteral("frmVendaro:UnloadClpPage")); }
+void frmVendaro::UnloadClpCover(int16_t c) { UnloadClipart(coverSide, c, QStringLiteral("frmVendaro:UnloadClpCover")); }
+void frmVendaro::UnloadTxtPage(int16_t iPg) { UnloadTexts(pageSide, iPg, QStringLiteral("frmVendaro:UnloadTxtPage")); }
+void frmVendaro::UnloadTxtCover(int16_t c) { UnloadTexts(coverSide, c, QStringLiteral("frmVendaro:UnloadTxtCover")); }
 
 void frmVendaro::ToolsBackToPages() {
     for (platform::Control* c : std::initializer_list<platform::Control*>{picDyn, frmLines, frmHoles})
@@ -192,7 +167,6 @@ void frmVendaro::UnloadPage(int16_t iPg) {
     if (iPg < 1) return;
     ClearCanvas(frmPage, iPg, g);
 
-    const Side page = PageSide(*this);
     const SlotRange pictures = SlotRangeOf(iPg, iMaxPic);
     // The adjustment icons are not divided by page: they go with the page that holds them, so that
     // flattening another page into its bitmap leaves the edited page its icons.
@@ -201,7 +175,7 @@ void frmVendaro::UnloadPage(int16_t iPg) {
             if (imgInterface.Exists(1) && frmPage.Exists(iPg) && imgInterface(1).Parent() == &frmPage(iPg))
                 UnloadInRange(imgInterface, kEverySlot);
         });
-    UnloadPictureFrames(page, pictures, g, &img_ori);
+    UnloadPictureFrames(pageSide, pictures, g, &img_ori);
     g.Step([&] { UnloadInRange(gifClipart, pictures); });
     UnloadTxtPage(iPg);
     g.Step([&] { UnloadInRange(ftxtPage, SlotRangeOf(iPg, kMaxFixedTxt)); });
@@ -225,14 +199,13 @@ void frmVendaro::UnloadCover(int iCvr) {
     g.Step([&] { frmHoles->SetContainer(picPages); });
     if (iCvr < 1) return;
     ClearCanvas(frmCvr, iCvr, g);
-    const Side cover = CoverSide(*this);
     const SlotRange pictures = SlotRangeOf(iCvr, iMaxPic);
-    UnloadPictureFrames(cover, pictures, g, nullptr);
+    UnloadPictureFrames(coverSide, pictures, g, nullptr);
     g.Step([&] { UnloadInRange(gifClipartCvr, pictures); });
     UnloadTxtCover(int16_t(iCvr));
 }
 
-void frmVendaro::UnloadPic(int iIndex) { UnloadFrameButPicture(PageSide(*this), iIndex); }
-void frmVendaro::UnloadPicCvr(int iIndex) { UnloadFrameButPicture(CoverSide(*this), iIndex); }
-void frmVendaro::UnloadTxt(int iIndex) { UnloadTextFrame(PageSide(*this), iIndex); }
-void frmVendaro::UnloadTxtCvr(int iIndex) { UnloadTextFrame(CoverSide(*this), iIndex); }
+void frmVendaro::UnloadPic(int iIndex) { UnloadFrameButPicture(pageSide, iIndex); }
+void frmVendaro::UnloadPicCvr(int iIndex) { UnloadFrameButPicture(coverSide, iIndex); }
+void frmVendaro::UnloadTxt(int iIndex) { UnloadTextFrame(pageSide, iIndex); }
+void frmVendaro::UnloadTxtCvr(int iIndex) { UnloadTextFrame(coverSide, iIndex); }

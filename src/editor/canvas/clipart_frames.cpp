@@ -24,17 +24,6 @@ using namespace modGlobal;
 
 namespace {
 
-using platform::ControlArray;
-
-// What the page and cover sides differ in.
-struct ClipSide {
-    ControlArray<platform::PictureBox>& gif;
-    ControlArray<platform::PictureBox>& parents;
-};
-
-ClipSide PageSide(frmVendaro& w) { return {w.gifClipart, w.frmPage}; }
-ClipSide CoverSide(frmVendaro& w) { return {w.gifClipartCvr, w.frmCvr}; }
-
 QSize PixelSize(const platform::Control& c) { return c.widget() ? c.widget()->size() : QSize(); }
 
 // A frame without a picture: a thin outline at its rectangle, the page visible inside it.
@@ -58,7 +47,7 @@ void FitPicture(platform::PictureBox& c, const QImage& frame) {
 
 // One clip-art frame: load, container, rectangle, file, visibility, front; each step guarded so that
 // a failing one leaves the rest to run.
-void BuildOne(const ClipSide& side, pugi::xml_node e, int index, int nr, double scale, platform::Guard& g) {
+void BuildOne(const CanvasSide& side, pugi::xml_node e, int index, int nr, double scale, platform::Guard& g) {
     g.Step([&] {
         // A slot still loaded is taken as it is.
         if (!side.gif.Exists(index)) side.gif.Load(index);
@@ -67,7 +56,7 @@ void BuildOne(const ClipSide& side, pugi::xml_node e, int index, int nr, double 
     platform::PictureBox& gif = side.gif(index);
     g.Step([&] {
         gif.SetBorderStyle(0);
-        gif.SetContainer(&side.parents(nr));
+        gif.SetContainer(&side.canvas(nr));
     });
     g.Step([&] {
         const auto r = [&](const char* name) { return std::nearbyint(AttrNumber(e, name) * scale); };
@@ -84,8 +73,8 @@ void BuildOne(const ClipSide& side, pugi::xml_node e, int index, int nr, double 
     g.Step([&] { gif.ZOrder(0); });
 }
 
-void Build(const ClipSide& side, pugi::xml_node part, int nr, double scale, const QString& location) {
-    if (!part || iMaxPic < 1 || nr < 1 || !side.parents.Exists(nr)) return;
+void Build(const CanvasSide& side, pugi::xml_node part, int nr, double scale, const QString& location) {
+    if (!part || iMaxPic < 1 || nr < 1 || !side.canvas.Exists(nr)) return;
     platform::Guard g(location);
     int k = 0;
     for (pugi::xml_node e : part.children("CLIPART")) {
@@ -98,14 +87,6 @@ void Build(const ClipSide& side, pugi::xml_node part, int nr, double scale, cons
         }
         BuildOne(side, e, ControlIndex(nr, k, iMaxPic), nr, scale, g);
     }
-}
-
-pugi::xml_node ElementAt(const pugi::xml_node& root, int position) {
-    if (!root || position < 0) return {};
-    int i = 0;
-    for (pugi::xml_node child : root.children())
-        if (child.type() == pugi::node_element && i++ == position) return child;
-    return {};
 }
 
 } // namespace
@@ -134,11 +115,11 @@ void LoadGifFile(platform::PictureBox& control, const QString& path, int mirrore
 }
 
 void BuildPageClipart(pugi::xml_node page, int nr, double scale, const QString& location) {
-    Build(PageSide(frmVendaro::Instance()), page, nr, scale, location);
+    Build(frmVendaro::Instance().pageSide, page, nr, scale, location);
 }
 
 void BuildCoverClipart(pugi::xml_node part, int nr, double scale, const QString& location) {
-    Build(CoverSide(frmVendaro::Instance()), part, nr, scale, location);
+    Build(frmVendaro::Instance().coverSide, part, nr, scale, location);
 }
 
 } // namespace clipart
@@ -146,16 +127,14 @@ void BuildCoverClipart(pugi::xml_node part, int nr, double scale, const QString&
 namespace modVendaroExtra {
 
 void CreateClpPage(int16_t iPage, bool bOverview) {
-    const pugi::xml_node page = ElementAt(domAlbum.documentElement(), iPage - 1);
-    const double scale = bOverview ? double(fScale) : double(fResz) * fZoom;
-    clipart::BuildPageClipart(page, iPage, scale, QStringLiteral("modVendaroExtra:CreateClpPage"));
+    const CanvasSide& side = frmVendaro::Instance().pageSide;
+    const double scale = bOverview ? double(fScale) : double(fResz) * side.zoom;
+    clipart::BuildPageClipart(side.Element(iPage), iPage, scale, QStringLiteral("modVendaroExtra:CreateClpPage"));
 }
 
 void CreateClpCover(int16_t iPart) {
-    // The one-piece cover is the COVER element after the album's last page.
-    const pugi::xml_node part = sCover == QStringLiteral("SP") ? ElementAt(domAlbum.documentElement(), iPages)
-                                                                : ElementAt(domCover.documentElement(), iPart - 1);
-    clipart::BuildCoverClipart(part, iPart, double(fResz) * fZoomCvr, QStringLiteral("modVendaroExtra:CreateClpCover"));
+    const CanvasSide& side = frmVendaro::Instance().coverSide;
+    clipart::BuildCoverClipart(side.Element(iPart), iPart, double(fResz) * side.zoom, QStringLiteral("modVendaroExtra:CreateClpCover"));
 }
 
 } // namespace modVendaroExtra

@@ -85,25 +85,21 @@ namespace {
 
 using frameshapes::Nearest;
 
-// One picture slot's controls, taken from the page arrays or from their cover twins.
+// One picture slot's controls on the page or cover side.
 struct Slot {
-    frmVendaro& w;
-    bool cover;
+    const CanvasSide& side;
     int16_t index;
-    platform::PictureBox& frm() const { return (cover ? w.frmPicCvr : w.frmPicPage)(index); }
-    platform::Image& pic() const { return (cover ? w.picCvr : w.picPage)(index); }
-    platform::Shape& shp() const { return (cover ? w.shpPicCvr : w.shpPicPage)(index); }
-    platform::PictureBox& frame() const { return (cover ? w.framePicCvr : w.framePicPage)(index); }
-    platform::Frame& rot() const { return (cover ? w.frmPicCvrRot : w.frmPicPageRot)(index); }
-    platform::PictureBox& picRot() const { return (cover ? w.picCvrRot : w.picPageRot)(index); }
-    bool hasPic() const { return (cover ? w.picCvr : w.picPage).Exists(index); }
-    bool hasFrame() const { return (cover ? w.framePicCvr : w.framePicPage).Exists(index); }
-    bool hasPicRot() const { return (cover ? w.picCvrRot : w.picPageRot).Exists(index); }
+    platform::PictureBox& frm() const { return side.frmPic(index); }
+    platform::Image& pic() const { return side.pic(index); }
+    platform::Shape& shp() const { return side.shpPic(index); }
+    platform::PictureBox& frame() const { return side.framePic(index); }
+    platform::Frame& rot() const { return side.frmPicRot(index); }
+    platform::PictureBox& picRot() const { return side.picRot(index); }
+    bool hasPic() const { return side.pic.Exists(index); }
+    bool hasFrame() const { return side.framePic.Exists(index); }
+    bool hasPicRot() const { return side.picRot.Exists(index); }
     // Whether the slot's entry in the picture list names a picture.
-    bool placed() const {
-        const QStringList& list = cover ? arrPicCvr : arrPic;
-        return index >= 0 && index < list.size() && !list[index].isEmpty();
-    }
+    bool placed() const { return index >= 0 && index < side.pictureFiles.size() && !side.pictureFiles[index].isEmpty(); }
 };
 
 void ApplyRoundBox(platform::PictureBox& box, float extra) {
@@ -183,12 +179,10 @@ void DrawPolygon(platform::PictureBox& frmPic) {
 void DrawRoundRect(int16_t index) {
     frmVendaro& w = frmVendaro::Instance();
     platform::Guard g(QStringLiteral("modGlobal:DrawRoundRect"));
-    const QString key = g.Value(QString(), [&] { return w.SelectedTabKey(); });
-    bool cover = false;
-    if (key == QStringLiteral("tab2")) cover = false;
-    else if (modVendaroExtra::IsCoverTab(key)) cover = true;
-    else return;
-    const Slot side{w, cover, index};
+    const View view = g.Value(View::None, [&] { return w.ShownView(); });
+    if (view != View::Page && view != View::CoverPart) return;
+    const bool cover = view == View::CoverPart;
+    const Slot side{w.SideOf(cover), index};
     platform::Ignore([&] { ApplyRoundBox(side.frm(), 1); });
     if (!g.Value(false, [&] { return side.hasFrame(); })) return;
     platform::Ignore([&] {
@@ -214,11 +208,11 @@ void DrawRoundRectMovable(frmVendaro& window) {
 void DrawFadePicture(int16_t index) {
     frmVendaro& w = frmVendaro::Instance();
     platform::Guard g(QStringLiteral("modGlobal:DrawFadePicture"));
-    const bool cover = g.Value(false, [&] { return modVendaroExtra::IsCoverTab(w.SelectedTabKey()); });
+    const bool cover = g.Value(false, [&] { return w.ShownView() == View::CoverPart; });
     // A themed album's page pictures keep their in-frame angle in the tag the fade would read, and
     // have no frame to fade into.
     if (!cover && bTheme) return;
-    const Slot side{w, cover, index};
+    const Slot side{w.SideOf(cover), index};
 
     const auto fade = [&](platform::PictureBox& surface) {
         std::optional<int> percent;

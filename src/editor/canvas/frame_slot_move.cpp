@@ -105,15 +105,16 @@ void MoveThemed(frmVendaro& w, int iFrom, int iTo, platform::Guard& g) {
     UnloadObject(w.img_ori, iFrom);
 }
 
-void MoveFrame(frmVendaro& w, bool cover, int iFrom, int iTo, int iOffsetX, pugi::xml_node picElem, platform::Guard& g) {
-    auto& frms = cover ? w.frmPicCvr : w.frmPicPage;
-    auto& pics = cover ? w.picCvr : w.picPage;
-    auto& borders = cover ? w.shpPicCvr : w.shpPicPage;
-    auto& surfaces = cover ? w.framePicCvr : w.framePicPage;
-    auto& holders = cover ? w.frmPicCvrRot : w.frmPicPageRot;
-    auto& drawings = cover ? w.picCvrRot : w.picPageRot;
-    auto& canvases = cover ? w.frmCvr : w.frmPage;
-    QStringList& entries = cover ? arrPicCvr : arrPic;
+void MoveFrame(const CanvasSide& side, int iFrom, int iTo, int iOffsetX, pugi::xml_node picElem, platform::Guard& g) {
+    const bool cover = side.cover;
+    auto& frms = side.frmPic;
+    auto& pics = side.pic;
+    auto& borders = side.shpPic;
+    auto& surfaces = side.framePic;
+    auto& holders = side.frmPicRot;
+    auto& drawings = side.picRot;
+    auto& canvases = side.canvas;
+    QStringList& entries = side.pictureFiles;
     const auto entryEmpty = [&](int i) { return Entry(entries, i).isEmpty(); };
 
     if (frms.Exists(iFrom)) {
@@ -269,7 +270,7 @@ void Move(bool cover, int16_t iFrom, int16_t iTo, int16_t iOffsetX, pugi::xml_no
     frmVendaro& w = frmVendaro::Instance();
     platform::Guard g(cover ? QStringLiteral("modVendaroExtra:picCvrCopy") : QStringLiteral("modVendaroExtra:picPageCopy"));
     if (!cover && bTheme) MoveThemed(w, iFrom, iTo, g);
-    else MoveFrame(w, cover, iFrom, iTo, iOffsetX, picElem, g);
+    else MoveFrame(w.SideOf(cover), iFrom, iTo, iOffsetX, picElem, g);
 }
 
 } // namespace

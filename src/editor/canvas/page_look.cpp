@@ -45,8 +45,7 @@ QString attr(const pugi::xml_node& e, const char* name) { return platform::Attr(
 
 bool coverTabShown() {
     const MainWindowLink* window = MainWindow();
-    const QString key = window ? window->SelectedTabKey() : QString();
-    return modVendaroExtra::IsCoverTab(key);
+    return window && window->ShownView() == View::CoverPart;
 }
 
 QString cutRight(const QString& s, int n) { return s.left(std::max<qsizetype>(0, s.size() - n)); }

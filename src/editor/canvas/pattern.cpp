@@ -26,11 +26,9 @@ QString dataFolder() {
     return folder;
 }
 
-// A cover part is shown when the last character of the selected tab's key is a digit above 2.
 bool coverTabShown() {
     const MainWindowLink* window = MainWindow();
-    const QString key = window ? window->SelectedTabKey() : QString();
-    return !key.isEmpty() && key.back().isDigit() && key.back().digitValue() > 2;
+    return window && window->ShownView() == View::CoverPart;
 }
 
 double canvasWidth(platform::DrawingSurface* canvas) {

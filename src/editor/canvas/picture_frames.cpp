@@ -103,40 +103,14 @@ QString BorderColour(const pugi::xml_node& picture, const QString& albumColour, 
 
 namespace {
 
-using platform::ControlArray;
-
-// What the page and cover builds differ in.
-struct FrameSide {
-    ControlArray<platform::PictureBox>& frm;
-    ControlArray<platform::Image>& pic;
-    ControlArray<platform::Shape>& shp;
-    ControlArray<platform::PictureBox>& frame;
-    ControlArray<platform::Frame>& rot;
-    ControlArray<platform::PictureBox>& picRot;
-    ControlArray<platform::PictureBox>& parents;
-    float zoom;
-    int widthMM;
-    bool cover;
-    QString location;
-};
-
-FrameSide PageSide(frmVendaro& w) {
-    return {w.frmPicPage, w.picPage, w.shpPicPage, w.framePicPage, w.frmPicPageRot, w.picPageRot, w.frmPage,
-            fZoom, iPageWidthMM, false, QStringLiteral("modVendaroExtra:CreatePic")};
-}
-FrameSide CoverSide(frmVendaro& w) {
-    return {w.frmPicCvr, w.picCvr, w.shpPicCvr, w.framePicCvr, w.frmPicCvrRot, w.picCvrRot, w.frmCvr,
-            fZoomCvr, iCoverWidthMM, true, QStringLiteral("modVendaroExtra:CreatePicCvr")};
-}
-
 double R(double v) { return std::nearbyint(v); }
 
-void Build(const FrameSide& side, pugi::xml_node e, int index, bool bOverview, bool bReuse) {
+void Build(const CanvasSide& side, const QString& location, pugi::xml_node e, int index, bool bOverview, bool bReuse) {
     if (iMaxPic < 1 || index < 1) return;
     const int p = SlotOfIndex(index, iMaxPic).position + 1;
-    if (!side.parents.Exists(p)) return;
-    platform::PictureBox& parent = side.parents(p);
-    platform::Guard g(side.location);
+    if (!side.canvas.Exists(p)) return;
+    platform::PictureBox& parent = side.canvas(p);
+    platform::Guard g(location);
     const double tx = iTwipsPerPixelX, ty = iTwipsPerPixelY;
 
     // Container and border shape; a slot still loaded (a cover rebuilt on zoom) is used as it is.
@@ -146,12 +120,12 @@ void Build(const FrameSide& side, pugi::xml_node e, int index, bool bOverview, b
         });
         if (array.Exists(index)) array(index).SetContainer(into);
     };
-    load(side.frm, &parent);
-    if (!side.frm.Exists(index)) return;
-    platform::PictureBox& frm = side.frm(index);
-    load(side.shp, &frm);
-    if (!side.shp.Exists(index)) return;
-    platform::Shape& shp = side.shp(index);
+    load(side.frmPic, &parent);
+    if (!side.frmPic.Exists(index)) return;
+    platform::PictureBox& frm = side.frmPic(index);
+    load(side.shpPic, &frm);
+    if (!side.shpPic.Exists(index)) return;
+    platform::Shape& shp = side.shpPic(index);
     frm.SetTag(QString());
     frm.SetWindowRegion(std::nullopt);
 
@@ -272,8 +246,8 @@ void Build(const FrameSide& side, pugi::xml_node e, int index, bool bOverview, b
         g.Step([&] {
             if (bordered || (!pic && fill.isEmpty())) {
                 shp.SetVisible(false);
-                if (!side.frame.Exists(index)) side.frame.Load(index);
-                platform::PictureBox& inner = side.frame(index);
+                if (!side.framePic.Exists(index)) side.framePic.Load(index);
+                platform::PictureBox& inner = side.framePic(index);
                 inner.SetContainer(&frm);
                 inner.SetBackColor(frm.BackColor());
                 frm.SetBackColor(shp.BorderColor());
@@ -299,9 +273,9 @@ void Build(const FrameSide& side, pugi::xml_node e, int index, bool bOverview, b
         frm.SetVisible(true);
     } else {
         // The turned set: the frame takes the turned box, holder and drawing lie over it, the picture is drawn turned.
-        load(side.rot, &parent);
-        if (!side.rot.Exists(index)) return;
-        platform::Frame& holder = side.rot(index);
+        load(side.frmPicRot, &parent);
+        if (!side.frmPicRot.Exists(index)) return;
+        platform::Frame& holder = side.frmPicRot(index);
         load(side.picRot, &holder);
         if (!side.picRot.Exists(index)) return;
         platform::PictureBox& drawing = side.picRot(index);
@@ -356,13 +330,11 @@ void Build(const FrameSide& side, pugi::xml_node e, int index, bool bOverview, b
 namespace modVendaroExtra {
 
 void CreatePic(pugi::xml_node picElem, int index, bool bOverview, bool bReuse) {
-    frmVendaro& w = frmVendaro::Instance();
-    Build(PageSide(w), picElem, index, bOverview, bReuse);
+    Build(frmVendaro::Instance().pageSide, QStringLiteral("modVendaroExtra:CreatePic"), picElem, index, bOverview, bReuse);
 }
 
 void CreatePicCvr(pugi::xml_node picElem, int index, bool bReuse) {
-    frmVendaro& w = frmVendaro::Instance();
-    Build(CoverSide(w), picElem, index, false, bReuse);
+    Build(frmVendaro::Instance().coverSide, QStringLiteral("modVendaroExtra:CreatePicCvr"), picElem, index, false, bReuse);
 }
 
 } // namespace modVendaroExtra

@@ -2,7 +2,7 @@
 // Picture frames of pages and cover parts: one PICTURE element becomes the controls of its slot on
 // the main window (container, border shape, picture, and where asked a rounded inner surface and a
 // turned holder with its drawing), all sharing the slot's control index. The page and cover builders
-// are one build; FrameSide carries what differs between them.
+// are one build on the window's page or cover side (canvas_side.h).
 //
 // The rules the build applies are pure functions below, so that they can be checked without a window.
 

@@ -86,8 +86,6 @@ pugi::xml_node ChildWithNr(const pugi::xml_node& root, int nr) {
     return {};
 }
 
-bool IsCoverTab(const QString& key) { return !key.isEmpty() && key.back().isDigit() && key.back().digitValue() > 2; }
-
 pugi::xml_node ChildAt(const pugi::xml_node& root, int position) {
     int i = 0;
     for (pugi::xml_node child : root.children())
@@ -241,9 +239,8 @@ void CreateTxtCvr(pugi::xml_node text, int iIndex) {
 std::optional<pugi::xml_node> InsertionTarget(platform::Guard& g, const char* kind) {
     frmVendaro& w = frmVendaro::Instance();
     if (g.Value(false, [&] { return !w.picDyn->Tag().isEmpty(); })) g.Step([&] { w.TP_Update(); });
-    const QString key = w.SelectedTabKey();
-    const bool page = key == QStringLiteral("tab2");
-    const bool cover = !page && IsCoverTab(key);
+    const bool page = w.ShownView() == View::Page;
+    const bool cover = w.ShownView() == View::CoverPart;
     if (!page && !cover) {
         g.Step([] { DOMChanged(); });
         return std::nullopt;
@@ -275,7 +272,7 @@ void cmdPicture(const QString& sFile, float& fLeft, float& fTop, float& fWidth, 
     const std::optional<pugi::xml_node> target = InsertionTarget(g, xmlel::PICTURE);
     if (!target) return;
     pugi::xml_node container = *target;
-    const bool page = w.SelectedTabKey() == QStringLiteral("tab2");
+    const bool page = w.ShownView() == View::Page;
     g.Step([] { PushStack(); });
     g.Step([&] {
         const platform::PictureBox& canvas = page ? w.frmPage(iCurPage) : w.frmCvr(iCurCover);

@@ -32,8 +32,6 @@ int NrOf(const pugi::xml_node& node);
 // position; null when there is none.
 pugi::xml_node ChildWithNr(const pugi::xml_node& root, int nr);
 pugi::xml_node ChildAt(const pugi::xml_node& root, int position);
-// Whether a key of the editor tab strip shows a cover part ("tab3" to "tab6": its last digit is above 2).
-bool IsCoverTab(const QString& key);
 
 // The whole open album on the main window: strip buttons and overview canvases of every page, the
 // view tabs, the album commands enabled; iPages is the number of pages built.

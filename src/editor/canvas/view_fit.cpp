@@ -103,7 +103,7 @@ void frmVendaro::GetfResz(int32_t lWidth, int32_t lHeight) {
         g.Step([&] { in.picture[i] = pixels(picButtons(i)); });
     }
     g.Step([&] { in.autoSnapHeight = int(std::lround(chkAutoSnap->Height())); });
-    g.Step([&] { in.themedPageTab = bTheme && platform::Right(SelectedTabKey(), 1) == QStringLiteral("2"); });
+    g.Step([&] { in.themedPageTab = bTheme && ShownView() == View::Page; });
 
     const std::optional<viewfit::FitResult> fit = viewfit::Fit(in);
     if (!fit) return;

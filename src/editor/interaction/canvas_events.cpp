@@ -59,11 +59,11 @@ QString JoinPath(const QString& folder, const QString& name) {
     return folder.endsWith(u'\\') ? folder + name : folder + u'\\' + name;
 }
 
-DropAction DropDecision(const QString& name, const QString& browserTab, const QString& pictureFolder,
+DropAction DropDecision(const QString& name, bool fromCliparts, const QString& pictureFolder,
                         const QString& clipartFolder) {
     if (name.isEmpty()) return {};
     if (name.right(4).toLower() == QStringLiteral(".gif")) {
-        if (browserTab == QStringLiteral("tab2")) {
+        if (fromCliparts) {
             if (clipartFolder.isEmpty()) return {};
             return {DropCommand::Clipart, JoinPath(clipartFolder, name)};
         }
@@ -134,8 +134,7 @@ void DropThumbnail(frmVendaro& w, platform::Control& source, float X, float Y, c
     platform::Guard g(location);
     if (!g.Value(false, [&] { return FromBrowser(w, source); })) return;
     const DropAction action = g.Value(DropAction{}, [&] {
-        const platform::Tab* tab = w.TabStrip2 ? w.TabStrip2->SelectedItem() : nullptr;
-        return canvasevents::DropDecision(w.IkThumb1->FileName(), tab ? tab->Key() : QString(), w.FolderView(), w.ClipartFolder());
+        return canvasevents::DropDecision(w.IkThumb1->FileName(), !w.BrowserShowsPictures(), w.FolderView(), w.ClipartFolder());
     });
     RunDrop(w, action, X, Y, g);
 }
@@ -151,7 +150,7 @@ void DropFiles(frmVendaro& w, const QStringList& files, float X, float Y, bool v
         });
         if (!picture) continue;
         const canvasevents::FolderAndName split = canvasevents::SplitDroppedFile(file);
-        RunDrop(w, canvasevents::DropDecision(split.name, QStringLiteral("tab1"), split.folder, QString()), X, Y, g);
+        RunDrop(w, canvasevents::DropDecision(split.name, false, split.folder, QString()), X, Y, g);
     }
 }
 
@@ -225,14 +224,14 @@ void frmVendaro::frmCvr_MouseMove(int16_t, int, int, float, float) {
 void frmVendaro::frmPage_DragOver(int16_t, platform::Control& Source, float, float, int State) {
     platform::Guard g(QStringLiteral("frmVendaro:frmPage_DragOver"));
     const bool thumb = dynamic_cast<platform::ThumbnailView*>(&Source) != nullptr;
-    const bool shown = g.Value(false, [&] { return SelectedTabKey() == QStringLiteral("tab2"); });
+    const bool shown = g.Value(false, [&] { return ShownView() == View::Page; });
     SetSourceIcon(Source, canvasevents::DragIcon(thumb, shown, State), g);
 }
 
 void frmVendaro::frmCvr_DragOver(int16_t, platform::Control& Source, float, float, int State) {
     platform::Guard g(QStringLiteral("frmVendaro:frmCvr_DragOver"));
     const bool thumb = dynamic_cast<platform::ThumbnailView*>(&Source) != nullptr;
-    const bool shown = g.Value(false, [&] { return modVendaroExtra::IsCoverTab(SelectedTabKey()); });
+    const bool shown = g.Value(false, [&] { return ShownView() == View::CoverPart; });
     SetSourceIcon(Source, canvasevents::DragIcon(thumb, shown, State), g);
 }
 
@@ -245,9 +244,9 @@ void frmVendaro::frmCvr_DragDrop(int16_t, platform::Control& Source, float X, fl
 }
 
 void frmVendaro::frmPage_FileDrop(int16_t, const QStringList& Files, float X, float Y) {
-    DropFiles(*this, Files, X, Y, SelectedTabKey() == QStringLiteral("tab2"), QStringLiteral("frmVendaro:frmPage_OLEDragDrop"));
+    DropFiles(*this, Files, X, Y, ShownView() == View::Page, QStringLiteral("frmVendaro:frmPage_OLEDragDrop"));
 }
 
 void frmVendaro::frmCvr_FileDrop(int16_t, const QStringList& Files, float X, float Y) {
-    DropFiles(*this, Files, X, Y, modVendaroExtra::IsCoverTab(SelectedTabKey()), QStringLiteral("frmVendaro:frmCvr_OLEDragDrop"));
+    DropFiles(*this, Files, X, Y, ShownView() == View::CoverPart, QStringLiteral("frmVendaro:frmCvr_OLEDragDrop"));
 }

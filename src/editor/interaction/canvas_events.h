@@ -47,10 +47,10 @@ struct DropAction {
     QString path;
     bool operator==(const DropAction&) const = default;
 };
-// A dropped name (no folder) with the browser's tab ("tab2" clip-art) and the folders of the
-// picture and clip-art trees: a GIF from the clip-art tab is library clip-art, any other GIF the
+// A dropped name (no folder), whether it comes from the browser's clip-art tab, and the folders of
+// the picture and clip-art trees: a GIF from the clip-art tab is library clip-art, any other GIF the
 // user's own, anything else a picture frame; an empty name or folder runs nothing.
-DropAction DropDecision(const QString& name, const QString& browserTab, const QString& pictureFolder,
+DropAction DropDecision(const QString& name, bool fromCliparts, const QString& pictureFolder,
                         const QString& clipartFolder);
 
 // A dropped file of another program as folder (stored form, "\" separators) and bare name.

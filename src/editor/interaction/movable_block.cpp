@@ -126,7 +126,7 @@ void frmVendaro::shpMovable_MouseUp(int Button, int Shift, double X, double Y) {
 void frmVendaro::mnuChangeFillColor_Click() {
     platform::Guard g(QStringLiteral("frmVendaro:mnuChangeFillColor_Click"));
     // The block is only shown, and the page only rebuilt for editing, in the page view.
-    if (!g.Value(false, [&] { return SelectedTabKey() == QStringLiteral("tab2"); })) return;
+    if (!g.Value(false, [&] { return ShownView() == View::Page; })) return;
     pugi::xml_node e = CurrentBlock();
     if (!e) return;
     int colour = g.Value(0, [&] { return shpMovable->Visible() ? shpMovable->BackColor() : frmMovable->BackColor(); });

@@ -53,7 +53,7 @@ void PlaceClipart(const QString& location, float x, float y, double share, const
     const std::optional<pugi::xml_node> target = modVendaroExtra::InsertionTarget(g, xmlel::CLIPART);
     if (!target) return;
     pugi::xml_node container = *target;
-    const bool page = w.SelectedTabKey() == QStringLiteral("tab2");
+    const bool page = w.ShownView() == View::Page;
     std::optional<ClipSource> clip;
     g.Step([&] { clip = source(); });
     if (!clip) return;

@@ -44,25 +44,26 @@ TEST(CanvasEventsRules, FolderAndNameJoinWithOneBackslash) {
 TEST(CanvasEventsRules, DropDecisionByExtensionTabAndFolders) {
     const QString pics = QStringLiteral("C:\\Pics"), clips = QStringLiteral("C:\\Clips\\Shapes");
     const struct {
-        const char *name, *tab;
+        const char* name;
+        bool fromCliparts;
         QString ft1, ft2;
         DropAction want;
     } cases[] = {
-        {"Sun.jpg", "tab1", pics, clips, {DropCommand::Picture, QStringLiteral("C:\\Pics\\Sun.jpg")}},
-        {"Sun.jpg", "tab2", pics, clips, {DropCommand::Picture, QStringLiteral("C:\\Pics\\Sun.jpg")}},
-        {"Star.GIF", "tab1", pics, clips, {DropCommand::Gif, QStringLiteral("C:\\Pics\\Star.GIF")}},
-        {"Star.gif", "tab2", pics, clips, {DropCommand::Clipart, QStringLiteral("C:\\Clips\\Shapes\\Star.gif")}},
-        {"Star.gif", "", pics, clips, {DropCommand::Gif, QStringLiteral("C:\\Pics\\Star.gif")}},
-        {"Star.gif", "tab2", pics, {}, {}},
-        {"Star.gif", "tab2", {}, clips, {DropCommand::Clipart, QStringLiteral("C:\\Clips\\Shapes\\Star.gif")}},
-        {"Star.gif", "tab1", {}, clips, {}},
-        {"Sun.jpg", "tab1", {}, clips, {}},
-        {"", "tab1", pics, clips, {}},
-        {"gif", "tab1", pics, clips, {DropCommand::Picture, QStringLiteral("C:\\Pics\\gif")}},
+        {"Sun.jpg", false, pics, clips, {DropCommand::Picture, QStringLiteral("C:\\Pics\\Sun.jpg")}},
+        {"Sun.jpg", true, pics, clips, {DropCommand::Picture, QStringLiteral("C:\\Pics\\Sun.jpg")}},
+        {"Star.GIF", false, pics, clips, {DropCommand::Gif, QStringLiteral("C:\\Pics\\Star.GIF")}},
+        {"Star.gif", true, pics, clips, {DropCommand::Clipart, QStringLiteral("C:\\Clips\\Shapes\\Star.gif")}},
+        {"Star.gif", false, pics, clips, {DropCommand::Gif, QStringLiteral("C:\\Pics\\Star.gif")}},
+        {"Star.gif", true, pics, {}, {}},
+        {"Star.gif", true, {}, clips, {DropCommand::Clipart, QStringLiteral("C:\\Clips\\Shapes\\Star.gif")}},
+        {"Star.gif", false, {}, clips, {}},
+        {"Sun.jpg", false, {}, clips, {}},
+        {"", false, pics, clips, {}},
+        {"gif", false, pics, clips, {DropCommand::Picture, QStringLiteral("C:\\Pics\\gif")}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.name) + " " + c.tab);
-        EXPECT_EQ(canvasevents::DropDecision(QString::fromLatin1(c.name), QString::fromLatin1(c.tab), c.ft1, c.ft2), c.want);
+        SCOPED_TRACE(std::string(c.name) + (c.fromCliparts ? " clip-art" : " pictures"));
+        EXPECT_EQ(canvasevents::DropDecision(QString::fromLatin1(c.name), c.fromCliparts, c.ft1, c.ft2), c.want);
     }
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+// One side of the editing canvases: the pages or the cover parts. The main window holds one of each
+// (pageSide, coverSide); a pass that works alike on both takes the side instead of choosing arrays,
+// zoom and document itself, so that the page and cover builds stay one routine.
+//
+// The side refers to the window's control arrays and to the view state; it owns nothing and lives
+// as long as the window.
+
+#include "platform/ui/controls.h"
+#include "platform/ui/rich_text_box.h"
+
+#include <pugixml.hpp>
+
+#include <QStringList>
+
+#include <cstdint>
+
+struct CanvasSide {
+    bool cover;
+    // One canvas per page or cover part, and the controls of its slots, one element per control index.
+    platform::ControlArray<platform::PictureBox>& canvas;
+    platform::ControlArray<platform::PictureBox>& frmPic;    // a picture frame's container
+    platform::ControlArray<platform::Image>& pic;            // its picture
+    platform::ControlArray<platform::Shape>& shpPic;         // its border
+    platform::ControlArray<platform::PictureBox>& framePic;  // the inner surface of a rounded frame
+    platform::ControlArray<platform::Frame>& frmPicRot;      // a turned frame's holder
+    platform::ControlArray<platform::PictureBox>& picRot;    // and its drawing
+    platform::ControlArray<platform::PictureBox>& gif;       // clip-art
+    platform::ControlArray<platform::RichTextBox>& txt;
+    platform::ControlArray<platform::PictureBox>& txtRot;
+    platform::ControlArray<platform::PictureBox>& frmTxt;
+    platform::PictureBox*& zoomWindow;  // the viewport of the zoomed canvas
+    float& zoom;                        // fZoom or fZoomCvr
+    int& shown;                         // iCurPage or iCurCover
+    int16_t& widthMM;                   // iPageWidthMM or iCoverWidthMM
+    QStringList& pictureFiles;          // arrPic or arrPicCvr
+
+    // The element of page or cover part `part` (1-based) in its document: a page of the album, a part
+    // of the cover document, or for a one-piece cover the element after the album's last page. Null
+    // when there is none.
+    pugi::xml_node Element(int part) const;
+};
