@@ -20,20 +20,12 @@ app/main.cpp                            catalogue/document_hooks.h              
 app/main.cpp                            editor/frm_vendaro.h                    the entry point shows the main window
 app/frm_about.cpp                       document/album_state.h                  the splash reads the open album (header-only values)
 app/frm_about.cpp                       document/dom_access.h                   the update check's reply is read with DOMLoadXML (header-only)
-app/frm_settings.cpp                    catalogue/album_spec.h                  the settings dialog reads sPageType (header-only values)
+app/frm_settings.cpp                    document/album_spec.h                   the settings dialog reads sPageType (header-only values)
 app/frm_settings.cpp                    document/album_state.h                  the settings dialog reads the open album (header-only values)
 app/frm_settings.cpp                    editor/canvas/view_state.h              the settings dialog clears the shown cover part, iCurCover (header-only)
 document/album_io.cpp                   catalogue/album_spec.h                  loading asks whether the product has a cover document
-document/empty_pages.cpp                catalogue/album_spec.h                  which pages must be filled depends on the product
-document/file_commands.cpp              catalogue/album_spec.h                  the file commands read the product values of the open album
-document/pages.cpp                      catalogue/album_spec.h                  adding pages follows the product's page rules
 document/pages.cpp                      layouts/layout_library.h                new pages take the library's layouts in turn (iStyleCount)
-document/rotated_offsets.cpp            catalogue/album_spec.h                  themed albums (bTheme) take other offsets
 document/save_album.cpp                 catalogue/album_spec.h                  saving asks whether the product has a cover document
-document/undo_stack.cpp                 catalogue/album_spec.h                  undo rebuilds the views by the product's cover and page count
-document/xml_access.cpp                 catalogue/album_spec.h                  document access reads the cover and page count
-layouts/frame_slots.cpp                 catalogue/album_spec.h                  the slot counts read the product's format and page size
-layouts/layout_library.cpp              catalogue/album_spec.h                  the library is chosen by the product's layout type and theme
 imaging/drop_shadow.cpp                 editor/canvas/view_state.h              the shadow's depth follows the view's zoom
 editor/canvas/album_build.cpp           editor/frm_vendaro.h                    the canvas passes build on the main window's controls
 editor/canvas/album_build.cpp           editor/layout_strip.h                   the album build fills the layout strip

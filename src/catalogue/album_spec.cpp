@@ -4,6 +4,8 @@
 #include "app/settings_state.h"
 #include "app/small_routines.h"
 #include "catalogue/product_codes.h"
+#include "catalogue/spec_rules.h"
+#include "catalogue/wall_art.h"
 #include "document/album_state.h"
 #include "platform/errors.h"
 #include "platform/settings.h"
@@ -29,17 +31,17 @@ QString RequiredAttr(const pugi::xml_node& node, const char* name) {
 
 QString Backgrounds(const QString& folder) { return QStringLiteral("Backgrounds\\") + folder + u'\\'; }
 
-bool Has(const QString& text) { return sPageType.contains(text); }
+bool Has(const AlbumSpec& a, const QString& text) { return a.sPageType.contains(text); }
 
 // Sheet counts: the leading two digits, or three when all three are digits (A3 and LUX books).
 // A count that is not a number raises, so the page count keeps its value.
-int16_t S2() { return platform::CInt(platform::Left(sPageType, 2)); }
-int16_t S3() {
-    const QString three = platform::Left(sPageType, 3);
-    return IsDigit(three) ? platform::CInt(three) : S2();
+int16_t S2(const AlbumSpec& a) { return platform::CInt(platform::Left(a.sPageType, 2)); }
+int16_t S3(const AlbumSpec& a) {
+    const QString three = platform::Left(a.sPageType, 3);
+    return IsDigit(three) ? platform::CInt(three) : S2(a);
 }
-bool EndsInR() { return sPageType.endsWith(u'R'); }
-bool EndsInROrRPro() { return EndsInR() || sPageType.endsWith(QLatin1String("RPRO")); }
+bool EndsInR(const AlbumSpec& a) { return a.sPageType.endsWith(u'R'); }
+bool EndsInROrRPro(const AlbumSpec& a) { return EndsInR(a) || a.sPageType.endsWith(QLatin1String("RPRO")); }
 
 // ----- album cards (cover "CRD"): the first format text the code contains -----
 
@@ -60,19 +62,19 @@ const AlbumCardFormat kAlbumCardFormats[] = {
     {"A5", "A5", "CRD_A5"},
 };
 
-const AlbumCardFormat* FindAlbumCardFormat() {
+const AlbumCardFormat* FindAlbumCardFormat(const AlbumSpec& a) {
     for (const AlbumCardFormat& f : kAlbumCardFormats)
-        if (Has(QLatin1String(f.text))) return &f;
+        if (Has(a, QLatin1String(f.text))) return &f;
     return nullptr;
 }
 
-void ApplyAlbumCardRules(platform::Guard& g) {
-    if (const AlbumCardFormat* f = FindAlbumCardFormat()) {
-        sFormat = QLatin1String(f->format);
-        sBGFolder = Backgrounds(QLatin1String(f->folder));
+void ApplyAlbumCardRules(AlbumSpec& a, Faults& g) {
+    if (const AlbumCardFormat* f = FindAlbumCardFormat(a)) {
+        a.sFormat = QLatin1String(f->format);
+        a.sBGFolder = Backgrounds(QLatin1String(f->folder));
     }
-    g.Step([] { iPages = S2(); });
-    bRectoOnly = true;
+    g.Step([&] { a.iPages = S2(a); });
+    a.bRectoOnly = true;
 }
 
 // ----- every other cover type -----
@@ -81,7 +83,7 @@ enum class Match {
     Is,
     Contains,
     IsCard,             // one of the cards table
-    ContainsWallArt,    // "CV", "DB", "PX" or "PT"
+    ContainsWallArt,    // the prefix of a wall-art material
     ContainsBookFormat, // one of the B, C and LUX3 to LUX7 format texts
     ContainsLux,        // "LUX", settled by the LUX book rules
 };
@@ -174,22 +176,21 @@ const CardRule kCards[] = {
     {"CRD13", "CRD13_", "CRD13_", 40, "H", "CRD13", "CRD13"},
 };
 
-const CardRule* FindCard() {
+const CardRule* FindCard(const AlbumSpec& a) {
     for (const CardRule& c : kCards)
-        if (sPageType == QLatin1String(c.code)) return &c;
+        if (a.sPageType == QLatin1String(c.code)) return &c;
     return nullptr;
 }
 
-void ApplyCard(const CardRule& c) {
-    const bool oriented = c.orientation && sOrientation == QLatin1String(c.orientation);
-    sFormat = QLatin1String(oriented ? c.orientedFormat : c.format);
-    sBGFolder = Backgrounds(QLatin1String(oriented ? c.orientedFolder : c.folder));
-    iPages = c.pages;
-    bRectoOnly = false;
+void ApplyCard(AlbumSpec& a, const CardRule& c) {
+    const bool oriented = c.orientation && a.sOrientation == QLatin1String(c.orientation);
+    a.sFormat = QLatin1String(oriented ? c.orientedFormat : c.format);
+    a.sBGFolder = Backgrounds(QLatin1String(oriented ? c.orientedFolder : c.folder));
+    a.iPages = c.pages;
+    a.bRectoOnly = false;
 }
 
-// Wall art: four families with the same sizes; the 4:3 and 3:2 sizes have a portrait variant ("_").
-const char* const kWallArtFamilies[] = {"CV", "DB", "PX", "PT"};
+// Wall art: every material has the same sizes; the 4:3 and 3:2 sizes have a portrait variant ("_").
 
 struct WallArtSize {
     const char* size;
@@ -207,31 +208,26 @@ const WallArtSize kWallArtSizes[] = {
     {"100X50", false}, {"150X75", false}, {"200X100", false}, {"90X30", false}, {"120X40", false}, {"150X50", false},
 };
 
-const char* WallArtFamily() {
-    for (const char* family : kWallArtFamilies)
-        if (Has(QLatin1String(family))) return family;
-    return nullptr;
-}
 
-const WallArtSize* FindWallArtSize() {
-    const char* family = WallArtFamily();
-    if (!family) return nullptr;
+const WallArtSize* FindWallArtSize(const AlbumSpec& a) {
+    const WallArtMaterial* m = FindWallArtMaterial(a.sPageType);
+    if (!m) return nullptr;
     for (const WallArtSize& s : kWallArtSizes)
-        if (sPageType == QLatin1String(family) + QLatin1String(s.size)) return &s;
+        if (a.sPageType == QLatin1String(m->prefix) + QLatin1String(s.size)) return &s;
     return nullptr;
 }
 
-void ApplyWallArt() {
-    sFormat = sPageType;
-    iPages = 1;
-    bRectoOnly = true;
-    const WallArtSize* s = FindWallArtSize();
+void ApplyWallArt(AlbumSpec& a) {
+    a.sFormat = a.sPageType;
+    a.iPages = 1;
+    a.bRectoOnly = true;
+    const WallArtSize* s = FindWallArtSize(a);
     if (!s) return; // a size the catalogue does not have keeps the folder
-    if (s->portraitVariant && sOrientation == u"V") {
-        sFormat += u'_';
-        sBGFolder = Backgrounds(sPageType + u'_');
+    if (s->portraitVariant && a.sOrientation == u"V") {
+        a.sFormat += u'_';
+        a.sBGFolder = Backgrounds(a.sPageType + u'_');
     } else {
-        sBGFolder = Backgrounds(sPageType);
+        a.sBGFolder = Backgrounds(a.sPageType);
     }
 }
 
@@ -242,112 +238,110 @@ const char* const kBookFormats[] = {
     "LUX3",  "LUX4_2", "LUX4", "LUX5_2", "LUX5", "LUX6_2", "LUX6", "LUX7_2", "LUX7",
 };
 
-const char* FindBookFormat() {
+const char* FindBookFormat(const AlbumSpec& a) {
     for (const char* f : kBookFormats)
-        if (Has(QLatin1String(f))) return f;
+        if (Has(a, QLatin1String(f))) return f;
     return nullptr;
 }
 
-void ApplyBookFormat(const char* format, platform::Guard& g) {
-    sFormat = QLatin1String(format);
-    sBGFolder = Backgrounds(sFormat);
-    g.Step([] { iPages = sFormat.contains(QLatin1String("_2")) ? S2() : static_cast<int16_t>(2 * S2()); });
-    bRectoOnly = false;
+void ApplyBookFormat(AlbumSpec& a, const char* format, Faults& g) {
+    a.sFormat = QLatin1String(format);
+    a.sBGFolder = Backgrounds(a.sFormat);
+    g.Step([&] { a.iPages = a.sFormat.contains(QLatin1String("_2")) ? S2(a) : static_cast<int16_t>(2 * S2(a)); });
+    a.bRectoOnly = false;
 }
 
-void ApplyLux(platform::Guard& g) {
-    if (Has(QStringLiteral("PS"))) {
-        sFormat = QStringLiteral("PSLUX");
-        sBGFolder = Backgrounds(QStringLiteral("PSLUX"));
-    } else if (Has(QStringLiteral("LUX2"))) {
-        sFormat = QStringLiteral("LUX2");
-        sBGFolder = Backgrounds(sCover == u"N" ? QStringLiteral("LUX2N") : QStringLiteral("LUX2"));
+void ApplyLux(AlbumSpec& a, Faults& g) {
+    if (Has(a, QStringLiteral("PS"))) {
+        a.sFormat = QStringLiteral("PSLUX");
+        a.sBGFolder = Backgrounds(QStringLiteral("PSLUX"));
+    } else if (Has(a, QStringLiteral("LUX2"))) {
+        a.sFormat = QStringLiteral("LUX2");
+        a.sBGFolder = Backgrounds(a.sCover == u"N" ? QStringLiteral("LUX2N") : QStringLiteral("LUX2"));
     } else {
-        sFormat = QStringLiteral("LUX");
-        sBGFolder = Backgrounds(sCover.contains(u'B') ? QStringLiteral("LUXB") : QStringLiteral("LUX"));
+        a.sFormat = QStringLiteral("LUX");
+        a.sBGFolder = Backgrounds(a.sCover.contains(u'B') ? QStringLiteral("LUXB") : QStringLiteral("LUX"));
     }
-    if (EndsInROrRPro()) {
-        g.Step([] { iPages = S3(); });
-        bRectoOnly = true;
+    if (EndsInROrRPro(a)) {
+        g.Step([&] { a.iPages = S3(a); });
+        a.bRectoOnly = true;
     } else {
-        bRectoOnly = false;
+        a.bRectoOnly = false;
         // Cover "N" codes carry the page count divided by four.
-        if (sCover == u"N")
-            g.Step([] { iPages = static_cast<int16_t>(4 * platform::CInt(platform::Left(sPageType, 1)) + 4); });
+        if (a.sCover == u"N")
+            g.Step([&] { a.iPages = static_cast<int16_t>(4 * platform::CInt(platform::Left(a.sPageType, 1)) + 4); });
         else
-            g.Step([] { iPages = static_cast<int16_t>(2 * S3()); });
+            g.Step([&] { a.iPages = static_cast<int16_t>(2 * S3(a)); });
     }
 }
 
-bool Takes(const ProductRule& r) {
+bool Takes(const AlbumSpec& a, const ProductRule& r) {
     const QString text = QLatin1String(r.text);
     switch (r.match) {
-    case Match::IsCard: return FindCard() != nullptr;
-    case Match::ContainsWallArt: return WallArtFamily() != nullptr;
-    case Match::ContainsBookFormat: return FindBookFormat() != nullptr;
-    case Match::ContainsLux: return Has(QStringLiteral("LUX"));
+    case Match::IsCard: return FindCard(a) != nullptr;
+    case Match::ContainsWallArt: return FindWallArtMaterial(a.sPageType) != nullptr;
+    case Match::ContainsBookFormat: return FindBookFormat(a) != nullptr;
+    case Match::ContainsLux: return Has(a, QStringLiteral("LUX"));
     case Match::Is:
-        if (sPageType != text) return false;
+        if (a.sPageType != text) return false;
         break;
     case Match::Contains:
-        if (!Has(text)) return false;
+        if (!Has(a, text)) return false;
         break;
     }
     switch (r.unless) {
     case Unless::Nothing: return true;
-    case Unless::Is: return sPageType != QLatin1String(r.unlessText);
-    case Unless::Contains: return !Has(QLatin1String(r.unlessText));
+    case Unless::Is: return a.sPageType != QLatin1String(r.unlessText);
+    case Unless::Contains: return !Has(a, QLatin1String(r.unlessText));
     }
     return true;
 }
 
-const ProductRule* FindProductRule() {
+const ProductRule* FindProductRule(const AlbumSpec& a) {
     for (const ProductRule& r : kProductRules)
-        if (Takes(r)) return &r;
+        if (Takes(a, r)) return &r;
     return nullptr;
 }
 
-bool IsOneSided(OneSided rule) {
+bool IsOneSided(const AlbumSpec& a, OneSided rule) {
     switch (rule) {
     case OneSided::Never: return false;
     case OneSided::Always: return true;
-    case OneSided::EndsInR: return EndsInR();
-    case OneSided::EndsInROrRPro: return EndsInROrRPro();
+    case OneSided::EndsInR: return EndsInR(a);
+    case OneSided::EndsInROrRPro: return EndsInROrRPro(a);
     }
     return false;
 }
 
-void ApplyProductRule(const ProductRule& r, platform::Guard& g) {
+void ApplyProductRule(AlbumSpec& a, const ProductRule& r, Faults& g) {
     switch (r.match) {
-    case Match::IsCard: ApplyCard(*FindCard()); return;
-    case Match::ContainsWallArt: ApplyWallArt(); return;
-    case Match::ContainsBookFormat: ApplyBookFormat(FindBookFormat(), g); return;
-    case Match::ContainsLux: ApplyLux(g); return;
+    case Match::IsCard: ApplyCard(a, *FindCard(a)); return;
+    case Match::ContainsWallArt: ApplyWallArt(a); return;
+    case Match::ContainsBookFormat: ApplyBookFormat(a, FindBookFormat(a), g); return;
+    case Match::ContainsLux: ApplyLux(a, g); return;
     case Match::Is:
     case Match::Contains: break;
     }
-    const bool ps = r.psFormat && Has(QStringLiteral("PS"));
-    const bool wCover = (r.wCover == WCover::ContainsW && sCover.contains(u'W')) ||
-                        (r.wCover == WCover::ContainsWOrIsH && (sCover.contains(u'W') || sCover == u"H"));
-    sFormat = QLatin1String(ps ? r.psFormat : r.format);
-    sBGFolder = Backgrounds(QLatin1String(ps ? r.psFormat : (wCover ? r.wFolder : r.folder)));
-    if (r.versoFolder) sVersoFolder = QLatin1String(r.versoFolder);
-    const bool oneSided = IsOneSided(r.oneSided);
+    const bool ps = r.psFormat && Has(a, QStringLiteral("PS"));
+    const bool wCover = (r.wCover == WCover::ContainsW && a.sCover.contains(u'W')) ||
+                        (r.wCover == WCover::ContainsWOrIsH && (a.sCover.contains(u'W') || a.sCover == u"H"));
+    a.sFormat = QLatin1String(ps ? r.psFormat : r.format);
+    a.sBGFolder = Backgrounds(QLatin1String(ps ? r.psFormat : (wCover ? r.wFolder : r.folder)));
+    if (r.versoFolder) a.sVersoFolder = QLatin1String(r.versoFolder);
+    const bool oneSided = IsOneSided(a, r.oneSided);
     g.Step([&] {
         switch (r.count) {
-        case Count::Fixed: iPages = r.pages; break;
-        case Count::S2: iPages = oneSided ? S2() : static_cast<int16_t>(2 * S2()); break;
-        case Count::S3: iPages = oneSided ? S3() : static_cast<int16_t>(2 * S3()); break;
+        case Count::Fixed: a.iPages = r.pages; break;
+        case Count::S2: a.iPages = oneSided ? S2(a) : static_cast<int16_t>(2 * S2(a)); break;
+        case Count::S3: a.iPages = oneSided ? S3(a) : static_cast<int16_t>(2 * S3(a)); break;
         }
     });
-    bRectoOnly = oneSided;
+    a.bRectoOnly = oneSided;
 }
 
 void SetWorkingResolution(platform::Guard& g) {
-    if (Has(QStringLiteral("CV"))) {
-        iDPI = 50;
-    } else if (Has(QStringLiteral("DB")) || Has(QStringLiteral("PX")) || Has(QStringLiteral("PT"))) {
-        iDPI = 100;
+    if (const WallArtMaterial* m = FindWallArtMaterial(sPageType)) {
+        iDPI = m->dpi;
     } else {
         // Read on every call, so that a book opened after wall art gets the user's resolution back.
         g.Step([] {
@@ -361,66 +355,76 @@ void SetWorkingResolution(platform::Guard& g) {
 
 } // namespace
 
-bool IsCatalogueProduct() {
-    if (sCover == u"CRD") return FindAlbumCardFormat() != nullptr;
-    const ProductRule* r = FindProductRule();
+bool IsCatalogueProduct(const AlbumSpec& a) {
+    if (a.sCover == u"CRD") return FindAlbumCardFormat(a) != nullptr;
+    const ProductRule* r = FindProductRule(a);
     if (!r) return false;
-    return r->match != Match::ContainsWallArt || FindWallArtSize() != nullptr;
+    return r->match != Match::ContainsWallArt || FindWallArtSize(a) != nullptr;
 }
+
+bool IsCatalogueProduct() { return IsCatalogueProduct(currentAlbumSpec); }
 
 void GetAlbumInitialVars() {
     platform::Guard g(QStringLiteral("modGlobal:GetAlbumInitialVars"));
     const pugi::xml_node root = domAlbum.documentElement();
+    AlbumSpec& a = currentAlbumSpec;
 
-    g.Step([&] { sPageType = RequiredAttr(root, "PAGETYPE"); });
+    g.Step([&] { a.sPageType = RequiredAttr(root, "PAGETYPE"); });
 
     // A failed presence test counts as an absent attribute.
     if (g.Cond([&] { return !platform::HasAttr(platform::Require(root), "COVER"); }))
-        sCover.clear();
+        a.sCover.clear();
     else
-        sCover = platform::Attr(root, "COVER");
+        a.sCover = platform::Attr(root, "COVER");
 
-    if (sCover == u"SP")
-        g.Step([&] { iSpineClass = platform::CInt(RequiredAttr(platform::Require(root).last_child(), "NR")); });
+    if (a.sCover == u"SP")
+        g.Step([&] { a.iSpineClass = platform::CInt(RequiredAttr(platform::Require(root).last_child(), "NR")); });
     else
-        iSpineClass = 0;
+        a.iSpineClass = 0;
 
     if (g.Cond([&] { return !platform::HasAttr(platform::Require(root), "THEME"); })) {
-        bTheme = false;
-        sTheme.clear();
+        a.bTheme = false;
+        a.sTheme.clear();
     } else {
-        bTheme = true;
-        sTheme = platform::Attr(root, "THEME");
+        a.bTheme = true;
+        a.sTheme = platform::Attr(root, "THEME");
     }
 
     if (g.Cond([&] { return !platform::HasAttr(platform::Require(root), "ORIENTATION"); }))
-        sOrientation.clear();
+        a.sOrientation.clear();
     else
-        sOrientation = platform::Attr(root, "ORIENTATION");
+        a.sOrientation = platform::Attr(root, "ORIENTATION");
+}
+
+AlbumSpecDerivation DeriveAlbumSpec(const AlbumSpec& from) {
+    AlbumSpecDerivation d{from, {}};
+    AlbumSpec& a = d.spec;
+    Faults g(d.faults);
+
+    a.sVersoFolder.clear();
+    if (a.sCover == u"CRD") {
+        ApplyAlbumCardRules(a, g);
+    } else if (const ProductRule* r = FindProductRule(a)) {
+        ApplyProductRule(a, *r, g);
+    }
+
+    // The second stage reads the format and the one-sided flag set above.
+    g.Step([&] { DerivePageDimensions(a); });
+    g.Step([&] { DeriveProductFlags(a); });
+    g.Step([&] { DeriveCoverDimensions(a); });
+    return d;
 }
 
 void SetAlbumSpecs() {
     platform::Guard g(kSpecsLocation);
 
     SetWorkingResolution(g);
-    sVersoFolder.clear();
-
-    if (sCover == u"CRD") {
-        ApplyAlbumCardRules(g);
-    } else if (const ProductRule* r = FindProductRule()) {
-        ApplyProductRule(*r, g);
-    }
-
-    // The second stage reads the format and the one-sided flag set above.
-    g.Step([] { SetPageDimensions(); });
-    g.Step([] { SetProductFlagsAndMenus(); });
-    g.Step([] { SetCoverDimensions(); });
+    AlbumSpecDerivation d = DeriveAlbumSpec(currentAlbumSpec);
+    for (const platform::ErrObject& e : d.faults) platform::ReportError(e, kSpecsLocation);
+    currentAlbumSpec = std::move(d.spec);
+    g.Step([] { SetProductMenus(); });
 }
 
-bool IsWallArt() {
-    for (const char* family : kWallArtFamilies)
-        if (sPageType.contains(QLatin1String(family))) return true;
-    return false;
-}
+bool IsWallArt() { return FindWallArtMaterial(sPageType) != nullptr; }
 
 } // namespace modGlobal

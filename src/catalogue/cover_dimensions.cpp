@@ -4,6 +4,7 @@
 #include "catalogue/album_spec.h"
 
 #include "catalogue/product_codes.h"
+#include "catalogue/spec_rules.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
 
@@ -18,28 +19,28 @@ struct Size {
     int32_t width, height;
 };
 
-void SetOuter(const Size& s) {
-    iOuterCoverWidthMM = s.widthMM;
-    iOuterCoverHeightMM = s.heightMM;
-    lOuterCoverWidth = s.width;
-    lOuterCoverHeight = s.height;
+void SetOuter(AlbumSpec& a, const Size& s) {
+    a.iOuterCoverWidthMM = s.widthMM;
+    a.iOuterCoverHeightMM = s.heightMM;
+    a.lOuterCoverWidth = s.width;
+    a.lOuterCoverHeight = s.height;
 }
 
-void SetInner(const Size& s) {
-    iInnerCoverWidthMM = s.widthMM;
-    iInnerCoverHeightMM = s.heightMM;
-    lInnerCoverWidth = s.width;
-    lInnerCoverHeight = s.height;
+void SetInner(AlbumSpec& a, const Size& s) {
+    a.iInnerCoverWidthMM = s.widthMM;
+    a.iInnerCoverHeightMM = s.heightMM;
+    a.lInnerCoverWidth = s.width;
+    a.lInnerCoverHeight = s.height;
 }
 
 const Size kNoSize = {0, 0, 0, 0};
 
 // A product of the catalogue must not inherit the previous album's cover; an unknown code keeps it.
 // Known products reach this in normal use, so the gap is not reported.
-void MendMissingCover() {
-    if (!IsCatalogueProduct()) return;
-    SetOuter(kNoSize);
-    if (sCover != u"SP") SetInner(kNoSize);
+void MendMissingCover(AlbumSpec& a) {
+    if (!IsCatalogueProduct(a)) return;
+    SetOuter(a, kNoSize);
+    if (a.sCover != u"SP") SetInner(a, kNoSize);
 }
 
 // ----- "WP" and "BP": outer and inner parts by format -----
@@ -74,16 +75,16 @@ const PhotoCoverRow kBoundCovers[] = { // "BP"
 };
 
 template <size_t N>
-void SetPhotoCover(const PhotoCoverRow (&rows)[N]) {
-    const bool pro = sPageType.contains(QLatin1String("PRO"));
+void SetPhotoCover(AlbumSpec& a, const PhotoCoverRow (&rows)[N]) {
+    const bool pro = a.sPageType.contains(QLatin1String("PRO"));
     for (const PhotoCoverRow& r : rows) {
-        if (sFormat != QLatin1String(r.format)) continue;
+        if (a.sFormat != QLatin1String(r.format)) continue;
         if ((r.pro == Pro::Yes && !pro) || (r.pro == Pro::No && pro)) continue;
-        SetOuter(r.outer);
-        SetInner(r.inner);
+        SetOuter(a, r.outer);
+        SetInner(a, r.inner);
         return;
     }
-    MendMissingCover();
+    MendMissingCover(a);
 }
 
 // ----- "SP": the cover sheet by format family and spine class -----
@@ -152,26 +153,26 @@ const std::vector<SpreadCoverFamily> kSpreadCovers = {
       {448, 16509}}},
 };
 
-bool InFamily(const char* single, const char* spread) {
-    return sFormat == QLatin1String(single) || (spread && sFormat == QLatin1String(spread));
+bool InFamily(const AlbumSpec& a, const char* single, const char* spread) {
+    return a.sFormat == QLatin1String(single) || (spread && a.sFormat == QLatin1String(spread));
 }
 
-const SheetWidth* SpreadCoverWidth(const SpreadCoverFamily& f) {
+const SheetWidth* SpreadCoverWidth(const AlbumSpec& a, const SpreadCoverFamily& f) {
     if (f.everyClass) return &f.widths.front();
-    if (iSpineClass < 1 || iSpineClass > static_cast<int>(f.widths.size())) return nullptr;
-    return &f.widths[iSpineClass - 1];
+    if (a.iSpineClass < 1 || a.iSpineClass > static_cast<int>(f.widths.size())) return nullptr;
+    return &f.widths[a.iSpineClass - 1];
 }
 
-void SetSpreadCover() {
+void SetSpreadCover(AlbumSpec& a) {
     for (const SpreadCoverFamily& f : kSpreadCovers) {
-        if (!InFamily(f.single, f.spread)) continue;
-        if (const SheetWidth* w = SpreadCoverWidth(f)) {
-            SetOuter({platform::CInt(w->mm), f.heightMM, w->units, f.height});
+        if (!InFamily(a, f.single, f.spread)) continue;
+        if (const SheetWidth* w = SpreadCoverWidth(a, f)) {
+            SetOuter(a, {platform::CInt(w->mm), f.heightMM, w->units, f.height});
             return;
         }
         break;
     }
-    MendMissingCover();
+    MendMissingCover(a);
 }
 
 // ----- spine width of "SP" albums -----
@@ -198,50 +199,53 @@ const std::vector<SpineRule> kSpineRules = {
      {11, 13, 15, 17, 20, 22, 24, 26}},
 };
 
-int16_t SpreadSpineWidth() {
+int16_t SpreadSpineWidth(const AlbumSpec& a) {
     for (const SpineRule& r : kSpineRules) {
         bool named = false;
-        for (const char* f : r.formats) named = named || sFormat == QLatin1String(f);
+        for (const char* f : r.formats) named = named || a.sFormat == QLatin1String(f);
         if (!named) continue;
         if (r.maxClass == 0) return r.base;
-        if (iSpineClass < 1 || iSpineClass > r.maxClass) return 0;
-        if (!r.listed.empty()) return r.listed[iSpineClass - 1];
-        return static_cast<int16_t>(r.step * iSpineClass + r.base);
+        if (a.iSpineClass < 1 || a.iSpineClass > r.maxClass) return 0;
+        if (!r.listed.empty()) return r.listed[a.iSpineClass - 1];
+        return static_cast<int16_t>(r.step * a.iSpineClass + r.base);
     }
     return 0;
 }
 
 } // namespace
 
-void SetCoverDimensions() {
-    if (sCover == u"WP") {
-        bCoverDoc = true;
-        SetPhotoCover(kWrapCovers);
-    } else if (sCover == u"BP") {
-        bCoverDoc = true;
-        SetPhotoCover(kBoundCovers);
-    } else if (sCover == u"SP") {
-        bCoverDoc = false;
-        SetInner(kNoSize);
-        SetSpreadCover();
+void DeriveCoverDimensions(AlbumSpec& a) {
+    if (a.sCover == u"WP") {
+        a.bCoverDoc = true;
+        SetPhotoCover(a, kWrapCovers);
+    } else if (a.sCover == u"BP") {
+        a.bCoverDoc = true;
+        SetPhotoCover(a, kBoundCovers);
+    } else if (a.sCover == u"SP") {
+        a.bCoverDoc = false;
+        SetInner(a, kNoSize);
+        SetSpreadCover(a);
     } else {
-        bCoverDoc = false;
-        SetOuter(kNoSize);
-        SetInner(kNoSize);
+        a.bCoverDoc = false;
+        SetOuter(a, kNoSize);
+        SetInner(a, kNoSize);
     }
 }
 
+void SetCoverDimensions() { DeriveCoverDimensions(currentAlbumSpec); }
+
 int16_t GetSpineWidth() {
+    const AlbumSpec& a = currentAlbumSpec;
     int16_t width = 0;
     platform::Guard g(QStringLiteral("modGlobal:GetSpineWidth"));
     g.Step([&] {
-        if (sCover.contains(u'B')) {
-            if (sPageType.contains(QLatin1String("PRO")))
-                width = sPageType.contains(QLatin1String("A4")) ? 36 : 53;
+        if (a.sCover.contains(u'B')) {
+            if (a.sPageType.contains(QLatin1String("PRO")))
+                width = a.sPageType.contains(QLatin1String("A4")) ? 36 : 53;
             else
                 width = 19;
-        } else if (sCover == u"SP") {
-            width = SpreadSpineWidth();
+        } else if (a.sCover == u"SP") {
+            width = SpreadSpineWidth(a);
         }
     });
     return width;

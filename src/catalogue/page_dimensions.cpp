@@ -5,6 +5,8 @@
 #include "catalogue/album_spec.h"
 
 #include "catalogue/product_codes.h"
+#include "catalogue/spec_rules.h"
+#include "catalogue/wall_art.h"
 
 #include <initializer_list>
 #include <span>
@@ -20,8 +22,8 @@ struct Clause {
     enum Relation { Is, Contains } relation;
     const char* text;
 
-    bool Holds() const {
-        const QString& value = subject == Cover ? sCover : sPageType;
+    bool Holds(const AlbumSpec& a) const {
+        const QString& value = subject == Cover ? a.sCover : a.sPageType;
         return relation == Is ? value == QLatin1String(text) : value.contains(QLatin1String(text));
     }
 };
@@ -37,10 +39,10 @@ struct Margin {
     int16_t mm;
     int32_t units;
 
-    bool Holds() const {
+    bool Holds(const AlbumSpec& a) const {
         if (when.empty()) return true;
         for (const Clause& c : when)
-            if (c.Holds()) return true;
+            if (c.Holds(a)) return true;
         return false;
     }
 };
@@ -134,29 +136,7 @@ const std::vector<PageRow> kPhotoBookRows = {
     {{}, 304, 304, 11204, 11204, {{{CoverContains("B")}, 22, 811}, {{}, 10, 369}}, 2},
 };
 
-// Wall art: the same sizes in each material; no binding margin. Millimetres (bleed included)
-// translate to layout units by the material's table, the same in both directions.
-struct UnitSize {
-    int16_t mm;
-    int32_t units;
-};
-const UnitSize kCanvasUnits[] = {
-    {350, 12898}, {450, 16583}, {500, 18425},  {550, 20268},  {650, 23953},  {800, 29480},
-    {850, 31323}, {950, 35008}, {1050, 38693}, {1250, 46063}, {1550, 57118}, {2050, 75543},
-};
-const UnitSize kPanelUnits[] = {
-    {306, 11276}, {406, 14961}, {456, 16804},  {506, 18646},  {606, 22331},  {756, 27859},
-    {806, 29701}, {906, 33386}, {1006, 37072}, {1206, 44442}, {1506, 55497}, {2006, 73922},
-};
-
-struct WallArtMaterial {
-    const char* prefix;
-    int16_t bleed;
-    std::span<const UnitSize> units;
-};
-const WallArtMaterial kWallArtMaterials[] = {
-    {"CV", 25, kCanvasUnits}, {"DB", 3, kPanelUnits}, {"PX", 3, kPanelUnits}, {"PT", 3, kPanelUnits}};
-
+// Wall art: the same sizes in each material (wall_art.h); no binding margin.
 // Nominal width x height in centimetres; a standing code ends in "_" and swaps them.
 struct WallArtSize {
     int16_t widthCM, heightCM;
@@ -182,69 +162,71 @@ QString WallArtCode(const WallArtMaterial& m, const WallArtSize& s) {
            (s.standing ? QStringLiteral("_") : QString());
 }
 
-void SetWallArtPage() {
-    for (const WallArtMaterial& m : kWallArtMaterials) {
+void SetWallArtPage(AlbumSpec& a) {
+    for (const WallArtMaterial& m : WallArtMaterials()) {
         for (const WallArtSize& s : kWallArtSizes) {
-            if (sFormat != WallArtCode(m, s)) continue;
+            if (a.sFormat != WallArtCode(m, s)) continue;
             const auto w = static_cast<int16_t>(10 * s.widthCM + 2 * m.bleed);
             const auto h = static_cast<int16_t>(10 * s.heightCM + 2 * m.bleed);
-            iBleed = m.bleed;
-            iPageWidthMM = s.standing ? h : w;
-            iPageHeightMM = s.standing ? w : h;
-            lPageWidth = WallArtUnits(m, iPageWidthMM);
-            lPageHeight = WallArtUnits(m, iPageHeightMM);
-            iBindingMarginMM = 0;
-            lBindingMargin = 0;
+            a.iBleed = m.bleed;
+            a.iPageWidthMM = s.standing ? h : w;
+            a.iPageHeightMM = s.standing ? w : h;
+            a.lPageWidth = WallArtUnits(m, a.iPageWidthMM);
+            a.lPageHeight = WallArtUnits(m, a.iPageHeightMM);
+            a.iBindingMarginMM = 0;
+            a.lBindingMargin = 0;
             return;
         }
     }
 }
 
-bool Names(const PageRow& row) {
-    if (row.formats.empty()) return sFormat.contains(QLatin1String("LUX"));
+bool Names(const AlbumSpec& a, const PageRow& row) {
+    if (row.formats.empty()) return a.sFormat.contains(QLatin1String("LUX"));
     for (const char* f : row.formats)
-        if (sFormat == QLatin1String(f)) return true;
+        if (a.sFormat == QLatin1String(f)) return true;
     return false;
 }
 
-const PageRow* FindPageRow() {
+const PageRow* FindPageRow(const AlbumSpec& a) {
     for (const auto* table : {&kFixedLayoutRows, &kCardRows, &kPhotoBookRows})
         for (const PageRow& row : *table)
-            if (Names(row)) return &row;
+            if (Names(a, row)) return &row;
     return nullptr;
 }
 
-void ApplyPageRow(const PageRow& row) {
-    iPageWidthMM = row.widthMM;
-    iPageHeightMM = row.heightMM;
-    lPageWidth = row.width;
-    lPageHeight = row.height;
-    iBleed = row.bleed;
+void ApplyPageRow(AlbumSpec& a, const PageRow& row) {
+    a.iPageWidthMM = row.widthMM;
+    a.iPageHeightMM = row.heightMM;
+    a.lPageWidth = row.width;
+    a.lPageHeight = row.height;
+    a.iBleed = row.bleed;
     for (const Margin& m : row.margins) {
-        if (!m.Holds()) continue;
-        iBindingMarginMM = m.mm;
-        lBindingMargin = m.units;
+        if (!m.Holds(a)) continue;
+        a.iBindingMarginMM = m.mm;
+        a.lBindingMargin = m.units;
         return;
     }
     // No margin for this cover: a product of the catalogue must not inherit the previous album's
     // margin. Products such as the A3 card reach this in normal use, so it is no fault to report.
-    if (sCover == u"CRD" || !IsCatalogueProduct()) return;
-    iBindingMarginMM = 0;
-    lBindingMargin = 0;
+    if (a.sCover == u"CRD" || !IsCatalogueProduct(a)) return;
+    a.iBindingMarginMM = 0;
+    a.lBindingMargin = 0;
 }
 
 } // namespace
 
-void SetPageDimensions() {
-    iBleed = 2;
-    if (const PageRow* row = FindPageRow())
-        ApplyPageRow(*row);
+void DerivePageDimensions(AlbumSpec& a) {
+    a.iBleed = 2;
+    if (const PageRow* row = FindPageRow(a))
+        ApplyPageRow(a, *row);
     else
-        SetWallArtPage();
-    if (sCover == u"CRD") {
-        iBindingMarginMM = 0;
-        lBindingMargin = 0;
+        SetWallArtPage(a);
+    if (a.sCover == u"CRD") {
+        a.iBindingMarginMM = 0;
+        a.lBindingMargin = 0;
     }
 }
+
+void SetPageDimensions() { DerivePageDimensions(currentAlbumSpec); }
 
 } // namespace modGlobal

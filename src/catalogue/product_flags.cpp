@@ -7,6 +7,8 @@
 
 #include "app/loaded_texts.h"
 #include "app/main_window_link.h"
+#include "catalogue/spec_rules.h"
+#include "catalogue/wall_art.h"
 #include "platform/errors.h"
 
 #include <vector>
@@ -17,20 +19,21 @@ namespace {
 
 // One test on the product: a text compared with the code, cover or format, or a flag already set.
 struct Clause {
-    enum Subject { Code, Cover, Format, RectoOnly, Theme, ChangePages } subject;
+    enum Subject { Code, Cover, Format, RectoOnly, Theme, ChangePages, WallArt } subject;
     enum Relation { Is, Contains, IsNot, LacksText, IsTrue, IsFalse } relation;
     const char* text = nullptr;
 
-    bool Holds() const {
+    bool Holds(const AlbumSpec& a) const {
         switch (subject) {
-        case RectoOnly: return bRectoOnly == (relation == IsTrue);
-        case Theme: return bTheme == (relation == IsTrue);
-        case ChangePages: return bChangePages == (relation == IsTrue);
+        case WallArt: return (FindWallArtMaterial(a.sPageType) != nullptr) == (relation == IsTrue);
+        case RectoOnly: return a.bRectoOnly == (relation == IsTrue);
+        case Theme: return a.bTheme == (relation == IsTrue);
+        case ChangePages: return a.bChangePages == (relation == IsTrue);
         case Code:
         case Cover:
         case Format: break;
         }
-        const QString& value = subject == Code ? sPageType : subject == Cover ? sCover : sFormat;
+        const QString& value = subject == Code ? a.sPageType : subject == Cover ? a.sCover : a.sFormat;
         const QLatin1String t(text);
         switch (relation) {
         case Is: return value == t;
@@ -58,19 +61,20 @@ const Clause kRectoOnly{Clause::RectoOnly, Clause::IsTrue};
 const Clause kTheme{Clause::Theme, Clause::IsTrue};
 const Clause kChangePages{Clause::ChangePages, Clause::IsTrue};
 const Clause kFixedPages{Clause::ChangePages, Clause::IsFalse};
+const Clause kWallArt{Clause::WallArt, Clause::IsTrue};
 
 // Clauses that must all hold.
 using AllOf = std::vector<Clause>;
 
-bool AllHold(const AllOf& clauses) {
+bool AllHold(const AlbumSpec& a, const AllOf& clauses) {
     for (const Clause& c : clauses)
-        if (!c.Holds()) return false;
+        if (!c.Holds(a)) return false;
     return true;
 }
 
-bool AnyHolds(const std::vector<AllOf>& alternatives) {
-    for (const AllOf& a : alternatives)
-        if (AllHold(a)) return true;
+bool AnyHolds(const AlbumSpec& a, const std::vector<AllOf>& alternatives) {
+    for (const AllOf& alt : alternatives)
+        if (AllHold(a, alt)) return true;
     return false;
 }
 
@@ -79,18 +83,18 @@ struct Rule {
     std::vector<AllOf> anyOf = {};
     std::vector<AllOf> noneOf = {};
 
-    bool Holds() const { return (anyOf.empty() || AnyHolds(anyOf)) && !AnyHolds(noneOf); }
+    bool Holds(const AlbumSpec& a) const { return (anyOf.empty() || AnyHolds(a, anyOf)) && !AnyHolds(a, noneOf); }
 };
 
 struct FlagRule {
-    bool* flag;
+    bool AlbumSpec::*flag;
     Rule rule;
 };
 
 // In the order they are set; bChangePages is set before the menus that read it.
 const std::vector<FlagRule>& FlagRules() {
     static const std::vector<FlagRule> rules = {
-        {&bFacingPages,
+        {&AlbumSpec::bFacingPages,
          {.anyOf = {{FormatContains("A3")},
                     {FormatContains("A4")},
                     {FormatContains("A5")},
@@ -99,19 +103,16 @@ const std::vector<FlagRule>& FlagRules() {
                     {FormatContains("LUX"), FormatLacks("_2")},
                     {CoverIs("SP"), FormatLacks("_2")}},
           .noneOf = {{CodeContains("KAL")}, {CodeContains("PS")}, {CoverIs("CRD")}, {CoverIs("N")}}}},
-        {&bHoles,
+        {&AlbumSpec::bHoles,
          {.noneOf = {{FormatContains("POSTER")},
                      {FormatContains("PLACE")},
                      {CodeContains("CRD")},
-                     {CodeContains("CV")},
-                     {CodeContains("DB")},
-                     {CodeContains("PX")},
-                     {CodeContains("PT")},
+                     {kWallArt},
                      {CoverIs("CRD")},
                      {CoverIs("N")},
                      {CoverIs("SP")}}}},
-        {&bAddBackground, {.noneOf = {{CodeIs("KALP")}, {CodeIs("KALA3P")}, {kTheme}}}},
-        {&bPanorama,
+        {&AlbumSpec::bAddBackground, {.noneOf = {{CodeIs("KALP")}, {CodeIs("KALA3P")}, {kTheme}}}},
+        {&AlbumSpec::bPanorama,
          {.noneOf = {{kRectoOnly},
                      {CodeContains("AG")},
                      {CodeContains("CRD")},
@@ -123,7 +124,7 @@ const std::vector<FlagRule>& FlagRules() {
                      {kTheme},
                      {CoverIs("SP"), FormatContains("_2")}}}},
         // The A3, A4 and A5 tests look at the product code: agendas have an A-series format.
-        {&bChangePages,
+        {&AlbumSpec::bChangePages,
          {.anyOf = {{CodeContains("A3"), CodeIsNot("KALA3P")},
                     {CodeContains("A4"), CodeLacks("AG")},
                     {CodeContains("A5"), CodeLacks("AG")},
@@ -187,11 +188,11 @@ const MenuCaption kMenuCaptions[] = {
 };
 
 // An album made of spreads: a photo cover whose pages are double-width.
-bool IsSpreadAlbum() { return sCover == u"SP" && sFormat.contains(QLatin1String("_2")); }
+bool IsSpreadAlbum(const AlbumSpec& a) { return a.sCover == u"SP" && a.sFormat.contains(QLatin1String("_2")); }
 
-void SetMenus(MainWindowLink& window, platform::Guard& g) {
+void SetMenus(const AlbumSpec& a, MainWindowLink& window, platform::Guard& g) {
     for (const MenuRule& m : MenuRules()) {
-        const bool shown = m.shown.Holds();
+        const bool shown = m.shown.Holds(a);
         g.Step([&] { window.SetMenuVisible(QLatin1String(m.menu), shown); });
     }
 
@@ -204,10 +205,10 @@ void SetMenus(MainWindowLink& window, platform::Guard& g) {
     g.Step([&] { window.SetMenuVisible(QStringLiteral("mnuEditSep2"), anyShown); });
 
     for (const char* name : kThemeHiddenMenus)
-        g.Step([&] { window.SetMenuVisible(QLatin1String(name), !bTheme); });
-    if (bTheme) g.Step([&] { window.SetMenuVisible(QStringLiteral("mnuEditSep2"), false); });
+        g.Step([&] { window.SetMenuVisible(QLatin1String(name), !a.bTheme); });
+    if (a.bTheme) g.Step([&] { window.SetMenuVisible(QStringLiteral("mnuEditSep2"), false); });
 
-    const bool spread = IsSpreadAlbum();
+    const bool spread = IsSpreadAlbum(a);
     for (const MenuCaption& c : kMenuCaptions)
         g.Step([&] { window.SetMenuCaption(QLatin1String(c.menu), spread ? *c.spread : *c.page); });
 }
@@ -252,21 +253,21 @@ const std::vector<StyleRule>& StyleRules() {
     return rules;
 }
 
-QString StyleTypeOf(const StyleRule& r) {
+QString StyleTypeOf(const AlbumSpec& a, const StyleRule& r) {
     switch (r.type) {
-    case StyleType::ProductCode: return sPageType;
-    case StyleType::CardFormat: return QStringLiteral("CRD_") + sFormat;
-    case StyleType::A3ByCover: return QStringLiteral("A3") + sCover.left(1);
+    case StyleType::ProductCode: return a.sPageType;
+    case StyleType::CardFormat: return QStringLiteral("CRD_") + a.sFormat;
+    case StyleType::A3ByCover: return QStringLiteral("A3") + a.sCover.left(1);
     case StyleType::Literal: return QLatin1String(r.literal);
-    case StyleType::Format: return sFormat;
+    case StyleType::Format: return a.sFormat;
     }
-    return sFormat;
+    return a.sFormat;
 }
 
-void SetStyleType() {
+void SetStyleType(AlbumSpec& a) {
     for (const StyleRule& r : StyleRules()) {
-        if (r.when.empty() || AnyHolds(r.when)) {
-            sStyleType = StyleTypeOf(r);
+        if (r.when.empty() || AnyHolds(a, r.when)) {
+            a.sStyleType = StyleTypeOf(a, r);
             return;
         }
     }
@@ -274,14 +275,20 @@ void SetStyleType() {
 
 } // namespace
 
-void SetProductFlagsAndMenus() {
+void DeriveProductFlags(AlbumSpec& a) {
+    for (const FlagRule& f : FlagRules()) a.*f.flag = f.rule.Holds(a);
+    SetStyleType(a);
+}
+
+void SetProductMenus() {
     platform::Guard g(QStringLiteral("modGlobal:SetAlbumSpecs"));
+    if (MainWindowLink* window = MainWindow()) SetMenus(currentAlbumSpec, *window, g);
+}
 
-    for (const FlagRule& f : FlagRules()) *f.flag = f.rule.Holds();
-
-    if (MainWindowLink* window = MainWindow()) SetMenus(*window, g);
-
-    SetStyleType();
+// The menus read none of what the layout type sets.
+void SetProductFlagsAndMenus() {
+    DeriveProductFlags(currentAlbumSpec);
+    SetProductMenus();
 }
 
 } // namespace modGlobal

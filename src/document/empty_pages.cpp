@@ -2,7 +2,7 @@
 
 #include "app/main_window_link.h"
 #include "app/ui_texts.h"
-#include "catalogue/album_spec.h"
+#include "document/album_spec.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "document/pages.h"

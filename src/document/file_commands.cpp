@@ -5,7 +5,7 @@
 #include "app/main_window_link.h"
 #include "app/settings_state.h"
 #include "app/ui_texts.h"
-#include "catalogue/album_spec.h"
+#include "document/album_spec.h"
 #include "document/album_io.h"
 #include "document/album_state.h"
 #include "document/busy.h"

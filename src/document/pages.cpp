@@ -6,7 +6,7 @@
 #include "app/main_window_link.h"
 #include "app/settings_state.h"
 #include "app/small_routines.h"
-#include "catalogue/album_spec.h"
+#include "document/album_spec.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "document/save_album.h"

@@ -1,6 +1,6 @@
 #include "document/rotated_offsets.h"
 
-#include "catalogue/album_spec.h" // bTheme: read only
+#include "document/album_spec.h" // bTheme: read only
 #include "platform/errors.h"
 #include "platform/strings.h"
 #include "platform/xml.h"

@@ -3,7 +3,7 @@
 #include "app/loaded_texts.h"
 #include "app/main_window_link.h"
 #include "app/settings_state.h"
-#include "catalogue/album_spec.h"
+#include "document/album_spec.h"
 #include "document/album_io.h"
 #include "document/album_state.h"
 #include "document/busy.h"

@@ -2,7 +2,7 @@
 
 #include "app/edition.h"
 #include "app/main_window_link.h"
-#include "catalogue/album_spec.h" // sCover, iPages, bCoverDoc: read only
+#include "document/album_spec.h" // sCover, iPages, bCoverDoc: read only
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "platform/dialogs.h"

@@ -1,7 +1,7 @@
 #include "layouts/frame_slots.h"
 
 #include "app/startup_state.h"
-#include "catalogue/album_spec.h"
+#include "document/album_spec.h"
 #include "document/album_documents.h"
 #include "platform/errors.h"
 

@@ -8,6 +8,7 @@
 #include "app/startup_state.h"
 #include "app/ui_texts.h"
 #include "catalogue/album_spec.h"
+#include "catalogue/wall_art.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "document/pages.h"
@@ -134,10 +135,7 @@ void CreateTabs() {
     g.Step([&] {
         QString caption = sPage;
         if (sCover == QStringLiteral("SP") && sFormat.contains(QStringLiteral("_2"))) caption = QStringLiteral("Spread");
-        else if (sPageType.contains(QStringLiteral("CV"))) caption = QStringLiteral("Canvas");
-        else if (sPageType.contains(QStringLiteral("DB"))) caption = QStringLiteral("Dibond");
-        else if (sPageType.contains(QStringLiteral("PX"))) caption = QStringLiteral("Plexi");
-        else if (sPageType.contains(QStringLiteral("PT"))) caption = QStringLiteral("Poster");
+        else if (const WallArtMaterial* m = FindWallArtMaterial(sPageType)) caption = QLatin1String(m->caption);
         w.TabStrip1->Tabs().Add(0, QStringLiteral("tab2"), caption);
     });
     const auto addCanvas = [&](int nr, const pugi::xml_node& part) {

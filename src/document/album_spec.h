@@ -1,0 +1,105 @@
+#pragma once
+// The album specification as a value: the product choices of the open album (from its document, or
+// set by the product wizard before a new album is made) and what the catalogue derives from them.
+// The catalogue's DeriveAlbumSpec computes it as a pure function; SetAlbumSpecs assigns the result
+// once per album to currentAlbumSpec. The process-wide names every area reads (sPageType, iPages,
+// lPageWidth, ...) are references to the members of the current specification, so writing a choice
+// through its name writes the current specification.
+
+#include <QString>
+#include <cstdint>
+
+namespace modGlobal {
+
+struct AlbumSpec {
+    // Product choices.
+    QString sPageType;     // product code, PAGETYPE
+    QString sCover;        // cover type, COVER; empty when none
+    int16_t iSpineClass = 0;
+    bool bTheme = false;
+    QString sTheme;
+    QString sOrientation;  // "H", "V" or empty
+    int16_t iStartMonth = 0; // calendars
+    int16_t iStartYear = 0;
+
+    // Format, folders and page count.
+    QString sFormat;
+    QString sBGFolder;     // "Backgrounds\<folder>\", relative to the data folder
+    QString sVersoFolder;  // the month versos of the calendars that have them, else empty
+    int16_t iPages = 0;
+    bool bRectoOnly = false;
+
+    // Page dimensions.
+    int16_t iBleed = 0;
+    int16_t iPageWidthMM = 0;
+    int16_t iPageHeightMM = 0;
+    int32_t lPageWidth = 0;
+    int32_t lPageHeight = 0;
+    int16_t iBindingMarginMM = 0;
+    int32_t lBindingMargin = 0;
+
+    // Cover dimensions.
+    bool bCoverDoc = false;
+    int16_t iOuterCoverWidthMM = 0;
+    int16_t iOuterCoverHeightMM = 0;
+    int32_t lOuterCoverWidth = 0;
+    int32_t lOuterCoverHeight = 0;
+    int16_t iInnerCoverWidthMM = 0;
+    int16_t iInnerCoverHeightMM = 0;
+    int32_t lInnerCoverWidth = 0;
+    int32_t lInnerCoverHeight = 0;
+
+    // Feature flags and layout type.
+    bool bFacingPages = false;
+    bool bHoles = false;
+    bool bChangePages = false;
+    bool bAddBackground = false;
+    bool bPanorama = false;
+    QString sStyleType;
+
+    bool operator==(const AlbumSpec&) const = default;
+};
+
+inline AlbumSpec currentAlbumSpec;
+
+inline QString& sPageType = currentAlbumSpec.sPageType;
+inline QString& sCover = currentAlbumSpec.sCover;
+inline int16_t& iSpineClass = currentAlbumSpec.iSpineClass;
+inline bool& bTheme = currentAlbumSpec.bTheme;
+inline QString& sTheme = currentAlbumSpec.sTheme;
+inline QString& sOrientation = currentAlbumSpec.sOrientation;
+inline int16_t& iStartMonth = currentAlbumSpec.iStartMonth;
+inline int16_t& iStartYear = currentAlbumSpec.iStartYear;
+
+inline QString& sFormat = currentAlbumSpec.sFormat;
+inline QString& sBGFolder = currentAlbumSpec.sBGFolder;
+inline QString& sVersoFolder = currentAlbumSpec.sVersoFolder;
+inline int16_t& iPages = currentAlbumSpec.iPages;
+inline bool& bRectoOnly = currentAlbumSpec.bRectoOnly;
+
+inline int16_t& iBleed = currentAlbumSpec.iBleed;
+inline int16_t& iPageWidthMM = currentAlbumSpec.iPageWidthMM;
+inline int16_t& iPageHeightMM = currentAlbumSpec.iPageHeightMM;
+inline int32_t& lPageWidth = currentAlbumSpec.lPageWidth;
+inline int32_t& lPageHeight = currentAlbumSpec.lPageHeight;
+inline int16_t& iBindingMarginMM = currentAlbumSpec.iBindingMarginMM;
+inline int32_t& lBindingMargin = currentAlbumSpec.lBindingMargin;
+
+inline bool& bCoverDoc = currentAlbumSpec.bCoverDoc;
+inline int16_t& iOuterCoverWidthMM = currentAlbumSpec.iOuterCoverWidthMM;
+inline int16_t& iOuterCoverHeightMM = currentAlbumSpec.iOuterCoverHeightMM;
+inline int32_t& lOuterCoverWidth = currentAlbumSpec.lOuterCoverWidth;
+inline int32_t& lOuterCoverHeight = currentAlbumSpec.lOuterCoverHeight;
+inline int16_t& iInnerCoverWidthMM = currentAlbumSpec.iInnerCoverWidthMM;
+inline int16_t& iInnerCoverHeightMM = currentAlbumSpec.iInnerCoverHeightMM;
+inline int32_t& lInnerCoverWidth = currentAlbumSpec.lInnerCoverWidth;
+inline int32_t& lInnerCoverHeight = currentAlbumSpec.lInnerCoverHeight;
+
+inline bool& bFacingPages = currentAlbumSpec.bFacingPages;
+inline bool& bHoles = currentAlbumSpec.bHoles;
+inline bool& bChangePages = currentAlbumSpec.bChangePages;
+inline bool& bAddBackground = currentAlbumSpec.bAddBackground;
+inline bool& bPanorama = currentAlbumSpec.bPanorama;
+inline QString& sStyleType = currentAlbumSpec.sStyleType;
+
+} // namespace modGlobal

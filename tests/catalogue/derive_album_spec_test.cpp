@@ -1,0 +1,160 @@
+#include "catalogue/album_spec.h"
+
+#include "catalogue/wall_art.h"
+
+#include <gtest/gtest.h>
+
+using namespace modGlobal;
+
+namespace {
+
+AlbumSpec Choices(const char* code, const char* cover, const char* orientation = "", int16_t spineClass = 0) {
+    AlbumSpec a;
+    a.sPageType = QString::fromUtf8(code);
+    a.sCover = QString::fromUtf8(cover);
+    a.sOrientation = QString::fromUtf8(orientation);
+    a.iSpineClass = spineClass;
+    return a;
+}
+
+struct DeriveCase {
+    AlbumSpec choices;
+    const char* format;
+    const char* folder;
+    int16_t pages;
+    bool rectoOnly;
+    int16_t bleed;
+    int16_t widthMM, heightMM;
+    int32_t width, height;
+    int16_t marginMM;
+    bool coverDoc;
+    int16_t outerWidthMM;
+    int32_t outerWidth;
+    const char* styleType;
+};
+
+void PrintTo(const DeriveCase& c, std::ostream* os) {
+    *os << c.choices.sPageType.toStdString() << " / " << c.choices.sCover.toStdString() << " / "
+        << c.choices.sOrientation.toStdString() << " / class " << c.choices.iSpineClass;
+}
+
+class DeriveAlbumSpecTest : public ::testing::TestWithParam<DeriveCase> {};
+
+TEST_P(DeriveAlbumSpecTest, DerivesTheWholeSpecificationFromTheChoices) {
+    const DeriveCase& c = GetParam();
+    const AlbumSpecDerivation d = DeriveAlbumSpec(c.choices);
+    const AlbumSpec& a = d.spec;
+    EXPECT_TRUE(d.faults.empty());
+    EXPECT_EQ(a.sPageType, c.choices.sPageType); // the choices pass through
+    EXPECT_EQ(a.sCover, c.choices.sCover);
+    EXPECT_EQ(a.sFormat, c.format);
+    EXPECT_EQ(a.sBGFolder, c.folder);
+    EXPECT_EQ(a.iPages, c.pages);
+    EXPECT_EQ(a.bRectoOnly, c.rectoOnly);
+    EXPECT_EQ(a.iBleed, c.bleed);
+    EXPECT_EQ(a.iPageWidthMM, c.widthMM);
+    EXPECT_EQ(a.iPageHeightMM, c.heightMM);
+    EXPECT_EQ(a.lPageWidth, c.width);
+    EXPECT_EQ(a.lPageHeight, c.height);
+    EXPECT_EQ(a.iBindingMarginMM, c.marginMM);
+    EXPECT_EQ(a.bCoverDoc, c.coverDoc);
+    EXPECT_EQ(a.iOuterCoverWidthMM, c.outerWidthMM);
+    EXPECT_EQ(a.lOuterCoverWidth, c.outerWidth);
+    EXPECT_EQ(a.sStyleType, c.styleType);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Products, DeriveAlbumSpecTest,
+    ::testing::Values(
+        // code, cover, orientation, class | format, folder, pages, one-sided | bleed, page mm and units,
+        // margin | cover document, outer width | layout type
+        DeriveCase{Choices("20A4", "W"), "A4", "Backgrounds\\A4W\\", 40, false, 2, 301, 214, 7886, 5620, 10,
+                   false, 0, 0, "A4W"},
+        DeriveCase{Choices("15B4_2", "SP", "", 14), "B4_2", "Backgrounds\\B4_2\\", 15, false, 3, 566, 194, 20858,
+                   7149, 0, false, 610, 22497, "B4_2"},
+        // Wall art: standing 3:2 sizes swap the sides; the canvas has its own bleed and units.
+        DeriveCase{Choices("DB45X30", "", "V"), "DB45X30_", "Backgrounds\\DB45X30_\\", 1, true, 3, 306, 456, 11276,
+                   16804, 0, false, 0, 0, "DB45X30_"},
+        DeriveCase{Choices("CV40X40", "", "V"), "CV40X40", "Backgrounds\\CV40X40\\", 1, true, 25, 450, 450, 16583,
+                   16583, 0, false, 0, 0, "CV40X40"},
+        DeriveCase{Choices("KAL", ""), "A5", "Backgrounds\\KAL\\", 24, false, 2, 214, 152, 7886, 5620, 10, false, 0,
+                   0, "KAL"}));
+
+TEST(DeriveAlbumSpec, LeavesTheCurrentSpecificationAlone) {
+    const AlbumSpec before = currentAlbumSpec;
+    const AlbumSpecDerivation d = DeriveAlbumSpec(Choices("20A4", "WP"));
+    EXPECT_EQ(currentAlbumSpec, before);
+    EXPECT_TRUE(d.spec.bCoverDoc);
+}
+
+TEST(DeriveAlbumSpec, AnUnknownCodeKeepsWhatItStartsFrom) {
+    AlbumSpec from = DeriveAlbumSpec(Choices("20A4", "W")).spec;
+    from.sPageType = QStringLiteral("XYZ");
+    from.sVersoFolder = QStringLiteral("Versos\\KAL\\");
+    const AlbumSpecDerivation d = DeriveAlbumSpec(from);
+    EXPECT_TRUE(d.faults.empty());
+    EXPECT_EQ(d.spec.sFormat, "A4");
+    EXPECT_EQ(d.spec.iPages, 40);
+    EXPECT_EQ(d.spec.lBindingMargin, 262);
+    EXPECT_EQ(d.spec.sVersoFolder, ""); // cleared for every code
+}
+
+TEST(DeriveAlbumSpec, HandsBackWhatARuleRaisedInsteadOfReportingIt) {
+    AlbumSpec from = Choices("XXA4", "W");
+    from.iPages = 33;
+    from.bRectoOnly = true;
+    bool reported = false;
+    platform::SetErrorHandler([&](const platform::ErrObject&, const QString&, long) { reported = true; });
+    const AlbumSpecDerivation d = DeriveAlbumSpec(from);
+    platform::SetErrorHandler({});
+    EXPECT_FALSE(reported);
+    ASSERT_EQ(d.faults.size(), 1u);
+    EXPECT_EQ(d.faults.front().Number, platform::errTypeMismatch);
+    EXPECT_EQ(d.spec.iPages, 33);         // the count kept
+    EXPECT_FALSE(d.spec.bRectoOnly);      // the rest of the rule applied
+    EXPECT_EQ(d.spec.iPageWidthMM, 301); // and the second stage ran
+}
+
+TEST(CurrentSpecification, TheNamesAreItsMembers) {
+    const AlbumSpec saved = currentAlbumSpec;
+    sPageType = QStringLiteral("20A4");
+    lPageWidth = 7886;
+    EXPECT_EQ(currentAlbumSpec.sPageType, "20A4");
+    currentAlbumSpec.iPages = 12;
+    EXPECT_EQ(iPages, 12);
+    currentAlbumSpec = saved;
+}
+
+// ----- the wall-art materials -----
+
+struct MaterialCase {
+    const char* code;
+    const char* prefix; // nullptr: no wall art
+    const char* caption;
+    int16_t dpi;
+};
+
+class WallArtMaterialTest : public ::testing::TestWithParam<MaterialCase> {};
+
+TEST_P(WallArtMaterialTest, TheCodeNamesItsMaterialByPrefix) {
+    const MaterialCase& c = GetParam();
+    const WallArtMaterial* m = FindWallArtMaterial(QString::fromUtf8(c.code));
+    if (!c.prefix) {
+        EXPECT_EQ(m, nullptr);
+        return;
+    }
+    ASSERT_NE(m, nullptr);
+    EXPECT_STREQ(m->prefix, c.prefix);
+    EXPECT_STREQ(m->caption, c.caption);
+    EXPECT_EQ(m->dpi, c.dpi);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, WallArtMaterialTest,
+    ::testing::Values(MaterialCase{"CV40X40", "CV", "Canvas", 50}, MaterialCase{"DB45X30", "DB", "Dibond", 100},
+                      MaterialCase{"PX60X40", "PX", "Plexi", 100}, MaterialCase{"XPT", "PT", "Poster", 100},
+                      // Anywhere in the code; with two prefixes the first material of the table.
+                      MaterialCase{"DBCV", "CV", "Canvas", 50}, MaterialCase{"20A4", nullptr, "", 0},
+                      MaterialCase{"", nullptr, "", 0}));
+
+} // namespace
