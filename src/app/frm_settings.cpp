@@ -238,7 +238,7 @@ void frmSettings::Form_Load() {
     g.Step([&] { txtMyAlbums->SetText(sAlbumsRoot); });
 
     // The pane's live layout, not the stored one.
-    MainWindowLink* window = MainWindow();
+    ThumbnailPane* window = WindowThumbnails();
     if (window) {
         g.Step([&] { txtRows->SetText(platform::CStr(window->ThumbRows())); });
         g.Step([&] { txtCols->SetText(platform::CStr(window->ThumbCols())); });
@@ -331,7 +331,7 @@ void frmSettings::cmdBrowse_Click() {
 void frmSettings::cmdOK_Click() {
     using namespace modGlobal;
     platform::Guard g(QStringLiteral("frmSettings:cmdOK_Click"));
-    MainWindowLink* window = MainWindow();
+    ThumbnailPane* window = WindowThumbnails();
 
     // The albums root, made when it is missing; one that cannot be made is not taken.
     g.Step([&] {
@@ -421,7 +421,7 @@ void frmSettings::cmdOK_Click() {
 
 void frmSettings::redrawShownCanvas(platform::Guard& g) {
     using namespace modGlobal;
-    MainWindowLink* window = MainWindow();
+    Canvases* window = WindowCanvases();
     if (!window) return;
     const View view = g.Value(View::None, [&] { return window->ShownView(); });
 
@@ -470,7 +470,7 @@ void frmSettings::redrawShownCanvas(platform::Guard& g) {
 
 void frmSettings::applyThumbnailLayout(platform::Guard& g) {
     using namespace modGlobal;
-    MainWindowLink* window = MainWindow();
+    ThumbnailPane* window = WindowThumbnails();
     if (cmbThumbnails->ListIndex() < 0) return; // no choice: the layout stays
     const QString choice = cmbThumbnails->Text();
     if (choice == m_sAuto) {
@@ -484,13 +484,13 @@ void frmSettings::applyThumbnailLayout(platform::Guard& g) {
     struct Box {
         platform::TextBox* box;
         const char* key;
-        int16_t (MainWindowLink::*get)() const;
-        void (MainWindowLink::*set)(int16_t);
+        int16_t (ThumbnailPane::*get)() const;
+        void (ThumbnailPane::*set)(int16_t);
     };
     const Box boxes[] = {
-        {txtRows, "Rows", &MainWindowLink::ThumbRows, &MainWindowLink::SetThumbRows},
-        {txtCols, "Cols", &MainWindowLink::ThumbCols, &MainWindowLink::SetThumbCols},
-        {txtSize, "Size", &MainWindowLink::ThumbSize, &MainWindowLink::SetThumbSize},
+        {txtRows, "Rows", &ThumbnailPane::ThumbRows, &ThumbnailPane::SetThumbRows},
+        {txtCols, "Cols", &ThumbnailPane::ThumbCols, &ThumbnailPane::SetThumbCols},
+        {txtSize, "Size", &ThumbnailPane::ThumbSize, &ThumbnailPane::SetThumbSize},
     };
     for (const Box& b : boxes) {
         g.Step([&] {

@@ -3,7 +3,8 @@
 // the thumbnail pane. It is filled from the current settings and the live thumbnail pane every time
 // it loads; OK stores the choices (section "Settings" under the brand name) and applies them to the
 // running editor, Cancel and the close box discard them. The main window is reached through
-// modGlobal::MainWindow(); without one, the steps on its pane and canvases are skipped.
+// modGlobal::WindowThumbnails() and WindowCanvases(); without them, the steps on its pane and canvases
+// are skipped.
 
 #include "platform/errors.h"
 #include "platform/ui/buttons.h"

@@ -7,7 +7,7 @@ MainWindowLink* g_window = nullptr;
 }
 
 // The keys are "tab1" the overview, "tab2" the page, "tab3" and up the cover parts in order.
-View MainWindowLink::ShownView() const {
+View Canvases::ShownView() const {
     const QString key = SelectedTabKey();
     if (key == QStringLiteral("tab1")) return View::Overview;
     if (key == QStringLiteral("tab2")) return View::Page;
@@ -15,13 +15,17 @@ View MainWindowLink::ShownView() const {
     return View::None;
 }
 
-int MainWindowLink::ShownCoverPart() const {
+int Canvases::ShownCoverPart() const {
     return ShownView() == View::CoverPart ? SelectedTabKey().back().digitValue() - 2 : 0;
 }
 
-bool MainWindowLink::BrowserShowsPictures() const { return BrowserTabKey() == QStringLiteral("tab1"); }
+bool ThumbnailPane::BrowserShowsPictures() const { return BrowserTabKey() == QStringLiteral("tab1"); }
 
 MainWindowLink* MainWindow() { return g_window; }
 void SetMainWindow(MainWindowLink* window) { g_window = window; }
+MenusAndTitle* WindowMenus() { return g_window; }
+Canvases* WindowCanvases() { return g_window; }
+ThumbnailPane* WindowThumbnails() { return g_window; }
+FollowUpDialogs* WindowDialogs() { return g_window; }
 
 } // namespace modGlobal

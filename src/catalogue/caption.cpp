@@ -113,7 +113,7 @@ QString AlbumNameOf(const QString& path) {
 
 void UpdateCaption(const QString& path) {
     platform::Guard g(QStringLiteral("modGlobal:UpdateCaption"));
-    MainWindowLink* window = MainWindow();
+    MenusAndTitle* window = WindowMenus();
 
     g.Step([&] {
         const QString name = AlbumNameOf(path);

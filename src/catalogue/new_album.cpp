@@ -51,7 +51,7 @@ QString ScreenResolution() {
 }
 
 QString SelectedPictureFolder() {
-    const MainWindowLink* window = MainWindow();
+    const ThumbnailPane* window = WindowThumbnails();
     return window ? window->SelectedPictureFolder() : QString();
 }
 
@@ -272,7 +272,7 @@ void CreateAlbum(QString name) {
 
     // Open it in the editor, on page 1 with an empty undo stack.
     ShowAlbumOnFirstPage(g);
-    MainWindowLink* window = MainWindow();
+    FollowUpDialogs* window = WindowDialogs();
 
     if (IsOneOf(sPageType, {"SAMPLE", "15B6", "15B6_2"}))
         g.Step([] { SaveSetting(sBrandName, QStringLiteral("Settings"), QStringLiteral("VB"), QStringLiteral("1")); });

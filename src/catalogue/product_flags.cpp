@@ -190,7 +190,7 @@ const MenuCaption kMenuCaptions[] = {
 // An album made of spreads: a photo cover whose pages are double-width.
 bool IsSpreadAlbum(const AlbumSpec& a) { return a.sCover == u"SP" && a.sFormat.contains(QLatin1String("_2")); }
 
-void SetMenus(const AlbumSpec& a, MainWindowLink& window, platform::Guard& g) {
+void SetMenus(const AlbumSpec& a, MenusAndTitle& window, platform::Guard& g) {
     for (const MenuRule& m : MenuRules()) {
         const bool shown = m.shown.Holds(a);
         g.Step([&] { window.SetMenuVisible(QLatin1String(m.menu), shown); });
@@ -282,7 +282,7 @@ void DeriveProductFlags(AlbumSpec& a) {
 
 void SetProductMenus() {
     platform::Guard g(QStringLiteral("modGlobal:SetAlbumSpecs"));
-    if (MainWindowLink* window = MainWindow()) SetMenus(currentAlbumSpec, *window, g);
+    if (MenusAndTitle* window = WindowMenus()) SetMenus(currentAlbumSpec, *window, g);
 }
 
 // The menus read none of what the layout type sets.

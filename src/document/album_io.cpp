@@ -8,6 +8,7 @@
 #include "catalogue/album_spec.h"
 #include "document/album_state.h"
 #include "document/busy.h"
+#include "document/document_changes.h"
 #include "document/catalogue_hooks.h"
 #include "document/save_album.h"
 #include "document/undo_stack.h"
@@ -184,7 +185,7 @@ void OpenAlbum() {
 
 bool LoadAlbum(const QString& path) {
     Guard g(QStringLiteral("frmVendaro:LoadAlbum"));
-    MainWindowLink* window = MainWindow();
+    ThumbnailPane* browser = WindowThumbnails();
     g.Step([] { Busy(); });
     bSaved = true;
     // What a save killed half-way left behind: only the temporary names the editor writes.
@@ -200,7 +201,7 @@ bool LoadAlbum(const QString& path) {
     g.Step([] { CallGetAlbumInitialVars(); });
     g.Step([&] {
         const pugi::xml_node root = Require(domAlbum.documentElement());
-        if (HasAttr(root, "LASTMAP") && window) window->SetFolderView(Attr(root, "LASTMAP"));
+        if (HasAttr(root, "LASTMAP") && browser) browser->SetFolderView(Attr(root, "LASTMAP"));
     });
     g.Step([] { CallSetAlbumSpecs(); });
     // A missing cover document would leave the album unsavable: the user is told which file is
@@ -227,17 +228,9 @@ bool LoadAlbum(const QString& path) {
 }
 
 void ShowAlbumOnFirstPage(Guard& g) {
-    MainWindowLink* window = MainWindow();
     g.Step([] { EmptyStack(); });
-    if (window) {
-        g.Step([&] { window->CreatePageThumbs(); });
-        Ignore([&] { window->SelectPage(1); });
-    }
+    AnnounceDocumentReplaced(g);
     iCurPage = 1;
-    if (window) {
-        g.Step([&] { window->ArrangePages(); });
-        g.Step([&] { window->RefreshThumbnails(); });
-    }
 }
 
 } // namespace modGlobal

@@ -7,10 +7,10 @@
 namespace modGlobal {
 
 inline void Busy() {
-    if (MainWindowLink* w = MainWindow()) w->SetBusy(true);
+    if (MenusAndTitle* w = WindowMenus()) w->SetBusy(true);
 }
 inline void NotBusy() {
-    if (MainWindowLink* w = MainWindow()) w->SetBusy(false);
+    if (MenusAndTitle* w = WindowMenus()) w->SetBusy(false);
 }
 
 } // namespace modGlobal

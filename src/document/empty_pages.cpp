@@ -87,7 +87,7 @@ int NrOf(const pugi::xml_node& n) { return AttrLeadingWhole(n, "NR"); }
 
 void CopyPageToAll(int page) {
     iCurPage = page;
-    if (MainWindowLink* w = MainWindow()) w->mnuCopyPageAll_Click();
+    if (Canvases* w = WindowCanvases()) w->mnuCopyPageAll_Click();
 }
 
 } // namespace
@@ -153,7 +153,7 @@ bool CheckEmptySheets() {
 
     // Trailing empty sheets go without a question, down to a count of 10 (or 110 above it). Empty
     // pages carry nothing to bring back, so no undo step is taken for them.
-    MainWindowLink* w = MainWindow();
+    const Canvases* w = WindowCanvases();
     const bool overview = w && w->ShownView() == View::Overview;
     if (overview && bChangePages) {
         const int16_t unit = bRectoOnly ? 1 : 2;

@@ -70,7 +70,8 @@ bool AskToSave() {
 
 void CloseAlbum() {
     Guard g(QStringLiteral("frmVendaro:CloseAlbum"));
-    MainWindowLink* w = MainWindow();
+    Canvases* w = WindowCanvases();
+    MenusAndTitle* menus = WindowMenus();
     g.Step([] { Busy(); });
     g.Step([] { ResetStack(); });
     g.Step([] {
@@ -80,8 +81,8 @@ void CloseAlbum() {
     if (w) {
         g.Step([&] { w->UnloadPages(); });
         g.Step([&] { w->UnloadStyles(); });
-        g.Step([&] { w->SetCaption(sBrandName); });
     }
+    if (menus) g.Step([&] { menus->SetCaption(sBrandName); });
     iCurPage = 0;
     iPages = 0;
     iSpineClass = 0;
@@ -91,11 +92,11 @@ void CloseAlbum() {
     sOrderNr.clear(); // per-album state goes with the album
     if (w) g.Step([&] { w->ResetTabsToOverview(Text("TabStrip1.Tab1"), sPage); });
     g.Step([] { EmptyStack(); }); // what showing the overview does
-    if (w) {
-        for (const char* menu : kAlbumMenus) g.Step([&] { w->SetMenuEnabled(QString::fromLatin1(menu), false); });
-        for (const int button : kAlbumButtons) g.Step([&] { w->SetToolButtonEnabled(button, false); });
-        g.Step([&] { w->SetMenuVisible(QStringLiteral("mnuAddBackground"), false); });
-        g.Step([&] { w->SetMenuVisible(QStringLiteral("mnuAddPanoramPic"), false); });
+    if (menus) {
+        for (const char* menu : kAlbumMenus) g.Step([&] { menus->SetMenuEnabled(QString::fromLatin1(menu), false); });
+        for (const int button : kAlbumButtons) g.Step([&] { menus->SetToolButtonEnabled(button, false); });
+        g.Step([&] { menus->SetMenuVisible(QStringLiteral("mnuAddBackground"), false); });
+        g.Step([&] { menus->SetMenuVisible(QStringLiteral("mnuAddPanoramPic"), false); });
     }
     g.Step([] { NotBusy(); });
 }
@@ -104,7 +105,7 @@ void mnuNew_Click() {
     Guard g(QStringLiteral("frmVendaro:mnuNew_Click"));
     if (!g.Value(true, [] { return AskToSave(); })) return;
     g.Step([] { CloseAlbum(); });
-    if (MainWindow()) Ignore([] { MainWindow()->ShowNewAlbumWizard(); });
+    if (WindowDialogs()) Ignore([] { WindowDialogs()->ShowNewAlbumWizard(); });
 }
 
 void mnuOpen_Click() {
@@ -124,7 +125,7 @@ void mnuWizard_Click() {
     Guard g(QStringLiteral("frmVendaro:mnuWizard_Click"));
     if (!g.Value(true, [] { return AskToSave(); })) return;
     g.Step([] { CloseAlbum(); });
-    if (MainWindow()) Ignore([] { MainWindow()->ShowStartDialog(); });
+    if (WindowDialogs()) Ignore([] { WindowDialogs()->ShowStartDialog(); });
 }
 
 void mnuSave_Click() {
@@ -163,7 +164,7 @@ void mnuSaveAs_Click() {
 
 void mnuSubOrder_Click(int16_t index) {
     Guard g(QStringLiteral("frmVendaro:mnuSubOrder_Click"));
-    MainWindowLink* w = MainWindow();
+    Canvases* w = WindowCanvases();
     const bool ordered = g.Value(false, [] {
         return !Attr(Require(domAlbum.documentElement()), "ORDER").isEmpty() && sPageType == u"SAMPLE";
     });
@@ -185,7 +186,7 @@ void mnuSubOrder_Click(int16_t index) {
         repaint();
         return;
     }
-    if (w) Ignore([&] { w->ShowOrder(index == 0 ? 0 : 1); });
+    if (FollowUpDialogs* dialogs = WindowDialogs()) Ignore([&] { dialogs->ShowOrder(index == 0 ? 0 : 1); });
     repaint();
 }
 

@@ -124,7 +124,7 @@ QString PageBitmapPath(int nr) {
 
 void AddPages(int16_t nPages, bool bViewOnly) {
     platform::Guard g(QStringLiteral("modGlobal:AddPages"));
-    MainWindowLink* w = MainWindow();
+    Canvases* w = WindowCanvases();
     const PageKind kind = PageKindOf(sCover);
     const int pages = iPages;   // the count before the call, fixed for the loop
     pugi::xml_node root = domAlbum.documentElement();
@@ -209,7 +209,7 @@ void AddPages(int16_t nPages, bool bViewOnly) {
 
 void DeletePages(int16_t nPages, bool bViewOnly) {
     platform::Guard g(QStringLiteral("modGlobal:DeletePages"));
-    MainWindowLink* w = MainWindow();
+    Canvases* w = WindowCanvases();
     const PageKind kind = PageKindOf(sCover);
     const int pages = iPages;
     pugi::xml_node root = domAlbum.documentElement();
@@ -262,9 +262,10 @@ void DeletePages(int16_t nPages, bool bViewOnly) {
     g.Step([&] { if (w) w->SetPageTabCaption(sPage); });
     g.Step([&] { if (iPages < iCurPage) iCurPage = iPages; });
     g.Step([&] {
-        if (!w) return;
-        w->ClearThumbFolder();
-        w->CreatePicThumbs(w->SelectedPictureFolder());
+        ThumbnailPane* pane = WindowThumbnails();
+        if (!pane) return;
+        pane->ClearThumbFolder();
+        pane->CreatePicThumbs(pane->SelectedPictureFolder());
     });
     g.Step([&] { NotBusy(); });
     g.Step([&] { if (w) w->SetOverviewCaptions(); });

@@ -70,7 +70,7 @@ void WriteAlbumFiles(const QString& path, const QString& coverPath, bool hadAlbu
 
 bool SaveAlbum(const QString& path) {
     Guard g(QStringLiteral("frmVendaro:SaveAlbum"));
-    MainWindowLink* window = MainWindow();
+    const Canvases* window = WindowCanvases();
     g.Step([] { Busy(); });
     const QString coverPath = CoverPathOf(path);
 
@@ -133,7 +133,7 @@ bool SaveAlbum(const QString& path) {
 void DOMChanged() {
     Guard g(QStringLiteral("frmVendaro:DOMChanged"));
     g.Step([] {
-        MainWindowLink* window = MainWindow();
+        MenusAndTitle* window = WindowMenus();
         if (!window) return;
         const QString marker = u' ' + sChanged;
         const QString title = window->Caption();
@@ -145,7 +145,7 @@ void DOMChanged() {
 void DOMSaved() {
     Guard g(QStringLiteral("frmVendaro:DOMSaved"));
     g.Step([] {
-        MainWindowLink* window = MainWindow();
+        MenusAndTitle* window = WindowMenus();
         if (!window) return;
         const QString marker = u' ' + sChanged;
         const QString title = window->Caption();

@@ -7,6 +7,7 @@
 #include "document/album_io.h"
 #include "document/album_state.h"
 #include "document/busy.h"
+#include "document/document_changes.h"
 #include "document/catalogue_hooks.h"
 #include "document/pages.h"
 #include "document/save_album.h"
@@ -23,8 +24,8 @@ using namespace platform;
 namespace {
 
 View Shown() {
-    const MainWindowLink* window = MainWindow();
-    return window ? window->ShownView() : View::Overview;
+    const Canvases* canvases = WindowCanvases();
+    return canvases ? canvases->ShownView() : View::Overview;
 }
 
 // The album document on the overview, the page view and the cover of "SP" albums; else the cover
@@ -71,12 +72,12 @@ void ForEachChangedPage(const XmlDocument& now, const XmlDocument& old, int coun
     }
 }
 
-void EnableUndo(MainWindowLink* w, bool on) {
+void EnableUndo(MenusAndTitle* w, bool on) {
     if (!w) return;
     w->SetMenuEnabled(QStringLiteral("mnuUndo"), on);
     w->SetToolButtonEnabled(13, on);
 }
-void EnableRedo(MainWindowLink* w, bool on) {
+void EnableRedo(MenusAndTitle* w, bool on) {
     if (!w) return;
     w->SetMenuEnabled(QStringLiteral("mnuRedo"), on);
     w->SetToolButtonEnabled(14, on);
@@ -93,7 +94,7 @@ void PopStack() {
 }
 
 // The overview after an exchange of domAlbum: layouts and tabs, page strip and every changed page.
-void RebuildOverview(Guard& g, MainWindowLink* w, const XmlDocument& old, const QString& oldCover, bool oldRecto,
+void RebuildOverview(Guard& g, Canvases* w, const XmlDocument& old, const QString& oldCover, bool oldRecto,
                      int16_t shownPages) {
     const XmlDocument& now = domAlbum;
     const int oldCount = ChildCount(old), newCount = ChildCount(now);
@@ -113,15 +114,10 @@ void RebuildOverview(Guard& g, MainWindowLink* w, const XmlDocument& old, const 
             AddPages(static_cast<int16_t>(newCount - oldCount), true);
         });
     }
-    ForEachChangedPage(now, old, iPages, [&](int i) {
-        if (!w) return;
-        g.Step([&] { w->UnloadPage(static_cast<int16_t>(i)); });
-        g.Step([&] { w->CreatePage(i, true); });
-        g.Step([&] { w->SaveThumb(i); });
-    });
+    ForEachChangedPage(now, old, iPages, [&](int i) { AnnouncePageChanged(g, i); });
 }
 
-void RebuildPageView(Guard& g, MainWindowLink* w, const XmlDocument& old) {
+void RebuildPageView(Guard& g, Canvases* w, const XmlDocument& old) {
     if (!w) return;
     ForEachChangedPage(domAlbum, old, iPages, [&](int i) {
         if (i == iCurPage) return;
@@ -137,7 +133,7 @@ void RebuildPageView(Guard& g, MainWindowLink* w, const XmlDocument& old) {
     });
 }
 
-void RebuildCoverPart(Guard& g, MainWindowLink* w, bool clearGrid) {
+void RebuildCoverPart(Guard& g, Canvases* w, bool clearGrid) {
     if (!w) return;
     const int part = w->CurrentCoverPart();
     g.Step([&] { w->UnloadCover(part); });
@@ -152,7 +148,7 @@ void RebuildCoverPart(Guard& g, MainWindowLink* w, bool clearGrid) {
 void UndoRedo() {
     Guard g(QStringLiteral("frmVendaro:UndoRedo"));
     g.Step([] { Busy(); });
-    MainWindowLink* w = MainWindow();
+    Canvases* w = WindowCanvases();
     const View view = Shown();
     const bool album = EditsAlbumDocument(view);
     XmlDocument& live = ShownDocument(view);
@@ -194,7 +190,7 @@ void UndoRedo() {
 }
 
 // The grid again, and page and cover repainted, after an undo or redo.
-void AfterExchange(Guard& g, MainWindowLink* w) {
+void AfterExchange(Guard& g, Canvases* w) {
     if (!w) return;
     const View view = w->ShownView();
     if (view == View::Page && bSnap2Grid)
@@ -215,8 +211,8 @@ void PushStack() {
         iStack = static_cast<int16_t>(StackUpperBound());
     });
     g.Step([] {
-        EnableUndo(MainWindow(), true);
-        EnableRedo(MainWindow(), false);
+        EnableUndo(WindowMenus(), true);
+        EnableRedo(WindowMenus(), false);
     });
     if (StackUpperBound() > kUndoLimit) PopStack();
 }
@@ -229,7 +225,7 @@ void EmptyStack() {
         arrStack.resize(1);
     });
     g.Step([] {
-        MainWindowLink* w = MainWindow();
+        MenusAndTitle* w = WindowMenus();
         if (!w) return;
         w->SetMenuEnabled(QStringLiteral("mnuUndo"), false);
         w->SetToolButtonEnabled(13, false);
@@ -247,24 +243,24 @@ void ResetStack() {
 void mnuUndo_Click() {
     Guard g(QStringLiteral("frmVendaro:mnuUndo_Click"));
     if (iStack < 1) return; // nothing to undo
-    MainWindowLink* w = MainWindow();
+    Canvases* w = WindowCanvases();
     if (w) g.Step([&] { w->CommitPickUp(); });
     UndoRedo();
     iStack = static_cast<int16_t>(iStack - 1);
-    if (iStack == 0) g.Step([&] { EnableUndo(w, false); });
-    g.Step([&] { EnableRedo(w, true); });
+    if (iStack == 0) g.Step([&] { EnableUndo(WindowMenus(), false); });
+    g.Step([&] { EnableRedo(WindowMenus(), true); });
     AfterExchange(g, w);
 }
 
 void mnuRedo_Click() {
     Guard g(QStringLiteral("frmVendaro:mnuRedo_Click"));
     if (iStack >= StackUpperBound()) return; // nothing to redo
-    MainWindowLink* w = MainWindow();
+    Canvases* w = WindowCanvases();
     if (w) g.Step([&] { w->CommitPickUp(); });
     iStack = static_cast<int16_t>(iStack + 1);
     UndoRedo();
-    g.Step([&] { EnableUndo(w, true); });
-    if (iStack == StackUpperBound()) g.Step([&] { EnableRedo(w, false); });
+    g.Step([&] { EnableUndo(WindowMenus(), true); });
+    if (iStack == StackUpperBound()) g.Step([&] { EnableRedo(WindowMenus(), false); });
     AfterExchange(g, w);
 }
 

@@ -20,7 +20,7 @@ namespace {
 constexpr int kInvalidUseOfNull = 94;
 
 bool CoverPartShown() {
-    const MainWindowLink* w = MainWindow();
+    const Canvases* w = WindowCanvases();
     return w && w->ShownView() == View::CoverPart;
 }
 

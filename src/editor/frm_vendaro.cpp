@@ -636,6 +636,7 @@ void frmVendaro::Form_Unload(int&) {
     ReleaseAll();
     m_busyDepth = 0;
     if (modGlobal::MainWindow() == this) modGlobal::SetMainWindow(nullptr);
+    modGlobal::RemoveDocumentObserver(this);
     // Only a running message loop has a run to end (the start-up may unload before it runs).
     if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::quit();
 }

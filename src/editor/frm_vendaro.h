@@ -6,12 +6,14 @@
 // strip) are empty placeholders here.
 //
 // The window installs itself as the main-window link while it is loaded, so that the lower areas can
-// reach its menus, title, grids and tool buttons. The run ends when this window unloads.
+// reach its menus, title, grids and tool buttons, and observes the document store's announcements.
+// The run ends when this window unloads.
 //
 // The pane and grid arithmetic are pure functions below, so that they can be checked without a window.
 
 #include "app/main_window_link.h"
 #include "app/tool_tip.h"
+#include "document/document_changes.h"
 #include "editor/canvas/canvas_side.h"
 #include "platform/errors.h"
 #include "platform/ui/controls.h"
@@ -98,7 +100,9 @@ bool AlbumsRootWantsDefaultFolder(const QString& albumsRoot, const QString& fold
 
 class frmAbout;
 
-class frmVendaro : public platform::FormOf<frmVendaro>, public modGlobal::MainWindowLink {
+class frmVendaro : public platform::FormOf<frmVendaro>,
+                   public modGlobal::MainWindowLink,
+                   public modGlobal::DocumentObserver {
 public:
     frmVendaro();
 
@@ -132,9 +136,8 @@ public:
     void mnuSubOrder_Click(int16_t index);
     void mnuUndo_Click();
     void mnuRedo_Click();
-    // Waiting for the picture browser's batch fill.
-    void mnuBatch1_Click() {}
-    void mnuBatch2_Click() {}
+    void mnuBatch1_Click() {} // waits (docs/ARCHITECTURE.md)
+    void mnuBatch2_Click() {} // waits (docs/ARCHITECTURE.md)
 
     // --- album-wide commands of the Edit, Options and Help menus (frm_vendaro_options.cpp) ---
     void WireAlbumCommands();
@@ -174,18 +177,16 @@ public:
 private:
     // The flag inverted and stored, the pane (when it has its own) shown to match, the layout again.
     void ToggleView(const QString& location, bool& shown, const QString& key, platform::Control* pane);
-    // The windows these commands open, until they arrive.
-    void ShowPrintPreview() {} // waiting for the print preview
-    void ShowCopyPages() {}    // waiting for the page copy dialog
-    void ShowPages() {}        // waiting for the page count dialog
-    void ShowBorder() {}       // waiting for the border dialog of picture frames
-    void ShowBorderTxt() {}    // waiting for the border dialog of text frames
-    void ShowCover() {}        // waiting for the cover type dialog
-    void ShowBinding() {}      // waiting for the binding dialog
-    // Waiting for the colour picker: until then the colour stays as it is.
-    int32_t ShowColorPicker(int32_t initial) { return initial; }
-    // Waiting for the paper colour of page decoration (it stores, redraws and marks the change).
-    void SetCoverPaperColor(const QString& /*rgb*/, int16_t /*part*/) {}
+    // The windows these commands open.
+    void ShowPrintPreview() {} // waits (docs/ARCHITECTURE.md)
+    void ShowCopyPages() {}    // waits (docs/ARCHITECTURE.md)
+    void ShowPages() {}        // waits (docs/ARCHITECTURE.md)
+    void ShowBorder() {}       // waits (docs/ARCHITECTURE.md)
+    void ShowBorderTxt() {}    // waits (docs/ARCHITECTURE.md)
+    void ShowCover() {}        // waits (docs/ARCHITECTURE.md)
+    void ShowBinding() {}      // waits (docs/ARCHITECTURE.md)
+    int32_t ShowColorPicker(int32_t initial) { return initial; } // waits (docs/ARCHITECTURE.md)
+    void SetCoverPaperColor(const QString& /*rgb*/, int16_t /*part*/) {} // waits (docs/ARCHITECTURE.md)
 
 public:
     // --- end of the album-wide commands ---
@@ -262,11 +263,11 @@ public:
     // Writes what the selection frame holds back into the document.
     void TP_Update();
 
-    // The selection frame's read-outs and guide lines; waiting for the selection frame.
-    bool FocusInPlainTextBox() const { return false; }
-    void MoveSelectionFrame(int /*dxTwips*/, int /*dyTwips*/) {}
-    void GetWidthHeight() {}
-    void HelpLinesMove() {}
+    // The selection frame's read-outs and guide lines.
+    bool FocusInPlainTextBox() const { return false; } // waits (docs/ARCHITECTURE.md)
+    void MoveSelectionFrame(int /*dxTwips*/, int /*dyTwips*/) {} // waits (docs/ARCHITECTURE.md)
+    void GetWidthHeight() {} // waits (docs/ARCHITECTURE.md)
+    void HelpLinesMove() {} // waits (docs/ARCHITECTURE.md)
 
     // --- what the drag and hover handlers of the page objects share ---
     // A left-button drag of a page object is under way; a clip-art object is being dragged; where
@@ -357,8 +358,7 @@ public:
     void shpMovable_MouseUp(int Button, int Shift, double X, double Y);
     // The block's fill colour through the colour picker; the page is built again.
     void mnuChangeFillColor_Click();
-    // Waiting for the block's border dialog.
-    void mnuChangeBorderMovable_Click() {}
+    void mnuChangeBorderMovable_Click() {} // waits (docs/ARCHITECTURE.md)
     // --- end of the text block ---
 
     // Menu items by name ("mnuSave"; control-array elements as "mnuSubOrder(1)"; separators as
@@ -452,7 +452,7 @@ public:
     void SetClipartFolder(const QString& path) { m_clipartFolder = path; }
     int16_t ThumbSort() const { return m_thumbSort; }
 
-    // --- the main-window link ---
+    // --- the main-window link: menus and title, canvases, thumbnail pane, dialogs ---
     void SetMenuVisible(const QString& name, bool visible) override;
     bool MenuVisible(const QString& name) const override;
     void SetMenuCaption(const QString& name, const QString& caption) override;
@@ -466,14 +466,15 @@ public:
 
     void CreatePageThumbs() override;
     void SelectPage(int page) override;
-    void RefreshThumbnails() override {}
+    void RefreshThumbnails() override {} // waits (docs/ARCHITECTURE.md)
     // The folder tree's selected folder: the one SetFolderView selected last.
     QString SelectedPictureFolder() const override { return m_folderView; }
-    void ShowQuickstart() override {}
+    void ShowQuickstart() override {} // waits (docs/ARCHITECTURE.md)
     void ShowStartDialog() override;
     void ShowNewAlbumWizard() override;
-    void ShowStyleStandard() override {}
-    void ShowBackground() override {}
+    void ShowStyleStandard() override {} // waits (docs/ARCHITECTURE.md)
+    void ShowBackground() override {} // waits (docs/ARCHITECTURE.md)
+    void ShowOrder(int /*index*/) override {} // waits (docs/ARCHITECTURE.md)
     int16_t ThumbCols() const override { return m_thumbCols; }
     void SetThumbCols(int16_t cols) override { m_thumbCols = cols; }
     int16_t ThumbRows() const override { return m_thumbRows; }
@@ -484,7 +485,7 @@ public:
     void SetThumbShowFileNames(bool show) override { m_thumbNames = show; }
     void SetThumbSort(int16_t order) override { m_thumbSort = order; }
     void SetFolderView(const QString& path) override { m_folderView = path; }
-    void CreatePicThumbs(const QString&) override {}
+    void CreatePicThumbs(const QString&) override {} // waits (docs/ARCHITECTURE.md)
     void mnuRefresh_Click() override; // frm_vendaro_commands.cpp
     QString BrowserTabKey() const override;
     platform::DrawingSurface* PageCanvas(int page) override;
@@ -513,8 +514,12 @@ public:
     void UnloadStyles() override; // layout_strip.cpp
     void ResetTabsToOverview(const QString& overviewCaption, const QString& pageCaption) override;
     void SetStyleOnPage(int16_t layout, int16_t page) override; // page_strip.cpp
-    void ClearThumbFolder() override {}
-    void mnuCopyPageAll_Click() override {}
+    void ClearThumbFolder() override {} // waits (docs/ARCHITECTURE.md)
+    void mnuCopyPageAll_Click() override {} // waits (docs/ARCHITECTURE.md)
+
+    // --- what the window does when the document store announces a change ---
+    void PageChanged(platform::Guard& g, int page) override;
+    void DocumentReplaced(platform::Guard& g) override;
 
 protected:
     void CreateControls() override;

@@ -164,6 +164,22 @@ void frmVendaro::SelectPage(int page) {
     if (optPage.Exists(page)) optPage(page).SetValue(true);
 }
 
+// A page with new content: its overview canvas and its bitmap again.
+void frmVendaro::PageChanged(platform::Guard& g, int page) {
+    g.Step([&] { UnloadPage(static_cast<int16_t>(page)); });
+    g.Step([&] { CreatePage(page, true); });
+    g.Step([&] { SaveThumb(page); });
+}
+
+// Another album: its page strip on its first page, arranged, and the thumbnails again.
+void frmVendaro::DocumentReplaced(platform::Guard& g) {
+    g.Step([&] { CreatePageThumbs(); });
+    platform::Ignore([&] { SelectPage(1); });
+    modGlobal::iCurPage = 1;   // before the strip is arranged
+    g.Step([&] { ArrangePages(); });
+    g.Step([&] { RefreshThumbnails(); });
+}
+
 void frmVendaro::SetPageTabCaption(const QString& caption) {
     if (TabStrip1->Tabs().Count() >= 2) TabStrip1->Tabs()(2).SetCaption(caption);
 }

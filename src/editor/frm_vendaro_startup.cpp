@@ -104,7 +104,10 @@ void frmVendaro::Form_Load() {
             }
     });
     g.Step([] { bDecimalPoint = QLocale().toString(0.5) == QStringLiteral("0.5"); });
-    g.Step([&] { modGlobal::SetMainWindow(this); });
+    g.Step([&] {
+        modGlobal::SetMainWindow(this);
+        modGlobal::AddDocumentObserver(this);
+    });
 
     // The splash window's load runs the start-up of the texts, the fonts and the update check.
     platform::Ignore([] { frmAbout::Instance().Show(platform::vbModeless); });

@@ -18,7 +18,7 @@ namespace modDropShadow {
 namespace {
 
 bool coverView() {
-    const modGlobal::MainWindowLink* window = modGlobal::MainWindow();
+    const modGlobal::Canvases* window = modGlobal::WindowCanvases();
     return window && window->ShownView() == modGlobal::View::CoverPart;
 }
 

@@ -1,10 +1,10 @@
 #include "layouts/layout_library.h"
 
 #include "app/folders.h"
-#include "app/main_window_link.h"
 #include "document/album_spec.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"
+#include "document/document_changes.h"
 #include "document/pages.h"
 #include "document/xml_access.h"
 #include "platform/errors.h"
@@ -260,11 +260,7 @@ void SetStyleOnPage(const pugi::xml_node& style, int16_t page, bool newAlbum) {
     // A new album is built whole once its pages are laid out; an open one shows the page again now
     // (with its picture list).
     if (newAlbum) return;
-    if (MainWindowLink* w = MainWindow()) {
-        g.Step([&] { w->UnloadPage(page); });
-        g.Step([&] { w->CreatePage(page, true); });
-        g.Step([&] { w->SaveThumb(page); });
-    }
+    AnnouncePageChanged(g, page);
 }
 
 } // namespace modGlobal

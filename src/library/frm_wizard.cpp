@@ -285,7 +285,7 @@ void frmWizard::cmdOK_Click() {
     if (g.Cond([&] { return optWizard(0).Value(); })) {
         g.Step([&] { Hide(); });
         // The wizard returns nothing; whatever it does, the dialog stays hidden.
-        if (MainWindowLink* window = MainWindow()) platform::Ignore([&] { window->ShowNewAlbumWizard(); });
+        if (FollowUpDialogs* window = WindowDialogs()) platform::Ignore([&] { window->ShowNewAlbumWizard(); });
     } else if (g.Cond([&] { return optWizard(1).Value(); })) {
         g.Step([&] { Hide(); });
         g.Step([] { OpenAlbum(); });

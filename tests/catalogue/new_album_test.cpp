@@ -73,8 +73,7 @@ TEST_F(NewAlbumTest, SavesAndOpensTheAlbumOnPageOne) {
     EXPECT_EQ(iCurPage, 1);
     EXPECT_TRUE(window.title.contains(QStringLiteral("Trip"))) << window.title.toStdString();
     // The standard layout first; the background dialog then works on all pages.
-    EXPECT_EQ(window.calls, (QStringList{"CreatePageThumbs", "SelectPage(1)", "ArrangePages",
-                                         "RefreshThumbnails", "ShowStyleStandard(all=false)",
+    EXPECT_EQ(window.calls, (QStringList{"DocumentReplaced", "ShowStyleStandard(all=false)",
                                          "ShowBackground(all=true)"}));
     EXPECT_TRUE(errors.empty());
 }
@@ -140,7 +139,7 @@ TEST_F(NewAlbumTest, AMissingAlbumFolderLeavesTheAlbumUnsavedInMemory) {
     EXPECT_EQ(Attr(domAlbum.documentElement(), "PAGETYPE"), QStringLiteral("10A4"));
     EXPECT_TRUE(Page(20));
     // It is still shown in the editor.
-    EXPECT_TRUE(window.calls.contains(QStringLiteral("CreatePageThumbs")));
+    EXPECT_TRUE(window.calls.contains(QStringLiteral("DocumentReplaced")));
 }
 
 TEST_F(NewAlbumTest, WritesTheSettingVBForTheSampleAndTheSmallSpreadBooks) {

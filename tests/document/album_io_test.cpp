@@ -100,8 +100,7 @@ TEST_F(AlbumIoTest, LoadingSetsTheEditorUpForTheAlbum) {
     EXPECT_TRUE(bSaved);
     EXPECT_EQ(iCurPage, 1);
     EXPECT_EQ(hooks, (QStringList{"GetAlbumInitialVars", "SetAlbumSpecs", "UpdateCaption(" + path + ")"}));
-    EXPECT_EQ(window.window.calls, (QStringList{"SetFolderView(C:\\Pictures\\Summer)", "CreatePageThumbs",
-                                                "SelectPage(1)", "ArrangePages", "RefreshThumbnails"}));
+    EXPECT_EQ(window.window.calls, (QStringList{"SetFolderView(C:\\Pictures\\Summer)", "DocumentReplaced"}));
     // The undo stack is empty and both commands are off.
     EXPECT_EQ(iStack, 0);
     EXPECT_EQ(StackUpperBound(), 0);
@@ -182,7 +181,7 @@ TEST_F(AlbumIoTest, AMissingCoverDocumentIsNamedAndReplacedByAFreshOne) {
     EXPECT_EQ(platform::MsgBoxIcon(Dialogs().shown[0].style), platform::vbExclamation);
     EXPECT_TRUE(hooks.contains(QStringLiteral("CreateCML")));
     EXPECT_TRUE(domCover.HasRoot());
-    EXPECT_TRUE(window.window.calls.contains(QStringLiteral("CreatePageThumbs")));
+    EXPECT_TRUE(window.window.calls.contains(QStringLiteral("DocumentReplaced")));
     EXPECT_FALSE(bSaved);
     EXPECT_TRUE(errors.isEmpty()) << "a missing file of the user's is no fault of the program";
     sChanged.clear();

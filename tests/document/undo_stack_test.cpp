@@ -197,16 +197,15 @@ TEST_F(UndoStackTest, TheOverviewRebuildsOnlyTheChangedPages) {
     Edit([&] { SetAttr(Page(2), "PAPERCOLOR", QStringLiteral("FF0000")); });
     window.window.calls.clear();
     mnuUndo_Click();
-    EXPECT_EQ(window.window.calls, (QStringList{"CommitPickUp", "UnloadPage(2)", "CreatePage(2,1)", "SaveThumb(2)",
-                                                "RefreshPage", "RefreshCover"}));
+    EXPECT_EQ(window.window.calls, (QStringList{"CommitPickUp", "PageChanged(2)", "RefreshPage", "RefreshCover"}));
     // The product values were derived again from the restored root.
     EXPECT_EQ(derived, (QStringList{"GetAlbumInitialVars", "SetAlbumSpecs"}));
     // A page whose only change is a frame's text is rebuilt too.
     Edit([&] { Page(3).child("TEXT").text().set("Bye"); });
     window.window.calls.clear();
     mnuUndo_Click();
-    EXPECT_TRUE(window.window.calls.contains(QStringLiteral("CreatePage(3,1)")));
-    EXPECT_FALSE(window.window.calls.contains(QStringLiteral("CreatePage(1,1)")));
+    EXPECT_TRUE(window.window.calls.contains(QStringLiteral("PageChanged(3)")));
+    EXPECT_FALSE(window.window.calls.contains(QStringLiteral("PageChanged(1)")));
 }
 
 // Which edits of page 2 make the overview rebuild it on undo: any difference in its own attributes
@@ -247,8 +246,8 @@ TEST_F(UndoStackTest, ThePagesAreComparedToTheLastAttributeAndText) {
         window.window.calls.clear();
         mnuUndo_Click();
         EXPECT_EQ(domAlbum.xml(), before);
-        EXPECT_EQ(window.window.calls.contains(QStringLiteral("CreatePage(2,1)")), c.rebuilt);
-        for (int other : {1, 3}) EXPECT_FALSE(window.window.calls.contains(QStringLiteral("CreatePage(%1,1)").arg(other)));
+        EXPECT_EQ(window.window.calls.contains(QStringLiteral("PageChanged(2)")), c.rebuilt);
+        for (int other : {1, 3}) EXPECT_FALSE(window.window.calls.contains(QStringLiteral("PageChanged(%1)").arg(other)));
         EmptyStack();
     }
 }
@@ -256,9 +255,8 @@ TEST_F(UndoStackTest, ThePagesAreComparedToTheLastAttributeAndText) {
 // A rebuild that empties the stack (a change of view on the way) keeps what it emptied empty; one
 // that leaves it alone finds the exchanged state in its slot for redo.
 TEST_F(UndoStackTest, TheExchangedStateGoesBackToItsSlotOnlyWhileTheStackStands) {
-    struct Emptying : testsupport::RecordingMainWindow {
-        void CreatePage(int, bool) override { EmptyStack(); }
-    } emptying;
+    testsupport::RecordingMainWindow emptying;
+    emptying.onPageChanged = [](int) { EmptyStack(); };
     Edit([&] { SetAttr(Page(2), "PAPERCOLOR", QStringLiteral("FF0000")); });
     const QString edited = domAlbum.xml();
     mnuUndo_Click();

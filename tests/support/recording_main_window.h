@@ -1,9 +1,12 @@
 #pragma once
-// A stand-in for the main editor window: keeps menu states, the title, the thumbnail pane's values,
-// the selected tab and the canvases a test hands it, and records every call.
+// A stand-in for the main editor window in all its roles: keeps menu states, the title, the
+// thumbnail pane's values, the selected tab and the canvases a test hands it, and records every call.
+// It observes the document store from its construction and records the announcements
+// ("PageChanged(2)", "DocumentReplaced") while it is the installed window.
 
 #include "app/main_window_link.h"
 #include "document/album_state.h"
+#include "document/document_changes.h"
 
 #include <QHash>
 #include <QMap>
@@ -12,8 +15,13 @@
 
 namespace testsupport {
 
-class RecordingMainWindow : public modGlobal::MainWindowLink {
+class RecordingMainWindow : public modGlobal::MainWindowLink, public modGlobal::DocumentObserver {
 public:
+    RecordingMainWindow() { modGlobal::AddDocumentObserver(this); }
+    ~RecordingMainWindow() override { modGlobal::RemoveDocumentObserver(this); }
+    RecordingMainWindow(const RecordingMainWindow&) = delete;
+    RecordingMainWindow& operator=(const RecordingMainWindow&) = delete;
+
     QHash<QString, bool> visible;     // menu name -> Visible (menus start visible)
     QHash<QString, QString> captions; // menu name -> Caption
     QString title;
@@ -99,7 +107,7 @@ public:
         if (onCopyPageAll) onCopyPageAll();
     }
 
-    // The document store's calls.
+    // Menus and tool buttons, the browser's tabs, the views' rebuilds and the file commands' windows.
     QHash<QString, bool> enabled;     // menu name -> Enabled (menus start enabled)
     QHash<int, bool> buttons;         // tool button -> Enabled
     QHash<int, QString> pageButtonCaptions;
@@ -128,6 +136,20 @@ public:
     void ShowNewAlbumWizard() override { calls << QStringLiteral("ShowNewAlbumWizard"); }
     void ShowStartDialog() override { calls << QStringLiteral("ShowStartDialog"); }
     void ShowOrder(int i) override { calls << QStringLiteral("ShowOrder(%1)").arg(i); }
+
+    // The announcements of the document store.
+    std::function<void(int)> onPageChanged;   // what the window would do on top, if a test needs it
+    void PageChanged(platform::Guard&, int page) override {
+        if (!Installed()) return;
+        calls << QStringLiteral("PageChanged(%1)").arg(page);
+        if (onPageChanged) onPageChanged(page);
+    }
+    void DocumentReplaced(platform::Guard&) override {
+        if (Installed()) calls << QStringLiteral("DocumentReplaced");
+    }
+
+private:
+    bool Installed() const { return modGlobal::MainWindow() == this; }
 };
 
 // Installs a recorder for the lifetime of a scope.

@@ -44,7 +44,7 @@ const QString kUnderPicture = QStringLiteral("D6D3CE");
 QString attr(const pugi::xml_node& e, const char* name) { return platform::Attr(e, name); }
 
 bool coverTabShown() {
-    const MainWindowLink* window = MainWindow();
+    const Canvases* window = WindowCanvases();
     return window && window->ShownView() == View::CoverPart;
 }
 

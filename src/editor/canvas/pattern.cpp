@@ -27,7 +27,7 @@ QString dataFolder() {
 }
 
 bool coverTabShown() {
-    const MainWindowLink* window = MainWindow();
+    const Canvases* window = WindowCanvases();
     return window && window->ShownView() == View::CoverPart;
 }
 
@@ -41,7 +41,7 @@ double tileScale(bool thumbnail) {
         const double zoom = coverTabShown() ? fZoomCvr : fZoom;
         return std::isfinite(zoom) && zoom > 0 ? zoom : 1.0;
     }
-    MainWindowLink* window = MainWindow();
+    Canvases* window = WindowCanvases();
     if (!window) return 1.0;
     const double overview = canvasWidth(window->PageCanvas(0));
     const double page = canvasWidth(window->PageCanvas(iCurPage));

@@ -31,14 +31,15 @@ void forEachNode(int extent, double step, F&& f) {
 
 void drawOnCurrent(bool cover, int16_t size) {
     if (size < 1) return;
-    modGlobal::MainWindowLink* window = modGlobal::MainWindow();
-    if (!window) return;
+    modGlobal::Canvases* window = modGlobal::WindowCanvases();
+    modGlobal::MenusAndTitle* menus = modGlobal::WindowMenus();
+    if (!window || !menus) return;
     platform::DrawingSurface* canvas =
         cover ? window->CoverCanvas(modGlobal::iCurCover) : window->PageCanvas(modGlobal::iCurPage);
     if (!canvas) return;
-    window->SetBusy(true);
+    menus->SetBusy(true);
     DrawGridOn(*canvas, size, cover ? modGlobal::fZoomCvr : modGlobal::fZoom);
-    window->SetBusy(false);
+    menus->SetBusy(false);
 }
 
 } // namespace
