@@ -34,7 +34,7 @@ struct Rect {
 };
 
 Rect Geometry(const pugi::xml_node& e, double scale) {
-    const auto r = [&](const char* name) { return int32_t(std::nearbyint(AttrNumber(e, name) * scale)); };
+    const auto r = [&](const char* name) { return platform::RoundEven(AttrNumber(e, name) * scale); };
     return {r("LEFT"), r("TOP"), r("WIDTH"), r("HEIGHT")};
 }
 
@@ -162,7 +162,7 @@ namespace calendar {
 int MovableBorderPixels(const QString& borderWidth, bool overview, int pageWidthPixels) {
     if (overview) return 1;
     const double mm = borderWidth.left(3) == QStringLiteral("0.5") ? 0.5 : platform::CDbl(borderWidth.left(1));
-    const int b = iPageWidthMM > 0 ? int(std::nearbyint(mm * pageWidthPixels / iPageWidthMM)) : 0;
+    const int b = iPageWidthMM > 0 ? platform::RoundEven(mm * pageWidthPixels / iPageWidthMM) : 0;
     return b == 0 ? 1 : b;
 }
 
