@@ -141,25 +141,18 @@ void Build(const CanvasSide& side, const QString& location, pugi::xml_node e, in
     if (!file.isEmpty()) {
         if (bReuse && side.pic.Exists(index)) {
             placed = !side.pic(index).Picture().isNull();
-        } else if (!sAlbumsRoot.isEmpty() && !sAlbumName.isEmpty()) {
-            const QString path = platform::ConfinedPath(sAlbumsRoot + sAlbumName + u'\\', file);
-            if (!path.isEmpty() && platform::FileExists(path)) {
+        } else {
+            // The strip's small frames need no more than twice their size, an editing view's no more
+            // than their size at the largest zoom. A turned frame's drawing is made from the whole
+            // picture.
+            const QSize decode = bOverview ? picframes::OverviewDecodeSize(e)
+                                 : picframes::IsRotated(e) ? QSize()
+                                                           : picframes::EditDecodeSize(e, fResz);
+            if (const auto picture = modVendaroExtra::LoadFramePicture(file, decode)) {
                 g.Step([&] { if (!side.pic.Exists(index)) side.pic.Load(index); });
                 if (side.pic.Exists(index)) {
-                    try {
-                        // The strip's small frames need no more than twice their size, an editing view's
-                        // no more than their size at the largest zoom. A turned frame's drawing is made
-                        // from the whole picture.
-                        if (bOverview)
-                            side.pic(index).SetPicture(platform::LoadPicture(path, picframes::OverviewDecodeSize(e)));
-                        else if (picframes::IsRotated(e))
-                            side.pic(index).LoadPictureFile(path);
-                        else
-                            side.pic(index).SetPicture(platform::LoadPicture(path, picframes::EditDecodeSize(e, fResz)));
-                        placed = true;
-                    } catch (const std::exception&) {
-                        modVendaroExtra::ReportUnloadablePicture(file);
-                    }
+                    side.pic(index).SetPicture(*picture);
+                    placed = true;
                 }
             }
         }

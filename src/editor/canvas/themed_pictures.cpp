@@ -54,15 +54,7 @@ void LoadThemedPicture(platform::Image& pic, const QString& file, platform::Guar
         g.Step([&] { pic.LoadPictureFile(platform::ProgramFile(QStringLiteral("empty.jpg"))); });
         return;
     }
-    if (sAlbumsRoot.isEmpty() || sAlbumName.isEmpty()) return;
-    const QString path = platform::ConfinedPath(sAlbumsRoot + sAlbumName + u'\\', file);
-    if (path.isEmpty() || !platform::FileExists(path)) return;
-    try {
-        pic.LoadPictureFile(path);
-    } catch (const std::exception&) {
-        pic.SetPicture(QImage());
-        modVendaroExtra::ReportUnloadablePicture(file);
-    }
+    if (const auto picture = modVendaroExtra::LoadFramePicture(file)) pic.SetPicture(*picture);
 }
 
 void BuildOne(frmVendaro& w, pugi::xml_node e, int index, int nr, double scale, bool overview, platform::Guard& g) {

@@ -69,22 +69,14 @@ void BuildFixedPicture(frmVendaro& w, pugi::xml_node e, int index, int nr, doubl
             return;
         }
         bool shown = false;
-        if (!file.isEmpty() && !sAlbumsRoot.isEmpty() && !sAlbumName.isEmpty()) {
-            // A name that leaves the album folder counts as missing; FILE stays as it is.
-            const QString path = platform::ConfinedPath(sAlbumsRoot + sAlbumName + u'\\', file);
-            if (!path.isEmpty() && platform::FileExists(path)) {
-                try {
-                    // No more pixels than the cell shows at the largest zoom.
-                    const Rect r = Geometry(e, scale * picframes::kLargestZoom);
-                    const QSize cell(std::max(1, int(std::ceil(r.width / double(iTwipsPerPixelX)))),
-                                     std::max(1, int(std::ceil(r.height / double(iTwipsPerPixelY)))));
-                    pic.SetPicture(platform::LoadPicture(path, cell));
-                    shown = true;
-                } catch (const std::exception&) {
-                    pic.SetPicture(QImage());
-                    modVendaroExtra::ReportUnloadablePicture(file);
-                }
-            }
+        // A name that leaves the album folder counts as missing; FILE stays as it is. No more pixels
+        // than the cell shows at the largest zoom.
+        const Rect r = Geometry(e, scale * picframes::kLargestZoom);
+        const QSize cell(std::max(1, int(std::ceil(r.width / double(iTwipsPerPixelX)))),
+                         std::max(1, int(std::ceil(r.height / double(iTwipsPerPixelY)))));
+        if (const auto picture = modVendaroExtra::LoadFramePicture(file, cell)) {
+            pic.SetPicture(*picture);
+            shown = true;
         }
         // A cell without its picture shows its outline, as an empty one does.
         pic.SetBorderStyle(shown ? 0 : 1);
