@@ -270,7 +270,7 @@ void BM_SavePageBitmaps(benchmark::State& state) {
         for (int n = 1; n <= kFlattened; ++n) {
             state.PauseTiming();
             w.UnloadPage(int16_t(n));
-            modVendaroExtra::CreatePage(modVendaroExtra::ChildAt(modGlobal::domAlbum.documentElement(), n - 1), true);
+            modVendaroExtra::CreatePage(modGlobal::ChildAt(modGlobal::domAlbum.documentElement(), n - 1), true);
             state.ResumeTiming();
             modGlobal::SaveThumb(int16_t(n));
         }

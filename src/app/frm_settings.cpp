@@ -271,7 +271,7 @@ void frmSettings::showTab(const QString& key) {
     const std::vector<Control*>* shown = nullptr;
     for (const auto& [k, controls] : pages)
         if (k == key) shown = &controls;
-    if (!shown) platform::Raise(35601, QStringLiteral("Element not found"));
+    if (!shown) platform::Raise(platform::errElementNotFound, QStringLiteral("Element not found"));
     Control* const all[] = {lblMyAlbums, txtMyAlbums, cmdBrowse, chkSnap2Grid, lblSnap2Grid, txtSnap2Grid,
                                   lblGridSize, cmbGridSize, lblDPI, cmbDPI, lblJPG, cmbJPG, cmbSort, cmbThumbnails,
                                   lblRows, txtRows, lblCols, txtCols, lblSize, txtSize, chkShowFileNames,

@@ -20,12 +20,9 @@ namespace {
 
 const QString kSpecsLocation = QStringLiteral("modGlobal:SetAlbumSpecs");
 
-// What the document model raises when a missing attribute is read as text.
-constexpr int kErrInvalidUseOfNull = 94;
-
 QString RequiredAttr(const pugi::xml_node& node, const char* name) {
     const pugi::xml_attribute a = platform::Require(node).attribute(name);
-    if (!a) platform::Raise(kErrInvalidUseOfNull, QStringLiteral("Invalid use of Null"));
+    if (!a) platform::Raise(platform::errInvalidUseOfNull, QStringLiteral("Invalid use of Null"));
     return QString::fromUtf8(a.value());
 }
 

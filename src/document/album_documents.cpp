@@ -29,11 +29,11 @@ constexpr std::array kDrawDefaults{
     DrawDefault{xmlel::TEXT, "BORDERWIDTH", "0.0", nullptr},
     DrawDefault{xmlel::TEXT, "BORDERCOLOR", "", nullptr},
     DrawDefault{xmlel::TEXT, "BACKGROUNDCOLOR", "", nullptr},
-    DrawDefault{xmlel::PICTURE, "BORDERWIDTH", "0.0", nullptr},
-    DrawDefault{xmlel::PICTURE, "ELLIPSE", "0", nullptr},
-    DrawDefault{xmlel::PICTURE, "ROUNDRECT", "0", nullptr},
-    DrawDefault{xmlel::PICTURE, "SHADOW", "", nullptr},
+    DrawDefault{xmlel::PICTURE, "BORDERWIDTH", "0.0", nullptr, true},
+    DrawDefault{xmlel::PICTURE, "ELLIPSE", "0", nullptr, true},
+    DrawDefault{xmlel::PICTURE, "ROUNDRECT", "0", nullptr, true},
     DrawDefault{xmlel::PICTURE, "FILLCOLOR", "", nullptr},
+    DrawDefault{xmlel::PICTURE, "SHADOW", "", nullptr},
     DrawDefault{xmlel::PICTURE, "TRANSPARENCY", "", nullptr},
 };
 
@@ -102,6 +102,16 @@ pugi::xml_node NthChildNamed(const pugi::xml_node& parent, const char* name, int
     return {};
 }
 
+pugi::xml_node ChildAt(const pugi::xml_node& parent, int32_t position) {
+    if (position < 0) return {};
+    int32_t i = 0;
+    for (pugi::xml_node child : parent.children())
+        if (child.type() == pugi::node_element && i++ == position) return child;
+    return {};
+}
+
+int32_t NrOf(const pugi::xml_node& node) { return platform::RoundEven(AttrNumber(node, "NR")); }
+
 QString AlbumDocumentFile(const QString& albumName) { return albumName + QStringLiteral(".aml"); }
 QString CoverDocumentFile(const QString& albumName) { return albumName + QStringLiteral(".cml"); }
 QString BackupFile(const QString& documentFile) { return documentFile + QStringLiteral(".bak"); }
@@ -113,7 +123,8 @@ std::span<const RootDefault> NewAlbumRootDefaults() { return kRootDefaults; }
 
 void WriteDrawDefaults(pugi::xml_node frame, const QString& font, const QString& size) {
     for (const DrawDefault& d : kDrawDefaults) {
-        if (std::strcmp(frame.name(), d.element) != 0 || platform::HasAttr(frame, d.attribute)) continue;
+        if (std::strcmp(frame.name(), d.element) != 0) continue;
+        if (d.fillsEmpty ? !platform::Attr(frame, d.attribute).isEmpty() : platform::HasAttr(frame, d.attribute)) continue;
         QString value = QString::fromLatin1(d.value);
         if (d.settingsKey && std::strcmp(d.settingsKey, "Font") == 0 && !font.isEmpty()) value = font;
         if (d.settingsKey && std::strcmp(d.settingsKey, "FontSize") == 0 && !size.isEmpty()) value = size;

@@ -78,6 +78,11 @@ int32_t AttrLeadingWhole(const pugi::xml_node& node, const char* name);
 // The element in the given 0-based slot among the children of parent named name; null when there are
 // fewer.
 pugi::xml_node NthChildNamed(const pugi::xml_node& parent, const char* name, int32_t slot);
+// The child element at a 0-based position among parent's child elements (pages and cover parts are
+// counted so); null when there are fewer or the position is negative.
+pugi::xml_node ChildAt(const pugi::xml_node& parent, int32_t position);
+// A page's or cover part's NR as a number; 0 when it has none or it is no number.
+int32_t NrOf(const pugi::xml_node& node);
 
 // The files of the album folder, by album name.
 QString AlbumDocumentFile(const QString& albumName);   // name + ".aml"
@@ -94,11 +99,12 @@ struct DrawDefault {
     const char* attribute;
     const char* value;        // written when the attribute is missing
     const char* settingsKey;  // nullptr, or the settings key that overrides value
+    bool fillsEmpty = false;  // written over an empty value too
 };
 std::span<const DrawDefault> DrawDefaults();
 
-// Writes the draw defaults that frame (a TEXT or PICTURE element) lacks; present values, empty ones
-// included, stay. font and size are the settings' text defaults.
+// Writes the draw defaults that frame (a TEXT or PICTURE element) lacks; present values stay, empty
+// ones too unless their row fills empty ones. font and size are the settings' text defaults.
 void WriteDrawDefaults(pugi::xml_node frame, const QString& font, const QString& size);
 
 // The root attributes of a new album without theme: the album defaults ("KALP" and "KALA3P" start

@@ -6,6 +6,7 @@
 #include "app/small_routines.h"
 #include "app/ui_texts.h"
 #include "catalogue/album_spec.h"
+#include "document/album_documents.h"
 #include "document/album_state.h"
 #include "document/busy.h"
 #include "document/document_changes.h"
@@ -31,13 +32,6 @@ using namespace platform;
 namespace {
 
 QString Text(const char* key) { return GetFromINI(QStringLiteral("frmVendaro"), QString::fromLatin1(key)); }
-
-bool IsPictureKind(std::string_view name) {
-    return name == "PICTURE" || name == "FIXED_PICTURE" || name == "CLIPART";
-}
-bool IsTextKind(std::string_view name) {
-    return name == "TEXT" || name == "FIXED_TEXT" || name == "MOVABLE_TEXT";
-}
 
 enum class Kind { Picture, Text, Other };
 Kind KindOf(const pugi::xml_node& frame) {

@@ -18,10 +18,6 @@ namespace modGlobal {
 
 namespace {
 
-// Children that fill a page: a picture kind with a file, or a text with any content at all (its
-// markup counts, so a lone line break or blanks fill it).
-constexpr std::array<std::string_view, 3> kPictureKinds{"PICTURE", "CLIPART", "FIXED_PICTURE"};
-constexpr std::array<std::string_view, 1> kTextKinds{"TEXT"};
 // Products whose pages always count as filled.
 constexpr std::array<const char*, 4> kNeverEmpty{"KAL", "POSTER", "PLACE", "AG"};
 // Card products whose unit is a card of four pages.
@@ -61,20 +57,6 @@ bool ContainsAny(const QString& s, const std::array<const char*, N>& parts) {
     return false;
 }
 
-template <size_t N>
-bool IsOneOf(std::string_view name, const std::array<std::string_view, N>& names) {
-    for (std::string_view n : names)
-        if (n == name) return true;
-    return false;
-}
-
-pugi::xml_node ChildAt(const pugi::xml_node& parent, int index) {
-    if (index < 0) return {};
-    pugi::xml_node n = parent.first_child();
-    for (int i = 0; n && i < index; ++i) n = n.next_sibling();
-    return n;
-}
-
 // The pages of a unit, from `first` on, are all empty; the test stops at the first filled page.
 bool UnitEmpty(pugi::xml_node first, int size) {
     pugi::xml_node page = first;
@@ -83,7 +65,6 @@ bool UnitEmpty(pugi::xml_node first, int size) {
     return true;
 }
 
-int NrOf(const pugi::xml_node& n) { return AttrLeadingWhole(n, "NR"); }
 
 void CopyPageToAll(int page) {
     iCurPage = page;
@@ -97,10 +78,11 @@ bool CheckEmptyPage(const pugi::xml_node& oPage) {
     if (!oPage) return false;
     if (ContainsAny(sPageType, kNeverEmpty)) return false;
     for (const pugi::xml_node& child : oPage.children()) {
-        const std::string_view name = child.name();
+        // A picture kind with a file fills a page, and so does a TEXT with any content at all (its
+        // markup counts, so a lone line break or blanks fill it).
         const bool filled =
-            (IsOneOf(name, kPictureKinds) && !platform::Attr(child, "FILE").isEmpty()) ||
-            (IsOneOf(name, kTextKinds) && !platform::NodeText(child).isEmpty());
+            (IsPictureKind(child.name()) && !platform::Attr(child, "FILE").isEmpty()) ||
+            (std::string_view(child.name()) == xmlel::TEXT && !platform::NodeText(child).isEmpty());
         if (filled) {
             g.Step([&] { iLastFilledPage = platform::CInt(platform::Attr(oPage, "NR")); });
             return false;

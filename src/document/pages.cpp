@@ -46,18 +46,9 @@ constexpr std::array<CountRule, 5> kCountRules{{
 constexpr std::array<const char*, 7> kPageLook{
     "BACKGROUND", "TRANSPARENCY", "PAPERCOLOR", "GRADIENT1", "GRADIENT2", "GRADIENT", "PATTERN"};
 
-pugi::xml_node ChildAt(const pugi::xml_node& parent, int index) {
-    if (index < 0) return {};
-    pugi::xml_node n = parent.first_child();
-    for (int i = 0; n && i < index; ++i) n = n.next_sibling();
-    return n;
-}
-
-int NrOf(const pugi::xml_node& n) { return AttrLeadingWhole(n, "NR"); }
-
 int16_t Checked16(long long v) {
     if (v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max())
-        platform::Raise(6);
+        platform::Raise(platform::errOverflow);
     return static_cast<int16_t>(v);
 }
 
@@ -110,12 +101,12 @@ QString RewritePageCount(const QString& pageType, int16_t nPages, bool add, bool
         if (r.digitsNeeded > 0 && !IsDigit(pageType.left(r.digitsNeeded))) continue;
         bool ok = false;
         const int count = pageType.left(r.length).toInt(&ok);
-        if (!ok || !IsDigit(pageType.left(r.length))) platform::Raise(13);
+        if (!ok || !IsDigit(pageType.left(r.length))) platform::Raise(platform::errTypeMismatch);
         const int d = nPages / r.pagesPerUnit;
         const int16_t changed = Checked16(add ? count + d : count - d);
         return QString::number(changed) + pageType.mid(r.length);
     }
-    platform::Raise(5);
+    platform::Raise(platform::errInvalidCall);
 }
 
 QString PageBitmapPath(int nr) {

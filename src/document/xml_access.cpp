@@ -17,8 +17,6 @@ using namespace platform;
 
 namespace {
 
-constexpr int kInvalidUseOfNull = 94;
-
 bool CoverPartShown() {
     const Canvases* w = WindowCanvases();
     return w && w->ShownView() == View::CoverPart;
@@ -26,9 +24,7 @@ bool CoverPartShown() {
 
 // The position-th child element of a document's root; raises 91 when there is none.
 pugi::xml_node RootChildAt(const XmlDocument& doc, int32_t position) {
-    pugi::xml_node child = Require(doc.documentElement()).first_child();
-    for (int32_t i = 0; child && i < position; ++i) child = child.next_sibling();
-    return Require(child);
+    return Require(ChildAt(Require(doc.documentElement()), position));
 }
 
 bool Matches(const pugi::xml_node& node, const char* attribute, const QString& fileName) {
@@ -70,7 +66,7 @@ QString GetXML(int32_t index, const QString& elementName, const QString& attribu
         const pugi::xml_node frame = NthChildNamed(list, name.constData(), at.slot);
         if (!frame) return QString();
         const pugi::xml_attribute a = frame.attribute(attributeName.toUtf8().constData());
-        if (!a) Raise(kInvalidUseOfNull);
+        if (!a) Raise(errInvalidUseOfNull);
         return QString::fromUtf8(a.value());
     });
 }

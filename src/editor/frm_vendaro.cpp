@@ -300,7 +300,7 @@ PageGrid ArrangeGrid(int innerWidth, int scrollBarWidth, int w, int h, int pages
 std::optional<int> ThumbCount(double twips, int cellPixels, double twipsPerPixel) {
     if (cellPixels == 0) return std::nullopt;
     // A pane narrower than one cell still shows one column of thumbnails.
-    return std::max(1, int(std::nearbyint(twips / (cellPixels * twipsPerPixel)))); // halves to even
+    return std::max(1, platform::RoundEven(twips / (cellPixels * twipsPerPixel))); // halves to even
 }
 
 QString RatioToText(float ratio) { return QString::number(double(ratio), 'g', 9); } // round-trips a float

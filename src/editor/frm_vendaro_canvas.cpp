@@ -109,7 +109,7 @@ void frmVendaro::CommitPickUp() {
 }
 
 void frmVendaro::CreateCover(int part) {
-    const pugi::xml_node cover = sCover == QStringLiteral("SP") ? modVendaroExtra::ChildAt(domAlbum.documentElement(), iPages)
+    const pugi::xml_node cover = sCover == QStringLiteral("SP") ? modGlobal::ChildAt(domAlbum.documentElement(), iPages)
                                                                 : modVendaroExtra::ChildWithNr(domCover.documentElement(), part);
     modVendaroExtra::CreateCover(cover);
 }

@@ -34,7 +34,7 @@ namespace {
 
 
 // Rounds half to even, as the stored geometry is written.
-QString Rounded(double v) { return QString::number(std::nearbyint(v), 'f', 0); }
+QString Rounded(double v) { return QString::number(platform::RoundHalfEven(v), 'f', 0); }
 
 } // namespace
 
@@ -156,7 +156,7 @@ void frmVendaro::NewTextFrame(platform::Guard& g, View view) {
     pugi::xml_node container;
     g.Step([&] {
         const pugi::xml_node root = platform::Require(owner.documentElement());
-        container = cover && spread ? modVendaroExtra::ChildAt(root, iPages) : modVendaroExtra::ChildAt(root, SlotOfIndex(index, iMaxTxt).position);
+        container = cover && spread ? modGlobal::ChildAt(root, iPages) : modGlobal::ChildAt(root, SlotOfIndex(index, iMaxTxt).position);
         platform::Require(container);
     });
     pugi::xml_node text;

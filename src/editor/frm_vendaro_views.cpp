@@ -28,7 +28,7 @@ pugi::xml_node ChildWithNr(const platform::XmlDocument& doc, int nr) {
     return modVendaroExtra::ChildWithNr(platform::Require(doc.documentElement()), nr);
 }
 pugi::xml_node ChildAt(const platform::XmlDocument& doc, int position) {
-    return modVendaroExtra::ChildAt(platform::Require(doc.documentElement()), position);
+    return modGlobal::ChildAt(platform::Require(doc.documentElement()), position);
 }
 
 } // namespace

@@ -54,7 +54,7 @@ void MirrorEntry(pugi::xml_node entry, bool leftToRight, int32_t width, int32_t 
         const int rotation = int(Number(frame, "ROTATION") % 360);
         if (rotation == 0) continue;
         platform::SetAttr(frame, "ROTATION", QString::number(MirroredRotation(rotation, leftToRight)));
-        if (std::string_view(frame.name()) == "PICTURE" && platform::HasAttr(frame, "WIDTH2"))
+        if (std::string_view(frame.name()) == modGlobal::xmlel::PICTURE && platform::HasAttr(frame, "WIDTH2"))
             modGlobal::SetTranslations(frame);
     }
 }

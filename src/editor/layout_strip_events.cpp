@@ -19,7 +19,7 @@ using namespace modGlobal;
 namespace {
 
 template <class T> T& Need(T* p) {
-    if (!p) platform::Raise(91);
+    if (!p) platform::Raise(platform::errObjectNotSet);
     return *p;
 }
 

@@ -311,7 +311,7 @@ bool frmVendaro::DropLayout(platform::Guard& g, int16_t s, int16_t t) {
     g.Step([&] { Busy(); });
     g.Step([] { PushStack(); });
     g.Step([&] {
-        const pugi::xml_node layout = platform::Require(modVendaroExtra::ChildAt(domStyles.documentElement(), s - 1));
+        const pugi::xml_node layout = platform::Require(modGlobal::ChildAt(domStyles.documentElement(), s - 1));
         modGlobal::SetStyleOnPage(layout, t, false);
     });
     g.Step([&] { frmPage(t).SetVisible(true); });
@@ -329,7 +329,7 @@ bool frmVendaro::DropLayout(platform::Guard& g, int16_t s, int16_t t) {
 void frmVendaro::SetStyleOnPage(int16_t layout, int16_t page) {
     platform::Guard g(QStringLiteral("frmVendaro:SetStyleOnPage"));
     g.Step([&] {
-        const pugi::xml_node style = platform::Require(modVendaroExtra::ChildAt(domStyles.documentElement(), layout));
+        const pugi::xml_node style = platform::Require(modGlobal::ChildAt(domStyles.documentElement(), layout));
         modGlobal::SetStyleOnPage(style, page, false);
     });
 }

@@ -15,14 +15,14 @@
 
 namespace modDropShadow {
 
+using platform::RoundEven;
+
 namespace {
 
 bool coverView() {
     const modGlobal::Canvases* window = modGlobal::WindowCanvases();
     return window && window->ShownView() == modGlobal::View::CoverPart;
 }
-
-int nearest(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 // The canvas under a frame, as its container draws it (without the child controls), for one area.
 QImage canvasPart(const platform::PictureBox& container, const QRect& area) {
@@ -35,7 +35,7 @@ QImage canvasPart(const platform::PictureBox& container, const QRect& area) {
 }
 
 QRgb darken(int a, QRgb c) {
-    const auto ch = [a](int v) { return std::max(0, nearest(v - v * a / 255.0)); };
+    const auto ch = [a](int v) { return std::max(0, RoundEven(v - v * a / 255.0)); };
     return qRgb(ch(qRed(c)), ch(qGreen(c)), ch(qBlue(c)));
 }
 
@@ -68,8 +68,8 @@ void DrawDropShadow(platform::PictureBox& pic) {
 
     QImage bottom, right;
     if (const auto* canvas = dynamic_cast<const platform::PictureBox*>(pic.Parent())) {
-        bottom = canvasPart(*canvas, QRect(nearest(L), nearest(T + H0), nearest(d + W0), d));
-        right = canvasPart(*canvas, QRect(nearest(L + W0), nearest(T), d, nearest(d + H0)));
+        bottom = canvasPart(*canvas, QRect(RoundEven(L), RoundEven(T + H0), RoundEven(d + W0), d));
+        right = canvasPart(*canvas, QRect(RoundEven(L + W0), RoundEven(T), d, RoundEven(d + H0)));
     }
 
     pic.MoveTwips(pic.LeftTwips(), pic.TopTwips(), (d + W0) * tx, (d + H0) * ty);
@@ -85,20 +85,20 @@ void DrawDropShadow(platform::PictureBox& pic) {
             return img.valid(x, y) ? img.pixel(x, y) : qRgb(0, 0, 0);
         };
         for (int k = 1; k <= d; ++k) {
-            const int x = nearest(W - k);
+            const int x = RoundEven(W - k);
             for (int t = 0; t <= d - 1; ++t) put(x, t, at(right, d - k, t));
             for (int t = d; t <= d + 3; ++t)
                 if (H >= k + t) put(x, t, darken(3 * k * (t - d + 1), at(right, d - k, t)));
-            for (int t = d + 4; t <= nearest(H - 5); ++t)
+            for (int t = d + 4; t <= RoundEven(H - 5); ++t)
                 if (H + 1 >= k + t) put(x, t, darken(15 * k, at(right, d - k, t)));
-            for (int t = nearest(H - 4); t <= nearest(H - 1); ++t)
-                if (H + 3 >= k + t) put(x, t, darken(nearest(3 * k * (H - t)), at(right, d - k, t)));
+            for (int t = RoundEven(H - 4); t <= RoundEven(H - 1); ++t)
+                if (H + 3 >= k + t) put(x, t, darken(RoundEven(3 * k * (H - t)), at(right, d - k, t)));
         }
         for (int k = 1; k <= d; ++k) {
-            const int y = nearest(H - k);
+            const int y = RoundEven(H - k);
             for (int t = 0; t <= d - 1; ++t) put(t, y, at(bottom, t, d - k));
             for (int t = d; t <= d + 3; ++t) put(t, y, darken(3 * k * (t - d + 1), at(bottom, t, d - k)));
-            for (int t = d + 4; t <= nearest(W - 4); ++t)
+            for (int t = d + 4; t <= RoundEven(W - 4); ++t)
                 if (W >= k + t) put(t, y, darken(15 * k, at(bottom, t, d - k)));
         }
     }

@@ -2,6 +2,7 @@
 
 #include "imaging/raster.h"
 #include "platform/errors.h"
+#include "platform/strings.h"
 #include "platform/ui/surface.h"
 
 #include <QWidget>
@@ -11,7 +12,7 @@
 namespace modFadePicture {
 
 uint8_t FadeAlpha(int percent) {
-    const double a = std::nearbyint(percent * 2.55);
+    const double a = platform::RoundHalfEven(percent * 2.55);
     if (a < 0 || a > 255) platform::Raise(platform::errOverflow);
     return static_cast<uint8_t>(a);
 }

@@ -1,5 +1,6 @@
 #include "imaging/gradient.h"
 
+#include "platform/strings.h"
 #include "platform/ui/surface.h"
 
 #include <QWidget>
@@ -51,7 +52,7 @@ int16_t GradientChannel(int16_t first, int16_t second, int offset, int extent) {
     const int16_t d = static_cast<int16_t>(second - first);
     // Two divisions, not one: the values next to a half depend on it (66 / (12 / 11) rounds up).
     const double v = first + SafeDivide(d, SafeDivide(extent, offset));
-    return static_cast<int16_t>(std::nearbyint(v));
+    return static_cast<int16_t>(platform::RoundHalfEven(v));
 }
 
 void DrawGradientH(platform::DrawingSurface& canvas, int16_t r1, int16_t g1, int16_t b1, int16_t r2, int16_t g2,

@@ -1,6 +1,7 @@
 #include "imaging/rotate_image.h"
 
 #include "imaging/raster.h"
+#include "platform/strings.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/twips.h"
@@ -8,6 +9,8 @@
 #include <cmath>
 
 namespace modRotateImage {
+
+using platform::RoundEven;
 
 namespace {
 
@@ -19,8 +22,6 @@ void step(F&& f) {
     }
 }
 
-int32_t rnd(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
-
 } // namespace
 
 int DrawRotatedPicture(QImage& dest, int32_t lLeft, int32_t lTop, float fAngle, const QImage& oPicture) {
@@ -29,10 +30,10 @@ int DrawRotatedPicture(QImage& dest, int32_t lLeft, int32_t lTop, float fAngle, 
     const float hw = wp / 2.0f, hh = hp / 2.0f;
     // Single precision throughout, with the constants the turn has always used.
     const float theta = fAngle / 180.0f * 3.14159f;
-    const QPointF a(rnd(std::cos(theta) * hw), rnd(std::sin(theta) * hw));
-    const QPointF b(rnd(std::cos(theta + 1.570795f) * hh), rnd(std::sin(theta + 1.570795f) * hh));
+    const QPointF a(RoundEven(std::cos(theta) * hw), RoundEven(std::sin(theta) * hw));
+    const QPointF b(RoundEven(std::cos(theta + 1.570795f) * hh), RoundEven(std::sin(theta + 1.570795f) * hh));
     const QPointF c(lLeft + hw, lTop + hh);
-    const auto corner = [](QPointF p) { return QPointF(rnd(p.x()), rnd(p.y())); };
+    const auto corner = [](QPointF p) { return QPointF(RoundEven(p.x()), RoundEven(p.y())); };
     imaging::ParallelogramCopy(dest, oPicture, QRectF(0, 0, wp, hp), corner(c - a - b), corner(c + a - b),
                                corner(c - a + b));
     return 1;

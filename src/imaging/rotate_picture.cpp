@@ -18,13 +18,13 @@
 
 namespace modRotatePicture {
 
+using platform::RoundEven;
+
 namespace {
 
 // Slightly below pi, as the degree conversions have always used it.
 constexpr double kPi = 3.14159265358979;
 double radians(double degrees) { return degrees * kPi / 180; }
-
-int32_t rnd(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
 // A failing step is skipped; what it would have set keeps its value.
 template <class F>
@@ -62,7 +62,7 @@ std::vector<QPoint> grownPolygon(const std::vector<QPoint>& pts, int d, int bx, 
         // A very sharp corner would shoot far out; its miter is limited to four border widths.
         const double scale = dot > -0.875 ? d / (1 + dot) : 4.0 * d / std::max(1e-9, std::hypot(off.x(), off.y()));
         off *= scale;
-        out[i] = QPoint(rnd(cur.x() + bx + off.x()), rnd(cur.y() + by + off.y()));
+        out[i] = QPoint(RoundEven(cur.x() + bx + off.x()), RoundEven(cur.y() + by + off.y()));
     }
     return out;
 }
@@ -74,14 +74,14 @@ QRegion regionOf(const std::vector<QPoint>& pts) {
 } // namespace
 
 int32_t RoundUp(double dValue) {
-    const double n = std::nearbyint(dValue);
+    const double n = platform::RoundHalfEven(dValue);
     return static_cast<int32_t>(dValue == n ? n : n + 1);
 }
 
 QPoint RotatePoint(int32_t lCenterX, int32_t lCenterY, QPoint& pt, double dAngle) {
     const double dx = double(pt.x()) - lCenterX, dy = double(pt.y()) - lCenterY;
-    pt = QPoint(rnd(dx * std::cos(dAngle) - dy * std::sin(dAngle)) + lCenterX,
-                rnd(dx * std::sin(dAngle) + dy * std::cos(dAngle)) + lCenterY);
+    pt = QPoint(RoundEven(dx * std::cos(dAngle) - dy * std::sin(dAngle)) + lCenterX,
+                RoundEven(dx * std::sin(dAngle) + dy * std::cos(dAngle)) + lCenterY);
     return pt;
 }
 
@@ -99,10 +99,10 @@ void RotatePicture(platform::PictureBox& frmPic, platform::Shape& shpBorder, pla
     const QString fill = frmPicRot.Tag();
     const double Wf = float(frmPic.WidthTwips()), Hf = float(frmPic.HeightTwips());
     const int d = shpBorder.BorderWidth();
-    int32_t W = rnd(Wf), H = rnd(Hf);
+    int32_t W = RoundEven(Wf), H = RoundEven(Hf);
     if (hasBorder) {
-        W = rnd(Wf - int16_t(d * 2 * modGlobal::iTwipsPerPixelX));
-        H = rnd(Hf - int16_t(d * 2 * modGlobal::iTwipsPerPixelY));
+        W = RoundEven(Wf - int16_t(d * 2 * modGlobal::iTwipsPerPixelX));
+        H = RoundEven(Hf - int16_t(d * 2 * modGlobal::iTwipsPerPixelY));
     }
     const int a = angle % 90;
     const double s = std::sin(radians(a)), c = std::cos(radians(a));
@@ -136,12 +136,12 @@ void RotatePicture(platform::PictureBox& frmPic, platform::Shape& shpBorder, pla
             const QImage scaled = imgPic->Picture().scaled(RoundUp(W / tx) + 2, RoundUp(H / ty) + 2,
                                                            Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             QPainter p(&work);
-            p.drawImage(rnd((sw - W / tx) / 2 - 1), rnd((sh - H / ty) / 2 - 1), scaled);
+            p.drawImage(RoundEven((sw - W / tx) / 2 - 1), RoundEven((sh - H / ty) / 2 - 1), scaled);
         }
-        const int32_t cx = rnd(sw / 2), cy = rnd(sh / 2);
-        QPoint corners[3] = {QPoint(0, 0), QPoint(rnd(sw), 0), QPoint(0, rnd(sh))};
+        const int32_t cx = RoundEven(sw / 2), cy = RoundEven(sh / 2);
+        QPoint corners[3] = {QPoint(0, 0), QPoint(RoundEven(sw), 0), QPoint(0, RoundEven(sh))};
         for (QPoint& pt : corners) RotatePoint(cx, cy, pt, -radians(angle));
-        imaging::ParallelogramCopy(work, work, QRectF(0, 0, rnd(sw), rnd(sh)), corners[0], corners[1], corners[2]);
+        imaging::ParallelogramCopy(work, work, QRectF(0, 0, RoundEven(sw), RoundEven(sh)), corners[0], corners[1], corners[2]);
         if (turnedW < workW || turnedH < workH) {
             step([&] { frmAbout::Get().Picture2->SetPicture(work); });
             picRot.MoveTwips(picRot.LeftTwips(), picRot.TopTwips(), turnedW, turnedH);
@@ -160,10 +160,10 @@ void RotatePicture(platform::PictureBox& frmPic, platform::Shape& shpBorder, pla
     // The turned rectangle in picRot's pixels: left-most, top-most, right-most, bottom-most.
     const double w1 = odd ? H : W, h1 = odd ? W : H;
     std::vector<QPoint> pts = {
-        QPoint(0, rnd(w1 * s / ty)),
-        QPoint(rnd(w1 * c / tx), 0),
-        QPoint(rnd((h1 * s + w1 * c) / tx), rnd(h1 * c / ty)),
-        QPoint(rnd(h1 * s / tx), rnd((h1 * c + w1 * s) / ty)),
+        QPoint(0, RoundEven(w1 * s / ty)),
+        QPoint(RoundEven(w1 * c / tx), 0),
+        QPoint(RoundEven((h1 * s + w1 * c) / tx), RoundEven(h1 * c / ty)),
+        QPoint(RoundEven(h1 * s / tx), RoundEven((h1 * c + w1 * s) / ty)),
     };
     pts.push_back(pts[0]);
     const std::vector<QPoint> rectangle = pts;
@@ -171,9 +171,9 @@ void RotatePicture(platform::PictureBox& frmPic, platform::Shape& shpBorder, pla
     // Clip the picture box and put the container over it.
     step([&] { picRot.SetWindowRegion(regionOf(pts)); });
     step([&] {
-        modGlobal::MoveControl(frmPicRot, rnd(frmPicRot.LeftTwips() + picRot.LeftTwips()),
-                               rnd(frmPicRot.TopTwips() + picRot.TopTwips()), rnd(picRot.WidthTwips()),
-                               rnd(picRot.HeightTwips()));
+        modGlobal::MoveControl(frmPicRot, RoundEven(frmPicRot.LeftTwips() + picRot.LeftTwips()),
+                               RoundEven(frmPicRot.TopTwips() + picRot.TopTwips()), RoundEven(picRot.WidthTwips()),
+                               RoundEven(picRot.HeightTwips()));
         modGlobal::MoveControl(picRot, 0, 0, 0, 0);
     });
 
@@ -206,8 +206,8 @@ void RotatePicture(platform::PictureBox& frmPic, platform::Shape& shpBorder, pla
             for (int i = 0; i < n; ++i) {
                 const double u = double(xs[i]) / xmax * Wf / modGlobal::iTwipsPerPixelX;
                 const double v = double(ys[i]) / ymax * Hf / modGlobal::iTwipsPerPixelY;
-                poly[i] = QPoint(rnd(u * std::cos(theta) + v * std::sin(theta) + origin.x()),
-                                 rnd(v * std::cos(theta) - u * std::sin(theta) + origin.y()));
+                poly[i] = QPoint(RoundEven(u * std::cos(theta) + v * std::sin(theta) + origin.x()),
+                                 RoundEven(v * std::cos(theta) - u * std::sin(theta) + origin.y()));
             }
         }
         pts = poly;
@@ -223,20 +223,20 @@ void RotatePicture(platform::PictureBox& frmPic, platform::Shape& shpBorder, pla
                 bx = platform::CInt(std::pow(2.0, 0.5) * d * std::cos(radians(45 - a)));
                 by = platform::CInt(std::pow(2.0, 0.5) * d * std::sin(radians(a + 45)));
             }
-            modGlobal::MoveControl(frmPicRot, rnd(frmPicRot.LeftTwips() - bx * tx), rnd(frmPicRot.TopTwips() - by * ty),
-                                   rnd(frmPicRot.WidthTwips() + 2 * bx * tx),
-                                   rnd(frmPicRot.HeightTwips() + 2 * by * ty));
-            modGlobal::MoveControl(picRot, rnd(bx * tx), rnd(by * ty), 0, 0);
+            modGlobal::MoveControl(frmPicRot, RoundEven(frmPicRot.LeftTwips() - bx * tx), RoundEven(frmPicRot.TopTwips() - by * ty),
+                                   RoundEven(frmPicRot.WidthTwips() + 2 * bx * tx),
+                                   RoundEven(frmPicRot.HeightTwips() + 2 * by * ty));
+            modGlobal::MoveControl(picRot, RoundEven(bx * tx), RoundEven(by * ty), 0, 0);
             frmPicRot.SetBackColor(shpBorder.BorderColor());
             if (polygon) {
                 pts = grownPolygon(pts, d, bx, by);
             } else {
                 const QPoint p0 = pts[0], p1 = pts[1], p2 = pts[2], p3 = pts[3];
                 pts = {
-                    QPoint(rnd(p0.x() + bx - d * (s + c)), rnd(p0.y() + by + d * (s - c))),
-                    QPoint(rnd(p1.x() + bx + d * (c - s)), rnd(p1.y() + by - d * (s + c))),
-                    QPoint(rnd(p2.x() + bx + d * (s + c)), rnd(p2.y() + by + d * (c - s))),
-                    QPoint(rnd(p3.x() + bx + d * (s - c)), rnd(p3.y() + by + d * (s + c))),
+                    QPoint(RoundEven(p0.x() + bx - d * (s + c)), RoundEven(p0.y() + by + d * (s - c))),
+                    QPoint(RoundEven(p1.x() + bx + d * (c - s)), RoundEven(p1.y() + by - d * (s + c))),
+                    QPoint(RoundEven(p2.x() + bx + d * (s + c)), RoundEven(p2.y() + by + d * (c - s))),
+                    QPoint(RoundEven(p3.x() + bx + d * (s - c)), RoundEven(p3.y() + by + d * (s + c))),
                 };
                 pts.push_back(pts[0]);
             }

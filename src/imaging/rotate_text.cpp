@@ -1,6 +1,7 @@
 #include "imaging/rotate_text.h"
 
 #include "imaging/raster.h"
+#include "platform/strings.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/twips.h"
 
@@ -13,15 +14,15 @@
 
 namespace modRotateText {
 
-namespace {
+using platform::RoundEven;
 
-int rnd(double v) { return static_cast<int>(std::nearbyint(v)); }
+namespace {
 
 // The turned font's face: the box's font at a whole number of points, as a character height in the
 // box's pixels.
 QFont turnedFont(const platform::PictureBox& pic) {
     QFont f = pic.Font();
-    const int points = rnd(f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize() * 72.0 / 96.0);
+    const int points = RoundEven(f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize() * 72.0 / 96.0);
     const double dpi = 1440.0 / platform::TwipsPerPixelY();
     // MulDiv rounds half away from zero.
     f.setPixelSize(std::max(1, static_cast<int>(std::floor(points * dpi / 72.0 + 0.5))));
@@ -83,15 +84,15 @@ void SetPrintPosition(platform::PictureBox& pic, const QString& sLine, int16_t i
     case 180: l = cx - tw, t = cy - th, r = cx, b = H; break;
     default: l = cx - th, t = cy, r = W, b = cy + tw; break;
     }
-    iTextLeft = int16_t(std::min<int>(iTextLeft, rnd(l)));
-    iTextTop = int16_t(std::min<int>(iTextTop, rnd(t)));
-    iTextRight = int16_t(std::max<int>(iTextRight, rnd(r)));
-    iTextBottom = int16_t(std::max<int>(iTextBottom, rnd(b)));
+    iTextLeft = int16_t(std::min<int>(iTextLeft, RoundEven(l)));
+    iTextTop = int16_t(std::min<int>(iTextTop, RoundEven(t)));
+    iTextRight = int16_t(std::max<int>(iTextRight, RoundEven(r)));
+    iTextBottom = int16_t(std::max<int>(iTextBottom, RoundEven(b)));
 }
 
 std::optional<QRegion> GetTextRegion(platform::PictureBox& pic) {
     const QImage img = imaging::SurfaceImage(pic);
-    const int sw = rnd(pic.ScaleWidth()), sh = rnd(pic.ScaleHeight());
+    const int sw = RoundEven(pic.ScaleWidth()), sh = RoundEven(pic.ScaleHeight());
     const QRgb background = img.pixel(0, 0);
     int left = iTextLeft, top = iTextTop, right = iTextRight, bottom = iTextBottom;
     if (left > 0) --left;
@@ -128,11 +129,11 @@ void RotateText(platform::PictureBox& pic, const QString& sText, int16_t iAngle,
     const QFont font = turnedFont(pic);
     const Printer printer{pic, font, QFontMetricsF(font), normalAngle(iAngle)};
 
-    iTextLeft = int16_t(rnd(pic.ScaleWidth()));
-    iTextTop = int16_t(rnd(pic.ScaleHeight()));
+    iTextLeft = int16_t(RoundEven(pic.ScaleWidth()));
+    iTextTop = int16_t(RoundEven(pic.ScaleHeight()));
     iTextRight = 0;
     iTextBottom = 0;
-    const double L = rnd(iAngle % 180 == 0 ? pic.ScaleWidth() : pic.ScaleHeight());
+    const double L = RoundEven(iAngle % 180 == 0 ? pic.ScaleWidth() : pic.ScaleHeight());
 
     QImage& layer = pic.Layer();
     QPainter painter(&layer);
@@ -142,7 +143,7 @@ void RotateText(platform::PictureBox& pic, const QString& sText, int16_t iAngle,
     const auto printLine = [&](const QString& line) {
         SetPrintPosition(pic, line, iAngle, align, offset);
         printer.print(painter, line);
-        offset += rnd(printer.height(line));
+        offset += RoundEven(printer.height(line));
     };
 
     const QString br = QStringLiteral("\r\n");

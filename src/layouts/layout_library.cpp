@@ -82,7 +82,7 @@ constexpr float kLux2Scale = 0.70394737f;
 
 void ScaleAttribute(pugi::xml_node frame, const char* name) {
     const QString text = Attr(frame, name);
-    const double scaled = std::nearbyint(double(CLng(text)) * double(kLux2Scale)); // halves to even
+    const double scaled = platform::RoundHalfEven(double(CLng(text)) * double(kLux2Scale)); // halves to even
     SetAttr(frame, name, QString::number(static_cast<long long>(scaled)));
 }
 

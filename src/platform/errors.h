@@ -28,11 +28,21 @@ enum ErrorNumber : int {
     errPathFileAccess = 75,
     errPathNotFound = 76,
     errObjectNotSet = 91,
+    errInvalidUseOfNull = 94,
     errControlArrayElement = 340,
     errAlreadyLoaded = 360,
+    errCantUnloadDesignControl = 362,
     errCantUnload = 365,
+    errInvalidPropertyValue = 380,
+    errInvalidPropertyArrayIndex = 381,
+    errPropertyReadOnly = 383,
+    errFormShownModal = 400,
     errInvalidPicture = 481,
     errControlNotFound = 730,
+    errIndexOutOfBounds = 35600,
+    errElementNotFound = 35601,
+    errKeyNotUnique = 35602,
+    errReadOnlyWithImages = 35611,
 };
 
 // The error as a handler sees it: number and description.

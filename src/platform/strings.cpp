@@ -224,8 +224,6 @@ double requireNumber(const QString& s) {
 }
 
 // The default floating-point rounding mode rounds half to even, as the platform's conversions do.
-double roundHalfEven(double v) { return std::nearbyint(v); }
-
 } // namespace
 
 bool IsNumeric(const QString& s) {
@@ -244,7 +242,7 @@ float CSng(const QString& s) {
 
 int16_t CInt(double v) {
     if (std::isnan(v)) Raise(errOverflow);
-    const double r = roundHalfEven(v);
+    const double r = RoundHalfEven(v);
     if (r < -32768.0 || r > 32767.0) Raise(errOverflow);
     return static_cast<int16_t>(r);
 }
@@ -253,21 +251,23 @@ int16_t CInt(const QString& s) { return CInt(requireNumber(s)); }
 
 int32_t CLng(double v) {
     if (std::isnan(v)) Raise(errOverflow);
-    const double r = roundHalfEven(v);
+    const double r = RoundHalfEven(v);
     if (r < -2147483648.0 || r > 2147483647.0) Raise(errOverflow);
     return static_cast<int32_t>(r);
 }
 
 int32_t CLng(const QString& s) { return CLng(requireNumber(s)); }
 
+double RoundHalfEven(double v) { return std::nearbyint(v); }
+
 int32_t SaturatingLong(double v) {
     if (std::isnan(v)) return 0;
-    return static_cast<int32_t>(std::clamp(roundHalfEven(v), -2147483648.0, 2147483647.0));
+    return static_cast<int32_t>(std::clamp(RoundHalfEven(v), -2147483648.0, 2147483647.0));
 }
 
 uint8_t CByte(double v) {
     if (std::isnan(v)) Raise(errOverflow);
-    const double r = roundHalfEven(v);
+    const double r = RoundHalfEven(v);
     if (r < 0 || r > 255) Raise(errOverflow);
     return static_cast<uint8_t>(r);
 }
@@ -340,7 +340,7 @@ double Fix(double v) { return std::trunc(v); }
 double Round(double v, int digits) {
     if (digits < 0) Raise(errInvalidCall);
     const double f = std::pow(10.0, digits);
-    return roundHalfEven(v * f) / f;
+    return RoundHalfEven(v * f) / f;
 }
 
 } // namespace platform

@@ -20,6 +20,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace modGlobal;
@@ -427,3 +431,58 @@ TEST_F(SaveAlbumTest, TheFlagChangesWithoutAMainWindow) {
 }
 
 } // namespace
+
+namespace {
+
+// One element as written: its name, its attributes in order and its content.
+std::string Printed(const pugi::xml_node& e) {
+    std::ostringstream out;
+    e.print(out, "", pugi::format_raw);
+    return out.str();
+}
+
+} // namespace
+
+TEST_F(SaveAlbumTest, EveryFrameKindComesBackWholeFromASavedAlbum) {
+    bCoverDoc = true;
+    // Every kind with the attributes that make it what it is, in stored order so nothing moves.
+    ASSERT_TRUE(domAlbum.LoadXML(QStringLiteral(
+        R"(<ALBUM PAGETYPE="20A4"><PAGE NR="1" BACKGROUND="b.jpg">)"
+        R"(<PICTURE LEFT="10" TOP="20" WIDTH="300" HEIGHT="200" FILE="a.jpg" ROTATION="12" ELLIPSE="1" SHADOW="1"/>)"
+        R"(<CLIPART LEFT="5" TOP="6" WIDTH="70" HEIGHT="80" FILE="star.gif"/>)"
+        R"(<FIXED_PICTURE LEFT="0" TOP="0" WIDTH="90" HEIGHT="90" FILE="f.jpg" POLYGON="3;0,0;10,0;5,10"/>)"
+        R"(<TEXT LEFT="1" TOP="2" WIDTH="3" HEIGHT="4" FONT="Arial">a &amp; b<B>bold</B></TEXT>)"
+        R"(<FIXED_TEXT LEFT="7" TOP="8" WIDTH="9" HEIGHT="10">Monday</FIXED_TEXT>)"
+        R"(<MOVABLE_TEXT LEFT="11" TOP="12" WIDTH="13" HEIGHT="14">block</MOVABLE_TEXT>)"
+        R"(</PAGE><COVER NR="2"><PICTURE LEFT="1" TOP="1" WIDTH="2" HEIGHT="2" FILE="c.jpg"/>)"
+        R"(<TEXT LEFT="3" TOP="3" WIDTH="4" HEIGHT="4">spine</TEXT></COVER></ALBUM>)")));
+    ASSERT_TRUE(domCover.LoadXML(QStringLiteral(
+        R"(<COVER><PAGE NR="1"><PICTURE LEFT="4" TOP="5" WIDTH="6" HEIGHT="7" FILE="front.jpg" ROTATION="90"/>)"
+        R"(<TEXT LEFT="8" TOP="9" WIDTH="10" HEIGHT="11">title</TEXT></PAGE></COVER>)")));
+    std::vector<std::string> albumFrames, coverFrames;
+    for (const pugi::xml_node part : domAlbum.documentElement().children())
+        for (const pugi::xml_node f : part.children()) albumFrames.push_back(Printed(f));
+    for (const pugi::xml_node part : domCover.documentElement().children())
+        for (const pugi::xml_node f : part.children()) coverFrames.push_back(Printed(f));
+
+    ASSERT_TRUE(SaveAlbum(path));
+    domAlbum.Clear();
+    domCover.Clear();
+    ASSERT_TRUE(domAlbum.Load(path));
+    ASSERT_TRUE(domCover.Load(file(QStringLiteral("Trip.cml"))));
+
+    std::vector<std::string> albumBack, coverBack;
+    QStringList parts;
+    for (const pugi::xml_node part : domAlbum.documentElement().children()) {
+        parts << QString::fromUtf8(part.name()) + u' ' + Attr(part, "NR");
+        for (const pugi::xml_node f : part.children()) albumBack.push_back(Printed(f));
+    }
+    for (const pugi::xml_node part : domCover.documentElement().children())
+        for (const pugi::xml_node f : part.children()) coverBack.push_back(Printed(f));
+    EXPECT_EQ(parts, (QStringList{"PAGE 1", "COVER 2"}));
+    EXPECT_EQ(Attr(domAlbum.documentElement().first_child(), "BACKGROUND"), QStringLiteral("b.jpg"));
+    EXPECT_EQ(albumBack, albumFrames);
+    EXPECT_EQ(coverBack, coverFrames);
+    EXPECT_EQ(albumBack.size(), 8u);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}

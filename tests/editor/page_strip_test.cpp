@@ -269,7 +269,7 @@ protected:
         errors.clear();
         return main;
     }
-    static pugi::xml_node child(int position) { return modVendaroExtra::ChildAt(domAlbum.documentElement(), position - 1); }
+    static pugi::xml_node child(int position) { return modGlobal::ChildAt(domAlbum.documentElement(), position - 1); }
     static QString textOf(int position) { return platform::NodeText(child(position).child("TEXT")); }
     static std::string album() { return domAlbum.xml().toStdString(); }
     // The pop-up the press opens, recorded instead of shown.

@@ -131,4 +131,17 @@ TEST(Conversions, RoundingHelpers) {
     EXPECT_EQ(Try([] { Round(1.0, -1); }).Number, 5);
 }
 
+TEST(Conversions, GeometryRoundsHalvesToTheEvenNeighbour) {
+    const struct {
+        double value;
+        int32_t expected;
+    } cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.4999, 1}, {7.0, 7}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(RoundEven(c.value), c.expected) << c.value;
+        EXPECT_DOUBLE_EQ(RoundHalfEven(c.value), c.expected) << c.value;
+    }
+    EXPECT_EQ(RoundEven(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(RoundEven(1e12), std::numeric_limits<int32_t>::max());
+}
+
 } // namespace

@@ -105,7 +105,7 @@ std::vector<std::pair<QString, QSize>> PicturesToBuild(frmVendaro& w, const pugi
     const QString folder = sAlbumsRoot + sAlbumName + u'\\';
     const double width = w.frmPage(0).Width(), height = w.frmPage(0).Height();
     for (pugi::xml_node page : root.children(xmlel::PAGE)) {
-        const QString bitmap = PageBitmapPath(modVendaroExtra::NrOf(page));
+        const QString bitmap = PageBitmapPath(modGlobal::NrOf(page));
         if (platform::FileExists(bitmap)) {
             clsResolution header;
             header.ReadImageInfo(bitmap);
@@ -158,7 +158,7 @@ bool BitmapFits(int bitmapWidth, int bitmapHeight, double containerWidth, double
 std::optional<int> DuplicatePageNumber(const pugi::xml_node& root) {
     std::set<int> seen;
     for (pugi::xml_node e : root.children())
-        if (IsPage(e) && !seen.insert(modVendaroExtra::NrOf(e)).second) return modVendaroExtra::NrOf(e);
+        if (IsPage(e) && !seen.insert(modGlobal::NrOf(e)).second) return modGlobal::NrOf(e);
     return std::nullopt;
 }
 
@@ -234,7 +234,7 @@ void CreatePageThumbs() {
             progress.lblProgress->SetCaption(GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("LoadPages")));
             pugi::xml_node last = root.last_child();
             if (sCover == QStringLiteral("SP")) last = last.previous_sibling();
-            progress.PB1->SetMax(std::max(1, modVendaroExtra::NrOf(last)));
+            progress.PB1->SetMax(std::max(1, modGlobal::NrOf(last)));
             progress.Show(platform::vbModeless);
         });
         g.Step([] { CreateTabs(); });
@@ -273,7 +273,7 @@ void CreatePageThumbs() {
                 sinceEvents.start();
             }
             AddPageLookAttributes(e);
-            const int nr = modVendaroExtra::NrOf(e);
+            const int nr = modGlobal::NrOf(e);
             platform::Ignore([&] {
                 frmProgress::Get().PB1->SetValue(std::clamp(nr, 0, frmProgress::Get().PB1->Max()));
                 frmProgress::Get().Refresh();

@@ -14,6 +14,7 @@
 #include "editor/canvas/vendaro_extra.h"
 #include "document/album_documents.h"
 #include "platform/errors.h"
+#include "platform/strings.h"
 #include "platform/xml.h"
 
 #include <optional>
@@ -36,16 +37,16 @@ std::optional<double> RelayoutFactor(frmVendaro& w, float before, int32_t width,
 void ZoomedView(frmVendaro& w, platform::Guard& g, platform::PictureBox& canvas, platform::PictureBox& viewport, float zoom) {
     g.Step([&] { MoveControl(viewport, int(canvas.Left()), int(canvas.Top()), int(canvas.Width()), int(canvas.Height())); });
     g.Step([&] {
-        MoveControl(canvas, int(canvas.Left()), int(canvas.Top()), canvasscaling::RoundEven(canvas.Width() * zoom),
-                    canvasscaling::RoundEven(canvas.Height() * zoom));
+        MoveControl(canvas, int(canvas.Left()), int(canvas.Top()), platform::RoundEven(canvas.Width() * zoom),
+                    platform::RoundEven(canvas.Height() * zoom));
     });
     g.Step([&] {
         viewport.MoveTwips(viewport.LeftTwips(), viewport.TopTwips(), viewport.WidthTwips() - w.VScroll1->WidthTwips(),
                            viewport.HeightTwips() - w.HScroll1->HeightTwips());
     });
     g.Step([&] {
-        MoveControl(*w.frmLines, canvasscaling::RoundEven(canvas.ScaleLeft()), canvasscaling::RoundEven(canvas.ScaleTop()),
-                    canvasscaling::RoundEven(canvas.ScaleWidth()), canvasscaling::RoundEven(canvas.ScaleHeight()));
+        MoveControl(*w.frmLines, platform::RoundEven(canvas.ScaleLeft()), platform::RoundEven(canvas.ScaleTop()),
+                    platform::RoundEven(canvas.ScaleWidth()), platform::RoundEven(canvas.ScaleHeight()));
     });
     g.Step([&] {
         w.HScroll1->MoveTwips(viewport.LeftTwips(), viewport.TopTwips() + viewport.HeightTwips(), viewport.WidthTwips(),
@@ -87,10 +88,10 @@ void Relayout(frmVendaro& w, platform::Guard& g, canvasscaling::Scaling s, platf
                        [&] { MoveControl(canvas, w.lOverviewLeft, w.lOverviewTop, w.lOverviewWidth, w.lOverviewHeight); });
         g.Step([&] { w.ArrangePages(); });
         g.Step([&] {
-            w.lOverviewLeft = canvasscaling::RoundEven(canvas.Left());
-            w.lOverviewTop = canvasscaling::RoundEven(canvas.Top());
-            w.lOverviewWidth = canvasscaling::RoundEven(canvas.Width());
-            w.lOverviewHeight = canvasscaling::RoundEven(canvas.Height());
+            w.lOverviewLeft = platform::RoundEven(canvas.Left());
+            w.lOverviewTop = platform::RoundEven(canvas.Top());
+            w.lOverviewWidth = platform::RoundEven(canvas.Width());
+            w.lOverviewHeight = platform::RoundEven(canvas.Height());
         });
     }
     const auto factor = RelayoutFactor(w, fResz, width, height);

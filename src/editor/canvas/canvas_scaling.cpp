@@ -23,11 +23,14 @@
 #include "platform/xml.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 
 using namespace modGlobal;
 
 namespace canvasscaling {
+
+using platform::RoundEven;
 
 namespace {
 
@@ -57,10 +60,10 @@ bool hasPicture(const Scaling& s, int i) {
 
 // The element the shown page or cover part is built from.
 pugi::xml_node partElement(const Scaling& s) {
-    if (!s.cover) return modVendaroExtra::ChildAt(domAlbum.documentElement(), s.part - 1);
+    if (!s.cover) return modGlobal::ChildAt(domAlbum.documentElement(), s.part - 1);
     // A spread cover is the COVER element after the pages.
     if (sCover == QStringLiteral("SP")) return domAlbum.documentElement().child("COVER");
-    return modVendaroExtra::ChildAt(domCover.documentElement(), s.part - 1);
+    return modGlobal::ChildAt(domCover.documentElement(), s.part - 1);
 }
 
 // The k-th child named `name` of the shown part.
@@ -115,8 +118,6 @@ void SetZoomScrollBars(platform::HScrollBar& h, platform::VScrollBar& v, const p
     v.SetSmallChange(std::max(1, clamp16(viewport.Height() / 10)));
     v.SetLargeChange(std::max(1, clamp16(viewport.Height())));
 }
-
-int32_t RoundEven(double v) { return platform::SaturatingLong(v); }
 
 void ScaleControl(platform::Control& control, double f) {
     MoveControl(control, RoundEven(control.Left() * f), RoundEven(control.Top() * f), RoundEven(control.Width() * f),
@@ -247,10 +248,10 @@ void ScaleCalendarCells(const Scaling& s) {
         g.Step([&] { ScaleControl(w.ftxtPage(i), s.factor); });
 
     // Each fixed text's point size follows its cell's shown width against its printed width.
-    const pugi::xml_node page = modVendaroExtra::ChildAt(domAlbum.documentElement(), s.part - 1);
+    const pugi::xml_node page = modGlobal::ChildAt(domAlbum.documentElement(), s.part - 1);
     int k = 0;
     for (pugi::xml_node child = page.first_child(); child; child = child.next_sibling()) {
-        if (QString::fromUtf8(child.name()) != QStringLiteral("FIXED_TEXT")) continue;
+        if (std::strcmp(child.name(), xmlel::FIXED_TEXT) != 0) continue;
         ++k;
         const QString size = platform::Attr(child, "SIZE");
         const double width = g.Value(0.0, [&] { return platform::CDbl(platform::Attr(child, "WIDTH")); });

@@ -31,8 +31,6 @@ struct Scaling {
 void SetZoomScrollBars(platform::HScrollBar& h, platform::VScrollBar& v, const platform::PictureBox& canvas,
                        const platform::PictureBox& viewport);
 
-// Rounds to the nearest whole number, halves to the even neighbour.
-int32_t RoundEven(double v);
 // Left, Top, Width and Height times f, in one move.
 void ScaleControl(platform::Control& control, double f);
 // A border width times f, never below 1 pixel.

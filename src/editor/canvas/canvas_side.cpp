@@ -7,7 +7,7 @@
 using namespace modGlobal;
 
 pugi::xml_node CanvasSide::Element(int part) const {
-    if (!cover) return modVendaroExtra::ChildAt(domAlbum.documentElement(), part - 1);
-    if (sCover == QStringLiteral("SP")) return modVendaroExtra::ChildAt(domAlbum.documentElement(), iPages);
-    return modVendaroExtra::ChildAt(domCover.documentElement(), part - 1);
+    if (!cover) return modGlobal::ChildAt(domAlbum.documentElement(), part - 1);
+    if (sCover == QStringLiteral("SP")) return modGlobal::ChildAt(domAlbum.documentElement(), iPages);
+    return modGlobal::ChildAt(domCover.documentElement(), part - 1);
 }

@@ -59,7 +59,7 @@ void BuildOne(const CanvasSide& side, pugi::xml_node e, int index, int nr, doubl
         gif.SetContainer(&side.canvas(nr));
     });
     g.Step([&] {
-        const auto r = [&](const char* name) { return std::nearbyint(AttrNumber(e, name) * scale); };
+        const auto r = [&](const char* name) { return platform::RoundHalfEven(AttrNumber(e, name) * scale); };
         gif.Move(r("LEFT"), r("TOP"), r("WIDTH"), r("HEIGHT"));
     });
     g.Step([&] {

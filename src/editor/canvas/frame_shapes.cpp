@@ -22,16 +22,16 @@ using namespace modGlobal;
 
 namespace frameshapes {
 
-int32_t Nearest(double v) { return int32_t(std::nearbyint(v)); }
+using platform::RoundEven;
 
-int32_t CornerSize(int32_t w, int32_t h) { return Nearest(std::min(w, h) / 10.0); }
+int32_t CornerSize(int32_t w, int32_t h) { return RoundEven(std::min(w, h) / 10.0); }
 
 RoundBox RoundRectBox(double widthTwips, double heightTwips, double twipsPerPixelX, double twipsPerPixelY,
                       float extra) {
     // Single precision, as the sides have always been measured.
     const float w = float(widthTwips) / float(twipsPerPixelX);
     const float h = float(heightTwips) / float(twipsPerPixelY);
-    return {Nearest(w + extra), Nearest(h + extra), CornerSize(Nearest(w), Nearest(h))};
+    return {RoundEven(w + extra), RoundEven(h + extra), CornerSize(RoundEven(w), RoundEven(h))};
 }
 
 QRegion RoundRectRegion(int32_t right, int32_t bottom, int32_t ew, int32_t eh) {
@@ -75,7 +75,7 @@ QPolygon ScalePolygon(const std::vector<QPoint>& points, double w, double h) {
     }
     if (xmax <= 0 || ymax <= 0) return {};
     QPolygon out;
-    for (const QPoint& p : points) out << QPoint(Nearest(double(p.x()) / xmax * w), Nearest(double(p.y()) / ymax * h));
+    for (const QPoint& p : points) out << QPoint(RoundEven(double(p.x()) / xmax * w), RoundEven(double(p.y()) / ymax * h));
     return out;
 }
 
@@ -83,7 +83,7 @@ QPolygon ScalePolygon(const std::vector<QPoint>& points, double w, double h) {
 
 namespace {
 
-using frameshapes::Nearest;
+using platform::RoundEven;
 
 // One picture slot's controls on the page or cover side.
 struct Slot {
@@ -132,8 +132,8 @@ void DrawEllipse(platform::PictureBox& frmPic, const platform::Shape& shpBorder)
     platform::Guard g(QStringLiteral("modGlobal:DrawEllipse"));
     if (g.Cond([&] { return shpBorder.Visible(); })) g.Step([&] { frmPic.SetBackColor(shpBorder.BorderColor()); });
     platform::Ignore([&] {
-        frmPic.SetWindowRegion(frameshapes::EllipticRegion(Nearest(frmPic.WidthTwips() / iTwipsPerPixelX),
-                                                           Nearest(frmPic.HeightTwips() / iTwipsPerPixelY)));
+        frmPic.SetWindowRegion(frameshapes::EllipticRegion(RoundEven(frmPic.WidthTwips() / iTwipsPerPixelX),
+                                                           RoundEven(frmPic.HeightTwips() / iTwipsPerPixelY)));
     });
 }
 

@@ -41,9 +41,6 @@ void DrawFadePicture(int16_t index);
 
 namespace frameshapes {
 
-// Halves to the even neighbour, as every geometry value here.
-int32_t Nearest(double v);
-
 // The corner ellipse of a box of w x h whole pixels: a tenth of the shorter side.
 int32_t CornerSize(int32_t w, int32_t h);
 

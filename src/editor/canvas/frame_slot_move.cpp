@@ -12,6 +12,7 @@
 #include "imaging/drop_shadow.h"
 #include "imaging/rotate_picture.h"
 #include "platform/errors.h"
+#include "platform/strings.h"
 #include "platform/xml.h"
 
 #include <cmath>
@@ -22,11 +23,10 @@ namespace {
 
 using platform::ControlArray;
 
-// Rectangles are read in single precision and handed on as whole numbers, halves to even.
-int32_t R(double v) { return int32_t(std::nearbyint(float(v))); }
-
+// Rectangles are read in single precision and handed on as whole numbers.
 void MoveTo(platform::Control& c, double left, double top, double width, double height) {
-    MoveControl(c, R(left), R(top), R(width), R(height));
+    using platform::RoundEven;
+    MoveControl(c, RoundEven(float(left)), RoundEven(float(top)), RoundEven(float(width)), RoundEven(float(height)));
 }
 
 QString& Entry(QStringList& list, int i) {
@@ -56,9 +56,9 @@ pugi::xml_node ElementOfSlot(int slot, bool cover) {
     const ControlSlot at = SlotOfIndex(slot, iMaxPic);
     const int position = at.position;
     pugi::xml_node part;
-    if (!cover) part = modVendaroExtra::ChildAt(domAlbum.documentElement(), position);
-    else if (sCover == QStringLiteral("SP")) part = modVendaroExtra::ChildAt(domAlbum.documentElement(), iPages);
-    else part = modVendaroExtra::ChildAt(domCover.documentElement(), position);
+    if (!cover) part = modGlobal::ChildAt(domAlbum.documentElement(), position);
+    else if (sCover == QStringLiteral("SP")) part = modGlobal::ChildAt(domAlbum.documentElement(), iPages);
+    else part = modGlobal::ChildAt(domCover.documentElement(), position);
     const int rank = at.slot + 1;
     int k = 0;
     for (pugi::xml_node e : part.children(xmlel::PICTURE))

@@ -60,7 +60,7 @@ QString existingIn(const QString& folder, const QString& name) {
 
 // Pixel size of a size in twips, whole twips first (halves to even), as the surfaces take it.
 QSize pixelsOfTwips(double widthTwips, double heightTwips) {
-    const double w = std::nearbyint(widthTwips), h = std::nearbyint(heightTwips);
+    const double w = platform::RoundHalfEven(widthTwips), h = platform::RoundHalfEven(heightTwips);
     return QSize(int(std::lround(w / platform::TwipsPerPixelX())), int(std::lround(h / platform::TwipsPerPixelY())));
 }
 
@@ -79,7 +79,7 @@ void showOnly(platform::PictureBox& surface, const QImage& picture) {
 // The thumbnail's size in whole twips, as the buffers are sized.
 QSize thumbnailTwips() {
     const platform::PictureBox& tpl = frmVendaro::Instance().frmPage(0);
-    return QSize(int(std::nearbyint(tpl.Width() * iTwipsPerPixelX)), int(std::nearbyint(tpl.Height() * iTwipsPerPixelY)));
+    return QSize(platform::RoundEven(tpl.Width() * iTwipsPerPixelX), platform::RoundEven(tpl.Height() * iTwipsPerPixelY));
 }
 
 // --- the album default, prepared once for the pages that follow --------------------------------
@@ -155,8 +155,8 @@ bool albumLookEdit(platform::Guard& g, platform::PictureBox& canvas, int nr, boo
         if (atNewSize) g.Step([&] { canvas.SetBackColor(RGB2VB(kUnderPicture)); });
         g.Step([&] {
             frmAbout& about = frmAbout::Get();
-            ResizePic(*about.picLoadBG, about.picBG(0), int32_t(std::nearbyint(lViewWidth * double(fZoom))),
-                      int32_t(std::nearbyint(lViewHeight * double(fZoom))));
+            ResizePic(*about.picLoadBG, about.picBG(0), platform::RoundEven(lViewWidth * double(fZoom)),
+                      platform::RoundEven(lViewHeight * double(fZoom)));
             if (MirrorAlbumDefaultEdit(nr, background)) {
                 FlipHor(about.picBG(0), about.picBG(1));
                 canvas.SetPicture(about.picBG(1).Image());
@@ -306,7 +306,7 @@ void ShowBackgroundPicture(platform::Guard& g, platform::PictureBox& canvas, con
     }
     if (!g.Step([&] {
             const QSize twips = thumbnail ? thumbnailTwips()
-                                          : QSize(int(std::nearbyint(lViewWidth * zoom)), int(std::nearbyint(lViewHeight * zoom)));
+                                          : QSize(platform::RoundEven(lViewWidth * zoom), platform::RoundEven(lViewHeight * zoom));
             ResizePic(*about.picLoadTmpBG, surface, twips.width(), twips.height());
         }))
         return;

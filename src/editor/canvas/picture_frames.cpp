@@ -46,7 +46,7 @@ namespace {
 // The frame's size in pixels at scale, times factor.
 QSize FramePixels(const pugi::xml_node& picture, double scale, double factor) {
     const auto side = [&](const char* name, double twipsPerPixel) {
-        const double twips = std::nearbyint(AttrNumber(picture, name) * scale);
+        const double twips = platform::RoundHalfEven(AttrNumber(picture, name) * scale);
         return std::max(1, int(std::ceil(factor * twips / twipsPerPixel)));
     };
     return {side("WIDTH", iTwipsPerPixelX), side("HEIGHT", iTwipsPerPixelY)};
@@ -57,19 +57,13 @@ QSize OverviewDecodeSize(const pugi::xml_node& picture) { return FramePixels(pic
 
 QSize EditDecodeSize(const pugi::xml_node& picture, double fit) { return FramePixels(picture, fit * kLargestZoom, 1); }
 
-void WriteDefaults(pugi::xml_node picture) {
-    for (const char* name : {"BORDERWIDTH", "ELLIPSE", "ROUNDRECT"})
-        if (platform::Attr(picture, name).isEmpty())
-            platform::SetAttr(picture, name, QString::fromLatin1(name[0] == 'B' ? "0.0" : "0"));
-    for (const char* name : {"FILLCOLOR", "SHADOW", "TRANSPARENCY"})
-        if (!platform::HasAttr(picture, name)) platform::SetAttr(picture, name, QString());
-}
+void WriteDefaults(pugi::xml_node picture) { WriteDrawDefaults(picture, {}, {}); }
 
 int BorderPixels(const QString& borderWidth, double shownPixels, int widthMM) {
     if (widthMM <= 0) return 1;
     double mm = 0.5;
     if (borderWidth != QStringLiteral("0.5")) mm = borderWidth.isEmpty() || !borderWidth[0].isDigit() ? 0 : borderWidth[0].digitValue();
-    const int n = int(std::nearbyint(mm * shownPixels / widthMM));
+    const int n = platform::RoundEven(mm * shownPixels / widthMM);
     return n == 0 ? 1 : n;
 }
 
@@ -103,7 +97,7 @@ QString BorderColour(const pugi::xml_node& picture, const QString& albumColour, 
 
 namespace {
 
-double R(double v) { return std::nearbyint(v); }
+using platform::RoundHalfEven;
 
 void Build(const CanvasSide& side, const QString& location, pugi::xml_node e, int index, bool bOverview, bool bReuse) {
     if (iMaxPic < 1 || index < 1) return;
@@ -131,7 +125,7 @@ void Build(const CanvasSide& side, const QString& location, pugi::xml_node e, in
 
     // Frame box, above the frames built before it.
     const double s = bOverview ? double(fScale) : double(fResz) * side.zoom;
-    g.Step([&] { frm.Move(R(AttrNumber(e, "LEFT") * s), R(AttrNumber(e, "TOP") * s), R(AttrNumber(e, "WIDTH") * s), R(AttrNumber(e, "HEIGHT") * s)); });
+    g.Step([&] { frm.Move(RoundHalfEven(AttrNumber(e, "LEFT") * s), RoundHalfEven(AttrNumber(e, "TOP") * s), RoundHalfEven(AttrNumber(e, "WIDTH") * s), RoundHalfEven(AttrNumber(e, "HEIGHT") * s)); });
     g.Step([&] { shp.Move(0, 0, frm.Width(), frm.Height()); });
     g.Step([&] { frm.ZOrder(0); });
 
@@ -147,25 +141,18 @@ void Build(const CanvasSide& side, const QString& location, pugi::xml_node e, in
     if (!file.isEmpty()) {
         if (bReuse && side.pic.Exists(index)) {
             placed = !side.pic(index).Picture().isNull();
-        } else if (!sAlbumsRoot.isEmpty() && !sAlbumName.isEmpty()) {
-            const QString path = platform::ConfinedPath(sAlbumsRoot + sAlbumName + u'\\', file);
-            if (!path.isEmpty() && platform::FileExists(path)) {
+        } else {
+            // The strip's small frames need no more than twice their size, an editing view's no more
+            // than their size at the largest zoom. A turned frame's drawing is made from the whole
+            // picture.
+            const QSize decode = bOverview ? picframes::OverviewDecodeSize(e)
+                                 : picframes::IsRotated(e) ? QSize()
+                                                           : picframes::EditDecodeSize(e, fResz);
+            if (const auto picture = modVendaroExtra::LoadFramePicture(file, decode)) {
                 g.Step([&] { if (!side.pic.Exists(index)) side.pic.Load(index); });
                 if (side.pic.Exists(index)) {
-                    try {
-                        // The strip's small frames need no more than twice their size, an editing view's
-                        // no more than their size at the largest zoom. A turned frame's drawing is made
-                        // from the whole picture.
-                        if (bOverview)
-                            side.pic(index).SetPicture(platform::LoadPicture(path, picframes::OverviewDecodeSize(e)));
-                        else if (picframes::IsRotated(e))
-                            side.pic(index).LoadPictureFile(path);
-                        else
-                            side.pic(index).SetPicture(platform::LoadPicture(path, picframes::EditDecodeSize(e, fResz)));
-                        placed = true;
-                    } catch (const std::exception&) {
-                        modVendaroExtra::ReportUnloadablePicture(file);
-                    }
+                    side.pic(index).SetPicture(*picture);
+                    placed = true;
                 }
             }
         }
@@ -217,10 +204,10 @@ void Build(const CanvasSide& side, const QString& location, pugi::xml_node e, in
     if (bordered && !bOverview) {
         g.Step([&] {
             n = picframes::BorderPixels(shp.Tag(), parent.Width(), side.widthMM);
-            frm.Move(R(frm.Left() - n * tx), R(frm.Top() - n * ty), R(frm.Width() + 2 * n * tx), R(frm.Height() + 2 * n * ty));
+            frm.Move(RoundHalfEven(frm.Left() - n * tx), RoundHalfEven(frm.Top() - n * ty), RoundHalfEven(frm.Width() + 2 * n * tx), RoundHalfEven(frm.Height() + 2 * n * ty));
             const double W = frm.Width(), H = frm.Height();
-            if (pic) pic->Move(R(n * tx), R(n * ty), R(W - 2 * n * tx), R(H - 2 * n * ty));
-            shp.Move(R((n - 0.5) * tx / 2), R((n - 0.5) * ty / 2), R(W - (n - 1) * tx), R(H - (n - 1) * ty));
+            if (pic) pic->Move(RoundHalfEven(n * tx), RoundHalfEven(n * ty), RoundHalfEven(W - 2 * n * tx), RoundHalfEven(H - 2 * n * ty));
+            shp.Move(RoundHalfEven((n - 0.5) * tx / 2), RoundHalfEven((n - 0.5) * ty / 2), RoundHalfEven(W - (n - 1) * tx), RoundHalfEven(H - (n - 1) * ty));
             shp.SetBorderWidth(n);
         });
     }
@@ -231,7 +218,7 @@ void Build(const CanvasSide& side, const QString& location, pugi::xml_node e, in
             if (bordered) {
                 const int bw = shp.BorderWidth();
                 shp.SetShapeType(platform::vbShapeOval);
-                shp.Move(R((bw - 1) * tx / 2), R((bw - 1) * ty / 2), R(frm.Width() - bw * tx), R(frm.Height() - bw * ty));
+                shp.Move(RoundHalfEven((bw - 1) * tx / 2), RoundHalfEven((bw - 1) * ty / 2), RoundHalfEven(frm.Width() - bw * tx), RoundHalfEven(frm.Height() - bw * ty));
                 if (!bOverview || side.cover) shp.SetBorderWidth(bw + 1);
             }
             DrawEllipse(frm, shp);
@@ -259,7 +246,7 @@ void Build(const CanvasSide& side, const QString& location, pugi::xml_node e, in
                 } else if (!bordered) {
                     inner.Move(tx, ty, W - tx, H - ty);
                 } else {
-                    inner.Move(R(bw * tx), R(bw * ty), R(W - 2 * bw * tx + tx), R(H - 2 * bw * ty + ty));
+                    inner.Move(RoundHalfEven(bw * tx), RoundHalfEven(bw * ty), RoundHalfEven(W - 2 * bw * tx + tx), RoundHalfEven(H - 2 * bw * ty + ty));
                 }
                 inner.SetVisible(true);
                 inner.ZOrder(0);
@@ -282,24 +269,24 @@ void Build(const CanvasSide& side, const QString& location, pugi::xml_node e, in
         frm.SetVisible(false);
         const int bw = shp.BorderWidth();
         g.Step([&] {
-            if (bOverview) frm.Move(frm.Left(), frm.Top(), R(AttrNumber(e, "WIDTH2") * fScale), R(AttrNumber(e, "HEIGHT2") * fScale));
+            if (bOverview) frm.Move(frm.Left(), frm.Top(), RoundHalfEven(AttrNumber(e, "WIDTH2") * fScale), RoundHalfEven(AttrNumber(e, "HEIGHT2") * fScale));
             else {
                 const double grow = bordered ? 1 : 0;
-                frm.Move(frm.Left(), frm.Top(), R(AttrNumber(e, "WIDTH2") * s + grow * 2 * bw * tx),
-                         R(AttrNumber(e, "HEIGHT2") * s + grow * 2 * bw * ty));
+                frm.Move(frm.Left(), frm.Top(), RoundHalfEven(AttrNumber(e, "WIDTH2") * s + grow * 2 * bw * tx),
+                         RoundHalfEven(AttrNumber(e, "HEIGHT2") * s + grow * 2 * bw * ty));
             }
         });
         g.Step([&] {
             const double W = frm.Width(), H = frm.Height();
             if (bordered && !bOverview)
-                holder.Move(R(frm.Left() + bw * tx), R(frm.Top() + bw * ty), R(W - 2 * bw * tx), R(H - 2 * bw * ty));
+                holder.Move(RoundHalfEven(frm.Left() + bw * tx), RoundHalfEven(frm.Top() + bw * ty), RoundHalfEven(W - 2 * bw * tx), RoundHalfEven(H - 2 * bw * ty));
             else holder.Move(frm.Left(), frm.Top(), W, H);
             drawing.Move(0, 0, W, H);
             shp.Move(0, 0, W, H);
             if (bordered && !bOverview) {
                 // The cover's line ends one pixel shorter than the page's.
                 const double less = side.cover ? n : n - 1;
-                shp.Move(R(n * tx / 2), R(n * ty / 2), R(W - less * tx), R(H - less * ty));
+                shp.Move(RoundHalfEven(n * tx / 2), RoundHalfEven(n * ty / 2), RoundHalfEven(W - less * tx), RoundHalfEven(H - less * ty));
             }
         });
         drawing.SetTag(platform::Attr(e, "ROTATION"));

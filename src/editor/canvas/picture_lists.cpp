@@ -36,14 +36,14 @@ void Fill(QStringList& list, const pugi::xml_node& part, const SlotRange& range,
 namespace modVendaroExtra {
 
 void FillArrPic(const pugi::xml_node& page, bool bGrow) {
-    const int nr = modVendaroExtra::NrOf(page);
+    const int nr = modGlobal::NrOf(page);
     if (nr < 1) return;
     Fill(arrPic, page, SlotRangeOf(nr, iMaxPic), bGrow, false);
 }
 
 void FillarrPicCvr(const pugi::xml_node& part, bool bGrow) {
     if (!part) return;
-    const int nr = sCover == QStringLiteral("SP") ? 1 : modVendaroExtra::NrOf(part);
+    const int nr = sCover == QStringLiteral("SP") ? 1 : modGlobal::NrOf(part);
     Fill(arrPicCvr, part, SlotRangeOf(nr, iMaxPic), bGrow, true);
 }
 

@@ -4,6 +4,8 @@
 #include "app/settings_state.h"
 #include "document/album_state.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/ui/surface.h"
 
 #include <QSet>
 
@@ -34,6 +36,19 @@ void ReportUnloadablePicture(const QString& file) {
     }
     platform::MsgBox(QStringLiteral("Error loading picture '") + path + QStringLiteral("'."), platform::vbCritical,
                      sBrandName);
+}
+
+std::optional<QImage> LoadFramePicture(const QString& file, QSize atLeast) {
+    using namespace modGlobal;
+    if (file.isEmpty() || sAlbumsRoot.isEmpty() || sAlbumName.isEmpty()) return std::nullopt;
+    const QString path = platform::ConfinedPath(sAlbumsRoot + sAlbumName + u'\\', file);
+    if (path.isEmpty() || !platform::FileExists(path)) return std::nullopt;
+    try {
+        return platform::LoadPicture(path, atLeast);
+    } catch (const std::exception&) {
+        ReportUnloadablePicture(file);
+        return std::nullopt;
+    }
 }
 
 } // namespace modVendaroExtra

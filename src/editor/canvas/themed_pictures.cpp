@@ -35,7 +35,7 @@ namespace {
 const QString kUnderForeground = QStringLiteral("D6D3CE");
 
 void Place(platform::Control& c, const pugi::xml_node& e, double scale) {
-    const auto r = [&](const char* name) { return int32_t(std::nearbyint(AttrNumber(e, name) * scale)); };
+    const auto r = [&](const char* name) { return platform::RoundEven(AttrNumber(e, name) * scale); };
     MoveControl(c, r("LEFT"), r("TOP"), r("WIDTH"), r("HEIGHT"));
 }
 
@@ -54,15 +54,7 @@ void LoadThemedPicture(platform::Image& pic, const QString& file, platform::Guar
         g.Step([&] { pic.LoadPictureFile(platform::ProgramFile(QStringLiteral("empty.jpg"))); });
         return;
     }
-    if (sAlbumsRoot.isEmpty() || sAlbumName.isEmpty()) return;
-    const QString path = platform::ConfinedPath(sAlbumsRoot + sAlbumName + u'\\', file);
-    if (path.isEmpty() || !platform::FileExists(path)) return;
-    try {
-        pic.LoadPictureFile(path);
-    } catch (const std::exception&) {
-        pic.SetPicture(QImage());
-        modVendaroExtra::ReportUnloadablePicture(file);
-    }
+    if (const auto picture = modVendaroExtra::LoadFramePicture(file)) pic.SetPicture(*picture);
 }
 
 void BuildOne(frmVendaro& w, pugi::xml_node e, int index, int nr, double scale, bool overview, platform::Guard& g) {
@@ -119,7 +111,7 @@ void Foreground(frmVendaro& w, const pugi::xml_node& page, int nr, bool overview
         if (!w.gifFG.Exists(nr)) w.gifFG.Load(nr);
         platform::PictureBox& fg = w.gifFG(nr);
         fg.SetContainer(&canvas);
-        MoveControl(fg, 0, 0, int32_t(std::nearbyint(canvas.ScaleWidth())), int32_t(std::nearbyint(canvas.ScaleHeight())));
+        MoveControl(fg, 0, 0, platform::RoundEven(canvas.ScaleWidth()), platform::RoundEven(canvas.ScaleHeight()));
         return &fg;
     };
     const int mirrored = theme::MirrorForeground(nr) ? 1 : 0;
@@ -142,8 +134,8 @@ void Foreground(frmVendaro& w, const pugi::xml_node& page, int nr, bool overview
         if (file.isEmpty()) platform::Raise(platform::errFileNotFound, name);
         about.picLoadTmpBG->SetPicture(QImage());
         about.picLoadTmpBG->SetPicture(platform::LoadPicture(file));
-        const QSize size(int(std::lround(std::nearbyint(lViewWidth) / platform::TwipsPerPixelX())),
-                         int(std::lround(std::nearbyint(lViewHeight) / platform::TwipsPerPixelY())));
+        const QSize size(int(std::lround(platform::RoundHalfEven(lViewWidth) / platform::TwipsPerPixelX())),
+                         int(std::lround(platform::RoundHalfEven(lViewHeight) / platform::TwipsPerPixelY())));
         platform::PictureBox& surface = about.picTmpBG(0);
         surface.Cls();
         surface.SetPicture(about.picLoadTmpBG->Picture().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
@@ -181,7 +173,7 @@ bool MirrorForeground(int nr) {
 
 int32_t TwipsToUnits(double twips) {
     const float units = float(twips) / fResz / fZoom;
-    return int32_t(std::nearbyint(units));
+    return platform::RoundEven(units);
 }
 
 int16_t StoredRotation(const QString& tag) {
@@ -248,7 +240,7 @@ void UpdateXML() {
     const ControlSlot at = SlotOfIndex(index, iMaxPic);
     const int k = at.slot + 1;
     g.Step([&] {
-        const pugi::xml_node page = modVendaroExtra::ChildAt(domAlbum.documentElement(), at.position);
+        const pugi::xml_node page = modGlobal::ChildAt(domAlbum.documentElement(), at.position);
         int count = 0;
         for (pugi::xml_node e : page.children(xmlel::PICTURE)) {
             if (++count != k) continue;

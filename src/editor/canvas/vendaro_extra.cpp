@@ -75,22 +75,10 @@ double EditScale(float zoom) { return double(fResz) * zoom / platform::TwipsPerP
 
 namespace modVendaroExtra {
 
-int NrOf(const pugi::xml_node& node) {
-    const QString nr = platform::Attr(node, "NR");
-    return platform::IsNumeric(nr) ? platform::CInt(nr) : 0;
-}
-
 pugi::xml_node ChildWithNr(const pugi::xml_node& root, int nr) {
     for (pugi::xml_node child : root.children())
         if (child.type() == pugi::node_element && NrOf(child) == nr && platform::IsNumeric(platform::Attr(child, "NR")))
             return child;
-    return {};
-}
-
-pugi::xml_node ChildAt(const pugi::xml_node& root, int position) {
-    int i = 0;
-    for (pugi::xml_node child : root.children())
-        if (child.type() == pugi::node_element && i++ == position) return child;
     return {};
 }
 

@@ -26,12 +26,8 @@ class PictureBox;
 
 namespace modVendaroExtra {
 
-// An element's NR as a number; 0 when it has none or it is no number.
-int NrOf(const pugi::xml_node& node);
-// The first element child of root whose NR is the number, and the element child at a zero-based
-// position; null when there is none.
+// The first element child of root whose NR is the number; null when there is none.
 pugi::xml_node ChildWithNr(const pugi::xml_node& root, int nr);
-pugi::xml_node ChildAt(const pugi::xml_node& root, int position);
 
 // The whole open album on the main window: strip buttons and overview canvases of every page, the
 // view tabs, the album commands enabled; iPages is the number of pages built.

@@ -21,7 +21,7 @@ namespace {
 int32_t Round(double x) {
     if (!(x == x)) return 0;
     constexpr double lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
-    return int32_t(std::nearbyint(std::clamp(x, lo, hi)));
+    return platform::RoundEven(std::clamp(x, lo, hi));
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "editor/canvas/vendaro_extra.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/strings.h"
 #include "platform/xml.h"
 
 #include <cmath>
@@ -35,7 +36,7 @@ std::optional<int32_t> StoredPosition(float outer, float innerOffset, float resz
     if (!(resz > 0.0f) || !(zoom > 0.0f)) return std::nullopt;
     const float units = (outer + innerOffset) / resz / zoom;
     // The default rounding mode takes halves to the even neighbour.
-    const double rounded = std::nearbyint(double(units));
+    const double rounded = platform::RoundHalfEven(double(units));
     if (!std::isfinite(rounded) || rounded < std::numeric_limits<int32_t>::min() ||
         rounded > std::numeric_limits<int32_t>::max())
         return std::nullopt;

@@ -34,7 +34,7 @@ struct Rect {
 };
 
 Rect Geometry(const pugi::xml_node& e, double scale) {
-    const auto r = [&](const char* name) { return int32_t(std::nearbyint(AttrNumber(e, name) * scale)); };
+    const auto r = [&](const char* name) { return platform::RoundEven(AttrNumber(e, name) * scale); };
     return {r("LEFT"), r("TOP"), r("WIDTH"), r("HEIGHT")};
 }
 
@@ -69,22 +69,14 @@ void BuildFixedPicture(frmVendaro& w, pugi::xml_node e, int index, int nr, doubl
             return;
         }
         bool shown = false;
-        if (!file.isEmpty() && !sAlbumsRoot.isEmpty() && !sAlbumName.isEmpty()) {
-            // A name that leaves the album folder counts as missing; FILE stays as it is.
-            const QString path = platform::ConfinedPath(sAlbumsRoot + sAlbumName + u'\\', file);
-            if (!path.isEmpty() && platform::FileExists(path)) {
-                try {
-                    // No more pixels than the cell shows at the largest zoom.
-                    const Rect r = Geometry(e, scale * picframes::kLargestZoom);
-                    const QSize cell(std::max(1, int(std::ceil(r.width / double(iTwipsPerPixelX)))),
-                                     std::max(1, int(std::ceil(r.height / double(iTwipsPerPixelY)))));
-                    pic.SetPicture(platform::LoadPicture(path, cell));
-                    shown = true;
-                } catch (const std::exception&) {
-                    pic.SetPicture(QImage());
-                    modVendaroExtra::ReportUnloadablePicture(file);
-                }
-            }
+        // A name that leaves the album folder counts as missing; FILE stays as it is. No more pixels
+        // than the cell shows at the largest zoom.
+        const Rect r = Geometry(e, scale * picframes::kLargestZoom);
+        const QSize cell(std::max(1, int(std::ceil(r.width / double(iTwipsPerPixelX)))),
+                         std::max(1, int(std::ceil(r.height / double(iTwipsPerPixelY)))));
+        if (const auto picture = modVendaroExtra::LoadFramePicture(file, cell)) {
+            pic.SetPicture(*picture);
+            shown = true;
         }
         // A cell without its picture shows its outline, as an empty one does.
         pic.SetBorderStyle(shown ? 0 : 1);
@@ -162,7 +154,7 @@ namespace calendar {
 int MovableBorderPixels(const QString& borderWidth, bool overview, int pageWidthPixels) {
     if (overview) return 1;
     const double mm = borderWidth.left(3) == QStringLiteral("0.5") ? 0.5 : platform::CDbl(borderWidth.left(1));
-    const int b = iPageWidthMM > 0 ? int(std::nearbyint(mm * pageWidthPixels / iPageWidthMM)) : 0;
+    const int b = iPageWidthMM > 0 ? platform::RoundEven(mm * pageWidthPixels / iPageWidthMM) : 0;
     return b == 0 ? 1 : b;
 }
 

@@ -19,6 +19,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/safe_file.h"
+#include "platform/strings.h"
 #include "platform/ui/surface.h"
 #include "platform/xml.h"
 
@@ -79,7 +80,7 @@ void PlaceClipart(const QString& location, float x, float y, double share, const
         const double left = std::clamp<double>(x - width / 2, 0, std::max(0.0, W - width));
         const double top = std::clamp<double>(y - height / 2, 0, std::max(0.0, H - height));
         pugi::xml_node e = container.append_child(xmlel::CLIPART);
-        const auto put = [&](const char* name, double v) { platform::SetAttr(e, name, QString::number(std::nearbyint(v / units), 'f', 0)); };
+        const auto put = [&](const char* name, double v) { platform::SetAttr(e, name, QString::number(platform::RoundHalfEven(v / units), 'f', 0)); };
         put("LEFT", left);
         put("TOP", top);
         put("WIDTH", width);

@@ -39,9 +39,9 @@ bool PageChanged(int16_t page) {
         for (const pugi::xml_node c : e.children()) {
             if (c.type() != pugi::node_element) continue;
             const char* name = c.name();
-            if (!std::strcmp(name, "PICTURE") || !std::strcmp(name, "CLIPART") || !std::strcmp(name, "FIXED_PICTURE")) {
+            if (IsPictureKind(name)) {
                 if (!platform::Attr(c, "FILE").isEmpty()) return true;
-            } else if (!std::strcmp(name, "TEXT") && HasText(c)) {
+            } else if (!std::strcmp(name, xmlel::TEXT) && HasText(c)) {
                 return true;
             }
         }

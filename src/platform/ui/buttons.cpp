@@ -197,7 +197,7 @@ void CheckBox::SetCaption(const QString& caption) {
 QRect CheckBox::CaptionRect() const { return box() ? static_cast<const CheckWidget*>(box())->CaptionRect() : QRect(); }
 
 void CheckBox::SetValue(int v) {
-    if (v < vbUnchecked || v > vbGrayed) Raise(380, QStringLiteral("Invalid property value"));
+    if (v < vbUnchecked || v > vbGrayed) Raise(errInvalidPropertyValue, QStringLiteral("Invalid property value"));
     if (v == m_value) return;
     if (!box()) {
         m_value = v;
@@ -263,7 +263,7 @@ void OptionButton::SetPicture(const QImage& picture) {
 }
 
 void OptionButton::SetStyle(int style) {
-    if (style != 0 && style != 1) Raise(380, QStringLiteral("Invalid property value"));
+    if (style != 0 && style != 1) Raise(errInvalidPropertyValue, QStringLiteral("Invalid property value"));
     m_style = style;
     auto* w = static_cast<OptionWidget*>(radio());
     if (!w) return;

@@ -479,7 +479,7 @@ void Control::forwardEventsFrom(QWidget* inner) {
 void Control::SetContainer(Container* container) {
     if (!container || container == m_parent || m_disposed) return;
     for (const Container* c = container; c;) { // not into itself or one of its own children
-        if (c == dynamic_cast<const Container*>(this)) Raise(380, {});
+        if (c == dynamic_cast<const Container*>(this)) Raise(errInvalidPropertyValue, {});
         auto* asControl = dynamic_cast<const Control*>(c);
         c = asControl ? asControl->Parent() : nullptr;
     }
@@ -508,7 +508,7 @@ void Control::SetWidth(double v) { Move(Left(), Top(), v, Height()); }
 void Control::SetHeight(double v) { Move(Left(), Top(), Width(), v); }
 
 void Control::Move(double left, double top, double width, double height) {
-    if ((!std::isnan(width) && width < 0) || (!std::isnan(height) && height < 0)) Raise(380, {});
+    if ((!std::isnan(width) && width < 0) || (!std::isnan(height) && height < 0)) Raise(errInvalidPropertyValue, {});
     const auto toX = [&](double v, bool pos) { return m_parent ? m_parent->UnitsToTwipsX(v, pos) : v; };
     const auto toY = [&](double v, bool pos) { return m_parent ? m_parent->UnitsToTwipsY(v, pos) : v; };
     MoveTwips(std::isnan(left) ? m_left : toX(left, true), std::isnan(top) ? m_top : toY(top, true),
@@ -561,7 +561,7 @@ void Control::SetMousePointer(int pointer) {
 }
 
 void Control::SetAlign(int align) {
-    if (align < vbAlignNone || align > vbAlignRight) Raise(380, {});
+    if (align < vbAlignNone || align > vbAlignRight) Raise(errInvalidPropertyValue, {});
     m_align = align;
     if (m_parent) m_parent->ArrangeAligned();
 }
@@ -638,7 +638,7 @@ void Control::restack(bool toFront) {
 }
 
 void Control::SetFocus() {
-    if (!m_widget || !m_widget->isVisible() || !m_widget->isEnabled()) Raise(5, QStringLiteral("Invalid procedure call or argument"));
+    if (!m_widget || !m_widget->isVisible() || !m_widget->isEnabled()) Raise(errInvalidCall, QStringLiteral("Invalid procedure call or argument"));
     m_widget->setFocus(Qt::OtherFocusReason);
 }
 

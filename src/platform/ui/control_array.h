@@ -58,7 +58,7 @@ public:
     void Unload(int index) {
         const auto it = m_elements.find(index);
         if (it == m_elements.end()) raiseMissing(m_name, index);
-        if (m_design.count(index)) Raise(362, QStringLiteral("Can't unload controls created at design time"));
+        if (m_design.count(index)) Raise(errCantUnloadDesignControl, QStringLiteral("Can't unload controls created at design time"));
         std::unique_ptr<Control> gone = std::move(it->second);
         m_elements.erase(it);
         gone->SetVisible(false);

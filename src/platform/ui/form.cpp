@@ -245,7 +245,7 @@ void Form::Show(int modal, Form* owner) {
     if (!m_loaded) Load();
     if (!m_loaded || !m_widget) return; // Form_Load unloaded the window again
     if (modal == vbModal && m_widget->isVisible() && !m_modalLoop)
-        Raise(400, QStringLiteral("Form already displayed; can't show modally"));
+        Raise(errFormShownModal, QStringLiteral("Form already displayed; can't show modally"));
     if (owner && owner->widget() && owner->widget() != m_widget) {
         const QPoint pos = m_widget->pos();
         m_widget->setParent(owner->widget(), m_widget->windowFlags());

@@ -68,7 +68,7 @@ void Frame::SetCaption(const QString& caption) {
 }
 
 void Frame::SetBorderStyle(int style) {
-    if (style != 0 && style != 1) Raise(380, QStringLiteral("Invalid property value"));
+    if (style != 0 && style != 1) Raise(errInvalidPropertyValue, QStringLiteral("Invalid property value"));
     m_borderStyle = style;
     if (!box()) return;
     box()->border = style == 1;

@@ -14,7 +14,7 @@
 namespace platform {
 
 namespace {
-[[noreturn]] void invalidValue() { Raise(380, QStringLiteral("Invalid property value")); }
+[[noreturn]] void invalidValue() { Raise(errInvalidPropertyValue, QStringLiteral("Invalid property value")); }
 
 // A widget that paints through a function of its control.
 class PaintedWidget : public QWidget {

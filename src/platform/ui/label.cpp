@@ -46,7 +46,7 @@ void Label::SetUseMnemonic(bool on) {
 }
 
 void Label::SetAlignment(int alignment) {
-    if (alignment < vbLeftJustify || alignment > vbCenter) Raise(380, QStringLiteral("Invalid property value"));
+    if (alignment < vbLeftJustify || alignment > vbCenter) Raise(errInvalidPropertyValue, QStringLiteral("Invalid property value"));
     m_alignment = alignment;
     const Qt::Alignment h = alignment == vbRightJustify ? Qt::AlignRight : alignment == vbCenter ? Qt::AlignHCenter : Qt::AlignLeft;
     if (label()) label()->setAlignment(h | Qt::AlignTop);
@@ -64,13 +64,13 @@ void Label::SetWordWrap(bool on) {
 }
 
 void Label::SetBackStyle(int style) {
-    if (style != vbTransparent && style != vbOpaque) Raise(380, QStringLiteral("Invalid property value"));
+    if (style != vbTransparent && style != vbOpaque) Raise(errInvalidPropertyValue, QStringLiteral("Invalid property value"));
     m_backStyle = style;
     applyBackStyle();
 }
 
 void Label::SetBorderStyle(int style) {
-    if (style != vbBSNoBorder && style != vbFixedSingleBorder) Raise(380, QStringLiteral("Invalid property value"));
+    if (style != vbBSNoBorder && style != vbFixedSingleBorder) Raise(errInvalidPropertyValue, QStringLiteral("Invalid property value"));
     m_borderStyle = style;
     if (label()) label()->setFrameStyle(style == vbFixedSingleBorder ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
     fitToText();

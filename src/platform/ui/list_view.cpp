@@ -16,9 +16,9 @@ namespace {
 constexpr int kItemRole = Qt::UserRole + 7;
 constexpr int kForeColorRole = Qt::UserRole + 8; // the platform colour value as set
 
-[[noreturn]] void outOfBounds() { Raise(35600, QStringLiteral("Index out of bounds")); }
-[[noreturn]] void notFound() { Raise(35601, QStringLiteral("Element not found")); }
-[[noreturn]] void invalidValue() { Raise(380, QStringLiteral("Invalid property value")); }
+[[noreturn]] void outOfBounds() { Raise(errIndexOutOfBounds, QStringLiteral("Index out of bounds")); }
+[[noreturn]] void notFound() { Raise(errElementNotFound, QStringLiteral("Element not found")); }
+[[noreturn]] void invalidValue() { Raise(errInvalidPropertyValue, QStringLiteral("Invalid property value")); }
 } // namespace
 
 // --- columns -----------------------------------------------------------------------------------
@@ -47,7 +47,7 @@ ColumnHeader& ColumnHeaderCollection::Add(int index, const QString& key, const Q
     if (index != Count() + 1) outOfBounds();
     if (!key.isEmpty()) {
         for (const auto& c : m_columns) {
-            if (c->m_key == key) Raise(35602, QStringLiteral("Key is not unique in collection"));
+            if (c->m_key == key) Raise(errKeyNotUnique, QStringLiteral("Key is not unique in collection"));
         }
     }
     ColumnHeader& column = Add(text, widthTwips);
@@ -168,7 +168,7 @@ int ListItemCollection::indexOf(const ListItem* item) const {
 ListItem& ListItemCollection::Add(const QString& text, const QString& key) {
     if (!key.isEmpty()) {
         for (const auto& it : m_items) {
-            if (it->m_key == key) Raise(35602, QStringLiteral("Key is not unique in collection"));
+            if (it->m_key == key) Raise(errKeyNotUnique, QStringLiteral("Key is not unique in collection"));
         }
     }
     QTreeWidget* t = m_view->tree();

@@ -12,9 +12,9 @@
 namespace platform {
 
 namespace {
-[[noreturn]] void invalidArrayIndex() { Raise(381, QStringLiteral("Invalid property array index")); }
+[[noreturn]] void invalidArrayIndex() { Raise(errInvalidPropertyArrayIndex, QStringLiteral("Invalid property array index")); }
 [[noreturn]] void invalidCall() { Raise(errInvalidCall, QStringLiteral("Invalid procedure call or argument")); }
-[[noreturn]] void invalidValue() { Raise(380, QStringLiteral("Invalid property value")); }
+[[noreturn]] void invalidValue() { Raise(errInvalidPropertyValue, QStringLiteral("Invalid property value")); }
 
 // One ItemData number per item, beside its text.
 constexpr int kItemDataRole = Qt::UserRole + 1;
@@ -175,7 +175,7 @@ void ComboBox::SetText(const QString& text) {
                 return;
             }
         }
-        Raise(383, QStringLiteral("'Text' property is read-only"));
+        Raise(errPropertyReadOnly, QStringLiteral("'Text' property is read-only"));
     }
     if (text == c->currentText()) return;
     if (m_listIndex >= 0 && c->itemText(m_listIndex) != text) m_listIndex = -1;

@@ -42,7 +42,7 @@ QFrame* PictureBox::frame() const { return static_cast<QFrame*>(widget()); }
 QWidget* PictureBox::ClientWidget() const { return widget() ? m_client : nullptr; }
 
 void PictureBox::SetBorderStyle(int style) {
-    if (style != 0 && style != 1) Raise(380, QStringLiteral("Invalid property value"));
+    if (style != 0 && style != 1) Raise(errInvalidPropertyValue, QStringLiteral("Invalid property value"));
     m_borderStyle = style;
     if (!frame()) return;
     frame()->setFrameStyle(style ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);

@@ -9,7 +9,7 @@
 namespace platform {
 
 namespace {
-[[noreturn]] void invalidValue() { Raise(380, QStringLiteral("Invalid property value")); }
+[[noreturn]] void invalidValue() { Raise(errInvalidPropertyValue, QStringLiteral("Invalid property value")); }
 }
 
 ProgressBar::ProgressBar(Container* parent, QString name) : Control(parent, std::move(name), new QProgressBar) {

@@ -30,8 +30,8 @@ QString toDocText(QString text) {
 
 double round4(double v) { return std::round(v * 10000.0) / 10000.0; }
 
-[[noreturn]] void invalidValue() { Raise(380, QStringLiteral("Invalid property value")); }
-[[noreturn]] void mixedValue() { Raise(94, QStringLiteral("Invalid use of Null")); }
+[[noreturn]] void invalidValue() { Raise(errInvalidPropertyValue, QStringLiteral("Invalid property value")); }
+[[noreturn]] void mixedValue() { Raise(errInvalidUseOfNull, QStringLiteral("Invalid use of Null")); }
 
 int codeOf(const QTextBlockFormat& f) {
     const Qt::Alignment a = f.alignment() & Qt::AlignHorizontal_Mask;

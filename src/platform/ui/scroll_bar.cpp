@@ -10,7 +10,7 @@
 namespace platform {
 
 namespace {
-[[noreturn]] void invalidValue() { Raise(380, QStringLiteral("Invalid property value")); }
+[[noreturn]] void invalidValue() { Raise(errInvalidPropertyValue, QStringLiteral("Invalid property value")); }
 
 // The wheel goes to the control, which moves by its small change as the arrows do.
 class BarWidget : public QScrollBar {

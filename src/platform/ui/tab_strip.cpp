@@ -11,9 +11,9 @@
 namespace platform {
 
 namespace {
-[[noreturn]] void outOfBounds() { Raise(35600, QStringLiteral("Index out of bounds")); }
-[[noreturn]] void notFound() { Raise(35601, QStringLiteral("Element not found")); }
-[[noreturn]] void keyNotUnique() { Raise(35602, QStringLiteral("Key is not unique in collection")); }
+[[noreturn]] void outOfBounds() { Raise(errIndexOutOfBounds, QStringLiteral("Index out of bounds")); }
+[[noreturn]] void notFound() { Raise(errElementNotFound, QStringLiteral("Element not found")); }
+[[noreturn]] void keyNotUnique() { Raise(errKeyNotUnique, QStringLiteral("Key is not unique in collection")); }
 
 // The tab row over a framed panel, the panel taking the rest of the strip's height.
 QWidget* makeStripWidget() {
@@ -150,7 +150,7 @@ QTabBar* TabStrip::bar() const { return m_bar.data(); }
 Tab* TabStrip::SelectedItem() const { return m_selected; }
 
 void TabStrip::SetSelectedItem(Tab& tab) {
-    if (positionOf(&tab) < 0) Raise(380, QStringLiteral("Invalid property value"));
+    if (positionOf(&tab) < 0) Raise(errInvalidPropertyValue, QStringLiteral("Invalid property value"));
     select(&tab, true);
 }
 

@@ -146,7 +146,7 @@ void TextBox::SetLocked(bool on) {
 }
 
 void TextBox::SetMaxLength(int length) {
-    if (length < 0) Raise(380, QStringLiteral("Invalid property value"));
+    if (length < 0) Raise(errInvalidPropertyValue, QStringLiteral("Invalid property value"));
     m_maxLength = length;
     applyEditorProperties();
 }
@@ -157,19 +157,19 @@ void TextBox::SetPasswordChar(const QString& c) {
 }
 
 void TextBox::SetAlignment(int alignment) {
-    if (alignment < 0 || alignment > 2) Raise(380, QStringLiteral("Invalid property value"));
+    if (alignment < 0 || alignment > 2) Raise(errInvalidPropertyValue, QStringLiteral("Invalid property value"));
     m_alignment = alignment;
     applyEditorProperties();
 }
 
 void TextBox::SetScrollBars(int bars) {
-    if (bars < vbSBNone || bars > vbBoth) Raise(380, QStringLiteral("Invalid property value"));
+    if (bars < vbSBNone || bars > vbBoth) Raise(errInvalidPropertyValue, QStringLiteral("Invalid property value"));
     m_scrollBars = bars;
     applyEditorProperties();
 }
 
 void TextBox::SetBorderStyle(int style) {
-    if (style != 0 && style != 1) Raise(380, QStringLiteral("Invalid property value"));
+    if (style != 0 && style != 1) Raise(errInvalidPropertyValue, QStringLiteral("Invalid property value"));
     m_borderStyle = style;
     applyEditorProperties();
 }
@@ -227,12 +227,12 @@ int TextBox::SelLength() const {
 QString TextBox::SelText() const { return m_text.mid(SelStart(), SelLength()); }
 
 void TextBox::SetSelStart(int start) {
-    if (start < 0) Raise(380, QStringLiteral("Invalid property value"));
+    if (start < 0) Raise(errInvalidPropertyValue, QStringLiteral("Invalid property value"));
     setEditorSelection(std::min<int>(start, m_text.size()), 0);
 }
 
 void TextBox::SetSelLength(int length) {
-    if (length < 0) Raise(380, QStringLiteral("Invalid property value"));
+    if (length < 0) Raise(errInvalidPropertyValue, QStringLiteral("Invalid property value"));
     const int start = SelStart();
     setEditorSelection(start, std::min<int>(length, m_text.size() - start));
 }

@@ -24,7 +24,7 @@ void Timer::restart() {
 }
 
 void Timer::SetInterval(int ms) {
-    if (ms < 0) Raise(380, QStringLiteral("Invalid property value"));
+    if (ms < 0) Raise(errInvalidPropertyValue, QStringLiteral("Invalid property value"));
     m_interval = ms;
     restart();
 }

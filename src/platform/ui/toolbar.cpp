@@ -12,9 +12,9 @@
 namespace platform {
 
 namespace {
-[[noreturn]] void outOfBounds() { Raise(35600, QStringLiteral("Index out of bounds")); }
-[[noreturn]] void notFound() { Raise(35601, QStringLiteral("Element not found")); }
-[[noreturn]] void keyNotUnique() { Raise(35602, QStringLiteral("Key is not unique in collection")); }
+[[noreturn]] void outOfBounds() { Raise(errIndexOutOfBounds, QStringLiteral("Index out of bounds")); }
+[[noreturn]] void notFound() { Raise(errElementNotFound, QStringLiteral("Element not found")); }
+[[noreturn]] void keyNotUnique() { Raise(errKeyNotUnique, QStringLiteral("Key is not unique in collection")); }
 } // namespace
 
 // --- ImageList ---------------------------------------------------------------------------------
@@ -80,14 +80,14 @@ ImageList::ImageList(Container* parent, QString name)
     : Control(parent, std::move(name), nullptr), m_images(std::make_shared<ListImageCollection>()) {}
 
 void ImageList::SetImageWidth(int width) {
-    if (m_images->Count() > 0) Raise(35611, QStringLiteral("Property is read-only if image list contains images"));
-    if (width < 0) Raise(380, QStringLiteral("Invalid property value"));
+    if (m_images->Count() > 0) Raise(errReadOnlyWithImages, QStringLiteral("Property is read-only if image list contains images"));
+    if (width < 0) Raise(errInvalidPropertyValue, QStringLiteral("Invalid property value"));
     m_images->ImageWidth = width;
 }
 
 void ImageList::SetImageHeight(int height) {
-    if (m_images->Count() > 0) Raise(35611, QStringLiteral("Property is read-only if image list contains images"));
-    if (height < 0) Raise(380, QStringLiteral("Invalid property value"));
+    if (m_images->Count() > 0) Raise(errReadOnlyWithImages, QStringLiteral("Property is read-only if image list contains images"));
+    if (height < 0) Raise(errInvalidPropertyValue, QStringLiteral("Invalid property value"));
     m_images->ImageHeight = height;
 }
 
@@ -135,7 +135,7 @@ void ToolbarButton::SetToolTipText(const QString& text) {
 }
 
 void ToolbarButton::SetImage(int index) {
-    if (index < 0) Raise(380, QStringLiteral("Invalid property value"));
+    if (index < 0) Raise(errInvalidPropertyValue, QStringLiteral("Invalid property value"));
     m_image = index;
     apply();
 }
@@ -157,7 +157,7 @@ void ToolbarButton::SetValue(int value) {
 }
 
 ToolbarButton& ButtonCollection::Add(const QString& key, const QString& caption, int style, int image) {
-    if (style < tbrDefault || style > tbrPlaceholder) Raise(380, QStringLiteral("Invalid property value"));
+    if (style < tbrDefault || style > tbrPlaceholder) Raise(errInvalidPropertyValue, QStringLiteral("Invalid property value"));
     if (!key.isEmpty()) {
         for (const auto& b : m_buttons) {
             if (b->m_key == key) keyNotUnique();

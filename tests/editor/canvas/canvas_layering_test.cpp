@@ -198,9 +198,9 @@ TEST_F(LayeringTest, LoadedSlotTestsAnswerForTheirOwnArrayAlone) {
 
 TEST_F(LayeringTest, PageRegroupTouchesTheCurrentPageAlone) {
     openAlbum("<TEXT N=\"a\">a</TEXT><PICTURE N=\"b\"/><CLIPART N=\"c\"/><PICTURE N=\"d\"/>", "WP", "<TEXT/><PICTURE/>");
-    const std::string one = Raw(modVendaroExtra::ChildAt(domAlbum.documentElement(), 0));
+    const std::string one = Raw(modGlobal::ChildAt(domAlbum.documentElement(), 0));
     const std::string cover = Raw(domCover.documentElement());
-    const pugi::xml_node two = modVendaroExtra::ChildAt(domAlbum.documentElement(), 1);
+    const pugi::xml_node two = modGlobal::ChildAt(domAlbum.documentElement(), 1);
     std::string attributes;
     for (pugi::xml_attribute a : two.attributes()) attributes += std::string(a.name()) + '=' + a.value() + ' ';
     iCurPage = 2;
@@ -210,7 +210,7 @@ TEST_F(LayeringTest, PageRegroupTouchesTheCurrentPageAlone) {
     for (pugi::xml_attribute a : two.attributes()) after += std::string(a.name()) + '=' + a.value() + ' ';
     EXPECT_EQ(after, attributes);
     EXPECT_EQ(Raw(two.child("TEXT")), "<TEXT N=\"a\">a</TEXT>");
-    EXPECT_EQ(Raw(modVendaroExtra::ChildAt(domAlbum.documentElement(), 0)), one);
+    EXPECT_EQ(Raw(modGlobal::ChildAt(domAlbum.documentElement(), 0)), one);
     EXPECT_EQ(Raw(domCover.documentElement()), cover);
     EXPECT_TRUE(errors.empty());
 
@@ -228,7 +228,7 @@ TEST_F(LayeringTest, CoverRegroupFindsThePartByCoverType) {
     openAlbum({}, "WP", "<TEXT>t</TEXT><CLIPART/><PICTURE/>");
     iCurCover = 1;
     modVendaroExtra::ReOrderCoverXML();
-    EXPECT_EQ(Kinds(modVendaroExtra::ChildAt(domCover.documentElement(), 0)), "PICTURE CLIPART TEXT ");
+    EXPECT_EQ(Kinds(modGlobal::ChildAt(domCover.documentElement(), 0)), "PICTURE CLIPART TEXT ");
     EXPECT_TRUE(errors.empty());
 
     // A spread cover: the COVER element after the last page; the cover document stays as it is.
@@ -238,7 +238,7 @@ TEST_F(LayeringTest, CoverRegroupFindsThePartByCoverType) {
     modVendaroExtra::ReOrderCoverXML();
     EXPECT_EQ(Kinds(domAlbum.documentElement().child("COVER")), "PICTURE TEXT ");
     EXPECT_EQ(Raw(domCover.documentElement()), "<COVER><PAGE NR=\"1\"><TEXT/><PICTURE/></PAGE></COVER>");
-    EXPECT_EQ(Kinds(modVendaroExtra::ChildAt(domAlbum.documentElement(), 1)), "TEXT PICTURE ") << "the pages stay as they are";
+    EXPECT_EQ(Kinds(modGlobal::ChildAt(domAlbum.documentElement(), 1)), "TEXT PICTURE ") << "the pages stay as they are";
     EXPECT_TRUE(errors.empty());
 }
 

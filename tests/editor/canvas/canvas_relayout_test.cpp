@@ -251,9 +251,6 @@ TEST(CanvasScalingRules, BorderWidthsRoundHalvesToEvenAndNeverVanish) {
         int expected;
     } cases[] = {{1, 0.4, 1}, {3, 0.5, 2}, {5, 0.5, 2}, {7, 0.5, 4}, {2, 1.5, 3}, {4, 1.0, 4}};
     for (const auto& c : cases) EXPECT_EQ(canvasscaling::ScaledBorderWidth(c.width, c.f), c.expected) << c.width << "x" << c.f;
-    EXPECT_EQ(canvasscaling::RoundEven(2.5), 2);
-    EXPECT_EQ(canvasscaling::RoundEven(3.5), 4);
-    EXPECT_EQ(canvasscaling::RoundEven(-2.5), -2);
 }
 
 // A picture whose left half is `left` and right half `right`, so that a mirrored copy shows.

@@ -45,7 +45,7 @@ TEST_F(PageBitmapsTest, AFlattenedPageIsWrittenAndShownWithoutItsFrames) {
     // An earlier file of the same name is replaced.
     writeFile(bitmap(2), "old");
     main.UnloadPage(2);
-    modVendaroExtra::CreatePage(modVendaroExtra::ChildAt(domAlbum.documentElement(), 1), true);
+    modVendaroExtra::CreatePage(modGlobal::ChildAt(domAlbum.documentElement(), 1), true);
     ASSERT_TRUE(main.frmPicPage.Exists(iMaxPic + 1));
     const QImage built = main.frmPage(2).SurfaceWidget()->grab().toImage();
     const QObjectList before = main.picSlidePage->widget()->children();
@@ -77,7 +77,7 @@ TEST_F(PageBitmapsTest, TheBuildWritesTheBitmapThatAPageGivesWithTheStripShown) 
     }
     QFile::remove(bitmap(2));
     main.UnloadPage(2);
-    modVendaroExtra::CreatePage(modVendaroExtra::ChildAt(domAlbum.documentElement(), 1), true);
+    modVendaroExtra::CreatePage(modGlobal::ChildAt(domAlbum.documentElement(), 1), true);
     SaveThumb(2);
     const QImage shown(bitmap(2));
     ASSERT_EQ(shown.size(), fromBuild.size());
@@ -89,7 +89,7 @@ TEST_F(PageBitmapsTest, TheBuildWritesTheBitmapThatAPageGivesWithTheStripShown) 
 TEST_F(PageBitmapsTest, ABitmapThatCannotBeWrittenIsReportedAndThePageStillShowsIt) {
     frmVendaro& main = openAlbum();
     main.UnloadPage(2);
-    modVendaroExtra::CreatePage(modVendaroExtra::ChildAt(domAlbum.documentElement(), 1), true);
+    modVendaroExtra::CreatePage(modGlobal::ChildAt(domAlbum.documentElement(), 1), true);
     QFile::remove(bitmap(2));
     // A folder where the file should be makes the write fail.
     QDir().mkpath(bitmap(2));

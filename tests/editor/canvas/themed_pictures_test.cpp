@@ -330,7 +330,7 @@ TEST_F(ThemedPicturesTest, WriteBackUpdatesThePictureOfTheSlotAsOneUndoStep) {
     EmptyStack();
     bSaved = true;
     modVendaroExtra::UpdateXML();
-    const pugi::xml_node b = modVendaroExtra::ChildAt(page(2), 3);
+    const pugi::xml_node b = modGlobal::ChildAt(page(2), 3);
     EXPECT_EQ(platform::Attr(b, "FILE"), QStringLiteral("B.png")) << "the fourth child is the second picture";
     EXPECT_EQ(platform::Attr(b, "LEFT"), QStringLiteral("-150"));
     EXPECT_EQ(platform::Attr(b, "TOP"), QStringLiteral("14"));
@@ -340,7 +340,7 @@ TEST_F(ThemedPicturesTest, WriteBackUpdatesThePictureOfTheSlotAsOneUndoStep) {
     EXPECT_EQ(platform::Attr(b, "WIDTH2"), QStringLiteral("900"));
     EXPECT_EQ(platform::Attr(b, "HEIGHT2"), QStringLiteral("450"));
     EXPECT_TRUE(platform::HasAttr(b, "TRANSLATION_X")) << "the offsets follow the new sizes";
-    EXPECT_EQ(platform::Attr(modVendaroExtra::ChildAt(page(2), 1), "LEFT"), QStringLiteral("1")) << "the first picture is untouched";
+    EXPECT_EQ(platform::Attr(modGlobal::ChildAt(page(2), 1), "LEFT"), QStringLiteral("1")) << "the first picture is untouched";
     EXPECT_EQ(iStack, 1);
     EXPECT_FALSE(bSaved);
 
