@@ -11,12 +11,14 @@
 #include "editor/canvas/page_look.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "platform/files.h"
+#include "platform/ui/twips.h"
 #include "platform/xml.h"
 
 #include <QColor>
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -235,6 +237,64 @@ TEST_F(CoverCanvasTest, AOnePieceCoverIsPartOneWhateverItsNumber) {
     ASSERT_TRUE(main.gifClipartCvr.Exists(1));
     EXPECT_EQ(main.gifClipartCvr(1).Parent(), &main.frmCvr(1));
     EXPECT_EQ(platform::Attr(element(1), "NR"), QStringLiteral("12"));
+}
+
+// A turned frame of a cover part, worked out from the document and the cover's scale: its holder
+// takes the box LEFT, TOP, WIDTH, HEIGHT (which holds the WIDTH2 x HEIGHT2 picture turned by
+// ROTATION) and its drawing is cut to the turned picture, whose top corner touches the box's top.
+TEST_F(CoverCanvasTest, ATurnedFrameLiesInTheBoxTheDocumentGivesAndIsCutToItsTurnedPicture) {
+    constexpr double kPi = 3.14159265358979;
+    const struct {
+        double rotation;
+        const char* file;
+    } cases[] = {{30, "Red.png"}, {30, ""}, {120, "Red.png"}, {300, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rotation << " " << c.file);
+        constexpr double kLeft = 1500, kTop = 1000, kWidth2 = 3000, kHeight2 = 1500;
+        const double turn = c.rotation * kPi / 180, cs = std::abs(std::cos(turn)), sn = std::abs(std::sin(turn));
+        const double width = std::round(kWidth2 * cs + kHeight2 * sn), height = std::round(kWidth2 * sn + kHeight2 * cs);
+        const QByteArray frame = "<PICTURE LEFT=\"1500\" TOP=\"1000\" WIDTH=\"" + QByteArray::number(width) + "\" HEIGHT=\"" +
+                                 QByteArray::number(height) + "\" WIDTH2=\"3000\" HEIGHT2=\"1500\" ROTATION=\"" +
+                                 QByteArray::number(c.rotation) + "\" FILE=\"" + c.file + "\"/>";
+        frmVendaro& main = openAlbum("WP", "<PAGE NR=\"1\">" + frame + "</PAGE><PAGE NR=\"2\"/><PAGE NR=\"3\"/><PAGE NR=\"4\"/>");
+        writePicture(ownFile(QStringLiteral("Red.png")), Qt::red);
+        build(main, 1);
+        ASSERT_TRUE(main.frmPicCvrRot.Exists(1));
+        ASSERT_TRUE(main.picCvrRot.Exists(1));
+        EXPECT_FALSE(main.frmPicCvr(1).Visible()) << "the frame shows through its holder only";
+        const platform::Frame& holder = main.frmPicCvrRot(1);
+        const double tx = platform::TwipsPerPixelX(), ty = platform::TwipsPerPixelY(), s = double(fResz) * fZoomCvr;
+        // Within two pixels: the unturned sides are rounded before they are turned.
+        EXPECT_NEAR(holder.LeftTwips(), kLeft * s, 2 * tx);
+        EXPECT_NEAR(holder.TopTwips(), kTop * s, 2 * ty);
+        EXPECT_NEAR(holder.WidthTwips(), width * s, 2 * tx);
+        EXPECT_NEAR(holder.HeightTwips(), height * s, 2 * ty);
+        EXPECT_NEAR(holder.LeftTwips() + holder.WidthTwips() / 2, (kLeft + width / 2) * s, 2 * tx) << "the centre";
+        EXPECT_NEAR(holder.TopTwips() + holder.HeightTwips() / 2, (kTop + height / 2) * s, 2 * ty);
+
+        // The picture's corners turned about its centre, counter-clockwise on screen, in the holder's pixels.
+        const double w = kWidth2 * s / tx, h = kHeight2 * s / ty, c0 = std::cos(turn), s0 = std::sin(turn);
+        std::vector<QPointF> corners;
+        for (const QPointF& k : {QPointF(-w / 2, -h / 2), QPointF(w / 2, -h / 2), QPointF(w / 2, h / 2), QPointF(-w / 2, h / 2)})
+            corners.push_back(QPointF(k.x() * c0 + k.y() * s0 + width * s / tx / 2, -k.x() * s0 + k.y() * c0 + height * s / ty / 2));
+        const QPointF top = *std::min_element(corners.begin(), corners.end(), [](QPointF a, QPointF b) { return a.y() < b.y(); });
+        const QPointF left = *std::min_element(corners.begin(), corners.end(), [](QPointF a, QPointF b) { return a.x() < b.x(); });
+        for (const platform::Control* clipped : {static_cast<const platform::Control*>(&holder),
+                                                 static_cast<const platform::Control*>(&main.picCvrRot(1))}) {
+            ASSERT_TRUE(clipped->WindowRegion());
+            const QRegion& region = *clipped->WindowRegion();
+            const QRect extent = region.boundingRect();
+            EXPECT_LE(std::abs(extent.width() - width * s / tx), 2);
+            EXPECT_LE(std::abs(extent.height() - height * s / ty), 2);
+            EXPECT_TRUE(region.contains(QPoint(int(width * s / tx / 2), int(height * s / ty / 2)))) << "the centre";
+            EXPECT_TRUE(region.contains(QPoint(int(top.x()), int(top.y()) + 3))) << "below the top corner";
+            EXPECT_TRUE(region.contains(QPoint(int(left.x()) + 3, int(left.y())))) << "right of the left corner";
+            EXPECT_FALSE(region.contains(QPoint(2, 2))) << "the box's top-left corner";
+            EXPECT_FALSE(region.contains(QPoint(int(width * s / tx) - 3, int(height * s / ty) - 3))) << "its bottom-right corner";
+        }
+        EXPECT_TRUE(errors.empty());
+        main.Unload();
+    }
 }
 
 TEST_F(CoverCanvasTest, AMissingOrEscapingBackgroundShowsNoPictureAndKeepsItsName) {

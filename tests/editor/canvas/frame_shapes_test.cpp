@@ -7,8 +7,10 @@
 #include "document/album_state.h"
 #include "document/pages.h"
 #include "editor/canvas/frame_shapes.h"
+#include "editor/canvas/view_state.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "platform/files.h"
+#include "platform/strings.h"
 #include "platform/xml.h"
 
 #include <QColor>
@@ -175,6 +177,53 @@ TEST_F(FrameShapesTest, EllipsesTakeTheBorderColourOnlyWhenTheBorderShows) {
         ExpectPixels(*frm.WindowRegion(), {{50, 30, true}, {2, 2, false}, {99, 30, true}}, "ellipse frame");
     }
     EXPECT_TRUE(errors.empty());
+}
+
+// The clip of a shadowed ellipse or polygon frame, worked out from the document and the view's scale:
+// the outline of the frame's own box, so the shadow's strips beside it lie outside.
+TEST_F(FrameShapesTest, AShadowedEllipseOrPolygonFrameIsClippedToTheBoxTheDocumentGives) {
+    const struct {
+        const char* what;
+        const char* shape;
+        std::vector<QPointF> inside, outside; // fractions of the frame's own box
+    } cases[] = {
+        {"ellipse", "ELLIPSE=\"1\"", {{0.5, 0.5}, {0.02, 0.5}, {0.5, 0.97}, {0.97, 0.5}}, {{0.03, 0.03}, {0.97, 0.97}, {0.97, 0.03}}},
+        {"triangle", "POLYGON=\"3\" POINTS=\"0,0 200,0 100,150 \"", {{0.5, 0.25}, {0.1, 0.05}, {0.5, 0.9}},
+         {{0.1, 0.9}, {0.9, 0.9}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        constexpr double kLeft = 1000, kTop = 1200, kWidth = 2400, kHeight = 1600;
+        frmVendaro& main = pageWith("<PICTURE LEFT=\"1000\" TOP=\"1200\" WIDTH=\"2400\" HEIGHT=\"1600\" FILE=\"Red.png\" SHADOW=\"1\" " +
+                                        QByteArray(c.shape) + "/>",
+                                    {{"Red.png", Qt::red}});
+        ASSERT_TRUE(main.frmPicPage.Exists(1));
+        const platform::PictureBox& frm = main.frmPicPage(1);
+        const double tx = iTwipsPerPixelX, ty = iTwipsPerPixelY, s = double(fResz) * fZoom;
+        // The frame's own box in pixels, and the shadow: 2.5 mm of the page's height on screen.
+        const int w = platform::RoundEven(platform::RoundHalfEven(kWidth * s) / tx);
+        const int h = platform::RoundEven(platform::RoundHalfEven(kHeight * s) / ty);
+        const int depth = platform::CInt(main.frmPage(1).HeightTwips() / ty * 2.5 / iPageHeightMM);
+        ASSERT_GT(depth, 2);
+        EXPECT_EQ(frm.Tag(), QStringLiteral("S"));
+        EXPECT_NEAR(frm.LeftTwips(), kLeft * s, 1);
+        EXPECT_NEAR(frm.TopTwips(), kTop * s, 1);
+        EXPECT_NEAR(frm.WidthTwips(), (w + depth) * tx, tx) << "the frame grows by the shadow";
+        EXPECT_NEAR(frm.HeightTwips(), (h + depth) * ty, ty);
+        ASSERT_TRUE(frm.WindowRegion());
+        const QRect extent = frm.WindowRegion()->boundingRect();
+        EXPECT_LE(std::abs(extent.left()), 1);
+        EXPECT_LE(std::abs(extent.top()), 1);
+        EXPECT_LE(std::abs(extent.right() + 1 - w), 1);
+        EXPECT_LE(std::abs(extent.bottom() + 1 - h), 1);
+        const auto at = [&](QPointF f) { return QPoint(int(f.x() * w), int(f.y() * h)); };
+        for (const QPointF& f : c.inside) EXPECT_TRUE(frm.WindowRegion()->contains(at(f))) << f.x() << "," << f.y();
+        for (const QPointF& f : c.outside) EXPECT_FALSE(frm.WindowRegion()->contains(at(f))) << f.x() << "," << f.y();
+        EXPECT_FALSE(frm.WindowRegion()->contains(QPoint(w + depth / 2, h / 2))) << "the right shadow strip";
+        EXPECT_FALSE(frm.WindowRegion()->contains(QPoint(w / 2, h + depth / 2))) << "the bottom shadow strip";
+        EXPECT_TRUE(errors.empty());
+        main.Unload();
+    }
 }
 
 TEST_F(FrameShapesTest, RoundedFramesFollowTheTabAndTheSlotsPicture) {
