@@ -1,5 +1,5 @@
 #pragma once
-// Loading XML text into a document, with the parse error shown to the user.
+// Loading XML into a document, with the parse error shown to the user in one form.
 //
 // Defined here in the header: the start-up, which sits below the document store, parses the web
 // service's reply with it before any album exists.
@@ -27,16 +27,23 @@ inline QString ParseErrorMessage(const platform::XmlParseError& e) {
            caption("oDOM.parseError.reason") + u' ' + e.reason;
 }
 
-// Parses text into the document. True when it parsed; otherwise one critical message box titled
-// with the brand name tells where and why, and the answer is false. The documents load
-// synchronously, unvalidated and without resolving external references, always.
-inline bool DOMLoadXML(platform::XmlDocument& doc, const QString& text) {
-    platform::Guard g(QStringLiteral("modGlobal:DOMLoadXML"));
+// Runs one load of the document (`load` answers whether it parsed) under the location's guard. True
+// when it parsed; otherwise one critical message box titled with the brand name tells where and why,
+// and the answer is false. Every load that shows its own message goes through here.
+template <class Load>
+bool LoadWithMessage(const QString& location, const platform::XmlDocument& doc, Load&& load) {
+    platform::Guard g(location);
     bool parsed = false;
-    g.Step([&] { parsed = doc.LoadXML(text); });
+    g.Step([&] { parsed = load(); });
     if (parsed) return true;
     g.Step([&] { platform::MsgBox(ParseErrorMessage(doc.parseError()), platform::vbCritical, sBrandName); });
     return false;
+}
+
+// Parses text into the document, with the message of LoadWithMessage. The documents load
+// synchronously, unvalidated and without resolving external references, always.
+inline bool DOMLoadXML(platform::XmlDocument& doc, const QString& text) {
+    return LoadWithMessage(QStringLiteral("modGlobal:DOMLoadXML"), doc, [&] { return doc.LoadXML(text); });
 }
 
 } // namespace modGlobal

@@ -35,12 +35,7 @@ bool Matches(const pugi::xml_node& node, const char* attribute, const QString& f
 } // namespace
 
 bool DOMLoad(XmlDocument& doc, const QString& path) {
-    Guard g(QStringLiteral("modGlobal:DOMLoad"));
-    bool loaded = false;
-    g.Step([&] { loaded = doc.Load(path); });
-    if (loaded) return true;
-    g.Step([&] { MsgBox(ParseErrorMessage(doc.parseError()), vbCritical, sBrandName); });
-    return false;
+    return LoadWithMessage(QStringLiteral("modGlobal:DOMLoad"), doc, [&] { return doc.Load(path); });
 }
 
 QString DOMSaveErrorMessage(const QString& path) { return QStringLiteral("Error saving DOM to '") + path + QStringLiteral("'."); }

@@ -3,8 +3,8 @@
 // saving with one form of failure report, the attribute behind a control index of the main window,
 // and whether a file of the album folder is used by the open album.
 //
-// DOMLoadXML lives in dom_access.h, header-only, because the foundation's splash window parses the
-// web service's reply with it; DOMLoad shares its message.
+// DOMLoadXML and the one load-with-message routine behind both loads live in dom_access.h,
+// header-only, because the foundation's splash window parses the web service's reply with it.
 
 #include "document/dom_access.h"
 #include "platform/xml.h"
