@@ -12,7 +12,6 @@
 #include "document/save_album.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
-#include "platform/ui/surface.h"
 
 #include <cstring>
 
@@ -132,9 +131,7 @@ void RebuildPageView(Guard& g, MainWindowLink* w, const XmlDocument& old) {
     g.Step([&] { w->UnloadPage(static_cast<int16_t>(iCurPage)); });
     g.Step([&] { w->CreatePage(iCurPage, false); });
     g.Step([&] { w->DrawHolesAndLines(iCurPage); });
-    if (bSnap2Grid) g.Step([&] {
-        if (DrawingSurface* canvas = w->PageCanvas(iCurPage)) canvas->Cls();
-    });
+    if (bSnap2Grid) g.Step([&] { w->ClearPageDrawing(iCurPage); });
 }
 
 void RebuildCoverPart(Guard& g, MainWindowLink* w, bool clearGrid) {
@@ -143,9 +140,7 @@ void RebuildCoverPart(Guard& g, MainWindowLink* w, bool clearGrid) {
     g.Step([&] { w->UnloadCover(part); });
     g.Step([&] { w->CreateCover(part); });
     g.Step([&] { w->DrawHolesAndLinesCvr(part); });
-    if (clearGrid && bSnap2Grid) g.Step([&] {
-        if (DrawingSurface* canvas = w->CoverCanvas(part)) canvas->Cls();
-    });
+    if (clearGrid && bSnap2Grid) g.Step([&] { w->ClearCoverDrawing(part); });
 }
 
 // Exchanges the live document with slot iStack and rebuilds what differs.

@@ -4,7 +4,7 @@
 #include "editor/page_strip.h"
 
 #include "app/edition.h"
-#include "app/frm_about.h"
+#include "app/ui/frm_about.h"
 #include "app/loaded_texts.h"
 #include "app/ui_texts.h"
 #include "catalogue/agenda_pages.h"

@@ -104,7 +104,7 @@ TEST_F(SoftReturnTest, WrapsOfTheLayoutAreMarkedAndReadBackAsBlanks) {
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(layOut(c.text, c.starts)) << "no width lays out " << c.text.toStdString() << " as the case needs";
-        const QString stored = StringToXML(SetSoftReturnTags(c.text, box));
+        const QString stored = StringToXML(SetSoftReturnTags(c.text, lineStarts()));
         EXPECT_EQ(stored, c.stored) << c.text.toStdString();
         EXPECT_EQ(GetSoftReturnTags(XMLToString(stored)), c.readBack) << c.text.toStdString();
     }
@@ -112,9 +112,9 @@ TEST_F(SoftReturnTest, WrapsOfTheLayoutAreMarkedAndReadBackAsBlanks) {
 
 TEST_F(SoftReturnTest, ATextOfOneCharacterStaysAsItIs) {
     box.SetText(QStringLiteral(" "));
-    EXPECT_EQ(SetSoftReturnTags(QStringLiteral(" "), box), QStringLiteral(" "));
+    EXPECT_EQ(SetSoftReturnTags(QStringLiteral(" "), lineStarts()), QStringLiteral(" "));
     box.SetText(kEuro);
-    EXPECT_EQ(StringToXML(SetSoftReturnTags(kEuro, box)), QStringLiteral("<EURO/>"));
+    EXPECT_EQ(StringToXML(SetSoftReturnTags(kEuro, lineStarts())), QStringLiteral("<EURO/>"));
 }
 
 } // namespace

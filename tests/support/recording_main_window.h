@@ -4,6 +4,7 @@
 
 #include "app/main_window_link.h"
 #include "document/album_state.h"
+#include "platform/ui/surface.h"
 
 #include <QHash>
 #include <QMap>
@@ -56,6 +57,12 @@ public:
     QString SelectedTabKey() const override { return tabKey; }
     platform::DrawingSurface* PageCanvas(int page) override { return pageCanvases.value(page, nullptr); }
     platform::DrawingSurface* CoverCanvas(int part) override { return coverCanvases.value(part, nullptr); }
+    void ClearPageDrawing(int page) override {
+        if (platform::DrawingSurface* canvas = PageCanvas(page)) canvas->Cls();
+    }
+    void ClearCoverDrawing(int part) override {
+        if (platform::DrawingSurface* canvas = CoverCanvas(part)) canvas->Cls();
+    }
     void SetBusy(bool b) override { busy << QStringLiteral("SetBusy(%1)").arg(b ? 1 : 0); }
     void DrawGradient(int page, bool horizontal, int r1, int g1, int b1, int r2, int g2, int b2) override {
         calls << QStringLiteral("DrawGradient(%1,%2,%3,%4,%5,%6,%7,%8)")

@@ -1,9 +1,9 @@
 #include "editor/canvas/album_build.h"
 
 #include "app/colour.h"
-#include "app/control_routines.h"
+#include "app/ui/control_routines.h"
 #include "app/edition.h"
-#include "app/frm_progress.h"
+#include "app/ui/frm_progress.h"
 #include "app/loaded_texts.h"
 #include "app/picture_header.h"
 #include "app/settings_state.h"

@@ -1,7 +1,7 @@
 #include "editor/canvas/canvas_scaling.h"
 
 #include "app/colour.h"
-#include "app/control_routines.h"
+#include "app/ui/control_routines.h"
 #include "app/startup_state.h"
 #include "catalogue/album_spec.h"
 #include "document/album_documents.h"

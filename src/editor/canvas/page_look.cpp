@@ -2,7 +2,7 @@
 
 #include "app/colour.h"
 #include "app/folders.h"
-#include "app/frm_about.h"
+#include "app/ui/frm_about.h"
 #include "app/main_window_link.h"
 #include "app/settings_state.h"
 #include "app/small_routines.h"

@@ -3,7 +3,7 @@
 // frames' hover state, and drops of browser thumbnails and of files from other programs.
 #include "editor/interaction/canvas_events.h"
 
-#include "app/frm_about.h"
+#include "app/ui/frm_about.h"
 #include "app/picture_header.h"
 #include "catalogue/agenda_pages.h"
 #include "catalogue/album_spec.h"

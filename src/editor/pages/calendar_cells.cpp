@@ -1,7 +1,7 @@
 #include "editor/pages/calendar_cells.h"
 
 #include "app/colour.h"
-#include "app/control_routines.h"
+#include "app/ui/control_routines.h"
 #include "app/edition.h"
 #include "app/settings_state.h"
 #include "app/startup_state.h"

@@ -1,9 +1,10 @@
-#include "app/frm_settings.h"
+#include "app/ui/frm_settings.h"
 
 #include "app/browse_for_folder.h"
 #include "app/colour.h"
-#include "app/control_routines.h"
+#include "app/ui/control_routines.h"
 #include "app/edition.h"
+#include "app/ui/edition_icon.h"
 #include "app/main_window_link.h"
 #include "app/settings_state.h"
 #include "app/small_routines.h"
