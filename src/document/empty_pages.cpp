@@ -24,8 +24,6 @@ constexpr std::array<std::string_view, 3> kPictureKinds{"PICTURE", "CLIPART", "F
 constexpr std::array<std::string_view, 1> kTextKinds{"TEXT"};
 // Products whose pages always count as filled.
 constexpr std::array<const char*, 4> kNeverEmpty{"KAL", "POSTER", "PLACE", "AG"};
-// Card products whose unit is a card of four pages.
-constexpr std::array<const char*, 3> kFourPageCards{"CRD4", "CRD5", "CRD6"};
 
 // The questions: the [modGlobal] keys of the lines of the text (a count stands between the two
 // halves of the first line, where there is one) and of the title.
@@ -141,7 +139,7 @@ bool CheckEmptySheets() {
         for (const pugi::xml_node& child : root.children()) {
             if (std::string_view(child.name()) != "PAGE") continue;
             const int nr = NrOf(child);
-            if (ContainsAny(sPageType, kFourPageCards)) {
+            if (bFourPanelCard) {
                 if (nr % 4 == 1 && UnitEmpty(child, 4)) ++n;
             } else if (bRectoOnly) {
                 if (UnitEmpty(child, 1)) ++n;

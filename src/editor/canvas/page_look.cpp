@@ -198,7 +198,7 @@ namespace modGlobal {
 
 QString GetBGPath(int number) {
     if (number % 2 == 0 && !sVersoFolder.isEmpty()) return sDataFolder + sVersoFolder;
-    if ((sPageType == QStringLiteral("KALP") || sPageType == QStringLiteral("KALA3P")) && iPages == 13 && iCurPage == 1 &&
+    if (CalendarKindOf(sPageType).titlePage && iPages == 13 && iCurPage == 1 &&
         !bAllBackgrounds)
         return sDataFolder + cutRight(sBGFolder, sPageType == QStringLiteral("KALP") ? 5 : 7) + QStringLiteral("B4P\\");
     if (coverTabShown() && sCover == QStringLiteral("BP")) {
