@@ -19,7 +19,6 @@
 // The open album and the views are plain values of the areas above this one; the dialog only reads
 // them and calls none of their code.
 #include "catalogue/album_spec.h"
-#include "document/album_spec.h"
 #include "document/album_state.h"
 #include "editor/canvas/view_state.h"
 
