@@ -11,18 +11,13 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 src="${1:-$root/src}"
 
 # Lowest first. A file belongs to the longest folder of this list that holds it.
-areas=(platform platform/ui app document layouts catalogue library wizard imaging
+areas=(platform app document layouts catalogue platform/ui app/ui library wizard imaging
        editor/canvas editor/pages editor/interaction editor)
 
 read -r -d '' default_exceptions <<'LIST' || true
 # including file                       included header                         why it reaches up
-app/main.cpp                            catalogue/document_hooks.h              the entry point installs every area's hooks
-app/main.cpp                            editor/frm_vendaro.h                    the entry point shows the main window
-app/frm_about.cpp                       document/album_state.h                  the splash reads the open album (header-only values)
-app/frm_about.cpp                       document/dom_access.h                   the update check's reply is read with DOMLoadXML (header-only)
-app/frm_settings.cpp                    document/album_spec.h                   the settings dialog reads sPageType (header-only values)
-app/frm_settings.cpp                    document/album_state.h                  the settings dialog reads the open album (header-only values)
-app/frm_settings.cpp                    editor/canvas/view_state.h              the settings dialog clears the shown cover part, iCurCover (header-only)
+app/ui/main.cpp                         editor/frm_vendaro.h                    the entry point shows the main window
+app/ui/frm_settings.cpp                 editor/canvas/view_state.h              the settings dialog clears the shown cover part, iCurCover (header-only)
 document/album_io.cpp                   catalogue/album_spec.h                  loading asks whether the product has a cover document
 document/pages.cpp                      layouts/layout_library.h                new pages take the library's layouts in turn (iStyleCount)
 document/save_album.cpp                 catalogue/album_spec.h                  saving asks whether the product has a cover document

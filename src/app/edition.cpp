@@ -1,8 +1,6 @@
 #include "app/edition.h"
 
 #include "app/ui_texts.h"
-#include "platform/files.h"
-#include "platform/ui/form.h"
 
 namespace modGlobal {
 
@@ -65,10 +63,5 @@ std::optional<QString> SelectEdition() {
 }
 
 bool EditionUsesIconFile() { return sPartner != u"Orlanza" && sPartner != u"Brenzo"; }
-
-void ApplyEditionIcon(platform::Form& form) {
-    if (!EditionUsesIconFile()) return;
-    form.LoadIcon(platform::ProgramFile(QStringLiteral("icon32.ico")));
-}
 
 } // namespace modGlobal

@@ -6,10 +6,6 @@
 #include <QString>
 #include <optional>
 
-namespace platform {
-class Form;
-}
-
 namespace modGlobal {
 
 inline QString sBrandName;
@@ -26,8 +22,5 @@ std::optional<QString> SelectEdition();
 
 // True when the windows take their icon from "icon32.ico" (every edition but Orlanza and Brenzo).
 bool EditionUsesIconFile();
-// Sets a window's icon from "icon32.ico" in the program folder when the edition uses it; a failure to
-// load it is raised to the caller, whose guard reports it.
-void ApplyEditionIcon(platform::Form& form);
 
 } // namespace modGlobal

@@ -54,6 +54,9 @@ public:
     // The canvas of page n (0 the overview) and of cover part n; nullptr when there is none.
     virtual platform::DrawingSurface* PageCanvas(int page) = 0;
     virtual platform::DrawingSurface* CoverCanvas(int part) = 0;
+    // The drawn layer of page n's canvas and of cover part n's wiped (the snap grid); none, nothing.
+    virtual void ClearPageDrawing(int page) = 0;
+    virtual void ClearCoverDrawing(int part) = 0;
 
     // Painters on the canvas of a page, and the snapping grid on the current page or cover part.
     virtual void DrawGradient(int page, bool horizontal, int r1, int g1, int b1, int r2, int g2, int b2) = 0;

@@ -145,10 +145,11 @@ const ProductRule kProductRules[] = {
     {.match = Match::Is, .text = "SAMPLE", .format = "A5", .folder = "A5B", .pages = 10},
 };
 
-// Cards: printed on both sides. A card with an orientation rule has a second format (and folder)
-// for that orientation.
+// Cards: printed on both sides; the fold tells how the strips and captions pair their pages. A card
+// with an orientation rule has a second format (and folder) for that orientation.
 struct CardRule {
     const char* code;
+    CardFold fold;
     const char* format;
     const char* folder;
     int16_t pages;
@@ -158,26 +159,27 @@ struct CardRule {
 };
 
 const CardRule kCards[] = {
-    {"CRD1", "CRD1", "CRD1", 40, "V", "CRD1_", "CRD1_"},
-    {"CRD2", "CRD2", "CRD2", 40},
-    {"CRD3", "CRD3", "CRD3", 40, "H", "CRD3_", "CRD3_"},
-    {"CRD4", "CRD4", "CRD4", 80},
-    {"CRD5", "CRD5", "CRD5", 80},
-    {"CRD6", "CRD6", "CRD6", 80},
-    {"CRD7", "CRD7", "CRD7", 40},
-    {"CRD8", "CRD8", "CRD8", 40},
-    {"CRD9", "CRD9", "CRD9", 40},
-    {"CRD10", "A3", "CRD10", 2},
-    {"CRD11", "CRD11", "CRD11", 40},
-    {"CRD12", "CRD12", "CRD12", 40},
-    {"CRD13", "CRD13_", "CRD13_", 40, "H", "CRD13", "CRD13"},
+    {"CRD1", CardFold::RectoVerso, "CRD1", "CRD1", 40, "V", "CRD1_", "CRD1_"},
+    {"CRD2", CardFold::RectoVerso, "CRD2", "CRD2", 40},
+    {"CRD3", CardFold::RectoVerso, "CRD3", "CRD3", 40, "H", "CRD3_", "CRD3_"},
+    {"CRD4", CardFold::FourPanels, "CRD4", "CRD4", 80},
+    {"CRD5", CardFold::FourPanels, "CRD5", "CRD5", 80},
+    {"CRD6", CardFold::FourPanels, "CRD6", "CRD6", 80},
+    {"CRD7", CardFold::OutsideInside, "CRD7", "CRD7", 40},
+    {"CRD8", CardFold::OutsideInside, "CRD8", "CRD8", 40},
+    {"CRD9", CardFold::OutsideInside, "CRD9", "CRD9", 40},
+    {"CRD10", CardFold::A3Sheet, "A3", "CRD10", 2},
+    {"CRD11", CardFold::OutsideInside, "CRD11", "CRD11", 40},
+    {"CRD12", CardFold::RectoVerso, "CRD12", "CRD12", 40},
+    {"CRD13", CardFold::RectoVerso, "CRD13_", "CRD13_", 40, "H", "CRD13", "CRD13"},
 };
 
-const CardRule* FindCard(const AlbumSpec& a) {
+const CardRule* FindCard(const QString& pageType) {
     for (const CardRule& c : kCards)
-        if (a.sPageType == QLatin1String(c.code)) return &c;
+        if (pageType == QLatin1String(c.code)) return &c;
     return nullptr;
 }
+const CardRule* FindCard(const AlbumSpec& a) { return FindCard(a.sPageType); }
 
 void ApplyCard(AlbumSpec& a, const CardRule& c) {
     const bool oriented = c.orientation && a.sOrientation == QLatin1String(c.orientation);
@@ -271,6 +273,20 @@ void ApplyLux(AlbumSpec& a, Faults& g) {
             g.Step([&] { a.iPages = static_cast<int16_t>(2 * S3(a)); });
     }
 }
+
+// Calendars, by product code.
+struct CalendarRule {
+    const char* code;
+    CalendarKind kind;
+};
+
+const CalendarRule kCalendars[] = {
+    // code     templates titlePage deskBlock monthVersos
+    {"KAL",    {false,    false,    false,    true}},
+    {"KALBUR", {true,     false,    true,     false}},
+    {"KALP",   {true,     true,     false,    false}},
+    {"KALA3P", {true,     true,     false,    false}},
+};
 
 bool Takes(const AlbumSpec& a, const ProductRule& r) {
     const QString text = QLatin1String(r.text);
@@ -405,6 +421,12 @@ AlbumSpecDerivation DeriveAlbumSpec(const AlbumSpec& from) {
         ApplyProductRule(a, *r, g);
     }
 
+    a.bFourPanelCard = CardFoldOf(a.sPageType) == CardFold::FourPanels;
+    const CalendarKind calendar = CalendarKindOf(a.sPageType);
+    a.bCalendarTemplates = calendar.templates;
+    a.bCalendarTitlePage = calendar.titlePage;
+    a.bMonthVersos = calendar.monthVersos;
+
     // The second stage reads the format and the one-sided flag set above.
     g.Step([&] { DerivePageDimensions(a); });
     g.Step([&] { DeriveProductFlags(a); });
@@ -420,6 +442,17 @@ void SetAlbumSpecs() {
     for (const platform::ErrObject& e : d.faults) platform::ReportError(e, kSpecsLocation);
     currentAlbumSpec = std::move(d.spec);
     g.Step([] { SetProductMenus(); });
+}
+
+CardFold CardFoldOf(const QString& pageType) {
+    const CardRule* c = FindCard(pageType);
+    return c ? c->fold : CardFold::None;
+}
+
+CalendarKind CalendarKindOf(const QString& pageType) {
+    for (const CalendarRule& c : kCalendars)
+        if (pageType == QLatin1String(c.code)) return c.kind;
+    return {};
 }
 
 bool IsWallArt() { return FindWallArtMaterial(sPageType) != nullptr; }

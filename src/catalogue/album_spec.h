@@ -25,6 +25,22 @@ struct AlbumSpecDerivation {
 
 AlbumSpecDerivation DeriveAlbumSpec(const AlbumSpec& from);
 
+// How a card's pages pair up: four panels of one card, a recto and its verso, an outside and its
+// inside. The A3 card is one sheet: its captions name an outside and an inside, while the strips
+// treat it as no card.
+enum class CardFold { None, FourPanels, RectoVerso, OutsideInside, A3Sheet };
+// The card column of a product code; None for every product that is no card.
+CardFold CardFoldOf(const QString& pageType);
+
+// The calendar columns of a product code; all false for every product that is no calendar.
+struct CalendarKind {
+    bool templates = false;   // its layouts include a template page, left out of the count
+    bool titlePage = false;   // 13 pages: the first is a title page
+    bool deskBlock = false;   // the desk calendar's movable text block
+    bool monthVersos = false; // every month has a printed verso
+};
+CalendarKind CalendarKindOf(const QString& pageType);
+
 // Wall art: the open album's product code names a wall-art material (wall_art.h).
 bool IsWallArt();
 

@@ -57,6 +57,12 @@ struct AlbumSpec {
     bool bPanorama = false;
     QString sStyleType;
 
+    // What the product is, for the areas below the catalogue.
+    bool bFourPanelCard = false;     // a card whose unit is four pages
+    bool bCalendarTemplates = false; // a calendar whose layout library holds its template
+    bool bCalendarTitlePage = false; // a wall calendar whose 13th page is a title page
+    bool bMonthVersos = false;       // a calendar with a printed verso to every month
+
     bool operator==(const AlbumSpec&) const = default;
 };
 
@@ -101,5 +107,10 @@ inline bool& bChangePages = currentAlbumSpec.bChangePages;
 inline bool& bAddBackground = currentAlbumSpec.bAddBackground;
 inline bool& bPanorama = currentAlbumSpec.bPanorama;
 inline QString& sStyleType = currentAlbumSpec.sStyleType;
+
+inline bool& bFourPanelCard = currentAlbumSpec.bFourPanelCard;
+inline bool& bCalendarTemplates = currentAlbumSpec.bCalendarTemplates;
+inline bool& bCalendarTitlePage = currentAlbumSpec.bCalendarTitlePage;
+inline bool& bMonthVersos = currentAlbumSpec.bMonthVersos;
 
 } // namespace modGlobal

@@ -20,8 +20,6 @@ namespace {
 
 // Products whose pages always count as filled.
 constexpr std::array<const char*, 4> kNeverEmpty{"KAL", "POSTER", "PLACE", "AG"};
-// Card products whose unit is a card of four pages.
-constexpr std::array<const char*, 3> kFourPageCards{"CRD4", "CRD5", "CRD6"};
 
 // The questions: the [modGlobal] keys of the lines of the text (a count stands between the two
 // halves of the first line, where there is one) and of the title.
@@ -123,7 +121,7 @@ bool CheckEmptySheets() {
         for (const pugi::xml_node& child : root.children()) {
             if (std::string_view(child.name()) != "PAGE") continue;
             const int nr = NrOf(child);
-            if (ContainsAny(sPageType, kFourPageCards)) {
+            if (bFourPanelCard) {
                 if (nr % 4 == 1 && UnitEmpty(child, 4)) ++n;
             } else if (bRectoOnly) {
                 if (UnitEmpty(child, 1)) ++n;

@@ -2,7 +2,8 @@
 
 #include "platform/errors.h"
 #include "platform/strings.h"
-#include "platform/ui/rich_text_box.h"
+
+#include <algorithm>
 
 namespace modGlobal {
 
@@ -48,17 +49,13 @@ QString GetSoftReturnTags(const QString& text) {
     return s;
 }
 
-QString SetSoftReturnTags(const QString& text, const platform::RichTextBox& box) {
+QString SetSoftReturnTags(const QString& text, const std::vector<int>& lineStarts) {
     if (text.size() == 1) return text;
-    platform::Guard g(QStringLiteral("modGlobal:SetSoftReturnTags"));
     QString result;
     int32_t n = 0; // characters taken over since the last line end
     for (qsizetype i = 1; i <= text.size(); ++i) {
         const QChar c = text[i - 1];
-        // A failing question counts as "same line": the character is kept as it is.
-        const bool sameLine = g.Cond([&] {
-            return box.GetLineFromChar(static_cast<int>(i - 1)) == box.GetLineFromChar(static_cast<int>(i));
-        });
+        const bool sameLine = !std::binary_search(lineStarts.begin(), lineStarts.end(), static_cast<int>(i));
         if (sameLine) {
             result += c;
             ++n;

@@ -4,15 +4,14 @@
 // that make empty lines), the euro sign ("<EURO/>"), and, from the print-size layout, the places where
 // the text wrapped ("<SOFT_RETURN/>") and its blanks ("<NBSP/>").
 //
-// Writers store StringToXML(SetSoftReturnTags(text, box)); readers take
+// Writers store StringToXML(SetSoftReturnTags(text, lineStarts)); readers take
 // GetSoftReturnTags(XMLToString(stored)). A line break is CR LF; a lone CR or LF is an ordinary
 // character here.
 
 #include <QString>
 
-namespace platform {
-class RichTextBox;
-}
+#include <vector>
+
 
 namespace modGlobal {
 
@@ -27,9 +26,10 @@ inline const QString kTagNbsp = QStringLiteral("<NBSP/>");
 QString StringToXML(const QString& text);
 // Stored text back to plain text: euro signs and line breaks restored; soft-wrap tags stay.
 QString XMLToString(const QString& text);
-// Marks where box wraps text (which it must hold, laid out at print size) and turns every blank into
-// "<NBSP/>". A text of one character comes back as it is.
-QString SetSoftReturnTags(const QString& text, const platform::RichTextBox& box);
+// Marks where the print-size layout wraps text and turns every blank into "<NBSP/>". lineStarts holds,
+// ascending, the positions at which the layout starts a new line (the caller asks its text box). A
+// text of one character comes back as it is.
+QString SetSoftReturnTags(const QString& text, const std::vector<int>& lineStarts);
 // Both soft-wrap tags become blanks.
 QString GetSoftReturnTags(const QString& text);
 

@@ -13,7 +13,6 @@
 #include "document/save_album.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
-#include "platform/ui/surface.h"
 
 #include <cstring>
 
@@ -128,9 +127,7 @@ void RebuildPageView(Guard& g, Canvases* w, const XmlDocument& old) {
     g.Step([&] { w->UnloadPage(static_cast<int16_t>(iCurPage)); });
     g.Step([&] { w->CreatePage(iCurPage, false); });
     g.Step([&] { w->DrawHolesAndLines(iCurPage); });
-    if (bSnap2Grid) g.Step([&] {
-        if (DrawingSurface* canvas = w->PageCanvas(iCurPage)) canvas->Cls();
-    });
+    if (bSnap2Grid) g.Step([&] { w->ClearPageDrawing(iCurPage); });
 }
 
 void RebuildCoverPart(Guard& g, Canvases* w, bool clearGrid) {
@@ -139,9 +136,7 @@ void RebuildCoverPart(Guard& g, Canvases* w, bool clearGrid) {
     g.Step([&] { w->UnloadCover(part); });
     g.Step([&] { w->CreateCover(part); });
     g.Step([&] { w->DrawHolesAndLinesCvr(part); });
-    if (clearGrid && bSnap2Grid) g.Step([&] {
-        if (DrawingSurface* canvas = w->CoverCanvas(part)) canvas->Cls();
-    });
+    if (clearGrid && bSnap2Grid) g.Step([&] { w->ClearCoverDrawing(part); });
 }
 
 // Exchanges the live document with slot iStack and rebuilds what differs.

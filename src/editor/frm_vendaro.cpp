@@ -1,8 +1,8 @@
 #include "editor/frm_vendaro.h"
 
-#include "app/control_routines.h"
+#include "app/ui/control_routines.h"
 #include "app/edition.h"
-#include "app/frm_about.h"
+#include "app/ui/frm_about.h"
 #include "app/loaded_texts.h"
 #include "app/settings_state.h"
 #include "app/startup_state.h"

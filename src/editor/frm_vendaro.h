@@ -12,7 +12,7 @@
 // The pane and grid arithmetic are pure functions below, so that they can be checked without a window.
 
 #include "app/main_window_link.h"
-#include "app/tool_tip.h"
+#include "app/ui/tool_tip.h"
 #include "document/document_changes.h"
 #include "editor/canvas/canvas_side.h"
 #include "platform/errors.h"
@@ -490,6 +490,8 @@ public:
     QString BrowserTabKey() const override;
     platform::DrawingSurface* PageCanvas(int page) override;
     platform::DrawingSurface* CoverCanvas(int part) override;
+    void ClearPageDrawing(int page) override;
+    void ClearCoverDrawing(int part) override;
     void SetBusy(bool busy) override { busy ? Busy() : NotBusy(); }
     void DrawGradient(int page, bool horizontal, int r1, int g1, int b1, int r2, int g2, int b2) override;
     void DrawPattern(int page, const QString& file) override;

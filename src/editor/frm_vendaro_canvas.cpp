@@ -6,7 +6,7 @@
 #include "editor/canvas/canvas_scaling.h"
 #include "editor/pages/calendar_cells.h"
 
-#include "app/control_routines.h"
+#include "app/ui/control_routines.h"
 #include "app/settings_state.h"
 #include "catalogue/album_spec.h"
 #include "document/album_documents.h"
@@ -138,6 +138,12 @@ platform::DrawingSurface* frmVendaro::PageCanvas(int page) {
 }
 platform::DrawingSurface* frmVendaro::CoverCanvas(int part) {
     return frmCvr.Exists(part) ? &frmCvr(part) : nullptr;
+}
+void frmVendaro::ClearPageDrawing(int page) {
+    if (frmPage.Exists(page)) frmPage(page).Cls();
+}
+void frmVendaro::ClearCoverDrawing(int part) {
+    if (frmCvr.Exists(part)) frmCvr(part).Cls();
 }
 
 int16_t frmVendaro::PagesShown() const { return int16_t(std::max(0, optPage.Count() - 1)); }

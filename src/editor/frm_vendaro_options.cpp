@@ -4,8 +4,8 @@
 
 #include "app/colour.h"
 #include "app/edition.h"
-#include "app/frm_about.h"
-#include "app/frm_settings.h"
+#include "app/ui/frm_about.h"
+#include "app/ui/frm_settings.h"
 #include "app/loaded_texts.h"
 #include "app/settings_state.h"
 #include "app/small_routines.h"

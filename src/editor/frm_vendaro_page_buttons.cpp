@@ -4,7 +4,7 @@
 
 #include "app/colour.h"
 #include "app/edition.h"
-#include "app/frm_about.h"
+#include "app/ui/frm_about.h"
 #include "app/settings_state.h"
 #include "app/startup_state.h"
 #include "app/ui_texts.h"

@@ -1,9 +1,9 @@
 // The main window's busy state, keyboard commands and shut-down.
 #include "editor/frm_vendaro.h"
 
-#include "app/control_routines.h"
+#include "app/ui/control_routines.h"
 #include "app/error_handler.h"
-#include "app/frm_about.h"
+#include "app/ui/frm_about.h"
 #include "document/album_state.h"
 #include "document/file_commands.h"
 #include "document/undo_stack.h"

@@ -1,7 +1,7 @@
 // The three views of the editor area (overview, page, cover part) and the page navigation.
 #include "editor/frm_vendaro.h"
 
-#include "app/control_routines.h"
+#include "app/ui/control_routines.h"
 #include "app/loaded_texts.h"
 #include "app/settings_state.h"
 #include "app/ui_texts.h"

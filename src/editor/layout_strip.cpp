@@ -1,6 +1,7 @@
 #include "editor/layout_strip.h"
 
 #include "app/loaded_texts.h"
+#include "catalogue/album_spec.h"
 #include "editor/frm_vendaro.h"
 #include "layouts/frame_slots.h"
 #include "layouts/layout_library.h"
@@ -15,26 +16,24 @@ namespace layoutstrip {
 namespace {
 
 struct ApplyRow {
-    std::initializer_list<const char*> products; // empty: the wall calendar with a verso folder
+    modGlobal::CardFold fold; // None: the wall calendar with a verso folder
     ApplyItems items;
 };
 
 // In the order they are tested; a product of none of them shows only the item for every page.
 const ApplyRow kApplyRows[] = {
-    {{}, {false, Caption::R, false, Caption::V}},
-    {{"CRD4", "CRD5", "CRD6"}, {false, Caption::R, true, Caption::V}},
-    {{"CRD1", "CRD2", "CRD3", "CRD12", "CRD13"}, {false, Caption::R, false, Caption::V}},
-    {{"CRD7", "CRD8", "CRD9", "CRD11"}, {false, Caption::Out, false, Caption::In}},
+    {modGlobal::CardFold::None, {false, Caption::R, false, Caption::V}},
+    {modGlobal::CardFold::FourPanels, {false, Caption::R, true, Caption::V}},
+    {modGlobal::CardFold::RectoVerso, {false, Caption::R, false, Caption::V}},
+    {modGlobal::CardFold::OutsideInside, {false, Caption::Out, false, Caption::In}},
 };
 
 } // namespace
 
 ApplyItems ApplyItemsFor(const QString& pageType, const QString& versoFolder) {
+    const modGlobal::CardFold fold = modGlobal::CardFoldOf(pageType);
     for (const ApplyRow& row : kApplyRows) {
-        const bool applies = row.products.size() == 0
-                                 ? !versoFolder.isEmpty()
-                                 : std::any_of(row.products.begin(), row.products.end(),
-                                               [&](const char* p) { return pageType == QLatin1String(p); });
+        const bool applies = row.fold == modGlobal::CardFold::None ? !versoFolder.isEmpty() : row.fold == fold;
         if (applies) return row.items;
     }
     return {};

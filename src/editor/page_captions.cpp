@@ -29,12 +29,6 @@ QString MonthCaption(int m, int year) {
     return m <= 12 ? Month(m) + u' ' + QString::number(year) : Month(m - 12) + u' ' + QString::number(year + 1);
 }
 
-bool IsOneOf(const QString& v, std::initializer_list<const char*> list) {
-    for (const char* c : list)
-        if (v == QLatin1String(c)) return true;
-    return false;
-}
-
 QString Join(std::initializer_list<QString> parts) {
     QStringList l;
     for (const QString& p : parts) l << p;
@@ -52,7 +46,8 @@ bool Undesignable(int n, const QString& pageType) {
 
 QString Caption(int n, const Product& p, bool pageWide) {
     const auto num = [](int v) { return QString::number(v); };
-    const bool calendar = IsOneOf(p.pageType, {"KALBUR", "KALP", "KALA3P"});
+    const bool calendar = CalendarKindOf(p.pageType).templates;
+    const CardFold fold = CardFoldOf(p.pageType);
     if (p.rectoOnly) {
         if (calendar && p.pages == 12) return MonthCaption(p.startMonth + n - 1, p.startYear);
         if (calendar && p.pages == 13)
@@ -67,7 +62,7 @@ QString Caption(int n, const Product& p, bool pageWide) {
         if (n == p.pages) return Join({sOutCover, sLeft});
         return Join({sPage, num(n - 2), n % 2 == 1 ? sRight : sLeft});
     }
-    if (IsOneOf(p.pageType, {"CRD4", "CRD5", "CRD6"})) {
+    if (fold == CardFold::FourPanels) {
         switch (n % 4) {
             case 1: return Join({sRectoPage, num((n + 3) / 4)});
             case 2: return Join({sInside, sLeft, num((n + 2) / 4)});
@@ -75,9 +70,9 @@ QString Caption(int n, const Product& p, bool pageWide) {
             default: return Join({sVersoPage, num(n / 4)});
         }
     }
-    if (IsOneOf(p.pageType, {"CRD1", "CRD2", "CRD3", "CRD12", "CRD13"}))
+    if (fold == CardFold::RectoVerso)
         return n % 2 == 1 ? Join({sRectoPage, num((n + 1) / 2)}) : Join({sVersoPage, num(n / 2)});
-    if (IsOneOf(p.pageType, {"CRD7", "CRD8", "CRD9", "CRD10", "CRD11"}))
+    if (fold == CardFold::OutsideInside || fold == CardFold::A3Sheet)
         return n % 2 == 1 ? Join({sOutside, num((n + 1) / 2)}) : Join({sInside, num(n / 2)});
     if (p.cover == QStringLiteral("SP")) {
         const QString inCover = GetFromINI(QStringLiteral("modGlobal"), QStringLiteral("sInCover"));

@@ -4,7 +4,7 @@
 #include "editor/page_strip.h"
 
 #include "app/edition.h"
-#include "app/frm_about.h"
+#include "app/ui/frm_about.h"
 #include "app/loaded_texts.h"
 #include "app/ui_texts.h"
 #include "catalogue/agenda_pages.h"
@@ -29,19 +29,13 @@ namespace pagestrip {
 
 namespace {
 
-bool Is(const QString& s, std::initializer_list<const char*> codes) {
-    for (const char* c : codes)
-        if (s == QLatin1String(c)) return true;
-    return false;
-}
-
 bool Agenda(const Album& a) { return a.pageType.contains(QLatin1String("AG")); }
 bool AgendaLocked(const Album& a, int page) {
     return Agenda(a) && !(a.agendaEditable && a.agendaEditable(int16_t(page)));
 }
 // The title page of a 13-page calendar.
-bool Calendar13(const Album& a) { return Is(a.pageType, {"KALP", "KALA3P"}) && a.pages == 13; }
-bool ThemedKalEven(const Album& a, int t) { return a.pageType == QLatin1String("KAL") && a.theme && t % 2 == 0; }
+bool Calendar13(const Album& a) { return CalendarKindOf(a.pageType).titlePage && a.pages == 13; }
+bool ThemedKalEven(const Album& a, int t) { return CalendarKindOf(a.pageType).monthVersos && a.theme && t % 2 == 0; }
 // Agenda moves stay between open neighbours.
 bool AgendaMoveRefused(const Album& a, int s, int t) {
     return Agenda(a) && (std::abs(s - t) > 1 || AgendaLocked(a, t) || AgendaLocked(a, s));
@@ -68,7 +62,8 @@ bool CannotDesign(const Album& a, int page) {
 
 CopyFamily CopyFamilyFor(const Album& a, int n) {
     if (!a.versoFolder.isEmpty()) return n % 2 ? CopyFamily::Recto : CopyFamily::Verso;
-    if (Is(a.pageType, {"CRD4", "CRD5", "CRD6"})) {
+    const CardFold fold = CardFoldOf(a.pageType);
+    if (fold == CardFold::FourPanels) {
         switch (n % 4) {
         case 1: return CopyFamily::Recto;
         case 2: return CopyFamily::Left;
@@ -76,8 +71,8 @@ CopyFamily CopyFamilyFor(const Album& a, int n) {
         default: return CopyFamily::Verso;
         }
     }
-    if (Is(a.pageType, {"CRD1", "CRD2", "CRD3", "CRD12", "CRD13"})) return n % 2 ? CopyFamily::Recto : CopyFamily::Verso;
-    if (Is(a.pageType, {"CRD7", "CRD8", "CRD9", "CRD11"})) return n % 2 ? CopyFamily::Outside : CopyFamily::Inside;
+    if (fold == CardFold::RectoVerso) return n % 2 ? CopyFamily::Recto : CopyFamily::Verso;
+    if (fold == CardFold::OutsideInside) return n % 2 ? CopyFamily::Outside : CopyFamily::Inside;
     if (a.cover == QLatin1String("SP") && a.format.contains(QLatin1String("_2"))) return CopyFamily::Spread;
     return CopyFamily::Page;
 }
@@ -121,7 +116,7 @@ PopupEntries PopupFor(const Album& a, int curPage, bool changePagesEnabled) {
     const bool title = Calendar13(a) && curPage == 1;
     e.copy = !title;
     e.startMonth = e.sep3 =
-        Is(a.pageType, {"KALBUR", "KALP", "KALA3P"}) && (a.pages == 12 || (a.pages == 13 && curPage > 1));
+        CalendarKindOf(a.pageType).templates && (a.pages == 12 || (a.pages == 13 && curPage > 1));
     e.changePages2 = changePagesEnabled;
     if (a.theme) {
         e.background = e.sep1 = e.delPage = e.sep2 = e.crtStyle = e.sveStyle = false;
@@ -249,7 +244,7 @@ void frmVendaro::optPage_MouseDown(int16_t Index, int Button, int /*Shift*/, dou
     if (Button == platform::vbRightButton) {
         PreparePagePopup(g);
         g.Step([&] { platform::ShowPopupMenu(*Menu(QStringLiteral("mnuPopupPage"))); });
-    } else if (Button == platform::vbLeftButton && sPageType != QLatin1String("KAL")) {
+    } else if (Button == platform::vbLeftButton && !CalendarKindOf(sPageType).monthVersos) {
         g.Step([&] { optPage(Index).Drag(platform::vbBeginDrag); });
     }
 }

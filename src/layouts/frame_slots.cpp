@@ -7,18 +7,18 @@
 
 namespace modGlobal {
 
-FrameMaxima FrameMaximaFor(const QString& format, const QString& pageType) {
+FrameMaxima FrameMaximaFor(const AlbumSpec& spec) {
     FrameMaxima m;
     m.pictures = 32;
     for (const char* large : {"A3", "B3", "POSTER", "PLACE", "CV", "DB", "PX", "PT"})
-        if (format.contains(QLatin1String(large))) m.pictures = 64;
-    if (pageType == u"KALP" || pageType == u"KALA3P") m.pictures = 45;
-    m.texts = pageType == u"KAL" ? int16_t(93) : m.pictures;
+        if (spec.sFormat.contains(QLatin1String(large))) m.pictures = 64;
+    if (spec.bCalendarTitlePage) m.pictures = 45;
+    m.texts = spec.bMonthVersos ? int16_t(93) : m.pictures;
     return m;
 }
 
 void SetFrameMaxima() {
-    const FrameMaxima m = FrameMaximaFor(sFormat, sPageType);
+    const FrameMaxima m = FrameMaximaFor(currentAlbumSpec);
     iMaxPic = m.pictures;
     iMaxTxt = m.texts;
 }

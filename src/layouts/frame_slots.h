@@ -3,20 +3,21 @@
 // layout chooser's build sets them, before any page or frame control of an album is made; the
 // control-index rule that depends on them is ControlIndex and SlotOfIndex (document/album_documents.h).
 
-#include <QString>
+#include "document/album_spec.h"
 
 #include <cstdint>
 
 namespace modGlobal {
 
-// iMaxPic: 64 for formats of large pages (A3, B3, posters, place mats, wall art), 45 for the
-// 13-page wall calendars, else 32; iMaxTxt: 93 for "KAL", else as iMaxPic.
+// iMaxPic: 64 for formats of large pages (A3, B3, posters, place mats, wall art), 45 for the wall
+// calendars with a title page, else 32; iMaxTxt: 93 for the calendar with month versos, else as
+// iMaxPic.
 void SetFrameMaxima();
 // The maxima for a product, without touching the globals.
 struct FrameMaxima {
     int16_t pictures = 0, texts = 0;
 };
-FrameMaxima FrameMaximaFor(const QString& format, const QString& pageType);
+FrameMaxima FrameMaximaFor(const AlbumSpec& spec);
 
 // fScale: twips per layout unit at the width of a page thumbnail (pixels). Kept when the page width
 // is not known yet.

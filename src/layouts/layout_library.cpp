@@ -75,8 +75,6 @@ void FillStyleSources(const SourceMap& sources) {
     }
 }
 
-bool IsCalendarWithTemplate() { return sPageType == u"KALBUR" || sPageType == u"KALP" || sPageType == u"KALA3P"; }
-
 // The scale of a theme's layouts on the smaller page of "LUX2" products.
 constexpr float kLux2Scale = 0.70394737f;
 
@@ -184,7 +182,7 @@ void LoadLibraryLayouts(Guard& g, SourceMap& sources) {
     g.Step([&] {
         int count = int(Elements(domStyles.documentElement()).size());
         // The calendars' library also holds their calendar template, which no page takes as a layout.
-        if (IsCalendarWithTemplate()) --count;
+        if (bCalendarTemplates) --count;
         iStyleCount = static_cast<int16_t>(count);
     });
 }

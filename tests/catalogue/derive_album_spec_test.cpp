@@ -157,4 +157,55 @@ INSTANTIATE_TEST_SUITE_P(
                       MaterialCase{"DBCV", "CV", "Canvas", 50}, MaterialCase{"20A4", nullptr, "", 0},
                       MaterialCase{"", nullptr, "", 0}));
 
+// ----- the card and calendar columns, and what the derivation hands down of them -----
+
+struct ProductColumnsCase {
+    const char* code;
+    CardFold fold;
+    CalendarKind calendar;
+};
+
+class ProductColumnsTest : public ::testing::TestWithParam<ProductColumnsCase> {};
+
+TEST_P(ProductColumnsTest, TheCodeHasItsCardAndCalendarColumnsAndTheSpecificationTheirFacts) {
+    const ProductColumnsCase& c = GetParam();
+    const QString code = QString::fromUtf8(c.code);
+    EXPECT_EQ(CardFoldOf(code), c.fold);
+    const CalendarKind k = CalendarKindOf(code);
+    EXPECT_EQ(k.templates, c.calendar.templates);
+    EXPECT_EQ(k.titlePage, c.calendar.titlePage);
+    EXPECT_EQ(k.deskBlock, c.calendar.deskBlock);
+    EXPECT_EQ(k.monthVersos, c.calendar.monthVersos);
+
+    const AlbumSpec spec = DeriveAlbumSpec(Choices(c.code, "")).spec;
+    EXPECT_EQ(spec.bFourPanelCard, c.fold == CardFold::FourPanels);
+    EXPECT_EQ(spec.bCalendarTemplates, c.calendar.templates);
+    EXPECT_EQ(spec.bCalendarTitlePage, c.calendar.titlePage);
+    EXPECT_EQ(spec.bMonthVersos, c.calendar.monthVersos);
+}
+
+using F = CardFold;
+INSTANTIATE_TEST_SUITE_P(
+    Codes, ProductColumnsTest,
+    ::testing::Values(
+        //                 code      fold              templates titlePage deskBlock monthVersos
+        ProductColumnsCase{"CRD1",   F::RectoVerso,    {}},
+        ProductColumnsCase{"CRD3",   F::RectoVerso,    {}},
+        ProductColumnsCase{"CRD4",   F::FourPanels,    {}},
+        ProductColumnsCase{"CRD6",   F::FourPanels,    {}},
+        ProductColumnsCase{"CRD7",   F::OutsideInside, {}},
+        ProductColumnsCase{"CRD10",  F::A3Sheet,       {}},
+        ProductColumnsCase{"CRD11",  F::OutsideInside, {}},
+        ProductColumnsCase{"CRD12",  F::RectoVerso,    {}},
+        ProductColumnsCase{"CRD13",  F::RectoVerso,    {}},
+        ProductColumnsCase{"KAL",    F::None,          {false,    false,    false,    true}},
+        ProductColumnsCase{"KALBUR", F::None,          {true,     false,    true,     false}},
+        ProductColumnsCase{"KALP",   F::None,          {true,     true,     false,    false}},
+        ProductColumnsCase{"KALA3P", F::None,          {true,     true,     false,    false}},
+        // The codes name the product whole: no column by a part of the code.
+        ProductColumnsCase{"CRD4X",  F::None,          {}},
+        ProductColumnsCase{"KALPX",  F::None,          {}},
+        ProductColumnsCase{"20A4",   F::None,          {}},
+        ProductColumnsCase{"",       F::None,          {}}));
+
 } // namespace

@@ -269,6 +269,10 @@ TEST_F(EmptyPagesTest, CardsWithSeveralEmptyCardsAreAskedAbout) {
 }
 
 TEST_F(EmptyPagesTest, FourPageCardsCountWholeCards) {
+    AlbumSpec card;
+    card.sPageType = QStringLiteral("CRD4");
+    card.sCover = QStringLiteral("HC");
+    currentAlbumSpec = DeriveAlbumSpec(card).spec;
     bChangePages = false;
     // Five cards of four pages: card 2 wholly empty, card 3 with one filled page.
     Open(QStringLiteral("CRD4"), QStringLiteral("HC"), 20, Range(5, 8) + QSet<int>{9, 10, 12});

@@ -283,6 +283,8 @@ TEST_F(UndoStackTest, ThePageViewAlwaysRebuildsTheCurrentPage) {
     EXPECT_EQ(window.window.calls,
               (QStringList{"CommitPickUp", "UnloadPage(3)", "CreatePage(3,1)", "UnloadPage(1)", "CreatePage(1,0)",
                            "DrawHolesAndLines(1)", "DrawGrid(12)", "RefreshPage", "RefreshCover"}));
+    // The grid is drawn again on a wiped layer.
+    EXPECT_EQ(window.window.cleared, QStringList{"page 1"});
 }
 
 TEST_F(UndoStackTest, TheCoverViewsRebuildTheirPart) {
@@ -295,6 +297,8 @@ TEST_F(UndoStackTest, TheCoverViewsRebuildTheirPart) {
     mnuUndo_Click();
     EXPECT_EQ(window.window.calls, (QStringList{"CommitPickUp", "UnloadCover(2)", "CreateCover(2)",
                                                 "DrawHolesAndLinesCvr(2)", "DrawGridCvr(8)", "RefreshPage", "RefreshCover"}));
+    // An undo in the cover document draws the grid on the layer as it is.
+    EXPECT_TRUE(window.window.cleared.isEmpty());
     // The album document was not exchanged, so nothing was derived.
     EXPECT_TRUE(derived.isEmpty());
 }

@@ -3,7 +3,7 @@
 #include "main_window_fixture.h"
 
 #include "app/folders.h"
-#include "app/frm_settings.h"
+#include "app/ui/frm_settings.h"
 #include "document/album_state.h"
 #include "editor/canvas/view_state.h"
 #include "platform/ui/menu.h"

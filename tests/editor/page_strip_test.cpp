@@ -5,7 +5,7 @@
 #include "main_window_fixture.h"
 
 #include "app/edition.h"
-#include "app/frm_about.h"
+#include "app/ui/frm_about.h"
 #include "app/loaded_texts.h"
 #include "app/ui_texts.h"
 #include "catalogue/album_spec.h"

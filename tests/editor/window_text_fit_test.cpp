@@ -3,9 +3,9 @@
 // control (a wrapping caption: taller), and no control covers a frame's caption.
 #include "main_window_fixture.h"
 
-#include "app/frm_about.h"
-#include "app/frm_progress.h"
-#include "app/frm_settings.h"
+#include "app/ui/frm_about.h"
+#include "app/ui/frm_progress.h"
+#include "app/ui/frm_settings.h"
 #include "app/loaded_texts.h"
 #include "app/ui_texts.h"
 #include "catalogue/album_spec.h"

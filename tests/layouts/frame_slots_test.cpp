@@ -14,7 +14,7 @@ using namespace modGlobal;
 
 TEST(FrameSlots, TheMaximaOfEachKindOfProductAndTheIndicesTheyGive) {
     const struct {
-        const char* format;
+        const char* format; // as the catalogue derives it
         const char* pageType;
         int pictures, texts;
         int page, position; // a frame on that page at that position among its kind
@@ -22,18 +22,20 @@ TEST(FrameSlots, TheMaximaOfEachKindOfProductAndTheIndicesTheyGive) {
     } cases[] = {
         {"A4", "20A4", 32, 32, 2, 3, 35, 35},
         {"A3", "20A3", 64, 64, 2, 3, 67, 67},
-        {"POSTER50x70", "POSTER", 64, 64, 1, 1, 1, 1},
-        {"CV60X40_", "CV60X40", 64, 64, 3, 64, 192, 192},
+        {"POSTER", "POSTER", 64, 64, 1, 1, 1, 1},
+        {"CV60X40", "CV60X40", 64, 64, 3, 64, 192, 192},
         {"A5", "KAL", 32, 93, 2, 1, 33, 94},
-        {"A3", "KALP", 45, 45, 13, 2, 542, 542},
+        {"A4P", "KALP", 45, 45, 13, 2, 542, 542},
         {"A3P", "KALA3P", 45, 45, 1, 45, 45, 45},
         {"A5", "KALBUR", 32, 32, 2, 1, 33, 33},
         {"PLACE", "PLACE", 64, 64, 1, 2, 2, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pageType);
-        sFormat = QString::fromLatin1(c.format);
-        sPageType = QString::fromLatin1(c.pageType);
+        AlbumSpec product;
+        product.sPageType = QString::fromLatin1(c.pageType);
+        currentAlbumSpec = DeriveAlbumSpec(product).spec;
+        EXPECT_EQ(sFormat, QString::fromLatin1(c.format));
         SetFrameMaxima();
         EXPECT_EQ(iMaxPic, c.pictures);
         EXPECT_EQ(iMaxTxt, c.texts);

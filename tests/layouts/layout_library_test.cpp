@@ -251,7 +251,9 @@ TEST_F(GetStylesTest, CalendarsLeaveTheirTemplateOutOfTheCount) {
         int count;
     };
     for (const Case c : {Case{"KALP", 3}, Case{"KALA3P", 3}, Case{"KALBUR", 3}, Case{"KAL", 4}, Case{"KALPX", 4}}) {
-        sPageType = QString::fromLatin1(c.pageType);
+        AlbumSpec product;
+        product.sPageType = QString::fromLatin1(c.pageType);
+        currentAlbumSpec = DeriveAlbumSpec(product).spec;
         sStyleType = QStringLiteral("KALP");
         GetStyles();
         EXPECT_EQ(Library().size(), 4) << c.pageType;

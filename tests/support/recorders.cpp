@@ -1,16 +1,10 @@
-// The recorders of the test entry: dialogs are recorded and answered with their default, modal
-// windows are answered by the test or hidden at once. Shared with the benchmarks that drive windows.
+// The modal answers of the test entry: modal windows are answered by the test or hidden at once.
+// Shared with the benchmarks that drive windows.
 #include "support/modal_windows.h"
-#include "support/recording_dialogs.h"
 
 #include <functional>
-#include <memory>
 
 namespace testsupport {
-RecordingDialogs& Dialogs() {
-    static auto recorder = std::make_shared<RecordingDialogs>();
-    return *recorder;
-}
 QStringList& ModalShown() {
     static QStringList shown;
     return shown;
@@ -28,8 +22,5 @@ void InstallModalAnswers() {
         if (ModalAnswer()) ModalAnswer()(f);
         else f.Hide();
     });
-}
-void InstallRecordingDialogs() {
-    platform::SetDialogProvider(std::shared_ptr<platform::DialogProvider>(&Dialogs(), [](auto*) {}));
 }
 } // namespace testsupport

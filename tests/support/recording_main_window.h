@@ -34,6 +34,7 @@ public:
     int16_t thumbSort = 1;
     QString tabKey = QStringLiteral("tab1");
     QHash<int, platform::DrawingSurface*> pageCanvases, coverCanvases;
+    QStringList cleared;              // the canvases whose drawn layer was wiped: "page 1", "cover 2"
 
     void SetMenuVisible(const QString& name, bool v) override { visible[name] = v; }
     bool MenuVisible(const QString& name) const override { return visible.value(name, true); }
@@ -64,6 +65,8 @@ public:
     QString SelectedTabKey() const override { return tabKey; }
     platform::DrawingSurface* PageCanvas(int page) override { return pageCanvases.value(page, nullptr); }
     platform::DrawingSurface* CoverCanvas(int part) override { return coverCanvases.value(part, nullptr); }
+    void ClearPageDrawing(int page) override { cleared << QStringLiteral("page %1").arg(page); }
+    void ClearCoverDrawing(int part) override { cleared << QStringLiteral("cover %1").arg(part); }
     void SetBusy(bool b) override { busy << QStringLiteral("SetBusy(%1)").arg(b ? 1 : 0); }
     void DrawGradient(int page, bool horizontal, int r1, int g1, int b1, int r2, int g2, int b2) override {
         calls << QStringLiteral("DrawGradient(%1,%2,%3,%4,%5,%6,%7,%8)")

@@ -1,9 +1,9 @@
 #include "editor/canvas/album_build.h"
 
 #include "app/colour.h"
-#include "app/control_routines.h"
+#include "app/ui/control_routines.h"
 #include "app/edition.h"
-#include "app/frm_progress.h"
+#include "app/ui/frm_progress.h"
 #include "app/loaded_texts.h"
 #include "app/picture_header.h"
 #include "app/settings_state.h"
@@ -243,7 +243,7 @@ void CreatePageThumbs() {
                                            bTheme ? QStringLiteral("optStyle.ToolTipText2") : QStringLiteral("optStyle.ToolTipText"));
             for (int i : w.optStyle.Indices()) w.optStyle(i).SetToolTipText(tip);
         });
-        if (sPageType == QStringLiteral("KALBUR") || sPageType == QStringLiteral("KALP") || sPageType == QStringLiteral("KALA3P")) {
+        if (CalendarKindOf(sPageType).templates) {
             g.Step([&] { iStartMonth = platform::CInt(platform::Attr(root, "MONTH")); });
             g.Step([&] { iStartYear = platform::CInt(platform::Attr(root, "YEAR")); });
             if (std::distance(root.children().begin(), root.children().end()) == 12) iPages = 12;

@@ -112,10 +112,7 @@ void RaiseTexts(platform::Guard& g, const CanvasSide& a, int part) {
 
 // Month pages of the three calendars hold the fixed texts; a 13-page calendar's page 1 is its title.
 bool HasFixedTexts(int page) {
-    static const QString kCalendars[] = {QStringLiteral("KALBUR"), QStringLiteral("KALP"), QStringLiteral("KALA3P")};
-    bool calendar = false;
-    for (const QString& code : kCalendars) calendar = calendar || sPageType == code;
-    return calendar && (iPages == 12 || (iPages == 13 && page != 1));
+    return CalendarKindOf(sPageType).templates && (iPages == 12 || (iPages == 13 && page != 1));
 }
 
 } // namespace
@@ -154,7 +151,7 @@ void ReOrderPage() {
         for (int i = cells.first; i <= cells.last; ++i)
             if (i > 0 && w.ftxtPage.Exists(i)) g.Step([&] { w.ftxtPage(i).ZOrder(0); });
     }
-    if (g.Cond([] { return sPageType == QStringLiteral("KALBUR"); }))
+    if (g.Cond([] { return CalendarKindOf(sPageType).deskBlock; }))
         g.Step([&] { Need(w.frmMovable).ZOrder(0); });
     RaiseTexts(g, a, p);
     g.Step([&] { Need(w.frmHoles).ZOrder(0); });

@@ -2,7 +2,7 @@
 // the change of the fit and what does not scale by itself is drawn again.
 #include "editor/frm_vendaro.h"
 
-#include "app/control_routines.h"
+#include "app/ui/control_routines.h"
 #include "app/settings_state.h"
 #include "catalogue/album_spec.h"
 #include "document/album_state.h"

@@ -1,7 +1,7 @@
 #include "editor/canvas/canvas_scaling.h"
 
 #include "app/colour.h"
-#include "app/control_routines.h"
+#include "app/ui/control_routines.h"
 #include "app/startup_state.h"
 #include "catalogue/album_spec.h"
 #include "document/album_documents.h"
@@ -235,8 +235,7 @@ void ScaleTexts(const Scaling& s) {
 
 void ScaleCalendarCells(const Scaling& s) {
     if (s.cover) return;
-    if (sPageType != QStringLiteral("KALBUR") && sPageType != QStringLiteral("KALP") && sPageType != QStringLiteral("KALA3P"))
-        return;
+    if (!CalendarKindOf(sPageType).templates) return;
     if (!(iPages == 12 || (iPages == 13 && s.part != 1))) return;
     frmVendaro& w = frmVendaro::Instance();
     platform::Guard g = guardFor(s);
@@ -264,7 +263,7 @@ void ScaleCalendarCells(const Scaling& s) {
             label.SetFont(font);
         });
     }
-    if (sPageType == QStringLiteral("KALBUR") && w.frmMovable && w.shpMovable) {
+    if (CalendarKindOf(sPageType).deskBlock && w.frmMovable && w.shpMovable) {
         g.Step([&] { ScaleControl(*w.frmMovable, s.factor); });
         g.Step([&] { ScaleControl(*w.shpMovable, s.factor); });
         const pugi::xml_node movable = page.child("MOVABLE_TEXT");

@@ -9,7 +9,7 @@
 // UnloadPages, so a part is rebuilt inside its canvas.
 #include "editor/frm_vendaro.h"
 
-#include "app/control_routines.h"
+#include "app/ui/control_routines.h"
 #include "catalogue/album_spec.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"

@@ -1,6 +1,6 @@
 #include "editor/canvas/frame_shapes.h"
 
-#include "app/frm_about.h"
+#include "app/ui/frm_about.h"
 #include "app/small_routines.h"
 #include "app/startup_state.h"
 #include "catalogue/album_spec.h"

@@ -1,6 +1,6 @@
 #include "editor/canvas/frame_slot_move.h"
 
-#include "app/control_routines.h"
+#include "app/ui/control_routines.h"
 #include "app/startup_state.h"
 #include "catalogue/album_spec.h"
 #include "document/album_documents.h"

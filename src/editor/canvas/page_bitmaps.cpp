@@ -1,6 +1,6 @@
 #include "editor/canvas/vendaro_extra.h"
 
-#include "app/frm_about.h"
+#include "app/ui/frm_about.h"
 #include "app/settings_state.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"

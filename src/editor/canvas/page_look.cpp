@@ -2,7 +2,7 @@
 
 #include "app/colour.h"
 #include "app/folders.h"
-#include "app/frm_about.h"
+#include "app/ui/frm_about.h"
 #include "app/main_window_link.h"
 #include "app/settings_state.h"
 #include "app/small_routines.h"
@@ -198,7 +198,7 @@ namespace modGlobal {
 
 QString GetBGPath(int number) {
     if (number % 2 == 0 && !sVersoFolder.isEmpty()) return sDataFolder + sVersoFolder;
-    if ((sPageType == QStringLiteral("KALP") || sPageType == QStringLiteral("KALA3P")) && iPages == 13 && iCurPage == 1 &&
+    if (CalendarKindOf(sPageType).titlePage && iPages == 13 && iCurPage == 1 &&
         !bAllBackgrounds)
         return sDataFolder + cutRight(sBGFolder, sPageType == QStringLiteral("KALP") ? 5 : 7) + QStringLiteral("B4P\\");
     if (coverTabShown() && sCover == QStringLiteral("BP")) {

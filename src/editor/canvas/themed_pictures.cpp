@@ -1,9 +1,9 @@
 #include "editor/canvas/themed_pictures.h"
 
 #include "app/colour.h"
-#include "app/control_routines.h"
+#include "app/ui/control_routines.h"
 #include "app/edition.h"
-#include "app/frm_about.h"
+#include "app/ui/frm_about.h"
 #include "app/settings_state.h"
 #include "app/startup_state.h"
 #include "catalogue/album_spec.h"

@@ -106,7 +106,7 @@ void CreatePage(pugi::xml_node page, bool overview) {
     calendar::BuildFixedTexts(page, n, scale, block, location);
     if (bTheme) theme::BuildThemeExtras(page, n, overview, location);
     // The desk calendar's block lies above everything else of the page.
-    if (block && sPageType == QStringLiteral("KALBUR")) platform::Ignore([&] { w.frmMovable->ZOrder(0); });
+    if (block && CalendarKindOf(sPageType).deskBlock) platform::Ignore([&] { w.frmMovable->ZOrder(0); });
     platform::Step(location, [&] { CreateTxtPage(int16_t(n), overview); });
 }
 

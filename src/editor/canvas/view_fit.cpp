@@ -2,7 +2,7 @@
 
 #include "editor/frm_vendaro.h"
 
-#include "app/control_routines.h"
+#include "app/ui/control_routines.h"
 #include "app/startup_state.h"
 #include "catalogue/album_spec.h"
 #include "editor/canvas/view_state.h"

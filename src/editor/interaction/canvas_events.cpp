@@ -3,7 +3,7 @@
 // frames' hover state, and drops of browser thumbnails and of files from other programs.
 #include "editor/interaction/canvas_events.h"
 
-#include "app/frm_about.h"
+#include "app/ui/frm_about.h"
 #include "app/picture_header.h"
 #include "catalogue/agenda_pages.h"
 #include "catalogue/album_spec.h"
@@ -29,8 +29,7 @@ PopupItems PagePopup(const PagePopupInput& in) {
     if (in.pageType.contains(QStringLiteral("AG")) && !in.agendaEditable) return {};
     if (in.button != 2 || in.theme) return {};
     // The title page of the 13-page calendars keeps its printed layout.
-    const bool calendarTitle = (in.pageType == QStringLiteral("KALP") || in.pageType == QStringLiteral("KALA3P")) &&
-                               in.pages == 13 && in.currentPage == 1;
+    const bool calendarTitle = CalendarKindOf(in.pageType).titlePage && in.pages == 13 && in.currentPage == 1;
     PopupItems items;
     items.show = true;
     items.layoutSeparator = items.createStyle = items.saveStyle = !calendarTitle;

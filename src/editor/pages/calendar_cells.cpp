@@ -1,7 +1,7 @@
 #include "editor/pages/calendar_cells.h"
 
 #include "app/colour.h"
-#include "app/control_routines.h"
+#include "app/ui/control_routines.h"
 #include "app/edition.h"
 #include "app/settings_state.h"
 #include "app/startup_state.h"
@@ -242,7 +242,7 @@ void BuildFixedTexts(pugi::xml_node page, int nr, double scale, bool blockPlaced
     frmVendaro& w = frmVendaro::Instance();
     if (!page || nr < 1 || !w.frmPage.Exists(nr)) return;
     // On the desk calendar the texts belong to the block; a page without one keeps them itself.
-    const bool inBlock = blockPlaced && sPageType == QStringLiteral("KALBUR");
+    const bool inBlock = blockPlaced && CalendarKindOf(sPageType).deskBlock;
     platform::Guard g(location);
     int k = 0;
     for (pugi::xml_node e : page.children(xmlel::FIXED_TEXT)) {

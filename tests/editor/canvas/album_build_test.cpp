@@ -3,7 +3,7 @@
 // whose pages share a number.
 #include "editor/main_window_fixture.h"
 
-#include "app/frm_progress.h"
+#include "app/ui/frm_progress.h"
 #include "app/loaded_texts.h"
 #include "app/ui_texts.h"
 #include "catalogue/album_spec.h"

@@ -2,7 +2,7 @@
 // and the mirrored and stretched copies of the background buffers.
 #include "editor/main_window_fixture.h"
 
-#include "app/frm_about.h"
+#include "app/ui/frm_about.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "editor/canvas/picture_copies.h"

@@ -5,7 +5,7 @@
 #include "support/gif_files.h"
 
 #include "app/colour.h"
-#include "app/frm_about.h"
+#include "app/ui/frm_about.h"
 #include "app/startup_state.h"
 #include "catalogue/album_spec.h"
 #include "document/album_documents.h"

@@ -6,7 +6,7 @@
 #include "support/mouse_drag.h"
 
 #include "app/folders.h"
-#include "app/frm_about.h"
+#include "app/ui/frm_about.h"
 #include "catalogue/album_spec.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"

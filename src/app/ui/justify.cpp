@@ -1,4 +1,4 @@
-#include "app/justify.h"
+#include "app/ui/justify.h"
 
 #include "platform/ui/rich_text_box.h"
 

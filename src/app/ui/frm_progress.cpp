@@ -1,6 +1,7 @@
-#include "app/frm_progress.h"
+#include "app/ui/frm_progress.h"
 
 #include "app/edition.h"
+#include "app/ui/edition_icon.h"
 #include "app/loaded_texts.h"
 #include "platform/errors.h"
 

@@ -1,9 +1,10 @@
-#include "app/frm_settings.h"
+#include "app/ui/frm_settings.h"
 
 #include "app/browse_for_folder.h"
 #include "app/colour.h"
-#include "app/control_routines.h"
+#include "app/ui/control_routines.h"
 #include "app/edition.h"
+#include "app/ui/edition_icon.h"
 #include "app/main_window_link.h"
 #include "app/settings_state.h"
 #include "app/small_routines.h"
@@ -17,7 +18,7 @@
 
 // The open album and the views are plain values of the areas above this one; the dialog only reads
 // them and calls none of their code.
-#include "document/album_spec.h"
+#include "catalogue/album_spec.h"
 #include "document/album_state.h"
 #include "editor/canvas/view_state.h"
 
@@ -46,14 +47,6 @@ void save(const QString& key, const QString& value) {
     const QString app = modGlobal::sBrandName, section = QStringLiteral("Settings");
     if (writer()) writer()(app, section, key, value);
     else platform::SaveSetting(app, section, key, value);
-}
-
-// Wall art ("CV", "DB", "PX", "PT" anywhere in the product code) has its resolution fixed by the
-// catalogue: no resolution tab, and OK leaves it alone.
-bool wallArt() {
-    for (const char* code : {"CV", "DB", "PX", "PT"})
-        if (modGlobal::sPageType.contains(QLatin1String(code), Qt::CaseSensitive)) return true;
-    return false;
 }
 
 // The lists' entries, in their order.
@@ -199,7 +192,7 @@ void frmSettings::Form_Load() {
     g.Step([&] { tabs.Clear(); });
     g.Step([&] { tabs.Add(1, QStringLiteral("tab1"), sAlbumsFolderName); });
     g.Step([&] { tabs.Add(2, QStringLiteral("tab2"), Text("TabStrip1.Tab2")); });
-    if (!wallArt()) {
+    if (!modGlobal::IsWallArt()) {
         g.Step([&] { tabs.Add(3, QStringLiteral("tab3"), Text("TabStrip1.Tab3")); });
         g.Step([&] { fill(*cmbDPI, kResolutions); });
         g.Step([&] { preselect(*cmbDPI, platform::CStr(iDPI)); });
@@ -383,7 +376,7 @@ void frmSettings::cmdOK_Click() {
     if (window) g.Step([&] { window->CreatePicThumbs(window->SelectedPictureFolder()); });
 
     // Resolution, where it can be chosen; an empty choice leaves it.
-    if (!wallArt() && cmbDPI->ListIndex() >= 0) {
+    if (!modGlobal::IsWallArt() && cmbDPI->ListIndex() >= 0) {
         const int16_t dpi = g.Value<int16_t>(0, [&] { return platform::CInt(cmbDPI->Text()); });
         if (dpi != 0 && dpi != iDPI) {
             iDPI = dpi;

@@ -1,11 +1,11 @@
 // The splash window's start-up, the About box and the progress window.
 #include "support/modal_windows.h"
-#include "startup_fixture.h"
+#include "app/startup_fixture.h"
 
-#include "app/frm_progress.h"
+#include "app/ui/frm_progress.h"
 #include "app/loaded_texts.h"
 #include "platform/ui/twips.h"
-#include "renamed_font.h"
+#include "app/renamed_font.h"
 
 #include <QTimer>
 

@@ -1,16 +1,16 @@
 // The settings dialog, driven through its handlers: loading from the current state, tabs and their
 // controls, the click areas, the folder choice, what OK writes (and in which order), the redraw of
 // the shown canvas, the thumbnail layout and Cancel.
-#include "app/frm_settings.h"
+#include "app/ui/frm_settings.h"
 
 #include "app/edition.h"
 #include "app/settings_state.h"
 #include "app/ui_texts.h"
-#include "app_state_reset.h"
+#include "app/app_state_reset.h"
 #include "catalogue/album_spec.h"
 #include "document/album_state.h"
 #include "editor/canvas/view_state.h"
-#include "error_recorder.h"
+#include "app/error_recorder.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/settings.h"

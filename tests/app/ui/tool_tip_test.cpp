@@ -1,6 +1,6 @@
 // The information tips of a window: the members' contract, with and without a tool-tip window, and
 // the tip that shows over a resting pointer.
-#include "app/tool_tip.h"
+#include "app/ui/tool_tip.h"
 
 #include "app/edition.h"
 #include "platform/ui/control_array.h"

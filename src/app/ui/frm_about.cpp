@@ -1,6 +1,7 @@
-#include "app/frm_about.h"
+#include "app/ui/frm_about.h"
 
 #include "app/edition.h"
+#include "app/ui/edition_icon.h"
 #include "app/fonts.h"
 #include "app/loaded_texts.h"
 #include "app/startup_state.h"

@@ -1,4 +1,4 @@
-#include "app/control_routines.h"
+#include "app/ui/control_routines.h"
 
 #include "platform/ui/control.h"
 #include "platform/ui/form.h"

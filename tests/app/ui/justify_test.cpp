@@ -1,6 +1,6 @@
 // Justifying the paragraphs of a rich-text box: only the paragraphs the selection touches, or the
 // caret's paragraph, and laid out to the full width.
-#include "app/justify.h"
+#include "app/ui/justify.h"
 
 #include "platform/ui/form.h"
 #include "platform/ui/rich_text_box.h"

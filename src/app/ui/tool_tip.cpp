@@ -1,4 +1,4 @@
-#include "app/tool_tip.h"
+#include "app/ui/tool_tip.h"
 
 #include "app/edition.h"
 #include "platform/dialogs.h"
