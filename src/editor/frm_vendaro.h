@@ -535,6 +535,9 @@ private:
     void GoToPage(const QString& location, bool atBound, int target);
     void HandOver(platform::PictureBox& canvas, platform::PictureBox& viewport);
     void HandBack(platform::PictureBox& canvas, platform::PictureBox& viewport);
+    void ZoomStep(platform::Guard& g, CanvasSide& side, bool in);
+    // Zoom and ZoomCvr on their side, reporting under the entry point's name.
+    void ZoomSide(CanvasSide& side, float fFactor, const QString& location);
     void NewTextFrame(platform::Guard& g, View view);
     void ToggleGrid(platform::Guard& g, View view);
     void SetButtonPictures(platform::ImageList* frmAbout::*list);

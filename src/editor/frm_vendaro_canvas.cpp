@@ -44,32 +44,26 @@ frmVendaro::frmVendaro()
 // --- fitting and zoom ----------------------------------------------------------------------------
 
 
-void frmVendaro::Zoom(float fFactor) {
-    platform::Guard g(QStringLiteral("frmVendaro:Zoom"));
-    g.Step([&] { Busy(); });
-    fZoom = float(fZoom * fFactor);
-    g.Step([&] {
-        platform::PictureBox& canvas = frmPage(iCurPage);
-        canvas.Move(canvas.Left(), canvas.Top(), std::round(canvas.Width() * fFactor), std::round(canvas.Height() * fFactor));
-    });
-    g.Step([&] { canvasscaling::SetZoomScrollBars(*HScroll1, *VScroll1, frmPage(iCurPage), *frmZoomWindow); });
-    g.Step([&] { UnloadPage(int16_t(iCurPage)); });
-    g.Step([&] { modVendaroExtra::CreatePage(PageElement(iCurPage), false); });
-    if (bSnap2Grid) g.Step([] { modVendaroExtra::DrawGrid(int16_t(iGridSize)); });
-    g.Step([&] { NotBusy(); });
-}
+void frmVendaro::Zoom(float fFactor) { ZoomSide(pageSide, fFactor, QStringLiteral("frmVendaro:Zoom")); }
+void frmVendaro::ZoomCvr(float fFactor) { ZoomSide(coverSide, fFactor, QStringLiteral("frmVendaro:ZoomCvr")); }
 
-void frmVendaro::ZoomCvr(float fFactor) {
-    platform::Guard g(QStringLiteral("frmVendaro:ZoomCvr"));
+void frmVendaro::ZoomSide(CanvasSide& side, float fFactor, const QString& location) {
+    platform::Guard g(location);
     g.Step([&] { Busy(); });
-    fZoomCvr = float(fZoomCvr * fFactor);
+    side.zoom = float(side.zoom * fFactor);
     g.Step([&] {
-        platform::PictureBox& canvas = frmCvr(iCurCover);
+        platform::PictureBox& canvas = side.canvas(side.shown);
         canvas.Move(canvas.Left(), canvas.Top(), std::round(canvas.Width() * fFactor), std::round(canvas.Height() * fFactor));
     });
-    g.Step([&] { canvasscaling::SetZoomScrollBars(*HScroll1, *VScroll1, frmCvr(iCurCover), *frmZoomWindowCvr); });
-    g.Step([&] { CreateCover(iCurCover); });
-    if (bSnap2Grid) g.Step([] { modVendaroExtra::DrawGridCvr(int16_t(iGridSize)); });
+    g.Step([&] { canvasscaling::SetZoomScrollBars(*HScroll1, *VScroll1, side.canvas(side.shown), *side.zoomWindow); });
+    // A cover part is rebuilt whole; a page loses its frames first and keeps its canvas.
+    if (side.cover) {
+        g.Step([&] { CreateCover(iCurCover); });
+    } else {
+        g.Step([&] { UnloadPage(int16_t(iCurPage)); });
+        g.Step([&] { modVendaroExtra::CreatePage(PageElement(iCurPage), false); });
+    }
+    if (bSnap2Grid) g.Step([&] { side.cover ? modVendaroExtra::DrawGridCvr(int16_t(iGridSize)) : modVendaroExtra::DrawGrid(int16_t(iGridSize)); });
     g.Step([&] { NotBusy(); });
 }
 

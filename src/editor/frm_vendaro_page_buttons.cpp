@@ -97,30 +97,22 @@ void frmVendaro::cmdPage_Click(int16_t Index) {
         else if (Index == 5) g.Step([&] { NextPage(); });
         else g.Step([&] { LastPage(); });
         break;
-    case 7:
-        if (view == View::Page && fZoom < 2.25f) {
-            CommitSelection(g);
-            if (fZoom == 1.0f) HandOver(frmPage(iCurPage), *frmZoomWindow);
-            g.Step([&] { Zoom(1.5f); });
-        } else if (view == View::CoverPart && fZoomCvr < 2.25f) {
-            CommitSelection(g);
-            if (fZoomCvr == 1.0f) HandOver(frmCvr(iCurCover), *frmZoomWindowCvr);
-            g.Step([&] { ZoomCvr(1.5f); });
-        }
-        break;
-    case 8:
-        if (view == View::Page && fZoom > 1.0f) {
-            CommitSelection(g);
-            if (fZoom == 1.5f) HandBack(frmPage(iCurPage), *frmZoomWindow);
-            g.Step([&] { Zoom(float(2.0 / 3.0)); });
-        } else if (view == View::CoverPart && fZoomCvr > 1.0f) {
-            CommitSelection(g);
-            if (fZoomCvr == 1.5f) HandBack(frmCvr(iCurCover), *frmZoomWindowCvr);
-            g.Step([&] { ZoomCvr(float(2.0 / 3.0)); });
-        }
+    case 7: case 8:
+        if (view == View::Page || view == View::CoverPart) ZoomStep(g, SideOf(view == View::CoverPart), Index == 7);
         break;
     default: break;
     }
+}
+
+// One zoom step in (x1.5, up to 2.25) or out; the canvas enters its viewport on the first step in and
+// leaves it on the last step out.
+void frmVendaro::ZoomStep(platform::Guard& g, CanvasSide& side, bool in) {
+    if (!(in ? side.zoom < 2.25f : side.zoom > 1.0f)) return;
+    CommitSelection(g);
+    if (in && side.zoom == 1.0f) HandOver(side.canvas(side.shown), *side.zoomWindow);
+    if (!in && side.zoom == 1.5f) HandBack(side.canvas(side.shown), *side.zoomWindow);
+    const float factor = in ? 1.5f : float(2.0 / 3.0);
+    g.Step([&] { side.cover ? ZoomCvr(factor) : Zoom(factor); });
 }
 
 void frmVendaro::NewTextFrame(platform::Guard& g, View view) {
