@@ -69,6 +69,15 @@ void UnloadClipart(const CanvasSide& s, int part, const QString& location) {
     g.Step([&] { UnloadInRange(s.gif, SlotRangeOf(part, iMaxPic)); });
 }
 
+// The frames of one part, alike on pages and cover parts: pictures, clip-art, texts. The texts
+// report as their own unload of the side.
+void UnloadPartFrames(const CanvasSide& s, int part, platform::Guard& g, ControlArray<platform::Image>* kept) {
+    const SlotRange pictures = SlotRangeOf(part, iMaxPic);
+    UnloadPictureFrames(s, pictures, g, kept);
+    g.Step([&] { UnloadInRange(s.gif, pictures); });
+    UnloadTexts(s, part, s.cover ? QStringLiteral("frmVendaro:UnloadTxtCover") : QStringLiteral("frmVendaro:UnloadTxtPage"));
+}
+
 void ClearCanvas(ControlArray<platform::PictureBox>& canvas, int part, platform::Guard& g) {
     if (part < 1) return; // the template canvas is no part's
     g.Step([&] {
@@ -167,7 +176,6 @@ void frmVendaro::UnloadPage(int16_t iPg) {
     if (iPg < 1) return;
     ClearCanvas(frmPage, iPg, g);
 
-    const SlotRange pictures = SlotRangeOf(iPg, iMaxPic);
     // The adjustment icons are not divided by page: they go with the page that holds them, so that
     // flattening another page into its bitmap leaves the edited page its icons.
     if (bTheme)
@@ -175,9 +183,7 @@ void frmVendaro::UnloadPage(int16_t iPg) {
             if (imgInterface.Exists(1) && frmPage.Exists(iPg) && imgInterface(1).Parent() == &frmPage(iPg))
                 UnloadInRange(imgInterface, kEverySlot);
         });
-    UnloadPictureFrames(pageSide, pictures, g, &img_ori);
-    g.Step([&] { UnloadInRange(gifClipart, pictures); });
-    UnloadTxtPage(iPg);
+    UnloadPartFrames(pageSide, iPg, g, &img_ori);
     g.Step([&] { UnloadInRange(ftxtPage, SlotRangeOf(iPg, kMaxFixedTxt)); });
     g.Step([&] { UnloadInRange(fpicPage, SlotRangeOf(iPg, kMaxFixedPic)); });
 }
@@ -199,10 +205,7 @@ void frmVendaro::UnloadCover(int iCvr) {
     g.Step([&] { frmHoles->SetContainer(picPages); });
     if (iCvr < 1) return;
     ClearCanvas(frmCvr, iCvr, g);
-    const SlotRange pictures = SlotRangeOf(iCvr, iMaxPic);
-    UnloadPictureFrames(coverSide, pictures, g, nullptr);
-    g.Step([&] { UnloadInRange(gifClipartCvr, pictures); });
-    UnloadTxtCover(int16_t(iCvr));
+    UnloadPartFrames(coverSide, iCvr, g, nullptr);
 }
 
 void frmVendaro::UnloadPic(int iIndex) { UnloadFrameButPicture(pageSide, iIndex); }
