@@ -20,6 +20,8 @@ public:
     virtual void PageChanged(platform::Guard& g, int page) = 0;
     // Another album document is in memory (loaded or newly created); its first page becomes the current one.
     virtual void DocumentReplaced(platform::Guard& g) = 0;
+    // The album is closed: its documents are empty and its pages and layouts are to leave the views.
+    virtual void DocumentClosed(platform::Guard& g) = 0;
 };
 
 namespace detail {
@@ -45,6 +47,9 @@ inline void AnnouncePageChanged(platform::Guard& g, int page) {
 }
 inline void AnnounceDocumentReplaced(platform::Guard& g) {
     detail::Announce([&](DocumentObserver& o) { o.DocumentReplaced(g); });
+}
+inline void AnnounceDocumentClosed(platform::Guard& g) {
+    detail::Announce([&](DocumentObserver& o) { o.DocumentClosed(g); });
 }
 
 } // namespace modGlobal

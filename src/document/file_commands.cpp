@@ -10,6 +10,7 @@
 #include "document/album_state.h"
 #include "document/busy.h"
 #include "document/catalogue_hooks.h"
+#include "document/document_changes.h"
 #include "document/empty_pages.h"
 #include "document/save_album.h"
 #include "document/undo_stack.h"
@@ -78,10 +79,7 @@ void CloseAlbum() {
         domCover.Clear();
         domAlbum.Clear();
     });
-    if (w) {
-        g.Step([&] { w->UnloadPages(); });
-        g.Step([&] { w->UnloadStyles(); });
-    }
+    AnnounceDocumentClosed(g);
     if (menus) g.Step([&] { menus->SetCaption(sBrandName); });
     iCurPage = 0;
     iPages = 0;

@@ -522,6 +522,7 @@ public:
     // --- what the window does when the document store announces a change ---
     void PageChanged(platform::Guard& g, int page) override;
     void DocumentReplaced(platform::Guard& g) override;
+    void DocumentClosed(platform::Guard& g) override;
 
 protected:
     void CreateControls() override;

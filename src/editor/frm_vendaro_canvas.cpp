@@ -180,6 +180,12 @@ void frmVendaro::DocumentReplaced(platform::Guard& g) {
     g.Step([&] { RefreshThumbnails(); });
 }
 
+// The album closed: its pages and the layout chooser leave.
+void frmVendaro::DocumentClosed(platform::Guard& g) {
+    g.Step([&] { UnloadPages(); });
+    g.Step([&] { UnloadStyles(); });
+}
+
 void frmVendaro::SetPageTabCaption(const QString& caption) {
     if (TabStrip1->Tabs().Count() >= 2) TabStrip1->Tabs()(2).SetCaption(caption);
 }
