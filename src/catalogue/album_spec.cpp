@@ -153,25 +153,26 @@ struct CardRule {
     const char* format;
     const char* folder;
     int16_t pages;
+    int16_t copied; // the pages one design is copied as onto the other cards
     const char* orientation = nullptr;
     const char* orientedFormat = nullptr;
     const char* orientedFolder = nullptr;
 };
 
 const CardRule kCards[] = {
-    {"CRD1", CardFold::RectoVerso, "CRD1", "CRD1", 40, "V", "CRD1_", "CRD1_"},
-    {"CRD2", CardFold::RectoVerso, "CRD2", "CRD2", 40},
-    {"CRD3", CardFold::RectoVerso, "CRD3", "CRD3", 40, "H", "CRD3_", "CRD3_"},
-    {"CRD4", CardFold::FourPanels, "CRD4", "CRD4", 80},
-    {"CRD5", CardFold::FourPanels, "CRD5", "CRD5", 80},
-    {"CRD6", CardFold::FourPanels, "CRD6", "CRD6", 80},
-    {"CRD7", CardFold::OutsideInside, "CRD7", "CRD7", 40},
-    {"CRD8", CardFold::OutsideInside, "CRD8", "CRD8", 40},
-    {"CRD9", CardFold::OutsideInside, "CRD9", "CRD9", 40},
-    {"CRD10", CardFold::A3Sheet, "A3", "CRD10", 2},
-    {"CRD11", CardFold::OutsideInside, "CRD11", "CRD11", 40},
-    {"CRD12", CardFold::RectoVerso, "CRD12", "CRD12", 40},
-    {"CRD13", CardFold::RectoVerso, "CRD13_", "CRD13_", 40, "H", "CRD13", "CRD13"},
+    {"CRD1", CardFold::RectoVerso, "CRD1", "CRD1", 40, 2, "V", "CRD1_", "CRD1_"},
+    {"CRD2", CardFold::RectoVerso, "CRD2", "CRD2", 40, 2},
+    {"CRD3", CardFold::RectoVerso, "CRD3", "CRD3", 40, 2, "H", "CRD3_", "CRD3_"},
+    {"CRD4", CardFold::FourPanels, "CRD4", "CRD4", 80, 4},
+    {"CRD5", CardFold::FourPanels, "CRD5", "CRD5", 80, 4},
+    {"CRD6", CardFold::FourPanels, "CRD6", "CRD6", 80, 4},
+    {"CRD7", CardFold::OutsideInside, "CRD7", "CRD7", 40, 4},
+    {"CRD8", CardFold::OutsideInside, "CRD8", "CRD8", 40, 4},
+    {"CRD9", CardFold::OutsideInside, "CRD9", "CRD9", 40, 4},
+    {"CRD10", CardFold::A3Sheet, "A3", "CRD10", 2, 2},
+    {"CRD11", CardFold::OutsideInside, "CRD11", "CRD11", 40, 2},
+    {"CRD12", CardFold::RectoVerso, "CRD12", "CRD12", 40, 2},
+    {"CRD13", CardFold::RectoVerso, "CRD13_", "CRD13_", 40, 2, "H", "CRD13", "CRD13"},
 };
 
 const CardRule* FindCard(const QString& pageType) {
@@ -287,6 +288,9 @@ const CalendarRule kCalendars[] = {
     {"KALP",   {true,     true,     false,    false}},
     {"KALA3P", {true,     true,     false,    false}},
 };
+
+// Calendars, posters, place mats and agendas, by a text their codes contain.
+const char* const kAlwaysFilledParts[] = {"KAL", "POSTER", "PLACE", "AG"};
 
 bool Takes(const AlbumSpec& a, const ProductRule& r) {
     const QString text = QLatin1String(r.text);
@@ -426,6 +430,9 @@ AlbumSpecDerivation DeriveAlbumSpec(const AlbumSpec& from) {
     a.bCalendarTemplates = calendar.templates;
     a.bCalendarTitlePage = calendar.titlePage;
     a.bMonthVersos = calendar.monthVersos;
+    a.bCard = FindCard(a.sPageType) != nullptr;
+    a.iCardCopyPages = CardCopyPagesOf(a.sPageType);
+    a.bPagesAlwaysFilled = PagesAlwaysFilledOf(a.sPageType);
 
     // The second stage reads the format and the one-sided flag set above.
     g.Step([&] { DerivePageDimensions(a); });
@@ -449,10 +456,21 @@ CardFold CardFoldOf(const QString& pageType) {
     return c ? c->fold : CardFold::None;
 }
 
+int16_t CardCopyPagesOf(const QString& pageType) {
+    const CardRule* c = FindCard(pageType);
+    return c ? c->copied : int16_t(0);
+}
+
 CalendarKind CalendarKindOf(const QString& pageType) {
     for (const CalendarRule& c : kCalendars)
         if (pageType == QLatin1String(c.code)) return c.kind;
     return {};
+}
+
+bool PagesAlwaysFilledOf(const QString& pageType) {
+    for (const char* part : kAlwaysFilledParts)
+        if (pageType.contains(QLatin1String(part))) return true;
+    return false;
 }
 
 bool IsWallArt() { return FindWallArtMaterial(sPageType) != nullptr; }

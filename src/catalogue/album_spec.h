@@ -31,6 +31,9 @@ AlbumSpecDerivation DeriveAlbumSpec(const AlbumSpec& from);
 enum class CardFold { None, FourPanels, RectoVerso, OutsideInside, A3Sheet };
 // The card column of a product code; None for every product that is no card.
 CardFold CardFoldOf(const QString& pageType);
+// The card column of the pages a card's one design is copied as onto the other cards (two, or the
+// four of a whole card); 0 for every product that is no card.
+int16_t CardCopyPagesOf(const QString& pageType);
 
 // The calendar columns of a product code; all false for every product that is no calendar.
 struct CalendarKind {
@@ -40,6 +43,10 @@ struct CalendarKind {
     bool monthVersos = false; // every month has a printed verso
 };
 CalendarKind CalendarKindOf(const QString& pageType);
+
+// Calendars, posters, place mats and agendas: a code that contains one of their texts has no page
+// that counts as empty.
+bool PagesAlwaysFilledOf(const QString& pageType);
 
 // Wall art: the open album's product code names a wall-art material (wall_art.h).
 bool IsWallArt();

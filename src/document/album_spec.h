@@ -62,6 +62,9 @@ struct AlbumSpec {
     bool bCalendarTemplates = false; // a calendar whose layout library holds its template
     bool bCalendarTitlePage = false; // a wall calendar whose 13th page is a title page
     bool bMonthVersos = false;       // a calendar with a printed verso to every month
+    bool bCard = false;              // a product of the cards table
+    int16_t iCardCopyPages = 0;      // the pages a card's design is copied as onto the others; 0: no card
+    bool bPagesAlwaysFilled = false; // calendars, posters, place mats, agendas: no page counts as empty
 
     bool operator==(const AlbumSpec&) const = default;
 };
@@ -112,5 +115,8 @@ inline bool& bFourPanelCard = currentAlbumSpec.bFourPanelCard;
 inline bool& bCalendarTemplates = currentAlbumSpec.bCalendarTemplates;
 inline bool& bCalendarTitlePage = currentAlbumSpec.bCalendarTitlePage;
 inline bool& bMonthVersos = currentAlbumSpec.bMonthVersos;
+inline bool& bCard = currentAlbumSpec.bCard;
+inline int16_t& iCardCopyPages = currentAlbumSpec.iCardCopyPages;
+inline bool& bPagesAlwaysFilled = currentAlbumSpec.bPagesAlwaysFilled;
 
 } // namespace modGlobal

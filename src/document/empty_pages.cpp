@@ -18,9 +18,6 @@ namespace modGlobal {
 
 namespace {
 
-// Products whose pages always count as filled.
-constexpr std::array<const char*, 4> kNeverEmpty{"KAL", "POSTER", "PLACE", "AG"};
-
 // The questions: the [modGlobal] keys of the lines of the text (a count stands between the two
 // halves of the first line, where there is one) and of the title.
 struct Question {
@@ -48,13 +45,6 @@ bool Ask(const Question& q, int n) {
     return platform::MsgBox(prompt, platform::vbYesNo, Text(q.title)) != platform::vbNo;
 }
 
-template <size_t N>
-bool ContainsAny(const QString& s, const std::array<const char*, N>& parts) {
-    for (const char* p : parts)
-        if (s.contains(QLatin1String(p))) return true;
-    return false;
-}
-
 // The pages of a unit, from `first` on, are all empty; the test stops at the first filled page.
 bool UnitEmpty(pugi::xml_node first, int size) {
     pugi::xml_node page = first;
@@ -74,7 +64,7 @@ void CopyPageToAll(int page) {
 bool CheckEmptyPage(const pugi::xml_node& oPage) {
     platform::Guard g(QStringLiteral("modGlobal:CheckEmptyPage"));
     if (!oPage) return false;
-    if (ContainsAny(sPageType, kNeverEmpty)) return false;
+    if (bPagesAlwaysFilled) return false;
     for (const pugi::xml_node& child : oPage.children()) {
         // A picture kind with a file fills a page, and so does a TEXT with any content at all (its
         // markup counts, so a lone line break or blanks fill it).
@@ -147,13 +137,12 @@ bool CheckEmptySheets() {
         }
     }
 
-    if (sPageType.contains(QLatin1String("CRD"))) {
+    if (bCard) {
         if (n == 19) {
             const int p = iLastFilledPage;
             if (p % 2 == 1) { CopyPageToAll(p); CopyPageToAll(p + 1); }
             else { CopyPageToAll(p - 1); CopyPageToAll(p); }
-            const QString last = sPageType.right(1);
-            if (!last.isEmpty() && last[0].isDigit() && last[0] > u'3') {
+            if (iCardCopyPages == 4) {
                 switch (p % 4) {
                 case 0: CopyPageToAll(p - 1); CopyPageToAll(p); break;
                 case 1: CopyPageToAll(p + 2); CopyPageToAll(p + 3); break;
@@ -173,7 +162,7 @@ bool CheckEmptySheets() {
             return false;
         }
     }
-    if (!sPageType.contains(QLatin1String("CRD")) && !sCover.contains(QLatin1String("CRD")) && n > 0 &&
+    if (!bCard && !sCover.contains(QLatin1String("CRD")) && n > 0 &&
         !Ask(kSheetsQuestion, n))
         return false;
 

@@ -208,4 +208,61 @@ INSTANTIATE_TEST_SUITE_P(
         ProductColumnsCase{"20A4",   F::None,          {}},
         ProductColumnsCase{"",       F::None,          {}}));
 
+// ----- the card copy column and the always-filled products -----
+
+struct FillCopyCase {
+    const char* code;
+    int16_t copyPages; // 0: no card
+    bool alwaysFilled;
+};
+
+class FillCopyColumnsTest : public ::testing::TestWithParam<FillCopyCase> {};
+
+TEST_P(FillCopyColumnsTest, TheCodeHasItsCopyAndFillColumnsAndTheSpecificationTheirFacts) {
+    const FillCopyCase& c = GetParam();
+    const QString code = QString::fromUtf8(c.code);
+    EXPECT_EQ(CardCopyPagesOf(code), c.copyPages);
+    EXPECT_EQ(PagesAlwaysFilledOf(code), c.alwaysFilled);
+
+    const AlbumSpec spec = DeriveAlbumSpec(Choices(c.code, "")).spec;
+    EXPECT_EQ(spec.bCard, c.copyPages != 0);
+    EXPECT_EQ(spec.iCardCopyPages, c.copyPages);
+    EXPECT_EQ(spec.bPagesAlwaysFilled, c.alwaysFilled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, FillCopyColumnsTest,
+    ::testing::Values(
+        //           code       copyPages alwaysFilled
+        FillCopyCase{"CRD1",    2,        false},
+        FillCopyCase{"CRD2",    2,        false},
+        FillCopyCase{"CRD3",    2,        false},
+        FillCopyCase{"CRD4",    4,        false},
+        FillCopyCase{"CRD5",    4,        false},
+        FillCopyCase{"CRD6",    4,        false},
+        FillCopyCase{"CRD7",    4,        false},
+        FillCopyCase{"CRD8",    4,        false},
+        FillCopyCase{"CRD9",    4,        false},
+        FillCopyCase{"CRD10",   2,        false},
+        FillCopyCase{"CRD11",   2,        false},
+        FillCopyCase{"CRD12",   2,        false},
+        FillCopyCase{"CRD13",   2,        false},
+        FillCopyCase{"KAL",     0,        true},
+        FillCopyCase{"KALBUR",  0,        true},
+        FillCopyCase{"KALP",    0,        true},
+        FillCopyCase{"KALA3P",  0,        true},
+        FillCopyCase{"POSTER",  0,        true},
+        FillCopyCase{"POSTERP", 0,        true},
+        FillCopyCase{"PLACE",   0,        true},
+        FillCopyCase{"AGA5",    0,        true},
+        FillCopyCase{"AGA6",    0,        true},
+        FillCopyCase{"AGA4_",   0,        true},
+        FillCopyCase{"AGA5_",   0,        true},
+        // The copy column by the whole code; the fill by a text the code contains.
+        FillCopyCase{"CRD4X",   0,        false},
+        FillCopyCase{"13KALA4", 0,        true},
+        FillCopyCase{"20A4",    0,        false},
+        FillCopyCase{"PT60X40", 0,        false},
+        FillCopyCase{"",        0,        false}));
+
 } // namespace

@@ -58,9 +58,21 @@ protected:
         Dialogs().Reset();
     }
 
-    void Open(const QString& pageType, const QString& cover, int pages, const QSet<int>& empty) {
+    // The product code and cover with the facts the catalogue derives from them.
+    static void SetProduct(const QString& pageType, const QString& cover = QStringLiteral("HC")) {
+        AlbumSpec choices = currentAlbumSpec;
+        choices.sPageType = pageType;
+        choices.sCover = cover;
+        const AlbumSpec derived = DeriveAlbumSpec(choices).spec;
         sPageType = pageType;
         sCover = cover;
+        bCard = derived.bCard;
+        iCardCopyPages = derived.iCardCopyPages;
+        bPagesAlwaysFilled = derived.bPagesAlwaysFilled;
+    }
+
+    void Open(const QString& pageType, const QString& cover, int pages, const QSet<int>& empty) {
+        SetProduct(pageType, cover);
         QString xml = QStringLiteral("<ALBUM PAGETYPE=\"%1\" COVER=\"%2\">").arg(pageType, cover);
         for (int i = 1; i <= pages; ++i)
             xml += QStringLiteral("<PAGE NR=\"%1\">%2</PAGE>").arg(i).arg(QLatin1String(empty.contains(i) ? kEmpty : kFilled));
@@ -121,7 +133,7 @@ TEST_F(EmptyPagesTest, APageIsFilledByAPictureWithAFileOrATextWithContent) {
          "<FOREGROUND FILE=\"fg.gif\"/>", true},
         {"<FIXED_TEXT>Title</FIXED_TEXT><PICTURE FILE=\"\"/><CLIPART FILE=\"x.gif\"/>", false},
     };
-    sPageType = QStringLiteral("12A4");
+    SetProduct(QStringLiteral("12A4"));
     for (const PageCase& c : cases) {
         platform::XmlDocument doc;
         ASSERT_TRUE(doc.LoadXML(QStringLiteral("<PAGE NR=\"7\">%1</PAGE>").arg(QLatin1String(c.children))));
@@ -141,7 +153,7 @@ TEST_F(EmptyPagesTest, CalendarsPostersPlaceMatsAndAgendasAreNeverEmpty) {
     platform::XmlDocument doc;
     ASSERT_TRUE(doc.LoadXML(QStringLiteral("<PAGE NR=\"1\"/>")));
     for (const char* type : {"13KALA4", "POSTERA2", "PLACEA3", "AGA5", "12A4"}) {
-        sPageType = QString::fromLatin1(type);
+        SetProduct(QString::fromLatin1(type));
         EXPECT_EQ(CheckEmptyPage(doc.documentElement()), sPageType == QLatin1String("12A4")) << type;
     }
 }

@@ -50,6 +50,14 @@ bool coverTabShown() {
 
 QString cutRight(const QString& s, int n) { return s.left(std::max<qsizetype>(0, s.size() - n)); }
 
+// The folder that holds a product's background folder ("Backgrounds\KALP\" gives "Backgrounds\").
+QString ParentFolder(const QString& folder) {
+    const qsizetype cut = folder.lastIndexOf(u'\\', folder.endsWith(u'\\') ? -2 : -1);
+    return cut < 0 ? QString() : folder.left(cut + 1);
+}
+
+bool IsCard() { return CardFoldOf(sPageType) != CardFold::None; }
+
 QString albumFolder() { return sAlbumsRoot + sAlbumName + u'\\'; }
 
 // The file `name` inside `folder` when it exists there; "" when not, or when the name would leave it.
@@ -200,7 +208,7 @@ QString GetBGPath(int number) {
     if (number % 2 == 0 && !sVersoFolder.isEmpty()) return sDataFolder + sVersoFolder;
     if (CalendarKindOf(sPageType).titlePage && iPages == 13 && iCurPage == 1 &&
         !bAllBackgrounds)
-        return sDataFolder + cutRight(sBGFolder, sPageType == QStringLiteral("KALP") ? 5 : 7) + QStringLiteral("B4P\\");
+        return sDataFolder + ParentFolder(sBGFolder) + QStringLiteral("B4P\\");
     if (coverTabShown() && sCover == QStringLiteral("BP")) {
         if (sFormat == QStringLiteral("A3") || sFormat == QStringLiteral("A4") || sFormat == QStringLiteral("A5"))
             return sDataFolder + cutRight(sBGFolder, 4) + QStringLiteral("B4_2\\");
@@ -227,13 +235,13 @@ PageLookKind LookKindOf(const pugi::xml_node& e) {
 bool IsOwnBackground(const QString& name) { return IsDigit(cutRight(name, 4)); }
 
 bool MirrorPageBackground(int nr, const QString& name) {
-    return nr % 2 == 0 && !bRectoOnly && sPageType != QStringLiteral("11A7") && !sPageType.contains(QStringLiteral("CRD")) &&
+    return nr % 2 == 0 && !bRectoOnly && sPageType != QStringLiteral("11A7") && !IsCard() &&
            sVersoFolder.isEmpty() && !IsOwnBackground(name) && !sFormat.contains(QStringLiteral("_2")) &&
            !name.endsWith(QStringLiteral(".gif"));
 }
 
 bool MirrorAlbumDefaultEdit(int nr, const QString& rootBackground) {
-    return nr % 2 == 0 && !bRectoOnly && sPageType != QStringLiteral("11A7") && !sPageType.contains(QStringLiteral("CRD")) &&
+    return nr % 2 == 0 && !bRectoOnly && sPageType != QStringLiteral("11A7") && !IsCard() &&
            sVersoFolder.isEmpty() && !IsOwnBackground(rootBackground);
 }
 

@@ -168,7 +168,7 @@ QString ThumbnailForegroundName(const QString& name) {
 }
 
 bool MirrorForeground(int nr) {
-    return nr % 2 == 0 && !sPageType.contains(QStringLiteral("CRD")) && sVersoFolder.isEmpty() && !bRectoOnly;
+    return nr % 2 == 0 && CardFoldOf(sPageType) == CardFold::None && sVersoFolder.isEmpty() && !bRectoOnly;
 }
 
 int32_t TwipsToUnits(double twips) {

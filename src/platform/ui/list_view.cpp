@@ -1,6 +1,7 @@
 #include "platform/ui/list_view.h"
 
 #include "platform/errors.h"
+#include "platform/ui/keyed_items.h"
 #include "platform/ui/twips.h"
 
 #include <QHeaderView>
@@ -17,7 +18,6 @@ constexpr int kItemRole = Qt::UserRole + 7;
 constexpr int kForeColorRole = Qt::UserRole + 8; // the platform colour value as set
 
 [[noreturn]] void outOfBounds() { Raise(errIndexOutOfBounds, QStringLiteral("Index out of bounds")); }
-[[noreturn]] void notFound() { Raise(errElementNotFound, QStringLiteral("Element not found")); }
 [[noreturn]] void invalidValue() { Raise(errInvalidPropertyValue, QStringLiteral("Invalid property value")); }
 } // namespace
 
@@ -45,26 +45,18 @@ ColumnHeader& ColumnHeaderCollection::Add(const QString& text, double widthTwips
 
 ColumnHeader& ColumnHeaderCollection::Add(int index, const QString& key, const QString& text, double widthTwips) {
     if (index != Count() + 1) outOfBounds();
-    if (!key.isEmpty()) {
-        for (const auto& c : m_columns) {
-            if (c->m_key == key) Raise(errKeyNotUnique, QStringLiteral("Key is not unique in collection"));
-        }
-    }
+    keyed::RequireFreeKey(m_columns, key);
     ColumnHeader& column = Add(text, widthTwips);
     column.m_key = key;
     return column;
 }
 
 ColumnHeader& ColumnHeaderCollection::Item(const QString& key) const {
-    for (const auto& c : m_columns) {
-        if (!key.isEmpty() && c->m_key == key) return *c;
-    }
-    notFound();
+    return keyed::ByKey(m_columns, key);
 }
 
 ColumnHeader& ColumnHeaderCollection::Item(int index) const {
-    if (index < 1 || index > Count()) outOfBounds();
-    return *m_columns[index - 1];
+    return keyed::At(m_columns, index);
 }
 
 void ColumnHeaderCollection::Clear() {
@@ -166,11 +158,7 @@ int ListItemCollection::indexOf(const ListItem* item) const {
 }
 
 ListItem& ListItemCollection::Add(const QString& text, const QString& key) {
-    if (!key.isEmpty()) {
-        for (const auto& it : m_items) {
-            if (it->m_key == key) Raise(errKeyNotUnique, QStringLiteral("Key is not unique in collection"));
-        }
-    }
+    keyed::RequireFreeKey(m_items, key);
     QTreeWidget* t = m_view->tree();
     auto* treeItem = new QTreeWidgetItem;
     treeItem->setText(0, text);
@@ -184,15 +172,11 @@ ListItem& ListItemCollection::Add(const QString& text, const QString& key) {
 }
 
 ListItem& ListItemCollection::Item(int index) const {
-    if (index < 1 || index > Count()) outOfBounds();
-    return *m_items[index - 1];
+    return keyed::At(m_items, index);
 }
 
 ListItem& ListItemCollection::Item(const QString& key) const {
-    for (const auto& it : m_items) {
-        if (!key.isEmpty() && it->m_key == key) return *it;
-    }
-    notFound();
+    return keyed::ByKey(m_items, key);
 }
 
 void ListItemCollection::Remove(int index) {

@@ -18,6 +18,17 @@ namespace {
 
 // One ItemData number per item, beside its text.
 constexpr int kItemDataRole = Qt::UserRole + 1;
+
+// A list's items with their data, in place of the items it had; both list controls copy alike.
+template <class List>
+void CopyItems(List& to, const List& from) {
+    to.Clear();
+    for (int i = 0; i < from.ListCount(); ++i) {
+        to.AddItem(from.List(i));
+        to.SetItemData(i, from.ItemData(i));
+    }
+}
+
 } // namespace
 
 int SortedInsertPosition(const QStringList& items, const QString& text) {
@@ -222,11 +233,7 @@ void ComboBox::CopyPropertiesFrom(const Control& other) {
     const auto& o = static_cast<const ComboBox&>(other);
     SetStyle(o.m_style);
     m_sorted = o.m_sorted;
-    Clear();
-    for (int i = 0; i < o.ListCount(); ++i) {
-        AddItem(o.List(i));
-        SetItemData(i, o.ItemData(i));
-    }
+    CopyItems(*this, o);
     if (combo()->isEditable()) syncWidget(o.Text());
 }
 
@@ -390,11 +397,7 @@ void ListBox::CopyPropertiesFrom(const Control& other) {
     const auto& o = static_cast<const ListBox&>(other);
     SetMultiSelect(o.m_multiSelect);
     m_sorted = o.m_sorted;
-    Clear();
-    for (int i = 0; i < o.ListCount(); ++i) {
-        AddItem(o.List(i));
-        SetItemData(i, o.ItemData(i));
-    }
+    CopyItems(*this, o);
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/ui/tab_strip.h"
 
 #include "platform/errors.h"
+#include "platform/ui/keyed_items.h"
 
 #include <QFrame>
 #include <QTabBar>
@@ -12,8 +13,6 @@ namespace platform {
 
 namespace {
 [[noreturn]] void outOfBounds() { Raise(errIndexOutOfBounds, QStringLiteral("Index out of bounds")); }
-[[noreturn]] void notFound() { Raise(errElementNotFound, QStringLiteral("Element not found")); }
-[[noreturn]] void keyNotUnique() { Raise(errKeyNotUnique, QStringLiteral("Key is not unique in collection")); }
 
 // The tab row over a framed panel, the panel taking the rest of the strip's height.
 QWidget* makeStripWidget() {
@@ -58,11 +57,7 @@ void Tab::SetSelected(bool on) {
 
 Tab& TabCollection::Add(int index, const QString& key, const QString& caption) {
     if (index < 0 || index > Count() + 1) outOfBounds();
-    if (!key.isEmpty()) {
-        for (const auto& t : m_tabs) {
-            if (t->m_key == key) keyNotUnique();
-        }
-    }
+    keyed::RequireFreeKey(m_tabs, key);
     const int position = index == 0 ? Count() : index - 1;
     auto tab = std::unique_ptr<Tab>(new Tab(m_strip, key));
     Tab* raw = tab.get();
@@ -83,15 +78,11 @@ Tab& TabCollection::Add(int index, const QString& key, const QString& caption) {
 }
 
 Tab& TabCollection::Item(int index) const {
-    if (index < 1 || index > Count()) outOfBounds();
-    return *m_tabs[index - 1];
+    return keyed::At(m_tabs, index);
 }
 
 Tab& TabCollection::Item(const QString& key) const {
-    for (const auto& t : m_tabs) {
-        if (!key.isEmpty() && t->m_key == key) return *t;
-    }
-    notFound();
+    return keyed::ByKey(m_tabs, key);
 }
 
 void TabCollection::Remove(int index) {

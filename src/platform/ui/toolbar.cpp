@@ -1,6 +1,7 @@
 #include "platform/ui/toolbar.h"
 
 #include "platform/errors.h"
+#include "platform/ui/keyed_items.h"
 #include "platform/ui/twips.h"
 
 #include <QAction>
@@ -13,8 +14,6 @@ namespace platform {
 
 namespace {
 [[noreturn]] void outOfBounds() { Raise(errIndexOutOfBounds, QStringLiteral("Index out of bounds")); }
-[[noreturn]] void notFound() { Raise(errElementNotFound, QStringLiteral("Element not found")); }
-[[noreturn]] void keyNotUnique() { Raise(errKeyNotUnique, QStringLiteral("Key is not unique in collection")); }
 } // namespace
 
 // --- ImageList ---------------------------------------------------------------------------------
@@ -25,11 +24,7 @@ ListImageCollection::ListImageCollection(const ListImageCollection& other)
 }
 
 ListImage& ListImageCollection::Add(const QString& key, const QPixmap& picture) {
-    if (!key.isEmpty()) {
-        for (const auto& img : m_images) {
-            if (img->m_key == key) keyNotUnique();
-        }
-    }
+    keyed::RequireFreeKey(m_images, key);
     if (picture.isNull()) Raise(errInvalidPicture);
     if (m_images.empty() && (ImageWidth == 0 || ImageHeight == 0)) {
         ImageWidth = picture.width();
@@ -44,15 +39,11 @@ ListImage& ListImageCollection::Add(const QString& key, const QPixmap& picture) 
 }
 
 ListImage& ListImageCollection::Item(int index) const {
-    if (index < 1 || index > Count()) outOfBounds();
-    return *m_images[index - 1];
+    return keyed::At(m_images, index);
 }
 
 ListImage& ListImageCollection::Item(const QString& key) const {
-    for (const auto& img : m_images) {
-        if (!key.isEmpty() && img->m_key == key) return *img;
-    }
-    notFound();
+    return keyed::ByKey(m_images, key);
 }
 
 void ListImageCollection::Remove(int index) {
@@ -158,11 +149,7 @@ void ToolbarButton::SetValue(int value) {
 
 ToolbarButton& ButtonCollection::Add(const QString& key, const QString& caption, int style, int image) {
     if (style < tbrDefault || style > tbrPlaceholder) Raise(errInvalidPropertyValue, QStringLiteral("Invalid property value"));
-    if (!key.isEmpty()) {
-        for (const auto& b : m_buttons) {
-            if (b->m_key == key) keyNotUnique();
-        }
-    }
+    keyed::RequireFreeKey(m_buttons, key);
     auto button = std::unique_ptr<ToolbarButton>(new ToolbarButton(m_bar, key, style));
     ToolbarButton* raw = button.get();
     raw->m_caption = caption;
@@ -183,15 +170,11 @@ ToolbarButton& ButtonCollection::Add(const QString& key, const QString& caption,
 }
 
 ToolbarButton& ButtonCollection::Item(int index) const {
-    if (index < 1 || index > Count()) outOfBounds();
-    return *m_buttons[index - 1];
+    return keyed::At(m_buttons, index);
 }
 
 ToolbarButton& ButtonCollection::Item(const QString& key) const {
-    for (const auto& b : m_buttons) {
-        if (!key.isEmpty() && b->m_key == key) return *b;
-    }
-    notFound();
+    return keyed::ByKey(m_buttons, key);
 }
 
 void ButtonCollection::Remove(int index) {
