@@ -22,6 +22,8 @@ public:
     virtual void DocumentReplaced(platform::Guard& g) = 0;
     // The album is closed: its documents are empty and its pages and layouts are to leave the views.
     virtual void DocumentClosed(platform::Guard& g) = 0;
+    // After a close, with the album's state cleared: the views go back to the page overview.
+    virtual void ViewsReset(platform::Guard& g) = 0;
 };
 
 namespace detail {
@@ -50,6 +52,9 @@ inline void AnnounceDocumentReplaced(platform::Guard& g) {
 }
 inline void AnnounceDocumentClosed(platform::Guard& g) {
     detail::Announce([&](DocumentObserver& o) { o.DocumentClosed(g); });
+}
+inline void AnnounceViewsReset(platform::Guard& g) {
+    detail::Announce([&](DocumentObserver& o) { o.ViewsReset(g); });
 }
 
 } // namespace modGlobal

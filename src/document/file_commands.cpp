@@ -71,7 +71,6 @@ bool AskToSave() {
 
 void CloseAlbum() {
     Guard g(QStringLiteral("frmVendaro:CloseAlbum"));
-    Canvases* w = WindowCanvases();
     MenusAndTitle* menus = WindowMenus();
     g.Step([] { Busy(); });
     g.Step([] { ResetStack(); });
@@ -88,7 +87,7 @@ void CloseAlbum() {
     sOrientation.clear();
     sPageType.clear();
     sOrderNr.clear(); // per-album state goes with the album
-    if (w) g.Step([&] { w->ResetTabsToOverview(Text("TabStrip1.Tab1"), sPage); });
+    AnnounceViewsReset(g);
     g.Step([] { EmptyStack(); }); // what showing the overview does
     if (menus) {
         for (const char* menu : kAlbumMenus) g.Step([&] { menus->SetMenuEnabled(QString::fromLatin1(menu), false); });

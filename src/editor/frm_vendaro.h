@@ -523,6 +523,7 @@ public:
     void PageChanged(platform::Guard& g, int page) override;
     void DocumentReplaced(platform::Guard& g) override;
     void DocumentClosed(platform::Guard& g) override;
+    void ViewsReset(platform::Guard& g) override;
 
 protected:
     void CreateControls() override;

@@ -7,7 +7,9 @@
 #include "editor/pages/calendar_cells.h"
 
 #include "app/ui/control_routines.h"
+#include "app/loaded_texts.h"
 #include "app/settings_state.h"
+#include "app/ui_texts.h"
 #include "catalogue/album_spec.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"
@@ -184,6 +186,11 @@ void frmVendaro::DocumentReplaced(platform::Guard& g) {
 void frmVendaro::DocumentClosed(platform::Guard& g) {
     g.Step([&] { UnloadPages(); });
     g.Step([&] { UnloadStyles(); });
+}
+
+// After a close: the overview and an empty page tab.
+void frmVendaro::ViewsReset(platform::Guard& g) {
+    g.Step([&] { ResetTabsToOverview(modGlobal::GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("TabStrip1.Tab1")), modGlobal::sPage); });
 }
 
 void frmVendaro::SetPageTabCaption(const QString& caption) {

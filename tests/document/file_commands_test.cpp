@@ -177,7 +177,7 @@ TEST_F(FileCommandsTest, ClosingLeavesTheEditorWithoutAnAlbum) {
     EXPECT_EQ(iStack, 0);
     EXPECT_EQ(StackUpperBound(), 0);
     EXPECT_EQ(window.window.calls,
-              (QStringList{"DocumentClosed", "ResetTabsToOverview(Overview,Page)"}));
+              (QStringList{"DocumentClosed", "ViewsReset"}));
     for (const char* menu : {"mnuSave", "mnuSaveAs", "mnuClose", "mnuOrder", "mnuPrintPreview", "mnuUndo", "mnuRedo"})
         EXPECT_FALSE(window.window.enabled.value(QString::fromLatin1(menu), true)) << menu;
     for (int button : {4, 6, 7, 10, 11, 16, 13, 14}) EXPECT_FALSE(window.window.buttons.value(button, true)) << button;

@@ -2,7 +2,7 @@
 // A stand-in for the main editor window in all its roles: keeps menu states, the title, the
 // thumbnail pane's values, the selected tab and the canvases a test hands it, and records every call.
 // It observes the document store from its construction and records the announcements
-// ("PageChanged(2)", "DocumentReplaced", "DocumentClosed") while it is the installed window.
+// ("PageChanged(2)", "DocumentReplaced", "DocumentClosed", "ViewsReset") while it is the installed window.
 
 #include "app/main_window_link.h"
 #include "document/album_state.h"
@@ -151,6 +151,9 @@ public:
         if (!Installed()) return;
         pageButtons.clear();   // as the window's unload of its pages
         calls << QStringLiteral("DocumentClosed");
+    }
+    void ViewsReset(platform::Guard&) override {
+        if (Installed()) calls << QStringLiteral("ViewsReset");
     }
     void DocumentReplaced(platform::Guard&) override {
         if (Installed()) calls << QStringLiteral("DocumentReplaced");
