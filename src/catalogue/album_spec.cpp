@@ -4,7 +4,7 @@
 #include "app/settings_state.h"
 #include "app/small_routines.h"
 #include "catalogue/product_codes.h"
-#include "catalogue/spec_rules.h"
+#include "catalogue/derivation_rules.h"
 #include "catalogue/wall_art.h"
 #include "document/album_state.h"
 #include "platform/errors.h"
@@ -415,7 +415,7 @@ void GetAlbumInitialVars() {
 
 AlbumSpecDerivation DeriveAlbumSpec(const AlbumSpec& from) {
     AlbumSpecDerivation d{from, {}};
-    AlbumSpec& a = d.spec;
+    AlbumSpec& a = d.album;
     Faults g(d.faults);
 
     a.sVersoFolder.clear();
@@ -447,7 +447,7 @@ void SetAlbumSpecs() {
     SetWorkingResolution(g);
     AlbumSpecDerivation d = DeriveAlbumSpec(currentAlbumSpec);
     for (const platform::ErrObject& e : d.faults) platform::ReportError(e, kSpecsLocation);
-    currentAlbumSpec = std::move(d.spec);
+    currentAlbumSpec = std::move(d.album);
     g.Step([] { SetProductMenus(); });
 }
 

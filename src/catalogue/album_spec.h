@@ -2,12 +2,12 @@
 // Deriving the album specification (document/album_spec.h) from the open album's product code,
 // cover type, orientation, spine class and theme.
 //
-// GetAlbumInitialVars copies the album document's root attributes into the current specification.
+// GetAlbumInitialVars copies the album document's root attributes into the current album specification.
 // DeriveAlbumSpec is the pure rule: it computes the format, folders and page count
 // (first stage), then page sizes, feature flags and layout type, and cover sizes (second stage),
-// starting from the specification it is given, so a value that no rule of the product sets keeps
+// starting from the album specification it is given, so a value that no rule of the product sets keeps
 // what it held. SetAlbumSpecs sets the working resolution, assigns the derivation to the current
-// specification, reports what it raised and shows the product's menu commands.
+// album specification, reports what it raised and shows the product's menu commands.
 
 #include "document/album_spec.h"
 #include "platform/errors.h"
@@ -19,7 +19,7 @@
 namespace modGlobal {
 
 struct AlbumSpecDerivation {
-    AlbumSpec spec;
+    AlbumSpec album;
     std::vector<platform::ErrObject> faults; // what the rules raised, in order; the values they set stay
 };
 
@@ -54,7 +54,7 @@ bool IsWallArt();
 void GetAlbumInitialVars();
 void SetAlbumSpecs();
 
-// The steps of the second stage on the current specification, in the order the derivation runs them.
+// The steps of the second stage on the current album specification, in the order the derivation runs them.
 void SetPageDimensions();
 void SetProductFlagsAndMenus();
 void SetCoverDimensions();

@@ -4,7 +4,7 @@
 #include "catalogue/album_spec.h"
 
 #include "catalogue/product_codes.h"
-#include "catalogue/spec_rules.h"
+#include "catalogue/derivation_rules.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
 

@@ -5,7 +5,7 @@
 #include "catalogue/album_spec.h"
 
 #include "catalogue/product_codes.h"
-#include "catalogue/spec_rules.h"
+#include "catalogue/derivation_rules.h"
 #include "catalogue/wall_art.h"
 
 #include <initializer_list>

@@ -9,7 +9,7 @@ namespace modGlobal {
 
 // True when a format rule takes the code with the cover (wall art only with one of its sizes).
 bool IsCatalogueProduct(const AlbumSpec& a);
-// The same for the current specification.
+// The same for the current album specification.
 bool IsCatalogueProduct();
 
 } // namespace modGlobal

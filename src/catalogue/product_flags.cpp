@@ -7,7 +7,7 @@
 
 #include "app/loaded_texts.h"
 #include "app/main_window_link.h"
-#include "catalogue/spec_rules.h"
+#include "catalogue/derivation_rules.h"
 #include "catalogue/wall_art.h"
 #include "platform/errors.h"
 

@@ -92,7 +92,7 @@ double AttrNumber(const pugi::xml_node& node, const char* name) {
 }
 
 int32_t AttrLeadingWhole(const pugi::xml_node& node, const char* name) {
-    return platform::SaturatingLong(Held(platform::Val(platform::Attr(node, name))));
+    return platform::RoundEven(Held(platform::Val(platform::Attr(node, name))));
 }
 
 pugi::xml_node NthChildNamed(const pugi::xml_node& parent, const char* name, int32_t slot) {

@@ -3,8 +3,8 @@
 // set by the product wizard before a new album is made) and what the catalogue derives from them.
 // The catalogue's DeriveAlbumSpec computes it as a pure function; SetAlbumSpecs assigns the result
 // once per album to currentAlbumSpec. The process-wide names every area reads (sPageType, iPages,
-// lPageWidth, ...) are references to the members of the current specification, so writing a choice
-// through its name writes the current specification.
+// lPageWidth, ...) are references to the members of the current album specification, so writing a choice
+// through its name writes the current album specification.
 
 #include <QString>
 #include <cstdint>

@@ -7,13 +7,13 @@
 
 namespace modGlobal {
 
-FrameMaxima FrameMaximaFor(const AlbumSpec& spec) {
+FrameMaxima FrameMaximaFor(const AlbumSpec& album) {
     FrameMaxima m;
     m.pictures = 32;
     for (const char* large : {"A3", "B3", "POSTER", "PLACE", "CV", "DB", "PX", "PT"})
-        if (spec.sFormat.contains(QLatin1String(large))) m.pictures = 64;
-    if (spec.bCalendarTitlePage) m.pictures = 45;
-    m.texts = spec.bMonthVersos ? int16_t(93) : m.pictures;
+        if (album.sFormat.contains(QLatin1String(large))) m.pictures = 64;
+    if (album.bCalendarTitlePage) m.pictures = 45;
+    m.texts = album.bMonthVersos ? int16_t(93) : m.pictures;
     return m;
 }
 

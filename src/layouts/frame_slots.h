@@ -17,7 +17,7 @@ void SetFrameMaxima();
 struct FrameMaxima {
     int16_t pictures = 0, texts = 0;
 };
-FrameMaxima FrameMaximaFor(const AlbumSpec& spec);
+FrameMaxima FrameMaximaFor(const AlbumSpec& album);
 
 // fScale: twips per layout unit at the width of a page thumbnail (pixels). Kept when the page width
 // is not known yet.

@@ -260,7 +260,7 @@ int32_t CLng(const QString& s) { return CLng(requireNumber(s)); }
 
 double RoundHalfEven(double v) { return std::nearbyint(v); }
 
-int32_t SaturatingLong(double v) {
+int32_t RoundEven(double v) {
     if (std::isnan(v)) return 0;
     return static_cast<int32_t>(std::clamp(RoundHalfEven(v), -2147483648.0, 2147483647.0));
 }

@@ -56,14 +56,11 @@ int16_t CInt(const QString& s);
 int32_t CLng(double v);
 int32_t CLng(const QString& s);
 uint8_t CByte(double v);
-// CLng for numbers that must not fail: rounded half to even, NaN as 0, a value beyond the 32-bit
-// range as its nearest end.
-int32_t SaturatingLong(double v);
 // The one rounding of geometry and pixels, half to even as the conversions round (2.5 gives 2, 3.5
-// gives 4): RoundHalfEven as a double, RoundEven as the nearest 32-bit integer (NaN as 0, beyond the
-// range its nearest end).
+// gives 4): RoundHalfEven as a double, RoundEven as the nearest 32-bit integer, CLng for numbers that
+// must not fail (NaN as 0, beyond the range its nearest end).
 double RoundHalfEven(double v);
-inline int32_t RoundEven(double v) { return SaturatingLong(v); }
+int32_t RoundEven(double v);
 bool CBool(const QString& s);
 // The leading number of a text: blanks are skipped, reading stops at the first character that cannot
 // continue the number; "" and non-numbers give 0. Understands &H and &O prefixes.

@@ -40,10 +40,10 @@ void PrintTo(const DeriveCase& c, std::ostream* os) {
 
 class DeriveAlbumSpecTest : public ::testing::TestWithParam<DeriveCase> {};
 
-TEST_P(DeriveAlbumSpecTest, DerivesTheWholeSpecificationFromTheChoices) {
+TEST_P(DeriveAlbumSpecTest, DerivesTheWholeAlbumSpecificationFromTheChoices) {
     const DeriveCase& c = GetParam();
     const AlbumSpecDerivation d = DeriveAlbumSpec(c.choices);
-    const AlbumSpec& a = d.spec;
+    const AlbumSpec& a = d.album;
     EXPECT_TRUE(d.faults.empty());
     EXPECT_EQ(a.sPageType, c.choices.sPageType); // the choices pass through
     EXPECT_EQ(a.sCover, c.choices.sCover);
@@ -80,23 +80,23 @@ INSTANTIATE_TEST_SUITE_P(
         DeriveCase{Choices("KAL", ""), "A5", "Backgrounds\\KAL\\", 24, false, 2, 214, 152, 7886, 5620, 10, false, 0,
                    0, "KAL"}));
 
-TEST(DeriveAlbumSpec, LeavesTheCurrentSpecificationAlone) {
+TEST(DeriveAlbumSpec, LeavesTheCurrentAlbumSpecificationAlone) {
     const AlbumSpec before = currentAlbumSpec;
     const AlbumSpecDerivation d = DeriveAlbumSpec(Choices("20A4", "WP"));
     EXPECT_EQ(currentAlbumSpec, before);
-    EXPECT_TRUE(d.spec.bCoverDoc);
+    EXPECT_TRUE(d.album.bCoverDoc);
 }
 
 TEST(DeriveAlbumSpec, AnUnknownCodeKeepsWhatItStartsFrom) {
-    AlbumSpec from = DeriveAlbumSpec(Choices("20A4", "W")).spec;
+    AlbumSpec from = DeriveAlbumSpec(Choices("20A4", "W")).album;
     from.sPageType = QStringLiteral("XYZ");
     from.sVersoFolder = QStringLiteral("Versos\\KAL\\");
     const AlbumSpecDerivation d = DeriveAlbumSpec(from);
     EXPECT_TRUE(d.faults.empty());
-    EXPECT_EQ(d.spec.sFormat, "A4");
-    EXPECT_EQ(d.spec.iPages, 40);
-    EXPECT_EQ(d.spec.lBindingMargin, 262);
-    EXPECT_EQ(d.spec.sVersoFolder, ""); // cleared for every code
+    EXPECT_EQ(d.album.sFormat, "A4");
+    EXPECT_EQ(d.album.iPages, 40);
+    EXPECT_EQ(d.album.lBindingMargin, 262);
+    EXPECT_EQ(d.album.sVersoFolder, ""); // cleared for every code
 }
 
 TEST(DeriveAlbumSpec, HandsBackWhatARuleRaisedInsteadOfReportingIt) {
@@ -110,12 +110,12 @@ TEST(DeriveAlbumSpec, HandsBackWhatARuleRaisedInsteadOfReportingIt) {
     EXPECT_FALSE(reported);
     ASSERT_EQ(d.faults.size(), 1u);
     EXPECT_EQ(d.faults.front().Number, platform::errTypeMismatch);
-    EXPECT_EQ(d.spec.iPages, 33);         // the count kept
-    EXPECT_FALSE(d.spec.bRectoOnly);      // the rest of the rule applied
-    EXPECT_EQ(d.spec.iPageWidthMM, 301); // and the second stage ran
+    EXPECT_EQ(d.album.iPages, 33);         // the count kept
+    EXPECT_FALSE(d.album.bRectoOnly);      // the rest of the rule applied
+    EXPECT_EQ(d.album.iPageWidthMM, 301); // and the second stage ran
 }
 
-TEST(CurrentSpecification, TheNamesAreItsMembers) {
+TEST(CurrentAlbumSpecification, TheNamesAreItsMembers) {
     const AlbumSpec saved = currentAlbumSpec;
     sPageType = QStringLiteral("20A4");
     lPageWidth = 7886;
@@ -167,7 +167,7 @@ struct ProductColumnsCase {
 
 class ProductColumnsTest : public ::testing::TestWithParam<ProductColumnsCase> {};
 
-TEST_P(ProductColumnsTest, TheCodeHasItsCardAndCalendarColumnsAndTheSpecificationTheirFacts) {
+TEST_P(ProductColumnsTest, TheCodeHasItsCardAndCalendarColumnsAndTheAlbumSpecificationTheirFacts) {
     const ProductColumnsCase& c = GetParam();
     const QString code = QString::fromUtf8(c.code);
     EXPECT_EQ(CardFoldOf(code), c.fold);
@@ -177,11 +177,11 @@ TEST_P(ProductColumnsTest, TheCodeHasItsCardAndCalendarColumnsAndTheSpecificatio
     EXPECT_EQ(k.deskBlock, c.calendar.deskBlock);
     EXPECT_EQ(k.monthVersos, c.calendar.monthVersos);
 
-    const AlbumSpec spec = DeriveAlbumSpec(Choices(c.code, "")).spec;
-    EXPECT_EQ(spec.bFourPanelCard, c.fold == CardFold::FourPanels);
-    EXPECT_EQ(spec.bCalendarTemplates, c.calendar.templates);
-    EXPECT_EQ(spec.bCalendarTitlePage, c.calendar.titlePage);
-    EXPECT_EQ(spec.bMonthVersos, c.calendar.monthVersos);
+    const AlbumSpec album = DeriveAlbumSpec(Choices(c.code, "")).album;
+    EXPECT_EQ(album.bFourPanelCard, c.fold == CardFold::FourPanels);
+    EXPECT_EQ(album.bCalendarTemplates, c.calendar.templates);
+    EXPECT_EQ(album.bCalendarTitlePage, c.calendar.titlePage);
+    EXPECT_EQ(album.bMonthVersos, c.calendar.monthVersos);
 }
 
 using F = CardFold;
@@ -218,16 +218,16 @@ struct FillCopyCase {
 
 class FillCopyColumnsTest : public ::testing::TestWithParam<FillCopyCase> {};
 
-TEST_P(FillCopyColumnsTest, TheCodeHasItsCopyAndFillColumnsAndTheSpecificationTheirFacts) {
+TEST_P(FillCopyColumnsTest, TheCodeHasItsCopyAndFillColumnsAndTheAlbumSpecificationTheirFacts) {
     const FillCopyCase& c = GetParam();
     const QString code = QString::fromUtf8(c.code);
     EXPECT_EQ(CardCopyPagesOf(code), c.copyPages);
     EXPECT_EQ(PagesAlwaysFilledOf(code), c.alwaysFilled);
 
-    const AlbumSpec spec = DeriveAlbumSpec(Choices(c.code, "")).spec;
-    EXPECT_EQ(spec.bCard, c.copyPages != 0);
-    EXPECT_EQ(spec.iCardCopyPages, c.copyPages);
-    EXPECT_EQ(spec.bPagesAlwaysFilled, c.alwaysFilled);
+    const AlbumSpec album = DeriveAlbumSpec(Choices(c.code, "")).album;
+    EXPECT_EQ(album.bCard, c.copyPages != 0);
+    EXPECT_EQ(album.iCardCopyPages, c.copyPages);
+    EXPECT_EQ(album.bPagesAlwaysFilled, c.alwaysFilled);
 }
 
 INSTANTIATE_TEST_SUITE_P(

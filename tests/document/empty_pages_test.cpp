@@ -63,7 +63,7 @@ protected:
         AlbumSpec choices = currentAlbumSpec;
         choices.sPageType = pageType;
         choices.sCover = cover;
-        const AlbumSpec derived = DeriveAlbumSpec(choices).spec;
+        const AlbumSpec derived = DeriveAlbumSpec(choices).album;
         sPageType = pageType;
         sCover = cover;
         bCard = derived.bCard;
@@ -284,7 +284,7 @@ TEST_F(EmptyPagesTest, FourPageCardsCountWholeCards) {
     AlbumSpec card;
     card.sPageType = QStringLiteral("CRD4");
     card.sCover = QStringLiteral("HC");
-    currentAlbumSpec = DeriveAlbumSpec(card).spec;
+    currentAlbumSpec = DeriveAlbumSpec(card).album;
     bChangePages = false;
     // Five cards of four pages: card 2 wholly empty, card 3 with one filled page.
     Open(QStringLiteral("CRD4"), QStringLiteral("HC"), 20, Range(5, 8) + QSet<int>{9, 10, 12});

@@ -34,7 +34,7 @@ TEST(FrameSlots, TheMaximaOfEachKindOfProductAndTheIndicesTheyGive) {
         SCOPED_TRACE(c.pageType);
         AlbumSpec product;
         product.sPageType = QString::fromLatin1(c.pageType);
-        currentAlbumSpec = DeriveAlbumSpec(product).spec;
+        currentAlbumSpec = DeriveAlbumSpec(product).album;
         EXPECT_EQ(sFormat, QString::fromLatin1(c.format));
         SetFrameMaxima();
         EXPECT_EQ(iMaxPic, c.pictures);

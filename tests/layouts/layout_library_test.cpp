@@ -253,7 +253,7 @@ TEST_F(GetStylesTest, CalendarsLeaveTheirTemplateOutOfTheCount) {
     for (const Case c : {Case{"KALP", 3}, Case{"KALA3P", 3}, Case{"KALBUR", 3}, Case{"KAL", 4}, Case{"KALPX", 4}}) {
         AlbumSpec product;
         product.sPageType = QString::fromLatin1(c.pageType);
-        currentAlbumSpec = DeriveAlbumSpec(product).spec;
+        currentAlbumSpec = DeriveAlbumSpec(product).album;
         sStyleType = QStringLiteral("KALP");
         GetStyles();
         EXPECT_EQ(Library().size(), 4) << c.pageType;

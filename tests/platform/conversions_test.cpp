@@ -28,7 +28,7 @@ TEST(Conversions, CIntAndCLngRoundHalfToEven) {
     EXPECT_EQ(CLng(-2147483648.4), std::numeric_limits<int32_t>::min());
 }
 
-TEST(Conversions, SaturatingLongHoldsWhatCLngWouldRefuse) {
+TEST(Conversions, RoundEvenHoldsWhatCLngWouldRefuse) {
     const double inf = std::numeric_limits<double>::infinity();
     const struct {
         double value;
@@ -38,7 +38,7 @@ TEST(Conversions, SaturatingLongHoldsWhatCLngWouldRefuse) {
         {inf, std::numeric_limits<int32_t>::max()}, {-inf, std::numeric_limits<int32_t>::min()},
         {std::numeric_limits<double>::quiet_NaN(), 0}, {2147483647.4, 2147483647},
     };
-    for (const auto& c : cases) EXPECT_EQ(SaturatingLong(c.value), c.expected) << c.value;
+    for (const auto& c : cases) EXPECT_EQ(RoundEven(c.value), c.expected) << c.value;
 }
 
 TEST(Conversions, OverflowRaises6) {

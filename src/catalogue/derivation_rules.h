@@ -1,5 +1,5 @@
 #pragma once
-// The stages of DeriveAlbumSpec, each a rule table applied to the specification being derived, and
+// The stages of DeriveAlbumSpec, each a rule table applied to the album specification being derived, and
 // the record of what a stage raised: the derivation reports nothing itself, SetAlbumSpecs does.
 
 #include "document/album_spec.h"
@@ -28,7 +28,7 @@ void DerivePageDimensions(AlbumSpec& a);
 void DeriveProductFlags(AlbumSpec& a); // the flags and the layout type
 void DeriveCoverDimensions(AlbumSpec& a);
 
-// The product's commands in the main window's menus, from the current specification.
+// The product's commands in the main window's menus, from the current album specification.
 void SetProductMenus();
 
 } // namespace modGlobal
