@@ -64,25 +64,9 @@ public:
     virtual void DrawGrid(int16_t size) = 0;
     virtual void DrawGridCvr(int16_t size) = 0;
 
-    // The page overview while pages are added or removed: the page controls of page n (its canvas,
-    // strip button and, with a theme, the foreground filling the canvas), loaded from element 0 and
-    // shown.
-    virtual void CreatePageThumbs() = 0;
-    virtual void ArrangePages() = 0;
-    virtual void SelectPage(int page) = 0;        // the page strip's button of that page
-    virtual int16_t PagesShown() const = 0;       // strip buttons above the template
-    virtual void LoadPage(int16_t page, const QString& toolTip, bool foreground) = 0;
-    virtual void SetPageButton(int16_t page, const QString& picture, const QString& caption) = 0;
     virtual void SetPageButtonCaption(int page, const QString& caption) = 0;
     // The frame controls of page n; its canvas stays.
     virtual void UnloadPage(int16_t page) = 0;
-    // Page n leaves the overview: its canvas, strip button and foreground (missing ones are passed over).
-    virtual void UnloadPageControls(int16_t page) = 0;
-    virtual void UnloadPages() = 0;
-    virtual void SetOverviewCaptions() = 0;
-    virtual void SetPageTabCaption(const QString& caption) = 0;
-    // Layout number `layout` of domStyles onto page n, drawn into its canvas.
-    virtual void SetStyleOnPage(int16_t layout, int16_t page) = 0;
     // Copies the current page onto the matching page of every other card.
     virtual void mnuCopyPageAll_Click() = 0;
     virtual void RefreshPage() = 0;
@@ -129,7 +113,6 @@ public:
     // Rows and columns from the pane's size, when the automatic layout is on.
     virtual void ArrangeThumbs() = 0;
     // The pane forgets its folder, so that the next fill reads it again.
-    virtual void ClearThumbFolder() = 0;
     // The refresh command: thumbnails again when the browser shows pictures, page and cover repainted.
     virtual void mnuRefresh_Click() = 0;
 };

@@ -13,6 +13,8 @@ class Guard;
 
 namespace modGlobal {
 
+enum class PageCountChange { Added, Removed, Rebuilt };
+
 class DocumentObserver {
 public:
     virtual ~DocumentObserver() = default;
@@ -24,6 +26,16 @@ public:
     virtual void DocumentClosed(platform::Guard& g) = 0;
     // After a close, with the album's state cleared: the views go back to the page overview.
     virtual void ViewsReset(platform::Guard& g) = 0;
+
+    // While pages are added or removed (busy): page n joined the album, its document element in
+    // place; laidOut when it is a new page that takes the next layout of the album's set.
+    virtual void PageAdded(platform::Guard& g, int page, bool laidOut) = 0;
+    // Page n left the album.
+    virtual void PageRemoved(platform::Guard& g, int page) = 0;
+    // A booklet's pages were renumbered: every page is to be built again from the document.
+    virtual void PagesRebuilt(platform::Guard& g) = 0;
+    // After pages were added or removed, no longer busy, iPages the new count.
+    virtual void PageCountChanged(platform::Guard& g, PageCountChange how) = 0;
 };
 
 namespace detail {
@@ -55,6 +67,18 @@ inline void AnnounceDocumentClosed(platform::Guard& g) {
 }
 inline void AnnounceViewsReset(platform::Guard& g) {
     detail::Announce([&](DocumentObserver& o) { o.ViewsReset(g); });
+}
+inline void AnnouncePageAdded(platform::Guard& g, int page, bool laidOut) {
+    detail::Announce([&](DocumentObserver& o) { o.PageAdded(g, page, laidOut); });
+}
+inline void AnnouncePageRemoved(platform::Guard& g, int page) {
+    detail::Announce([&](DocumentObserver& o) { o.PageRemoved(g, page); });
+}
+inline void AnnouncePagesRebuilt(platform::Guard& g) {
+    detail::Announce([&](DocumentObserver& o) { o.PagesRebuilt(g); });
+}
+inline void AnnouncePageCountChanged(platform::Guard& g, PageCountChange how) {
+    detail::Announce([&](DocumentObserver& o) { o.PageCountChanged(g, how); });
 }
 
 } // namespace modGlobal

@@ -3,12 +3,12 @@
 #include "document/busy.h"
 
 #include "app/loaded_texts.h"
-#include "app/main_window_link.h"
 #include "app/settings_state.h"
 #include "app/small_routines.h"
 #include "document/album_spec.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"
+#include "document/document_changes.h"
 #include "document/save_album.h"
 #include "layouts/layout_library.h"
 #include "platform/errors.h"
@@ -68,10 +68,14 @@ void ResizeArrPic(int pages) {
     while (arrPic.size() < size) arrPic.append(QString());
 }
 
-QString ProgramFolderFile(const QString& name) {
+bool OnePerSheet() { return CountsPagesPerSheet(bRectoOnly, sCover, sFormat); }
+
+} // namespace
+
+QString StripPicture() {
     QString folder = platform::AppPath();
     if (!folder.endsWith(u'\\') && !folder.endsWith(u'/')) folder += u'\\';
-    return folder + name;
+    return folder + QStringLiteral("dummy.bmp");
 }
 
 QString StripCaption(int page) {
@@ -80,10 +84,6 @@ QString StripCaption(int page) {
         return QStringLiteral("Spread ") + QString::number(page);
     return sPage + u' ' + QString::number(page);
 }
-
-bool OnePerSheet() { return CountsPagesPerSheet(bRectoOnly, sCover, sFormat); }
-
-} // namespace
 
 PageKind PageKindOf(const QString& cover) {
     if (cover == QLatin1String("N")) return PageKind::Booklet;
@@ -115,7 +115,6 @@ QString PageBitmapPath(int nr) {
 
 void AddPages(int16_t nPages, bool bViewOnly) {
     platform::Guard g(QStringLiteral("modGlobal:AddPages"));
-    Canvases* w = WindowCanvases();
     const PageKind kind = PageKindOf(sCover);
     const int pages = iPages;   // the count before the call, fixed for the loop
     pugi::xml_node root = domAlbum.documentElement();
@@ -157,17 +156,13 @@ void AddPages(int16_t nPages, bool bViewOnly) {
         if (kind == PageKind::Booklet) continue;
 
         const int p = pages + i;
-        g.Step([&] { if (w) w->LoadPage(Checked16(p), sVendaro_optPage_ToolTipText2, bTheme); });
         g.Step([&] {
             const SlotRange range = SlotRangeOf(p, iMaxPic);
             Checked16(range.last);
             if (arrPic.size() < qsizetype(range.last) + 1) ResizeArrPic(p);
             for (int s = range.first; s <= range.last; ++s) arrPic[s].clear();
         });
-        g.Step([&] {
-            if (iStyleCount > 0 && !bViewOnly && w) w->SetStyleOnPage(Checked16((p - 1) % iStyleCount), Checked16(p));
-        });
-        g.Step([&] { if (w) w->SetPageButton(Checked16(p), ProgramFolderFile(QStringLiteral("dummy.bmp")), StripCaption(p)); });
+        AnnouncePageAdded(g, p, !bViewOnly);
     }
     if (!bViewOnly)
         g.Step([&] {
@@ -175,32 +170,22 @@ void AddPages(int16_t nPages, bool bViewOnly) {
             platform::SetAttr(r, "PAGETYPE", RewritePageCount(platform::Attr(r, "PAGETYPE"), nPages, true, OnePerSheet()));
         });
     g.Step([&] { sPageType = platform::Attr(platform::Require(root), "PAGETYPE"); });
+    g.Step([&] { DOMChanged(); });
+    g.Step([&] { iPages = Checked16(pages + nPages); });
 
     if (kind == PageKind::Booklet) {
-        g.Step([&] { DOMChanged(); });
-        g.Step([&] { iPages = Checked16(pages + nPages); });
-        g.Step([&] { if (w) w->UnloadPages(); });
-        // The rebuild pairs its own busy state; this one is ended here.
-        g.Step([&] { if (w) w->CreatePageThumbs(); });
+        AnnouncePagesRebuilt(g);   // the rebuild pairs its own busy state; this one is ended here
         g.Step([&] { NotBusy(); });
-        g.Step([&] { if (w) w->ArrangePages(); });
-        g.Step([&] { if (w) w->SetOverviewCaptions(); });
+        AnnouncePageCountChanged(g, PageCountChange::Rebuilt);
         return;
     }
-    g.Step([&] { DOMChanged(); });
-    g.Step([&] { if (w) w->ArrangePages(); });
-    // Without a window the document's count is what the view would show.
-    g.Step([&] { iPages = w ? w->PagesShown() : Checked16(pages + nPages); });
-    g.Step([&] { if (w) w->SelectPage(1); });
     g.Step([&] { ResizeArrPic(iPages); });
-    g.Step([&] { if (w) w->SetPageTabCaption(sPage); });
     g.Step([&] { NotBusy(); });
-    g.Step([&] { if (w) w->SetOverviewCaptions(); });
+    AnnouncePageCountChanged(g, PageCountChange::Added);
 }
 
 void DeletePages(int16_t nPages, bool bViewOnly) {
     platform::Guard g(QStringLiteral("modGlobal:DeletePages"));
-    Canvases* w = WindowCanvases();
     const PageKind kind = PageKindOf(sCover);
     const int pages = iPages;
     pugi::xml_node root = domAlbum.documentElement();
@@ -233,33 +218,21 @@ void DeletePages(int16_t nPages, bool bViewOnly) {
     }
     g.Step([&] { sPageType = platform::Attr(platform::Require(root), "PAGETYPE"); });
 
+    if (kind != PageKind::Booklet)
+        for (int j = 0; j < nPages; ++j) AnnouncePageRemoved(g, pages - j);
+    g.Step([&] { DOMChanged(); });
+    g.Step([&] { iPages = Checked16(pages - nPages); });
+    g.Step([&] { if (iPages < iCurPage) iCurPage = iPages; });
+
     if (kind == PageKind::Booklet) {
-        g.Step([&] { DOMChanged(); });
-        g.Step([&] { iPages = Checked16(pages - nPages); });
-        g.Step([&] { if (iPages < iCurPage) iCurPage = iPages; });
-        g.Step([&] { if (w) w->UnloadPages(); });
-        g.Step([&] { if (w) w->CreatePageThumbs(); }); // pairs its own busy state
+        AnnouncePagesRebuilt(g);   // pairs its own busy state
         g.Step([&] { NotBusy(); });
-        g.Step([&] { if (w) w->ArrangePages(); });
-        g.Step([&] { if (w) w->SetOverviewCaptions(); });
+        AnnouncePageCountChanged(g, PageCountChange::Rebuilt);
         return;
     }
-    for (int j = 0; j < nPages; ++j)
-        g.Step([&] { if (w) w->UnloadPageControls(Checked16(pages - j)); });
-    g.Step([&] { DOMChanged(); });
-    g.Step([&] { iPages = w ? w->PagesShown() : Checked16(pages - nPages); });
     g.Step([&] { ResizeArrPic(iPages); });
-    g.Step([&] { if (w) w->ArrangePages(); });
-    g.Step([&] { if (w) w->SetPageTabCaption(sPage); });
-    g.Step([&] { if (iPages < iCurPage) iCurPage = iPages; });
-    g.Step([&] {
-        ThumbnailPane* pane = WindowThumbnails();
-        if (!pane) return;
-        pane->ClearThumbFolder();
-        pane->CreatePicThumbs(pane->SelectedPictureFolder());
-    });
     g.Step([&] { NotBusy(); });
-    g.Step([&] { if (w) w->SetOverviewCaptions(); });
+    AnnouncePageCountChanged(g, PageCountChange::Removed);
 }
 
 } // namespace modGlobal

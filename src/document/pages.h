@@ -1,7 +1,7 @@
 #pragma once
 // Adding and removing pages of the open album: the PAGE elements of domAlbum, the sheet count at the
 // head of the product code, the page bitmaps that would now show another page, and the page overview
-// of the main window.
+// of the views, which observe the announcements of document/document_changes.h.
 //
 // Neither operation checks limits, asks anything or takes an undo copy: callers that want undo push a
 // copy first. With viewOnly set (undo and redo, after a copy with another page count was restored) the
@@ -33,6 +33,11 @@ bool CountsPagesPerSheet(bool rectoOnly, const QString& cover, const QString& fo
 // The product code with its leading count raised (add) or lowered by the sheets that nPages pages
 // make. Raises 13 when the count is not a number and 6 when the result leaves the 16-bit range.
 QString RewritePageCount(const QString& pageType, int16_t nPages, bool add, bool onePerSheet);
+
+// A new page's strip button: its placeholder picture in the program folder, and its caption
+// ("Page 41" for page 21 of a recto-only album, "Spread 16", "Page 22").
+QString StripPicture();
+QString StripCaption(int page);
 
 // The committed page bitmap of page n in the album folder.
 QString PageBitmapPath(int nr);

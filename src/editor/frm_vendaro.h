@@ -235,9 +235,9 @@ public:
     int16_t iHoverButton = 0;
 
     // --- canvases (frm_vendaro_canvas.cpp) ---
-    void UnloadPages() override;
+    void UnloadPages();
     void UnloadPage(int16_t iPg) override;
-    void UnloadPageControls(int16_t page) override;
+    void UnloadPageControls(int16_t page);
     void UnloadCover(int iCvr) override;
     void UnloadTxt(int iIndex);
     // A frame's controls but its picture, which stays loaded, hidden, on the shown page or cover part.
@@ -460,12 +460,12 @@ public:
     void SetToolButtonEnabled(int index, bool enabled) override;
     QString Caption() const override { return Form::Caption(); }
     void SetCaption(const QString& caption) override { Form::SetCaption(caption); }
-    void ArrangePages() override;
+    void ArrangePages();
     void ArrangeThumbs() override;
     QString SelectedTabKey() const override;
 
-    void CreatePageThumbs() override;
-    void SelectPage(int page) override;
+    void CreatePageThumbs();
+    void SelectPage(int page);
     void RefreshThumbnails() override {} // waits (docs/ARCHITECTURE.md)
     // The folder tree's selected folder: the one SetFolderView selected last.
     QString SelectedPictureFolder() const override { return m_folderView; }
@@ -497,12 +497,12 @@ public:
     void DrawPattern(int page, const QString& file) override;
     void DrawGrid(int16_t size) override;
     void DrawGridCvr(int16_t size) override;
-    int16_t PagesShown() const override;
-    void LoadPage(int16_t page, const QString& toolTip, bool foreground) override;
-    void SetPageButton(int16_t page, const QString& picture, const QString& caption) override;
+    int16_t PagesShown() const;
+    void LoadPage(int16_t page, const QString& toolTip, bool foreground);
+    void SetPageButton(int16_t page, const QString& picture, const QString& caption);
     void SetPageButtonCaption(int page, const QString& caption) override;
-    void SetOverviewCaptions() override;
-    void SetPageTabCaption(const QString& caption) override;
+    void SetOverviewCaptions();
+    void SetPageTabCaption(const QString& caption);
     void RefreshPage() override;
     void RefreshCover() override;
     void CreatePage(int page, bool overview) override;
@@ -515,8 +515,8 @@ public:
     void RebuildStylesAndTabs() override;
     void UnloadStyles() override; // layout_strip.cpp
     void ResetTabsToOverview(const QString& overviewCaption, const QString& pageCaption) override;
-    void SetStyleOnPage(int16_t layout, int16_t page) override; // page_strip.cpp
-    void ClearThumbFolder() override {} // waits (docs/ARCHITECTURE.md)
+    void SetStyleOnPage(int16_t layout, int16_t page); // page_strip.cpp
+    void ClearThumbFolder() {} // waits (docs/ARCHITECTURE.md)
     void mnuCopyPageAll_Click() override {} // waits (docs/ARCHITECTURE.md)
 
     // --- what the window does when the document store announces a change ---
@@ -524,6 +524,10 @@ public:
     void DocumentReplaced(platform::Guard& g) override;
     void DocumentClosed(platform::Guard& g) override;
     void ViewsReset(platform::Guard& g) override;
+    void PageAdded(platform::Guard& g, int page, bool laidOut) override;
+    void PageRemoved(platform::Guard& g, int page) override;
+    void PagesRebuilt(platform::Guard& g) override;
+    void PageCountChanged(platform::Guard& g, modGlobal::PageCountChange how) override;
 
 protected:
     void CreateControls() override;

@@ -19,6 +19,7 @@
 #include "editor/interaction/grid.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "imaging/gradient.h"
+#include "layouts/layout_library.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
 #include "platform/ui/twips.h"
@@ -191,6 +192,41 @@ void frmVendaro::DocumentClosed(platform::Guard& g) {
 // After a close: the overview and an empty page tab.
 void frmVendaro::ViewsReset(platform::Guard& g) {
     g.Step([&] { ResetTabsToOverview(modGlobal::GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("TabStrip1.Tab1")), modGlobal::sPage); });
+}
+
+// A page joined the album: its canvas and strip button, and a new page's layout.
+void frmVendaro::PageAdded(platform::Guard& g, int page, bool laidOut) {
+    const auto p = static_cast<int16_t>(page);
+    g.Step([&] { LoadPage(p, modGlobal::sVendaro_optPage_ToolTipText2, modGlobal::bTheme); });
+    g.Step([&] {
+        if (laidOut && modGlobal::iStyleCount > 0) SetStyleOnPage(static_cast<int16_t>((page - 1) % modGlobal::iStyleCount), p);
+    });
+    g.Step([&] { SetPageButton(p, modGlobal::StripPicture(), modGlobal::StripCaption(page)); });
+}
+
+void frmVendaro::PageRemoved(platform::Guard& g, int page) {
+    g.Step([&] { UnloadPageControls(static_cast<int16_t>(page)); });
+}
+
+// The rebuild pairs its own busy state.
+void frmVendaro::PagesRebuilt(platform::Guard& g) {
+    g.Step([&] { UnloadPages(); });
+    g.Step([&] { CreatePageThumbs(); });
+}
+
+// The strip arranged for the new count; after an addition the first page is selected, after a
+// removal the browser's marks of pictures in use are renewed.
+void frmVendaro::PageCountChanged(platform::Guard& g, modGlobal::PageCountChange how) {
+    using modGlobal::PageCountChange;
+    g.Step([&] { ArrangePages(); });
+    if (how == PageCountChange::Added) g.Step([&] { SelectPage(1); });
+    if (how != PageCountChange::Rebuilt) g.Step([&] { SetPageTabCaption(modGlobal::sPage); });
+    if (how == PageCountChange::Removed)
+        g.Step([&] {
+            ClearThumbFolder();
+            CreatePicThumbs(SelectedPictureFolder());
+        });
+    g.Step([&] { SetOverviewCaptions(); });
 }
 
 void frmVendaro::SetPageTabCaption(const QString& caption) {

@@ -79,8 +79,6 @@ protected:
         if (cover == QLatin1String("SP")) xml += QStringLiteral("<COVER NR=\"0\">%1</COVER>").arg(QLatin1String(kEmpty));
         ASSERT_TRUE(domAlbum.LoadXML(xml + QStringLiteral("</ALBUM>")));
         iPages = static_cast<int16_t>(pages);
-        window.window.pageButtons.clear();
-        for (int i = 1; i <= pages; ++i) window.window.pageButtons[i] = QString();
         arrPic = QStringList(pages * iMaxPic + 1);
     }
     static QSet<int> Range(int first, int last) {

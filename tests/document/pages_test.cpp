@@ -72,8 +72,6 @@ protected:
         ASSERT_TRUE(domAlbum.LoadXML(xml));
         iPages = static_cast<int16_t>(n);
         sPageType = pageType;
-        window.window.pageButtons.clear();
-        for (int i = 1; i <= n; ++i) window.window.pageButtons[i] = QStringLiteral("Page %1").arg(i);
         arrPic = QStringList(n * iMaxPic + 1, QStringLiteral("x.jpg"));
         window.window.calls.clear();
     }
@@ -200,8 +198,7 @@ TEST_F(PagesTest, ABookletKeepsItsLastTwoPagesLastAndDropsTheirStaleBitmaps) {
     EXPECT_EQ(BitmapsLeft(1, 12), (QList<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_TRUE(QFile::exists(Bitmap(QStringLiteral("7_.bmp"))));   // working bitmaps stay
     // The booklet's overview is rebuilt whole, and the busy state ends as it began.
-    EXPECT_TRUE(window.window.calls.contains(QStringLiteral("UnloadPages")));
-    EXPECT_TRUE(window.window.calls.contains(QStringLiteral("CreatePageThumbs")));
+    EXPECT_EQ(window.window.calls, (QStringList{"PagesRebuilt", "PageCountChanged(rebuilt)"}));
     EXPECT_EQ(window.window.busy, (QStringList{"SetBusy(1)", "SetBusy(0)"}));
     window.window.busy.clear();
 
@@ -215,6 +212,7 @@ TEST_F(PagesTest, ABookletKeepsItsLastTwoPagesLastAndDropsTheirStaleBitmaps) {
     EXPECT_EQ(BitmapsLeft(1, 12), (QList<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(iPages, 8);
     EXPECT_EQ(iCurPage, 8);
+    EXPECT_EQ(window.window.calls.mid(2), (QStringList{"PagesRebuilt", "PageCountChanged(rebuilt)"}));
     EXPECT_EQ(window.window.busy, (QStringList{"SetBusy(1)", "SetBusy(0)"}));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
 }
@@ -235,56 +233,46 @@ TEST_F(PagesTest, ANewPageTakesTheRootLookUnlessTheAlbumHasATheme) {
     for (const pugi::xml_attribute& a : page.attributes()) attrs << QString::fromUtf8(a.name()) + u'=' + QString::fromUtf8(a.value());
     EXPECT_EQ(attrs, (QStringList{"NR=22", "BACKGROUND=bg.jpg", "TRANSPARENCY=20", "PAPERCOLOR=FFFFFF",
                                   "GRADIENT1=000000", "GRADIENT2=FF0000", "GRADIENT=H", "PATTERN=p.gif"}));
-    EXPECT_TRUE(window.window.calls.contains(QStringLiteral("LoadPage(22)")));
+    EXPECT_EQ(window.window.calls, (QStringList{"PageAdded(21,laid out)", "PageAdded(22,laid out)", "PageCountChanged(added)"}));
 
     bTheme = true;
     Open(QStringLiteral("10A4"), QStringLiteral("HC"), 20, QStringLiteral(R"( BACKGROUND="bg.jpg")"));
     AddPages(2, false);
     EXPECT_EQ(std::distance(domAlbum.documentElement().last_child().attributes().begin(),
                             domAlbum.documentElement().last_child().attributes().end()), 1);
-    EXPECT_TRUE(window.window.calls.contains(QStringLiteral("LoadPage(21,FG)")));
-    EXPECT_TRUE(window.window.calls.contains(QStringLiteral("LoadPage(22,FG)")));
-}
-
-TEST_F(PagesTest, LayoutsFollowOneAnotherByPageNumber) {
-    iStyleCount = 3;
-    Open(QStringLiteral("10A4"), QStringLiteral("HC"), 20);
-    AddPages(2, false);
-    EXPECT_EQ(window.window.calls.filter(QStringLiteral("SetStyleOnPage")),
-              (QStringList{"SetStyleOnPage(2,21)", "SetStyleOnPage(0,22)"}));
-
-    iStyleCount = 0;
-    Open(QStringLiteral("10A4"), QStringLiteral("HC"), 20);
-    AddPages(2, false);
-    EXPECT_TRUE(window.window.calls.filter(QStringLiteral("SetStyleOnPage")).isEmpty());
 }
 
 TEST_F(PagesTest, StripButtonsAreCaptionedByKindOfAlbum) {
     platform::SetAppPath(root.path());
-    bRectoOnly = true;
-    Open(QStringLiteral("20A7R"), QString(), 20);
-    AddPages(1, false);
-    EXPECT_EQ(window.window.pageButtons.value(21), QStringLiteral("Page 41"));
-    EXPECT_EQ(window.window.pageToolTips.last(), QStringLiteral("Click to edit"));
-    EXPECT_TRUE(window.window.calls.contains(
-        QStringLiteral("SetPageButton(21,%1\\dummy.bmp,Page 41)").arg(root.path())));
+    EXPECT_EQ(StripPicture(), root.path() + QStringLiteral("\\dummy.bmp"));
+    struct Case {
+        bool rectoOnly;
+        const char* cover;
+        const char* format;
+        int page;
+        const char* caption;
+    };
+    for (const Case& c : {Case{true, "", "A7", 21, "Page 41"}, Case{false, "SP", "B6_2", 16, "Spread 16"},
+                          Case{false, "SP", "A4", 16, "Page 16"}, Case{false, "HC", "A4", 22, "Page 22"}}) {
+        bRectoOnly = c.rectoOnly;
+        sCover = QString::fromLatin1(c.cover);
+        sFormat = QString::fromLatin1(c.format);
+        EXPECT_EQ(StripCaption(c.page), QString::fromLatin1(c.caption)) << c.caption;
+    }
+}
 
-    bRectoOnly = false;
-    sFormat = QStringLiteral("B6_2");
-    Open(QStringLiteral("15B6_2"), QStringLiteral("SP"), 15);
-    AddPages(1, false);
-    EXPECT_EQ(window.window.pageButtons.value(16), QStringLiteral("Spread 16"));
-
-    sFormat = QStringLiteral("A4");
+TEST_F(PagesTest, TheViewsAreToldOfEachPageAndThenOfTheNewCountWhenNoLongerBusy) {
     Open(QStringLiteral("10A4"), QStringLiteral("HC"), 20);
+    window.window.onBusy = [&](bool busy) { window.window.calls << (busy ? QStringLiteral("busy") : QStringLiteral("not busy")); };
     AddPages(2, false);
-    EXPECT_EQ(window.window.pageButtons.value(22), QStringLiteral("Page 22"));
-    // The view ends on page 1 of the strip, the page tab captioned, not busy.
-    const QStringList& calls = window.window.calls;
-    EXPECT_EQ(window.window.busy.last(), QStringLiteral("SetBusy(0)")); // not left busy
-    EXPECT_TRUE(calls.contains(QStringLiteral("SelectPage(1)")));
-    EXPECT_TRUE(calls.contains(QStringLiteral("SetPageTabCaption(Page)")));
-    EXPECT_EQ(calls.last(), QStringLiteral("SetOverviewCaptions"));
+    EXPECT_EQ(window.window.calls, (QStringList{"busy", "PageAdded(21,laid out)", "PageAdded(22,laid out)", "not busy",
+                                                "PageCountChanged(added)"}));
+    window.window.calls.clear();
+    DeletePages(2, false);
+    EXPECT_EQ(window.window.calls, (QStringList{"busy", "PageRemoved(22)", "PageRemoved(21)", "not busy",
+                                                "PageCountChanged(removed)"}));
+    window.window.onBusy = {};
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
 }
 
 TEST_F(PagesTest, ViewOnlyLeavesTheDocumentAndFollowsIt) {
@@ -300,7 +288,8 @@ TEST_F(PagesTest, ViewOnlyLeavesTheDocumentAndFollowsIt) {
     EXPECT_EQ(sPageType, QStringLiteral("11A4"));
     EXPECT_EQ(iPages, 22);
     EXPECT_FALSE(bSaved);
-    EXPECT_TRUE(window.window.calls.filter(QStringLiteral("SetStyleOnPage")).isEmpty());
+    // Restored pages are shown, not laid out again.
+    EXPECT_EQ(window.window.calls, (QStringList{"PageAdded(21)", "PageAdded(22)", "PageCountChanged(added)"}));
 
     DeletePages(2, true);
     EXPECT_EQ(domAlbum.xml(), before);
@@ -308,20 +297,14 @@ TEST_F(PagesTest, ViewOnlyLeavesTheDocumentAndFollowsIt) {
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
 }
 
-TEST_F(PagesTest, DeletingTheCurrentPageMovesToTheNewLastAndRefreshesTheBrowser) {
+TEST_F(PagesTest, DeletingTheCurrentPageMovesToTheNewLast) {
     Open(QStringLiteral("11A4"), QStringLiteral("HC"), 22);
     window.window.pictureFolder = QStringLiteral("C:\\Pictures");
     iCurPage = 22;
     DeletePages(2, false);
     EXPECT_EQ(iCurPage, 20);
     EXPECT_EQ(iPages, 20);
-    const QStringList& calls = window.window.calls;
-    EXPECT_TRUE(calls.contains(QStringLiteral("UnloadPageControls(22)")));
-    EXPECT_TRUE(calls.contains(QStringLiteral("UnloadPageControls(21)")));
-    const auto clear = calls.indexOf(QStringLiteral("ClearThumbFolder"));
-    ASSERT_GE(clear, 0);
-    EXPECT_EQ(calls.value(clear + 1), QStringLiteral("CreatePicThumbs(C:\\Pictures)"));
-    EXPECT_EQ(calls.last(), QStringLiteral("SetOverviewCaptions"));
+    EXPECT_EQ(window.window.calls, (QStringList{"PageRemoved(22)", "PageRemoved(21)", "PageCountChanged(removed)"}));
     EXPECT_EQ(arrPic.size(), 20 * iMaxPic + 1);
 }
 

@@ -44,7 +44,6 @@ protected:
         Catalogue().GetAlbumInitialVars();
         Catalogue().SetAlbumSpecs();
         derived.clear();
-        for (int p = 1; p <= iPages; ++p) window.window.pageButtons[p] = QString();
         sPage = QStringLiteral("Page");
         iCurPage = 1;
         bSaved = true;
@@ -332,13 +331,12 @@ TEST_F(UndoStackTest, UndoingACoverChangeRebuildsLayoutsAndTabs) {
 TEST_F(UndoStackTest, UndoingAnAddedPageTakesItsViewAway) {
     Edit([&] {
         domAlbum.documentElement().append_child("PAGE").append_attribute("NR").set_value("4");
-        window.window.pageButtons[4] = QString();
         iPages = 4;
     });
     window.window.calls.clear();
     mnuUndo_Click();
     EXPECT_EQ(domAlbum.documentElement().select_nodes("PAGE").size(), 3u);
-    EXPECT_TRUE(window.window.calls.contains(QStringLiteral("UnloadPageControls(4)")));
+    EXPECT_TRUE(window.window.calls.contains(QStringLiteral("PageRemoved(4)")));
     EXPECT_EQ(iPages, 3);
     EXPECT_FALSE(Page(4));
 }

@@ -8,6 +8,7 @@
 #include "document/pages.h"
 #include "document/undo_stack.h"
 #include "editor/canvas/view_state.h"
+#include "layouts/layout_library.h"
 #include "platform/strings.h"
 #include "platform/ui/twips.h"
 #include "platform/xml.h"
@@ -418,6 +419,41 @@ TEST_F(FrmVendaroViewsTest, ABookletsPageChangesLeaveTheWindowFree) {
     main.mnuUndo_Click();
     EXPECT_EQ(iPages, 16);
     EXPECT_TRUE(Free(main));
+    EXPECT_TRUE(errors.empty());
+}
+
+// The window follows the store's announcements: new pages get their strip button, caption and the
+// next layout of the set by page number; the strip ends on its first page; removed pages leave.
+TEST_F(FrmVendaroViewsTest, AddedAndRemovedPagesFollowOnTheStrip) {
+    frmVendaro& main = openBook(12, "HC");
+    ASSERT_TRUE(domStyles.LoadXML(QStringLiteral(
+        R"(<STYLES><STYLE><PICTURE LEFT="1" TOP="1" WIDTH="100" HEIGHT="100"/></STYLE>)"
+        R"(<STYLE><TEXT LEFT="1" TOP="1" WIDTH="100" HEIGHT="100"/></STYLE><STYLE><CLIPART/></STYLE></STYLES>)")));
+    const int16_t styles = iStyleCount;
+    iStyleCount = 3;
+    main.optPage(5).SetValue(true);
+
+    AddPages(2, false);
+    const pugi::xml_node albumRoot = domAlbum.documentElement();
+    EXPECT_EQ(iPages, 14);
+    EXPECT_EQ(main.PagesShown(), 14);
+    EXPECT_EQ(main.optPage(13).Caption(), sPage + QStringLiteral(" 13"));
+    EXPECT_EQ(main.optPage(14).Caption(), sPage + QStringLiteral(" 14"));
+    EXPECT_EQ(main.optPage(14).ToolTipText(), sVendaro_optPage_ToolTipText2);
+    EXPECT_TRUE(main.optPage(1).Value());
+    EXPECT_EQ(pageTab(main), sPage);
+    EXPECT_FALSE(albumRoot.find_child_by_attribute("PAGE", "NR", "13").child("PICTURE").empty());   // (13 - 1) % 3
+    EXPECT_FALSE(albumRoot.find_child_by_attribute("PAGE", "NR", "14").child("TEXT").empty());
+    EXPECT_TRUE(Free(main));
+
+    DeletePages(2, false);
+    EXPECT_EQ(iPages, 12);
+    EXPECT_EQ(main.PagesShown(), 12);
+    EXPECT_FALSE(main.optPage.Exists(13));
+    EXPECT_FALSE(main.frmPage.Exists(14));
+    EXPECT_TRUE(Free(main));
+    iStyleCount = styles;
+    domStyles.Clear();
     EXPECT_TRUE(errors.empty());
 }
 

@@ -2,7 +2,8 @@
 // A stand-in for the main editor window in all its roles: keeps menu states, the title, the
 // thumbnail pane's values, the selected tab and the canvases a test hands it, and records every call.
 // It observes the document store from its construction and records the announcements
-// ("PageChanged(2)", "DocumentReplaced", "DocumentClosed", "ViewsReset") while it is the installed window.
+// ("PageChanged(2)", "DocumentReplaced", "PageAdded(21,laid out)", "PageCountChanged(added)", ...)
+// while it is the installed window.
 
 #include "app/main_window_link.h"
 #include "document/album_state.h"
@@ -26,7 +27,7 @@ public:
     QHash<QString, QString> captions; // menu name -> Caption
     QString title;
     QStringList busy;                 // "SetBusy(1)", "SetBusy(0)" in order
-    QStringList calls;                // "CreatePageThumbs", "SelectPage(1)", "ShowBackground", ...
+    QStringList calls;                // "RefreshThumbnails", "ShowBackground", "PageAdded(21)", ...
     QString pictureFolder;
     // The thumbnail pane.
     int16_t thumbCols = 4, thumbRows = 3, thumbSize = 100;
@@ -41,9 +42,6 @@ public:
     void SetMenuCaption(const QString& name, const QString& c) override { captions[name] = c; }
     QString Caption() const override { return title; }
     void SetCaption(const QString& c) override { title = c; }
-    void CreatePageThumbs() override { calls << QStringLiteral("CreatePageThumbs"); }
-    void ArrangePages() override { calls << QStringLiteral("ArrangePages"); }
-    void SelectPage(int page) override { calls << QStringLiteral("SelectPage(%1)").arg(page); }
     void RefreshThumbnails() override { calls << QStringLiteral("RefreshThumbnails"); }
     QString SelectedPictureFolder() const override { return pictureFolder; }
     void ShowQuickstart() override { calls << QStringLiteral("ShowQuickstart"); }
@@ -67,7 +65,11 @@ public:
     platform::DrawingSurface* CoverCanvas(int part) override { return coverCanvases.value(part, nullptr); }
     void ClearPageDrawing(int page) override { cleared << QStringLiteral("page %1").arg(page); }
     void ClearCoverDrawing(int part) override { cleared << QStringLiteral("cover %1").arg(part); }
-    void SetBusy(bool b) override { busy << QStringLiteral("SetBusy(%1)").arg(b ? 1 : 0); }
+    std::function<void(bool)> onBusy;   // told of each busy change, if a test needs the order
+    void SetBusy(bool b) override {
+        busy << QStringLiteral("SetBusy(%1)").arg(b ? 1 : 0);
+        if (onBusy) onBusy(b);
+    }
     void DrawGradient(int page, bool horizontal, int r1, int g1, int b1, int r2, int g2, int b2) override {
         calls << QStringLiteral("DrawGradient(%1,%2,%3,%4,%5,%6,%7,%8)")
                      .arg(page).arg(horizontal ? QStringLiteral("H") : QStringLiteral("V"))
@@ -79,31 +81,7 @@ public:
     void DrawGrid(int16_t size) override { calls << QStringLiteral("DrawGrid(%1)").arg(size); }
     void DrawGridCvr(int16_t size) override { calls << QStringLiteral("DrawGridCvr(%1)").arg(size); }
 
-    // The page overview: the pages whose controls are loaded, with their strip captions.
-    QMap<int, QString> pageButtons;   // page -> caption ("" until captioned)
-    QStringList pageToolTips;         // in load order
-    int16_t PagesShown() const override { return static_cast<int16_t>(pageButtons.size()); }
-    void LoadPage(int16_t page, const QString& toolTip, bool foreground) override {
-        pageButtons[page] = QString();
-        pageToolTips << toolTip;
-        calls << QStringLiteral("LoadPage(%1%2)").arg(page).arg(foreground ? QStringLiteral(",FG") : QString());
-    }
-    void SetPageButton(int16_t page, const QString& picture, const QString& caption) override {
-        pageButtons[page] = caption;
-        calls << QStringLiteral("SetPageButton(%1,%2,%3)").arg(page).arg(picture, caption);
-    }
     void UnloadPage(int16_t page) override { calls << QStringLiteral("UnloadPage(%1)").arg(page); }
-    void UnloadPageControls(int16_t page) override {
-        pageButtons.remove(page);
-        calls << QStringLiteral("UnloadPageControls(%1)").arg(page);
-    }
-    void UnloadPages() override { pageButtons.clear(); calls << QStringLiteral("UnloadPages"); }
-    void SetOverviewCaptions() override { calls << QStringLiteral("SetOverviewCaptions"); }
-    void SetPageTabCaption(const QString& c) override { calls << QStringLiteral("SetPageTabCaption(%1)").arg(c); }
-    void SetStyleOnPage(int16_t layout, int16_t page) override {
-        calls << QStringLiteral("SetStyleOnPage(%1,%2)").arg(layout).arg(page);
-    }
-    void ClearThumbFolder() override { calls << QStringLiteral("ClearThumbFolder"); }
     std::function<void()> onCopyPageAll;  // what the copy does to the document, if a test needs it
     void mnuCopyPageAll_Click() override {
         calls << QStringLiteral("mnuCopyPageAll_Click(%1)").arg(modGlobal::iCurPage);
@@ -149,7 +127,6 @@ public:
     }
     void DocumentClosed(platform::Guard&) override {
         if (!Installed()) return;
-        pageButtons.clear();   // as the window's unload of its pages
         calls << QStringLiteral("DocumentClosed");
     }
     void ViewsReset(platform::Guard&) override {
@@ -157,6 +134,23 @@ public:
     }
     void DocumentReplaced(platform::Guard&) override {
         if (Installed()) calls << QStringLiteral("DocumentReplaced");
+    }
+    void PageAdded(platform::Guard&, int page, bool laidOut) override {
+        if (Installed()) calls << QStringLiteral("PageAdded(%1%2)").arg(page).arg(laidOut ? QStringLiteral(",laid out") : QString());
+    }
+    void PageRemoved(platform::Guard&, int page) override {
+        if (Installed()) calls << QStringLiteral("PageRemoved(%1)").arg(page);
+    }
+    void PagesRebuilt(platform::Guard&) override {
+        if (Installed()) calls << QStringLiteral("PagesRebuilt");
+    }
+    void PageCountChanged(platform::Guard&, modGlobal::PageCountChange how) override {
+        if (!Installed()) return;
+        using modGlobal::PageCountChange;
+        calls << QStringLiteral("PageCountChanged(%1)")
+                     .arg(how == PageCountChange::Added     ? QStringLiteral("added")
+                          : how == PageCountChange::Removed ? QStringLiteral("removed")
+                                                            : QStringLiteral("rebuilt"));
     }
 
 private:
