@@ -477,7 +477,7 @@ TEST_F(FrmVendaroViewsTest, OrderingRemovesTrailingEmptySheetsWithoutAnUndoStep)
     for (int p = 1; p <= 40; ++p) {
         xml += "<PAGE NR=\"" + QByteArray::number(p) + "\">";
         if (p <= 21 && p != 5 && p != 6)
-            xml += R"(<TEXT LEFT="100" TOP="100" WIDTH="800" HEIGHT="200">Page )" + QByteArray::number(p) + "</TEXT>";
+            xml += R"(<TEXT COLOR="000000" UNDERLINE="0" ROTATION="0" LEFT="100" TOP="100" WIDTH="800" HEIGHT="200">Page )" + QByteArray::number(p) + "</TEXT>";
         xml += "</PAGE>";
     }
     xml += "</ALBUM>";

@@ -81,7 +81,7 @@ protected:
         QDir().mkpath(platform::NativePath(folder));
         QByteArray xml = "<ALBUM PAGETYPE=\"" + pageType.toUtf8() + "\" COVER=\"" + cover.toUtf8() + "\" VERSION=\"3.7v\">";
         for (int p = 1; p <= pages; ++p)
-            xml += "<PAGE NR=\"" + QByteArray::number(p) + "\"><TEXT LEFT=\"100\" TOP=\"100\" WIDTH=\"800\" HEIGHT=\"200\">Page " +
+            xml += "<PAGE NR=\"" + QByteArray::number(p) + "\"><TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"100\" TOP=\"100\" WIDTH=\"800\" HEIGHT=\"200\">Page " +
                    QByteArray::number(p) + "</TEXT></PAGE>";
         if (cover == "SP") xml += "<COVER NR=\"1\"/>";
         xml += "</ALBUM>";

@@ -256,7 +256,7 @@ protected:
         for (int p = 1; p <= pages; ++p) {
             xml += "<PAGE NR=\"" + QByteArray::number(p) + "\" PAPERCOLOR=\"" + (p == 2 ? "FF0000" : "FFFFFF") + "\">";
             if (p == 2) xml += "<PICTURE LEFT=\"0\" TOP=\"0\" WIDTH=\"500\" HEIGHT=\"500\" FILE=\"a.jpg\" SOURCE=\"C:\\a.jpg\"/>";
-            if (p != 5) xml += "<TEXT LEFT=\"100\" TOP=\"100\" WIDTH=\"800\" HEIGHT=\"200\">Page " + QByteArray::number(p) + "</TEXT>";
+            if (p != 5) xml += "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"100\" TOP=\"100\" WIDTH=\"800\" HEIGHT=\"200\">Page " + QByteArray::number(p) + "</TEXT>";
             xml += "</PAGE>";
         }
         xml += "</ALBUM>";
@@ -479,7 +479,7 @@ TEST_F(PageStripTest, RefusedPageDropsShowWhatTheRulesSay) {
 TEST_F(PageStripTest, LayoutDropAsksOnAPageWithContentAndNoKeepsEverything) {
     frmVendaro& main = openAlbum();
     ASSERT_TRUE(domStyles.LoadXML(QStringLiteral(
-        "<STYLES><STYLE NR=\"1\"><TEXT LEFT=\"1\" TOP=\"1\" WIDTH=\"10\" HEIGHT=\"10\"/></STYLE>"
+        "<STYLES><STYLE NR=\"1\"><TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"1\" TOP=\"1\" WIDTH=\"10\" HEIGHT=\"10\"/></STYLE>"
         "<STYLE NR=\"2\"><PICTURE LEFT=\"5\" TOP=\"5\" WIDTH=\"50\" HEIGHT=\"50\"/><PICTURE LEFT=\"60\" TOP=\"5\" WIDTH=\"50\" HEIGHT=\"50\"/></STYLE></STYLES>")));
     if (!main.optStyle.Exists(2)) main.optStyle.Load(2);
     platform::OptionButton& layout = main.optStyle(2);

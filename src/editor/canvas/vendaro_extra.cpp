@@ -12,6 +12,7 @@
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "document/pages.h"
+#include "editor/canvas/handle_text.h"
 #include "editor/canvas/view_state.h"
 #include "editor/pages/calendar_cells.h"
 #include "editor/canvas/clipart_frames.h"
@@ -156,23 +157,37 @@ void CreateTabs() {
 }
 
 namespace {
-// A text frame as its container with the text box in it, on the canvas of its page or part.
-void PlaceText(platform::PictureBox& canvas, platform::ControlArray<platform::PictureBox>& frames,
-               platform::ControlArray<platform::RichTextBox>& texts, const pugi::xml_node& text, int index, double scale) {
+// A text frame as its container with the text in it, laid out as printed: an upright text in its
+// text box, a turned one drawn into its picture box.
+struct TextControls {
+    platform::ControlArray<platform::PictureBox>& frames;
+    platform::ControlArray<platform::RichTextBox>& texts;
+    platform::ControlArray<platform::PictureBox>& turned;
+};
+void PlaceText(platform::PictureBox& canvas, const TextControls& c, const pugi::xml_node& text, int index, double scale,
+               bool bThumb, float zoom) {
     const auto r = FrameRect(canvas, text, scale);
     if (!r) return;
-    if (!frames.Exists(index)) frames.Load(index);
-    platform::PictureBox& frame = frames(index);
+    if (!c.frames.Exists(index)) c.frames.Load(index);
+    platform::PictureBox& frame = c.frames(index);
     frame.SetContainer(&canvas);
     frame.Move(r->left(), r->top(), std::max(canvas.PixelsToUnitsX(1, false), r->width()),
                std::max(canvas.PixelsToUnitsY(1, false), r->height()));
     frame.SetVisible(true);
-    if (!texts.Exists(index)) texts.Load(index);
-    platform::RichTextBox& box = texts(index);
+    const bool upright = platform::NodeText(text).isEmpty() || platform::Attr(text, "ROTATION") == QLatin1String("0");
+    if (upright) {
+        if (!c.texts.Exists(index)) c.texts.Load(index);
+        platform::RichTextBox& box = c.texts(index);
+        box.SetContainer(&frame);
+        box.Move(0, 0, frame.ScaleWidth(), frame.ScaleHeight());
+        modHandleText::HandleText(box, text, bThumb, zoom);
+        return;
+    }
+    if (!c.turned.Exists(index)) c.turned.Load(index);
+    platform::PictureBox& box = c.turned(index);
     box.SetContainer(&frame);
     box.Move(0, 0, frame.ScaleWidth(), frame.ScaleHeight());
-    box.SetText(platform::NodeText(text));
-    box.SetVisible(true);
+    modHandleText::HandleRotatedText(box, text, bThumb, zoom);
 }
 } // namespace
 
@@ -182,7 +197,8 @@ void CreateTxt(pugi::xml_node text, int iIndex, bool bThumb) {
     const int page = SlotOfIndex(iIndex, iMaxTxt).position + 1;
     if (!w.frmPage.Exists(page)) return;
     platform::PictureBox& canvas = w.frmPage(page);
-    PlaceText(canvas, w.frmTxtPage, w.txtPage, text, iIndex, bThumb ? OverviewScale(canvas) : EditScale(fZoom));
+    PlaceText(canvas, {w.frmTxtPage, w.txtPage, w.txtPageRot}, text, iIndex,
+              bThumb ? OverviewScale(canvas) : EditScale(fZoom), bThumb, fZoom);
 }
 
 void CreateTxtPage(int16_t iPage, bool bOverview) {
@@ -219,7 +235,7 @@ void CreateTxtCvr(pugi::xml_node text, int iIndex) {
     if (iIndex < 1 || iMaxTxt < 1) return;
     const int part = sCover == QStringLiteral("SP") ? 1 : SlotOfIndex(iIndex, iMaxTxt).position + 1;
     if (!w.frmCvr.Exists(part)) return;
-    PlaceText(w.frmCvr(part), w.frmTxtCvr, w.txtCvr, text, iIndex, EditScale(fZoomCvr));
+    PlaceText(w.frmCvr(part), {w.frmTxtCvr, w.txtCvr, w.txtCvrRot}, text, iIndex, EditScale(fZoomCvr), false, fZoomCvr);
 }
 
 std::optional<pugi::xml_node> InsertionTarget(platform::Guard& g, const char* kind) {

@@ -1,5 +1,7 @@
 #include "platform/ui/rich_text_box.h"
 
+#include "platform/ui/text_layout.h"
+
 #include "platform/errors.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -9,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QPainter>
 #include <QTextEdit>
 #include <QTextLayout>
 
@@ -68,6 +71,24 @@ public:
 
 private:
     const bool& m_multiLine;
+};
+
+// Paints the box's shown layout over its background in place of the editor's own text.
+class ShownLayoutPainter : public QObject {
+public:
+    ShownLayoutPainter(QObject* parent, const RichTextBox& box) : QObject(parent), m_box(box) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Paint || !m_box.ShownLayout()) return false;
+        auto* viewport = static_cast<QWidget*>(o);
+        const TextLayout& layout = *m_box.ShownLayout();
+        QPainter painter(viewport);
+        const double scale = layout.WidthTwips() > 0 ? viewport->width() / layout.WidthTwips() : 0;
+        if (scale > 0) layout.Draw(painter, scale, m_box.ShownLayoutColor());
+        return true;
+    }
+
+private:
+    const RichTextBox& m_box;
 };
 
 // --- RTF -------------------------------------------------------------------------------------------
@@ -404,6 +425,7 @@ RichTextBox::RichTextBox(Container* parent, QString name)
     doc->setUseDesignMetrics(true);
     forwardEventsFrom(e->viewport());
     e->installEventFilter(new EnterKeyFilter(m_context.get(), m_multiLine));
+    e->viewport()->installEventFilter(new ShownLayoutPainter(m_context.get(), *this));
     QObject::connect(e, &QTextEdit::textChanged, m_context.get(), [this] { contentsChanged(); });
     const auto relaidOut = [this] { m_lineStartsValid = false; };
     QObject::connect(doc, &QTextDocument::contentsChange, m_context.get(), relaidOut);
@@ -484,6 +506,10 @@ const std::vector<int>& RichTextBox::lineStarts() const {
 }
 
 void RichTextBox::contentsChanged() {
+    if (m_shownLayout && Text() != m_shownLayout->Text()) {
+        m_shownLayout.reset();
+        if (QTextEdit* e = Editor()) e->viewport()->update();
+    }
     if (m_suppress > 0) {
         m_changed = true;
         return;
@@ -902,6 +928,7 @@ void RichTextBox::SetSelAlignment(int alignment) {
 
 int RichTextBox::GetLineFromChar(int pos) const {
     if (pos < 0) invalidValue();
+    if (m_shownLayout) return m_shownLayout->GetLineFromChar(pos);
     QTextDocument* d = document();
     if (!d) return 0;
     const std::vector<int>& starts = lineStarts();
@@ -915,8 +942,15 @@ int RichTextBox::GetLineFromChar(int pos) const {
 }
 
 int RichTextBox::LineCount() const {
+    if (m_shownLayout) return m_shownLayout->LineCount();
     if (!document()) return 1;
     return lineStarts().back();
+}
+
+void RichTextBox::ShowLayout(std::shared_ptr<const TextLayout> layout, const QColor& color) {
+    m_shownLayout = layout && layout->Text() == Text() ? std::move(layout) : nullptr;
+    m_layoutColor = color;
+    if (QTextEdit* e = Editor()) e->viewport()->update();
 }
 
 // --- other properties --------------------------------------------------------------------------

@@ -21,6 +21,7 @@
 #include "platform/ui/control.h"
 #include "platform/ui/text_box.h" // ScrollBarConstants
 
+#include <QColor>
 #include <QTextCharFormat>
 
 #include <functional>
@@ -31,6 +32,8 @@ class QTextDocument;
 class QTextEdit;
 
 namespace platform {
+
+class TextLayout;
 
 // SelAlignment values. Justified paragraphs come only from SetParagraphAlignment.
 enum SelAlignmentConstants : int { rtfLeft = 0, rtfRight = 1, rtfCenter = 2, rtfJustify = 3 };
@@ -85,9 +88,16 @@ public:
 
     // The visual line (0-based) that holds a character position; a position at or past the end lies
     // on the last line, the "\n" of a paragraph break on the line the break ends. Negative raises 380.
+    // While a layout is shown, its lines.
     int GetLineFromChar(int pos) const;
     // The number of visual lines (at least 1).
     int LineCount() const;
+
+    // The box shows a text laid out elsewhere (at print size), scaled to the box's width, in place of
+    // its own wrapping; its text must be the layout's. A change of the text lets the layout go.
+    void ShowLayout(std::shared_ptr<const TextLayout> layout, const QColor& color);
+    const std::shared_ptr<const TextLayout>& ShownLayout() const { return m_shownLayout; }
+    const QColor& ShownLayoutColor() const { return m_layoutColor; }
 
     // The box's font is its default font: setting it formats the whole text with it.
     void SetFont(const QFont& font) override;
@@ -152,6 +162,8 @@ private:
     int m_lastSelStart = 0, m_lastSelLength = 0;
     mutable std::vector<int> m_lineStarts;
     mutable bool m_lineStartsValid = false;
+    std::shared_ptr<const TextLayout> m_shownLayout;
+    QColor m_layoutColor;
 };
 
 } // namespace platform

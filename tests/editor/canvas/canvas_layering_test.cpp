@@ -244,8 +244,8 @@ TEST_F(LayeringTest, CoverRegroupFindsThePartByCoverType) {
 
 TEST_F(LayeringTest, RestackPutsKindsInOrderBottomToTop) {
     frmVendaro& main = openAlbum("<PICTURE LEFT=\"0\" TOP=\"0\" WIDTH=\"500\" HEIGHT=\"500\"/>"
-                                 "<TEXT LEFT=\"0\" TOP=\"0\" WIDTH=\"500\" HEIGHT=\"100\">a</TEXT>"
-                                 "<TEXT LEFT=\"0\" TOP=\"200\" WIDTH=\"500\" HEIGHT=\"100\">b</TEXT>");
+                                 "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"0\" TOP=\"0\" WIDTH=\"500\" HEIGHT=\"100\">a</TEXT>"
+                                 "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"0\" TOP=\"200\" WIDTH=\"500\" HEIGHT=\"100\">b</TEXT>");
     buildEdit(main, 2);
     platform::PictureBox& canvas = main.frmPage(2);
     const int p = iMaxPic, t = iMaxTxt;
@@ -387,7 +387,7 @@ private:
 };
 
 TEST_F(LayeringTest, PageRepaintFollowsThePageSurfaceAndItsSlotRanges) {
-    frmVendaro& main = openAlbum("<TEXT LEFT=\"0\" TOP=\"0\" WIDTH=\"500\" HEIGHT=\"100\">a</TEXT>");
+    frmVendaro& main = openAlbum("<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"0\" TOP=\"0\" WIDTH=\"500\" HEIGHT=\"100\">a</TEXT>");
     buildEdit(main, 2);
     main.Show();
     platform::PictureBox& canvas = main.frmPage(2);

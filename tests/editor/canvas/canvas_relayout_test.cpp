@@ -130,7 +130,7 @@ const QByteArray kMixedPage =
     "<PICTURE LEFT=\"3000\" TOP=\"3000\" WIDTH=\"1800\" HEIGHT=\"1200\" FILE=\"Red.png\" SHADOW=\"1\"/>"
     "<PICTURE LEFT=\"6000\" TOP=\"3000\" WIDTH=\"1000\" HEIGHT=\"1000\" ROUNDRECT=\"1\"/>"
     "<CLIPART LEFT=\"6000\" TOP=\"500\" WIDTH=\"900\" HEIGHT=\"900\"/>"
-    "<TEXT LEFT=\"500\" TOP=\"6000\" WIDTH=\"4000\" HEIGHT=\"600\">Hello</TEXT>";
+    "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"500\" TOP=\"6000\" WIDTH=\"4000\" HEIGHT=\"600\">Hello</TEXT>";
 
 TEST_F(CanvasRelayoutTest, APageReLaidOutAtThreeSizesAndBackMatchesAFreshBuild) {
     frmVendaro& main = openAlbum(kMixedPage);
@@ -357,7 +357,7 @@ protected:
 TEST_F(CoverRelayoutTest, ACoverPartReLaidOutMatchesAFreshBuildAndRedrawsItsBackground) {
     const QByteArray frames = "<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"2000\" HEIGHT=\"1500\" FILE=\"Red.png\" BORDERWIDTH=\"2.0\"/>"
                               "<PICTURE LEFT=\"3000\" TOP=\"500\" WIDTH=\"1800\" HEIGHT=\"1200\" FILE=\"Red.png\" SHADOW=\"1\"/>"
-                              "<TEXT LEFT=\"500\" TOP=\"3000\" WIDTH=\"3000\" HEIGHT=\"500\">Title</TEXT>";
+                              "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"500\" TOP=\"3000\" WIDTH=\"3000\" HEIGHT=\"500\">Title</TEXT>";
     frmVendaro& main = openCover("<PAGE NR=\"1\"/><PAGE NR=\"2\" BACKGROUND=\"Halves.jpg\">" + frames +
                                  "</PAGE><PAGE NR=\"3\"/><PAGE NR=\"4\"/>");
     selectPart(main, 2);

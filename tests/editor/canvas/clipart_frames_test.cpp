@@ -98,7 +98,7 @@ const char* kClip = "<CLIPART LEFT=\"100\" TOP=\"200\" WIDTH=\"1000\" HEIGHT=\"5
 TEST_F(ClipartFramesTest, SlotsCountClipartAloneAndPagesWithoutClipartLoadNone) {
     frmVendaro& main = openAlbum({"<CLIPART LEFT=\"0\" TOP=\"0\" WIDTH=\"10\" HEIGHT=\"10\" FILE=\"Shapes\\Red.gif\"/>", {},
                                   "<PICTURE LEFT=\"0\" TOP=\"0\" WIDTH=\"500\" HEIGHT=\"500\"/>" + QByteArray(kClip) +
-                                      "<TEXT LEFT=\"0\" TOP=\"0\" WIDTH=\"500\" HEIGHT=\"100\">x</TEXT>" + kClip});
+                                      "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"0\" TOP=\"0\" WIDTH=\"500\" HEIGHT=\"100\">x</TEXT>" + kClip});
     buildEdit(main, 3);
     const int base = 2 * iMaxPic;
     for (int k : {1, 2}) {
@@ -202,7 +202,7 @@ TEST_F(ClipartFramesTest, TransparentPixelsShowThePageBeneath) {
 
 TEST_F(ClipartFramesTest, CoverPartsUseTheirOwnArrayContainerAndZoom) {
     const QByteArray part2 = "<PICTURE LEFT=\"0\" TOP=\"0\" WIDTH=\"500\" HEIGHT=\"500\"/>" + QByteArray(kClip) +
-                             "<TEXT LEFT=\"0\" TOP=\"0\" WIDTH=\"500\" HEIGHT=\"100\">x</TEXT>" + kClip;
+                             "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"0\" TOP=\"0\" WIDTH=\"500\" HEIGHT=\"100\">x</TEXT>" + kClip;
     frmVendaro& main = openAlbum({kClip}, "WP", "<PAGE NR=\"1\"/><PAGE NR=\"2\">" + part2 + "</PAGE><PAGE NR=\"3\"/><PAGE NR=\"4\"/>");
     select(main, "tab4");
     ASSERT_EQ(iCurCover, 2);

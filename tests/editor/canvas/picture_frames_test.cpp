@@ -240,9 +240,9 @@ TEST_F(PictureFramesTest, AnOversizedPictureShowsItsFramesEmptyWithTheUsualMessa
 }
 
 TEST_F(PictureFramesTest, TextFramesComeLastInTheirOwnSlotsAboveThePictures) {
-    frmVendaro& main = openAlbum("<TEXT LEFT=\"0\" TOP=\"0\" WIDTH=\"800\" HEIGHT=\"200\">One</TEXT>"
+    frmVendaro& main = openAlbum("<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"0\" TOP=\"0\" WIDTH=\"800\" HEIGHT=\"200\">One</TEXT>"
                                  "<PICTURE LEFT=\"0\" TOP=\"0\" WIDTH=\"500\" HEIGHT=\"500\"/>"
-                                 "<TEXT LEFT=\"0\" TOP=\"300\" WIDTH=\"800\" HEIGHT=\"200\">Two</TEXT>");
+                                 "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"0\" TOP=\"300\" WIDTH=\"800\" HEIGHT=\"200\">Two</TEXT>");
     buildEdit(main);
     ASSERT_TRUE(main.txtPage.Exists(1));
     ASSERT_TRUE(main.txtPage.Exists(2));

@@ -314,7 +314,7 @@ TEST_F(ThemedPicturesTest, WriteBackRoundsToWholeUnitsAndBringsTheAngleIntoACirc
 
 TEST_F(ThemedPicturesTest, WriteBackUpdatesThePictureOfTheSlotAsOneUndoStep) {
     frmVendaro& main = openAlbum({},
-                                 "<TEXT LEFT=\"0\" TOP=\"0\" WIDTH=\"10\" HEIGHT=\"10\">t</TEXT>"
+                                 "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"0\" TOP=\"0\" WIDTH=\"10\" HEIGHT=\"10\">t</TEXT>"
                                  "<PICTURE LEFT=\"1\" TOP=\"1\" WIDTH=\"1\" HEIGHT=\"1\" FILE=\"A.png\"/>"
                                  "<CLIPART LEFT=\"0\" TOP=\"0\" WIDTH=\"10\" HEIGHT=\"10\" FILE=\"x.gif\"/>"
                                  "<PICTURE LEFT=\"5\" TOP=\"5\" WIDTH=\"5\" HEIGHT=\"5\" FILE=\"B.png\" WIDTH2=\"7\" HEIGHT2=\"8\"/>");

@@ -1,0 +1,87 @@
+#pragma once
+// Text frames laid out as they will print. A TEXT element's text is laid out once at its printed
+// size, in its font, and the on-screen box shows that layout scaled to its own size, so the page
+// view, every zoom, the overview and the print break their lines at the same places. Turned texts
+// (a quarter or a half turn) use the same layout, drawn turned into their picture box.
+//
+// The last print-size layout stays readable until the next one: the selection frame's commit stores
+// the element's text with its soft returns from it, right after it laid the text out.
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <pugixml.hpp>
+
+namespace platform {
+class PictureBox;
+class RichTextBox;
+class TextLayout;
+} // namespace platform
+
+namespace modHandleText {
+
+// The last text laid out at print size: the layout, its size in twips and its font, and its
+// SoftReturnPositions, "6,19," for a text whose second and third lines begin at 6 and 19 ("" for one
+// line; a break after the very first character is not listed).
+struct PrintLayout {
+    std::shared_ptr<const platform::TextLayout> layout;
+    double widthTwips = 0;
+    double heightTwips = 0;
+    double fontSize = 12;
+    QString fontName;
+    bool bold = false, italic = false, underline = false;
+    QString softReturnPositions;
+    // The line starts the list holds, for storing the text with its soft returns.
+    std::vector<int> lineStarts;
+};
+const PrintLayout& LastPrintLayout();
+
+// A frame's display text: the stored text decoded, its stored soft returns turned back to blanks.
+QString DisplayText(const pugi::xml_node& oText);
+// HALIGN "|" ROTATION "#" display text: the Tag of every on-screen text control.
+QString TextFrameTag(const pugi::xml_node& oText, const QString& displayText);
+
+// The printed width or height (twips) of an on-screen box edge: boxTwips shown at zoom in a view of
+// viewTwips for a page or part of mm millimetres; none when the zoom or the view is 0.
+std::optional<double> PrintSizeFromBox(double boxTwips, int mm, int32_t viewTwips, float zoom);
+// The printed width or height (twips) of a length in layout units on a page or part of mm
+// millimetres and `units` layout units.
+std::optional<double> PrintSizeFromUnits(double length, int mm, int32_t units);
+
+// Lays out an upright text frame: the print-size layout of oText, and ctlText showing it at its own
+// size with the element's font, emphasis, colour (white text on black) and alignment. For a
+// thumbnail (bThumb) nothing happens.
+void HandleText(platform::RichTextBox& ctlText, const pugi::xml_node& oText, bool bThumb, float zoom);
+// The same for a turned text, drawn into its picture box by ROTATION and cut to its glyphs.
+void HandleRotatedText(platform::PictureBox& ctlText, const pugi::xml_node& oText, bool bThumb, float zoom);
+
+// Counting and comparing line starts of boxes that hold the same text.
+// The positions 1 to n on the last line (n = length; a single line gives n).
+template <class Box>
+int GetNumberOfCharsOnLastLine(const Box& box) {
+    const int n = static_cast<int>(box.Text().size());
+    const int last = box.GetLineFromChar(n);
+    int count = 0;
+    for (int p = n; p >= 1 && box.GetLineFromChar(p) == last; --p) ++count;
+    return count;
+}
+// True when the box starts a line earlier than the print-size list does, or starts more lines.
+template <class Box>
+bool SmallerSoftReturnPositions(const Box& box, const QString& printList) {
+    const QStringList entries = printList.split(u',', Qt::SkipEmptyParts);
+    qsizetype next = 0;
+    const int n = static_cast<int>(box.Text().size());
+    for (int i = 1; i < n; ++i) {
+        if (box.GetLineFromChar(i + 1) == box.GetLineFromChar(i)) continue;
+        if (next >= entries.size() || entries[next].toInt() > i + 1) return true;
+        ++next;
+    }
+    return false;
+}
+
+} // namespace modHandleText
