@@ -1,7 +1,9 @@
 #include "document/album_documents.h"
 
 
+#include "app/edition.h"
 #include "platform/errors.h"
+#include "platform/settings.h"
 #include "platform/strings.h"
 #include "platform/xml.h"
 
@@ -36,6 +38,30 @@ constexpr std::array kDrawDefaults{
     DrawDefault{xmlel::PICTURE, "SHADOW", "", nullptr},
     DrawDefault{xmlel::PICTURE, "TRANSPARENCY", "", nullptr},
 };
+
+// What building a text frame completes, in the order it writes them. Unlike drawing, it fills empty
+// values too, except the two colours, where the empty string means no colour.
+constexpr std::array kTextFrameDefaults{
+    DrawDefault{xmlel::TEXT, "FONT", "Times New Roman", "Font", true},
+    DrawDefault{xmlel::TEXT, "SIZE", "12pt", "FontSize", true},
+    DrawDefault{xmlel::TEXT, "HALIGN", "CENTER", nullptr, true},
+    DrawDefault{xmlel::TEXT, "ROTATION", "0", nullptr, true},
+    DrawDefault{xmlel::TEXT, "UNDERLINE", "0", nullptr, true},
+    DrawDefault{xmlel::TEXT, "BORDERWIDTH", "0.0", nullptr, true},
+    DrawDefault{xmlel::TEXT, "BORDERCOLOR", "", nullptr},
+    DrawDefault{xmlel::TEXT, "BACKGROUNDCOLOR", "", nullptr},
+};
+
+// The rows of table for frame's element whose condition holds, each given valueOf(row); valueOf is
+// asked only for the rows written.
+template <class ValueOf>
+void WriteDefaults(std::span<const DrawDefault> table, pugi::xml_node frame, ValueOf valueOf) {
+    for (const DrawDefault& d : table) {
+        if (std::strcmp(frame.name(), d.element) != 0) continue;
+        if (d.fillsEmpty ? !platform::Attr(frame, d.attribute).isEmpty() : platform::HasAttr(frame, d.attribute)) continue;
+        platform::SetAttr(frame, d.attribute, valueOf(d));
+    }
+}
 
 constexpr std::array kRootDefaults{
     RootDefault{"BACKGROUND", "", "White.jpg"},
@@ -122,14 +148,24 @@ std::span<const DrawDefault> DrawDefaults() { return kDrawDefaults; }
 std::span<const RootDefault> NewAlbumRootDefaults() { return kRootDefaults; }
 
 void WriteDrawDefaults(pugi::xml_node frame, const QString& font, const QString& size) {
-    for (const DrawDefault& d : kDrawDefaults) {
-        if (std::strcmp(frame.name(), d.element) != 0) continue;
-        if (d.fillsEmpty ? !platform::Attr(frame, d.attribute).isEmpty() : platform::HasAttr(frame, d.attribute)) continue;
-        QString value = QString::fromLatin1(d.value);
-        if (d.settingsKey && std::strcmp(d.settingsKey, "Font") == 0 && !font.isEmpty()) value = font;
-        if (d.settingsKey && std::strcmp(d.settingsKey, "FontSize") == 0 && !size.isEmpty()) value = size;
-        platform::SetAttr(frame, d.attribute, value);
-    }
+    WriteDefaults(kDrawDefaults, frame, [&](const DrawDefault& d) {
+        if (d.settingsKey && std::strcmp(d.settingsKey, "Font") == 0 && !font.isEmpty()) return font;
+        if (d.settingsKey && std::strcmp(d.settingsKey, "FontSize") == 0 && !size.isEmpty()) return size;
+        return QString::fromLatin1(d.value);
+    });
+}
+
+void CompleteTextDefaults(pugi::xml_node text, bool decimalPoint) {
+    if (std::strcmp(text.name(), xmlel::TEXT) != 0) return;
+    WriteDefaults(kTextFrameDefaults, text, [](const DrawDefault& d) {
+        const QString value = QString::fromLatin1(d.value);
+        if (!d.settingsKey) return value;
+        return platform::GetSetting(sBrandName, QStringLiteral("Settings"), QString::fromLatin1(d.settingsKey), value);
+    });
+    // The size is laid out with the user's number format, so it is stored with its separator.
+    const QString size = platform::Attr(text, "SIZE");
+    const QChar foreign = decimalPoint ? u',' : u'.';
+    if (size.contains(foreign)) platform::SetAttr(text, "SIZE", QString(size).replace(foreign, decimalPoint ? u'.' : u','));
 }
 
 bool FlagOn(const pugi::xml_node& node, const char* attribute) {

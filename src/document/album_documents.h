@@ -92,8 +92,9 @@ QString PageBitmapFile(int32_t page);                  // "3_.bmp": as last draw
 QString CommittedPageBitmapFile(int32_t page);         // "3.bmp": as committed by the last save
 inline const QString kScratchPicture = QStringLiteral("dummy.bmp");
 
-// The value a missing attribute of a frame is given when its page is drawn. "Settings" means the
-// settings store's value under key, with the fallback when it holds none.
+// The value a missing attribute of a frame is given when its page is drawn (and, in a table of its
+// own, when a text's frame is built). "Settings" means the settings store's value under key, with
+// the fallback when it holds none.
 struct DrawDefault {
     const char* element;
     const char* attribute;
@@ -106,6 +107,13 @@ std::span<const DrawDefault> DrawDefaults();
 // Writes the draw defaults that frame (a TEXT or PICTURE element) lacks; present values stay, empty
 // ones too unless their row fills empty ones. font and size are the settings' text defaults.
 void WriteDrawDefaults(pugi::xml_node frame, const QString& font, const QString& size);
+
+// Completes a TEXT element when its frame is built: FONT, SIZE, HALIGN, ROTATION, UNDERLINE and
+// BORDERWIDTH when missing or empty (FONT and SIZE from the settings "Font" and "FontSize", read
+// only when needed), BORDERCOLOR and BACKGROUNDCOLOR as empty when missing; then SIZE written with
+// the user's decimal separator (decimalPoint: "." else ","). A complete element is left as it is;
+// other elements are not touched. No change of the album is announced.
+void CompleteTextDefaults(pugi::xml_node text, bool decimalPoint);
 
 // The root attributes of a new album without theme: the album defaults ("KALP" and "KALA3P" start
 // with a white background picture and no paper colour).

@@ -6,6 +6,8 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QRegularExpression>
 #include <QSysInfo>
 #include <gtest/gtest.h>
@@ -53,6 +55,41 @@ TEST(FontList, KeepsTheInstalledCandidatesInListOrder) {
     EXPECT_NE(std::find(arrFonts.begin(), arrFonts.end(), QStringLiteral("Ransom")), arrFonts.end());
     EXPECT_EQ(std::find(arrFonts.begin(), arrFonts.end(), QStringLiteral("Helvetica")), arrFonts.end());
     arrFonts.clear();
+}
+
+TEST(FontMetrics, TheFacesDocumentsNameMeasureLikeTheFontsTheyWereMadeWith) {
+    // "Hello world" as the classic faces measure it, in thousandths of an em: texts laid out here
+    // must break their lines where the printed ones do.
+    const struct {
+        const char* name;
+        const char* twin; // the metric-compatible face this system has
+        int widths[11];
+    } cases[] = {
+        {"Times New Roman", "Liberation Serif", {722, 444, 278, 278, 500, 250, 722, 500, 333, 278, 500}},
+        {"Arial", "Liberation Sans", {722, 556, 222, 222, 556, 278, 722, 556, 333, 222, 556}},
+        {"Courier New", "Liberation Mono", {600, 600, 600, 600, 600, 600, 600, 600, 600, 600, 600}},
+    };
+    // At 72 dots per inch a pixel is a point.
+    QImage points(1, 1, QImage::Format_RGB32);
+    points.setDotsPerMeterX(2835);
+    points.setDotsPerMeterY(2835);
+    ASSERT_EQ(points.logicalDpiX(), 72);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFont font(QString::fromLatin1(c.name));
+        font.setPointSizeF(12);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        font.setKerning(false); // advance widths alone
+        const QString face = QFontInfo(font).family();
+        int em = 0;
+        for (int w : c.widths) em += w;
+        const double expected = em * 12.0 / 1000;
+        const double measured = QFontMetricsF(font, &points).horizontalAdvance(QStringLiteral("Hello world"));
+        EXPECT_NEAR(measured, expected, expected / 100)
+            << c.name << " resolved to \"" << face.toStdString() << "\", whose advance widths are not its own; "
+            << c.twin << " has them";
+        EXPECT_TRUE(face == QLatin1String(c.name) || face == QLatin1String(c.twin)) << "resolved to " << face.toStdString();
+    }
 }
 
 TEST(WinVersion, PlatformMajorAndMinorOfAKernelRelease) {

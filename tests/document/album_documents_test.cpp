@@ -2,7 +2,9 @@
 
 #include "document/pages.h"
 
+#include "app/edition.h"
 #include "platform/errors.h"
+#include "platform/settings.h"
 #include "platform/xml.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +108,98 @@ TEST(DrawDefaultsTest, MissingAttributesAreWrittenAndPresentOnesStay) {
     WriteDrawDefaults(doc.documentElement(), QStringLiteral("Arial"), QStringLiteral("8,25pt"));
     EXPECT_EQ(platform::Attr(doc.documentElement(), "FONT"), QStringLiteral("Arial"));
     EXPECT_EQ(platform::Attr(doc.documentElement(), "SIZE"), QStringLiteral("8,25pt"));
+}
+
+// The settings "Font" and "FontSize" under a brand of the test's own, absent unless a case saves them.
+class TextDefaultsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sBrandName = QStringLiteral("Text Defaults Test");
+        platform::DeleteSetting(sBrandName, QStringLiteral("Settings"));
+    }
+    void TearDown() override {
+        platform::DeleteSetting(sBrandName, QStringLiteral("Settings"));
+        sBrandName.clear();
+    }
+    static void setSetting(const char* key, const char* value) {
+        if (value) platform::SaveSetting(sBrandName, QStringLiteral("Settings"), QLatin1String(key), QLatin1String(value));
+        else platform::DeleteSetting(sBrandName, QStringLiteral("Settings"), QLatin1String(key));
+    }
+};
+
+TEST_F(TextDefaultsTest, MissingOrEmptyValuesAreCompletedAndTheSizeTakesTheUsersSeparator) {
+    const struct {
+        const char* name;
+        const char* font;  // the setting "Font", nullptr when absent
+        const char* size;  // the setting "FontSize"
+        bool decimalPoint;
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"a bare text gets every default in order", nullptr, nullptr, true, "<TEXT/>",
+         "<TEXT FONT=\"Times New Roman\" SIZE=\"12pt\" HALIGN=\"CENTER\" ROTATION=\"0\" UNDERLINE=\"0\" BORDERWIDTH=\"0.0\" "
+         "BORDERCOLOR=\"\" BACKGROUNDCOLOR=\"\"/>"},
+        {"empty values are filled in place, empty colours stay", nullptr, nullptr, true,
+         "<TEXT BACKGROUNDCOLOR=\"\" BORDERCOLOR=\"\" BORDERWIDTH=\"\" UNDERLINE=\"\" ROTATION=\"\" HALIGN=\"\" SIZE=\"\" FONT=\"\">a</TEXT>",
+         "<TEXT BACKGROUNDCOLOR=\"\" BORDERCOLOR=\"\" BORDERWIDTH=\"0.0\" UNDERLINE=\"0\" ROTATION=\"0\" HALIGN=\"CENTER\" "
+         "SIZE=\"12pt\" FONT=\"Times New Roman\">a</TEXT>"},
+        {"present values stay, whatever the settings", "Arial", "9pt", true,
+         "<TEXT FONT=\"Verdana\" SIZE=\"20pt\" HALIGN=\"LEFT\" ROTATION=\"90\" UNDERLINE=\"1\" BORDERWIDTH=\"2.5\" "
+         "BORDERCOLOR=\"FF0000\" BACKGROUNDCOLOR=\"00FF00\"/>",
+         "<TEXT FONT=\"Verdana\" SIZE=\"20pt\" HALIGN=\"LEFT\" ROTATION=\"90\" UNDERLINE=\"1\" BORDERWIDTH=\"2.5\" "
+         "BORDERCOLOR=\"FF0000\" BACKGROUNDCOLOR=\"00FF00\"/>"},
+        {"an empty font takes the setting", "Arial", nullptr, true,
+         "<TEXT FONT=\"\" SIZE=\"12pt\" HALIGN=\"CENTER\" ROTATION=\"0\" UNDERLINE=\"0\" BORDERWIDTH=\"0.0\" BORDERCOLOR=\"\" BACKGROUNDCOLOR=\"\"/>",
+         "<TEXT FONT=\"Arial\" SIZE=\"12pt\" HALIGN=\"CENTER\" ROTATION=\"0\" UNDERLINE=\"0\" BORDERWIDTH=\"0.0\" BORDERCOLOR=\"\" BACKGROUNDCOLOR=\"\"/>"},
+        {"a missing size takes the setting", nullptr, "14pt", true, "<TEXT FONT=\"Arial\"/>",
+         "<TEXT FONT=\"Arial\" SIZE=\"14pt\" HALIGN=\"CENTER\" ROTATION=\"0\" UNDERLINE=\"0\" BORDERWIDTH=\"0.0\" BORDERCOLOR=\"\" BACKGROUNDCOLOR=\"\"/>"},
+        {"a decimal point becomes a comma", nullptr, nullptr, false,
+         "<TEXT FONT=\"Arial\" SIZE=\"10.5pt\" HALIGN=\"CENTER\" ROTATION=\"0\" UNDERLINE=\"0\" BORDERWIDTH=\"0.0\" BORDERCOLOR=\"\" BACKGROUNDCOLOR=\"\"/>",
+         "<TEXT FONT=\"Arial\" SIZE=\"10,5pt\" HALIGN=\"CENTER\" ROTATION=\"0\" UNDERLINE=\"0\" BORDERWIDTH=\"0.0\" BORDERCOLOR=\"\" BACKGROUNDCOLOR=\"\"/>"},
+        {"a decimal comma becomes a point", nullptr, nullptr, true,
+         "<TEXT FONT=\"Arial\" SIZE=\"10,5pt\" HALIGN=\"CENTER\" ROTATION=\"0\" UNDERLINE=\"0\" BORDERWIDTH=\"0.0\" BORDERCOLOR=\"\" BACKGROUNDCOLOR=\"\"/>",
+         "<TEXT FONT=\"Arial\" SIZE=\"10.5pt\" HALIGN=\"CENTER\" ROTATION=\"0\" UNDERLINE=\"0\" BORDERWIDTH=\"0.0\" BORDERCOLOR=\"\" BACKGROUNDCOLOR=\"\"/>"},
+        {"every separator is turned", nullptr, nullptr, true, "<TEXT SIZE=\"1,5,5pt\"/>",
+         "<TEXT SIZE=\"1.5.5pt\" FONT=\"Times New Roman\" HALIGN=\"CENTER\" ROTATION=\"0\" UNDERLINE=\"0\" BORDERWIDTH=\"0.0\" "
+         "BORDERCOLOR=\"\" BACKGROUNDCOLOR=\"\"/>"},
+        {"a whole size under a decimal point", nullptr, "12pt", true, "<TEXT SIZE=\"12pt\"/>",
+         "<TEXT SIZE=\"12pt\" FONT=\"Times New Roman\" HALIGN=\"CENTER\" ROTATION=\"0\" UNDERLINE=\"0\" BORDERWIDTH=\"0.0\" "
+         "BORDERCOLOR=\"\" BACKGROUNDCOLOR=\"\"/>"},
+        {"a whole size under a decimal comma", nullptr, "12pt", false, "<TEXT SIZE=\"12pt\"/>",
+         "<TEXT SIZE=\"12pt\" FONT=\"Times New Roman\" HALIGN=\"CENTER\" ROTATION=\"0\" UNDERLINE=\"0\" BORDERWIDTH=\"0.0\" "
+         "BORDERCOLOR=\"\" BACKGROUNDCOLOR=\"\"/>"},
+        {"a size from the setting takes the user's separator too", "Arial", "10.5pt", false, "<TEXT/>",
+         "<TEXT FONT=\"Arial\" SIZE=\"10,5pt\" HALIGN=\"CENTER\" ROTATION=\"0\" UNDERLINE=\"0\" BORDERWIDTH=\"0.0\" "
+         "BORDERCOLOR=\"\" BACKGROUNDCOLOR=\"\"/>"},
+        {"only texts are completed", "Arial", "10.5pt", false, "<PICTURE SIZE=\"10.5pt\"/>", "<PICTURE SIZE=\"10.5pt\"/>"},
+        {"names are case-sensitive", nullptr, nullptr, true, "<Text/>", "<Text/>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setSetting("Font", c.font);
+        setSetting("FontSize", c.size);
+        platform::XmlDocument doc;
+        ASSERT_TRUE(doc.LoadXML(QString::fromLatin1(c.before)));
+        CompleteTextDefaults(doc.documentElement(), c.decimalPoint);
+        EXPECT_EQ(doc.xml(), QString::fromLatin1(c.after));
+        CompleteTextDefaults(doc.documentElement(), c.decimalPoint);
+        EXPECT_EQ(doc.xml(), QString::fromLatin1(c.after)) << "a second build writes nothing";
+    }
+}
+
+TEST_F(TextDefaultsTest, TheSettingsAreReadAtEachCompletion) {
+    platform::XmlDocument doc;
+    ASSERT_TRUE(doc.LoadXML(QStringLiteral("<PAGE><TEXT/><TEXT/></PAGE>")));
+    const pugi::xml_node first = doc.documentElement().first_child(), second = first.next_sibling();
+    setSetting("Font", "Arial");
+    CompleteTextDefaults(first, true);
+    setSetting("Font", "Courier New");
+    setSetting("FontSize", "8,5pt");
+    CompleteTextDefaults(second, true);
+    EXPECT_EQ(platform::Attr(first, "FONT"), QStringLiteral("Arial"));
+    EXPECT_EQ(platform::Attr(first, "SIZE"), QStringLiteral("12pt"));
+    EXPECT_EQ(platform::Attr(second, "FONT"), QStringLiteral("Courier New"));
+    EXPECT_EQ(platform::Attr(second, "SIZE"), QStringLiteral("8.5pt"));
 }
 
 TEST(DrawDefaultsTest, ANewAlbumsRootStartsWhiteExceptTheBackgroundCalendars) {

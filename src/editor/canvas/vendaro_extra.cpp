@@ -202,9 +202,11 @@ void CreateTxt(pugi::xml_node text, int iIndex, bool bThumb) {
 }
 
 void CreateTxtPage(int16_t iPage, bool bOverview) {
+    const pugi::xml_node page = ChildWithNr(domAlbum.documentElement(), iPage);
+    // Older texts get what they lack on either view; the album's next save keeps it.
+    for (pugi::xml_node text : page.children(xmlel::TEXT)) CompleteTextDefaults(text, bDecimalPoint);
     // The page strip shows the outlines its canvas painted; the page view gets the text controls.
     if (bOverview || iMaxTxt < 1) return;
-    const pugi::xml_node page = ChildWithNr(domAlbum.documentElement(), iPage);
     int k = 0;
     for (pugi::xml_node text : page.children(xmlel::TEXT)) {
         if (++k > iMaxTxt) {

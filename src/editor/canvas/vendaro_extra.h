@@ -48,8 +48,9 @@ void SetOverviewCaptions();
 void CreateTxt(pugi::xml_node text, int iIndex, bool bThumb);
 void CreateTxtCvr(pugi::xml_node text, int iIndex);
 // The text frames of page iPage, slot ControlIndex(iPage, k, iMaxTxt) for its k-th TEXT, built last by the
-// page builder; the page strip keeps the outlines its canvas shows. Texts beyond the page's slots
-// are left out and reported.
+// page builder; the page strip keeps the outlines its canvas shows. Every TEXT of the page is first
+// completed with its defaults (CompleteTextDefaults), in the overview too. Texts beyond the page's
+// slots are left out and reported.
 void CreateTxtPage(int16_t iPage, bool bOverview);
 // The same for cover part iPart, each frame above what the part shows.
 void CreateTxtCover(int16_t iPart);

@@ -1,10 +1,11 @@
 // Building the whole album view: the strip captions by product, the thumbnail and button sizes, the
-// stored page bitmaps, the album commands by product, the view tabs per cover type, and an album
-// whose pages share a number.
+// stored page bitmaps, the album commands by product, the view tabs per cover type, the defaults
+// the page's texts get, and an album whose pages share a number.
 #include "editor/main_window_fixture.h"
 
 #include "app/ui/frm_progress.h"
 #include "app/loaded_texts.h"
+#include "app/startup_state.h"
 #include "app/ui_texts.h"
 #include "catalogue/album_spec.h"
 #include "document/album_documents.h"
@@ -299,6 +300,61 @@ TEST_F(AlbumBuildTest, PagesSharingANumberStopTheBuildBeforeAnyPageIsMade) {
     for (int n = 1; n <= 3; ++n) EXPECT_FALSE(main.optPage.Exists(n)) << n;
     EXPECT_FALSE(main.IsBusy());
     EXPECT_FALSE(frmProgress::Instance().IsLoaded() && frmProgress::Instance().Visible());
+}
+
+TEST_F(AlbumBuildTest, EveryTextOfAPageIsCompletedInTheOverviewAndThePageView) {
+    loadSized(); // the start-up takes the separator from the locale
+    struct Restore {
+        bool point = bDecimalPoint;
+        ~Restore() {
+            bDecimalPoint = point;
+            platform::DeleteSetting(sBrandName, QStringLiteral("Settings"), QStringLiteral("Font"));
+        }
+    } restore;
+    bDecimalPoint = false;
+    platform::SaveSetting(sBrandName, QStringLiteral("Settings"), QStringLiteral("Font"), QStringLiteral("Arial"));
+    frmVendaro& main = openAlbum(QStringLiteral("24A4"), QStringLiteral("W"), 1,
+                                 "<PAGE NR=\"2\"><PICTURE LEFT=\"0\" TOP=\"0\" WIDTH=\"10\" HEIGHT=\"10\" FILE=\"\"/>"
+                                 "<TEXT LEFT=\"10\" TOP=\"10\" WIDTH=\"400\" HEIGHT=\"100\" SIZE=\"10.5pt\">one</TEXT>"
+                                 "<CLIPART LEFT=\"0\" TOP=\"0\" WIDTH=\"10\" HEIGHT=\"10\" FILE=\"\"/>"
+                                 "<TEXT LEFT=\"10\" TOP=\"200\" WIDTH=\"400\" HEIGHT=\"100\" FONT=\"\" BORDERCOLOR=\"\">two</TEXT></PAGE>");
+    const pugi::xml_node page = ChildAt(domAlbum.documentElement(), 1);
+    const auto texts = page.children("TEXT");
+    ASSERT_EQ(std::distance(texts.begin(), texts.end()), 2);
+    // The overview built the page when the album opened.
+    const char* const completed[] = {
+        "<TEXT LEFT=\"10\" TOP=\"10\" WIDTH=\"400\" HEIGHT=\"100\" SIZE=\"10,5pt\" FONT=\"Arial\" HALIGN=\"CENTER\" ROTATION=\"0\" "
+        "UNDERLINE=\"0\" BORDERWIDTH=\"0.0\" BORDERCOLOR=\"\" BACKGROUNDCOLOR=\"\">one</TEXT>",
+        "<TEXT LEFT=\"10\" TOP=\"200\" WIDTH=\"400\" HEIGHT=\"100\" FONT=\"Arial\" BORDERCOLOR=\"\" SIZE=\"12pt\" HALIGN=\"CENTER\" "
+        "ROTATION=\"0\" UNDERLINE=\"0\" BORDERWIDTH=\"0.0\" BACKGROUNDCOLOR=\"\">two</TEXT>",
+    };
+    const auto xmlOf = [](const pugi::xml_node& e) {
+        platform::XmlDocument one;
+        one.doc().append_copy(e);
+        return one.xml();
+    };
+    int k = 0;
+    for (pugi::xml_node text : texts) EXPECT_EQ(xmlOf(text), QString::fromLatin1(completed[k++])) << "after the overview";
+    const QString others = xmlOf(page.child("PICTURE")) + xmlOf(page.child("CLIPART"));
+    const QString album = domAlbum.xml();
+
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+    iCurPage = 2;
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
+    EXPECT_EQ(domAlbum.xml(), album) << "the page view writes nothing further";
+    EXPECT_EQ(xmlOf(page.child("PICTURE")) + xmlOf(page.child("CLIPART")), others);
+    // Slots count the texts only.
+    EXPECT_EQ(main.txtPage(ControlIndex(2, 1, iMaxTxt)).Text(), QStringLiteral("one"));
+    EXPECT_EQ(main.txtPage(ControlIndex(2, 2, iMaxTxt)).Text(), QStringLiteral("two"));
+    EXPECT_FALSE(main.txtPage.Exists(ControlIndex(2, 3, iMaxTxt)));
+    EXPECT_FALSE(main.Caption().endsWith(u' ' + sChanged)) << "completing is no change of the album";
+    // The page view completes as well.
+    main.UnloadPage(2);
+    pugi::xml_node one = page.child("TEXT");
+    one.remove_attribute("HALIGN");
+    modVendaroExtra::CreatePage(page, false);
+    EXPECT_EQ(platform::Attr(one, "HALIGN"), QStringLiteral("CENTER"));
+    EXPECT_TRUE(errors.empty());
 }
 
 } // namespace

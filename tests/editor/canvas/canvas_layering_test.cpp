@@ -203,13 +203,16 @@ TEST_F(LayeringTest, PageRegroupTouchesTheCurrentPageAlone) {
     const pugi::xml_node two = modGlobal::ChildAt(domAlbum.documentElement(), 1);
     std::string attributes;
     for (pugi::xml_attribute a : two.attributes()) attributes += std::string(a.name()) + '=' + a.value() + ' ';
+    // As the overview left it, with the defaults its build completed.
+    const std::string text = Raw(two.child("TEXT"));
+    EXPECT_TRUE(text.starts_with("<TEXT N=\"a\" ") && text.ends_with(">a</TEXT>")) << text;
     iCurPage = 2;
     modVendaroExtra::ReOrderPageXML();
     EXPECT_EQ(Kinds(two), "PICTUREb PICTUREd CLIPARTc TEXTa ");
     std::string after;
     for (pugi::xml_attribute a : two.attributes()) after += std::string(a.name()) + '=' + a.value() + ' ';
     EXPECT_EQ(after, attributes);
-    EXPECT_EQ(Raw(two.child("TEXT")), "<TEXT N=\"a\">a</TEXT>");
+    EXPECT_EQ(Raw(two.child("TEXT")), text);
     EXPECT_EQ(Raw(modGlobal::ChildAt(domAlbum.documentElement(), 0)), one);
     EXPECT_EQ(Raw(domCover.documentElement()), cover);
     EXPECT_TRUE(errors.empty());
