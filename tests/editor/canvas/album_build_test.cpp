@@ -315,17 +315,17 @@ TEST_F(AlbumBuildTest, EveryTextOfAPageIsCompletedInTheOverviewAndThePageView) {
     platform::SaveSetting(sBrandName, QStringLiteral("Settings"), QStringLiteral("Font"), QStringLiteral("Arial"));
     frmVendaro& main = openAlbum(QStringLiteral("24A4"), QStringLiteral("W"), 1,
                                  "<PAGE NR=\"2\"><PICTURE LEFT=\"0\" TOP=\"0\" WIDTH=\"10\" HEIGHT=\"10\" FILE=\"\"/>"
-                                 "<TEXT LEFT=\"10\" TOP=\"10\" WIDTH=\"400\" HEIGHT=\"100\" SIZE=\"10.5pt\">one</TEXT>"
+                                 "<TEXT LEFT=\"10\" TOP=\"10\" WIDTH=\"400\" HEIGHT=\"100\" SIZE=\"10.5pt\" COLOR=\"\">one</TEXT>"
                                  "<CLIPART LEFT=\"0\" TOP=\"0\" WIDTH=\"10\" HEIGHT=\"10\" FILE=\"\"/>"
-                                 "<TEXT LEFT=\"10\" TOP=\"200\" WIDTH=\"400\" HEIGHT=\"100\" FONT=\"\" BORDERCOLOR=\"\">two</TEXT></PAGE>");
+                                 "<TEXT LEFT=\"10\" TOP=\"200\" WIDTH=\"400\" HEIGHT=\"100\" FONT=\"\" BORDERCOLOR=\"\" COLOR=\"\">two</TEXT></PAGE>");
     const pugi::xml_node page = ChildAt(domAlbum.documentElement(), 1);
     const auto texts = page.children("TEXT");
     ASSERT_EQ(std::distance(texts.begin(), texts.end()), 2);
     // The overview built the page when the album opened.
     const char* const completed[] = {
-        "<TEXT LEFT=\"10\" TOP=\"10\" WIDTH=\"400\" HEIGHT=\"100\" SIZE=\"10,5pt\" FONT=\"Arial\" HALIGN=\"CENTER\" ROTATION=\"0\" "
+        "<TEXT LEFT=\"10\" TOP=\"10\" WIDTH=\"400\" HEIGHT=\"100\" SIZE=\"10,5pt\" COLOR=\"\" FONT=\"Arial\" HALIGN=\"CENTER\" ROTATION=\"0\" "
         "UNDERLINE=\"0\" BORDERWIDTH=\"0.0\" BORDERCOLOR=\"\" BACKGROUNDCOLOR=\"\">one</TEXT>",
-        "<TEXT LEFT=\"10\" TOP=\"200\" WIDTH=\"400\" HEIGHT=\"100\" FONT=\"Arial\" BORDERCOLOR=\"\" SIZE=\"12pt\" HALIGN=\"CENTER\" "
+        "<TEXT LEFT=\"10\" TOP=\"200\" WIDTH=\"400\" HEIGHT=\"100\" FONT=\"Arial\" BORDERCOLOR=\"\" COLOR=\"\" SIZE=\"12pt\" HALIGN=\"CENTER\" "
         "ROTATION=\"0\" UNDERLINE=\"0\" BORDERWIDTH=\"0.0\" BACKGROUNDCOLOR=\"\">two</TEXT>",
     };
     const auto xmlOf = [](const pugi::xml_node& e) {
