@@ -2,10 +2,13 @@
 // RTF in and out, and the visual line of a character at the box's width.
 #include "platform/ui/form.h"
 #include "platform/ui/rich_text_box.h"
+#include "platform/ui/text_layout.h"
 #include "platform/ui/twips.h"
 #include "ui_test_util.h"
 
 #include <QTextEdit>
+#include <algorithm>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -403,6 +406,60 @@ TEST_F(RichTextBoxTest, TheVerticalBarAndTheBorderNarrowTheWrapWidth) {
     EXPECT_LT(box.WrapWidthPixels(), framed);
     box.SetMultiLine(false);
     EXPECT_EQ(box.WrapWidthPixels(), 0);
+}
+
+} // namespace
+
+namespace {
+
+using namespace platform;
+
+class RichTextBoxContentTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        UnloadAllForms();
+        uitest::flushEvents();
+    }
+    RtbForm& form = RtbForm::Get();
+    RichTextBox& box = *form.rtbText;
+};
+
+// The content set in one go reads back whole before and after the document takes it, with one
+// Change; a shown layout paints and answers the lines until the text changes.
+TEST_F(RichTextBoxContentTest, ContentSetInOneGoReadsBackWholeAndAShownLayoutLastsUntilTheTextChanges) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSizeF(9.5);
+    f.setBold(true);
+    form.log.clear();
+    box.SetContent(QStringLiteral("one two\r\nthree"), f, 0x0000FF, pfaJustify);
+    EXPECT_EQ(std::count(form.log.begin(), form.log.end(), QStringLiteral("Change")), 1);
+    EXPECT_EQ(box.Text(), QStringLiteral("one two\r\nthree"));
+    EXPECT_EQ(box.Font().family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_TRUE(box.Font().bold());
+
+    auto layout = std::make_shared<const TextLayout>(box.Text(), TextStyle{QStringLiteral("DejaVu Sans"), 9.5, true}, 100);
+    box.ShowLayout(layout, Qt::blue);
+    EXPECT_EQ(box.ShownLayout(), layout);
+    EXPECT_EQ(box.LineCount(), layout->LineCount());   // the layout's lines, 100 twips wide
+    EXPECT_GT(box.LineCount(), 3);
+
+    // Reading the formats fills the document: every paragraph justified, the colour and font throughout.
+    box.SetSelStart(0);
+    box.SetSelLength(int(box.Text().size()));
+    EXPECT_EQ(box.SelColor(), 0x0000FF);
+    EXPECT_TRUE(box.SelBold());
+    EXPECT_DOUBLE_EQ(box.SelFontSize(), 9.5);
+    EXPECT_EQ(box.ParagraphAlignment(), pfaJustify);
+    EXPECT_EQ(box.Text(), QStringLiteral("one two\r\nthree"));
+    EXPECT_EQ(box.ShownLayout(), layout);
+
+    // A layout of another text is refused; a new text lets the shown one go.
+    box.ShowLayout(std::make_shared<const TextLayout>(QStringLiteral("other"), TextStyle{}, 100), Qt::black);
+    EXPECT_FALSE(box.ShownLayout());
+    box.ShowLayout(layout, Qt::blue);
+    box.SetText(QStringLiteral("changed"));
+    EXPECT_FALSE(box.ShownLayout());
+    EXPECT_EQ(box.LineCount(), 1);
 }
 
 } // namespace

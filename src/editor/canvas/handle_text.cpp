@@ -145,10 +145,15 @@ void LayOut(const QString& text, const QFont& font, int alignment) {
     last.layout = std::move(layout);
 }
 
-// The colour of COLOR, or `keep` when the element lacks it (reported).
-int32_t TextColour(platform::Guard& g, const pugi::xml_node& oText, int32_t keep) {
-    int32_t colour = keep;
-    g.Step([&] { colour = modGlobal::RGB2VB(Required(oText, "COLOR")); });
+// The colour of COLOR, or the control's own when the element lacks it (reported).
+template <class Keep>
+int32_t TextColour(platform::Guard& g, const pugi::xml_node& oText, Keep keep) {
+    if (!platform::HasAttr(oText, "COLOR")) {
+        g.Step([&] { Required(oText, "COLOR"); });
+        return g.Value(0, keep);
+    }
+    int32_t colour = 0;
+    g.Step([&] { colour = modGlobal::RGB2VB(platform::Attr(oText, "COLOR")); });
     return colour;
 }
 
@@ -160,6 +165,21 @@ double HeightTwipsOf(const platform::Control& c) { return c.widget() ? c.widget(
 } // namespace
 
 const PrintLayout& LastPrintLayout() { return last; }
+
+const PrintLayout& PrintLayoutOf(const pugi::xml_node& oText) {
+    platform::Guard g(QStringLiteral("modHandleText:PrintLayoutOf"));
+    const QString text = g.Value(QString(), [&] { return DisplayText(oText); });
+    g.Step([&] { SizePrintBox(g, oText, 0, 0, 0.0f); });
+    ReadPrintFontSize(g, oText);
+    QFont font;
+    font.setFamily(last.fontName);
+    font = FrameFont(g, oText, font, last.fontSize);
+    const int code = AlignmentCode(platform::Attr(oText, "HALIGN"));
+    const bool quarter = !HalfTurn(platform::Attr(oText, "ROTATION")) && platform::Attr(oText, "ROTATION") != QLatin1String("0");
+    if (quarter) std::swap(last.widthTwips, last.heightTwips);
+    g.Step([&] { LayOut(text, font, code); });
+    return last;
+}
 
 QString DisplayText(const pugi::xml_node& oText) {
     return modGlobal::GetSoftReturnTags(modGlobal::XMLToString(platform::NodeText(oText)));
@@ -187,35 +207,19 @@ void HandleText(platform::RichTextBox& ctlText, const pugi::xml_node& oText, boo
     const QString text = g.Value(QString(), [&] { return DisplayText(oText); });
     g.Step([&] { SizePrintBox(g, oText, WidthTwipsOf(ctlText), HeightTwipsOf(ctlText), zoom); });
     ReadPrintFontSize(g, oText);
-
     g.Step([&] { ctlText.SetVisible(false); });
-    g.Step([&] { ctlText.SetText(text); });
     g.Step([&] { ctlText.SetTag(TextFrameTag(oText, text)); });
 
     // The screen font in proportion to the box: what the scaled layout shows.
     const double boxTwips = WidthTwipsOf(ctlText);
     const double screenPoints = last.widthTwips > 0 ? boxTwips * last.fontSize / last.widthTwips : last.fontSize;
     const QFont font = FrameFont(g, oText, ctlText.Font(), screenPoints);
-    g.Step([&] { ctlText.SetFont(font); });
-
-    const QString halign = platform::Attr(oText, "HALIGN");
-    const int code = AlignmentCode(halign);
+    const int code = AlignmentCode(platform::Attr(oText, "HALIGN"));
+    const int32_t colour = TextColour(g, oText, [&] { return ctlText.SelColor(); });
+    // Text, font, colour and alignment in one change: the box lays its text out once.
+    g.Step([&] { ctlText.SetContent(text, font, colour, code); });
     g.Step([&] { LayOut(text, font, code != 0 ? code : ctlText.ParagraphAlignment()); });
-
-    g.Step([&] {
-        ctlText.SetSelStart(0);
-        ctlText.SetSelLength(int(ctlText.Text().size()));
-    });
-    const int32_t colour = TextColour(g, oText, g.Value(0, [&] { return ctlText.SelColor(); }));
-    g.Step([&] { ctlText.SetSelColor(colour); });
     g.Step([&] { ctlText.SetBackColor(colour == kWhite ? 0 : kWhite); });
-    g.Step([&] {
-        if (code == platform::pfaJustify) ctlText.SetParagraphAlignment(platform::pfaJustify);
-        else if (code == platform::pfaLeft) ctlText.SetSelAlignment(platform::rtfLeft);
-        else if (code == platform::pfaRight) ctlText.SetSelAlignment(platform::rtfRight);
-        else if (code == platform::pfaCenter) ctlText.SetSelAlignment(platform::rtfCenter);
-    });
-    g.Step([&] { ctlText.SetSelLength(0); });
     g.Step([&] { ctlText.ShowLayout(last.layout, platform::ToQColor(colour)); });
     g.Step([&] { ctlText.SetVisible(true); });
     g.Step([&] { ctlText.ZOrder(0); });
@@ -245,7 +249,7 @@ void HandleRotatedText(platform::PictureBox& ctlText, const pugi::xml_node& oTex
 
     g.Step([&] { ctlText.SetTag(TextFrameTag(oText, text)); });
     g.Step([&] { ctlText.SetFont(font); });
-    const int32_t colour = TextColour(g, oText, ctlText.ForeColor());
+    const int32_t colour = TextColour(g, oText, [&] { return ctlText.ForeColor(); });
     g.Step([&] { ctlText.SetForeColor(colour); });
     g.Step([&] { ctlText.SetBackColor(colour == kWhite ? 0 : kWhite); }); // clears the last drawing
 

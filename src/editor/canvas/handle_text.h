@@ -53,6 +53,10 @@ std::optional<double> PrintSizeFromBox(double boxTwips, int mm, int32_t viewTwip
 // millimetres and `units` layout units.
 std::optional<double> PrintSizeFromUnits(double length, int mm, int32_t units);
 
+// The print-size layout of a frame from its element alone (a turned one along its lines), as the
+// preview and the print need it; it becomes the last layout.
+const PrintLayout& PrintLayoutOf(const pugi::xml_node& oText);
+
 // Lays out an upright text frame: the print-size layout of oText, and ctlText showing it at its own
 // size with the element's font, emphasis, colour (white text on black) and alignment. For a
 // thumbnail (bThumb) nothing happens.

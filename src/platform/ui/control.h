@@ -205,7 +205,7 @@ public:
     virtual void SetBackColor(int color);
     virtual int ForeColor() const { return m_foreColor; }
     virtual void SetForeColor(int color);
-    QFont Font() const;
+    virtual QFont Font() const;
     virtual void SetFont(const QFont& font);
 
     // 0 brings the control to the front of its siblings, 1 sends it to the back (within its layer).

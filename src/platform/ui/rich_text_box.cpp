@@ -76,9 +76,25 @@ private:
 // Paints the box's shown layout over its background in place of the editor's own text.
 class ShownLayoutPainter : public QObject {
 public:
-    ShownLayoutPainter(QObject* parent, const RichTextBox& box) : QObject(parent), m_box(box) {}
+    // Installed on the viewport (paints) and on the editor itself (only fills the document).
+    ShownLayoutPainter(QObject* parent, const RichTextBox& box, bool paints) : QObject(parent), m_box(box), m_paints(paints) {}
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::Paint || !m_box.ShownLayout()) return false;
+        // What the editor itself acts on (a press, a key, the focus) needs the text in its document.
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::FocusIn:
+        case QEvent::InputMethod:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::Drop:
+            m_box.Editor();
+            return false;
+        case QEvent::Paint: break;
+        default: return false;
+        }
+        if (!m_paints || !m_box.ShownLayout()) return false;
         auto* viewport = static_cast<QWidget*>(o);
         const TextLayout& layout = *m_box.ShownLayout();
         QPainter painter(viewport);
@@ -89,6 +105,7 @@ public:
 
 private:
     const RichTextBox& m_box;
+    bool m_paints;
 };
 
 // --- RTF -------------------------------------------------------------------------------------------
@@ -425,7 +442,8 @@ RichTextBox::RichTextBox(Container* parent, QString name)
     doc->setUseDesignMetrics(true);
     forwardEventsFrom(e->viewport());
     e->installEventFilter(new EnterKeyFilter(m_context.get(), m_multiLine));
-    e->viewport()->installEventFilter(new ShownLayoutPainter(m_context.get(), *this));
+    e->viewport()->installEventFilter(new ShownLayoutPainter(m_context.get(), *this, true));
+    e->installEventFilter(new ShownLayoutPainter(m_context.get(), *this, false));
     QObject::connect(e, &QTextEdit::textChanged, m_context.get(), [this] { contentsChanged(); });
     const auto relaidOut = [this] { m_lineStartsValid = false; };
     QObject::connect(doc, &QTextDocument::contentsChange, m_context.get(), relaidOut);
@@ -436,7 +454,12 @@ RichTextBox::RichTextBox(Container* parent, QString name)
     applyEditorProperties();
 }
 
-QTextEdit* RichTextBox::Editor() const { return qobject_cast<QTextEdit*>(widget()); }
+QTextEdit* RichTextBox::rawEditor() const { return qobject_cast<QTextEdit*>(widget()); }
+
+QTextEdit* RichTextBox::Editor() const {
+    materialize();
+    return rawEditor();
+}
 
 QTextDocument* RichTextBox::document() const {
     QTextEdit* e = Editor();
@@ -444,7 +467,7 @@ QTextDocument* RichTextBox::document() const {
 }
 
 void RichTextBox::applyEditorProperties() {
-    QTextEdit* e = Editor();
+    QTextEdit* e = rawEditor();
     if (!e) return;
     e->setReadOnly(m_locked);
     // Read-only editors drop the caret; a locked box still shows it, as on the platform.
@@ -460,7 +483,7 @@ void RichTextBox::applyEditorProperties() {
 }
 
 int RichTextBox::WrapWidthPixels() const {
-    QTextEdit* e = Editor();
+    QTextEdit* e = rawEditor();
     if (!e || !m_multiLine || m_scrollBars == vbHorizontal || m_scrollBars == vbBoth) return 0;
     const bool vbar = m_scrollBars == vbVertical || m_scrollBars == vbBoth;
     int w = e->width() - 2 * e->frameWidth();
@@ -469,7 +492,7 @@ int RichTextBox::WrapWidthPixels() const {
 }
 
 void RichTextBox::applyWrapWidth() {
-    QTextEdit* e = Editor();
+    QTextEdit* e = rawEditor();
     if (!e) return;
     const int w = WrapWidthPixels();
     m_lineStartsValid = false;
@@ -508,7 +531,7 @@ const std::vector<int>& RichTextBox::lineStarts() const {
 void RichTextBox::contentsChanged() {
     if (m_shownLayout && Text() != m_shownLayout->Text()) {
         m_shownLayout.reset();
-        if (QTextEdit* e = Editor()) e->viewport()->update();
+        if (QTextEdit* e = rawEditor()) e->viewport()->update();
     }
     if (m_suppress > 0) {
         m_changed = true;
@@ -518,7 +541,7 @@ void RichTextBox::contentsChanged() {
 }
 
 void RichTextBox::cursorMoved() {
-    if (!Editor()) return;
+    if (!rawEditor() || m_pending) return;
     const int start = SelStart(), length = SelLength();
     if (start == m_lastSelStart && length == m_lastSelLength) return;
     m_lastSelStart = start;
@@ -580,6 +603,7 @@ int RichTextBox::fromDocPos(int pos) const {
 // --- text --------------------------------------------------------------------------------------
 
 QString RichTextBox::Text() const {
+    if (m_pending) return toDocText(m_pending->text).replace(u'\n', QStringLiteral("\r\n"));
     QTextDocument* d = document();
     if (!d) return {};
     QString out;
@@ -857,12 +881,9 @@ void RichTextBox::SetSelColor(int color) {
     mergeSelection(m, [value](const QTextCharFormat& f) { return FromQColor(f.foreground().color()) == value; });
 }
 
-void RichTextBox::SetFont(const QFont& font) {
-    QTextDocument* d = document();
-    if (!d) {
-        Control::SetFont(font);
-        return;
-    }
+namespace {
+// The whole-text format of a font, as the box's default font formats its text.
+QTextCharFormat FontFormat(const QFont& font) {
     QTextCharFormat m;
     m.setFontFamilies({font.family()});
     if (font.pointSizeF() > 0) m.setFontPointSize(round4(font.pointSizeF()));
@@ -870,6 +891,17 @@ void RichTextBox::SetFont(const QFont& font) {
     m.setFontItalic(font.italic());
     m.setFontUnderline(font.underline());
     m.setFontStrikeOut(font.strikeOut());
+    return m;
+}
+} // namespace
+
+void RichTextBox::SetFont(const QFont& font) {
+    QTextDocument* d = document();
+    if (!d) {
+        Control::SetFont(font);
+        return;
+    }
+    const QTextCharFormat m = FontFormat(font);
     changeAsOne([&] {
         Control::SetFont(font);
         QTextCursor all(d);
@@ -881,6 +913,56 @@ void RichTextBox::SetFont(const QFont& font) {
         QTextCursor caret = Editor()->textCursor();
         if (!caret.hasSelection()) Editor()->mergeCurrentCharFormat(m);
     });
+}
+
+void RichTextBox::SetContent(const QString& text, const QFont& font, int color, int alignmentCode) {
+    QTextEdit* e = rawEditor();
+    if (!e) return;
+    m_pending.reset();
+    ++m_suppress;
+    {
+        // Emptied now, filled when something first needs the document: a box that shows a layout
+        // may never.
+        QTextCursor c(e->document());
+        c.select(QTextCursor::Document);
+        c.removeSelectedText();
+    }
+    --m_suppress;
+    m_changed = false;
+    m_pending = PendingContent{text, font, color, alignmentCode};
+    m_lineStartsValid = false;
+    Fire("Change", Change);
+}
+
+QFont RichTextBox::Font() const { return m_pending ? m_pending->font : Control::Font(); }
+
+void RichTextBox::materialize() const {
+    if (!m_pending) return;
+    QTextEdit* e = rawEditor();
+    const PendingContent p = std::move(*m_pending);
+    m_pending.reset();
+    if (!e) return;
+    QTextDocument* d = e->document();
+    QTextCharFormat m = FontFormat(p.font);
+    m.setForeground(ToQColor(p.color));
+    auto* self = const_cast<RichTextBox*>(this);
+    ++self->m_suppress; // its Change fired when the content was set
+    self->Control::SetFont(p.font);
+    QTextCursor c(d);
+    c.beginEditBlock();
+    c.select(QTextCursor::Document);
+    c.removeSelectedText();
+    QTextBlockFormat block = c.blockFormat();
+    if (p.alignment >= pfaLeft && p.alignment <= pfaJustify) block.setAlignment(alignmentFor(p.alignment));
+    c.setBlockFormat(block);
+    c.setBlockCharFormat(m);
+    // New paragraphs take the block format of the one they split.
+    c.insertText(toDocText(p.text), m);
+    c.endEditBlock();
+    e->setTextCursor(QTextCursor(d));
+    e->setCurrentCharFormat(m);
+    --self->m_suppress;
+    self->m_changed = false;
 }
 
 // --- paragraph format --------------------------------------------------------------------------
@@ -950,7 +1032,7 @@ int RichTextBox::LineCount() const {
 void RichTextBox::ShowLayout(std::shared_ptr<const TextLayout> layout, const QColor& color) {
     m_shownLayout = layout && layout->Text() == Text() ? std::move(layout) : nullptr;
     m_layoutColor = color;
-    if (QTextEdit* e = Editor()) e->viewport()->update();
+    if (QTextEdit* e = rawEditor()) e->viewport()->update();
 }
 
 // --- other properties --------------------------------------------------------------------------

@@ -26,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QTextDocument;
@@ -101,6 +102,11 @@ public:
 
     // The box's font is its default font: setting it formats the whole text with it.
     void SetFont(const QFont& font) override;
+    QFont Font() const override;
+    // The whole text replaced in one change, in one font and colour, every paragraph aligned by its
+    // paragraph code (another code keeps the first paragraph's alignment); the caret at the start.
+    // The box's document takes it when first asked, so a box that shows a layout lays nothing out.
+    void SetContent(const QString& text, const QFont& font, int color, int alignmentCode);
 
     // Several lines with word wrap at the box's width; a single-line box neither wraps nor takes Enter.
     bool MultiLine() const { return m_multiLine; }
@@ -129,6 +135,10 @@ protected:
 
 private:
     QTextDocument* document() const;
+    // The editor without filling a pending content.
+    QTextEdit* rawEditor() const;
+    // Fills the document with the content SetContent left pending.
+    void materialize() const;
     void applyEditorProperties();
     void applyWrapWidth();
     void ensureLayout() const;
@@ -164,6 +174,13 @@ private:
     mutable bool m_lineStartsValid = false;
     std::shared_ptr<const TextLayout> m_shownLayout;
     QColor m_layoutColor;
+    struct PendingContent {
+        QString text;
+        QFont font;
+        int color = 0;
+        int alignment = 0;
+    };
+    mutable std::optional<PendingContent> m_pending;
 };
 
 } // namespace platform

@@ -1,0 +1,146 @@
+// Laying out the text frames of a photo book: three texts a page (a title, a caption, a paragraph)
+// through the text frames' layout into hidden text boxes, beside the same strings laid out with a
+// bare QTextLayout at the same font and width. 20, 40 and 80 pages show whether the cost per text
+// stays flat.
+//
+//   text_bench --benchmark_repetitions=3 --benchmark_enable_random_interleaving=true
+
+#include "document/album_spec.h"
+#include "editor/canvas/handle_text.h"
+#include "platform/ui/form.h"
+#include "platform/ui/rich_text_box.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QImage>
+#include <QTextLayout>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kTextsPerPage = 3;
+
+const char* const kWords[] = {"summer", "by", "the", "lake", "with", "grandma", "and", "the", "dogs", "morning",
+                              "light", "over", "hills", "we", "walked", "to", "harbour", "boats", "evening", "sun"};
+
+// Text k of the book: short, medium or long, different words on every page.
+QString TextOf(int k) {
+    const int words = k % 3 == 0 ? 3 : k % 3 == 1 ? 12 : 60;
+    QString s;
+    for (int w = 0; w < words; ++w) {
+        if (w > 0) s += u' ';
+        s += QString::fromLatin1(kWords[(k * 7 + w * 3) % 20]);
+    }
+    return s;
+}
+
+struct Book {
+    pugi::xml_document doc;
+    std::vector<pugi::xml_node> texts;
+    explicit Book(int pages) {
+        pugi::xml_node album = doc.append_child("ALBUM");
+        for (int p = 0; p < pages; ++p) {
+            pugi::xml_node page = album.append_child("PAGE");
+            for (int t = 0; t < kTextsPerPage; ++t) {
+                pugi::xml_node e = page.append_child("TEXT");
+                const int k = p * kTextsPerPage + t;
+                for (const auto& [n, v] : {std::pair{"WIDTH", k % 3 == 2 ? "3400" : "2400"}, std::pair{"HEIGHT", "1500"},
+                                           std::pair{"FONT", k % 2 ? "Arial" : "Times New Roman"}, std::pair{"SIZE", "14pt"},
+                                           std::pair{"HALIGN", k % 4 ? "CENTER" : "JUSTIFY"}, std::pair{"ROTATION", "0"},
+                                           std::pair{"UNDERLINE", "0"}, std::pair{"COLOR", ""}, std::pair{"EMPH", ""}})
+                    e.append_attribute(n).set_value(v);
+                e.append_child(pugi::node_pcdata).set_value(TextOf(k).toUtf8().constData());
+                texts.push_back(e);
+            }
+        }
+    }
+};
+
+struct TextForm : platform::FormOf<TextForm> {
+    TextForm() : FormOf("frmBenchTexts") {}
+    platform::RichTextBox* box = nullptr;
+    void CreateControls() override {
+        SetClientSizeTwips(9000, 6000);
+        Create(box, "box");
+        box->SetBorderStyle(0);
+        box->Move(0, 0, 3000, 1500);
+    }
+};
+
+void SetPage() {
+    modGlobal::iPageWidthMM = 210;
+    modGlobal::iPageHeightMM = 297;
+    modGlobal::lPageWidth = 7886;
+    modGlobal::lPageHeight = 11153;
+}
+
+void BM_TextFrameLayouts(benchmark::State& state) {
+    SetPage();
+    const Book book(int(state.range(0)));
+    platform::RichTextBox& box = *TextForm::Get().box;
+    for (auto _ : state)
+        for (const pugi::xml_node& t : book.texts) modHandleText::HandleText(box, t, false, 1.0f);
+    state.SetItemsProcessed(state.iterations() * int64_t(book.texts.size()));
+}
+
+// The print-size layout alone, what every view and the print share.
+void BM_PrintSizeLayouts(benchmark::State& state) {
+    SetPage();
+    const Book book(int(state.range(0)));
+    for (auto _ : state)
+        for (const pugi::xml_node& t : book.texts) benchmark::DoNotOptimize(modHandleText::PrintLayoutOf(t).layout.get());
+    state.SetItemsProcessed(state.iterations() * int64_t(book.texts.size()));
+}
+
+// The same strings, fonts and widths in a bare QTextLayout at the same resolution.
+void BM_BareLayouts(benchmark::State& state) {
+    SetPage();
+    const Book book(int(state.range(0)));
+    QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
+    device.setDotsPerMeterX(qRound(1440.0 / 0.0254));
+    device.setDotsPerMeterY(qRound(1440.0 / 0.0254));
+    for (auto _ : state) {
+        for (const pugi::xml_node& t : book.texts) {
+            QFont font(QString::fromUtf8(t.attribute("FONT").value()));
+            font.setPointSizeF(14);
+            font.setHintingPreference(QFont::PreferNoHinting);
+            QTextLayout layout(QString::fromUtf8(t.text().get()), QFont(font, &device), &device);
+            QTextOption option(Qt::AlignHCenter);
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            option.setUseDesignMetrics(true);
+            layout.setTextOption(option);
+            const double width = *modHandleText::PrintSizeFromUnits(t.attribute("WIDTH").as_double(), 210, 7886);
+            layout.beginLayout();
+            double y = 0;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                line.setPosition(QPointF(0, y));
+                y += line.height();
+            }
+            layout.endLayout();
+            benchmark::DoNotOptimize(layout.lineCount());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(book.texts.size()));
+}
+
+BENCHMARK(BM_TextFrameLayouts)->Arg(20)->Arg(40)->Arg(80)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintSizeLayouts)->Arg(20)->Arg(40)->Arg(80)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareLayouts)->Arg(20)->Arg(40)->Arg(80)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    platform::UnloadAllForms();
+    benchmark::Shutdown();
+    return 0;
+}
