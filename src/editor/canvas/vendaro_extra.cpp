@@ -223,6 +223,7 @@ void CreateTxtCover(int16_t iPart) {
     frmVendaro& w = frmVendaro::Instance();
     int k = 0;
     for (pugi::xml_node text : part.children(xmlel::TEXT)) {
+        CompleteTextDefaults(text, bDecimalPoint);
         if (++k > iMaxTxt) {
             platform::Raise(platform::errSubscript, QStringLiteral("More than %1 texts on cover part %2").arg(iMaxTxt).arg(iPart));
         }

@@ -13,6 +13,7 @@
 #include "platform/xml.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -273,6 +274,35 @@ TEST_F(TextFramesOnThePageTest, ALongTextKeepsItsBreaksAtEveryZoom) {
         if (step < 2) main.cmdPage_Click(7);   // zoom in
     }
     EXPECT_FLOAT_EQ(fZoom, 2.25f);
+    EXPECT_TRUE(errors.empty());
+}
+
+} // namespace
+
+namespace {
+
+using namespace modGlobal;
+
+class CoverTextFramesTest : public mainwindowtest::MainWindowTest {};
+
+// A cover part's text gets the page texts' defaults before it is built, then the same layout.
+TEST_F(CoverTextFramesTest, ACoverTextIsCompletedAndLaidOutAsPrinted) {
+    frmVendaro& main = loadSized();
+    const QString path = writeAlbum(QStringLiteral("Cover"), QStringLiteral("24A4"), QStringLiteral("WP"), 2);
+    writeFile(platform::NativePath(QFileInfo(path).path() + QStringLiteral("/Cover.cml")),
+              R"(<COVER><PAGE NR="1" PAPERCOLOR="FFFFFF"><TEXT LEFT="300" TOP="300" WIDTH="3000" HEIGHT="800" COLOR="">)"
+              R"(Front cover title words</TEXT></PAGE><PAGE NR="2" PAPERCOLOR="FFFFFF"/><PAGE NR="3" PAPERCOLOR="FFFFFF"/>)"
+              R"(<PAGE NR="4" PAPERCOLOR="FFFFFF"/></COVER>)");
+    ASSERT_TRUE(open(QStringLiteral("Cover"), path));
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab3")));
+    ASSERT_EQ(main.ShownView(), View::CoverPart);
+    const pugi::xml_node text = domCover.documentElement().first_child().child("TEXT");
+    EXPECT_EQ(platform::Attr(text, "HALIGN"), QStringLiteral("CENTER"));
+    EXPECT_EQ(platform::Attr(text, "ROTATION"), QStringLiteral("0"));
+    ASSERT_TRUE(main.txtCvr.Exists(1));
+    ASSERT_TRUE(main.txtCvr(1).ShownLayout());
+    EXPECT_NEAR(main.txtCvr(1).ShownLayout()->WidthTwips(), *PrintSizeFromUnits(3000, iCoverWidthMM, lCoverWidth), 0.5);
+    EXPECT_EQ(main.txtCvr(1).Tag(), QStringLiteral("CENTER|0#Front cover title words"));
     EXPECT_TRUE(errors.empty());
 }
 
