@@ -207,7 +207,6 @@ void HandleText(platform::RichTextBox& ctlText, const pugi::xml_node& oText, boo
     const QString text = g.Value(QString(), [&] { return DisplayText(oText); });
     g.Step([&] { SizePrintBox(g, oText, WidthTwipsOf(ctlText), HeightTwipsOf(ctlText), zoom); });
     ReadPrintFontSize(g, oText);
-    g.Step([&] { ctlText.SetVisible(false); });
     g.Step([&] { ctlText.SetTag(TextFrameTag(oText, text)); });
 
     // The screen font in proportion to the box: what the scaled layout shows.
@@ -219,7 +218,10 @@ void HandleText(platform::RichTextBox& ctlText, const pugi::xml_node& oText, boo
     // Text, font, colour and alignment in one change: the box lays its text out once.
     g.Step([&] { ctlText.SetContent(text, font, colour, code); });
     g.Step([&] { LayOut(text, font, code != 0 ? code : ctlText.ParagraphAlignment()); });
-    g.Step([&] { ctlText.SetBackColor(colour == kWhite ? 0 : kWhite); });
+    g.Step([&] {
+        const int32_t back = colour == kWhite ? 0 : kWhite;
+        if (ctlText.BackColor() != back) ctlText.SetBackColor(back);
+    });
     g.Step([&] { ctlText.ShowLayout(last.layout, platform::ToQColor(colour)); });
     g.Step([&] { ctlText.SetVisible(true); });
     g.Step([&] { ctlText.ZOrder(0); });
