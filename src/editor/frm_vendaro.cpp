@@ -1,5 +1,7 @@
 #include "editor/frm_vendaro.h"
 
+#include "editor/canvas/text_frames.h"
+
 #include "app/ui/control_routines.h"
 #include "app/edition.h"
 #include "app/ui/frm_about.h"
@@ -432,6 +434,7 @@ void frmVendaro::CreatePanes() {
     Create(txtPage, QStringLiteral("txtPage"), &frmPage(0));
     Create(txtPageRot, QStringLiteral("txtPageRot"), &frmPage(0));
     Create(frmTxtPage, QStringLiteral("frmTxtPage"), &frmPage(0));
+    Create(shpTxtPage, QStringLiteral("shpTxtPage"), &frmTxtPage(0));
     Create(ftxtPage, QStringLiteral("ftxtPage"), &frmPage(0));
     ftxtPage(0).SetWordWrap(true);
     ftxtPage(0).SetUseMnemonic(false);
@@ -477,6 +480,9 @@ void frmVendaro::CreatePanes() {
     Create(txtCvr, QStringLiteral("txtCvr"), &frmCvr(0));
     Create(txtCvrRot, QStringLiteral("txtCvrRot"), &frmCvr(0));
     Create(frmTxtCvr, QStringLiteral("frmTxtCvr"), &frmCvr(0));
+    Create(shpTxtCvr, QStringLiteral("shpTxtCvr"), &frmTxtCvr(0));
+    textframes::SetUpSlotTemplates(txtPage(0), txtPageRot(0), frmTxtPage(0), shpTxtPage(0));
+    textframes::SetUpSlotTemplates(txtCvr(0), txtCvrRot(0), frmTxtCvr(0), shpTxtCvr(0));
     Create(txtDyn, QStringLiteral("txtDyn"), picPages);
     for (int i = 1; i <= 5; ++i) CreateElement(txtDyn, i);
     Create(txtRatio, QStringLiteral("txtRatio"), picPages);

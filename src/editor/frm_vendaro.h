@@ -402,6 +402,7 @@ public:
     platform::ControlArray<platform::Frame> frmPicPageRot, frmPicCvrRot;
     platform::ControlArray<platform::RichTextBox> txtPage, txtCvr;
     platform::ControlArray<platform::PictureBox> txtPageRot, txtCvrRot, frmTxtPage, frmTxtCvr;
+    platform::ControlArray<platform::Shape> shpTxtPage, shpTxtCvr; // text frame borders, in frmTxtPage, frmTxtCvr
     // Calendar cells (calendar_cells.h): fixed texts and fixed pictures, kMaxFixedTxt and kMaxFixedPic
     // per page; the desk calendar's one text block and its inner surface, moved to the page built last.
     platform::ControlArray<platform::Label> ftxtPage;

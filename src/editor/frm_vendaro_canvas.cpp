@@ -38,10 +38,10 @@ pugi::xml_node PageElement(int nr) { return modVendaroExtra::ChildWithNr(domAlbu
 frmVendaro::frmVendaro()
     : FormOf(QStringLiteral("frmVendaro")),
       pageSide{false,        frmPage,    frmPicPage, picPage,       shpPicPage, framePicPage,
-               frmPicPageRot, picPageRot, gifClipart, txtPage,       txtPageRot, frmTxtPage,
+               frmPicPageRot, picPageRot, gifClipart, txtPage,       txtPageRot, frmTxtPage, shpTxtPage,
                frmZoomWindow, fZoom,      iCurPage,   iPageWidthMM,  arrPic},
       coverSide{true,         frmCvr,     frmPicCvr,     picCvr,        shpPicCvr, framePicCvr,
-                frmPicCvrRot, picCvrRot,  gifClipartCvr, txtCvr,        txtCvrRot, frmTxtCvr,
+                frmPicCvrRot, picCvrRot,  gifClipartCvr, txtCvr,        txtCvrRot, frmTxtCvr, shpTxtCvr,
                 frmZoomWindowCvr, fZoomCvr, iCurCover,   iCoverWidthMM, arrPicCvr} {}
 
 // --- fitting and zoom ----------------------------------------------------------------------------

@@ -204,33 +204,12 @@ void ScaleClipart(const Scaling& s) {
 
 void ScaleTexts(const Scaling& s) {
     platform::Guard g = guardFor(s);
-    const auto range = textRange(s);
-    auto& texts = sideOf(s).txt;
-    const auto& canvases = sideOf(s).canvas;
-    forEachInRange(sideOf(s).frmTxt, range, [&](platform::PictureBox& box, int i) {
-        g.Step([&] {
-            // Placed from the document where it can be, so that rounding does not pile up.
-            const pugi::xml_node e = s.scale > 0 ? childOfSlot(s, "TEXT", SlotOfIndex(i, iMaxTxt).slot + 1) : pugi::xml_node();
-            const platform::PictureBox& canvas = canvases(s.part);
-            double v[4] = {0, 0, 0, 0};
-            bool numeric = bool(e);
-            const char* names[] = {"LEFT", "TOP", "WIDTH", "HEIGHT"};
-            for (int k = 0; k < 4 && numeric; ++k) {
-                numeric = platform::IsNumeric(platform::Attr(e, names[k]));
-                v[k] = AttrNumber(e, names[k]) * s.scale / iTwipsPerPixelX;
-            }
-            if (numeric)
-                box.Move(canvas.PixelsToUnitsX(v[0], true), canvas.PixelsToUnitsY(v[1], true),
-                         std::max(canvas.PixelsToUnitsX(1, false), canvas.PixelsToUnitsX(v[2], false)),
-                         std::max(canvas.PixelsToUnitsY(1, false), canvas.PixelsToUnitsY(v[3], false)));
-            else
-                ScaleControl(box, s.factor);
-        });
-        // The text fills its container.
-        if (texts.Exists(i)) g.Step([&] { texts(i).Move(0, 0, box.ScaleWidth(), box.ScaleHeight()); });
-    });
-    forEachInRange(sideOf(s).txtRot, range,
-                   [&](platform::PictureBox& text, int) { g.Step([&] { ScaleControl(text, s.factor); }); });
+    // Built again from the document at the new scale: the print-size layout, the border's pixel
+    // width and the ring follow the size, and nothing drifts.
+    frmVendaro& w = frmVendaro::Instance();
+    const auto part = static_cast<int16_t>(s.part);
+    g.Step([&] { s.cover ? w.UnloadTxtCover(part) : w.UnloadTxtPage(part); });
+    g.Step([&] { s.cover ? modVendaroExtra::CreateTxtCover(part) : modVendaroExtra::CreateTxtPage(part, false); });
 }
 
 void ScaleCalendarCells(const Scaling& s) {

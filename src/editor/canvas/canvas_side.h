@@ -28,7 +28,8 @@ struct CanvasSide {
     platform::ControlArray<platform::PictureBox>& gif;       // clip-art
     platform::ControlArray<platform::RichTextBox>& txt;
     platform::ControlArray<platform::PictureBox>& txtRot;
-    platform::ControlArray<platform::PictureBox>& frmTxt;
+    platform::ControlArray<platform::PictureBox>& frmTxt;    // a text's frame: background and border holder
+    platform::ControlArray<platform::Shape>& shpTxt;         // its border
     platform::PictureBox*& zoomWindow;  // the viewport of the zoomed canvas
     float& zoom;                        // fZoom or fZoomCvr
     int& shown;                         // iCurPage or iCurCover

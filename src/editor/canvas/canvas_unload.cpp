@@ -60,7 +60,7 @@ void UnloadTexts(const CanvasSide& s, int part, const QString& location) {
     const SlotRange r = SlotRangeOf(part, iMaxTxt);
     g.Step([&] { UnloadInRange(s.txt, r); });
     g.Step([&] { UnloadInRange(s.txtRot, r); });
-    // The text borders are drawn by their containers and have no controls of their own.
+    g.Step([&] { UnloadInRange(s.shpTxt, r); });
     g.Step([&] { UnloadInRange(s.frmTxt, r); });
 }
 
@@ -103,6 +103,7 @@ void UnloadFrameButPicture(const CanvasSide& s, int index) {
 void UnloadTextFrame(const CanvasSide& s, int index) {
     UnloadOne(s.txt, index);
     UnloadOne(s.txtRot, index);
+    UnloadOne(s.shpTxt, index);
     UnloadOne(s.frmTxt, index);
 }
 

@@ -12,7 +12,7 @@
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "document/pages.h"
-#include "editor/canvas/handle_text.h"
+#include "editor/canvas/text_frames.h"
 #include "editor/canvas/view_state.h"
 #include "editor/pages/calendar_cells.h"
 #include "editor/canvas/clipart_frames.h"
@@ -56,16 +56,6 @@ std::optional<QRectF> FrameRect(const platform::PictureBox& canvas, const pugi::
                   canvas.PixelsToUnitsY(v[3], false));
 }
 
-// Text frames as outlines: the page strip's stand-in for the text controls of the page view.
-void PaintTextOutlines(platform::PictureBox& canvas, const pugi::xml_node& part, double scale) {
-    if (!part) return;
-    for (pugi::xml_node e : part.children(xmlel::TEXT)) {
-        const auto r = FrameRect(canvas, e, scale);
-        if (!r || r->width() <= 0 || r->height() <= 0) continue;
-        canvas.Line(r->left(), r->top(), r->right(), r->bottom(), kTextLine, true);
-    }
-}
-
 // Pixels per layout unit at overview scale: fScale is twips per layout unit there.
 double OverviewScale(const platform::PictureBox&) { return double(fScale) / platform::TwipsPerPixelX(); }
 
@@ -93,7 +83,6 @@ void CreatePage(pugi::xml_node page, bool overview) {
     AddPageLookAttributes(domAlbum.documentElement());
     AddPageLookAttributes(page);
     DrawPageLook(canvas, page, overview);
-    if (overview) PaintTextOutlines(canvas, page, OverviewScale(canvas));
     const QString location = QStringLiteral("modVendaroExtra:CreatePage");
     if (bTheme)
         theme::BuildThemedPictures(page, n, overview, location);
@@ -156,63 +145,22 @@ void CreateTabs() {
     g.Step([&] { LoadHoles(w, *w.frmHoles); });
 }
 
-namespace {
-// A text frame as its container with the text in it, laid out as printed: an upright text in its
-// text box, a turned one drawn into its picture box.
-struct TextControls {
-    platform::ControlArray<platform::PictureBox>& frames;
-    platform::ControlArray<platform::RichTextBox>& texts;
-    platform::ControlArray<platform::PictureBox>& turned;
-};
-void PlaceText(platform::PictureBox& canvas, const TextControls& c, const pugi::xml_node& text, int index, double scale,
-               bool bThumb, float zoom) {
-    const auto r = FrameRect(canvas, text, scale);
-    if (!r) return;
-    if (!c.frames.Exists(index)) c.frames.Load(index);
-    platform::PictureBox& frame = c.frames(index);
-    frame.SetContainer(&canvas);
-    frame.Move(r->left(), r->top(), std::max(canvas.PixelsToUnitsX(1, false), r->width()),
-               std::max(canvas.PixelsToUnitsY(1, false), r->height()));
-    frame.SetVisible(true);
-    const bool upright = platform::NodeText(text).isEmpty() || platform::Attr(text, "ROTATION") == QLatin1String("0");
-    if (upright) {
-        if (!c.texts.Exists(index)) c.texts.Load(index);
-        platform::RichTextBox& box = c.texts(index);
-        box.SetContainer(&frame);
-        box.Move(0, 0, frame.ScaleWidth(), frame.ScaleHeight());
-        modHandleText::HandleText(box, text, bThumb, zoom);
-        return;
-    }
-    if (!c.turned.Exists(index)) c.turned.Load(index);
-    platform::PictureBox& box = c.turned(index);
-    box.SetContainer(&frame);
-    box.Move(0, 0, frame.ScaleWidth(), frame.ScaleHeight());
-    modHandleText::HandleRotatedText(box, text, bThumb, zoom);
-}
-} // namespace
-
 void CreateTxt(pugi::xml_node text, int iIndex, bool bThumb) {
-    frmVendaro& w = frmVendaro::Instance();
-    if (iIndex < 1 || iMaxTxt < 1) return;
-    const int page = SlotOfIndex(iIndex, iMaxTxt).position + 1;
-    if (!w.frmPage.Exists(page)) return;
-    platform::PictureBox& canvas = w.frmPage(page);
-    PlaceText(canvas, {w.frmTxtPage, w.txtPage, w.txtPageRot}, text, iIndex,
-              bThumb ? OverviewScale(canvas) : EditScale(fZoom), bThumb, fZoom);
+    textframes::BuildTextFrame(frmVendaro::Instance().pageSide, text, iIndex, bThumb, QStringLiteral("modVendaroExtra:CreateTxt"));
 }
 
 void CreateTxtPage(int16_t iPage, bool bOverview) {
     const pugi::xml_node page = ChildWithNr(domAlbum.documentElement(), iPage);
     // Older texts get what they lack on either view; the album's next save keeps it.
     for (pugi::xml_node text : page.children(xmlel::TEXT)) CompleteTextDefaults(text, bDecimalPoint);
-    // The page strip shows the outlines its canvas painted; the page view gets the text controls.
-    if (bOverview || iMaxTxt < 1) return;
+    if (iMaxTxt < 1) return;
     int k = 0;
     for (pugi::xml_node text : page.children(xmlel::TEXT)) {
+        // More texts than slots would take the next page's indices.
         if (++k > iMaxTxt) {
             platform::Raise(platform::errSubscript, QStringLiteral("More than %1 texts on page %2").arg(iMaxTxt).arg(iPage));
         }
-        CreateTxt(text, ControlIndex(iPage, k, iMaxTxt), false);
+        CreateTxt(text, ControlIndex(iPage, k, iMaxTxt), bOverview);
     }
 }
 
@@ -220,25 +168,18 @@ void CreateTxtCover(int16_t iPart) {
     if (iMaxTxt < 1 || iPart < 1) return;
     const pugi::xml_node part = sCover == QStringLiteral("SP") ? domAlbum.documentElement().child(xmlel::COVER)
                                                                 : ChildAt(domCover.documentElement(), iPart - 1);
-    frmVendaro& w = frmVendaro::Instance();
     int k = 0;
     for (pugi::xml_node text : part.children(xmlel::TEXT)) {
         CompleteTextDefaults(text, bDecimalPoint);
         if (++k > iMaxTxt) {
             platform::Raise(platform::errSubscript, QStringLiteral("More than %1 texts on cover part %2").arg(iMaxTxt).arg(iPart));
         }
-        const int index = ControlIndex(iPart, k, iMaxTxt);
-        CreateTxtCvr(text, index);
-        if (w.frmTxtCvr.Exists(index)) w.frmTxtCvr(index).ZOrder(0);
+        CreateTxtCvr(text, ControlIndex(iPart, k, iMaxTxt));
     }
 }
 
 void CreateTxtCvr(pugi::xml_node text, int iIndex) {
-    frmVendaro& w = frmVendaro::Instance();
-    if (iIndex < 1 || iMaxTxt < 1) return;
-    const int part = sCover == QStringLiteral("SP") ? 1 : SlotOfIndex(iIndex, iMaxTxt).position + 1;
-    if (!w.frmCvr.Exists(part)) return;
-    PlaceText(w.frmCvr(part), {w.frmTxtCvr, w.txtCvr, w.txtCvrRot}, text, iIndex, EditScale(fZoomCvr), false, fZoomCvr);
+    textframes::BuildTextFrame(frmVendaro::Instance().coverSide, text, iIndex, false, QStringLiteral("modVendaroExtra:CreateTxtCvr"));
 }
 
 std::optional<pugi::xml_node> InsertionTarget(platform::Guard& g, const char* kind) {

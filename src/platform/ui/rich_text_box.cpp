@@ -1035,6 +1035,15 @@ void RichTextBox::ShowLayout(std::shared_ptr<const TextLayout> layout, const QCo
     if (QTextEdit* e = rawEditor()) e->viewport()->update();
 }
 
+void RichTextBox::SetTransparent(bool on) {
+    m_transparent = on;
+    if (QTextEdit* e = rawEditor()) {
+        e->setAutoFillBackground(false);
+        e->viewport()->setAutoFillBackground(!on);
+        e->viewport()->update();
+    }
+}
+
 // --- other properties --------------------------------------------------------------------------
 
 void RichTextBox::SetMultiLine(bool on) {
@@ -1066,6 +1075,7 @@ void RichTextBox::CopyPropertiesFrom(const Control& other) {
     m_locked = o.m_locked;
     m_scrollBars = o.m_scrollBars;
     m_borderStyle = o.m_borderStyle;
+    SetTransparent(o.m_transparent);
     applyEditorProperties();
     SetTextRTF(o.TextRTF());
 }

@@ -120,6 +120,11 @@ public:
     bool Locked() const { return m_locked; }
     void SetLocked(bool on);
 
+    // A transparent box paints no background: what lies beneath shows between the letters. Its
+    // BackColor is kept for when it is opaque again.
+    bool Transparent() const { return m_transparent; }
+    void SetTransparent(bool on);
+
     std::function<void()> Change;
     std::function<void()> SelChange;
 
@@ -165,7 +170,7 @@ private:
     std::vector<int> selectedParagraphCodes() const;
 
     std::unique_ptr<QObject> m_context; // receiver of the editor's signals; gone before the editor
-    bool m_multiLine = true, m_locked = false;
+    bool m_multiLine = true, m_locked = false, m_transparent = false;
     int m_scrollBars = vbSBNone, m_borderStyle = 1;
     int m_suppress = 0;
     bool m_changed = false;

@@ -257,14 +257,15 @@ TEST_F(LayeringTest, RestackPutsKindsInOrderBottomToTop) {
     platform::PictureBox& clip2 = place(main.gifClipart, p + 2, &canvas);
     platform::PictureBox& other = place(main.gifClipart, 2 * p + 1, &canvas); // page 3's slot
     platform::PictureBox& rot = place(main.txtPageRot, t + 3, &canvas);
-    platform::PictureBox& txt1 = main.frmTxtPage(t + 1);
-    platform::PictureBox& txt2 = main.frmTxtPage(t + 2);
+    platform::RichTextBox& txt1 = main.txtPage(t + 1);
+    platform::RichTextBox& txt2 = main.txtPage(t + 2);
     // Disturb the order: the picture on top, the later clip-art and text below the earlier ones.
     for (platform::Control* c : std::initializer_list<platform::Control*>{&txt2, &rot, &txt1, &clip2, &clip1, &pic}) c->ZOrder(1);
     pic.ZOrder(0);
     other.ZOrder(0);
     modVendaroExtra::ReOrderPage();
-    const std::vector<platform::Control*> expected{&clip1, &clip2, &txt1, &txt2, &rot};
+    // Turned texts lie above frame containers, the upright texts' boxes above both.
+    const std::vector<platform::Control*> expected{&clip1, &clip2, &rot, &txt1, &txt2};
     for (size_t i = 1; i < expected.size(); ++i)
         EXPECT_GT(stackPos(*expected[i]), stackPos(*expected[i - 1])) << i;
     EXPECT_LT(stackPos(other), stackPos(clip1)) << "another page's clip-art is not raised";

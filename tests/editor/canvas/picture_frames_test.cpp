@@ -248,10 +248,10 @@ TEST_F(PictureFramesTest, TextFramesComeLastInTheirOwnSlotsAboveThePictures) {
     ASSERT_TRUE(main.txtPage.Exists(2));
     EXPECT_FALSE(main.txtPage.Exists(3));
     EXPECT_EQ(main.txtPage(2).Text(), QStringLiteral("Two"));
-    EXPECT_EQ(main.frmTxtPage(1).Parent(), &main.frmPage(1));
+    EXPECT_EQ(main.txtPage(1).Parent(), &main.frmPage(1));
     // The first text lies above the picture that follows it in the document: texts are built last.
     const QObjectList stack = main.frmPicPage(1).widget()->parentWidget()->children();
-    EXPECT_GT(stack.indexOf(main.frmTxtPage(1).widget()), stack.indexOf(main.frmPicPage(1).widget()));
+    EXPECT_GT(stack.indexOf(main.txtPage(1).widget()), stack.indexOf(main.frmPicPage(1).widget()));
     EXPECT_TRUE(errors.empty());
 }
 
