@@ -38,6 +38,7 @@ editor/canvas/frame_slot_move.cpp       editor/frm_vendaro.h                    
 editor/canvas/page_bitmaps.cpp          editor/frm_vendaro.h                    the canvas passes build on the main window's controls
 editor/canvas/page_look.cpp             editor/frm_vendaro.h                    the canvas passes build on the main window's controls
 editor/canvas/picture_frames.cpp        editor/frm_vendaro.h                    the canvas passes build on the main window's controls
+editor/canvas/text_fit.cpp              editor/frm_vendaro.h                    the fit checks read the selection frame's inner size
 editor/canvas/themed_pictures.cpp       editor/frm_vendaro.h                    the canvas passes build on the main window's controls
 editor/canvas/themed_pictures.cpp       editor/interaction/interaction_state.h  the write-back reads the adjusted picture, iInterfacePic
 editor/canvas/vendaro_extra.cpp         editor/frm_vendaro.h                    the canvas passes build on the main window's controls

@@ -443,6 +443,14 @@ TEST_F(RichTextBoxContentTest, ContentSetInOneGoReadsBackWholeAndAShownLayoutLas
     EXPECT_EQ(box.LineCount(), layout->LineCount());   // the layout's lines, 100 twips wide
     EXPECT_GT(box.LineCount(), 3);
 
+    // The caret of a pending content is at the start: asking for it, or putting it there, fills nothing.
+    const auto filled = [&] { return !qobject_cast<QTextEdit*>(box.widget())->document()->isEmpty(); };
+    EXPECT_EQ(box.SelStart(), 0);
+    EXPECT_EQ(box.SelLength(), 0);
+    box.SetSelStart(0);
+    box.SetSelLength(0);
+    EXPECT_FALSE(filled());
+
     // Reading the formats fills the document: every paragraph justified, the colour and font throughout.
     box.SetSelStart(0);
     box.SetSelLength(int(box.Text().size()));
@@ -450,6 +458,7 @@ TEST_F(RichTextBoxContentTest, ContentSetInOneGoReadsBackWholeAndAShownLayoutLas
     EXPECT_TRUE(box.SelBold());
     EXPECT_DOUBLE_EQ(box.SelFontSize(), 9.5);
     EXPECT_EQ(box.ParagraphAlignment(), pfaJustify);
+    EXPECT_TRUE(filled());
     EXPECT_EQ(box.Text(), QStringLiteral("one two\r\nthree"));
     EXPECT_EQ(box.ShownLayout(), layout);
 

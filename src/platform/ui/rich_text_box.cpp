@@ -717,12 +717,16 @@ void RichTextBox::SetTextRTF(const QString& rtf) {
 
 // --- selection ---------------------------------------------------------------------------------
 
+// A pending content has its caret at the start: asking for it, or putting it there, need not fill
+// the document.
 int RichTextBox::SelStart() const {
+    if (m_pending) return 0;
     QTextEdit* e = Editor();
     return e ? fromDocPos(e->textCursor().selectionStart()) : 0;
 }
 
 int RichTextBox::SelLength() const {
+    if (m_pending) return 0;
     QTextEdit* e = Editor();
     if (!e) return 0;
     const QTextCursor c = e->textCursor();
@@ -733,6 +737,7 @@ QString RichTextBox::SelText() const { return Text().mid(SelStart(), SelLength()
 
 void RichTextBox::SetSelStart(int start) {
     if (start < 0) invalidValue();
+    if (m_pending && start == 0) return;
     QTextEdit* e = Editor();
     if (!e) return;
     QTextCursor c = e->textCursor();
@@ -742,6 +747,7 @@ void RichTextBox::SetSelStart(int start) {
 
 void RichTextBox::SetSelLength(int length) {
     if (length < 0) invalidValue();
+    if (m_pending && length == 0) return;
     QTextEdit* e = Editor();
     if (!e) return;
     const int start = SelStart();

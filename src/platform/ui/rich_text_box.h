@@ -105,7 +105,8 @@ public:
     QFont Font() const override;
     // The whole text replaced in one change, in one font and colour, every paragraph aligned by its
     // paragraph code (another code keeps the first paragraph's alignment); the caret at the start.
-    // The box's document takes it when first asked, so a box that shows a layout lays nothing out.
+    // The box's document takes it when first asked, so a box that shows a layout lays nothing out;
+    // reading the selection, or putting the caret at the start, does not ask.
     void SetContent(const QString& text, const QFont& font, int color, int alignmentCode);
 
     // Several lines with word wrap at the box's width; a single-line box neither wraps nor takes Enter.

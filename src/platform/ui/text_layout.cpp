@@ -1,6 +1,7 @@
 #include "platform/ui/text_layout.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QTextLayout>
@@ -100,6 +101,10 @@ int TextLayout::GetLineFromChar(int pos) const {
     if (lines == 0) return p.firstLine;
     const QTextLine line = p.layout->lineForTextPosition(offset);
     return p.firstLine + (line.isValid() ? line.lineNumber() : lines - 1);
+}
+
+double TextLayout::TextWidthTwips(const QString& s) const {
+    return QFontMetricsF(FontOf(m_style), &TwipsDevice()).horizontalAdvance(s);
 }
 
 std::vector<int> TextLayout::LineStarts() const {

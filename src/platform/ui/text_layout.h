@@ -40,6 +40,8 @@ public:
     // The height of all its lines.
     double HeightTwips() const { return m_height; }
     int LineCount() const { return m_lineCount; }
+    // The advance of a string in the layout's font, twips.
+    double TextWidthTwips(const QString& s) const;
     // The visual line (0-based) of a character position; negative positions count as 0.
     int GetLineFromChar(int pos) const;
     // Where each visual line after the first begins, ascending.

@@ -4,6 +4,7 @@
 
 #include "document/album_spec.h"
 #include "editor/canvas/handle_text.h"
+#include "editor/canvas/text_frame_fixture.h"
 #include "editor/canvas/view_state.h"
 #include "platform/errors.h"
 #include "platform/ui/form.h"
@@ -21,59 +22,7 @@ namespace {
 using namespace modGlobal;
 using namespace modHandleText;
 
-// A hidden form with one text box and one picture box, as a page holds them.
-struct TextForm : platform::FormOf<TextForm> {
-    TextForm() : FormOf("frmTexts") {}
-    platform::RichTextBox* box = nullptr;
-    platform::PictureBox* turned = nullptr;
-    void CreateControls() override {
-        SetClientSizeTwips(12000, 9000);
-        Create(box, "box");
-        box->SetBorderStyle(0);
-        box->Move(0, 0, 3000, 1500);
-        Create(turned, "turned");
-        turned->Move(0, 3000, 1500, 3000);
-    }
-};
-
-class HandleTextTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        // 100 mm in 10000 units: one unit is 0.56692913 twips.
-        iPageWidthMM = 100;
-        iPageHeightMM = 100;
-        lPageWidth = 10000;
-        lPageHeight = 10000;
-        platform::SetErrorHandler([this](const platform::ErrObject& e, const QString& where, long) {
-            errors << QString::number(e.Number) + u' ' + where;
-        });
-    }
-    void TearDown() override {
-        platform::SetErrorHandler({});
-        platform::UnloadAllForms();
-        QCoreApplication::processEvents();
-    }
-    // A TEXT element with every attribute a built frame has, then the given ones over them.
-    pugi::xml_node Text(const QString& text, std::initializer_list<std::pair<const char*, const char*>> attrs = {}) {
-        doc.reset();
-        pugi::xml_node t = doc.append_child("TEXT");
-        for (const auto& [name, value] : std::initializer_list<std::pair<const char*, const char*>>{
-                 {"LEFT", "0"}, {"TOP", "0"}, {"WIDTH", "1411"}, {"HEIGHT", "1000"}, {"FONT", "Times New Roman"},
-                 {"SIZE", "12pt"}, {"HALIGN", "CENTER"}, {"ROTATION", "0"}, {"UNDERLINE", "0"}, {"COLOR", ""}, {"EMPH", ""}})
-            t.append_attribute(name).set_value(value);
-        for (const auto& [name, value] : attrs) {
-            if (!value) t.remove_attribute(name);
-            else if (t.attribute(name)) t.attribute(name).set_value(value);
-            else t.append_attribute(name).set_value(value);
-        }
-        if (!text.isEmpty()) t.append_child(pugi::node_pcdata).set_value(text.toUtf8().constData());
-        return t;
-    }
-    platform::RichTextBox& box = *TextForm::Get().box;
-    platform::PictureBox& turned = *TextForm::Get().turned;
-    pugi::xml_document doc;
-    QStringList errors;
-};
+class HandleTextTest : public textframetest::TextFrameTest {};
 
 TEST_F(HandleTextTest, HelloWorldBreaksAfterItsFirstWordOnScreenAsInPrint) {
     HandleText(box, Text(QStringLiteral("Hello world")), false, 1.0f);
