@@ -186,7 +186,6 @@ private:
     void ShowCover() {}        // waits (docs/ARCHITECTURE.md)
     void ShowBinding() {}      // waits (docs/ARCHITECTURE.md)
     int32_t ShowColorPicker(int32_t initial) { return initial; } // waits (docs/ARCHITECTURE.md)
-    void SetCoverPaperColor(const QString& /*rgb*/, int16_t /*part*/) {} // waits (docs/ARCHITECTURE.md)
 
 public:
     // --- end of the album-wide commands ---

@@ -2,6 +2,8 @@
 // both sides of a sheet and on its front only.
 #include "editor/frm_vendaro.h"
 
+#include "editor/canvas/page_decoration.h"
+
 #include "app/colour.h"
 #include "app/edition.h"
 #include "app/ui/frm_about.h"
@@ -130,7 +132,7 @@ void frmVendaro::mnuChangeBackground_Click() {
         const int32_t chosen = g.Value(back, [&] { return ShowColorPicker(back); });
         if (chosen != back) {
             g.Step([] { PushStack(); });
-            g.Step([&] { SetCoverPaperColor(VB2RGB(chosen), int16_t(iCurCover)); });
+            g.Step([&] { SetPaperColor(VB2RGB(chosen), int16_t(iCurCover)); });
         }
         if (bSnap2Grid) {
             g.Step([&] { frmCvr(iCurCover).Cls(); });

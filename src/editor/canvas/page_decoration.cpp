@@ -1,0 +1,202 @@
+#include "editor/canvas/page_decoration.h"
+
+#include "app/colour.h"
+#include "catalogue/agenda_pages.h"
+#include "document/album_documents.h"
+#include "document/album_spec.h"
+#include "document/album_state.h"
+#include "document/save_album.h"
+#include "editor/canvas/canvas_side.h"
+#include "editor/canvas/vendaro_extra.h"
+#include "editor/frm_vendaro.h"
+#include "imaging/drop_shadow.h"
+#include "imaging/gradient.h"
+#include "platform/errors.h"
+#include "platform/xml.h"
+
+#include <functional>
+
+namespace modGlobal {
+
+namespace {
+
+// The look of one kind shown on a canvas that keeps its controls: the page being edited or the
+// cover part shown.
+using ShowInPlace = std::function<void(platform::PictureBox& canvas, bool cover)>;
+
+struct LookSetter {
+    LookKind kind;
+    PageLook look;
+    ShowInPlace show;
+};
+
+View Shown() { return frmVendaro::Instance().ShownView(); }
+
+// The element a one-page setter writes: a page, or on a cover tab the cover part (the element after
+// the last page of a one-piece cover).
+pugi::xml_node OnePageTarget(int page, bool cover) {
+    if (!cover) return modVendaroExtra::ChildWithNr(domAlbum.documentElement(), page);
+    if (sCover == QLatin1String("SP")) return ChildAt(domAlbum.documentElement(), iPages);
+    return modVendaroExtra::ChildWithNr(domCover.documentElement(), page);
+}
+
+// A canvas's colour changed under its frames: their drop shadows take it up again.
+void RedrawShadows(platform::Guard& g, const CanvasSide& side, int part) {
+    const SlotRange range = SlotRangeOf(part, iMaxPic);
+    for (int i : side.frmPic.Indices()) {
+        if (i < 1 || i < range.first || i > range.last) continue;
+        platform::PictureBox& frame = side.frmPic(i);
+        if (frame.Tag() != QLatin1String("S")) continue;
+        g.Step([&] { modDropShadow::RemoveDropShadow(frame, int16_t(i), 1.0f); });
+        g.Step([&] { modDropShadow::DrawDropShadow(frame); });
+    }
+}
+
+void ShowOnCanvas(platform::Guard& g, const LookSetter& k, CanvasSide& side, int part) {
+    g.Step([&] { k.show(side.canvas(part), side.cover); });
+    RedrawShadows(g, side, part);
+}
+
+// A page not being edited: built again for the overview and flattened into its page bitmap.
+void Rebuild(platform::Guard& g, const pugi::xml_node& page) {
+    g.Step([&] { modVendaroExtra::CreatePage(page, true); });
+    g.Step([&] { SaveThumb(int16_t(NrOf(page))); });
+}
+
+void SetOne(const QString& location, const LookSetter& k, int16_t iPage) {
+    platform::Guard g(location);
+    const View view = Shown();
+    const bool cover = view == View::CoverPart;
+    if (RefusedPage(iPage, cover)) return;
+    pugi::xml_node element;
+    g.Step([&] {
+        element = platform::Require(OnePageTarget(iPage, cover));
+        WriteLook(element, k.look);
+    });
+    frmVendaro& w = frmVendaro::Instance();
+    if (cover) ShowOnCanvas(g, k, w.coverSide, iPage);
+    else if (view == View::Overview) Rebuild(g, element);
+    else ShowOnCanvas(g, k, w.pageSide, iPage);
+    g.Step([] { DOMChanged(); });
+}
+
+bool InScope(LookScope scope, LookKind kind, int nr) {
+    switch (scope) {
+    case LookScope::All: return !PassedOverByAll(kind, nr);
+    case LookScope::Recto: return nr % 2 == 1;
+    case LookScope::Verso: return nr % 2 == 0;
+    }
+    return false;
+}
+
+// The album default (not for the verso pages), then the pages in scope in document order; the page
+// being edited keeps its controls and takes the look in place.
+void SetScope(const QString& location, const LookSetter& k, LookScope scope, int16_t iPage) {
+    platform::Guard g(location);
+    const pugi::xml_node root = domAlbum.documentElement();
+    if (scope != LookScope::Verso) g.Step([&] { WriteLook(platform::Require(root), k.look); });
+    const bool overview = Shown() == View::Overview;
+    frmVendaro& w = frmVendaro::Instance();
+    for (pugi::xml_node page = root.child(xmlel::PAGE); page; page = page.next_sibling(xmlel::PAGE)) {
+        const int nr = NrOf(page);
+        if (!InScope(scope, k.kind, nr)) continue;
+        g.Step([&] { WriteLook(page, k.look); });
+        if (nr == iPage && !overview) ShowOnCanvas(g, k, w.pageSide, iPage);
+        else Rebuild(g, page);
+    }
+    g.Step([] { DOMChanged(); });
+}
+
+LookSetter PaperColour(const QString& colour) {
+    PageLook look;
+    look.paperColor = colour;
+    return {LookKind::PaperColor, look, [colour](platform::PictureBox& canvas, bool) {
+                canvas.SetPicture(QImage());
+                canvas.SetBackColor(RGB2VB(colour));
+            }};
+}
+
+LookSetter Gradient(const QString& colour1, const QString& colour2, const QString& direction) {
+    PageLook look;
+    look.gradient1 = colour1;
+    look.gradient2 = colour2;
+    look.gradient = direction;
+    return {LookKind::Gradient, look, [=](platform::PictureBox& canvas, bool cover) {
+                // A cover part is painted over; a page starts from an empty picture.
+                if (!cover) canvas.SetPicture(QImage());
+                const bool h = direction == QLatin1String("H"), v = direction == QLatin1String("V");
+                if (!h && !v) return;
+                const int32_t c1 = RGB2VB(colour1), c2 = RGB2VB(colour2);
+                (h ? modGradient::DrawGradientH : modGradient::DrawGradientV)(canvas, ExtractR(c1), ExtractG(c1), ExtractB(c1),
+                                                                             ExtractR(c2), ExtractG(c2), ExtractB(c2));
+            }};
+}
+
+bool AnyEmpty(std::initializer_list<const QString*> values) {
+    for (const QString* v : values)
+        if (v->isEmpty()) return true;
+    return false;
+}
+
+QString Location(const char* name) { return QStringLiteral("modGlobal:") + QLatin1String(name); }
+
+} // namespace
+
+void WriteLook(pugi::xml_node element, const PageLook& look) {
+    platform::SetAttr(element, "BACKGROUND", look.background);
+    platform::SetAttr(element, "TRANSPARENCY", look.transparency);
+    platform::SetAttr(element, "PAPERCOLOR", look.paperColor);
+    platform::SetAttr(element, "GRADIENT1", look.gradient1);
+    platform::SetAttr(element, "GRADIENT2", look.gradient2);
+    platform::SetAttr(element, "GRADIENT", look.gradient);
+    platform::SetAttr(element, "PATTERN", look.pattern);
+}
+
+bool PassedOverByAll(LookKind kind, int nr) {
+    if (sPageType == QLatin1String("11A7") && (nr == 1 || nr == 22)) return true;
+    if (sPageType.contains(QLatin1String("AG")) && !AgendaEditablePage(int16_t(nr))) return true;
+    const bool calendarTitle = (sPageType == QLatin1String("KALP") || sPageType == QLatin1String("KALA3P")) && iPages == 13 && nr == 1;
+    return calendarTitle && (kind == LookKind::Picture || kind == LookKind::Pattern);
+}
+
+bool RefusedPage(int page, bool coverShown) {
+    if (sPageType == QLatin1String("11A7") && (page == 1 || page == 22)) return true;
+    return !coverShown && sPageType.contains(QLatin1String("AG")) && !AgendaEditablePage(int16_t(page));
+}
+
+// Every caller passes a colour; an empty one would leave the page with no look at all.
+void SetPaperColor(const QString& sColor, int16_t iPage) {
+    if (sColor.isEmpty()) return;
+    SetOne(Location("SetPaperColor"), PaperColour(sColor), iPage);
+}
+void SetAllPaperColors(const QString& sColor, int16_t iPage) {
+    if (sColor.isEmpty()) return;
+    SetScope(Location("SetAllPaperColors"), PaperColour(sColor), LookScope::All, iPage);
+}
+void SetAllRectoPaperColors(const QString& sColor, int16_t iPage) {
+    if (sColor.isEmpty()) return;
+    SetScope(Location("SetAllRectoPaperColors"), PaperColour(sColor), LookScope::Recto, iPage);
+}
+void SetAllVersoPaperColors(const QString& sColor, int16_t iPage) {
+    if (sColor.isEmpty()) return;
+    SetScope(Location("SetAllVersoPaperColors"), PaperColour(sColor), LookScope::Verso, iPage);
+}
+
+void SetGradient(const QString& sColor1, const QString& sColor2, const QString& sDirection, int16_t iPage) {
+    if (AnyEmpty({&sColor1, &sColor2, &sDirection})) return;
+    SetOne(Location("SetGradient"), Gradient(sColor1, sColor2, sDirection), iPage);
+}
+void SetAllGradients(const QString& sColor1, const QString& sColor2, const QString& sDirection, int16_t iPage) {
+    if (AnyEmpty({&sColor1, &sColor2, &sDirection})) return;
+    SetScope(Location("SetAllGradients"), Gradient(sColor1, sColor2, sDirection), LookScope::All, iPage);
+}
+void SetAllRectoGradients(const QString& sColor1, const QString& sColor2, const QString& sDirection, int16_t iPage) {
+    if (AnyEmpty({&sColor1, &sColor2, &sDirection})) return;
+    SetScope(Location("SetAllRectoGradients"), Gradient(sColor1, sColor2, sDirection), LookScope::Recto, iPage);
+}
+void SetAllVersoGradients(const QString& sColor1, const QString& sColor2, const QString& sDirection, int16_t iPage) {
+    if (AnyEmpty({&sColor1, &sColor2, &sDirection})) return;
+    SetScope(Location("SetAllVersoGradients"), Gradient(sColor1, sColor2, sDirection), LookScope::Verso, iPage);
+}
+
+} // namespace modGlobal

@@ -1,0 +1,49 @@
+#pragma once
+// Setting the look of pages and cover parts: the seven look attributes written in one order, for one
+// page or cover part, all pages, the recto or the verso pages, and the views brought up to date.
+//
+// Every kind writes the same seven attributes (its own filled, the others emptied) through one
+// write, and every scope walks the pages through one walk with the pages it passes over. A page
+// being edited is updated in place; every other written page is rebuilt for the overview and
+// flattened into its page bitmap. The album is marked changed once, at the end; the caller takes
+// the undo snapshot.
+
+#include <QString>
+
+#include <cstdint>
+
+#include <pugixml.hpp>
+
+namespace modGlobal {
+
+// The seven look attributes of an element, in the order they are written.
+struct PageLook {
+    QString background, transparency, paperColor, gradient1, gradient2, gradient, pattern;
+};
+// Writes all seven (an attribute the element lacks is added; none is removed).
+void WriteLook(pugi::xml_node element, const PageLook& look);
+
+enum class LookKind { Picture, Pattern, PaperColor, Gradient };
+enum class LookScope { All, Recto, Verso };
+
+// Whether the all-pages scope of a kind leaves page `nr` as it is: pages 1 and 22 of "11A7", the
+// agenda pages that are not editable, and (pictures and patterns) page 1 of a 13-page "KALP" or
+// "KALA3P" calendar.
+bool PassedOverByAll(LookKind kind, int nr);
+// Whether a one-page setter refuses page `page`: "11A7" pages 1 and 22 on every tab, agenda pages
+// that are not editable unless a cover part is shown.
+bool RefusedPage(int page, bool coverShown);
+
+// Paper colours: one page (or the shown cover part), all pages, the recto or the verso pages.
+void SetPaperColor(const QString& sColor, int16_t iPage);
+void SetAllPaperColors(const QString& sColor, int16_t iPage);
+void SetAllRectoPaperColors(const QString& sColor, int16_t iPage);
+void SetAllVersoPaperColors(const QString& sColor, int16_t iPage);
+
+// Gradients: colour 1 at the left ("H") or top ("V") edge running to colour 2.
+void SetGradient(const QString& sColor1, const QString& sColor2, const QString& sDirection, int16_t iPage);
+void SetAllGradients(const QString& sColor1, const QString& sColor2, const QString& sDirection, int16_t iPage);
+void SetAllRectoGradients(const QString& sColor1, const QString& sColor2, const QString& sDirection, int16_t iPage);
+void SetAllVersoGradients(const QString& sColor1, const QString& sColor2, const QString& sDirection, int16_t iPage);
+
+} // namespace modGlobal

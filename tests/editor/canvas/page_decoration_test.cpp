@@ -1,0 +1,144 @@
+// Setting the look of pages: the seven attributes in their order, the scopes and the pages they pass
+// over, the page being edited updated in place, the others rebuilt, and the album marked changed.
+#include "editor/main_window_fixture.h"
+
+#include "app/colour.h"
+#include "document/album_documents.h"
+#include "document/album_spec.h"
+#include "document/album_state.h"
+#include "editor/canvas/page_decoration.h"
+#include "editor/canvas/view_state.h"
+#include "platform/xml.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace {
+
+using namespace modGlobal;
+using namespace mainwindowtest;
+
+QString LookOf(const pugi::xml_node& e) {
+    QStringList parts;
+    for (const char* n : {"BACKGROUND", "TRANSPARENCY", "PAPERCOLOR", "GRADIENT1", "GRADIENT2", "GRADIENT", "PATTERN"})
+        parts << (platform::HasAttr(e, n) ? platform::Attr(e, n) : QStringLiteral("-"));
+    return parts.join(u'|');
+}
+
+class PageDecorationTest : public MainWindowTest {
+protected:
+    // An album of `pages` pages, each with the picture background "old.jpg", and the root likewise.
+    frmVendaro& openAlbum(const QString& pageType, const QString& cover, int pages) {
+        frmVendaro& main = loadSized();
+        const QString name = QStringLiteral("Looks");
+        const QString folder = sAlbumsRoot + name;
+        QDir().mkpath(platform::NativePath(folder));
+        const QByteArray look = R"( BACKGROUND="old.jpg" TRANSPARENCY="20" PAPERCOLOR="" GRADIENT1="" GRADIENT2="" GRADIENT="" PATTERN="")";
+        QByteArray xml = "<ALBUM PAGETYPE=\"" + pageType.toUtf8() + "\" COVER=\"" + cover.toUtf8() + "\" VERSION=\"3.7v\"" + look + ">";
+        for (int p = 1; p <= pages; ++p) xml += "<PAGE NR=\"" + QByteArray::number(p) + "\"" + look + "/>";
+        if (cover == QLatin1String("SP")) xml += "<COVER NR=\"0\"" + look + "/>";
+        xml += "</ALBUM>";
+        writeFile(platform::NativePath(folder + u'/' + name + QStringLiteral(".aml")), xml);
+        EXPECT_TRUE(open(name, folder + u'/' + name + QStringLiteral(".aml")));
+        errors.clear();
+        bSaved = true;
+        return main;
+    }
+    static pugi::xml_node page(int nr) {
+        return domAlbum.documentElement().find_child_by_attribute("PAGE", "NR", QByteArray::number(nr).constData());
+    }
+    void showPage(frmVendaro& main, int nr) {
+        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+        iCurPage = nr;
+        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
+    }
+    static QString Old() { return QStringLiteral("old.jpg|20|||||"); }
+};
+
+TEST_F(PageDecorationTest, ScopesWriteTheirPagesAndTheRootAsTheySay) {
+    struct Case {
+        const char* name;
+        std::function<void()> set;
+        bool root;
+        std::vector<int> written;
+    };
+    const QString paper = QStringLiteral("||FFEE00||||");
+    const QString gradient = QStringLiteral("|||112233|445566|V|");
+    const std::vector<Case> cases = {
+        {"all paper", [] { SetAllPaperColors(QStringLiteral("FFEE00"), 0); }, true, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}},
+        {"recto paper", [] { SetAllRectoPaperColors(QStringLiteral("FFEE00"), 0); }, true, {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21}},
+        {"verso paper", [] { SetAllVersoPaperColors(QStringLiteral("FFEE00"), 0); }, false, {2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22}},
+        {"all gradient", [] { SetAllGradients(QStringLiteral("112233"), QStringLiteral("445566"), QStringLiteral("V"), 0); }, true,
+         {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openAlbum(QStringLiteral("11A7"), QStringLiteral("SP"), 22);
+        c.set();
+        const QString written = std::string_view(c.name).find("gradient") != std::string_view::npos ? gradient : paper;
+        EXPECT_EQ(LookOf(domAlbum.documentElement()), c.root ? written : Old());
+        for (int p = 1; p <= 22; ++p) {
+            const bool in = std::find(c.written.begin(), c.written.end(), p) != c.written.end();
+            EXPECT_EQ(LookOf(page(p)), in ? written : Old()) << p;
+        }
+        // The one-piece cover after the last page is never a scope's.
+        EXPECT_EQ(LookOf(domAlbum.documentElement().child("COVER")), Old());
+        EXPECT_FALSE(bSaved);
+        EXPECT_TRUE(errors.empty());
+    }
+}
+
+TEST_F(PageDecorationTest, OnePageRefusesWhatTheAlbumForbidsAndAnEmptyColourChangesNothing) {
+    openAlbum(QStringLiteral("11A7"), QStringLiteral("SP"), 22);
+    SetPaperColor(QStringLiteral("FFEE00"), 1);
+    SetPaperColor(QStringLiteral("FFEE00"), 22);
+    SetPaperColor(QString(), 3);
+    SetGradient(QStringLiteral("112233"), QString(), QStringLiteral("H"), 3);
+    SetAllGradients(QStringLiteral("112233"), QStringLiteral("445566"), QString(), 0);
+    for (int p : {1, 3, 22}) EXPECT_EQ(LookOf(page(p)), Old()) << p;
+    EXPECT_EQ(LookOf(domAlbum.documentElement()), Old());
+    EXPECT_TRUE(bSaved) << "nothing written, nothing marked";
+
+    // On the overview the page is rebuilt and its bitmap written; an odd direction is kept as given.
+    SetGradient(QStringLiteral("112233"), QStringLiteral("445566"), QStringLiteral("h"), 3);
+    EXPECT_EQ(LookOf(page(3)), QStringLiteral("|||112233|445566|h|"));
+    EXPECT_FALSE(bSaved);
+    EXPECT_TRUE(QFile::exists(platform::NativePath(sAlbumsRoot + sAlbumName + QStringLiteral("/3_.bmp"))));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PageDecorationTest, ThePageBeingEditedTakesTheLookInPlace) {
+    frmVendaro& main = openAlbum(QStringLiteral("24A4"), QStringLiteral("W"), 24);
+    showPage(main, 4);
+    platform::PictureBox& canvas = main.frmPage(4);
+    const QWidget* before = canvas.widget();
+    SetAllPaperColors(QStringLiteral("00FF00"), 4);
+    EXPECT_EQ(canvas.widget(), before);
+    EXPECT_EQ(canvas.BackColor(), RGB2VB(QStringLiteral("00FF00")));
+    EXPECT_TRUE(canvas.Picture().isNull());
+    QImage shown = canvas.widget()->grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(shown.width() / 2, shown.height() / 2)).rgb(), qRgb(0, 255, 0));
+
+    SetGradient(QStringLiteral("FF0000"), QStringLiteral("0000FF"), QStringLiteral("H"), 4);
+    EXPECT_EQ(LookOf(page(4)), QStringLiteral("|||FF0000|0000FF|H|"));
+    shown = canvas.widget()->grab().toImage();
+    const QColor left(shown.pixel(1, shown.height() / 2)), right(shown.pixel(shown.width() - 2, shown.height() / 2));
+    EXPECT_GT(left.red(), 240);
+    EXPECT_LT(left.blue(), 15);
+    EXPECT_GT(right.blue(), 240);
+    EXPECT_LT(right.red(), 15);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PageDecorationTest, AOnePieceCoverTakesItsLookOnItsTab) {
+    frmVendaro& main = openAlbum(QStringLiteral("20B6_2"), QStringLiteral("SP"), 20);
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab3")));
+    ASSERT_EQ(main.ShownView(), View::CoverPart);
+    SetPaperColor(QStringLiteral("123456"), 1);
+    EXPECT_EQ(LookOf(domAlbum.documentElement().child("COVER")), QStringLiteral("||123456||||"));
+    EXPECT_EQ(LookOf(page(1)), Old());
+    EXPECT_EQ(main.frmCvr(1).BackColor(), RGB2VB(QStringLiteral("123456")));
+    EXPECT_TRUE(errors.empty());
+}
+
+} // namespace
