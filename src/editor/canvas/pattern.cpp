@@ -1,11 +1,14 @@
 #include "editor/canvas/pattern.h"
 
 #include "app/folders.h"
+#include "app/startup_state.h"
+#include "document/album_spec.h"
 #include "app/main_window_link.h"
 #include "document/album_state.h"
 #include "editor/canvas/view_state.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/strings.h"
 #include "platform/ui/surface.h"
 
 #include <QBrush>
@@ -31,21 +34,9 @@ bool coverTabShown() {
     return window && window->ShownView() == View::CoverPart;
 }
 
-double canvasWidth(platform::DrawingSurface* canvas) {
+int canvasPixels(platform::DrawingSurface* canvas, bool width) {
     const QWidget* w = canvas ? canvas->SurfaceWidget() : nullptr;
-    return w ? w->width() : 0;
-}
-
-double tileScale(bool thumbnail) {
-    if (!thumbnail) {
-        const double zoom = coverTabShown() ? fZoomCvr : fZoom;
-        return std::isfinite(zoom) && zoom > 0 ? zoom : 1.0;
-    }
-    Canvases* window = WindowCanvases();
-    if (!window) return 1.0;
-    const double overview = canvasWidth(window->PageCanvas(0));
-    const double page = canvasWidth(window->PageCanvas(iCurPage));
-    return overview > 0 && page > 0 ? overview / page : 1.0;
+    return w ? (width ? w->width() : w->height()) : 0;
 }
 
 } // namespace
@@ -54,8 +45,18 @@ QString PatternPath(const QString& sFile) {
     return platform::ConfinedPath(dataFolder() + QStringLiteral("Patterns\\"), sFile);
 }
 
+int32_t PatternStep(double tileTwips, double shownTwips, int mm, int twipsPerPixel) {
+    if (mm <= 0) platform::Raise(platform::errDivisionByZero);
+    const float reduction = float(21.0 / 26.25);
+    const float twipsPerMM = 56.692913f;
+    const int32_t step = platform::RoundEven(tileTwips * shownTwips / (mm * double(twipsPerMM)) * reduction);
+    // A step of 0 would never move on.
+    return std::max<int32_t>(step, std::max(1, twipsPerPixel));
+}
+
 void DrawPattern(platform::DrawingSurface& canvas, const QString& sFile, bool bFlag) {
     platform::Guard g(QStringLiteral("modGlobal:DrawPattern"));
+    const int tx = iTwipsPerPixelX, ty = iTwipsPerPixelY;
     QImage tile;
     const bool loaded = g.Step([&] {
         const QString path = PatternPath(sFile);
@@ -63,19 +64,38 @@ void DrawPattern(platform::DrawingSurface& canvas, const QString& sFile, bool bF
         tile = platform::LoadPicture(path);
     });
     if (!loaded) return;
-    const double scale = g.Value(1.0, [&] { return tileScale(bFlag); });
+    const QWidget* surface = canvas.SurfaceWidget();
+    if (!surface || surface->width() <= 0 || surface->height() <= 0) return;
+    // The area in twips, and the tile's size at screen resolution.
+    const int32_t W = int32_t(surface->width()) * tx, H = int32_t(surface->height()) * ty;
+    const double tileW = double(tile.width()) * tx, tileH = double(tile.height()) * ty;
+    int32_t TW = 0, TH = 0;
     g.Step([&] {
-        const QWidget* w = canvas.SurfaceWidget();
-        if (!w || w->width() <= 0 || w->height() <= 0) return;
-        // At least one pixel a tile, so that the tiles always cover the canvas in a bounded count.
-        const int stepX = std::max(1, int(std::lround(tile.width() * scale)));
-        const int stepY = std::max(1, int(std::lround(tile.height() * scale)));
-        const QImage scaled = tile.scaled(stepX, stepY, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        QImage tiled(w->size(), QImage::Format_ARGB32_Premultiplied);
+        if (bFlag) {
+            Canvases* window = WindowCanvases();
+            platform::DrawingSurface* overview = window ? window->PageCanvas(0) : nullptr;
+            TW = PatternStep(tileW, double(canvasPixels(overview, true)) * tx, iPageWidthMM, tx);
+            TH = PatternStep(tileH, double(canvasPixels(overview, false)) * ty, iPageHeightMM, ty);
+        } else if (coverTabShown()) {
+            TW = PatternStep(tileW, double(lViewWidth) * fZoomCvr, iCoverWidthMM, tx);
+            TH = PatternStep(tileH, double(lViewHeight) * fZoomCvr, iCoverHeightMM, ty);
+        } else {
+            TW = PatternStep(tileW, double(lViewWidth) * fZoom, iPageWidthMM, tx);
+            TH = PatternStep(tileH, double(lViewHeight) * fZoom, iPageHeightMM, ty);
+        }
+    });
+    if (TW <= 0 || TH <= 0) return;
+    g.Step([&] {
+        // Column by column, each tile half a pixel larger than the step so that neighbours overlap.
+        QImage tiled(surface->size(), QImage::Format_ARGB32_Premultiplied);
         tiled.fill(Qt::transparent);
         {
             QPainter p(&tiled);
-            p.fillRect(tiled.rect(), QBrush(scaled));
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.scale(1.0 / tx, 1.0 / ty);
+            const double w = TW + tx / 2.0, h = TH + ty / 2.0;
+            for (int64_t x = 0; x <= W; x += TW)
+                for (int64_t y = 0; y <= H; y += TH) p.drawImage(QRectF(double(x), double(y), w, h), tile);
         }
         canvas.PaintPicture(tiled, canvas.PixelsToUnitsX(0, true), canvas.PixelsToUnitsY(0, true));
     });

@@ -3,18 +3,24 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace platform {
 class DrawingSurface;
 }
 
 namespace modGlobal {
 
-// Tiles the pattern sFile over the canvas from its top-left corner. With bFlag false a tile is the
-// picture's own size times the zoom of the view shown (the cover view's while a cover tab is
-// selected); with bFlag true it is scaled as the overview canvas is to the edited page's canvas.
-// A missing pattern, or a name that would leave the Patterns folder, is reported
-// ("modGlobal:DrawPattern") and nothing is drawn.
+// Tiles the pattern sFile over the canvas from its top-left corner, column by column. A tile keeps
+// its printed size: its size at screen resolution times the ratio of the shown page (or, on a cover
+// tab, cover part) to its millimetres, times 0.8; with bFlag the shown page is the overview's page
+// box, otherwise the view at its zoom (the cover view's on a cover tab). A missing pattern, or a name
+// that would leave the Patterns folder, is reported ("modGlobal:DrawPattern") and nothing is drawn.
 void DrawPattern(platform::DrawingSurface& canvas, const QString& sFile, bool bFlag);
+
+// The tiling step in twips of a tile tileTwips long on a part of mm millimetres shown shownTwips
+// long; never less than one pixel. Raises 11 for 0 mm.
+int32_t PatternStep(double tileTwips, double shownTwips, int mm, int twipsPerPixel);
 
 // The pattern's file: "" when the name would leave the Patterns folder of the data folder.
 QString PatternPath(const QString& sFile);

@@ -4,6 +4,7 @@
 
 #include "app/folders.h"
 #include "document/album_state.h"
+#include "document/album_spec.h"
 #include "editor/canvas/view_state.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -46,6 +47,9 @@ protected:
         sDataFolder = dir.path() + u'\\';
         fZoom = fZoomCvr = 1.0f;
         iCurPage = 1;
+        // 100 mm shown 7087 twips: the 4-pixel tile steps 60 twips, 4 pixels, at zoom 1.
+        iPageWidthMM = iPageHeightMM = iCoverWidthMM = iCoverHeightMM = 100;
+        lViewWidth = lViewHeight = 7087;
         platform::SetErrorHandler([this](const platform::ErrObject& e, const QString& location, long) {
             errors.push_back({e.Number, location});
         });
@@ -55,6 +59,8 @@ protected:
         sDataFolder.clear();
         fZoom = fZoomCvr = 1.0f;
         iCurPage = 0;
+        iPageWidthMM = iPageHeightMM = iCoverWidthMM = iCoverHeightMM = 0;
+        lViewWidth = lViewHeight = 0;
     }
     struct Reported {
         int number;
@@ -64,6 +70,16 @@ protected:
     testsupport::ScopedMainWindow main;
     std::vector<Reported> errors;
 };
+
+TEST(PatternSteps, ATileKeepsItsPrintedSize) {
+    // A 100-pixel tile (1500 twips) on a 301 x 214 mm page shown 9030 x 6420 twips.
+    EXPECT_EQ(PatternStep(1500, 9030, 301, 15), 635);
+    EXPECT_EQ(PatternStep(1500, 6420, 214, 15), 635);
+    EXPECT_EQ(PatternStep(1500, 2 * 9030, 301, 15), 1270);        // zoom 2
+    EXPECT_EQ(PatternStep(1500, 96 * 15, 301, 15), 101);          // the overview's 96-pixel page box
+    EXPECT_EQ(PatternStep(15, 100, 301, 15), 15) << "never less than a pixel";
+    EXPECT_THROW(PatternStep(1500, 9030, 0, 15), platform::RuntimeError);
+}
 
 TEST_F(PatternTest, TilesFollowTheZoomOfTheViewShown) {
     const struct {
@@ -75,18 +91,17 @@ TEST_F(PatternTest, TilesFollowTheZoomOfTheViewShown) {
         {"tab2", 1.0f, 2.0f, false, 4},
         {"tab2", 2.0f, 1.0f, false, 8},
         {"tab4", 1.0f, 2.0f, false, 8}, // a cover part: the cover's zoom
-        {"tab1", 2.0f, 2.0f, true, 2},  // the overview canvas is half the page canvas
+        {"tab1", 2.0f, 2.0f, true, 4},  // the overview: its page box of 472 pixels, no zoom
     };
     for (const auto& c : cases) {
-        TestCanvas canvas(40, 30), overview(20, 10), page(40, 30);
+        TestCanvas canvas(40, 30), overview(472, 472);
         main.window.tabKey = QString::fromLatin1(c.tab);
         main.window.pageCanvases[0] = &overview;
-        main.window.pageCanvases[1] = &page;
         fZoom = c.zoom;
         fZoomCvr = c.zoomCvr;
         DrawPattern(canvas, QStringLiteral("stripes.png"), c.thumbnail);
         const QImage img = canvas.Image();
-        // Sample inside each half of a repeat (the scaled tile blends only at its inner edge).
+        // Sample inside each half of a repeat (the scaled tile blends only at its edges).
         for (int start = 0; start + c.period <= 40; start += c.period) {
             const int red = start + c.period / 4, green = start + (3 * c.period) / 4;
             EXPECT_EQ(img.pixelColor(red, 3).rgb(), QColor(Qt::red).rgb()) << c.tab << " x " << red;
