@@ -7,6 +7,7 @@
 #include "document/album_state.h"
 #include "document/save_album.h"
 #include "editor/canvas/canvas_side.h"
+#include "editor/canvas/pattern.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "editor/frm_vendaro.h"
 #include "imaging/drop_shadow.h"
@@ -28,6 +29,9 @@ struct LookSetter {
     LookKind kind;
     PageLook look;
     ShowInPlace show;
+    // Paper colours and gradients show on the page being edited as the walk writes it; pictures and
+    // patterns after the walk, on the page view only.
+    bool inWalk = true;
 };
 
 View Shown() { return frmVendaro::Instance().ShownView(); }
@@ -95,15 +99,20 @@ void SetScope(const QString& location, const LookSetter& k, LookScope scope, int
     platform::Guard g(location);
     const pugi::xml_node root = domAlbum.documentElement();
     if (scope != LookScope::Verso) g.Step([&] { WriteLook(platform::Require(root), k.look); });
-    const bool overview = Shown() == View::Overview;
+    const View view = Shown();
+    const bool overview = view == View::Overview;
     frmVendaro& w = frmVendaro::Instance();
+    bool editedWritten = false;
     for (pugi::xml_node page = root.child(xmlel::PAGE); page; page = page.next_sibling(xmlel::PAGE)) {
         const int nr = NrOf(page);
         if (!InScope(scope, k.kind, nr)) continue;
         g.Step([&] { WriteLook(page, k.look); });
-        if (nr == iPage && !overview) ShowOnCanvas(g, k, w.pageSide, iPage);
-        else Rebuild(g, page);
+        if (nr == iCurPage) editedWritten = true;
+        if (nr != iPage || overview) Rebuild(g, page);
+        else if (k.inWalk) ShowOnCanvas(g, k, w.pageSide, iPage);
     }
+    // Only a page the walk wrote takes the new look.
+    if (!k.inWalk && view == View::Page && editedWritten) ShowOnCanvas(g, k, w.pageSide, iCurPage);
     g.Step([] { DOMChanged(); });
 }
 
@@ -130,6 +139,12 @@ LookSetter Gradient(const QString& colour1, const QString& colour2, const QStrin
                 (h ? modGradient::DrawGradientH : modGradient::DrawGradientV)(canvas, ExtractR(c1), ExtractG(c1), ExtractB(c1),
                                                                              ExtractR(c2), ExtractG(c2), ExtractB(c2));
             }};
+}
+
+LookSetter Pattern(const QString& file) {
+    PageLook look;
+    look.pattern = file;
+    return {LookKind::Pattern, look, [file](platform::PictureBox& canvas, bool) { DrawPattern(canvas, file, false); }, false};
 }
 
 bool AnyEmpty(std::initializer_list<const QString*> values) {
@@ -180,6 +195,23 @@ void SetAllRectoPaperColors(const QString& sColor, int16_t iPage) {
 void SetAllVersoPaperColors(const QString& sColor, int16_t iPage) {
     if (sColor.isEmpty()) return;
     SetScope(Location("SetAllVersoPaperColors"), PaperColour(sColor), LookScope::Verso, iPage);
+}
+
+void SetPattern(const QString& sFile, int16_t iPage) {
+    if (sFile.isEmpty()) return;
+    SetOne(Location("SetPattern"), Pattern(sFile), iPage);
+}
+void SetAllPatterns(const QString& sFile, int16_t iPage) {
+    if (sFile.isEmpty()) return;
+    SetScope(Location("SetAllPatterns"), Pattern(sFile), LookScope::All, iPage);
+}
+void SetAllRectoPatterns(const QString& sFile, int16_t iPage) {
+    if (sFile.isEmpty()) return;
+    SetScope(Location("SetAllRectoPatterns"), Pattern(sFile), LookScope::Recto, iPage);
+}
+void SetAllVersoPatterns(const QString& sFile, int16_t iPage) {
+    if (sFile.isEmpty()) return;
+    SetScope(Location("SetAllVersoPatterns"), Pattern(sFile), LookScope::Verso, iPage);
 }
 
 void SetGradient(const QString& sColor1, const QString& sColor2, const QString& sDirection, int16_t iPage) {

@@ -40,6 +40,12 @@ void SetAllPaperColors(const QString& sColor, int16_t iPage);
 void SetAllRectoPaperColors(const QString& sColor, int16_t iPage);
 void SetAllVersoPaperColors(const QString& sColor, int16_t iPage);
 
+// Patterns: the tile sFile of the data folder's Patterns folder.
+void SetPattern(const QString& sFile, int16_t iPage);
+void SetAllPatterns(const QString& sFile, int16_t iPage);
+void SetAllRectoPatterns(const QString& sFile, int16_t iPage);
+void SetAllVersoPatterns(const QString& sFile, int16_t iPage);
+
 // Gradients: colour 1 at the left ("H") or top ("V") edge running to colour 2.
 void SetGradient(const QString& sColor1, const QString& sColor2, const QString& sDirection, int16_t iPage);
 void SetAllGradients(const QString& sColor1, const QString& sColor2, const QString& sDirection, int16_t iPage);

@@ -3,6 +3,7 @@
 #include "editor/main_window_fixture.h"
 
 #include "app/colour.h"
+#include "app/folders.h"
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
@@ -10,7 +11,9 @@
 #include "editor/canvas/view_state.h"
 #include "platform/xml.h"
 
+#include <QDir>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QWidget>
 
 namespace {
@@ -138,6 +141,39 @@ TEST_F(PageDecorationTest, AOnePieceCoverTakesItsLookOnItsTab) {
     EXPECT_EQ(LookOf(domAlbum.documentElement().child("COVER")), QStringLiteral("||123456||||"));
     EXPECT_EQ(LookOf(page(1)), Old());
     EXPECT_EQ(main.frmCvr(1).BackColor(), RGB2VB(QStringLiteral("123456")));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PageDecorationTest, PatternsShowOnThePageBeingEditedAfterTheWalkAndPassOverACalendarsTitle) {
+    QTemporaryDir data;
+    ASSERT_TRUE(QDir(data.path()).mkpath(QStringLiteral("Patterns")));
+    QImage tile(8, 8, QImage::Format_RGB32);
+    tile.fill(QColor(200, 30, 30));
+    ASSERT_TRUE(tile.save(data.filePath(QStringLiteral("Patterns/red.png"))));
+    frmVendaro& main = openAlbum(QStringLiteral("24A4"), QStringLiteral("W"), 24);
+    sDataFolder = data.path() + u'\\';
+    showPage(main, 5);
+    SetAllRectoPatterns(QStringLiteral("red.png"), 5);
+    EXPECT_EQ(LookOf(page(5)), QStringLiteral("||||||red.png"));
+    EXPECT_EQ(LookOf(page(6)), Old());
+    EXPECT_EQ(LookOf(domAlbum.documentElement()), QStringLiteral("||||||red.png"));
+    const QImage shown = main.frmPage(5).widget()->grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(shown.width() / 2, shown.height() / 2)).rgb(), qRgb(200, 30, 30));
+    // A verso scope writes no page being edited here, and leaves this page's look as it is.
+    SetAllVersoPatterns(QString(), 5);
+    SetAllVersoPaperColors(QStringLiteral("00FF00"), 5);
+    EXPECT_EQ(main.frmPage(5).widget()->grab().toImage().pixel(shown.width() / 2, shown.height() / 2), shown.pixel(shown.width() / 2, shown.height() / 2));
+    EXPECT_TRUE(errors.empty());
+
+    // A 13-page wall calendar: the title page keeps its look under all-page patterns, not under colours.
+    openAlbum(QStringLiteral("KALP"), QString(), 13);
+    sDataFolder = data.path() + u'\\';
+    ASSERT_EQ(iPages, 13);
+    SetAllPatterns(QStringLiteral("red.png"), 0);
+    EXPECT_EQ(LookOf(page(1)), Old());
+    EXPECT_EQ(LookOf(page(2)), QStringLiteral("||||||red.png"));
+    SetAllPaperColors(QStringLiteral("00FF00"), 0);
+    EXPECT_EQ(LookOf(page(1)), QStringLiteral("||00FF00||||"));
     EXPECT_TRUE(errors.empty());
 }
 
