@@ -205,14 +205,17 @@ void pictureBackground(platform::Guard& g, platform::PictureBox& canvas, const p
 namespace modGlobal {
 
 QString GetBGPath(int number) {
+    // The verso folder of a calendar with one wins for every even number, on cover tabs as well.
     if (number % 2 == 0 && !sVersoFolder.isEmpty()) return sDataFolder + sVersoFolder;
-    if (CalendarKindOf(sPageType).titlePage && iPages == 13 && iCurPage == 1 &&
-        !bAllBackgrounds)
+    // The title page of a 13-page calendar: the number asked about, not whichever page is current.
+    if (CalendarKindOf(sPageType).titlePage && iPages == 13 && number == 1 && !bAllBackgrounds)
         return sDataFolder + ParentFolder(sBGFolder) + QStringLiteral("B4P\\");
     if (coverTabShown() && sCover == QStringLiteral("BP")) {
         if (sFormat == QStringLiteral("A3") || sFormat == QStringLiteral("A4") || sFormat == QStringLiteral("A5"))
             return sDataFolder + cutRight(sBGFolder, 4) + QStringLiteral("B4_2\\");
         if (sFormat.contains(QStringLiteral("LUX"))) return sDataFolder + cutRight(sBGFolder, 5) + QStringLiteral("LUX3_2\\");
+        // No library folder: nothing is looked up, not even in the working folder.
+        return {};
     }
     if (coverTabShown() && sCover == QStringLiteral("SP") && !sFormat.contains(QStringLiteral("_2")))
         return sDataFolder + cutRight(sBGFolder, 1) + QStringLiteral("_2\\");
