@@ -40,6 +40,7 @@ editor/canvas/page_look.cpp             editor/frm_vendaro.h                    
 editor/canvas/picture_frames.cpp        editor/frm_vendaro.h                    the canvas passes build on the main window's controls
 editor/canvas/text_fit.cpp              editor/frm_vendaro.h                    the fit checks read the selection frame's inner size
 editor/canvas/page_decoration.cpp       editor/frm_vendaro.h                    the look setters update the shown page or cover part in place
+editor/canvas/frame_borders.cpp         editor/frm_vendaro.h                    the border setters rebuild the frames of the shown page or cover part
 editor/canvas/themed_pictures.cpp       editor/frm_vendaro.h                    the canvas passes build on the main window's controls
 editor/canvas/themed_pictures.cpp       editor/interaction/interaction_state.h  the write-back reads the adjusted picture, iInterfacePic
 editor/canvas/vendaro_extra.cpp         editor/frm_vendaro.h                    the canvas passes build on the main window's controls

@@ -518,6 +518,8 @@ public:
     void SetStyleOnPage(int16_t layout, int16_t page); // page_strip.cpp
     void ClearThumbFolder() {} // waits (docs/ARCHITECTURE.md)
     void mnuCopyPageAll_Click() override {} // waits (docs/ARCHITECTURE.md)
+    // Picture frame iIndex brought to the front of its part's stacking order.
+    void Fig2Front(int /*iIndex*/, bool /*bDrag*/, bool /*bPopup*/) {} // waits (docs/ARCHITECTURE.md)
 
     // --- what the window does when the document store announces a change ---
     void PageChanged(platform::Guard& g, int page) override;

@@ -1,0 +1,139 @@
+#include "editor/canvas/frame_borders.h"
+
+#include "app/colour.h"
+#include "app/loaded_texts.h"
+#include "document/album_documents.h"
+#include "document/album_spec.h"
+#include "document/album_state.h"
+#include "document/save_album.h"
+#include "editor/canvas/canvas_layering.h"
+#include "editor/canvas/picture_frames.h"
+#include "editor/canvas/vendaro_extra.h"
+#include "editor/frm_vendaro.h"
+#include "platform/errors.h"
+#include "platform/strings.h"
+#include "platform/xml.h"
+
+namespace modGlobal {
+
+namespace {
+
+bool NoBorder(const QString& width) { return width == sNone; }
+
+// The frame behind control index `index` of the part shown: on a page, or on the cover part (a
+// one-piece cover's frames are counted by their slot alone).
+pugi::xml_node FrameOfShownPart(const char* name, int index, int16_t perPage, bool cover) {
+    const ControlSlot at = SlotOfIndex(index, perPage);
+    pugi::xml_node part;
+    if (!cover) part = ChildAt(domAlbum.documentElement(), at.position);
+    else if (sCover == QLatin1String("SP")) part = ChildAt(domAlbum.documentElement(), iPages);
+    else part = ChildAt(domCover.documentElement(), at.position);
+    return platform::Require(NthChildNamed(platform::Require(part), name, at.slot));
+}
+
+void SetCorners(platform::Guard& g, pugi::xml_node e, int16_t roundRect, int16_t shadow, bool keep) {
+    if (!keep && roundRect != -1) g.Step([&] { platform::SetAttr(e, "ROUNDRECT", QString::number(roundRect)); });
+    if (!keep && shadow != -1) g.Step([&] { platform::SetAttr(e, "SHADOW", QString::number(shadow)); });
+}
+
+// A picture frame's border; a turned or elliptic frame keeps its corners and shadow.
+void WritePictureBorder(platform::Guard& g, pugi::xml_node e, int32_t colour, const QString& width, int16_t roundRect,
+                        int16_t shadow) {
+    g.Step([&] { platform::SetAttr(e, "BORDERCOLOR", NoBorder(width) ? QString() : VB2RGB(colour)); });
+    g.Step([&] { platform::SetAttr(e, "BORDERWIDTH", NoBorder(width) ? QStringLiteral("0.0") : width.left(3)); });
+    const bool keep = picframes::IsRotated(e) || platform::Attr(e, "ELLIPSE") == QLatin1String("1");
+    SetCorners(g, e, roundRect, shadow, keep);
+}
+
+QString FillOf(const QString& backColour) { return backColour.isEmpty() ? QString() : VB2RGB(platform::CLng(backColour)); }
+
+// A page written by an all-frames setter: rebuilt for the overview unless it is the page being
+// edited; nothing is rebuilt while a cover part is shown.
+bool RebuildForOverview(View view, int nr) { return view == View::Overview || (view == View::Page && nr != iCurPage); }
+
+void Rebuild(platform::Guard& g, const pugi::xml_node& page) {
+    g.Step([&] { modVendaroExtra::CreatePage(page, true); });
+    g.Step([&] { SaveThumb(int16_t(NrOf(page))); });
+}
+
+} // namespace
+
+void SetAllBorders(int32_t lColor, const QString& sWidth, int16_t iRoundRect, int16_t iShadow) {
+    platform::Guard g(QStringLiteral("modGlobal:SetAllBorders"));
+    const pugi::xml_node root = domAlbum.documentElement();
+    // The album's defaults: no border leaves both empty.
+    g.Step([&] { platform::SetAttr(platform::Require(root), "BORDERCOLOR", NoBorder(sWidth) ? QString() : VB2RGB(lColor)); });
+    g.Step([&] { platform::SetAttr(platform::Require(root), "BORDERWIDTH", NoBorder(sWidth) ? QString() : sWidth.left(3)); });
+    SetCorners(g, root, iRoundRect, iShadow, false);
+    const View view = frmVendaro::Instance().ShownView();
+    for (pugi::xml_node page = root.child(xmlel::PAGE); page; page = page.next_sibling(xmlel::PAGE)) {
+        for (pugi::xml_node picture : page.children(xmlel::PICTURE)) WritePictureBorder(g, picture, lColor, sWidth, iRoundRect, iShadow);
+        if (RebuildForOverview(view, NrOf(page))) Rebuild(g, page);
+    }
+    g.Step([] { DOMChanged(); });
+}
+
+void SetBorder(int32_t lColor, const QString& sWidth, int16_t iIndex, int16_t iRoundRect, int16_t iShadow, bool bToFront) {
+    platform::Guard g(QStringLiteral("modGlobal:SetBorder"));
+    frmVendaro& w = frmVendaro::Instance();
+    const bool cover = w.ShownView() == View::CoverPart;
+    pugi::xml_node e;
+    g.Step([&] { e = FrameOfShownPart(xmlel::PICTURE, iIndex, iMaxPic, cover); });
+    if (e) WritePictureBorder(g, e, lColor, sWidth, iRoundRect, iShadow);
+    if (cover) {
+        g.Step([&] { w.UnloadPicCvr(iIndex); });
+        g.Step([&] { modVendaroExtra::CreatePicCvr(e, iIndex, true); });
+        g.Step([] { modVendaroExtra::ReOrderCover(); });
+    } else {
+        g.Step([&] { w.UnloadPic(iIndex); });
+        g.Step([&] { modVendaroExtra::CreatePic(e, iIndex, false, true); });
+        g.Step([] { modVendaroExtra::ReOrderPage(); });
+    }
+    if (bToFront) g.Step([&] { w.Fig2Front(iIndex, false, false); });
+    g.Step([] { DOMChanged(); });
+}
+
+void SetAllBordersTxt(int32_t lColor, const QString& sWidth, const QString& sBackColor) {
+    platform::Guard g(QStringLiteral("modGlobal:SetAllBordersTxt"));
+    frmVendaro& w = frmVendaro::Instance();
+    const View view = w.ShownView();
+    for (pugi::xml_node page = domAlbum.documentElement().child(xmlel::PAGE); page; page = page.next_sibling(xmlel::PAGE)) {
+        for (pugi::xml_node text : page.children(xmlel::TEXT)) {
+            // No border clears the fill as well.
+            g.Step([&] { platform::SetAttr(text, "BORDERWIDTH", NoBorder(sWidth) ? QStringLiteral("0.0") : sWidth.left(3)); });
+            g.Step([&] { platform::SetAttr(text, "BORDERCOLOR", NoBorder(sWidth) ? QString() : VB2RGB(lColor)); });
+            g.Step([&] { platform::SetAttr(text, "BACKGROUNDCOLOR", NoBorder(sWidth) ? QString() : FillOf(sBackColor)); });
+        }
+        const int nr = NrOf(page);
+        if (RebuildForOverview(view, nr)) Rebuild(g, page);
+        if (view == View::Page && nr == iCurPage) {
+            g.Step([&] { w.UnloadTxtPage(int16_t(nr)); });
+            g.Step([&] { modVendaroExtra::CreateTxtPage(int16_t(nr), false); });
+            g.Step([] { modVendaroExtra::ReOrderPage(); });
+        }
+    }
+    g.Step([] { DOMChanged(); });
+}
+
+void SetBorderTxt(int32_t lColor, const QString& sWidth, const QString& sBackColor, int16_t iIndex) {
+    platform::Guard g(QStringLiteral("modGlobal:SetBorderTxt"));
+    frmVendaro& w = frmVendaro::Instance();
+    const bool cover = w.ShownView() == View::CoverPart;
+    pugi::xml_node e;
+    g.Step([&] { e = FrameOfShownPart(xmlel::TEXT, iIndex, iMaxTxt, cover); });
+    g.Step([&] { platform::SetAttr(e, "BORDERCOLOR", NoBorder(sWidth) ? QString() : VB2RGB(lColor)); });
+    g.Step([&] { platform::SetAttr(e, "BORDERWIDTH", NoBorder(sWidth) ? QStringLiteral("0.0") : sWidth.left(3)); });
+    g.Step([&] { platform::SetAttr(e, "BACKGROUNDCOLOR", FillOf(sBackColor)); });
+    if (cover) {
+        g.Step([&] { w.UnloadTxtCvr(iIndex); });
+        g.Step([&] { modVendaroExtra::CreateTxtCvr(e, iIndex); });
+        g.Step([] { modVendaroExtra::ReOrderCover(); });
+    } else {
+        g.Step([&] { w.UnloadTxt(iIndex); });
+        g.Step([&] { modVendaroExtra::CreateTxt(e, iIndex, false); });
+        g.Step([] { modVendaroExtra::ReOrderPage(); });
+    }
+    g.Step([] { DOMChanged(); });
+}
+
+} // namespace modGlobal

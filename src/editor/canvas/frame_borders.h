@@ -1,0 +1,26 @@
+#pragma once
+// The borders of picture and text frames, of every frame of the album or of one: colour and width,
+// a picture frame's rounded corners and drop shadow, a text frame's fill; the frames built again.
+//
+// A width text is "0.5 mm (...)", "1.0 mm (...)" or "2.0 mm (...)" (its first three characters are
+// stored) or sNone, no border. ROUNDRECT and SHADOW take 0 or 1; -1 leaves them as they are, and a
+// turned or elliptic picture frame keeps them whatever is passed. The caller takes the undo
+// snapshot; the album is marked changed once.
+
+#include <QString>
+
+#include <cstdint>
+
+namespace modGlobal {
+
+// Every picture frame of the album's pages, and the album's defaults on its root.
+void SetAllBorders(int32_t lColor, const QString& sWidth, int16_t iRoundRect, int16_t iShadow);
+// Picture frame iIndex of the page or cover part shown.
+void SetBorder(int32_t lColor, const QString& sWidth, int16_t iIndex, int16_t iRoundRect, int16_t iShadow, bool bToFront);
+// Every text frame of the album's pages; sBackColor is a platform colour value as decimal text, ""
+// for no fill (no border clears the fill too).
+void SetAllBordersTxt(int32_t lColor, const QString& sWidth, const QString& sBackColor);
+// Text frame iIndex of the page or cover part shown; it keeps the fill passed even without a border.
+void SetBorderTxt(int32_t lColor, const QString& sWidth, const QString& sBackColor, int16_t iIndex);
+
+} // namespace modGlobal
