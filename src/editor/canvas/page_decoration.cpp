@@ -1,18 +1,23 @@
 #include "editor/canvas/page_decoration.h"
 
 #include "app/colour.h"
+#include "app/folders.h"
+#include "app/settings_state.h"
 #include "catalogue/agenda_pages.h"
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
 #include "document/save_album.h"
 #include "editor/canvas/canvas_side.h"
+#include "editor/canvas/page_look.h"
 #include "editor/canvas/pattern.h"
+#include "editor/canvas/view_state.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "editor/frm_vendaro.h"
 #include "imaging/drop_shadow.h"
 #include "imaging/gradient.h"
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/xml.h"
 
 #include <functional>
@@ -22,8 +27,9 @@ namespace modGlobal {
 namespace {
 
 // The look of one kind shown on a canvas that keeps its controls: the page being edited or the
-// cover part shown.
-using ShowInPlace = std::function<void(platform::PictureBox& canvas, bool cover)>;
+// cover part shown, from the element just written.
+using ShowInPlace = std::function<void(platform::Guard& g, platform::PictureBox& canvas, const pugi::xml_node& element, int part,
+                                       bool cover)>;
 
 struct LookSetter {
     LookKind kind;
@@ -56,8 +62,8 @@ void RedrawShadows(platform::Guard& g, const CanvasSide& side, int part) {
     }
 }
 
-void ShowOnCanvas(platform::Guard& g, const LookSetter& k, CanvasSide& side, int part) {
-    g.Step([&] { k.show(side.canvas(part), side.cover); });
+void ShowOnCanvas(platform::Guard& g, const LookSetter& k, CanvasSide& side, const pugi::xml_node& element, int part) {
+    g.Step([&] { k.show(g, side.canvas(part), element, part, side.cover); });
     RedrawShadows(g, side, part);
 }
 
@@ -78,9 +84,9 @@ void SetOne(const QString& location, const LookSetter& k, int16_t iPage) {
         WriteLook(element, k.look);
     });
     frmVendaro& w = frmVendaro::Instance();
-    if (cover) ShowOnCanvas(g, k, w.coverSide, iPage);
+    if (cover) ShowOnCanvas(g, k, w.coverSide, element, iPage);
     else if (view == View::Overview) Rebuild(g, element);
-    else ShowOnCanvas(g, k, w.pageSide, iPage);
+    else ShowOnCanvas(g, k, w.pageSide, element, iPage);
     g.Step([] { DOMChanged(); });
 }
 
@@ -102,24 +108,24 @@ void SetScope(const QString& location, const LookSetter& k, LookScope scope, int
     const View view = Shown();
     const bool overview = view == View::Overview;
     frmVendaro& w = frmVendaro::Instance();
-    bool editedWritten = false;
+    pugi::xml_node edited;
     for (pugi::xml_node page = root.child(xmlel::PAGE); page; page = page.next_sibling(xmlel::PAGE)) {
         const int nr = NrOf(page);
         if (!InScope(scope, k.kind, nr)) continue;
         g.Step([&] { WriteLook(page, k.look); });
-        if (nr == iCurPage) editedWritten = true;
+        if (nr == iCurPage) edited = page;
         if (nr != iPage || overview) Rebuild(g, page);
-        else if (k.inWalk) ShowOnCanvas(g, k, w.pageSide, iPage);
+        else if (k.inWalk) ShowOnCanvas(g, k, w.pageSide, page, iPage);
     }
     // Only a page the walk wrote takes the new look.
-    if (!k.inWalk && view == View::Page && editedWritten) ShowOnCanvas(g, k, w.pageSide, iCurPage);
+    if (!k.inWalk && view == View::Page && edited) ShowOnCanvas(g, k, w.pageSide, edited, iCurPage);
     g.Step([] { DOMChanged(); });
 }
 
 LookSetter PaperColour(const QString& colour) {
     PageLook look;
     look.paperColor = colour;
-    return {LookKind::PaperColor, look, [colour](platform::PictureBox& canvas, bool) {
+    return {LookKind::PaperColor, look, [colour](platform::Guard&, platform::PictureBox& canvas, const pugi::xml_node&, int, bool) {
                 canvas.SetPicture(QImage());
                 canvas.SetBackColor(RGB2VB(colour));
             }};
@@ -130,7 +136,7 @@ LookSetter Gradient(const QString& colour1, const QString& colour2, const QStrin
     look.gradient1 = colour1;
     look.gradient2 = colour2;
     look.gradient = direction;
-    return {LookKind::Gradient, look, [=](platform::PictureBox& canvas, bool cover) {
+    return {LookKind::Gradient, look, [=](platform::Guard&, platform::PictureBox& canvas, const pugi::xml_node&, int, bool cover) {
                 // A cover part is painted over; a page starts from an empty picture.
                 if (!cover) canvas.SetPicture(QImage());
                 const bool h = direction == QLatin1String("H"), v = direction == QLatin1String("V");
@@ -144,7 +150,44 @@ LookSetter Gradient(const QString& colour1, const QString& colour2, const QStrin
 LookSetter Pattern(const QString& file) {
     PageLook look;
     look.pattern = file;
-    return {LookKind::Pattern, look, [file](platform::PictureBox& canvas, bool) { DrawPattern(canvas, file, false); }, false};
+    return {LookKind::Pattern, look,
+            [file](platform::Guard&, platform::PictureBox& canvas, const pugi::xml_node&, int, bool) { DrawPattern(canvas, file, false); },
+            false};
+}
+
+// A picture background at the view's size (the cover zoom on a cover tab), faded and mirrored as
+// the page or part shows it.
+LookSetter Picture(const QString& file, int16_t transparency) {
+    PageLook look;
+    look.background = file;
+    look.transparency = QString::number(transparency);
+    return {LookKind::Picture, look,
+            [](platform::Guard& g, platform::PictureBox& canvas, const pugi::xml_node& element, int part, bool cover) {
+                if (cover) modVendaroExtra::DrawCoverLook(g, canvas, element, part, fZoomCvr);
+                else modVendaroExtra::DrawPageLook(canvas, element, false);
+            },
+            false};
+}
+
+// The chosen picture in its lookup folder; the user's own numbered pictures are copied into the
+// album folder, where the pages read them. A file that is not there is reported and nothing is set.
+bool TakePicture(platform::Guard& g, const QString& folder, const QString& file) {
+    const QString path = platform::ConfinedPath(folder, file);
+    if (path.isEmpty() || !platform::FileExists(path)) {
+        g.Step([] { platform::Raise(platform::errFileNotFound); });
+        return false;
+    }
+    if (modVendaroExtra::IsOwnBackground(file))
+        g.Step([&] { platform::FileCopy(path, platform::ConfinedPath(sAlbumsRoot + sAlbumName + u'\\', file)); });
+    return true;
+}
+
+// A tile that is not in the Patterns folder is reported and nothing is set.
+bool TakePattern(platform::Guard& g, const QString& file) {
+    const QString path = PatternPath(file);
+    if (!path.isEmpty() && platform::FileExists(path)) return true;
+    g.Step([] { platform::Raise(platform::errFileNotFound); });
+    return false;
 }
 
 bool AnyEmpty(std::initializer_list<const QString*> values) {
@@ -197,20 +240,54 @@ void SetAllVersoPaperColors(const QString& sColor, int16_t iPage) {
     SetScope(Location("SetAllVersoPaperColors"), PaperColour(sColor), LookScope::Verso, iPage);
 }
 
+void SetBackground(const QString& sFile, int16_t iPage, int16_t iTransparency) {
+    if (sFile.isEmpty()) return;
+    platform::Guard g(Location("SetBackground"));
+    if (RefusedPage(iPage, Shown() == View::CoverPart)) return;
+    if (!TakePicture(g, GetBGPath(iPage), sFile)) return;
+    SetOne(Location("SetBackground"), Picture(sFile, iTransparency), iPage);
+}
+void SetAllBackgrounds(const QString& sFile, int16_t iPage, int16_t iTransparency) {
+    if (sFile.isEmpty()) return;
+    platform::Guard g(Location("SetAllBackgrounds"));
+    if (!TakePicture(g, sDataFolder + sBGFolder, sFile)) return;
+    SetScope(Location("SetAllBackgrounds"), Picture(sFile, iTransparency), LookScope::All, iPage);
+}
+void SetAllRectoBackgrounds(const QString& sFile, int16_t iPage, int16_t iTransparency) {
+    if (sFile.isEmpty()) return;
+    platform::Guard g(Location("SetAllRectoBackgrounds"));
+    if (!TakePicture(g, sDataFolder + sBGFolder, sFile)) return;
+    SetScope(Location("SetAllRectoBackgrounds"), Picture(sFile, iTransparency), LookScope::Recto, iPage);
+}
+void SetAllVersoBackgrounds(const QString& sFile, int16_t iPage, int16_t iTransparency) {
+    if (sFile.isEmpty()) return;
+    platform::Guard g(Location("SetAllVersoBackgrounds"));
+    if (!TakePicture(g, sDataFolder + sVersoFolder, sFile)) return;
+    SetScope(Location("SetAllVersoBackgrounds"), Picture(sFile, iTransparency), LookScope::Verso, iPage);
+}
+
 void SetPattern(const QString& sFile, int16_t iPage) {
     if (sFile.isEmpty()) return;
+    platform::Guard g(Location("SetPattern"));
+    if (!TakePattern(g, sFile)) return;
     SetOne(Location("SetPattern"), Pattern(sFile), iPage);
 }
 void SetAllPatterns(const QString& sFile, int16_t iPage) {
     if (sFile.isEmpty()) return;
+    platform::Guard g(Location("SetAllPatterns"));
+    if (!TakePattern(g, sFile)) return;
     SetScope(Location("SetAllPatterns"), Pattern(sFile), LookScope::All, iPage);
 }
 void SetAllRectoPatterns(const QString& sFile, int16_t iPage) {
     if (sFile.isEmpty()) return;
+    platform::Guard g(Location("SetAllRectoPatterns"));
+    if (!TakePattern(g, sFile)) return;
     SetScope(Location("SetAllRectoPatterns"), Pattern(sFile), LookScope::Recto, iPage);
 }
 void SetAllVersoPatterns(const QString& sFile, int16_t iPage) {
     if (sFile.isEmpty()) return;
+    platform::Guard g(Location("SetAllVersoPatterns"));
+    if (!TakePattern(g, sFile)) return;
     SetScope(Location("SetAllVersoPatterns"), Pattern(sFile), LookScope::Verso, iPage);
 }
 

@@ -34,6 +34,13 @@ bool PassedOverByAll(LookKind kind, int nr);
 // that are not editable unless a cover part is shown.
 bool RefusedPage(int page, bool coverShown);
 
+// Picture backgrounds: sFile from the page's backgrounds folder (one page), the product's (all and
+// recto pages) or its verso folder (verso pages), faded toward white by iTransparency percent.
+void SetBackground(const QString& sFile, int16_t iPage, int16_t iTransparency);
+void SetAllBackgrounds(const QString& sFile, int16_t iPage, int16_t iTransparency);
+void SetAllRectoBackgrounds(const QString& sFile, int16_t iPage, int16_t iTransparency);
+void SetAllVersoBackgrounds(const QString& sFile, int16_t iPage, int16_t iTransparency);
+
 // Paper colours: one page (or the shown cover part), all pages, the recto or the verso pages.
 void SetPaperColor(const QString& sColor, int16_t iPage);
 void SetAllPaperColors(const QString& sColor, int16_t iPage);

@@ -178,3 +178,59 @@ TEST_F(PageDecorationTest, PatternsShowOnThePageBeingEditedAfterTheWalkAndPassOv
 }
 
 } // namespace
+
+namespace {
+
+using namespace modGlobal;
+
+class PictureBackgroundTest : public PageDecorationTest {};
+
+TEST_F(PictureBackgroundTest, AnOwnNumberedPictureIsCopiedIntoTheAlbumAndShownOnThePage) {
+    frmVendaro& main = openAlbum(QStringLiteral("24A4"), QStringLiteral("W"), 24);
+    QTemporaryDir data;
+    sDataFolder = data.path() + u'\\';
+    sBGFolder = QStringLiteral("Backgrounds\\A4W\\");
+    ASSERT_TRUE(QDir(data.path()).mkpath(QStringLiteral("Backgrounds/A4W")));
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(data.filePath(QStringLiteral("Backgrounds/A4W/07.jpg"))));
+    showPage(main, 2);
+
+    SetBackground(QStringLiteral("07.jpg"), 2, 0);
+    EXPECT_EQ(LookOf(page(2)), QStringLiteral("07.jpg|0|||||"));
+    EXPECT_TRUE(QFile::exists(platform::NativePath(sAlbumsRoot + sAlbumName + QStringLiteral("/07.jpg"))));
+    const QImage shown = main.frmPage(2).widget()->grab().toImage();
+    const QColor mid(shown.pixel(shown.width() / 2, shown.height() / 2));
+    EXPECT_GT(mid.red(), 200);
+    EXPECT_LT(mid.green(), 60);
+    EXPECT_FALSE(bSaved);
+    EXPECT_TRUE(errors.empty());
+
+    // A file that is not in its folder sets nothing and is reported.
+    bSaved = true;
+    SetAllBackgrounds(QStringLiteral("absent.jpg"), 2, 50);
+    EXPECT_EQ(LookOf(page(3)), Old());
+    EXPECT_TRUE(bSaved);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].location, QStringLiteral("modGlobal:SetAllBackgrounds"));
+}
+
+TEST_F(PictureBackgroundTest, TheVersoPagesTakeTheirPictureFromTheVersoFolderAndLeaveTheRoot) {
+    openAlbum(QStringLiteral("24A4"), QStringLiteral("W"), 24);
+    QTemporaryDir data;
+    sDataFolder = data.path() + u'\\';
+    sVersoFolder = QStringLiteral("Versos\\KAL\\");
+    ASSERT_TRUE(QDir(data.path()).mkpath(QStringLiteral("Versos/KAL")));
+    QImage blue(40, 30, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(data.filePath(QStringLiteral("Versos/KAL/back.jpg"))));
+    SetAllVersoBackgrounds(QStringLiteral("back.jpg"), 0, 30);
+    EXPECT_EQ(LookOf(domAlbum.documentElement()), Old());
+    EXPECT_EQ(LookOf(page(2)), QStringLiteral("back.jpg|30|||||"));
+    EXPECT_EQ(LookOf(page(3)), Old());
+    EXPECT_FALSE(QFile::exists(platform::NativePath(sAlbumsRoot + sAlbumName + QStringLiteral("/back.jpg")))) << "library pictures stay where they are";
+    sVersoFolder.clear();
+    EXPECT_TRUE(errors.empty());
+}
+
+} // namespace
