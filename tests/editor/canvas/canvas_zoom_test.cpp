@@ -3,6 +3,7 @@
 // puts it, and nothing drifts on the way back to 1.
 #include "editor/canvas/relayout_fixture.h"
 
+#include "editor/canvas/handle_text.h"
 #include "editor/interaction/grid.h"
 #include "../../platform/ui_test_util.h"
 #include "platform/strings.h"
@@ -22,6 +23,13 @@ const QByteArray kEveryKind = kMixedPage +
                               "HEIGHT=\"600\">Turned</TEXT>"
                               "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"5000\" TOP=\"6000\" WIDTH=\"3000\" "
                               "HEIGHT=\"800\" BORDERWIDTH=\"1\" BORDERCOLOR=\"FF0000\">Ringed words that wrap</TEXT>";
+
+// A red-to-blue gradient over the whole canvas as shown now, not only over its size before a zoom.
+bool RedToBlueAcross(platform::PictureBox& canvas) {
+    const QImage& drawn = canvas.Layer();
+    const int right = canvas.SurfaceWidget()->width() - 2, middle = canvas.SurfaceWidget()->height() / 2;
+    return drawn.pixelColor(1, middle).red() > 200 && drawn.pixelColor(right, middle).blue() > 200;
+}
 
 class CanvasZoomTest : public CanvasRelayoutTest {
 protected:
@@ -66,6 +74,22 @@ TEST_F(CanvasZoomTest, APageZoomedInTwiceAndOutTwiceMatchesAFreshBuildAtEveryLev
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(CanvasZoomTest, ATextBreaksItsLinesWhereThePrintDoesAtEveryZoom) {
+    frmVendaro& main = openAlbum("<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"500\" TOP=\"500\" WIDTH=\"1500\" "
+                                 "HEIGHT=\"1500\">A few words that need several lines in a narrow frame</TEXT>");
+    showPage(main);
+    ASSERT_TRUE(main.txtPage.Exists(1));
+    const QString breaks = modHandleText::LastPrintLayout().softReturnPositions;
+    ASSERT_FALSE(breaks.isEmpty()) << "the text wraps";
+    const double width = main.txtPage(1).Width();
+    for (int button : {7, 7, 8, 8}) {
+        main.cmdPage_Click(int16_t(button));
+        EXPECT_EQ(modHandleText::LastPrintLayout().softReturnPositions, breaks) << fZoom;
+        EXPECT_NEAR(main.txtPage(1).Width(), width * fZoom, iTwipsPerPixelX) << fZoom;
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(CanvasZoomTest, TheZoomedPageDrawsItsBackgroundAtTheNewSizeAndItsBordersScale) {
     frmVendaro& main = openWith("W", "<PAGE NR=\"1\" GRADIENT=\"H\" GRADIENT1=\"FF0000\" GRADIENT2=\"0000FF\">"
                                      "<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"2000\" HEIGHT=\"1500\" FILE=\"Red.png\" "
@@ -76,11 +100,7 @@ TEST_F(CanvasZoomTest, TheZoomedPageDrawsItsBackgroundAtTheNewSizeAndItsBordersS
     platform::PictureBox& canvas = main.frmPage(1);
     for (int button : {7, 7, 8, 8}) {
         main.cmdPage_Click(int16_t(button));
-        const QImage& drawn = canvas.Layer();
-        const int right = canvas.SurfaceWidget()->width() - 2, middle = canvas.SurfaceWidget()->height() / 2;
-        // The gradient covers the whole canvas at its new size: red at the left, blue at the right.
-        EXPECT_GT(drawn.pixelColor(1, middle).red(), 200) << fZoom;
-        EXPECT_GT(drawn.pixelColor(right, middle).blue(), 200) << fZoom;
+        EXPECT_TRUE(RedToBlueAcross(canvas)) << fZoom;
         EXPECT_GE(main.shpPicPage(1).BorderWidth(), border) << "a border never vanishes";
     }
     EXPECT_EQ(main.shpPicPage(1).BorderWidth(), border);
@@ -201,6 +221,25 @@ TEST_F(CanvasZoomTest, ScaledControlsRoundHalvesToEvenAndComeBack) {
 }
 
 class CoverZoomTest : public CoverRelayoutTest {};
+
+TEST_F(CoverZoomTest, ASpreadCoverDrawsItsOwnLookAtEveryZoom) {
+    frmVendaro& main = openWith("SP", "<PAGE NR=\"1\"/><PAGE NR=\"2\"/><COVER NR=\"1\" GRADIENT=\"H\" GRADIENT1=\"FF0000\" "
+                                      "GRADIENT2=\"0000FF\"><PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"2000\" HEIGHT=\"1500\" "
+                                      "FILE=\"Red.png\"/></COVER>");
+    ASSERT_EQ(sCover, QStringLiteral("SP"));
+    selectPart(main, 1);
+    ASSERT_TRUE(main.frmCvr.Exists(1));
+    platform::PictureBox& canvas = main.frmCvr(1);
+    const Geometry start = geometry(main, true);
+    ASSERT_FALSE(start.empty());
+    for (int button : {7, 7, 8, 8}) {
+        main.cmdPage_Click(int16_t(button));
+        EXPECT_TRUE(RedToBlueAcross(canvas)) << fZoomCvr;
+    }
+    EXPECT_EQ(fZoomCvr, 1.0f);
+    expectSame(geometry(main, true), start, "spread cover back at zoom 1");
+    EXPECT_TRUE(errors.empty());
+}
 
 TEST(CanvasZoomRules, BordersOfAZoomStepRoundHalvesToEvenAndNeverVanish) {
     const float in = 1.5f, out = float(2.0 / 3.0);
