@@ -187,6 +187,10 @@ TEST_F(CanvasZoomTest, TheBarsTheWheelAndThePageKeysScrollTheZoomedCanvas) {
     EXPECT_EQ(main.VScroll1->Value(), 2 * main.VScroll1->SmallChange()) << "two notches down";
     EXPECT_EQ(canvas.Top(), -main.VScroll1->Value());
     main.VScroll1->SetValue(0);
+    uitest::wheel(canvas.widget(), 1, Qt::ShiftModifier);
+    EXPECT_EQ(main.HScroll1->Value(), 7 + main.HScroll1->SmallChange()) << "with Shift, sideways";
+    EXPECT_EQ(main.VScroll1->Value(), 0);
+    EXPECT_EQ(canvas.Left(), -main.HScroll1->Value());
     int key = platform::vbKeyPageDown;
     main.Form_KeyDown(key, 0);
     const int page = std::min(main.VScroll1->LargeChange(), main.VScroll1->Max());
