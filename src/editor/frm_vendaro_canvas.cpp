@@ -3,7 +3,6 @@
 // and unloading have files of their own (view_fit.cpp, canvas_relayout.cpp, canvas_unload.cpp).
 #include "editor/frm_vendaro.h"
 #include "editor/canvas/picture_lists.h"
-#include "editor/canvas/canvas_scaling.h"
 #include "editor/pages/calendar_cells.h"
 
 #include "app/ui/control_routines.h"
@@ -25,7 +24,6 @@
 #include "platform/ui/twips.h"
 
 #include <algorithm>
-#include <cmath>
 
 using namespace modGlobal;
 
