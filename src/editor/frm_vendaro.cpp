@@ -500,6 +500,7 @@ void frmVendaro::CreatePanes() {
     Create(lblRidge, QStringLiteral("lblRidge"), picPages);
     Create(lblBack, QStringLiteral("lblBack"), picPages);
     for (PictureBox* viewport : {frmZoomWindow, frmZoomWindowCvr}) {
+        viewport->SetWheelScrollBar(VScroll1, HScroll1); // the wheel over a zoomed canvas scrolls it
         viewport->SetScaleMode(vbPixels);
         viewport->SetBorderStyle(0);
         viewport->SetVisible(false);

@@ -81,7 +81,9 @@ std::optional<float> RatioFromText(const QString& text);
 namespace frmVendaroKeys {
 
 // What a key does in the window's own key handler; the shift state does not matter.
-enum class Command { None, PreviousPage, NextPage, LastPage, FirstPage, NudgeLeft, NudgeUp, NudgeRight, NudgeDown };
+// A zoomed view turns the page keys into scrolling: a window's height up or down, the top, the foot.
+enum class Command { None, PreviousPage, NextPage, LastPage, FirstPage, NudgeLeft, NudgeUp, NudgeRight, NudgeDown,
+                     ScrollPageUp, ScrollPageDown, ScrollTop, ScrollBottom };
 // zoomed: the page or the cover view is zoomed; held: the selection frame holds an object;
 // textFocus: the focus is in one of the plain text boxes (the coordinate boxes).
 Command CommandFor(int keyCode, bool zoomed, bool held, bool textFocus);
@@ -544,6 +546,7 @@ private:
     void HandOver(platform::PictureBox& canvas, platform::PictureBox& viewport);
     void HandBack(platform::PictureBox& canvas, platform::PictureBox& viewport);
     void ZoomStep(platform::Guard& g, CanvasSide& side, bool in);
+    void ScrollZoomed(int by);
     // Zoom and ZoomCvr on their side, reporting under the entry point's name.
     void ZoomSide(CanvasSide& side, float fFactor, const QString& location);
     void NewTextFrame(platform::Guard& g, View view);

@@ -1,9 +1,8 @@
-// The main window's canvases: zooming a page or cover part, its guides and the commit of the
-// selection frame; the main-window link reaches the canvas services here. Fitting, re-layout and
-// unloading have files of their own (view_fit.cpp, canvas_relayout.cpp, canvas_unload.cpp).
+// The main window's canvases: the zoom entry points, the guides and the commit of the selection
+// frame; the main-window link reaches the canvas services here. Fitting, re-layout and zoom steps,
+// and unloading have files of their own (view_fit.cpp, canvas_relayout.cpp, canvas_unload.cpp).
 #include "editor/frm_vendaro.h"
 #include "editor/canvas/picture_lists.h"
-#include "editor/canvas/canvas_scaling.h"
 #include "editor/pages/calendar_cells.h"
 
 #include "app/ui/control_routines.h"
@@ -25,7 +24,6 @@
 #include "platform/ui/twips.h"
 
 #include <algorithm>
-#include <cmath>
 
 using namespace modGlobal;
 
@@ -49,26 +47,6 @@ frmVendaro::frmVendaro()
 
 void frmVendaro::Zoom(float fFactor) { ZoomSide(pageSide, fFactor, QStringLiteral("frmVendaro:Zoom")); }
 void frmVendaro::ZoomCvr(float fFactor) { ZoomSide(coverSide, fFactor, QStringLiteral("frmVendaro:ZoomCvr")); }
-
-void frmVendaro::ZoomSide(CanvasSide& side, float fFactor, const QString& location) {
-    platform::Guard g(location);
-    g.Step([&] { Busy(); });
-    side.zoom = float(side.zoom * fFactor);
-    g.Step([&] {
-        platform::PictureBox& canvas = side.canvas(side.shown);
-        canvas.Move(canvas.Left(), canvas.Top(), std::round(canvas.Width() * fFactor), std::round(canvas.Height() * fFactor));
-    });
-    g.Step([&] { canvasscaling::SetZoomScrollBars(*HScroll1, *VScroll1, side.canvas(side.shown), *side.zoomWindow); });
-    // A cover part is rebuilt whole; a page loses its frames first and keeps its canvas.
-    if (side.cover) {
-        g.Step([&] { CreateCover(iCurCover); });
-    } else {
-        g.Step([&] { UnloadPage(int16_t(iCurPage)); });
-        g.Step([&] { modVendaroExtra::CreatePage(PageElement(iCurPage), false); });
-    }
-    if (bSnap2Grid) g.Step([&] { side.cover ? modVendaroExtra::DrawGridCvr(int16_t(iGridSize)) : modVendaroExtra::DrawGrid(int16_t(iGridSize)); });
-    g.Step([&] { NotBusy(); });
-}
 
 // --- guides and selection ------------------------------------------------------------------------
 

@@ -16,6 +16,7 @@
 #include <QTabBar>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
 
 // --- busy state ----------------------------------------------------------------------------------
@@ -59,10 +60,10 @@ namespace frmVendaroKeys {
 
 Command CommandFor(int keyCode, bool zoomed, bool held, bool textFocus) {
     switch (keyCode) {
-    case platform::vbKeyPageUp: return zoomed ? Command::None : Command::PreviousPage;
-    case platform::vbKeyPageDown: return zoomed ? Command::None : Command::NextPage;
-    case platform::vbKeyEnd: return zoomed ? Command::None : Command::LastPage;
-    case platform::vbKeyHome: return zoomed ? Command::None : Command::FirstPage;
+    case platform::vbKeyPageUp: return zoomed ? Command::ScrollPageUp : Command::PreviousPage;
+    case platform::vbKeyPageDown: return zoomed ? Command::ScrollPageDown : Command::NextPage;
+    case platform::vbKeyEnd: return zoomed ? Command::ScrollBottom : Command::LastPage;
+    case platform::vbKeyHome: return zoomed ? Command::ScrollTop : Command::FirstPage;
     default: break;
     }
     const bool nudge = held && !textFocus;
@@ -76,6 +77,12 @@ Command CommandFor(int keyCode, bool zoomed, bool held, bool textFocus) {
 }
 
 } // namespace frmVendaroKeys
+
+// The zoomed view's vertical bar by `by` pixels, within its range; its change handler moves the canvas.
+void frmVendaro::ScrollZoomed(int by) {
+    if (!VScroll1->Visible()) return;
+    VScroll1->SetValue(std::clamp(VScroll1->Value() + by, 0, std::max(0, VScroll1->Max())));
+}
 
 void frmVendaro::Form_KeyDown(int& KeyCode, int) {
     using frmVendaroKeys::Command;
@@ -92,6 +99,10 @@ void frmVendaro::Form_KeyDown(int& KeyCode, int) {
     case Command::NextPage: g.Step([&] { NextPage(); }); return;
     case Command::LastPage: g.Step([&] { LastPage(); }); return;
     case Command::FirstPage: g.Step([&] { FirstPage(); }); return;
+    case Command::ScrollPageUp: g.Step([&] { ScrollZoomed(-VScroll1->LargeChange()); }); return;
+    case Command::ScrollPageDown: g.Step([&] { ScrollZoomed(VScroll1->LargeChange()); }); return;
+    case Command::ScrollTop: g.Step([&] { ScrollZoomed(-VScroll1->Max()); }); return;
+    case Command::ScrollBottom: g.Step([&] { ScrollZoomed(VScroll1->Max()); }); return;
     case Command::NudgeLeft: dx = -px; break;
     case Command::NudgeUp: dy = -py; break;
     case Command::NudgeRight: dx = px; break;

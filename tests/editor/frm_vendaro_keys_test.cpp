@@ -20,8 +20,10 @@ TEST(FrmVendaroKeys, KeyTable) {
         {platform::vbKeyPageDown, false, false, false, Command::NextPage},
         {platform::vbKeyEnd, false, false, false, Command::LastPage},
         {platform::vbKeyHome, false, false, false, Command::FirstPage},
-        {platform::vbKeyPageDown, true, false, false, Command::None},     // zoomed: no page turn
-        {platform::vbKeyHome, true, true, false, Command::None},
+        {platform::vbKeyPageDown, true, false, false, Command::ScrollPageDown}, // zoomed: scrolls, no page turn
+        {platform::vbKeyPageUp, true, false, false, Command::ScrollPageUp},
+        {platform::vbKeyHome, true, true, false, Command::ScrollTop},
+        {platform::vbKeyEnd, true, false, true, Command::ScrollBottom},
         {platform::vbKeyHome, false, true, true, Command::FirstPage},     // no focus test for page keys
         {platform::vbKeyLeft, false, true, false, Command::NudgeLeft},
         {platform::vbKeyUp, true, true, false, Command::NudgeUp},         // the zoom does not matter

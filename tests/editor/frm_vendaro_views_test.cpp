@@ -208,7 +208,7 @@ TEST_F(FrmVendaroViewsTest, ZoomStepsThroughOneAndAHalfToTwoAndAQuarterAndBack) 
 
     // A zoomed page keeps its zoom while a cover part is shown; the page view takes it back.
     main.cmdPage_Click(7);
-    EXPECT_EQ(main.HScroll1->Max(), int(main.frmPage(1).Width() - main.frmZoomWindow->Width()));
+    EXPECT_EQ(main.HScroll1->Max(), platform::RoundEven(main.frmPage(1).Width() - main.frmZoomWindow->Width()));
     select(main, "tab3");
     EXPECT_EQ(fZoom, 1.5f);
     EXPECT_FALSE(main.HScroll1->Visible());

@@ -573,14 +573,6 @@ TEST_F(PageStripTest, ScrollBarMovesTheStrip) {
 
 namespace {
 
-// One notch of the wheel (down when notches > 0) at the middle of a widget, as the window system sends it.
-void Wheel(QWidget* w, int notches) {
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
-                  Qt::NoScrollPhase, false);
-    QApplication::sendEvent(w, &e);
-}
-
 TEST_F(PageStripTest, TheWheelScrollsTheOverviewByOneRowPerNotch) {
     frmVendaro& main = openAlbum(120);
     platform::VScrollBar& bar = *main.vsbPage;
@@ -597,17 +589,17 @@ TEST_F(PageStripTest, TheWheelScrollsTheOverviewByOneRowPerNotch) {
         SCOPED_TRACE(place->objectName().toStdString());
         bar.SetValue(0);
         changes = 0;
-        Wheel(place, 1);
+        uitest::wheel(place, 1);
         EXPECT_EQ(bar.Value(), row) << "wheel down moves one row down";
         EXPECT_EQ(main.picSlidePage->Top(), -row);
         EXPECT_EQ(changes, 1) << "the same Change as the arrows";
-        Wheel(place, 2);
+        uitest::wheel(place, 2);
         EXPECT_EQ(bar.Value(), 3 * row);
-        Wheel(place, -1);
+        uitest::wheel(place, -1);
         EXPECT_EQ(bar.Value(), 2 * row) << "wheel up moves up";
-        Wheel(place, 1000);
+        uitest::wheel(place, 1000);
         EXPECT_EQ(bar.Value(), bar.Max()) << "the bottom holds";
-        Wheel(place, -1000);
+        uitest::wheel(place, -1000);
         EXPECT_EQ(bar.Value(), 0) << "the top holds";
     }
     // A touch pad's small steps add up to a notch.
@@ -621,7 +613,7 @@ TEST_F(PageStripTest, TheWheelScrollsTheOverviewByOneRowPerNotch) {
     // Out of the overview the pane has no strip to scroll.
     bar.SetValue(0);
     main.vsbPage->SetVisible(false);
-    Wheel(main.picPages->widget(), 1);
+    uitest::wheel(main.picPages->widget(), 1);
     EXPECT_EQ(bar.Value(), 0);
     EXPECT_TRUE(errors.empty());
 }

@@ -442,6 +442,45 @@ TEST_F(ControlsTest, ContainerHandsItsWheelToItsScrollBar) {
     EXPECT_EQ(bar.Value(), 20) << "a hidden bar takes no wheel";
 }
 
+// With Shift held, or swiped sideways, the wheel turns the container's sideways bar when it has one.
+TEST_F(ControlsTest, AShiftedOrSidewaysWheelTurnsTheSidewaysBar) {
+    form.Show();
+    PictureBox& pane = *form.picIcon;
+    pane.Move(0, 0, 3000, 3000);
+    VScrollBar down(&pane, "vsbPane");
+    HScrollBar across(&pane, "hsbPane");
+    for (ScrollBar* bar : std::initializer_list<ScrollBar*>{&down, &across}) {
+        bar->SetMax(100);
+        bar->SetSmallChange(10);
+    }
+    const auto wheel = [&](QPoint angle, Qt::KeyboardModifiers mods) {
+        QWheelEvent e(QPointF(5, 5), QPointF(5, 5), QPoint(), angle, Qt::NoButton, mods, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(pane.widget(), &e);
+    };
+    pane.SetWheelScrollBar(&down);
+    wheel(QPoint(0, -120), Qt::ShiftModifier);
+    EXPECT_EQ(down.Value(), 10) << "no sideways bar: the one bar takes it";
+    pane.SetWheelScrollBar(&down, &across);
+    const struct {
+        QPoint angle;
+        Qt::KeyboardModifiers mods;
+        int down, across;
+    } cases[] = {
+        {QPoint(0, -120), Qt::NoModifier, 20, 0},
+        {QPoint(0, -120), Qt::ShiftModifier, 20, 10},
+        {QPoint(-120, 0), Qt::NoModifier, 20, 20}, // a swipe to the left
+        {QPoint(0, 120), Qt::ShiftModifier, 20, 10},
+    };
+    for (const auto& c : cases) {
+        wheel(c.angle, c.mods);
+        EXPECT_EQ(down.Value(), c.down) << c.angle.x() << "," << c.angle.y();
+        EXPECT_EQ(across.Value(), c.across) << c.angle.x() << "," << c.angle.y();
+    }
+    across.SetVisible(false);
+    wheel(QPoint(0, -120), Qt::ShiftModifier);
+    EXPECT_EQ(down.Value(), 30) << "a hidden sideways bar leaves the wheel to the other";
+}
+
 TEST_F(ControlsTest, TimerTicksWhileEnabledAndStopsWithItsWindow) {
     Timer& t = *form.tmrTick;
     int ticks = 0;

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <functional>
@@ -70,6 +71,14 @@ inline void key(QWidget* w, int qtKey, const QString& text = {}, Qt::KeyboardMod
     QCoreApplication::sendEvent(w, &down);
     QKeyEvent up(QEvent::KeyRelease, qtKey, mods, text);
     QCoreApplication::sendEvent(w, &up);
+}
+
+// Notches of the wheel (down when notches > 0) at the middle of a widget, as the window system sends them.
+inline void wheel(QWidget* w, int notches, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, mods,
+                  Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w, &e);
 }
 
 } // namespace uitest

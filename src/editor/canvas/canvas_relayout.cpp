@@ -1,5 +1,6 @@
-// Fitting the shown page or cover part to a new window size in place: the controls are scaled by
-// the change of the fit and what does not scale by itself is drawn again.
+// Fitting the shown page or cover part to a new window size, or zooming it, in place: the controls
+// are scaled by the change of the fit or by the zoom step, and what does not scale by itself is
+// drawn again. Both run the same passes (canvas_scaling.h).
 #include "editor/frm_vendaro.h"
 
 #include "app/ui/control_routines.h"
@@ -67,7 +68,7 @@ void ThemedPage(frmVendaro& w, platform::Guard& g, const canvasscaling::Scaling&
         if (i >= range.first && i <= range.last) g.Step([&] { canvasscaling::ScaleControl(w.img_ori(i), s.factor); });
     const pugi::xml_node page = modVendaroExtra::ChildWithNr(domAlbum.documentElement(), s.part);
     if (!platform::Attr(page, "FOREGROUND").isEmpty())
-        theme::ShowForeground(page, s.part, false, QStringLiteral("frmVendaro:ResizePage"));
+        theme::ShowForeground(page, s.part, false, s.location.isEmpty() ? QStringLiteral("frmVendaro:ResizePage") : s.location);
 }
 
 void RescaleAndRedraw(const canvasscaling::Scaling& s) {
@@ -113,6 +114,42 @@ void Relayout(frmVendaro& w, platform::Guard& g, canvasscaling::Scaling s, platf
 }
 
 } // namespace
+
+// A zoom step: the canvas grows or shrinks by the factor in its viewport, and its controls follow
+// with the re-layout's passes. The caller hands the canvas to the viewport and back around the call.
+void frmVendaro::ZoomSide(CanvasSide& side, float fFactor, const QString& location) {
+    platform::Guard g(location);
+    g.Step([&] { Busy(); });
+    canvasscaling::Scaling s;
+    s.cover = side.cover;
+    s.part = side.shown;
+    s.factor = fFactor;
+    s.location = location;
+    // Off at the depth they were drawn with, before the canvas changes its height.
+    canvasscaling::RemoveShadows(s);
+    side.zoom = float(side.zoom * fFactor);
+    s.zoom = side.zoom;
+    s.scale = double(fResz) * side.zoom;
+    g.Step([&] {
+        platform::PictureBox& canvas = side.canvas(side.shown);
+        canvas.Move(canvas.Left(), canvas.Top(), float(canvas.Width() * fFactor), float(canvas.Height() * fFactor));
+    });
+    g.Step([&] {
+        const platform::PictureBox& canvas = side.canvas(side.shown);
+        MoveControl(*frmLines, platform::RoundEven(canvas.ScaleLeft()), platform::RoundEven(canvas.ScaleTop()),
+                    platform::RoundEven(canvas.ScaleWidth()), platform::RoundEven(canvas.ScaleHeight()));
+    });
+    g.Step([&] { canvasscaling::SetZoomScrollBars(*HScroll1, *VScroll1, side.canvas(side.shown), *side.zoomWindow); });
+    // The old grid goes before the background is drawn again, so none of it is left under the new one.
+    if (bSnap2Grid) g.Step([&] { side.canvas(side.shown).Cls(); });
+    g.Step([&] { canvasscaling::DrawBackgroundAtSize(s); });
+    RescaleAndRedraw(s);
+    if (!s.cover && bTheme) ThemedPage(*this, g, s);
+    g.Step([&] { s.cover ? DrawHolesAndLinesCvr(s.part) : DrawHolesAndLines(s.part); });
+    if (bSnap2Grid)
+        g.Step([&] { s.cover ? modVendaroExtra::DrawGridCvr(int16_t(iGridSize)) : modVendaroExtra::DrawGrid(int16_t(iGridSize)); });
+    g.Step([&] { NotBusy(); });
+}
 
 void frmVendaro::ResizePage() {
     platform::Guard g(QStringLiteral("frmVendaro:ResizePage"));

@@ -35,6 +35,7 @@ using platform::RoundEven;
 namespace {
 
 platform::Guard guardFor(const Scaling& s) {
+    if (!s.location.isEmpty()) return platform::Guard(s.location);
     return platform::Guard(s.cover ? QStringLiteral("frmVendaro:ResizeCover") : QStringLiteral("frmVendaro:ResizePage"));
 }
 
@@ -108,7 +109,7 @@ void placeFromDocument(const Scaling& s, const pugi::xml_node& e, platform::Pict
 
 void SetZoomScrollBars(platform::HScrollBar& h, platform::VScrollBar& v, const platform::PictureBox& canvas,
                        const platform::PictureBox& viewport) {
-    const auto clamp16 = [](double x) { return int(std::clamp(x, 0.0, 32767.0)); };
+    const auto clamp16 = [](double x) { return int(std::clamp(double(RoundEven(x)), 0.0, 32767.0)); };
     h.SetValue(0);
     h.SetMax(clamp16(canvas.Width() - viewport.Width()));
     h.SetSmallChange(std::max(1, clamp16(viewport.Width() / 10)));
@@ -122,6 +123,10 @@ void SetZoomScrollBars(platform::HScrollBar& h, platform::VScrollBar& v, const p
 void ScaleControl(platform::Control& control, double f) {
     MoveControl(control, RoundEven(control.Left() * f), RoundEven(control.Top() * f), RoundEven(control.Width() * f),
                 RoundEven(control.Height() * f));
+}
+
+float CalendarFontSize(double points, double labelWidth, double cellWidth, int pageWidthMM, int32_t pageWidth) {
+    return float(points * labelWidth / (cellWidth * (pageWidthMM * double(56.692913f)) / pageWidth));
 }
 
 int ScaledBorderWidth(int width, double f) {
@@ -212,21 +217,34 @@ void ScaleTexts(const Scaling& s) {
     g.Step([&] { s.cover ? modVendaroExtra::CreateTxtCover(part) : modVendaroExtra::CreateTxtPage(part, false); });
 }
 
-void ScaleCalendarCells(const Scaling& s) {
-    if (s.cover) return;
-    if (!CalendarKindOf(sPageType).templates) return;
-    if (!(iPages == 12 || (iPages == 13 && s.part != 1))) return;
+namespace {
+
+// A desk calendar's block follows every page it stands on, the title page included.
+void scaleMovableBlock(const Scaling& s, platform::Guard& g, const pugi::xml_node& page) {
     frmVendaro& w = frmVendaro::Instance();
-    platform::Guard g = guardFor(s);
-    // The fixed pictures stop at the first slot not loaded.
+    if (!CalendarKindOf(sPageType).deskBlock || !w.frmMovable || !w.shpMovable) return;
+    if (!w.frmPage.Exists(s.part) || w.frmMovable->Parent() != &w.frmPage(s.part)) return;
+    g.Step([&] { ScaleControl(*w.frmMovable, s.factor); });
+    g.Step([&] { ScaleControl(*w.shpMovable, s.factor); });
+    const pugi::xml_node movable = page.child("MOVABLE_TEXT");
+    if (movable && platform::Attr(movable, "ROUNDRECT") == QStringLiteral("1")) g.Step([&] { DrawRoundRectMovable(w); });
+}
+
+} // namespace
+
+namespace {
+
+// The fixed pictures and texts of a calendar page, and each text's point size for its cell.
+void scaleCells(const Scaling& s, platform::Guard& g, const pugi::xml_node& page) {
+    frmVendaro& w = frmVendaro::Instance();
+    // A cell whose fixed picture is missing is passed over; the cells after it still scale.
     const SlotRange pictures = SlotRangeOf(s.part, kMaxFixedPic), texts = SlotRangeOf(s.part, kMaxFixedTxt);
-    for (int i = pictures.first; i <= pictures.last && w.fpicPage.Exists(i); ++i)
-        g.Step([&] { ScaleControl(w.fpicPage(i), s.factor); });
+    for (int i = pictures.first; i <= pictures.last; ++i)
+        if (w.fpicPage.Exists(i)) g.Step([&] { ScaleControl(w.fpicPage(i), s.factor); });
     for (int i = texts.first; i <= texts.last; ++i)
-        g.Step([&] { ScaleControl(w.ftxtPage(i), s.factor); });
+        if (w.ftxtPage.Exists(i)) g.Step([&] { ScaleControl(w.ftxtPage(i), s.factor); });
 
     // Each fixed text's point size follows its cell's shown width against its printed width.
-    const pugi::xml_node page = modGlobal::ChildAt(domAlbum.documentElement(), s.part - 1);
     int k = 0;
     for (pugi::xml_node child = page.first_child(); child; child = child.next_sibling()) {
         if (std::strcmp(child.name(), xmlel::FIXED_TEXT) != 0) continue;
@@ -238,17 +256,22 @@ void ScaleCalendarCells(const Scaling& s) {
             platform::Label& label = w.ftxtPage(ControlIndex(s.part, k, kMaxFixedTxt));
             const double points = platform::CDbl(size.left(size.size() - 2));
             QFont font = label.Font();
-            font.setPointSizeF(float(points * label.Width() / (width * iPageWidthMM * 56.692913 / lPageWidth)));
+            font.setPointSizeF(CalendarFontSize(points, label.Width(), width, iPageWidthMM, lPageWidth));
             label.SetFont(font);
         });
     }
-    if (CalendarKindOf(sPageType).deskBlock && w.frmMovable && w.shpMovable) {
-        g.Step([&] { ScaleControl(*w.frmMovable, s.factor); });
-        g.Step([&] { ScaleControl(*w.shpMovable, s.factor); });
-        const pugi::xml_node movable = page.child("MOVABLE_TEXT");
-        if (movable && platform::Attr(movable, "ROUNDRECT") == QStringLiteral("1"))
-            g.Step([&] { DrawRoundRectMovable(w); });
-    }
+}
+
+} // namespace
+
+void ScaleCalendarCells(const Scaling& s) {
+    if (s.cover) return;
+    if (!CalendarKindOf(sPageType).templates) return;
+    platform::Guard g = guardFor(s);
+    const pugi::xml_node page = modGlobal::ChildAt(domAlbum.documentElement(), s.part - 1);
+    // The title page of a 13-page calendar has no cells.
+    if (iPages == 12 || (iPages == 13 && s.part != 1)) scaleCells(s, g, page);
+    scaleMovableBlock(s, g, page);
 }
 
 void DrawBackgroundAtSize(const Scaling& s) {

@@ -4,6 +4,8 @@
 // each pass takes the factor, the zoom the part is shown at and the shadow factor (how much the
 // frames' heights changed since their shadows were drawn).
 
+#include <QString>
+
 #include <cstdint>
 
 namespace platform {
@@ -24,10 +26,17 @@ struct Scaling {
     double scale = 0.0;
     bool cover = false; // the cover's control arrays instead of the page's
     int part = 0;       // iCurPage or iCurCover
+    // Where failures are reported; the re-layout's own location when empty.
+    QString location;
 };
 
+// A fixed calendar text's point size for its cell's shown width: the print size against the cell's
+// printed width in twips, so that the text keeps its size relative to the cell at every scale.
+float CalendarFontSize(double points, double labelWidth, double cellWidth, int pageWidthMM, int32_t pageWidth);
+
 // The scroll bars of a zoomed view: back at the top-left corner, their ranges from the canvas and the
-// viewport that shows part of it.
+// viewport that shows part of it (a tenth of the viewport a step, the viewport a page), rounded half
+// to even.
 void SetZoomScrollBars(platform::HScrollBar& h, platform::VScrollBar& v, const platform::PictureBox& canvas,
                        const platform::PictureBox& viewport);
 

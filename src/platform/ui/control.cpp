@@ -142,7 +142,10 @@ void Container::ArrangeAligned() {
     m_arranging = false;
 }
 
-void Container::SetWheelScrollBar(ScrollBar* bar) { m_wheelBar = bar ? bar->widget() : nullptr; }
+void Container::SetWheelScrollBar(ScrollBar* bar, ScrollBar* sideways) {
+    m_wheelBar = bar ? bar->widget() : nullptr;
+    m_wheelBarSideways = sideways ? sideways->widget() : nullptr;
+}
 
 namespace {
 // Widgets that turn the wheel into their own scrolling or choice keep it.
@@ -159,8 +162,12 @@ bool Container::RouteWheel(Control& over, QWheelEvent* e) {
     if (over.widget() && scrollsItself(over.widget())) return false;
     Container* k = dynamic_cast<Container*>(&over);
     if (!k) k = over.Parent();
+    const bool sideways = (e->modifiers() & Qt::ShiftModifier) || (e->angleDelta().y() == 0 && e->angleDelta().x() != 0);
+    const auto usable = [](QWidget* bar) { return bar && bar->isVisible() && bar->isEnabled(); };
     while (k) {
-        if (QWidget* bar = k->m_wheelBar.data(); bar && bar->isVisible() && bar->isEnabled()) {
+        QWidget* bar = k->m_wheelBar.data();
+        if (sideways && usable(k->m_wheelBarSideways.data())) bar = k->m_wheelBarSideways.data();
+        if (usable(bar)) {
             QCoreApplication::sendEvent(bar, e);
             return true;
         }

@@ -132,8 +132,9 @@ public:
     void ArrangeAligned();
 
     // The scroll bar that the mouse wheel turns over this container and every control in it (but
-    // controls that scroll themselves), while the bar is visible and enabled; null for none.
-    void SetWheelScrollBar(ScrollBar* bar);
+    // controls that scroll themselves), while the bar is visible and enabled; null for none. The
+    // sideways bar, when given, takes the wheel turned with Shift held and a sideways swipe.
+    void SetWheelScrollBar(ScrollBar* bar, ScrollBar* sideways = nullptr);
     // Hands a wheel turned over `over` to the scroll bar of the nearest container that has one;
     // false when none takes it.
     static bool RouteWheel(Control& over, QWheelEvent* e);
@@ -142,7 +143,7 @@ private:
     friend class Control;
     double unitFactor(bool horizontal) const; // twips per unit
     std::vector<Control*> m_children;
-    QPointer<QWidget> m_wheelBar;
+    QPointer<QWidget> m_wheelBar, m_wheelBarSideways;
     bool m_arranging = false;
 };
 

@@ -1,136 +1,13 @@
 // Re-laying out the shown page or cover part for a new window size: the controls scale in place and
 // end where a fresh build at that size puts them, shadows do not drift, and a resize that leaves
 // the fit as it was moves nothing.
-#include "editor/main_window_fixture.h"
-
-#include "app/colour.h"
-#include "app/folders.h"
-#include "catalogue/album_spec.h"
-#include "document/album_documents.h"
-#include "document/album_state.h"
-#include "document/pages.h"
-#include "editor/canvas/view_state.h"
-#include "editor/canvas/canvas_scaling.h"
-#include "editor/canvas/page_look.h"
-#include "editor/canvas/vendaro_extra.h"
-#include "platform/files.h"
-#include "platform/xml.h"
-
-#include <QColor>
-#include <QFileInfo>
-#include <QImage>
-#include <QPainter>
-
-#include <map>
+#include "editor/canvas/relayout_fixture.h"
 
 namespace {
 
 using namespace modGlobal;
 using namespace mainwindowtest;
-
-bool bCoverSizedOf(const frmVendaro& main) { return main.bCoverSized; }
-
-struct Rect {
-    double left, top, width, height;
-};
-using Geometry = std::map<QString, Rect>;
-
-class CanvasRelayoutTest : public MainWindowTest {
-protected:
-    void TearDown() override {
-        sDataFolder = data;
-        sBGFolder = bgFolder;
-        sVersoFolder = verso;
-        bRectoOnly = false;
-        MainWindowTest::TearDown();
-    }
-    QString data = sDataFolder, bgFolder = sBGFolder, verso = sVersoFolder;
-
-    // An album without a theme (and for "WP" its cover document) opened with a red Red.png beside it.
-    frmVendaro& openWith(const char* cover, const QByteArray& pages, const QByteArray& coverParts = {}) {
-        frmVendaro& main = loadSized();
-        const QString name = QStringLiteral("Relayout"), folder = sAlbumsRoot + name, base = folder + u'/' + name;
-        QDir().mkpath(platform::NativePath(folder));
-        writeFile(platform::NativePath(base + QStringLiteral(".aml")), "<ALBUM PAGETYPE=\"24A4\" COVER=\"" + QByteArray(cover) +
-                                                                     "\" VERSION=\"3.7v\" BORDERCOLOR=\"00FF00\">" + pages + "</ALBUM>");
-        if (!coverParts.isEmpty()) writeFile(platform::NativePath(base + QStringLiteral(".cml")), "<COVER>" + coverParts + "</COVER>");
-        EXPECT_TRUE(open(name, base + QStringLiteral(".aml")));
-        bTheme = false;
-        writePicture(folder + QStringLiteral("\\Red.png"), Qt::red);
-        sDataFolder = home.path() + QStringLiteral("/data/");
-        sBGFolder = QStringLiteral("Backgrounds\\A4W\\");
-        sVersoFolder.clear();
-        errors.clear();
-        return main;
-    }
-    frmVendaro& openAlbum(const QByteArray& page1) {
-        return openWith("W", "<PAGE NR=\"1\">" + page1 + "</PAGE><PAGE NR=\"2\"/>");
-    }
-    static void writePicture(const QString& path, QColor colour) {
-        QImage image(40, 20, QImage::Format_RGB32);
-        image.fill(colour);
-        ASSERT_TRUE(image.save(platform::NativePath(path), "PNG"));
-    }
-    static void showPage(frmVendaro& main) {
-        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
-        iCurPage = 1;
-        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
-    }
-    // The page built again from the document at the window's current size.
-    static void rebuild(frmVendaro& main) {
-        main.UnloadPage(1);
-        modVendaroExtra::CreatePage(domAlbum.documentElement().find_child_by_attribute("PAGE", "NR", "1"), false);
-    }
-    static void resize(frmVendaro& main, int w, int h) {
-        main.SetClientSizeTwips(w, h);
-        main.Form_Resize();
-    }
-    template <class T>
-    static void collect(Geometry& out, const char* name, platform::ControlArray<T>& array, bool all = false) {
-        for (int i : array.Indices()) {
-            if (i < 1 || (!all && i > iMaxPic * 2 && i > iMaxTxt * 2)) continue;
-            const T& c = array(i);
-            out[QString::fromLatin1(name) + QString::number(i)] = {c.Left(), c.Top(), c.Width(), c.Height()};
-        }
-    }
-    static Geometry geometry(frmVendaro& main, bool cover = false) {
-        Geometry g;
-        collect(g, "frmPic", cover ? main.frmPicCvr : main.frmPicPage);
-        collect(g, "pic", cover ? main.picCvr : main.picPage);
-        collect(g, "shpPic", cover ? main.shpPicCvr : main.shpPicPage);
-        collect(g, "frmPicRot", cover ? main.frmPicCvrRot : main.frmPicPageRot);
-        collect(g, "picRot", cover ? main.picCvrRot : main.picPageRot);
-        collect(g, "gifClipart", cover ? main.gifClipartCvr : main.gifClipart);
-        collect(g, "txt", cover ? main.txtCvr : main.txtPage);
-        collect(g, "frmTxt", cover ? main.frmTxtCvr : main.frmTxtPage);
-        if (!cover) {
-            collect(g, "fpicPage", main.fpicPage, true);
-            collect(g, "ftxtPage", main.ftxtPage, true);
-        }
-        return g;
-    }
-    // Within a pixel, in twips.
-    static void expectSame(const Geometry& a, const Geometry& b, const char* what) {
-        ASSERT_EQ(a.size(), b.size()) << what;
-        for (const auto& [name, r] : a) {
-            const Rect& s = b.at(name);
-            EXPECT_NEAR(r.left, s.left, iTwipsPerPixelX) << what << " " << name.toStdString();
-            EXPECT_NEAR(r.top, s.top, iTwipsPerPixelY) << what << " " << name.toStdString();
-            EXPECT_NEAR(r.width, s.width, iTwipsPerPixelX) << what << " " << name.toStdString();
-            EXPECT_NEAR(r.height, s.height, iTwipsPerPixelY) << what << " " << name.toStdString();
-        }
-    }
-};
-
-const QByteArray kMixedPage =
-    "<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"2000\" HEIGHT=\"1500\" FILE=\"Red.png\"/>"
-    "<PICTURE LEFT=\"3000\" TOP=\"500\" WIDTH=\"2000\" HEIGHT=\"2000\" FILE=\"Red.png\" BORDERWIDTH=\"2.0\"/>"
-    "<PICTURE LEFT=\"500\" TOP=\"3000\" WIDTH=\"2000\" HEIGHT=\"2000\" WIDTH2=\"2000\" HEIGHT2=\"2000\" FILE=\"Red.png\" "
-    "ROTATION=\"15\"/>"
-    "<PICTURE LEFT=\"3000\" TOP=\"3000\" WIDTH=\"1800\" HEIGHT=\"1200\" FILE=\"Red.png\" SHADOW=\"1\"/>"
-    "<PICTURE LEFT=\"6000\" TOP=\"3000\" WIDTH=\"1000\" HEIGHT=\"1000\" ROUNDRECT=\"1\"/>"
-    "<CLIPART LEFT=\"6000\" TOP=\"500\" WIDTH=\"900\" HEIGHT=\"900\"/>"
-    "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"500\" TOP=\"6000\" WIDTH=\"4000\" HEIGHT=\"600\">Hello</TEXT>";
+using namespace relayouttest;
 
 TEST_F(CanvasRelayoutTest, APageReLaidOutAtThreeSizesAndBackMatchesAFreshBuild) {
     frmVendaro& main = openAlbum(kMixedPage);
@@ -253,26 +130,6 @@ TEST(CanvasScalingRules, BorderWidthsRoundHalvesToEvenAndNeverVanish) {
     for (const auto& c : cases) EXPECT_EQ(canvasscaling::ScaledBorderWidth(c.width, c.f), c.expected) << c.width << "x" << c.f;
 }
 
-// A picture whose left half is `left` and right half `right`, so that a mirrored copy shows.
-void WriteHalves(const QString& path, QColor left, QColor right) {
-    QDir().mkpath(QFileInfo(platform::NativePath(path)).path());
-    QImage halves(40, 20, QImage::Format_RGB32);
-    QPainter paint(&halves);
-    paint.fillRect(0, 0, 20, 20, left);
-    paint.fillRect(20, 0, 20, 20, right);
-    paint.end();
-    ASSERT_TRUE(halves.save(platform::NativePath(path), "PNG"));
-}
-
-// Whether the canvas shows the halves picture mirrored (blue on the left), plainly (red), or neither.
-enum class Shows { Plain, Mirrored, Picture };
-Shows ShownOn(const platform::PictureBox& canvas) {
-    const QImage p = canvas.Picture();
-    if (p.isNull()) return Shows::Plain;
-    const QColor left(p.pixel(p.width() / 10, p.height() / 2));
-    return left.blue() > 200 && left.red() < 60 ? Shows::Mirrored : Shows::Picture;
-}
-
 TEST_F(CanvasRelayoutTest, PageBackgroundsAtANewSizeMirrorAsAFreshBuildDoes) {
     frmVendaro& main = openAlbum({});
     for (int nr : {1, 2}) WriteHalves(GetBGPath(nr) + QStringLiteral("Halves.jpg"), Qt::red, Qt::blue);
@@ -344,26 +201,11 @@ TEST_F(CanvasRelayoutTest, APictureBackgroundAtANewSizeLiesOnTheGreyBackColour) 
     errors.clear();
 }
 
-class CoverRelayoutTest : public CanvasRelayoutTest {
-protected:
-    frmVendaro& openCover(const QByteArray& parts) {
-        return openWith("WP", "<PAGE NR=\"1\"/><PAGE NR=\"2\"/>", parts);
-    }
-    static void selectPart(frmVendaro& main, int part) {
-        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab%1").arg(part + 2)));
-    }
-};
-
 TEST_F(CoverRelayoutTest, ACoverPartReLaidOutMatchesAFreshBuildAndRedrawsItsBackground) {
     const QByteArray frames = "<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"2000\" HEIGHT=\"1500\" FILE=\"Red.png\" BORDERWIDTH=\"2.0\"/>"
                               "<PICTURE LEFT=\"3000\" TOP=\"500\" WIDTH=\"1800\" HEIGHT=\"1200\" FILE=\"Red.png\" SHADOW=\"1\"/>"
                               "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"500\" TOP=\"3000\" WIDTH=\"3000\" HEIGHT=\"500\">Title</TEXT>";
-    frmVendaro& main = openCover("<PAGE NR=\"1\"/><PAGE NR=\"2\" BACKGROUND=\"Halves.jpg\">" + frames +
-                                 "</PAGE><PAGE NR=\"3\"/><PAGE NR=\"4\"/>");
-    selectPart(main, 2);
-    WriteHalves(GetBGPath(2) + QStringLiteral("Halves.jpg"), Qt::red, Qt::blue);
-    main.UnloadCover(2);
-    modVendaroExtra::CreateCover(domCover.documentElement().child("PAGE").next_sibling("PAGE"));
+    frmVendaro& main = showSecondPart(frames);
     ASSERT_TRUE(main.frmPicCvr.Exists(iMaxPic + 1));
     const Geometry start = geometry(main, true);
     for (const QSize size : {QSize(15000, 10000), QSize(25000, 16000), QSize(21600, 13500)}) {
@@ -371,8 +213,7 @@ TEST_F(CoverRelayoutTest, ACoverPartReLaidOutMatchesAFreshBuildAndRedrawsItsBack
         const Geometry relaid = geometry(main, true);
         EXPECT_EQ(ShownOn(main.frmCvr(2)), Shows::Mirrored) << "the cover document's part is drawn again";
         EXPECT_NEAR(main.frmCvr(2).Picture().width(), lViewWidth / iTwipsPerPixelX, 1);
-        main.UnloadCover(2);
-        modVendaroExtra::CreateCover(domCover.documentElement().child("PAGE").next_sibling("PAGE"));
+        rebuildSecondPart(main);
         expectSame(geometry(main, true), relaid, "cover at a new size");
     }
     expectSame(geometry(main, true), start, "cover back at the first size");

@@ -168,6 +168,26 @@ TEST_F(ThemedPicturesTest, AResizedPageScalesItsPicturesAndTheirTwins) {
     for (const auto& e : errors) ADD_FAILURE() << e.number << " " << e.location.toStdString();
 }
 
+TEST_F(ThemedPicturesTest, AZoomedPageScalesItsBarePicturesAndLaysItsForegroundOverItAgain) {
+    frmVendaro& main = openAlbum("<PICTURE LEFT=\"1000\" TOP=\"800\" WIDTH=\"2000\" HEIGHT=\"1500\" FILE=\"\"/>", {},
+                                 "FOREGROUND=\"F2.gif\"");
+    buildEdit(main, 1);
+    ASSERT_TRUE(main.picPage.Exists(1));
+    const platform::Image& pic = main.picPage(1);
+    const double left = pic.LeftTwips(), width = pic.WidthTwips();
+    for (int button : {7, 7, 8, 8}) {
+        main.cmdPage_Click(int16_t(button));
+        const double z = double(fZoom);
+        EXPECT_NEAR(pic.LeftTwips(), left * z, iTwipsPerPixelX) << z;
+        EXPECT_NEAR(pic.WidthTwips(), width * z, iTwipsPerPixelX) << z;
+        EXPECT_NEAR(main.img_ori(1).WidthTwips(), pic.WidthTwips(), iTwipsPerPixelX) << "the twin follows";
+        ASSERT_TRUE(main.gifFG.Exists(1));
+        EXPECT_NEAR(main.gifFG(1).Width(), main.frmPage(1).ScaleWidth(), 1) << "the foreground covers the page at " << z;
+    }
+    EXPECT_EQ(fZoom, 1.0f);
+    for (const auto& e : errors) ADD_FAILURE() << e.number << " " << e.location.toStdString();
+}
+
 TEST_F(ThemedPicturesTest, AnUnreadablePictureIsReportedOnceAndLeftEmpty) {
     frmVendaro& main = openAlbum("<PICTURE LEFT=\"0\" TOP=\"0\" WIDTH=\"500\" HEIGHT=\"500\" FILE=\"Broken.jpg\" ROTATION=\"10\"/>");
     writeFile(albumFolder() + QStringLiteral("/Broken.jpg"), "no picture");

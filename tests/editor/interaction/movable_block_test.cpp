@@ -274,7 +274,8 @@ TEST_F(MovableBlockTest, AZoomedDragStoresWhatTheSameDragAtZoomOneStores) {
 
     platform::SetAttr(block(1), "LEFT", QStringLiteral("2000"));
     platform::SetAttr(block(1), "TOP", QStringLiteral("1500"));
-    main.cmdPage_Click(7); // zoom in: the page is built again from the document
+    showPage(main, 1);     // the block back where it started
+    main.cmdPage_Click(7); // zoom in: the block scales with the page
     ASSERT_FLOAT_EQ(fZoom, 1.5f);
     ASSERT_EQ(main.frmMovable->Parent(), &main.frmPage(1));
     Pointer z = grab(main, *main.frmMovable);
