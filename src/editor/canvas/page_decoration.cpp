@@ -218,8 +218,10 @@ bool PassedOverByAll(LookKind kind, int nr) {
 }
 
 bool RefusedPage(int page, bool coverShown) {
+    // Page numbers only: a cover part 1 is no page 1.
+    if (coverShown) return false;
     if (sPageType == QLatin1String("11A7") && (page == 1 || page == 22)) return true;
-    return !coverShown && sPageType.contains(QLatin1String("AG")) && !AgendaEditablePage(int16_t(page));
+    return sPageType.contains(QLatin1String("AG")) && !AgendaEditablePage(int16_t(page));
 }
 
 // Every caller passes a colour; an empty one would leave the page with no look at all.

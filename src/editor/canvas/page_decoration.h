@@ -30,8 +30,8 @@ enum class LookScope { All, Recto, Verso };
 // agenda pages that are not editable, and (pictures and patterns) page 1 of a 13-page "KALP" or
 // "KALA3P" calendar.
 bool PassedOverByAll(LookKind kind, int nr);
-// Whether a one-page setter refuses page `page`: "11A7" pages 1 and 22 on every tab, agenda pages
-// that are not editable unless a cover part is shown.
+// Whether a one-page setter refuses page `page`: "11A7" pages 1 and 22 and the agenda pages that are
+// not editable; a cover part shown is never refused.
 bool RefusedPage(int page, bool coverShown);
 
 // Picture backgrounds: sFile from the page's backgrounds folder (one page), the product's (all and
