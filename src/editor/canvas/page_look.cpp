@@ -2,7 +2,6 @@
 
 #include "app/colour.h"
 #include "app/folders.h"
-#include "app/ui/frm_about.h"
 #include "app/main_window_link.h"
 #include "app/settings_state.h"
 #include "app/small_routines.h"
@@ -10,7 +9,6 @@
 #include "catalogue/album_spec.h"
 #include "document/album_state.h"
 #include "editor/canvas/pattern.h"
-#include "editor/canvas/picture_copies.h"
 #include "editor/canvas/view_state.h"
 #include "editor/frm_vendaro.h"
 #include "imaging/fade_picture.h"
@@ -78,11 +76,6 @@ QSize thumbnailSize() {
 }
 
 
-// A surface shows exactly `picture`: nothing drawn over it from before.
-void showOnly(platform::PictureBox& surface, const QImage& picture) {
-    surface.Cls();
-    surface.SetPicture(picture);
-}
 
 // The thumbnail's size in whole twips, as the buffers are sized.
 QSize thumbnailTwips() {
@@ -93,16 +86,26 @@ QSize thumbnailTwips() {
 // --- the album default, prepared once for the pages that follow --------------------------------
 
 struct AlbumLook {
-    // What the prepared buffers were made from; a change of any of them prepares again.
+    // What the copies were made from; a change of any of them prepares again.
     std::tuple<QString, QString, QDateTime, long long, QSize, bool> key;
     bool prepared = false;
-    bool picture = false; // picLoadBG and picThumbBG hold the album's background
+    BackgroundCopies copies; // shown at thumbnail size, with its mirror for left pages
+    bool picture() const { return !copies.shown.isNull(); }
 };
 
 AlbumLook& albumLook() {
     static AlbumLook look;
     return look;
 }
+
+// The picture as loaded, stretched over a size in twips (whole twips first, as boxes take them).
+QImage Stretched(const QImage& picture, double widthTwips, double heightTwips) {
+    const QSize size = pixelsOfTwips(widthTwips, heightTwips);
+    if (picture.isNull() || size.isEmpty()) return {};
+    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage Mirrored(const QImage& picture) { return picture.isNull() ? QImage() : picture.mirrored(true, false); }
 
 // The album build's share: the album's background loaded once, at thumbnail size and mirrored.
 void prepareAlbumLook(platform::Guard& g) {
@@ -118,21 +121,15 @@ void prepareAlbumLook(platform::Guard& g) {
         platform::Ignore([&] { length = platform::FileLen(file); });
     }
     const auto key = std::make_tuple(background, file, stamp, length, size, mirror);
-    frmAbout& about = frmAbout::Get();
     AlbumLook& look = albumLook();
-    const bool buffersKept = !look.picture || !about.picLoadBG->Picture().isNull();
-    if (look.prepared && look.key == key && buffersKept) return;
-    look = AlbumLook{key, true, false};
-    showOnly(*about.picLoadBG, QImage());
-    showOnly(about.picThumbBG(0), QImage());
-    showOnly(about.picThumbBG(1), QImage());
+    if (look.prepared && look.key == key) return;
+    look = AlbumLook{key, true, {}};
     // Not found: the pages show plain, and the album keeps the name it has.
     if (file.isEmpty()) return;
-    if (!g.Step([&] { showOnly(*about.picLoadBG, platform::LoadPicture(file)); })) return;
+    if (!g.Step([&] { look.copies.loaded = platform::LoadPicture(file); })) return;
     g.Step([&] {
-        ResizePic(*about.picLoadBG, about.picThumbBG(0), thumbnailTwips().width(), thumbnailTwips().height());
-        if (mirror) FlipHor(about.picThumbBG(0), about.picThumbBG(1));
-        look.picture = !about.picThumbBG(0).Picture().isNull();
+        look.copies.shown = Stretched(look.copies.loaded, thumbnailTwips().width(), thumbnailTwips().height());
+        if (mirror) look.copies.mirrored = Mirrored(look.copies.shown);
     });
 }
 
@@ -142,11 +139,11 @@ void albumLookOverview(platform::Guard& g, platform::PictureBox& canvas, int nr)
     const pugi::xml_node root = domAlbum.documentElement();
     const QString background = attr(root, "BACKGROUND");
     if (!background.isEmpty()) {
-        if (!albumLook().picture) return;
+        const AlbumLook& look = albumLook();
+        if (!look.picture()) return;
         g.Step([&] {
-            frmAbout& about = frmAbout::Get();
-            const bool mirror = MirrorAlbumDefaultOverview(nr, background);
-            canvas.SetPicture((mirror ? about.picThumbBG(1) : about.picThumbBG(0)).Image());
+            const bool mirror = MirrorAlbumDefaultOverview(nr, background) && !look.copies.mirrored.isNull();
+            canvas.SetPicture(mirror ? look.copies.mirrored : look.copies.shown);
         });
         return;
     }
@@ -159,18 +156,13 @@ bool albumLookEdit(platform::Guard& g, platform::PictureBox& canvas, int nr, boo
     const pugi::xml_node root = domAlbum.documentElement();
     const QString background = attr(root, "BACKGROUND");
     if (!background.isEmpty()) {
-        if (!albumLook().picture) return true;
+        const AlbumLook& look = albumLook();
+        if (!look.picture()) return true;
         if (atNewSize) g.Step([&] { canvas.SetBackColor(RGB2VB(kUnderPicture)); });
         g.Step([&] {
-            frmAbout& about = frmAbout::Get();
-            ResizePic(*about.picLoadBG, about.picBG(0), platform::RoundEven(lViewWidth * double(fZoom)),
-                      platform::RoundEven(lViewHeight * double(fZoom)));
-            if (MirrorAlbumDefaultEdit(nr, background)) {
-                FlipHor(about.picBG(0), about.picBG(1));
-                canvas.SetPicture(about.picBG(1).Image());
-            } else {
-                canvas.SetPicture(about.picBG(0).Image());
-            }
+            const QImage view = Stretched(look.copies.loaded, platform::RoundEven(lViewWidth * double(fZoom)),
+                                          platform::RoundEven(lViewHeight * double(fZoom)));
+            canvas.SetPicture(MirrorAlbumDefaultEdit(nr, background) ? Mirrored(view) : view);
         });
         return true;
     }
@@ -303,40 +295,38 @@ void ShowPlain(platform::PictureBox& canvas) {
     canvas.SetBackColor(kPaper);
 }
 
+const BackgroundCopies& AlbumDefaultCopies() { return albumLook().copies; }
+
+BackgroundCopies& PageBackgroundCopies() {
+    static BackgroundCopies copies;
+    return copies;
+}
+
 void ShowBackgroundPicture(platform::Guard& g, platform::PictureBox& canvas, const QString& file, const QString& transparency,
                            bool thumbnail, const QString& underColour, bool mirrored, double zoom) {
-    frmAbout& about = frmAbout::Get();
-    platform::PictureBox& surface = thumbnail ? about.picThumbTmpBG(0) : about.picTmpBG(0);
-    platform::PictureBox& mirror = thumbnail ? about.picThumbTmpBG(1) : about.picTmpBG(1);
     // What a failed load leaves must not be the previous page's picture.
-    showOnly(*about.picLoadTmpBG, QImage());
-    showOnly(surface, QImage());
-    if (!g.Step([&] { showOnly(*about.picLoadTmpBG, platform::LoadPicture(file)); })) {
+    BackgroundCopies& copies = PageBackgroundCopies();
+    copies = BackgroundCopies{};
+    if (!g.Step([&] { copies.loaded = platform::LoadPicture(file); }) || copies.loaded.isNull()) {
         ShowPlain(canvas);
         return;
     }
     if (!g.Step([&] {
             const QSize twips = thumbnail ? thumbnailTwips()
                                           : QSize(platform::RoundEven(lViewWidth * zoom), platform::RoundEven(lViewHeight * zoom));
-            ResizePic(*about.picLoadTmpBG, surface, twips.width(), twips.height());
+            copies.shown = Stretched(copies.loaded, twips.width(), twips.height());
         }))
         return;
-    if (!transparency.isEmpty() && transparency != QStringLiteral("0"))
+    if (!transparency.isEmpty() && transparency != QStringLiteral("0") && !copies.shown.isNull())
         g.Step([&] {
-            // The white surface has no size of its own; a surface of size 0 would blend nothing.
-            platform::PictureBox& white = *about.picWhite;
-            if (white.SurfaceWidget() && white.SurfaceWidget()->size().isEmpty())
-                white.Move(0, 0, surface.Width(), surface.Height());
-            modFadePicture::FadePicture(surface, white, platform::CInt(transparency));
+            QImage white(copies.shown.size(), QImage::Format_RGB32);
+            white.fill(Qt::white);
+            copies.shown = modFadePicture::Faded(copies.shown, white, modFadePicture::FadeAlpha(platform::CInt(transparency)));
         });
     if (!underColour.isEmpty()) g.Step([&] { canvas.SetBackColor(RGB2VB(underColour)); });
     g.Step([&] {
-        if (mirrored) {
-            FlipHor(surface, mirror);
-            canvas.SetPicture(mirror.Image());
-        } else {
-            canvas.SetPicture(surface.Image());
-        }
+        if (mirrored) copies.mirrored = Mirrored(copies.shown);
+        canvas.SetPicture(mirrored ? copies.mirrored : copies.shown);
     });
 }
 

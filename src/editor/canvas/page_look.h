@@ -6,11 +6,12 @@
 // album default (the ALBUM root's BACKGROUND or PAPERCOLOR) shows where a page has none. Background
 // files come from the album folder (the user's own pictures, named by digits) or from the format's
 // backgrounds folder; a file found in neither is shown as missing, a plain white page, and the
-// document keeps its name. The scratch buffers are frmAbout's background surfaces; the album
-// default is loaded into them once and again only when what it depends on changes.
+// document keeps its name. The prepared copies are plain images held here (BackgroundCopies); the
+// album default is prepared once and again only when what it depends on changes.
 
 #include <pugixml.hpp>
 
+#include <QImage>
 #include <QString>
 
 namespace platform {
@@ -57,14 +58,25 @@ void DrawPageLook(platform::PictureBox& canvas, pugi::xml_node page, bool overvi
 // album-wide background changed its file but not its name, or a new album was opened).
 void ForgetAlbumLook();
 
+// The prepared copies of a background picture: as loaded, at the size it is shown, and that copy
+// mirrored (for left pages; empty when not needed).
+struct BackgroundCopies {
+    QImage loaded, shown, mirrored;
+};
+// The album's default background, prepared once at thumbnail size for the pages that follow (and
+// prepared again when its name, file or the thumbnail size changes); the page's own background as
+// the last page build or look setter showed it.
+const BackgroundCopies& AlbumDefaultCopies();
+BackgroundCopies& PageBackgroundCopies();
+
 // The pieces of a look that pages and cover parts share.
 
 // No picture, nothing drawn, white paper: how a canvas whose background is missing shows.
 void ShowPlain(platform::PictureBox& canvas);
 
-// Shows background `file` on `canvas`: loaded into picLoadTmpBG, stretched to the editing view's size
-// times `zoom` into picTmpBG(0) (to thumbnail size into picThumbTmpBG(0) with `thumbnail`), faded toward white by
-// `transparency` percent unless it is "" or "0", mirrored into the second surface with `mirrored`.
+// Shows background `file` on `canvas`: loaded, stretched to the editing view's size times `zoom` (to
+// thumbnail size with `thumbnail`), faded toward white by `transparency` percent unless it is "" or
+// "0", mirrored with `mirrored`; the copies are the page's (PageBackgroundCopies).
 // `underColour` ("" for none) becomes the back colour. A file that cannot be read is reported
 // through `g` and the canvas shows plain, never the picture of an earlier build.
 void ShowBackgroundPicture(platform::Guard& g, platform::PictureBox& canvas, const QString& file, const QString& transparency,
