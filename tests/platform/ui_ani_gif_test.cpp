@@ -140,6 +140,21 @@ TEST_F(AniGif, PlaysWhenShownPausesWhenHidden) {
     EXPECT_EQ(c->CurFrame(), 1);
 }
 
+TEST_F(AniGif, AHeldControlShowsItsFirstFrameUntilReleased) {
+    ASSERT_TRUE(c->LoadAnimatedGIF_Array(ThreeFrames(0)));
+    c->OnAnimationTimer();
+    c->SetHoldFirstFrame(true);
+    EXPECT_EQ(c->CurFrame(), 1);
+    EXPECT_EQ(shownAt(0, 0), 0xFFFF0000u);
+    c->SetAction(1);
+    c->SetVisible(false);
+    c->SetVisible(true);
+    EXPECT_FALSE(c->TimerRunning());
+    c->SetHoldFirstFrame(false);
+    EXPECT_EQ(c->Action(), 1);
+    EXPECT_TRUE(c->TimerRunning());
+}
+
 TEST_F(AniGif, RealTimerAdvancesAndAControlOutOfSightWaitsForItsPaint) {
     c->SetMinFrameDelay(10);
     ASSERT_TRUE(c->LoadAnimatedGIF_Array(ThreeFrames(0)));

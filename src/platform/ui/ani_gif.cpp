@@ -164,7 +164,7 @@ bool ucAniGIF::RunTimer(int mode) {
     }
     if (m_action == 1) return false;
     m_action = 0;
-    if (m_curFrame == 0 || FrameCount() < 2 || m_still) return false;
+    if (m_curFrame == 0 || FrameCount() < 2 || m_still || m_hold) return false;
     if (mode == 1) CompletePendingBuild();
     m_buildTimer = mode == 2;
     m_timer->start(mode == 2 ? kBuildDelayMs : FrameDelay(m_curFrame));
@@ -231,6 +231,17 @@ void ucAniGIF::OnBuildTimer() {
     m_buildPending = false;
     BuildFrames(m_built, FrameCount());
     FinishBuild();
+}
+
+void ucAniGIF::SetHoldFirstFrame(bool hold) {
+    if (hold == m_hold) return;
+    if (hold) {
+        SetAction(0);
+        m_hold = true;
+        return;
+    }
+    m_hold = false;
+    if (widget() && widget()->isVisible()) RunTimer(1);
 }
 
 void ucAniGIF::OnShown() { RunTimer(1); }
@@ -405,6 +416,7 @@ void ucAniGIF::CopyPropertiesFrom(const Control& other) {
     m_loops = o.m_loops;
     m_delayAnimation = o.m_delayAnimation;
     m_mirrored = o.m_mirrored;
+    m_hold = o.m_hold;
 }
 
 void ucAniGIF::Disposing() {

@@ -65,6 +65,10 @@ public:
     bool BuildPending() const { return m_buildPending; }
     // Whether the control's timer is set.
     bool TimerRunning() const;
+    // Held, the control shows frame 1 and plays on no command, for thumbnails and page bitmaps;
+    // released, it plays again when it was playing or is shown.
+    bool HoldsFirstFrame() const { return m_hold; }
+    void SetHoldFirstFrame(bool hold);
 
     std::function<void()> LoopsEnded;
 
@@ -126,6 +130,7 @@ private:
     int m_mirrored = 0;
     float m_factorX = 0, m_factorY = 0;
     bool m_resizing = false;
+    bool m_hold = false;
 };
 
 } // namespace platform
