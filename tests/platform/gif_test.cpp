@@ -2,7 +2,7 @@
 
 #include "platform/gif.h"
 
-#include "gif_fixtures.h"
+#include "support/animated_gifs.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // second pass, play when shown and pause when hidden or out of sight.
 #include "platform/ui/controls.h"
 
-#include "gif_fixtures.h"
+#include "support/animated_gifs.h"
 #include "ui_test_util.h"
 
 #include <QTemporaryDir>
