@@ -105,6 +105,39 @@ TEST(GifReader, SignaturesTablesAndFoldedDisposals) {
     EXPECT_EQ(r.Frames[1].Delay, 0);
 }
 
+// Extensions crafted byte by byte before a 1 x 1 image.
+TEST(GifReader, ExtensionsAsTheReaderTakesThem) {
+    const QByteArray head = OnePixel().left(13 + 3 * 4);
+    const FrameSpan span = ParseGIF(OnePixel()).FrameSpans[0];
+    const QByteArray image = OnePixel().mid(span.SpanStart, span.SpanLength); // without the trailer
+    const QByteArray gce7 = QByteArray::fromHex("21f904" "0c" "0700" "05" "00"); // disposal 3, no flag, index 5
+    const QByteArray gce2 = QByteArray::fromHex("21f904" "09" "0200" "03" "00"); // disposal 2, transparent 3
+    // Two extensions before one image: the second wins; without the flag the index reads 0.
+    GifRecords r = ParseGIF(head + gce7 + gce2 + image + image);
+    ASSERT_EQ(r.Frames.size(), 2u);
+    EXPECT_EQ(r.Frames[0].Delay, 20);
+    EXPECT_EQ(r.Frames[0].Disposal, 2);
+    EXPECT_EQ(r.Frames[0].TransIndex, 3);
+    r = ParseGIF(head + image + gce7 + image);
+    ASSERT_EQ(r.Frames.size(), 2u);
+    EXPECT_EQ(r.Frames[1].Transparent, 0);
+    EXPECT_EQ(r.Frames[1].TransIndex, 0);
+    EXPECT_EQ(r.Frames[1].Disposal, 3);
+    EXPECT_EQ(r.Frames[1].Delay, 70);
+    // NETSCAPE with a sub-block of other than 3 bytes leaves the count; other identifiers are skipped.
+    const QByteArray netscape5 = QByteArray::fromHex("21ff0b") + "NETSCAPE2.0" + QByteArray::fromHex("050102000000" "00");
+    const QByteArray animexts = QByteArray::fromHex("21ff0b") + "ANIMEXTS1.0" + QByteArray::fromHex("03010400" "00");
+    const QByteArray lower = QByteArray::fromHex("21ff0b") + "netscape2.0" + QByteArray::fromHex("03010900" "00");
+    EXPECT_EQ(ParseGIF(head + netscape5 + image).Loops, 0);
+    EXPECT_EQ(ParseGIF(head + netscape5 + image).Frames.size(), 1u);
+    EXPECT_EQ(ParseGIF(head + animexts + image).Loops, 0);
+    EXPECT_EQ(ParseGIF(head + lower + image).Loops, 9);
+    // An application block of size 0 ends the reading with the frames so far.
+    EXPECT_EQ(ParseGIF(head + image + QByteArray::fromHex("21ff00") + image).Frames.size(), 1u);
+    // Comments and plain text are stepped over.
+    EXPECT_EQ(ParseGIF(head + QByteArray::fromHex("21fe03616263" "00") + image).Frames.size(), 1u);
+}
+
 TEST(GifReader, TruncatedFilesKeepTheWholeFramesAndStayInsideTheData) {
     const QByteArray full = ThreeFrames(0);
     const int third = DescriptorOffset(full, 2);
@@ -254,10 +287,11 @@ TEST(GifWriter, HeaderTableAndTransparency) {
 }
 
 // What the writer makes giflib's own reader reads back: size, every index, the table.
+// 300 x 200 of varied indices fills the code table, so the encoder clears it on the way.
 TEST(GifWriter, RoundTripThroughGiflibsReader) {
-    FrameIndices px{37, 23, {}, std::vector<bool>(23, true)};
+    FrameIndices px{300, 200, {}, std::vector<bool>(200, true)};
     uint32_t seed = 12345;
-    for (int i = 0; i < 37 * 23; ++i) {
+    for (int i = 0; i < 300 * 200; ++i) {
         seed = seed * 1103515245u + 12345u;
         px.Pixels.push_back(uint8_t((seed >> 16) % 200));
     }
@@ -280,9 +314,9 @@ TEST(GifWriter, RoundTripThroughGiflibsReader) {
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(DGifSlurp(f), GIF_OK);
     ASSERT_EQ(f->ImageCount, 1);
-    EXPECT_EQ(f->SWidth, 37);
-    EXPECT_EQ(f->SavedImages[0].ImageDesc.Height, 23);
-    EXPECT_EQ(std::vector<uint8_t>(f->SavedImages[0].RasterBits, f->SavedImages[0].RasterBits + 37 * 23), px.Pixels);
+    EXPECT_EQ(f->SWidth, 300);
+    EXPECT_EQ(f->SavedImages[0].ImageDesc.Height, 200);
+    EXPECT_EQ(std::vector<uint8_t>(f->SavedImages[0].RasterBits, f->SavedImages[0].RasterBits + 300 * 200), px.Pixels);
     EXPECT_EQ(f->SColorMap->Colors[200].Green, 200);
     GraphicsControlBlock gcb;
     ASSERT_EQ(DGifSavedExtensionToGCB(f, 0, &gcb), GIF_OK);

@@ -115,6 +115,51 @@ TEST_F(AniGif, ActionCommands) {
     EXPECT_FALSE(c->TimerRunning());
 }
 
+TEST_F(AniGif, EachFrameStaysItsDelayOrMinFrameDelayWhicheverIsLonger) {
+    Gif g;
+    g.frames = {Filled(0, 0, 1, 1, 1), Filled(0, 0, 1, 1, 2), Filled(0, 0, 1, 1, 3)};
+    g.frames[0].delay = 0;
+    g.frames[1].delay = 7;
+    g.frames[2].delay = 2;
+    ASSERT_TRUE(c->LoadAnimatedGIF_Array(Write(g)));
+    std::vector<int> intervals{c->TimerInterval()};
+    for (int i = 0; i < 2; ++i) {
+        c->OnAnimationTimer();
+        intervals.push_back(c->TimerInterval());
+    }
+    EXPECT_EQ(intervals, (std::vector<int>{50, 70, 50}));
+    // Two controls keep their own timers.
+    ucAniGIF& other = AniForm::Get().gifs(0);
+    other.SetVisible(true);
+    other.SetDelayAnimation(0);
+    other.SetMinFrameDelay(10);
+    ASSERT_TRUE(other.LoadAnimatedGIF_Array(Write(g)));
+    EXPECT_EQ(other.TimerInterval(), 10);
+    EXPECT_EQ(c->TimerInterval(), 50);
+}
+
+// A Stretch or Mirrored change gives back the state it found: paused stays paused on its frame,
+// playing plays on.
+TEST_F(AniGif, StretchAndMirrorChangesKeepThePlaybackState) {
+    c->SetStretch(2);
+    ASSERT_TRUE(c->LoadAnimatedGIF_Array(ThreeFrames(0)));
+    c->SetAction(3);
+    c->SetAction(3);
+    ASSERT_EQ(c->CurFrame(), 3);
+    c->SetStretch(1);
+    EXPECT_EQ(c->CurFrame(), 3);
+    EXPECT_EQ(c->Action(), 2);
+    c->SetMirrored(1);
+    EXPECT_EQ(c->CurFrame(), 3);
+    EXPECT_EQ(c->Action(), 2);
+    EXPECT_EQ(shownAt(0, 0), 0xFF0000FFu);
+    c->SetAction(1);
+    c->SetStretch(3);
+    c->SetMirrored(2);
+    EXPECT_EQ(c->Action(), 1);
+    EXPECT_TRUE(c->TimerRunning());
+}
+
 TEST_F(AniGif, PlaysWhenShownPausesWhenHidden) {
     ASSERT_TRUE(c->LoadAnimatedGIF_Array(ThreeFrames(0)));
     c->OnAnimationTimer();

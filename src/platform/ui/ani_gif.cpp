@@ -54,6 +54,8 @@ ucAniGIF::~ucAniGIF() {
 
 bool ucAniGIF::TimerRunning() const { return m_timer->isActive(); }
 
+int ucAniGIF::TimerInterval() const { return m_timer->interval(); }
+
 bool ucAniGIF::LoadAnimatedGIF_File(const QString& FileName) {
     try {
         if (!FileName.isEmpty() && FileExists(FileName)) m_gifData = ReadFileBytes(FileName);

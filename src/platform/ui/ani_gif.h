@@ -63,8 +63,9 @@ public:
     float FactorY() const { return m_factorY; }
     // Whether the second build pass is still to come.
     bool BuildPending() const { return m_buildPending; }
-    // Whether the control's timer is set.
+    // Whether the control's timer is set, and to how many milliseconds.
     bool TimerRunning() const;
+    int TimerInterval() const;
     // Held, the control shows frame 1 and plays on no command, for thumbnails and page bitmaps;
     // released, it plays again when it was playing or is shown.
     bool HoldsFirstFrame() const { return m_hold; }
