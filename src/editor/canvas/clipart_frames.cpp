@@ -103,6 +103,8 @@ void LoadGifFile(platform::ucAniGIF& control, const QString& path, int mirrored,
     // The control is empty now; the outline follows its size.
     control.Resize = [c] { FitEmpty(*c); };
     FitEmpty(control);
+    // A file that is there but gives no picture is broken, and said so.
+    if (!path.isEmpty() && platform::FileExists(path)) platform::Raise(platform::errInvalidPicture, path);
 }
 
 void BuildPageClipart(pugi::xml_node page, int nr, double scale, const QString& location, bool overview) {

@@ -37,8 +37,8 @@ void BuildCoverClipart(pugi::xml_node part, int nr, double scale, const QString&
 QString ClipartPath(const QString& file);
 
 // Loads a GIF into its animated control, stretched over it, its transparent pixels cut away so that
-// the page shows through; it plays while shown. An empty path, or a file that gives no frame, shows
-// an empty frame. mirrored: bit 0 mirrors left to right, bit 1 top to bottom. `still` holds the
+// the page shows through; it plays while shown. An empty path shows an empty frame; a file that
+// gives no frame shows one too and raises 481. mirrored: bit 0 mirrors left to right, bit 1 top to bottom. `still` holds the
 // first frame, for the overview's thumbnails.
 void LoadGifFile(platform::ucAniGIF& control, const QString& path, int mirrored = 0, bool still = false);
 

@@ -243,6 +243,21 @@ TEST_F(ClipartFramesTest, AnimatedClipartPlaysOnThePageViewPausesWhenHiddenAndHo
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(ClipartFramesTest, AFileThatIsNoGifShowsAnEmptyFrameAndIsReportedOncePerBuild) {
+    writeGif(QStringLiteral("Cliparts/Shapes/Broken.gif"), giffixtures::ThreeFrames(0).left(12));
+    frmVendaro& main = openAlbum({"<CLIPART LEFT=\"400\" TOP=\"400\" WIDTH=\"1600\" HEIGHT=\"1600\" FILE=\"Shapes\\Broken.gif\"/>"});
+    buildEdit(main, 1);
+    errors.clear();
+    main.UnloadPage(1);
+    modVendaroExtra::CreatePage(page(1), false);
+    ASSERT_TRUE(main.gifClipart.Exists(1));
+    EXPECT_TRUE(main.gifClipart(1).Picture().isNull());
+    EXPECT_TRUE(main.gifClipart(1).Visible());
+    EXPECT_TRUE(main.gifClipart(1).WindowRegion().has_value()) << "the outline";
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].number, platform::errInvalidPicture);
+}
+
 TEST_F(ClipartFramesTest, CoverPartsUseTheirOwnArrayContainerAndZoom) {
     const QByteArray part2 = "<PICTURE LEFT=\"0\" TOP=\"0\" WIDTH=\"500\" HEIGHT=\"500\"/>" + QByteArray(kClip) +
                              "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"0\" TOP=\"0\" WIDTH=\"500\" HEIGHT=\"100\">x</TEXT>" + kClip;
