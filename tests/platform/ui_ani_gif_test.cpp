@@ -321,6 +321,15 @@ TEST_F(AniGif, FailedLoadsLeaveItEmpty) {
     EXPECT_EQ(c->FrameCount(), 0);
     EXPECT_EQ(c->CurFrame(), 0);
     EXPECT_TRUE(c->Picture().isNull());
+    // No array: what the control still holds, after a finished load nothing.
+    ASSERT_TRUE(c->LoadAnimatedGIF_Array(ThreeFrames(0)));
+    EXPECT_FALSE(c->LoadAnimatedGIF_Array(QByteArray()));
+    EXPECT_EQ(c->FrameCount(), 0);
+    // While the second pass is pending the bytes are still there and load again.
+    c->SetDelayAnimation(1);
+    ASSERT_TRUE(c->LoadAnimatedGIF_Array(ThreeFrames(0)));
+    EXPECT_TRUE(c->LoadAnimatedGIF_Array(QByteArray()));
+    EXPECT_EQ(c->FrameCount(), 3);
     EXPECT_FALSE(c->LoadAnimatedGIF_Array("not a gif at all"));
     EXPECT_EQ(c->LoopsRemaining(), -1);
     c->SetAction(1);
