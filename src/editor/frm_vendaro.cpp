@@ -430,7 +430,8 @@ void frmVendaro::CreatePanes() {
     Create(vsbStyle, QStringLiteral("vsbStyle"), picStyles);
 
     Create(picDyn, QStringLiteral("picDyn"), picPages);
-    Create(gifClipart, QStringLiteral("gifClipart"), &frmPage(0));
+    // Clip-art and foregrounds fill their rectangles (Stretch 2) and play once loaded.
+    Create(gifClipart, QStringLiteral("gifClipart"), &frmPage(0)).SetStretch(2);
     Create(txtPage, QStringLiteral("txtPage"), &frmPage(0));
     Create(txtPageRot, QStringLiteral("txtPageRot"), &frmPage(0));
     Create(frmTxtPage, QStringLiteral("frmTxtPage"), &frmPage(0));
@@ -453,7 +454,8 @@ void frmVendaro::CreatePanes() {
     Create(gifFG, QStringLiteral("gifFG"), &frmPage(0));
     gifFG(0).SetBorderStyle(0);
     gifFG(0).SetVisible(false);
-    Create(gifClipartCvr, QStringLiteral("gifClipartCvr"), &frmCvr(0));
+    gifFG(0).SetStretch(2);
+    Create(gifClipartCvr, QStringLiteral("gifClipartCvr"), &frmCvr(0)).SetStretch(2);
     // Picture frame slots: a light grey container without border, its border line and picture; the
     // inner surface of rounded frames; the holder and pixel-scale drawing of turned frames.
     const auto frameSlot = [&](const QString& side, platform::PictureBox* part, ControlArray<PictureBox>& frm,

@@ -395,7 +395,7 @@ public:
     // The objects of pages and cover parts, the selection frame and its read-outs, the page buttons:
     // the window's design elements; the canvas loads the others.
     platform::PictureBox* picDyn = nullptr;
-    platform::ControlArray<platform::PictureBox> gifClipart, gifClipartCvr;
+    platform::ControlArray<platform::ucAniGIF> gifClipart, gifClipartCvr;
     // The controls of a picture frame slot (picture_frames.h), one element per control index.
     platform::ControlArray<platform::PictureBox> frmPicPage, framePicPage, picPageRot, frmPicCvr, framePicCvr, picCvrRot;
     platform::ControlArray<platform::Image> picPage, picCvr;
@@ -414,7 +414,7 @@ public:
     // adjustment icons, and one foreground per page above everything of the page.
     platform::ControlArray<platform::Image> img_ori;
     platform::ControlArray<platform::Image> imgInterface;
-    platform::ControlArray<platform::PictureBox> gifFG;
+    platform::ControlArray<platform::ucAniGIF> gifFG;
     platform::ControlArray<platform::TextBox> txtDyn;
     platform::TextBox* txtRatio = nullptr;
     platform::ControlArray<platform::CommandButton> cmdPage;

@@ -25,7 +25,7 @@ struct CanvasSide {
     platform::ControlArray<platform::PictureBox>& framePic;  // the inner surface of a rounded frame
     platform::ControlArray<platform::Frame>& frmPicRot;      // a turned frame's holder
     platform::ControlArray<platform::PictureBox>& picRot;    // and its drawing
-    platform::ControlArray<platform::PictureBox>& gif;       // clip-art
+    platform::ControlArray<platform::ucAniGIF>& gif;         // clip-art
     platform::ControlArray<platform::RichTextBox>& txt;
     platform::ControlArray<platform::PictureBox>& txtRot;
     platform::ControlArray<platform::PictureBox>& frmTxt;    // a text's frame: background and border holder

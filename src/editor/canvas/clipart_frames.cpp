@@ -35,25 +35,15 @@ void FitEmpty(platform::PictureBox& c) {
     c.SetWindowRegion(ring);
 }
 
-void FitPicture(platform::PictureBox& c, const QImage& frame) {
-    const QSize s = PixelSize(c);
-    if (s.isEmpty()) return;
-    const QImage shown = frame.scaled(s, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    c.SetPicture(shown);
-    // Transparent pixels are cut out of the control rather than painted over the page.
-    if (shown.hasAlphaChannel()) c.SetWindowRegion(QRegion(QBitmap::fromImage(shown.createAlphaMask())));
-    else c.SetWindowRegion(std::nullopt);
-}
-
 // One clip-art frame: load, container, rectangle, file, visibility, front; each step guarded so that
 // a failing one leaves the rest to run.
-void BuildOne(const CanvasSide& side, pugi::xml_node e, int index, int nr, double scale, platform::Guard& g) {
+void BuildOne(const CanvasSide& side, pugi::xml_node e, int index, int nr, double scale, bool still, platform::Guard& g) {
     g.Step([&] {
         // A slot still loaded is taken as it is.
         if (!side.gif.Exists(index)) side.gif.Load(index);
     });
     if (!side.gif.Exists(index)) return;
-    platform::PictureBox& gif = side.gif(index);
+    platform::ucAniGIF& gif = side.gif(index);
     g.Step([&] {
         gif.SetBorderStyle(0);
         gif.SetContainer(&side.canvas(nr));
@@ -66,14 +56,14 @@ void BuildOne(const CanvasSide& side, pugi::xml_node e, int index, int nr, doubl
         // A name that would leave its folder gives no path and counts as missing; FILE stays as it is.
         // A missing file is shown as missing, as with picture frames, without a report.
         const QString path = clipart::ClipartPath(platform::Attr(e, "FILE"));
-        if (path.isEmpty() || !platform::FileExists(path)) clipart::LoadGifFile(gif, QString());
-        else clipart::LoadGifFile(gif, path);
+        if (path.isEmpty() || !platform::FileExists(path)) clipart::LoadGifFile(gif, QString(), 0, still);
+        else clipart::LoadGifFile(gif, path, 0, still);
     });
     g.Step([&] { gif.SetVisible(true); });
     g.Step([&] { gif.ZOrder(0); });
 }
 
-void Build(const CanvasSide& side, pugi::xml_node part, int nr, double scale, const QString& location) {
+void Build(const CanvasSide& side, pugi::xml_node part, int nr, double scale, bool still, const QString& location) {
     if (!part || iMaxPic < 1 || nr < 1 || !side.canvas.Exists(nr)) return;
     platform::Guard g(location);
     int k = 0;
@@ -85,7 +75,7 @@ void Build(const CanvasSide& side, pugi::xml_node part, int nr, double scale, co
             });
             return;
         }
-        BuildOne(side, e, ControlIndex(nr, k, iMaxPic), nr, scale, g);
+        BuildOne(side, e, ControlIndex(nr, k, iMaxPic), nr, scale, still, g);
     }
 }
 
@@ -102,24 +92,27 @@ QString ClipartPath(const QString& file) {
     return platform::ConfinedPath(sDataFolder + QStringLiteral("Cliparts\\"), file);
 }
 
-void LoadGifFile(platform::PictureBox& control, const QString& path, int mirrored) {
-    platform::PictureBox* c = &control;
-    control.SetPicture(QImage());
+void LoadGifFile(platform::ucAniGIF& control, const QString& path, int mirrored, bool still) {
+    platform::ucAniGIF* c = &control;
+    control.SetHoldFirstFrame(still);
+    control.SetMirrored(mirrored);
+    if (!path.isEmpty() && control.LoadAnimatedGIF_File(path)) {
+        control.Resize = nullptr;
+        return;
+    }
+    // The control is empty now; the outline follows its size.
     control.Resize = [c] { FitEmpty(*c); };
     FitEmpty(control);
-    if (path.isEmpty()) return;
-    const QImage frame =
-        platform::LoadPicture(path).convertToFormat(QImage::Format_ARGB32).mirrored((mirrored & 1) != 0, (mirrored & 2) != 0);
-    control.Resize = [c, frame] { FitPicture(*c, frame); };
-    FitPicture(control, frame);
+    // A file that is there but gives no picture is broken, and said so.
+    if (!path.isEmpty() && platform::FileExists(path)) platform::Raise(platform::errInvalidPicture, path);
 }
 
-void BuildPageClipart(pugi::xml_node page, int nr, double scale, const QString& location) {
-    Build(frmVendaro::Instance().pageSide, page, nr, scale, location);
+void BuildPageClipart(pugi::xml_node page, int nr, double scale, const QString& location, bool overview) {
+    Build(frmVendaro::Instance().pageSide, page, nr, scale, overview, location);
 }
 
 void BuildCoverClipart(pugi::xml_node part, int nr, double scale, const QString& location) {
-    Build(frmVendaro::Instance().coverSide, part, nr, scale, location);
+    Build(frmVendaro::Instance().coverSide, part, nr, scale, false, location);
 }
 
 } // namespace clipart
@@ -129,7 +122,7 @@ namespace modVendaroExtra {
 void CreateClpPage(int16_t iPage, bool bOverview) {
     const CanvasSide& side = frmVendaro::Instance().pageSide;
     const double scale = bOverview ? double(fScale) : double(fResz) * side.zoom;
-    clipart::BuildPageClipart(side.Element(iPage), iPage, scale, QStringLiteral("modVendaroExtra:CreateClpPage"));
+    clipart::BuildPageClipart(side.Element(iPage), iPage, scale, QStringLiteral("modVendaroExtra:CreateClpPage"), bOverview);
 }
 
 void CreateClpCover(int16_t iPart) {

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 namespace platform {
-class PictureBox;
+class ucAniGIF;
 }
 
 namespace modVendaroExtra {
@@ -27,18 +27,19 @@ void CreateClpCover(int16_t iPart);
 namespace clipart {
 
 // The clip-art of one page or cover part at `scale` twips per layout unit; errors are reported at
-// `location`. Called by the page and cover builds with their own location.
-void BuildPageClipart(pugi::xml_node page, int nr, double scale, const QString& location);
+// `location`. Called by the page and cover builds with their own location; the overview's clip-art
+// holds its first frame.
+void BuildPageClipart(pugi::xml_node page, int nr, double scale, const QString& location, bool overview = false);
 void BuildCoverClipart(pugi::xml_node part, int nr, double scale, const QString& location);
 
 // Where a FILE value lives: "_" names a copy in the album folder, anything else the data folder's
 // clip-art library. Empty when the name would leave its folder (or there is no folder).
 QString ClipartPath(const QString& file);
 
-// Stand-in for the animated-GIF control: the GIF's first frame stretched over the control, its
-// transparent pixels cut away so that the page shows through. An empty path shows an empty frame;
-// an unreadable file raises the platform's file errors after the control shows an empty frame.
-// mirrored: bit 0 mirrors left to right, bit 1 top to bottom.
-void LoadGifFile(platform::PictureBox& control, const QString& path, int mirrored = 0);
+// Loads a GIF into its animated control, stretched over it, its transparent pixels cut away so that
+// the page shows through; it plays while shown. An empty path shows an empty frame; a file that
+// gives no frame shows one too and raises 481. mirrored: bit 0 mirrors left to right, bit 1 top to bottom. `still` holds the
+// first frame, for the overview's thumbnails.
+void LoadGifFile(platform::ucAniGIF& control, const QString& path, int mirrored = 0, bool still = false);
 
 } // namespace clipart

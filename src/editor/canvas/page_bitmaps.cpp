@@ -25,11 +25,17 @@ void SaveThumb(int16_t iPage) {
     // bitmap as a control of its own, so the bitmap holds the page alone.
     const bool foreground = w.gifFG.Exists(iPage) && w.gifFG(iPage).Visible();
     if (foreground) g.Step([&] { w.gifFG(iPage).SetVisible(false); });
+    // Animated clip-art shows its first frame in the bitmap.
+    std::vector<platform::ucAniGIF*> held;
+    for (platform::Control* c : page.Children())
+        if (auto* a = dynamic_cast<platform::ucAniGIF*>(c); a && !a->HoldsFirstFrame()) held.push_back(a);
+    for (platform::ucAniGIF* a : held) a->SetHoldFirstFrame(true);
     QImage shot;
     g.Step([&] {
         QWidget* surface = page.SurfaceWidget() ? page.SurfaceWidget() : page.widget();
         shot = surface->grab().toImage().convertToFormat(QImage::Format_RGB32);
     });
+    for (platform::ucAniGIF* a : held) a->SetHoldFirstFrame(false);
     if (foreground) g.Step([&] { w.gifFG(iPage).SetVisible(true); });
     if (shot.isNull()) return;
     g.Step([&] { frmAbout::Get().imgPage->SetPicture(shot); });

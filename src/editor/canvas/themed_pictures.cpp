@@ -109,7 +109,7 @@ void Foreground(frmVendaro& w, const pugi::xml_node& page, int nr, bool overview
     }
     const auto place = [&] {
         if (!w.gifFG.Exists(nr)) w.gifFG.Load(nr);
-        platform::PictureBox& fg = w.gifFG(nr);
+        platform::ucAniGIF& fg = w.gifFG(nr);
         fg.SetContainer(&canvas);
         MoveControl(fg, 0, 0, platform::RoundEven(canvas.ScaleWidth()), platform::RoundEven(canvas.ScaleHeight()));
         return &fg;
@@ -117,12 +117,12 @@ void Foreground(frmVendaro& w, const pugi::xml_node& page, int nr, bool overview
     const int mirrored = theme::MirrorForeground(nr) ? 1 : 0;
     if (overview || name.endsWith(QStringLiteral("gif"))) {
         g.Step([&] {
-            platform::PictureBox* fg = place();
+            platform::ucAniGIF* fg = place();
             const QString file = theme::ForegroundFile(overview ? theme::ThumbnailForegroundName(name) : name, overview);
             if (file.isEmpty()) platform::Raise(platform::errFileNotFound, name);
             fg->SetVisible(true);
             fg->ZOrder(0);
-            clipart::LoadGifFile(*fg, file, mirrored);
+            clipart::LoadGifFile(*fg, file, mirrored, overview);
         });
         return;
     }

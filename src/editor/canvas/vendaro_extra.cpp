@@ -90,7 +90,7 @@ void CreatePage(pugi::xml_node page, bool overview) {
         picframes::BuildSlots(page, n, location,
                               [&](pugi::xml_node picture, int index) { CreatePic(picture, index, overview, false); });
     const double scale = overview ? double(fScale) : double(fResz) * fZoom;
-    clipart::BuildPageClipart(page, n, scale, location);
+    clipart::BuildPageClipart(page, n, scale, location, overview);
     calendar::BuildFixedPictures(page, n, scale, location);
     const bool block = calendar::BuildMovableText(page, n, scale, overview, location);
     calendar::BuildFixedTexts(page, n, scale, block, location);

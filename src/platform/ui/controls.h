@@ -1,6 +1,7 @@
 #pragma once
 // Every control of the platform layer, for the windows of the editor.
 
+#include "platform/ui/ani_gif.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/control.h"
 #include "platform/ui/control_array.h"

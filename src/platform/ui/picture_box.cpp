@@ -21,7 +21,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        if (m_box->AutoRedraw()) m_box->paintSurface(p);
+        // Without a Paint handler no paint layer is made: animated controls repaint often.
+        if (m_box->AutoRedraw() || !m_box->Paint) m_box->paintSurface(p);
         else m_box->paintSurface(p, [this] { m_box->firePaint(); });
     }
 

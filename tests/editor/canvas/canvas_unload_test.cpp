@@ -309,8 +309,9 @@ TEST_F(CanvasUnloadTest, ABuiltPageKeepsNoControlOfItsOwn) {
     errors.clear();
 
     w.UnloadPage(1);
-    for (auto* a : {&w.frmPicPage, &w.picPageRot, &w.gifClipart, &w.framePicPage})
+    for (auto* a : {&w.frmPicPage, &w.picPageRot, &w.framePicPage})
         for (int i : a->Indices()) EXPECT_FALSE(i >= 1 && i <= iMaxPic) << i;
+    for (int i : w.gifClipart.Indices()) EXPECT_FALSE(i >= 1 && i <= iMaxPic) << i;
     for (auto* a : {&w.frmTxtPage, &w.txtPageRot})
         for (int i : a->Indices()) EXPECT_FALSE(i >= 1 && i <= iMaxTxt) << i;
     for (int i : w.txtPage.Indices()) EXPECT_FALSE(i >= 1 && i <= iMaxTxt) << i;

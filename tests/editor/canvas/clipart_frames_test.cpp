@@ -2,6 +2,7 @@
 // where a FILE is looked up (and what a name that leaves its folder or a missing file shows), the
 // page showing through a GIF's transparent pixels, and the cover side.
 #include "editor/main_window_fixture.h"
+#include "support/animated_gifs.h"
 #include "support/gif_files.h"
 
 #include "app/folders.h"
@@ -16,6 +17,8 @@
 #include "platform/xml.h"
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -198,6 +201,61 @@ TEST_F(ClipartFramesTest, TransparentPixelsShowThePageBeneath) {
     EXPECT_GT(inside.red(), 240);
     EXPECT_LT(inside.blue(), 16);
     EXPECT_TRUE(errors.empty());
+}
+
+// Runs the message loop until done() holds, at most two seconds.
+bool Eventually(const std::function<bool()>& done) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+TEST_F(ClipartFramesTest, AnimatedClipartPlaysOnThePageViewPausesWhenHiddenAndHoldsItsFirstFrameInTheOverview) {
+    writeGif(QStringLiteral("Cliparts/Shapes/Blink.gif"), giffixtures::ThreeFrames(0));
+    frmVendaro& main = openAlbum({"<CLIPART LEFT=\"400\" TOP=\"400\" WIDTH=\"1600\" HEIGHT=\"1600\" FILE=\"Shapes\\Blink.gif\"/>"});
+    buildEdit(main, 1);
+    ASSERT_TRUE(main.gifClipart.Exists(1));
+    platform::ucAniGIF& gif = main.gifClipart(1);
+    EXPECT_EQ(gif.FrameCount(), 3);
+    EXPECT_EQ(gif.Stretch(), 2);
+    EXPECT_EQ(gif.Picture().size(), gif.widget()->size());
+    ASSERT_TRUE(Eventually([&] { return !gif.BuildPending(); }));
+    EXPECT_EQ(gif.Action(), 1);
+    EXPECT_TRUE(gif.TimerRunning());
+    gif.OnAnimationTimer();
+    EXPECT_EQ(centre(gif), qRgb(0, 255, 0)) << "the second frame";
+    // The page's canvas hidden: the clip-art pauses, and plays on when it shows again.
+    main.frmPage(1).SetVisible(false);
+    EXPECT_EQ(gif.Action(), 2);
+    EXPECT_FALSE(gif.TimerRunning());
+    main.frmPage(1).SetVisible(true);
+    EXPECT_EQ(gif.Action(), 1);
+    // The overview's clip-art shows the first frame and does not play.
+    select(main, "tab1");
+    main.UnloadPage(1);
+    modVendaroExtra::CreatePage(page(1), true);
+    ASSERT_TRUE(main.gifClipart.Exists(1));
+    EXPECT_TRUE(main.gifClipart(1).HoldsFirstFrame());
+    EXPECT_EQ(main.gifClipart(1).CurFrame(), 1);
+    EXPECT_FALSE(main.gifClipart(1).TimerRunning());
+    EXPECT_EQ(centre(main.gifClipart(1)), qRgb(255, 0, 0));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(ClipartFramesTest, AFileThatIsNoGifShowsAnEmptyFrameAndIsReportedOncePerBuild) {
+    writeGif(QStringLiteral("Cliparts/Shapes/Broken.gif"), giffixtures::ThreeFrames(0).left(12));
+    frmVendaro& main = openAlbum({"<CLIPART LEFT=\"400\" TOP=\"400\" WIDTH=\"1600\" HEIGHT=\"1600\" FILE=\"Shapes\\Broken.gif\"/>"});
+    buildEdit(main, 1);
+    errors.clear();
+    main.UnloadPage(1);
+    modVendaroExtra::CreatePage(page(1), false);
+    ASSERT_TRUE(main.gifClipart.Exists(1));
+    EXPECT_TRUE(main.gifClipart(1).Picture().isNull());
+    EXPECT_TRUE(main.gifClipart(1).Visible());
+    EXPECT_TRUE(main.gifClipart(1).WindowRegion().has_value()) << "the outline";
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].number, platform::errInvalidPicture);
 }
 
 TEST_F(ClipartFramesTest, CoverPartsUseTheirOwnArrayContainerAndZoom) {

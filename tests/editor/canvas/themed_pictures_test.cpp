@@ -2,6 +2,7 @@
 // the missing or unreadable file, the in-frame angle; the adjustment icons; the foreground at either
 // scale and its mirror rule; and the write-back of an adjusted picture into its element.
 #include "editor/main_window_fixture.h"
+#include "support/animated_gifs.h"
 #include "support/gif_files.h"
 
 #include "app/colour.h"
@@ -262,6 +263,14 @@ TEST_F(ThemedPicturesTest, ForegroundShowsAtEitherScaleAndMirrorsOnLeftPages) {
     EXPECT_TRUE(main.gifFG(2).Visible());
     const QImage gif = loaded(dir.filePath(QStringLiteral("Foregrounds/Sea/Blue/F2.gif")));
     EXPECT_EQ(rgb(main.gifFG(2).Picture()).scaled(gif.size()), gif.mirrored(true, false));
+    // A foreground of several frames plays in the page view.
+    writeFile(dir.filePath(QStringLiteral("Foregrounds/Sea/Blue/F3.gif")), giffixtures::ThreeFrames(0));
+    platform::SetAttr(page(2), "FOREGROUND", QStringLiteral("F3.gif"));
+    buildEdit(main, 2);
+    EXPECT_EQ(main.gifFG(2).FrameCount(), 3);
+    EXPECT_FALSE(main.gifFG(2).HoldsFirstFrame());
+    main.gifFG(2).OnBuildTimer();
+    EXPECT_EQ(main.gifFG(2).Action(), 1);
     // Taken off the page, it no longer shows.
     platform::SetAttr(page(2), "FOREGROUND", QString());
     buildEdit(main, 2);

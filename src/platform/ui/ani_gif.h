@@ -1,0 +1,137 @@
+#pragma once
+// The animated picture control: a picture box that shows a GIF and plays it when it has more than one
+// frame. The frames come from gif.h (block reader, giflib decode, composition in ARGB with real
+// alpha); each control runs one single-shot timer of its own, set anew per frame to the frame's delay
+// or MinFrameDelay, whichever is longer. Frame 1 is built in the load; with DelayAnimation other than
+// 0 the others follow 20 ms later from the message loop, and bit 2 keeps the animation from starting
+// then. Showing the control plays it, hiding it pauses it, and a tick that finds it scrolled out of
+// sight waits for its next paint before it goes on, so controls nobody sees cost no CPU.
+//
+// The shown frame is the picture of the box, scaled to the control by Stretch (0 to 4) and cut to its
+// opaque pixels with the window region, so the page shows through and takes the mouse there.
+
+#include "platform/gif.h"
+#include "platform/ui/picture_box.h"
+
+#include <QRegion>
+
+#include <memory>
+#include <optional>
+
+class QTimer;
+
+namespace platform {
+
+class ucAniGIF : public PictureBox {
+public:
+    ucAniGIF(Container* parent, QString name);
+    ~ucAniGIF() override;
+
+    // True when the file (or the bytes) gave at least one frame. A name that does not exist loads
+    // what the control still holds, which after a finished load is nothing: the control is cleared.
+    bool LoadAnimatedGIF_File(const QString& FileName);
+    bool LoadAnimatedGIF_Array(const QByteArray& Bytes);
+
+    // The frame shown, as a one-frame GIF89a (empty with no GIF), and as a picture.
+    QByteArray AnimatedGIFBytes() const;
+    QImage AnimatedGIF() const;
+
+    int FrameCount() const { return int(m_records.Frames.size()); }
+    // The GIF's size in the container's units, rounded down.
+    int ActualWidth() const;
+    int ActualHeight() const;
+    int Stretch() const { return m_stretch; }
+    void SetStretch(int newScale);
+    int MinFrameDelay() const { return m_minFrameDelay; }
+    void SetMinFrameDelay(int delay);
+    int Loops() const { return m_loops; }
+    void SetLoops(int count);
+    int LoopsRemaining() const;
+    int Mirrored() const { return m_mirrored; }
+    void SetMirrored(int style);
+    // 0 stopped, 1 playing (also while the deferred build is pending), 2 paused.
+    int Action() const { return m_action; }
+    // 0 stop, 1 play, 2 pause, 3 step, 4 restart.
+    void SetAction(int act);
+    int DelayAnimation() const { return m_delayAnimation; }
+    void SetDelayAnimation(int mode);
+    // 1-based; 0 with no GIF.
+    int CurFrame() const { return m_curFrame; }
+    // The frame records as shown (mirroring included) and the scale factors.
+    const gif::GifRecords& Records() const { return m_records; }
+    float FactorX() const { return m_factorX; }
+    float FactorY() const { return m_factorY; }
+    // Whether the second build pass is still to come.
+    bool BuildPending() const { return m_buildPending; }
+    // Whether the control's timer is set, and to how many milliseconds.
+    bool TimerRunning() const;
+    int TimerInterval() const;
+    // Held, the control shows frame 1 and plays on no command, for thumbnails and page bitmaps;
+    // released, it plays again when it was playing or is shown.
+    bool HoldsFirstFrame() const { return m_hold; }
+    void SetHoldFirstFrame(bool hold);
+
+    std::function<void()> LoopsEnded;
+
+    // The timer routines: one frame on, and the deferred second pass.
+    void OnAnimationTimer();
+    void OnBuildTimer();
+
+    void CopyPropertiesFrom(const Control& other) override;
+    void Disposing() override;
+
+protected:
+    void geometryApplied() override;
+
+private:
+    class Watcher;
+    friend class Watcher;
+    int LoadFromGifData();
+    void ClearAnimation();
+    void BuildFrames(int from, int to);
+    void CompletePendingBuild();
+    void FinishBuild();
+    bool RunTimer(int mode);
+    int FrameDelay(int frame) const;
+    void FitToControl();
+    void ShowFrame();
+    void OnTick();
+    void OnShown();
+    void OnHidden();
+    void OnPainted();
+
+    std::unique_ptr<QTimer> m_timer;
+    std::unique_ptr<Watcher> m_watcher;
+    bool m_buildTimer = false;
+    bool m_parked = false; // a tick found the control out of sight: the next paint goes on
+
+    QByteArray m_gifData;
+    gif::GifRecords m_records;
+    std::vector<gif::FrameIndices> m_indices;
+    std::vector<QImage> m_composed;
+    QImage m_canvas;
+    int m_built = 0;
+    bool m_buildPending = false;
+    bool m_still = false; // too many pixels to keep every frame: frame 1 only
+
+    // The frames scaled to the control, with their opaque regions, made as they are first shown.
+    std::vector<QImage> m_scaled;
+    std::vector<std::optional<QRegion>> m_regions;
+    std::vector<bool> m_scaledMade;
+    QSize m_scaledSize;
+    std::optional<std::optional<QRegion>> m_lastRegion;
+
+    int m_minFrameDelay = 50;
+    int m_loopsDone = 0;
+    int m_action = 0;
+    int m_curFrame = 0;
+    int m_delayAnimation = 1;
+    int m_loops = 0;
+    int m_stretch = 1;
+    int m_mirrored = 0;
+    float m_factorX = 0, m_factorY = 0;
+    bool m_resizing = false;
+    bool m_hold = false;
+};
+
+} // namespace platform
