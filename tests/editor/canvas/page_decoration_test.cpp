@@ -234,3 +234,34 @@ TEST_F(PictureBackgroundTest, TheVersoPagesTakeTheirPictureFromTheVersoFolderAnd
 }
 
 } // namespace
+
+namespace {
+
+using namespace modGlobal;
+
+class MirroredBackgroundTest : public PageDecorationTest {};
+
+// Left pages show a library picture mirrored, never the user's own numbered one.
+TEST_F(MirroredBackgroundTest, OwnPicturesAreNeverMirrored) {
+    frmVendaro& main = openAlbum(QStringLiteral("24A4"), QStringLiteral("W"), 24);
+    QTemporaryDir data;
+    sDataFolder = data.path() + u'\\';
+    sBGFolder = QStringLiteral("Backgrounds\\A4W\\");
+    ASSERT_TRUE(QDir(data.path()).mkpath(QStringLiteral("Backgrounds/A4W")));
+    QImage halves(40, 30, QImage::Format_RGB32);
+    for (int x = 0; x < 40; ++x)
+        for (int y = 0; y < 30; ++y) halves.setPixelColor(x, y, x < 20 ? QColor(Qt::red) : QColor(Qt::blue));
+    for (const char* name : {"07.jpg", "Sky.jpg"}) ASSERT_TRUE(halves.save(data.filePath(QStringLiteral("Backgrounds/A4W/") + QLatin1String(name))));
+    showPage(main, 2);
+    const auto leftColour = [&] {
+        const QImage shown = main.frmPage(2).widget()->grab().toImage();
+        return QColor(shown.pixel(shown.width() / 8, shown.height() / 2));
+    };
+    SetBackground(QStringLiteral("Sky.jpg"), 2, 0);
+    EXPECT_GT(leftColour().blue(), 200) << "a library picture on a left page is mirrored";
+    SetBackground(QStringLiteral("07.jpg"), 2, 0);
+    EXPECT_GT(leftColour().red(), 200) << "the user's own picture is not";
+    EXPECT_TRUE(errors.empty());
+}
+
+} // namespace
