@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config ccache
-  qt6-base-dev libpugixml-dev libcurl4-openssl-dev libturbojpeg0-dev libgif-dev
+  qt6-base-dev qt6-image-formats-plugins libpugixml-dev libcurl4-openssl-dev libturbojpeg0-dev libgif-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core xvfb
 )

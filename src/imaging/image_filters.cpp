@@ -1,0 +1,237 @@
+#include "imaging/image_filters.h"
+
+#include "imaging/raster.h"
+#include "platform/strings.h"
+
+#include <QPainter>
+#include <QPolygon>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace imagefilters {
+
+namespace {
+
+constexpr int kBandRows = 32;
+constexpr QRgb kOpaqueWhite = 0xFFFFFFFFu;
+
+uint8_t byteOf(double v) { return uint8_t(std::clamp(platform::RoundEven(v), 0, 255)); }
+
+// out(x, y) = pixel(x, y) for every pixel, in bands.
+template <class F>
+QImage mapPixels(const QImage& src, F&& pixel) {
+    QImage out(src.size(), src.format());
+    if (out.isNull()) return out;
+    imaging::ForEachBand(src.height(), kBandRows, [&](int y0, int y1) {
+        for (int y = y0; y < y1; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+            for (int x = 0; x < src.width(); ++x) line[x] = pixel(x, y);
+        }
+    });
+    return out;
+}
+
+QRgb at(const QImage& src, int x, int y) {
+    x = std::clamp(x, 0, src.width() - 1);
+    y = std::clamp(y, 0, src.height() - 1);
+    return reinterpret_cast<const QRgb*>(src.constScanLine(y))[x];
+}
+
+// Bilinear between the four pixels around (x, y), pixel centres at whole numbers, edges repeated.
+QRgb sampled(const QImage& src, double x, double y) {
+    const double fx = std::floor(x), fy = std::floor(y);
+    const int x0 = int(fx), y0 = int(fy);
+    const double ax = x - fx, ay = y - fy;
+    const QRgb p[4] = {at(src, x0, y0), at(src, x0 + 1, y0), at(src, x0, y0 + 1), at(src, x0 + 1, y0 + 1)};
+    const double w[4] = {(1 - ax) * (1 - ay), ax * (1 - ay), (1 - ax) * ay, ax * ay};
+    double c[4] = {0, 0, 0, 0};
+    for (int i = 0; i < 4; ++i) {
+        c[0] += w[i] * qRed(p[i]);
+        c[1] += w[i] * qGreen(p[i]);
+        c[2] += w[i] * qBlue(p[i]);
+        c[3] += w[i] * qAlpha(p[i]);
+    }
+    return qRgba(byteOf(c[0]), byteOf(c[1]), byteOf(c[2]), byteOf(c[3]));
+}
+
+// The rounded mean of n pixels given by pick(k).
+template <class F>
+QRgb meanOf(int n, F&& pick) {
+    int s[4] = {0, 0, 0, 0};
+    for (int k = 0; k < n; ++k) {
+        const QRgb p = pick(k);
+        s[0] += qRed(p);
+        s[1] += qGreen(p);
+        s[2] += qBlue(p);
+        s[3] += qAlpha(p);
+    }
+    const auto m = [&](int v) { return (v + n / 2) / n; };
+    return qRgba(m(s[0]), m(s[1]), m(s[2]), m(s[3]));
+}
+
+QImage whiteCanvas(QSize size, QImage::Format format) {
+    QImage out(size, format);
+    if (!out.isNull()) out.fill(kOpaqueWhite);
+    return out;
+}
+
+} // namespace
+
+Levels ToneCurve(const std::vector<QPoint>& points) {
+    Levels levels{};
+    for (int i = 0; i < 256; ++i) {
+        double v = i;
+        for (size_t k = 0; k + 1 < points.size(); ++k) {
+            const QPoint a = points[k], b = points[k + 1];
+            if (i >= a.x() && i <= b.x() && b.x() > a.x()) {
+                v = a.y() + double(b.y() - a.y()) * (i - a.x()) / (b.x() - a.x());
+                break;
+            }
+        }
+        levels[size_t(i)] = byteOf(v);
+    }
+    return levels;
+}
+
+QImage ApplyLevels(const QImage& src, const Levels& l) {
+    return mapPixels(src, [&](int x, int y) {
+        const QRgb p = at(src, x, y);
+        return qRgba(l[size_t(qRed(p))], l[size_t(qGreen(p))], l[size_t(qBlue(p))], qAlpha(p));
+    });
+}
+
+QImage ShiftLevels(const QImage& src, int red, int green, int blue) {
+    return mapPixels(src, [&](int x, int y) {
+        const QRgb p = at(src, x, y);
+        return qRgba(std::clamp(qRed(p) + red, 0, 255), std::clamp(qGreen(p) + green, 0, 255),
+                     std::clamp(qBlue(p) + blue, 0, 255), qAlpha(p));
+    });
+}
+
+QImage Grey(const QImage& src) {
+    return mapPixels(src, [&](int x, int y) {
+        const QRgb p = at(src, x, y);
+        const int luma = (299 * qRed(p) + 587 * qGreen(p) + 114 * qBlue(p) + 500) / 1000;
+        return qRgba(luma, luma, luma, qAlpha(p));
+    });
+}
+
+QImage Blur(const QImage& src, int radius) {
+    if (radius < 1) return src;
+    const int n = 2 * radius + 1;
+    QImage img = src;
+    for (int pass = 0; pass < 2; ++pass) {
+        const QImage across = mapPixels(img, [&](int x, int y) {
+            return meanOf(n, [&](int k) { return at(img, x + k - radius, y); });
+        });
+        img = mapPixels(across, [&](int x, int y) {
+            return meanOf(n, [&](int k) { return at(across, x, y + k - radius); });
+        });
+    }
+    return img;
+}
+
+QImage MotionBlur(const QImage& src, int length, double degrees) {
+    if (length < 2) return src;
+    const double rad = degrees * std::numbers::pi / 180.0;
+    const double dx = std::cos(rad), dy = -std::sin(rad);
+    return mapPixels(src, [&](int x, int y) {
+        return meanOf(length, [&](int k) {
+            const double t = k - (length - 1) / 2.0;
+            return at(src, platform::RoundEven(x + t * dx), platform::RoundEven(y + t * dy));
+        });
+    });
+}
+
+QImage Waves(const QImage& src, double amplitude, double wavelength) {
+    if (wavelength <= 0) return src;
+    const double k = 2 * std::numbers::pi / wavelength;
+    return mapPixels(src, [&](int x, int y) {
+        return sampled(src, x + amplitude * std::sin(k * y), y + amplitude * std::sin(k * x));
+    });
+}
+
+QImage Ripple(const QImage& src, double wavelength, double amplitude) {
+    if (wavelength <= 0) return src;
+    const double cx = (src.width() - 1) / 2.0, cy = (src.height() - 1) / 2.0;
+    const double k = 2 * std::numbers::pi / wavelength;
+    return mapPixels(src, [&](int x, int y) {
+        const double ox = x - cx, oy = y - cy;
+        const double r = std::hypot(ox, oy);
+        if (r == 0) return at(src, x, y);
+        const double f = (r + amplitude * std::sin(k * r)) / r;
+        return sampled(src, cx + ox * f, cy + oy * f);
+    });
+}
+
+QImage CanvasTexture(const QImage& src, int spacing, int depth) {
+    if (spacing < 1 || depth == 0) return src;
+    return mapPixels(src, [&](int x, int y) {
+        // Threads run across in one cell and down in the next, each raised in its middle.
+        const bool across = ((x / spacing + y / spacing) & 1) == 0;
+        const double t = double((across ? y : x) % spacing) + 0.5;
+        const int d = platform::RoundEven(depth * (std::sin(std::numbers::pi * t / spacing) - 0.5));
+        const QRgb p = at(src, x, y);
+        return qRgba(std::clamp(qRed(p) + d, 0, 255), std::clamp(qGreen(p) + d, 0, 255),
+                     std::clamp(qBlue(p) + d, 0, 255), qAlpha(p));
+    });
+}
+
+QImage RedEye(const QImage& src, const QRect& area) {
+    if (area.width() <= 0 || area.height() <= 0) return src;
+    const double cx = area.x() + area.width() / 2.0, cy = area.y() + area.height() / 2.0;
+    const double rx = area.width() / 2.0, ry = area.height() / 2.0;
+    return mapPixels(src, [&](int x, int y) {
+        const QRgb p = at(src, x, y);
+        const double nx = (x + 0.5 - cx) / rx, ny = (y + 0.5 - cy) / ry;
+        if (nx * nx + ny * ny > 1) return p;
+        const int r = qRed(p), g = qGreen(p), b = qBlue(p);
+        // A pupil lit red: red well above both others.
+        if (r < 60 || 2 * r < 3 * std::max(g, b)) return p;
+        return qRgba((g + b) / 2, g, b, qAlpha(p));
+    });
+}
+
+QImage CutRect(const QImage& src, const QRect& area) {
+    if (area.width() <= 0 || area.height() <= 0) return {};
+    QImage out = whiteCanvas(area.size(), src.format());
+    if (out.isNull()) return out;
+    const QRect inside = area.intersected(src.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        std::copy_n(reinterpret_cast<const QRgb*>(src.constScanLine(y)) + inside.x(), inside.width(),
+                    reinterpret_cast<QRgb*>(out.scanLine(y - area.y())) + (inside.x() - area.x()));
+    return out;
+}
+
+QImage CutEllipse(const QImage& src, const QRect& area) {
+    const QImage cut = CutRect(src, area);
+    if (cut.isNull()) return cut;
+    const double rx = cut.width() / 2.0, ry = cut.height() / 2.0;
+    return mapPixels(cut, [&](int x, int y) {
+        const double nx = (x + 0.5 - rx) / rx, ny = (y + 0.5 - ry) / ry;
+        return nx * nx + ny * ny <= 1 ? at(cut, x, y) : kOpaqueWhite;
+    });
+}
+
+QImage CutPolygon(const QImage& src, const std::vector<QPoint>& points) {
+    if (points.size() < 3) return {};
+    QPolygon polygon;
+    for (const QPoint& p : points) polygon << p;
+    const QRect box(polygon.boundingRect().topLeft(), QSize(polygon.boundingRect().width() - 1,
+                                                            polygon.boundingRect().height() - 1));
+    const QImage cut = CutRect(src, box);
+    if (cut.isNull()) return cut;
+    QImage mask(cut.size(), QImage::Format_Grayscale8);
+    mask.fill(0);
+    {
+        QPainter p(&mask);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawPolygon(polygon.translated(-box.topLeft()), Qt::WindingFill);
+    }
+    return mapPixels(cut, [&](int x, int y) { return mask.constScanLine(y)[x] ? at(cut, x, y) : kOpaqueWhite; });
+}
+
+} // namespace imagefilters

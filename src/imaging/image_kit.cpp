@@ -1,0 +1,197 @@
+#include "imaging/image_kit.h"
+
+#include "app/edition.h"
+#include "imaging/image_filters.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/safe_file.h"
+
+#include <QTransform>
+
+#include <algorithm>
+
+namespace modImageKit {
+
+namespace {
+
+using imagefilters::InsideRect;
+
+QString location(const char* operation) { return QStringLiteral("modImageKit:") + QLatin1String(operation); }
+
+void failureMessage(const char* what, const QString& fileName) {
+    platform::MsgBox(QStringLiteral("Error %1 file '%2'.").arg(QLatin1String(what), fileName),
+                     platform::vbCritical | platform::vbOKOnly, modGlobal::sBrandName);
+}
+
+enum class Errors { Reported, CountAsFailure };
+
+// The shape every processing operation shares: nothing without a picture, the picture replaced only
+// by a result that came out.
+template <class F>
+void process(PictureDocument& doc, const char* operation, F&& effect, Errors errors = Errors::Reported) {
+    if (!doc.HasPicture()) return;
+    QImage result;
+    const auto run = [&] { result = effect(doc.Image); };
+    if (errors == Errors::Reported)
+        platform::Step(location(operation), run);
+    else
+        platform::Ignore(run);
+    if (!result.isNull()) doc.Image = std::move(result);
+}
+
+// The filters' area: the selection, or the whole picture without one.
+template <class F>
+void filter(PictureDocument& doc, const char* operation, F&& effect) {
+    process(doc, operation, [&](const QImage& img) {
+        const QRect area = doc.Sel.IsNone() ? img.rect() : doc.Sel.Rect();
+        return InsideRect(img, area, effect);
+    });
+}
+
+QImage readOrRaise(const QString& sFile, QSize atLeast) {
+    const QString native = platform::NativePath(sFile);
+    QImage img = ReadPicture(native, atLeast);
+    if (img.isNull()) platform::Raise(platform::FileExists(sFile) ? platform::errInvalidPicture : platform::errFileNotFound);
+    return img;
+}
+
+QImage turned(const QImage& img, double degrees) { return img.transformed(QTransform().rotate(degrees)); }
+
+} // namespace
+
+void LoadFile(const QString& sFile, PictureDocument& doc) {
+    if (sFile.isEmpty()) return;
+    doc.Image = QImage();
+    doc.FileName = sFile;
+    if (platform::Ignore([&] { doc.Image = readOrRaise(sFile, doc.AtLeast); })) return;
+    doc.Image = QImage();
+    failureMessage("loading image", doc.FileName);
+}
+
+void ReloadImage(PictureDocument& doc) {
+    if (!doc.HasPicture()) return;
+    doc.Image = QImage();
+    platform::Step(location("ReloadImage"), [&] { doc.Image = readOrRaise(doc.FileName, doc.AtLeast); });
+}
+
+void SetBrightness(PictureDocument& doc, int16_t iValue) {
+    process(doc, "SetBrightness", [&](const QImage& img) { return imagefilters::ShiftLevels(img, iValue, iValue, iValue); },
+            Errors::CountAsFailure);
+}
+
+void SetContrast(PictureDocument& doc, int16_t iValue) {
+    const auto curve = imagefilters::ToneCurve({{0, 0}, {64, 64 - iValue}, {128, 128}, {192, 192 + iValue}, {255, 255}});
+    process(doc, "SetContrast", [&](const QImage& img) { return imagefilters::ApplyLevels(img, curve); },
+            Errors::CountAsFailure);
+}
+
+void Mirror1(PictureDocument& doc) {
+    process(doc, "Mirror1", [](const QImage& img) { return img.mirrored(true, false); });
+}
+
+void Mirror2(PictureDocument& doc) {
+    process(doc, "Mirror2", [](const QImage& img) { return img.mirrored(false, true); });
+}
+
+void Rotate1(PictureDocument& doc) {
+    process(doc, "Rotate1", [](const QImage& img) { return turned(img, 90); });
+}
+
+void Rotate2(PictureDocument& doc) {
+    process(doc, "Rotate2", [](const QImage& img) { return turned(img, -90); });
+}
+
+void Inverse(PictureDocument& doc) {
+    const auto curve = imagefilters::ToneCurve({{0, 255}, {64, 192}, {128, 128}, {192, 64}, {255, 0}});
+    process(doc, "Inverse", [&](const QImage& img) { return imagefilters::ApplyLevels(img, curve); });
+}
+
+void Gray(PictureDocument& doc) {
+    process(doc, "Gray", [](const QImage& img) { return imagefilters::Grey(img); });
+}
+
+void Sepia(PictureDocument& doc) {
+    process(doc, "Sepia", [](const QImage& img) {
+        QImage reduced = ToImage(ReduceColours(ToImage(ReduceColours(img, 80)), 24));
+        if (img.hasAlphaChannel()) reduced = reduced.convertToFormat(QImage::Format_ARGB32);
+        return imagefilters::ShiftLevels(reduced, 40, -20, -80);
+    });
+}
+
+void RedEye(PictureDocument& doc) {
+    if (doc.Sel.Right != 0 && doc.Sel.Bottom == 0) return;
+    process(doc, "RedEye", [&](const QImage& img) { return imagefilters::RedEye(img, doc.Sel.Rect()); });
+}
+
+void Blur(PictureDocument& doc) {
+    filter(doc, "Blur", [](const QImage& img) { return imagefilters::Blur(img, 2); });
+}
+
+void MotionBlur(PictureDocument& doc) {
+    filter(doc, "MotionBlur", [](const QImage& img) { return imagefilters::MotionBlur(img, 10, 20); });
+}
+
+void Waves(PictureDocument& doc) {
+    filter(doc, "Waves", [](const QImage& img) { return imagefilters::Waves(img, 5, 100); });
+}
+
+void Ripple(PictureDocument& doc) {
+    filter(doc, "Ripple", [](const QImage& img) { return imagefilters::Ripple(img, 20, 5); });
+}
+
+void Canvas(PictureDocument& doc) {
+    filter(doc, "Canvas", [](const QImage& img) { return imagefilters::CanvasTexture(img, 4, 10); });
+}
+
+void Crop(PictureDocument& doc) {
+    if (doc.Sel.IsNone()) return;
+    process(doc, "Crop", [&](const QImage& img) { return imagefilters::CutRect(img, doc.Sel.Rect()); },
+            Errors::CountAsFailure);
+}
+
+void Ellipse(PictureDocument& doc) {
+    if (doc.Sel.IsNone()) return;
+    process(doc, "Ellipse", [&](const QImage& img) { return imagefilters::CutEllipse(img, doc.Sel.Rect()); });
+}
+
+void Resize(PictureDocument& doc, int32_t lWidth, int32_t lHeight) {
+    if (lWidth <= 0 || lHeight <= 0) return;
+    process(doc, "Resize", [&](const QImage& img) {
+        return img.scaled(lWidth, lHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    });
+}
+
+void Polygon(PictureDocument& doc, const std::vector<int32_t>& alX, const std::vector<int32_t>& alY,
+             int32_t lPoints) {
+    process(doc, "Polygon", [&](const QImage& img) {
+        if (lPoints < 0 || size_t(lPoints) > alX.size() || size_t(lPoints) > alY.size())
+            platform::Raise(platform::errSubscript);
+        std::vector<QPoint> points;
+        for (int32_t i = 0; i < lPoints; ++i) points.emplace_back(alX[size_t(i)], alY[size_t(i)]);
+        return imagefilters::CutPolygon(img, points);
+    });
+}
+
+void SaveAsJPEG(const QString& sFile, int16_t iQuality, PictureDocument& doc) {
+    const bool written = platform::Ignore([&] {
+        const QByteArray bytes = EncodeJpeg(doc.Image, iQuality);
+        if (bytes.isEmpty()) platform::Raise(platform::errInvalidPicture);
+        platform::WriteFileSafely(sFile, [&](QIODevice& d) { return d.write(bytes) == bytes.size(); });
+    });
+    if (!written) failureMessage("saving JPEG", sFile);
+}
+
+void SaveAsGIF(const QString& sFile, PictureDocument& doc) {
+    if (!doc.HasPicture()) return;
+    const QImage picture = std::move(doc.Image);
+    doc.Image = QImage();
+    const bool written = platform::Ignore([&] {
+        const QByteArray bytes = EncodeGifWhiteTransparent(picture);
+        if (bytes.isEmpty()) platform::Raise(platform::errInvalidPicture);
+        platform::WriteFileSafely(sFile, [&](QIODevice& d) { return d.write(bytes) == bytes.size(); });
+    });
+    if (!written) failureMessage("saving GIF", sFile);
+}
+
+} // namespace modImageKit

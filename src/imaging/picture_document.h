@@ -1,0 +1,64 @@
+#pragma once
+// The picture the picture editor and the work-surface window hold while they edit one file: the
+// image, the name of the file it was read from, and the user's selection. It takes the place of the
+// display, common and file controls together; modImageKit (image_kit.h) works on it.
+//
+// Reading and writing are here too: JPEGs through TurboJPEG (scaled inside the decoder when a
+// smaller picture is asked for, and turned upright by their EXIF orientation), other formats through
+// Qt's readers; JPEG and GIF files written through a SafeFile.
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace modImageKit {
+
+// Left, top, right and bottom in picture pixels; all four 0 is no selection.
+struct Selection {
+    int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+    bool IsNone() const { return Left == 0 && Top == 0 && Right == 0 && Bottom == 0; }
+    int32_t Width() const { return Right - Left; }
+    int32_t Height() const { return Bottom - Top; }
+    QRect Rect() const { return QRect(Left, Top, Width(), Height()); }
+};
+
+struct PictureDocument {
+    QImage Image;     // RGB32 or ARGB32; null when no picture is shown
+    QString FileName; // the file last given to LoadFile, read or not
+    Selection Sel;
+    // The size a load asks for at least (invalid: the whole picture); a JPEG is decoded at the
+    // smallest of its own scales that covers it.
+    QSize AtLeast;
+
+    bool HasPicture() const { return !Image.isNull(); }
+    int Width() const { return Image.width(); }
+    int Height() const { return Image.height(); }
+};
+
+// Reads a picture file (native path) upright, as RGB32 or ARGB32; null when it cannot be read.
+QImage ReadPicture(const QString& nativePath, QSize atLeast = QSize());
+
+// The JPEG bytes of a picture at a quality (1 to 100); a transparent picture lies on white. Empty on
+// failure.
+QByteArray EncodeJpeg(const QImage& image, int quality);
+
+// A picture reduced to at most `colours` colours by median cut; pixels less than half opaque count
+// as white. Deterministic, whatever the number of cores.
+struct ReducedPicture {
+    int Width = 0, Height = 0;
+    std::vector<uint32_t> Palette; // 0x00RRGGBB
+    std::vector<uint8_t> Indices;  // row by row
+};
+ReducedPicture ReduceColours(const QImage& image, int colours);
+QImage ToImage(const ReducedPicture& reduced);
+
+// The GIF bytes of a picture in at most 8 colours with white transparent: white (and every pixel
+// less than half opaque) keeps an entry of its own, so clip-art edges never turn a near-white
+// colour transparent or leave the background opaque. Empty on failure.
+QByteArray EncodeGifWhiteTransparent(const QImage& image);
+
+} // namespace modImageKit
