@@ -37,7 +37,8 @@ void process(PictureDocument& doc, const char* operation, F&& effect, Errors err
         platform::Step(location(operation), run);
     else
         platform::Ignore(run);
-    if (!result.isNull()) doc.Image = std::move(result);
+    // Qt's smooth scaling hands back premultiplied pixels, which the filters do not expect.
+    if (!result.isNull()) doc.Image = Editable(result);
 }
 
 // The filters' area: the selection, or the whole picture without one.
@@ -114,7 +115,11 @@ void Gray(PictureDocument& doc) {
 void Sepia(PictureDocument& doc) {
     process(doc, "Sepia", [](const QImage& img) {
         QImage reduced = ToImage(ReduceColours(ToImage(ReduceColours(img, 80)), 24));
-        if (img.hasAlphaChannel()) reduced = reduced.convertToFormat(QImage::Format_ARGB32);
+        if (img.hasAlphaChannel()) {
+            // The reduction works on colours alone; the picture keeps its own transparency.
+            reduced = reduced.convertToFormat(QImage::Format_ARGB32);
+            reduced.setAlphaChannel(img.convertToFormat(QImage::Format_Alpha8));
+        }
         return imagefilters::ShiftLevels(reduced, 40, -20, -80);
     });
 }

@@ -29,11 +29,6 @@ QImage upright(QImage img, QImageIOHandler::Transformations t) {
     return img;
 }
 
-QImage asEditable(const QImage& img) {
-    if (img.isNull()) return img;
-    return img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-}
-
 bool countsAsWhite(QRgb p) { return qAlpha(p) < 128 || (p | 0xFF000000u) == kWhite; }
 
 int cellOf(QRgb p) { return (qRed(p) >> 3) << 10 | (qGreen(p) >> 3) << 5 | (qBlue(p) >> 3); }
@@ -163,6 +158,11 @@ std::vector<uint8_t> indicesOf(const QImage& argb, const Quantised& q, bool whit
 
 } // namespace
 
+QImage Editable(const QImage& img) {
+    if (img.isNull()) return img;
+    return img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+}
+
 QImage ReadPicture(const QString& nativePath, QSize atLeast) {
     QImageReader probe(nativePath);
     probe.setDecideFormatFromContent(true);
@@ -171,7 +171,7 @@ QImage ReadPicture(const QString& nativePath, QSize atLeast) {
     if ((t & QImageIOHandler::TransformationRotate90) && atLeast.isValid()) atLeast.transpose();
     QImage img = platform::DecodePicture(nativePath, atLeast);
     if (img.isNull()) return img;
-    return upright(asEditable(img), t);
+    return upright(Editable(img), t);
 }
 
 QByteArray EncodeJpeg(const QImage& image, int quality) {

@@ -39,6 +39,9 @@ struct PictureDocument {
     int Height() const { return Image.height(); }
 };
 
+// The image in the document's formats: ARGB32 when it has alpha, RGB32 otherwise.
+QImage Editable(const QImage& image);
+
 // Reads a picture file (native path) upright, as RGB32 or ARGB32; null when it cannot be read.
 QImage ReadPicture(const QString& nativePath, QSize atLeast = QSize());
 

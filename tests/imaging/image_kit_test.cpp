@@ -58,6 +58,25 @@ TEST_F(ImageKitTest, WithoutAPictureNoOperationDoesAnything) {
     EXPECT_TRUE(Shown().isEmpty());
 }
 
+TEST_F(ImageKitTest, EveryOperationKeepsTheDocumentsFormatAndItsTransparency) {
+    QImage clip(24, 16, QImage::Format_ARGB32);
+    clip.fill(qRgba(0, 0, 0, 0));
+    for (int y = 4; y < 12; ++y)
+        for (int x = 6; x < 18; ++x) clip.setPixel(x, y, qRgba(200, 40, 40, 255));
+    for (const QImage& img : {clip, Noise(24, 16)})
+        for (const auto& n : kProcessing) {
+            PictureDocument doc = DocumentOf(img);
+            doc.Sel = {2, 2, 20, 14};
+            n.op(doc);
+            ASSERT_TRUE(doc.HasPicture()) << n.name;
+            EXPECT_EQ(doc.Image.format(), img.format()) << n.name;
+            // The ellipse's corners lie outside it and turn white.
+            if (img.hasAlphaChannel() && std::string(n.name) != "Ellipse") {
+                EXPECT_EQ(qAlpha(doc.Image.pixel(0, 0)), 0) << n.name << ": a transparent corner";
+            }
+        }
+}
+
 TEST_F(ImageKitTest, TurnsAndMirrorsMoveEachPixelAndSwapTheSidesOfTheTurns) {
     const int W = 6, H = 4;
     QImage img(W, H, QImage::Format_RGB32);
