@@ -7,6 +7,9 @@
 #include "platform/files.h"
 #include "platform/safe_file.h"
 
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageWriter>
 #include <QTransform>
 
 #include <algorithm>
@@ -58,6 +61,25 @@ QImage readOrRaise(const QString& sFile, QSize atLeast) {
 }
 
 QImage turned(const QImage& img, double degrees) { return img.transformed(QTransform().rotate(degrees)); }
+
+// The formats a picture is written back in, by the file's extension: Qt's writer name, or "" for
+// TurboJPEG.
+struct OwnFormat {
+    const char* extension;
+    const char* writer;
+};
+constexpr OwnFormat kOwnFormats[] = {{"jpg", ""},  {"jpeg", ""},   {"jpe", ""},    {"jfif", ""},
+                                     {"png", "png"}, {"tif", "tiff"}, {"tiff", "tiff"}, {"bmp", "bmp"}};
+
+const OwnFormat* ownFormatOf(const QString& sFile) {
+    const QString ext = QFileInfo(sFile).suffix().toLower();
+    for (const OwnFormat& f : kOwnFormats)
+        if (ext == QLatin1String(f.extension)) return &f;
+    return nullptr;
+}
+
+// Enough for every copy a user keeps beside one picture; a folder holding more gets no new name.
+constexpr int kMaxSaveBackNames = 1000;
 
 } // namespace
 
@@ -197,6 +219,38 @@ void SaveAsGIF(const QString& sFile, PictureDocument& doc) {
         platform::WriteFileSafely(sFile, [&](QIODevice& d) { return d.write(bytes) == bytes.size(); });
     });
     if (!written) failureMessage("saving GIF", sFile);
+}
+
+QString SaveBackName(const QString& sFile) {
+    if (ownFormatOf(sFile)) return sFile;
+    const QFileInfo info(sFile);
+    const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
+    for (int n = 1; n <= kMaxSaveBackNames; ++n) {
+        const QString name = n == 1 ? base + QStringLiteral(".jpg") : base + QStringLiteral(" (%1).jpg").arg(n);
+        if (!platform::FileExists(name)) return name;
+    }
+    return {};
+}
+
+QString SaveBack(const QString& sFile, int16_t iQuality, PictureDocument& doc) {
+    const QString target = SaveBackName(sFile);
+    const OwnFormat* format = ownFormatOf(target);
+    const bool written = !target.isEmpty() && platform::Ignore([&] {
+        QByteArray bytes;
+        if (*format->writer == 0) {
+            bytes = EncodeJpeg(doc.Image, iQuality);
+        } else {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QImageWriter writer(&buffer, format->writer);
+            if (!writer.write(doc.Image)) bytes.clear();
+        }
+        if (bytes.isEmpty()) platform::Raise(platform::errInvalidPicture);
+        platform::WriteFileSafely(target, [&](QIODevice& d) { return d.write(bytes) == bytes.size(); });
+    });
+    if (written) return target;
+    failureMessage("saving image", target.isEmpty() ? sFile : target);
+    return {};
 }
 
 } // namespace modImageKit

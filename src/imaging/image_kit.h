@@ -62,4 +62,12 @@ void SaveAsJPEG(const QString& sFile, int16_t iQuality, PictureDocument& doc);
 // without a picture. Nothing without a picture; a failed write shows the saving message.
 void SaveAsGIF(const QString& sFile, PictureDocument& doc);
 
+// Writes an edited picture back to the file it came from without changing that file's format: a
+// JPEG at iQuality, a PNG, TIFF or BMP through its own writer; a picture of any other format (a GIF's
+// 256 colours would spoil a photo) goes into a new JPEG beside it, under the first free name of
+// "<name>.jpg", "<name> (2).jpg", ... The name written, or empty after the saving message.
+QString SaveBack(const QString& sFile, int16_t iQuality, PictureDocument& doc);
+// The name SaveBack writes for sFile.
+QString SaveBackName(const QString& sFile);
+
 } // namespace modImageKit

@@ -291,3 +291,44 @@ TEST_F(ImageKitTest, APictureAboveQtsOwnAllocationLimitStillLoads) {
 }
 
 } // namespace
+
+namespace {
+
+// An edited picture written back never puts JPEG bytes under another format's name.
+TEST_F(ImageKitTest, SavingBackKeepsTheFilesFormatOrWritesANewJpegBesideIt) {
+    const QImage picture = Noise(20, 12);
+    ASSERT_TRUE(WriteBytes(Path("taken.jpg"), QByteArray("old")));
+    const struct {
+        const char* file;
+        const char* written;
+        QByteArray format;
+        bool exact;
+    } cases[] = {{"photo.jpg", "photo.jpg", "jpeg", false}, {"Photo.JPEG", "Photo.JPEG", "jpeg", false},
+                 {"scan.tif", "scan.tif", "tiff", true},    {"shot.png", "shot.png", "png", true},
+                 {"old.bmp", "old.bmp", "bmp", true},       {"anim.gif", "anim.jpg", "jpeg", false},
+                 {"taken.gif", "taken (2).jpg", "jpeg", false}, {"pic.webp", "pic.jpg", "jpeg", false}};
+    for (const auto& c : cases) {
+        PictureDocument doc = DocumentOf(picture);
+        const QString written = modImageKit::SaveBack(Path(c.file), 95, doc);
+        EXPECT_EQ(written, Path(c.written)) << c.file;
+        QImageReader reader(Path(c.written));
+        reader.setDecideFormatFromContent(true);
+        EXPECT_EQ(reader.format(), c.format) << c.file;
+        const QImage back = reader.read();
+        EXPECT_EQ(back.size(), picture.size()) << c.file;
+        if (c.exact) {
+            EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), picture) << c.file;
+        }
+        EXPECT_EQ(doc.Image, picture) << "the picture stays: " << c.file;
+    }
+    EXPECT_FALSE(QFile::exists(Path("anim.gif"))) << "no file of the old name was made";
+    EXPECT_TRUE(Shown().isEmpty());
+
+    PictureDocument doc = DocumentOf(picture);
+    const QString nowhere = Path("no/such/folder/x.png");
+    EXPECT_EQ(modImageKit::SaveBack(nowhere, 95, doc), QString());
+    ASSERT_EQ(Shown().size(), 1);
+    EXPECT_EQ(Shown()[0].prompt, "Error saving image file '" + nowhere + "'.");
+}
+
+} // namespace
