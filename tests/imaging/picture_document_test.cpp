@@ -2,12 +2,14 @@
 // EXIF orientation, the decoder's own scaling, and the JPEG and GIF files written.
 #include "image_kit_fixture.h"
 
+#include "platform/errors.h"
 #include "platform/gif.h"
 
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 
+#include <functional>
 #include <set>
 
 namespace {
@@ -329,6 +331,46 @@ TEST_F(ImageKitTest, SavingBackKeepsTheFilesFormatOrWritesANewJpegBesideIt) {
     EXPECT_EQ(modImageKit::SaveBack(nowhere, 95, doc), QString());
     ASSERT_EQ(Shown().size(), 1);
     EXPECT_EQ(Shown()[0].prompt, "Error saving image file '" + nowhere + "'.");
+}
+
+} // namespace
+
+namespace {
+
+// A reload that cannot read its file again has no message of its own: the error handler gets it.
+TEST_F(ImageKitTest, AFailedReloadGoesToTheErrorHandlerAndLeavesTheDocumentEmpty) {
+    struct Reported {
+        int number;
+        QString location;
+    };
+    std::vector<Reported> reported;
+    struct Unhook {
+        ~Unhook() { platform::SetErrorHandler({}); }
+    } unhook; // before `reported` goes, whatever assertion ends the test
+    platform::SetErrorHandler([&](const platform::ErrObject& e, const QString& where, long) {
+        reported.push_back({e.Number, where});
+    });
+    const QString path = Path("gone.png");
+    const struct {
+        const char* how;
+        std::function<void()> spoil;
+        int number;
+    } cases[] = {{"removed", [&] { QFile::remove(path); }, platform::errFileNotFound},
+                 {"overwritten", [&] { WriteBytes(path, "no picture"); }, platform::errInvalidPicture}};
+    for (const auto& c : cases) {
+        reported.clear();
+        ASSERT_TRUE(Noise(8, 8).save(path));
+        PictureDocument doc;
+        modImageKit::LoadFile(path, doc);
+        ASSERT_TRUE(doc.HasPicture());
+        c.spoil();
+        modImageKit::ReloadImage(doc);
+        EXPECT_FALSE(doc.HasPicture()) << c.how;
+        ASSERT_EQ(reported.size(), 1u) << c.how;
+        EXPECT_EQ(reported[0].number, c.number) << c.how;
+        EXPECT_EQ(reported[0].location, "modImageKit:ReloadImage");
+    }
+    EXPECT_TRUE(Shown().isEmpty());
 }
 
 } // namespace
