@@ -38,7 +38,7 @@ void Gray(PictureDocument& doc);
 // Reduced to 80 and then 24 colours, then levels shifted red +40, green -20, blue -80.
 void Sepia(PictureDocument& doc);
 // Inside the ellipse inscribed in the selection; skipped for a selection with a right edge but no
-// bottom edge.
+// bottom edge. A selection without area (none included) changes nothing.
 void RedEye(PictureDocument& doc);
 void Blur(PictureDocument& doc);
 void MotionBlur(PictureDocument& doc);
