@@ -1,0 +1,301 @@
+// The thumbnails of a picture folder: which files count, where the cache file lies, the cache served
+// on a second visit and a changed file made anew, a folder that cannot be written, a cancelled run,
+// and the EXIF preview taken where it is large enough.
+#include "imaging/picture_document.h"
+#include "imaging/thumbnail_folder.h"
+#include "platform/picture_decode.h"
+#include "support/failing_writes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace {
+
+using modImageKit::ThumbnailFolder;
+using modImageKit::ThumbnailSort;
+using modImageKit::ThumbnailSource;
+
+constexpr char kPictures[] = "*;JPG;TIF;JPEG;TIFF;GIF";
+const QSize kBox(64, 64);
+
+QImage Flat(int w, int h, QRgb colour) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(colour);
+    return img;
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+void PutLE(QByteArray& b, quint32 v, int bytes) {
+    for (int i = 0; i < bytes; ++i) b += char((v >> (8 * i)) & 0xFF);
+}
+
+// An APP1 EXIF block with the orientation in IFD0 and `preview` as the thumbnail of IFD1, put right
+// after the start marker of `jpeg`.
+QByteArray WithExifPreview(const QByteArray& jpeg, const QByteArray& preview, int orientation) {
+    QByteArray tiff("II*\0", 4);
+    PutLE(tiff, 8, 4);
+    PutLE(tiff, 1, 2); // IFD0: the orientation
+    PutLE(tiff, 0x0112, 2), PutLE(tiff, 3, 2), PutLE(tiff, 1, 4), PutLE(tiff, quint32(orientation), 4);
+    PutLE(tiff, 26, 4);
+    PutLE(tiff, 2, 2); // IFD1 at 26: where the preview lies, at 56
+    PutLE(tiff, 0x0201, 2), PutLE(tiff, 4, 2), PutLE(tiff, 1, 4), PutLE(tiff, 56, 4);
+    PutLE(tiff, 0x0202, 2), PutLE(tiff, 4, 2), PutLE(tiff, 1, 4), PutLE(tiff, quint32(preview.size()), 4);
+    PutLE(tiff, 0, 4);
+    const QByteArray body = QByteArray("Exif\0\0", 6) + tiff + preview;
+    const int length = int(body.size()) + 2;
+    QByteArray app1("\xFF\xE1", 2);
+    app1 += char(length >> 8);
+    app1 += char(length & 0xFF);
+    return jpeg.left(2) + app1 + body + jpeg.mid(2);
+}
+
+struct Folder {
+    QTemporaryDir dir;
+    QString Path(const QString& name) const { return dir.path() + u'/' + name; }
+    void Picture(const QString& name, QRgb colour = qRgb(30, 90, 200), QSize size = QSize(320, 240)) {
+        ASSERT_TRUE(WriteBytes(Path(name), modImageKit::EncodeJpeg(Flat(size.width(), size.height(), colour), 90)));
+    }
+};
+
+// One run to its end, with what it handed over.
+struct Deliveries {
+    std::vector<modImageKit::Thumbnail> arrived;
+    int lastDone = 0, lastTotal = 0, finished = 0;
+    void Watch(ThumbnailFolder& f) {
+        f.OnThumbnail = [this](const modImageKit::Thumbnail& t) { arrived.push_back(t); };
+        f.OnProgress = [this](int done, int total) { lastDone = done, lastTotal = total; };
+        f.OnFinished = [this](const modImageKit::ThumbnailRun&) { ++finished; };
+    }
+};
+
+struct DecodeCounter {
+    std::atomic<int> decodes{0};
+    DecodeCounter() {
+        platform::SetDecodeObserverForTesting([this](const QString&, QSize) { ++decodes; });
+    }
+    ~DecodeCounter() { platform::SetDecodeObserverForTesting({}); }
+};
+
+TEST(ThumbnailFilter, CountsTheLastThreeCharactersFoundInTheFilter) {
+    const struct {
+        const char* name;
+        const char* filter;
+        bool counts;
+    } cases[] = {
+        {"a.jpg", kPictures, true},   {"b.JPEG", kPictures, true}, {"c.tiff", kPictures, true},
+        {"d.Gif", kPictures, true},   {"e.tif", kPictures, true},  {"f.png", kPictures, false},
+        {"thumbnail.dat", kPictures, false}, {"g.bmp", kPictures, false},
+        {"h.gif", "*;GIF", true},     {"i.jpg", "*;GIF", false},
+        {"jpg", kPictures, true}, // no dot needed: only the last three characters are looked at
+        {"F", kPictures, true},   // a shorter name is taken whole, and "F" occurs in "TIF"
+        {"", "*;GIF", true},      // the empty tail occurs in every filter
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(modImageKit::MatchesFileFilter(QString::fromUtf8(c.name), QString::fromUtf8(c.filter)), c.counts)
+            << c.name << " in " << c.filter;
+}
+
+TEST(ThumbnailCache, PathHasOneSeparatorWithOrWithoutTrailingOne) {
+    const struct {
+        const char* folder;
+        const char* cache;
+    } cases[] = {
+        {"C:\\Pictures\\Holiday", "C:\\Pictures\\Holiday\\thumbnail.dat"},
+        {"C:\\Pictures\\Holiday\\", "C:\\Pictures\\Holiday\\thumbnail.dat"},
+        {"/home/u/pics/", "/home/u/pics/thumbnail.dat"},
+        {"/home/u/pics", "/home/u/pics\\thumbnail.dat"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(modImageKit::ThumbnailCachePath(QString::fromUtf8(c.folder)), c.cache) << c.folder;
+}
+
+TEST(ThumbnailFolderLoad, MissingFolderChangesNothing) {
+    ThumbnailFolder f;
+    EXPECT_FALSE(f.Load(QString(), kPictures, ThumbnailSort::NameAscending, kBox));
+    EXPECT_FALSE(f.Load(QStringLiteral("/no/such/folder/here"), kPictures, ThumbnailSort::NameAscending, kBox));
+    EXPECT_TRUE(f.Folder().isEmpty());
+    EXPECT_FALSE(f.Running());
+}
+
+TEST(ThumbnailFolderLoad, MakesMatchingPicturesInOrderAndServesTheSecondVisitFromTheCache) {
+    Folder dir;
+    dir.Picture(QStringLiteral("b.jpg"));
+    dir.Picture(QStringLiteral("A.JPEG"));
+    dir.Picture(QStringLiteral("c.jpg"), qRgb(200, 30, 30), QSize(200, 400));
+    ASSERT_TRUE(WriteBytes(dir.Path(QStringLiteral("notes.png")), "not shown"));
+    ASSERT_TRUE(WriteBytes(dir.Path(QStringLiteral("broken.jpg")), "not a picture"));
+    {
+        ThumbnailFolder f;
+        Deliveries run;
+        run.Watch(f);
+        ASSERT_TRUE(f.Load(dir.dir.path() + u'/', kPictures, ThumbnailSort::NameAscending, kBox));
+        f.WaitForFinished();
+        EXPECT_EQ(f.Files(), (QStringList{"A.JPEG", "b.jpg", "broken.jpg", "c.jpg"}));
+        EXPECT_EQ(run.arrived.size(), 4u);
+        EXPECT_EQ(run.lastDone, 4);
+        EXPECT_EQ(run.lastTotal, 4);
+        EXPECT_EQ(run.finished, 1);
+        EXPECT_EQ(f.LastRun().Decoded, 3);
+        EXPECT_EQ(f.LastRun().Unreadable, 1);
+        EXPECT_TRUE(f.LastRun().CacheWritten);
+        EXPECT_EQ(f.Images()[0].size(), QSize(64, 48));
+        EXPECT_EQ(f.Images()[3].size(), QSize(32, 64));
+        EXPECT_TRUE(f.Images()[2].isNull());
+        EXPECT_TRUE(QFileInfo::exists(dir.Path(QStringLiteral("thumbnail.dat"))));
+    }
+    DecodeCounter counter;
+    ThumbnailFolder again;
+    ASSERT_TRUE(again.Load(dir.dir.path(), kPictures, ThumbnailSort::NameDescending, kBox));
+    again.WaitForFinished();
+    EXPECT_EQ(again.Files(), (QStringList{"c.jpg", "broken.jpg", "b.jpg", "A.JPEG"}));
+    EXPECT_EQ(again.LastRun().FromCache, 3);
+    EXPECT_EQ(again.LastRun().Decoded, 0);
+    EXPECT_EQ(again.Images()[0].size(), QSize(32, 64));
+    // Only the unreadable file was tried again.
+    EXPECT_LE(counter.decodes.load(), 1);
+}
+
+TEST(ThumbnailFolderLoad, SameFolderWithOrWithoutSeparatorAskedTwiceDoesTheWorkOnce) {
+    Folder dir;
+    for (int i = 0; i < 6; ++i) dir.Picture(QStringLiteral("p%1.jpg").arg(i));
+    DecodeCounter counter;
+    ThumbnailFolder f;
+    Deliveries run;
+    run.Watch(f);
+    ASSERT_TRUE(f.Load(dir.dir.path(), kPictures, ThumbnailSort::NameAscending, kBox));
+    const QString cache = f.CacheFile();
+    ASSERT_TRUE(f.Load(dir.dir.path() + u'/', kPictures, ThumbnailSort::NameAscending, kBox));
+    EXPECT_EQ(platform::NativePath(f.CacheFile()), platform::NativePath(cache));
+    f.WaitForFinished();
+    EXPECT_EQ(run.arrived.size(), 6u);
+    EXPECT_EQ(run.finished, 1);
+    EXPECT_EQ(counter.decodes.load(), 6);
+    // Asked again after the run: all from the cache.
+    ASSERT_TRUE(f.Load(dir.dir.path(), kPictures, ThumbnailSort::NameAscending, kBox));
+    f.WaitForFinished();
+    EXPECT_EQ(f.LastRun().FromCache, 6);
+    EXPECT_EQ(counter.decodes.load(), 6);
+}
+
+TEST(ThumbnailFolderLoad, ChangedFileIsMadeAnewAndGoneFileLeavesTheCache) {
+    Folder dir;
+    dir.Picture(QStringLiteral("a.jpg"));
+    dir.Picture(QStringLiteral("b.jpg"));
+    dir.Picture(QStringLiteral("c.jpg"));
+    ThumbnailFolder f;
+    ASSERT_TRUE(f.Load(dir.dir.path(), kPictures, ThumbnailSort::NameAscending, kBox));
+    f.WaitForFinished();
+
+    dir.Picture(QStringLiteral("b.jpg"), qRgb(250, 250, 0), QSize(100, 300));
+    QFile changed(dir.Path(QStringLiteral("b.jpg")));
+    ASSERT_TRUE(changed.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(changed.setFileTime(QDateTime::currentDateTimeUtc().addSecs(60), QFileDevice::FileModificationTime));
+    changed.close();
+    ASSERT_TRUE(QFile::remove(dir.Path(QStringLiteral("c.jpg"))));
+
+    ASSERT_TRUE(f.Load(dir.dir.path(), kPictures, ThumbnailSort::NameAscending, kBox));
+    f.WaitForFinished();
+    EXPECT_EQ(f.LastRun().FromCache, 1);
+    EXPECT_EQ(f.LastRun().Decoded, 1);
+    EXPECT_EQ(f.Images()[1].size(), QSize(21, 64));
+    EXPECT_GT(qRed(f.Images()[1].pixel(10, 30)), 200);
+
+    ASSERT_TRUE(f.Load(dir.dir.path(), kPictures, ThumbnailSort::NameAscending, kBox));
+    f.WaitForFinished();
+    EXPECT_EQ(f.LastRun().FromCache, 2);
+    EXPECT_FALSE(f.LastRun().CacheWritten); // nothing changed, nothing written
+}
+
+TEST(ThumbnailFolderLoad, ReadOnlyFolderShowsThumbnailsWithoutCache) {
+    Folder dir;
+    dir.Picture(QStringLiteral("a.jpg"));
+    dir.Picture(QStringLiteral("b.jpg"));
+    QFile::setPermissions(dir.dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    // The tests may run with rights that ignore the folder's mode; the seam refuses the write as well.
+    testsupport::FailingWrites refused(testsupport::FailingWrites::FilesEndingIn(QStringLiteral("thumbnail.dat")));
+    ThumbnailFolder f;
+    Deliveries run;
+    run.Watch(f);
+    ASSERT_TRUE(f.Load(dir.dir.path(), kPictures, ThumbnailSort::NameAscending, kBox));
+    f.WaitForFinished();
+    QFile::setPermissions(dir.dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(run.arrived.size(), 2u);
+    EXPECT_EQ(run.finished, 1);
+    EXPECT_FALSE(f.LastRun().CacheWritten);
+    EXPECT_FALSE(QFileInfo::exists(dir.Path(QStringLiteral("thumbnail.dat"))));
+    EXPECT_FALSE(f.Images()[0].isNull());
+}
+
+TEST(ThumbnailFolderLoad, CancelStopsTheRunAndKeepsWhatWasMade) {
+    Folder dir;
+    constexpr int kFiles = 24;
+    for (int i = 0; i < kFiles; ++i) dir.Picture(QStringLiteral("p%1.jpg").arg(i, 2, 10, QChar(u'0')));
+    ThumbnailFolder f;
+    f.SetMaxThreads(1);
+    Deliveries run;
+    run.Watch(f);
+    ASSERT_TRUE(f.Load(dir.dir.path(), kPictures, ThumbnailSort::NameAscending, kBox));
+    f.Cancel(); // the one worker has at most begun the first picture
+    f.WaitForFinished();
+    EXPECT_TRUE(f.LastRun().Cancelled);
+    EXPECT_EQ(run.finished, 1);
+    const int made = int(run.arrived.size());
+    EXPECT_LT(made, kFiles);
+    EXPECT_LT(run.lastDone, kFiles);
+    EXPECT_FALSE(f.Running());
+
+    ThumbnailFolder again;
+    ASSERT_TRUE(again.Load(dir.dir.path(), kPictures, ThumbnailSort::NameAscending, kBox));
+    again.WaitForFinished();
+    EXPECT_FALSE(again.LastRun().Cancelled);
+    EXPECT_EQ(again.LastRun().FromCache, made);
+    EXPECT_EQ(again.LastRun().Decoded, kFiles - made);
+}
+
+TEST(ThumbnailExif, LargeEnoughPreviewIsUsedUprightSmallOneIsNot) {
+    Folder dir;
+    const QByteArray main = modImageKit::EncodeJpeg(Flat(640, 480, qRgb(0, 0, 255)), 90);
+    const QByteArray bigPreview = modImageKit::EncodeJpeg(Flat(160, 120, qRgb(255, 0, 0)), 90);
+    const QByteArray smallPreview = modImageKit::EncodeJpeg(Flat(40, 30, qRgb(255, 0, 0)), 90);
+    ASSERT_TRUE(WriteBytes(dir.Path(QStringLiteral("big.jpg")), WithExifPreview(main, bigPreview, 6)));
+    ASSERT_TRUE(WriteBytes(dir.Path(QStringLiteral("small.jpg")), WithExifPreview(main, smallPreview, 6)));
+
+    const auto big = modImageKit::MakeThumbnail(dir.Path(QStringLiteral("big.jpg")), kBox);
+    EXPECT_EQ(big.Source, ThumbnailSource::ExifPreview);
+    EXPECT_EQ(big.Image.size(), QSize(48, 64)); // turned right by orientation 6
+    EXPECT_GT(qRed(big.Image.pixel(24, 32)), 200);
+
+    const auto small = modImageKit::MakeThumbnail(dir.Path(QStringLiteral("small.jpg")), kBox);
+    EXPECT_EQ(small.Source, ThumbnailSource::Decoded);
+    EXPECT_EQ(small.Image.size(), QSize(48, 64));
+    EXPECT_GT(qBlue(small.Image.pixel(24, 32)), 200);
+}
+
+TEST(ThumbnailExif, PreviewBlockIsReadAndCutOrForeignBlocksGiveNone) {
+    const QByteArray preview = modImageKit::EncodeJpeg(Flat(16, 16, qRgb(9, 9, 9)), 80);
+    const QByteArray whole = WithExifPreview(QByteArray("\xFF\xD8\xFF\xD9", 4), preview, 8);
+    const modImageKit::ExifPreview read = modImageKit::ReadExifPreview(whole);
+    EXPECT_EQ(read.Jpeg, preview);
+    EXPECT_EQ(read.Orientation, 8);
+
+    // Cut anywhere inside the block, the preview is never read past the bytes given.
+    for (qsizetype cut = 0; cut < whole.size() - 2; cut += 7)
+        EXPECT_TRUE(modImageKit::ReadExifPreview(whole.left(cut)).Jpeg.isEmpty()) << cut;
+
+    QByteArray bigEndianMagic = whole;
+    bigEndianMagic.replace(12, 2, "MM"); // the entries no longer read as the same numbers
+    EXPECT_TRUE(modImageKit::ReadExifPreview(bigEndianMagic).Jpeg.isEmpty());
+    EXPECT_TRUE(modImageKit::ReadExifPreview(QByteArray("GIF89a")).Jpeg.isEmpty());
+    EXPECT_EQ(modImageKit::ReadExifPreview(QByteArray("\xFF\xD8\xFF\xD9", 4)).Orientation, 1);
+}
+
+} // namespace
