@@ -236,7 +236,7 @@ void ThumbnailFolder::Cancel() {
 }
 
 void ThumbnailFolder::WaitForFinished() {
-    while (Running()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    while (Running()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 bool ThumbnailFolder::Load(const QString& folder, const QString& filter, ThumbnailSort sort, QSize size) {

@@ -4,6 +4,7 @@
 #include "imaging/picture_document.h"
 #include "imaging/thumbnail_folder.h"
 #include "platform/picture_decode.h"
+#include "support/exif_blocks.h"
 #include "support/failing_writes.h"
 
 #include <QDir>
@@ -33,30 +34,6 @@ QImage Flat(int w, int h, QRgb colour) {
 bool WriteBytes(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-void PutLE(QByteArray& b, quint32 v, int bytes) {
-    for (int i = 0; i < bytes; ++i) b += char((v >> (8 * i)) & 0xFF);
-}
-
-// An APP1 EXIF block with the orientation in IFD0 and `preview` as the thumbnail of IFD1, put right
-// after the start marker of `jpeg`.
-QByteArray WithExifPreview(const QByteArray& jpeg, const QByteArray& preview, int orientation) {
-    QByteArray tiff("II*\0", 4);
-    PutLE(tiff, 8, 4);
-    PutLE(tiff, 1, 2); // IFD0: the orientation
-    PutLE(tiff, 0x0112, 2), PutLE(tiff, 3, 2), PutLE(tiff, 1, 4), PutLE(tiff, quint32(orientation), 4);
-    PutLE(tiff, 26, 4);
-    PutLE(tiff, 2, 2); // IFD1 at 26: where the preview lies, at 56
-    PutLE(tiff, 0x0201, 2), PutLE(tiff, 4, 2), PutLE(tiff, 1, 4), PutLE(tiff, 56, 4);
-    PutLE(tiff, 0x0202, 2), PutLE(tiff, 4, 2), PutLE(tiff, 1, 4), PutLE(tiff, quint32(preview.size()), 4);
-    PutLE(tiff, 0, 4);
-    const QByteArray body = QByteArray("Exif\0\0", 6) + tiff + preview;
-    const int length = int(body.size()) + 2;
-    QByteArray app1("\xFF\xE1", 2);
-    app1 += char(length >> 8);
-    app1 += char(length & 0xFF);
-    return jpeg.left(2) + app1 + body + jpeg.mid(2);
 }
 
 struct Folder {
@@ -266,8 +243,8 @@ TEST(ThumbnailExif, LargeEnoughPreviewIsUsedUprightSmallOneIsNot) {
     const QByteArray main = modImageKit::EncodeJpeg(Flat(640, 480, qRgb(0, 0, 255)), 90);
     const QByteArray bigPreview = modImageKit::EncodeJpeg(Flat(160, 120, qRgb(255, 0, 0)), 90);
     const QByteArray smallPreview = modImageKit::EncodeJpeg(Flat(40, 30, qRgb(255, 0, 0)), 90);
-    ASSERT_TRUE(WriteBytes(dir.Path(QStringLiteral("big.jpg")), WithExifPreview(main, bigPreview, 6)));
-    ASSERT_TRUE(WriteBytes(dir.Path(QStringLiteral("small.jpg")), WithExifPreview(main, smallPreview, 6)));
+    ASSERT_TRUE(WriteBytes(dir.Path(QStringLiteral("big.jpg")), testsupport::WithExifPreview(main, bigPreview, 6)));
+    ASSERT_TRUE(WriteBytes(dir.Path(QStringLiteral("small.jpg")), testsupport::WithExifPreview(main, smallPreview, 6)));
 
     const auto big = modImageKit::MakeThumbnail(dir.Path(QStringLiteral("big.jpg")), kBox);
     EXPECT_EQ(big.Source, ThumbnailSource::ExifPreview);
@@ -282,7 +259,7 @@ TEST(ThumbnailExif, LargeEnoughPreviewIsUsedUprightSmallOneIsNot) {
 
 TEST(ThumbnailExif, PreviewBlockIsReadAndCutOrForeignBlocksGiveNone) {
     const QByteArray preview = modImageKit::EncodeJpeg(Flat(16, 16, qRgb(9, 9, 9)), 80);
-    const QByteArray whole = WithExifPreview(QByteArray("\xFF\xD8\xFF\xD9", 4), preview, 8);
+    const QByteArray whole = testsupport::WithExifPreview(QByteArray("\xFF\xD8\xFF\xD9", 4), preview, 8);
     const modImageKit::ExifPreview read = modImageKit::ReadExifPreview(whole);
     EXPECT_EQ(read.Jpeg, preview);
     EXPECT_EQ(read.Orientation, 8);
