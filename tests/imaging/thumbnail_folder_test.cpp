@@ -7,6 +7,7 @@
 #include "support/exif_blocks.h"
 #include "support/failing_writes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -190,6 +191,74 @@ TEST(ThumbnailFolderLoad, ChangedFileIsMadeAnewAndGoneFileLeavesTheCache) {
     f.WaitForFinished();
     EXPECT_EQ(f.LastRun().FromCache, 2);
     EXPECT_FALSE(f.LastRun().CacheWritten); // nothing changed, nothing written
+}
+
+TEST(ThumbnailFolderLoad, FolderWithoutMatchingFilesStillGetsFolderAndCacheAndFinishes) {
+    Folder dir;
+    ASSERT_TRUE(WriteBytes(dir.Path(QStringLiteral("notes.png")), "not shown"));
+    ThumbnailFolder f;
+    Deliveries run;
+    run.Watch(f);
+    ASSERT_TRUE(f.Load(dir.dir.path(), kPictures, ThumbnailSort::NameAscending, kBox));
+    f.WaitForFinished();
+    EXPECT_EQ(f.Folder(), dir.dir.path());
+    EXPECT_EQ(platform::NativePath(f.CacheFile()), dir.Path(QStringLiteral("thumbnail.dat")));
+    EXPECT_EQ(run.finished, 1);
+    EXPECT_EQ(run.lastTotal, 0); // no progress was reported
+    EXPECT_TRUE(f.Files().isEmpty());
+}
+
+TEST(ThumbnailFolderLoad, DamagedCacheOrOtherSizeIsMadeAnewAndWrittenAgain) {
+    Folder dir;
+    dir.Picture(QStringLiteral("a.jpg"));
+    dir.Picture(QStringLiteral("b.jpg"));
+    {
+        ThumbnailFolder f;
+        ASSERT_TRUE(f.Load(dir.dir.path(), kPictures, ThumbnailSort::NameAscending, kBox));
+        f.WaitForFinished();
+    }
+    QFile cache(dir.Path(QStringLiteral("thumbnail.dat")));
+    ASSERT_TRUE(cache.open(QIODevice::ReadOnly));
+    const QByteArray good = cache.readAll();
+    cache.close();
+    QByteArray hugeName = good;
+    hugeName.replace(20, 4, QByteArray("ÿÿÿ", 4)); // the first name's length
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QSize size;
+        int fromCache;
+    } cases[] = {
+        {"intact", good, kBox, 2},
+        {"other thumbnail size", good, QSize(32, 32), 0},
+        {"garbage", QByteArray("no cache at all"), kBox, 0},
+        {"empty", QByteArray(), kBox, 0},
+        {"cut in the second entry", good.left(good.size() - 10), kBox, 1},
+        {"a length beyond the file", hugeName, kBox, 0},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(WriteBytes(dir.Path(QStringLiteral("thumbnail.dat")), c.bytes));
+        ThumbnailFolder f;
+        ASSERT_TRUE(f.Load(dir.dir.path(), kPictures, ThumbnailSort::NameAscending, c.size));
+        f.WaitForFinished();
+        EXPECT_EQ(f.LastRun().FromCache, c.fromCache) << c.what;
+        EXPECT_EQ(f.LastRun().Decoded, 2 - c.fromCache) << c.what;
+        EXPECT_EQ(f.LastRun().CacheWritten, c.fromCache < 2) << c.what;
+        EXPECT_FALSE(f.Images()[0].isNull()) << c.what;
+    }
+}
+
+TEST(ThumbnailFolderLoad, DestroyedWhileRunningStopsItsWorkers) {
+    Folder dir;
+    for (int i = 0; i < 12; ++i) dir.Picture(QStringLiteral("p%1.jpg").arg(i));
+    int arrived = 0;
+    {
+        ThumbnailFolder f;
+        f.OnThumbnail = [&](const modImageKit::Thumbnail&) { ++arrived; };
+        ASSERT_TRUE(f.Load(dir.dir.path(), kPictures, ThumbnailSort::NameAscending, kBox));
+    }
+    QCoreApplication::processEvents(); // nothing left to deliver to the gone object
+    EXPECT_EQ(arrived, 0);
 }
 
 TEST(ThumbnailFolderLoad, ReadOnlyFolderShowsThumbnailsWithoutCache) {
