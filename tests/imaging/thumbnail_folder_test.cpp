@@ -142,6 +142,39 @@ TEST(ThumbnailFolderLoad, MakesMatchingPicturesInOrderAndServesTheSecondVisitFro
     EXPECT_LE(counter.decodes.load(), 1);
 }
 
+TEST(ThumbnailFolderLoad, SortsByNameDateOrSize) {
+    Folder dir;
+    // Name, age in hours and picture size: each order differs from the others.
+    const struct {
+        const char* name;
+        int hoursOld;
+        int width;
+    } files[] = {{"b.jpg", 1, 900}, {"a.jpg", 2, 60}, {"C.jpg", 3, 300}};
+    for (const auto& f : files) {
+        dir.Picture(QString::fromUtf8(f.name), qRgb(30, 90, 200), QSize(f.width, f.width));
+        QFile file(dir.Path(QString::fromUtf8(f.name)));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600 * f.hoursOld),
+                                     QFileDevice::FileModificationTime));
+    }
+    const struct {
+        ThumbnailSort sort;
+        QStringList order;
+    } cases[] = {
+        {ThumbnailSort::NameAscending, {"a.jpg", "b.jpg", "C.jpg"}},
+        {ThumbnailSort::NameDescending, {"C.jpg", "b.jpg", "a.jpg"}},
+        {ThumbnailSort::DateAscending, {"C.jpg", "a.jpg", "b.jpg"}},
+        {ThumbnailSort::DateDescending, {"b.jpg", "a.jpg", "C.jpg"}},
+        {ThumbnailSort::SizeAscending, {"a.jpg", "C.jpg", "b.jpg"}},
+    };
+    for (const auto& c : cases) {
+        ThumbnailFolder f;
+        ASSERT_TRUE(f.Load(dir.dir.path(), kPictures, c.sort, kBox));
+        f.WaitForFinished();
+        EXPECT_EQ(f.Files(), c.order) << int(c.sort);
+    }
+}
+
 TEST(ThumbnailFolderLoad, SameFolderWithOrWithoutSeparatorAskedTwiceDoesTheWorkOnce) {
     Folder dir;
     for (int i = 0; i < 6; ++i) dir.Picture(QStringLiteral("p%1.jpg").arg(i));
