@@ -27,5 +27,6 @@ MenusAndTitle* WindowMenus() { return g_window; }
 Canvases* WindowCanvases() { return g_window; }
 ThumbnailPane* WindowThumbnails() { return g_window; }
 FollowUpDialogs* WindowDialogs() { return g_window; }
+View ShownViewOfWindow() { return g_window ? g_window->ShownView() : View::None; }
 
 } // namespace modGlobal

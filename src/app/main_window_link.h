@@ -140,4 +140,7 @@ Canvases* WindowCanvases();
 ThumbnailPane* WindowThumbnails();
 FollowUpDialogs* WindowDialogs();
 
+// What the installed window shows: View::None while none is installed.
+View ShownViewOfWindow();
+
 } // namespace modGlobal

@@ -17,11 +17,6 @@ using namespace platform;
 
 namespace {
 
-bool CoverPartShown() {
-    const Canvases* w = WindowCanvases();
-    return w && w->ShownView() == View::CoverPart;
-}
-
 // The position-th child element of a document's root; raises 91 when there is none.
 pugi::xml_node RootChildAt(const XmlDocument& doc, int32_t position) {
     return Require(ChildAt(Require(doc.documentElement()), position));
@@ -52,7 +47,7 @@ QString GetXML(int32_t index, const QString& elementName, const QString& attribu
         const int16_t n = PerPageMaximum(elementName);
         const ControlSlot at = SlotOfIndex(index, n); // 5 for a name without control array
         pugi::xml_node list;
-        if (CoverPartShown()) {
+        if (ShownViewOfWindow() == View::CoverPart) {
             list = sCover == QLatin1String("SP") ? RootChildAt(domAlbum, iPages) : RootChildAt(domCover, at.position);
         } else {
             list = RootChildAt(domAlbum, at.position);

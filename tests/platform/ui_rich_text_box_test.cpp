@@ -414,19 +414,9 @@ namespace {
 
 using namespace platform;
 
-class RichTextBoxContentTest : public ::testing::Test {
-protected:
-    void TearDown() override {
-        UnloadAllForms();
-        uitest::flushEvents();
-    }
-    RtbForm& form = RtbForm::Get();
-    RichTextBox& box = *form.rtbText;
-};
-
 // The content set in one go reads back whole before and after the document takes it, with one
 // Change; a shown layout paints and answers the lines until the text changes.
-TEST_F(RichTextBoxContentTest, ContentSetInOneGoReadsBackWholeAndAShownLayoutLastsUntilTheTextChanges) {
+TEST_F(RichTextBoxTest, ContentSetInOneGoReadsBackWholeAndAShownLayoutLastsUntilTheTextChanges) {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSizeF(9.5);
     f.setBold(true);

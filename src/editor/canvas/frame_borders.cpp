@@ -7,6 +7,7 @@
 #include "document/album_state.h"
 #include "document/save_album.h"
 #include "editor/canvas/canvas_layering.h"
+#include "editor/canvas/page_decoration.h"
 #include "editor/canvas/picture_frames.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "editor/frm_vendaro.h"
@@ -51,11 +52,6 @@ QString FillOf(const QString& backColour) { return backColour.isEmpty() ? QStrin
 // edited; nothing is rebuilt while a cover part is shown.
 bool RebuildForOverview(View view, int nr) { return view == View::Overview || (view == View::Page && nr != iCurPage); }
 
-void Rebuild(platform::Guard& g, const pugi::xml_node& page) {
-    g.Step([&] { modVendaroExtra::CreatePage(page, true); });
-    g.Step([&] { SaveThumb(int16_t(NrOf(page))); });
-}
-
 } // namespace
 
 void SetAllBorders(int32_t lColor, const QString& sWidth, int16_t iRoundRect, int16_t iShadow) {
@@ -68,7 +64,7 @@ void SetAllBorders(int32_t lColor, const QString& sWidth, int16_t iRoundRect, in
     const View view = frmVendaro::Instance().ShownView();
     for (pugi::xml_node page = root.child(xmlel::PAGE); page; page = page.next_sibling(xmlel::PAGE)) {
         for (pugi::xml_node picture : page.children(xmlel::PICTURE)) WritePictureBorder(g, picture, lColor, sWidth, iRoundRect, iShadow);
-        if (RebuildForOverview(view, NrOf(page))) Rebuild(g, page);
+        if (RebuildForOverview(view, NrOf(page))) RebuildOverviewPage(g, page);
     }
     g.Step([] { DOMChanged(); });
 }
@@ -105,7 +101,7 @@ void SetAllBordersTxt(int32_t lColor, const QString& sWidth, const QString& sBac
             g.Step([&] { platform::SetAttr(text, "BACKGROUNDCOLOR", NoBorder(sWidth) ? QString() : FillOf(sBackColor)); });
         }
         const int nr = NrOf(page);
-        if (RebuildForOverview(view, nr)) Rebuild(g, page);
+        if (RebuildForOverview(view, nr)) RebuildOverviewPage(g, page);
         if (view == View::Page && nr == iCurPage) {
             g.Step([&] { w.UnloadTxtPage(int16_t(nr)); });
             g.Step([&] { modVendaroExtra::CreateTxtPage(int16_t(nr), false); });

@@ -48,14 +48,9 @@ struct Sizes {
     int32_t widthUnits, heightUnits;
 };
 
-bool CoverShown() {
-    const modGlobal::Canvases* w = modGlobal::WindowCanvases();
-    return w && w->ShownView() == View::CoverPart;
-}
-
 Sizes SizesOfShownSide() {
     using namespace modGlobal;
-    if (CoverShown()) return {iCoverWidthMM, iCoverHeightMM, lCoverWidth, lCoverHeight};
+    if (ShownViewOfWindow() == View::CoverPart) return {iCoverWidthMM, iCoverHeightMM, lCoverWidth, lCoverHeight};
     return {iPageWidthMM, iPageHeightMM, lPageWidth, lPageHeight};
 }
 
@@ -64,10 +59,8 @@ Sizes SizesOfShownSide() {
 // lacks them. A dimension that cannot be had keeps the previous layout's.
 void SizePrintBox(platform::Guard& g, const pugi::xml_node& oText, double boxWidthTwips, double boxHeightTwips, float zoom) {
     const Sizes s = SizesOfShownSide();
-    const bool overview = [] {
-        const modGlobal::Canvases* w = modGlobal::WindowCanvases();
-        return !w || w->ShownView() == View::Overview;
-    }();
+    const View view = modGlobal::ShownViewOfWindow();
+    const bool overview = view == View::None || view == View::Overview;
     const auto one = [&](const char* name, int mm, int32_t units, double boxTwips, int32_t viewTwips, double& into) {
         g.Step([&] {
             const QString value = overview ? Required(oText, name) : platform::Attr(oText, name);

@@ -67,12 +67,6 @@ void ShowOnCanvas(platform::Guard& g, const LookSetter& k, CanvasSide& side, con
     RedrawShadows(g, side, part);
 }
 
-// A page not being edited: built again for the overview and flattened into its page bitmap.
-void Rebuild(platform::Guard& g, const pugi::xml_node& page) {
-    g.Step([&] { modVendaroExtra::CreatePage(page, true); });
-    g.Step([&] { SaveThumb(int16_t(NrOf(page))); });
-}
-
 void SetOne(const QString& location, const LookSetter& k, int16_t iPage) {
     platform::Guard g(location);
     const View view = Shown();
@@ -85,7 +79,7 @@ void SetOne(const QString& location, const LookSetter& k, int16_t iPage) {
     });
     frmVendaro& w = frmVendaro::Instance();
     if (cover) ShowOnCanvas(g, k, w.coverSide, element, iPage);
-    else if (view == View::Overview) Rebuild(g, element);
+    else if (view == View::Overview) RebuildOverviewPage(g, element);
     else ShowOnCanvas(g, k, w.pageSide, element, iPage);
     g.Step([] { DOMChanged(); });
 }
@@ -114,7 +108,7 @@ void SetScope(const QString& location, const LookSetter& k, LookScope scope, int
         if (!InScope(scope, k.kind, nr)) continue;
         g.Step([&] { WriteLook(page, k.look); });
         if (nr == iCurPage) edited = page;
-        if (nr != iPage || overview) Rebuild(g, page);
+        if (nr != iPage || overview) RebuildOverviewPage(g, page);
         else if (k.inWalk) ShowOnCanvas(g, k, w.pageSide, page, iPage);
     }
     // Only a page the walk wrote takes the new look.
@@ -198,7 +192,27 @@ bool AnyEmpty(std::initializer_list<const QString*> values) {
 
 QString Location(const char* name) { return QStringLiteral("modGlobal:") + QLatin1String(name); }
 
+// The picture and pattern setters of a scope: the file is taken from its folder first.
+void SetPictureScope(const char* name, const QString& folder, const QString& file, int16_t transparency, LookScope scope,
+                     int16_t iPage) {
+    if (file.isEmpty()) return;
+    platform::Guard g(Location(name));
+    if (!TakePicture(g, folder, file)) return;
+    SetScope(Location(name), Picture(file, transparency), scope, iPage);
+}
+void SetPatternScope(const char* name, const QString& file, LookScope scope, int16_t iPage) {
+    if (file.isEmpty()) return;
+    platform::Guard g(Location(name));
+    if (!TakePattern(g, file)) return;
+    SetScope(Location(name), Pattern(file), scope, iPage);
+}
+
 } // namespace
+
+void RebuildOverviewPage(platform::Guard& g, const pugi::xml_node& page) {
+    g.Step([&] { modVendaroExtra::CreatePage(page, true); });
+    g.Step([&] { SaveThumb(int16_t(NrOf(page))); });
+}
 
 void WriteLook(pugi::xml_node element, const PageLook& look) {
     platform::SetAttr(element, "BACKGROUND", look.background);
@@ -250,22 +264,13 @@ void SetBackground(const QString& sFile, int16_t iPage, int16_t iTransparency) {
     SetOne(Location("SetBackground"), Picture(sFile, iTransparency), iPage);
 }
 void SetAllBackgrounds(const QString& sFile, int16_t iPage, int16_t iTransparency) {
-    if (sFile.isEmpty()) return;
-    platform::Guard g(Location("SetAllBackgrounds"));
-    if (!TakePicture(g, sDataFolder + sBGFolder, sFile)) return;
-    SetScope(Location("SetAllBackgrounds"), Picture(sFile, iTransparency), LookScope::All, iPage);
+    SetPictureScope("SetAllBackgrounds", sDataFolder + sBGFolder, sFile, iTransparency, LookScope::All, iPage);
 }
 void SetAllRectoBackgrounds(const QString& sFile, int16_t iPage, int16_t iTransparency) {
-    if (sFile.isEmpty()) return;
-    platform::Guard g(Location("SetAllRectoBackgrounds"));
-    if (!TakePicture(g, sDataFolder + sBGFolder, sFile)) return;
-    SetScope(Location("SetAllRectoBackgrounds"), Picture(sFile, iTransparency), LookScope::Recto, iPage);
+    SetPictureScope("SetAllRectoBackgrounds", sDataFolder + sBGFolder, sFile, iTransparency, LookScope::Recto, iPage);
 }
 void SetAllVersoBackgrounds(const QString& sFile, int16_t iPage, int16_t iTransparency) {
-    if (sFile.isEmpty()) return;
-    platform::Guard g(Location("SetAllVersoBackgrounds"));
-    if (!TakePicture(g, sDataFolder + sVersoFolder, sFile)) return;
-    SetScope(Location("SetAllVersoBackgrounds"), Picture(sFile, iTransparency), LookScope::Verso, iPage);
+    SetPictureScope("SetAllVersoBackgrounds", sDataFolder + sVersoFolder, sFile, iTransparency, LookScope::Verso, iPage);
 }
 
 void SetPattern(const QString& sFile, int16_t iPage) {
@@ -274,24 +279,9 @@ void SetPattern(const QString& sFile, int16_t iPage) {
     if (!TakePattern(g, sFile)) return;
     SetOne(Location("SetPattern"), Pattern(sFile), iPage);
 }
-void SetAllPatterns(const QString& sFile, int16_t iPage) {
-    if (sFile.isEmpty()) return;
-    platform::Guard g(Location("SetAllPatterns"));
-    if (!TakePattern(g, sFile)) return;
-    SetScope(Location("SetAllPatterns"), Pattern(sFile), LookScope::All, iPage);
-}
-void SetAllRectoPatterns(const QString& sFile, int16_t iPage) {
-    if (sFile.isEmpty()) return;
-    platform::Guard g(Location("SetAllRectoPatterns"));
-    if (!TakePattern(g, sFile)) return;
-    SetScope(Location("SetAllRectoPatterns"), Pattern(sFile), LookScope::Recto, iPage);
-}
-void SetAllVersoPatterns(const QString& sFile, int16_t iPage) {
-    if (sFile.isEmpty()) return;
-    platform::Guard g(Location("SetAllVersoPatterns"));
-    if (!TakePattern(g, sFile)) return;
-    SetScope(Location("SetAllVersoPatterns"), Pattern(sFile), LookScope::Verso, iPage);
-}
+void SetAllPatterns(const QString& sFile, int16_t iPage) { SetPatternScope("SetAllPatterns", sFile, LookScope::All, iPage); }
+void SetAllRectoPatterns(const QString& sFile, int16_t iPage) { SetPatternScope("SetAllRectoPatterns", sFile, LookScope::Recto, iPage); }
+void SetAllVersoPatterns(const QString& sFile, int16_t iPage) { SetPatternScope("SetAllVersoPatterns", sFile, LookScope::Verso, iPage); }
 
 void SetGradient(const QString& sColor1, const QString& sColor2, const QString& sDirection, int16_t iPage) {
     if (AnyEmpty({&sColor1, &sColor2, &sDirection})) return;

@@ -14,7 +14,15 @@
 
 #include <pugixml.hpp>
 
+namespace platform {
+class Guard;
+}
+
 namespace modGlobal {
+
+// A page that is not being edited, after its look or frames changed: built again for the overview
+// and flattened into its page bitmap.
+void RebuildOverviewPage(platform::Guard& g, const pugi::xml_node& page);
 
 // The seven look attributes of an element, in the order they are written.
 struct PageLook {

@@ -41,11 +41,6 @@ const QString kUnderPicture = QStringLiteral("D6D3CE");
 
 QString attr(const pugi::xml_node& e, const char* name) { return platform::Attr(e, name); }
 
-bool coverTabShown() {
-    const Canvases* window = WindowCanvases();
-    return window && window->ShownView() == View::CoverPart;
-}
-
 QString cutRight(const QString& s, int n) { return s.left(std::max<qsizetype>(0, s.size() - n)); }
 
 // The folder that holds a product's background folder ("Backgrounds\KALP\" gives "Backgrounds\").
@@ -202,14 +197,14 @@ QString GetBGPath(int number) {
     // The title page of a 13-page calendar: the number asked about, not whichever page is current.
     if (CalendarKindOf(sPageType).titlePage && iPages == 13 && number == 1 && !bAllBackgrounds)
         return sDataFolder + ParentFolder(sBGFolder) + QStringLiteral("B4P\\");
-    if (coverTabShown() && sCover == QStringLiteral("BP")) {
+    if (ShownViewOfWindow() == View::CoverPart && sCover == QStringLiteral("BP")) {
         if (sFormat == QStringLiteral("A3") || sFormat == QStringLiteral("A4") || sFormat == QStringLiteral("A5"))
             return sDataFolder + cutRight(sBGFolder, 4) + QStringLiteral("B4_2\\");
         if (sFormat.contains(QStringLiteral("LUX"))) return sDataFolder + cutRight(sBGFolder, 5) + QStringLiteral("LUX3_2\\");
         // No library folder: nothing is looked up, not even in the working folder.
         return {};
     }
-    if (coverTabShown() && sCover == QStringLiteral("SP") && !sFormat.contains(QStringLiteral("_2")))
+    if (ShownViewOfWindow() == View::CoverPart && sCover == QStringLiteral("SP") && !sFormat.contains(QStringLiteral("_2")))
         return sDataFolder + cutRight(sBGFolder, 1) + QStringLiteral("_2\\");
     return sDataFolder + sBGFolder;
 }

@@ -29,11 +29,6 @@ QString dataFolder() {
     return folder;
 }
 
-bool coverTabShown() {
-    const Canvases* window = WindowCanvases();
-    return window && window->ShownView() == View::CoverPart;
-}
-
 int canvasPixels(platform::DrawingSurface* canvas, bool width) {
     const QWidget* w = canvas ? canvas->SurfaceWidget() : nullptr;
     return w ? (width ? w->width() : w->height()) : 0;
@@ -76,7 +71,7 @@ void DrawPattern(platform::DrawingSurface& canvas, const QString& sFile, bool bF
             platform::DrawingSurface* overview = window ? window->PageCanvas(0) : nullptr;
             TW = PatternStep(tileW, double(canvasPixels(overview, true)) * tx, iPageWidthMM, tx);
             TH = PatternStep(tileH, double(canvasPixels(overview, false)) * ty, iPageHeightMM, ty);
-        } else if (coverTabShown()) {
+        } else if (ShownViewOfWindow() == View::CoverPart) {
             TW = PatternStep(tileW, double(lViewWidth) * fZoomCvr, iCoverWidthMM, tx);
             TH = PatternStep(tileH, double(lViewHeight) * fZoomCvr, iCoverHeightMM, ty);
         } else {

@@ -56,6 +56,16 @@ protected:
         main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
     }
     static QString Old() { return QStringLiteral("old.jpg|20|||||"); }
+    // A picture in a folder of a data folder made for the test, which becomes the program's.
+    static bool PutPicture(const QTemporaryDir& data, const QString& folder, const char* name, const QImage& picture) {
+        sDataFolder = data.path() + u'\\';
+        return QDir(data.path()).mkpath(folder) && picture.save(data.filePath(folder + u'/' + QLatin1String(name)));
+    }
+    static QImage Filled(QColor colour) {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(colour);
+        return picture;
+    }
 };
 
 TEST_F(PageDecorationTest, ScopesWriteTheirPagesAndTheRootAsTheySay) {
@@ -188,12 +198,8 @@ class PictureBackgroundTest : public PageDecorationTest {};
 TEST_F(PictureBackgroundTest, AnOwnNumberedPictureIsCopiedIntoTheAlbumAndShownOnThePage) {
     frmVendaro& main = openAlbum(QStringLiteral("24A4"), QStringLiteral("W"), 24);
     QTemporaryDir data;
-    sDataFolder = data.path() + u'\\';
+    ASSERT_TRUE(PutPicture(data, QStringLiteral("Backgrounds/A4W"), "07.jpg", Filled(Qt::red)));
     sBGFolder = QStringLiteral("Backgrounds\\A4W\\");
-    ASSERT_TRUE(QDir(data.path()).mkpath(QStringLiteral("Backgrounds/A4W")));
-    QImage red(40, 30, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    ASSERT_TRUE(red.save(data.filePath(QStringLiteral("Backgrounds/A4W/07.jpg"))));
     showPage(main, 2);
 
     SetBackground(QStringLiteral("07.jpg"), 2, 0);
@@ -218,12 +224,8 @@ TEST_F(PictureBackgroundTest, AnOwnNumberedPictureIsCopiedIntoTheAlbumAndShownOn
 TEST_F(PictureBackgroundTest, TheVersoPagesTakeTheirPictureFromTheVersoFolderAndLeaveTheRoot) {
     openAlbum(QStringLiteral("24A4"), QStringLiteral("W"), 24);
     QTemporaryDir data;
-    sDataFolder = data.path() + u'\\';
+    ASSERT_TRUE(PutPicture(data, QStringLiteral("Versos/KAL"), "back.jpg", Filled(Qt::blue)));
     sVersoFolder = QStringLiteral("Versos\\KAL\\");
-    ASSERT_TRUE(QDir(data.path()).mkpath(QStringLiteral("Versos/KAL")));
-    QImage blue(40, 30, QImage::Format_RGB32);
-    blue.fill(Qt::blue);
-    ASSERT_TRUE(blue.save(data.filePath(QStringLiteral("Versos/KAL/back.jpg"))));
     SetAllVersoBackgrounds(QStringLiteral("back.jpg"), 0, 30);
     EXPECT_EQ(LookOf(domAlbum.documentElement()), Old());
     EXPECT_EQ(LookOf(page(2)), QStringLiteral("back.jpg|30|||||"));
@@ -245,13 +247,11 @@ class MirroredBackgroundTest : public PageDecorationTest {};
 TEST_F(MirroredBackgroundTest, OwnPicturesAreNeverMirrored) {
     frmVendaro& main = openAlbum(QStringLiteral("24A4"), QStringLiteral("W"), 24);
     QTemporaryDir data;
-    sDataFolder = data.path() + u'\\';
+    QImage halves = Filled(Qt::blue);
+    for (int x = 0; x < 20; ++x)
+        for (int y = 0; y < 30; ++y) halves.setPixelColor(x, y, Qt::red);
+    for (const char* name : {"07.jpg", "Sky.jpg"}) ASSERT_TRUE(PutPicture(data, QStringLiteral("Backgrounds/A4W"), name, halves));
     sBGFolder = QStringLiteral("Backgrounds\\A4W\\");
-    ASSERT_TRUE(QDir(data.path()).mkpath(QStringLiteral("Backgrounds/A4W")));
-    QImage halves(40, 30, QImage::Format_RGB32);
-    for (int x = 0; x < 40; ++x)
-        for (int y = 0; y < 30; ++y) halves.setPixelColor(x, y, x < 20 ? QColor(Qt::red) : QColor(Qt::blue));
-    for (const char* name : {"07.jpg", "Sky.jpg"}) ASSERT_TRUE(halves.save(data.filePath(QStringLiteral("Backgrounds/A4W/") + QLatin1String(name))));
     showPage(main, 2);
     const auto leftColour = [&] {
         const QImage shown = main.frmPage(2).widget()->grab().toImage();
