@@ -368,6 +368,7 @@ void frmVendaro::WireControls() {
     WireLayoutStrip();
     WireCanvasEvents();
     WireMovableBlock();
+    WireThumbnailPane();
 }
 
 void frmVendaro::CreateMenus() {

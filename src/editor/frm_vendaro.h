@@ -348,6 +348,8 @@ public:
 
     // --- the desk calendar's text block (movable_block.cpp) ---
     void WireMovableBlock(); // once per load
+    void WireThumbnailPane(); // once per load (picture_browser.cpp)
+    static void IkThumb1_ThumbProgress(int number);
     // The block's outer frame and its inner area behave alike: a left press grabs the block (with
     // an undo snapshot), moves drag it inside the page, the release stores where its inner area
     // stands; the right button opens the pop-up. On a page without a block they do nothing.
@@ -478,16 +480,17 @@ public:
     void ShowBackground() override {} // waits (docs/ARCHITECTURE.md)
     void ShowOrder(int /*index*/) override {} // waits (docs/ARCHITECTURE.md)
     int16_t ThumbCols() const override { return m_thumbCols; }
-    void SetThumbCols(int16_t cols) override { m_thumbCols = cols; }
+    void SetThumbCols(int16_t cols) override;
     int16_t ThumbRows() const override { return m_thumbRows; }
-    void SetThumbRows(int16_t rows) override { m_thumbRows = rows; }
+    void SetThumbRows(int16_t rows) override;
     int16_t ThumbSize() const override { return m_thumbSize; }
-    void SetThumbSize(int16_t size) override { m_thumbSize = size; }
+    void SetThumbSize(int16_t size) override;
     bool ThumbShowFileNames() const override { return m_thumbNames; }
-    void SetThumbShowFileNames(bool show) override { m_thumbNames = show; }
-    void SetThumbSort(int16_t order) override { m_thumbSort = order; }
-    void SetFolderView(const QString& path) override { m_folderView = path; }
-    void CreatePicThumbs(const QString&) override {} // waits (docs/ARCHITECTURE.md)
+    void SetThumbShowFileNames(bool show) override;
+    void SetThumbSort(int16_t order) override;
+    // The folder selected in the picture folder tree; the pane shows it (picture_browser.cpp).
+    void SetFolderView(const QString& path) override;
+    void CreatePicThumbs(const QString& sPath) override;
     void mnuRefresh_Click() override; // frm_vendaro_commands.cpp
     QString BrowserTabKey() const override;
     platform::DrawingSurface* PageCanvas(int page) override;

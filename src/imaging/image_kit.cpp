@@ -83,6 +83,11 @@ constexpr int kMaxSaveBackNames = 1000;
 
 } // namespace
 
+PictureDocument& WorkPicture() {
+    static PictureDocument work;
+    return work;
+}
+
 void LoadFile(const QString& sFile, PictureDocument& doc) {
     if (sFile.isEmpty()) return;
     doc.Image = QImage();

@@ -18,6 +18,11 @@
 
 namespace modImageKit {
 
+// The picture that the commands rewriting a picture file without showing it (turning and mirroring
+// a browser file, mirroring a placed picture, a dropped PNG clip-art made a GIF) load, change and
+// save; one command uses it from its start to its end.
+PictureDocument& WorkPicture();
+
 // An empty name changes nothing. Otherwise the old picture is gone; a file that cannot be read
 // leaves the document empty with the loading message.
 void LoadFile(const QString& sFile, PictureDocument& doc);

@@ -239,15 +239,21 @@ void ThumbnailFolder::WaitForFinished() {
     while (Running()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
-bool ThumbnailFolder::Load(const QString& folder, const QString& filter, ThumbnailSort sort, QSize size) {
+bool ThumbnailFolder::Load(const QString& folder, const QString& filter, ThumbnailSort sort, QSize size,
+                           std::optional<QString> cacheFile) {
     if (folder.isEmpty() || !platform::FolderExists(folder)) return false;
     const QString key = QDir::cleanPath(platform::NativePath(folder));
-    if (m_job && key == m_key && filter == m_filter && sort == m_sort && size == m_size) return true;
+    const QString cache = cacheFile.value_or(ThumbnailCachePath(folder));
+    const auto sameFile = [](const QString& a, const QString& b) {
+        return a.isEmpty() == b.isEmpty() && QDir::cleanPath(platform::NativePath(a)) == QDir::cleanPath(platform::NativePath(b));
+    };
+    if (m_job && key == m_key && filter == m_filter && sort == m_sort && size == m_size && sameFile(cache, m_cacheFile))
+        return true;
     if (m_job) m_job->Cancelled = true; // its late arrivals are dropped, being of another job
 
     m_folder = folder;
     m_key = key;
-    m_cacheFile = ThumbnailCachePath(folder);
+    m_cacheFile = cache;
     m_filter = filter;
     m_sort = sort;
     m_size = size;
@@ -280,7 +286,8 @@ bool ThumbnailFolder::Load(const QString& folder, const QString& filter, Thumbna
     job->Entries.resize(size_t(job->Total));
     m_run.Total = job->Total;
 
-    std::map<QString, CacheEntry> cached = readCache(platform::NativePath(m_cacheFile), size);
+    std::map<QString, CacheEntry> cached;
+    if (!m_cacheFile.isEmpty()) cached = readCache(platform::NativePath(m_cacheFile), size);
     int kept = 0;
     for (int i = 0; i < job->Total; ++i) {
         const QFileInfo fi = infos[i];
@@ -347,7 +354,7 @@ void ThumbnailFolder::arrived(const std::shared_ptr<Job>& job, int index, std::o
 
 void ThumbnailFolder::finish(const std::shared_ptr<Job>& job) {
     if (job != m_job) return;
-    if (job->Changed) {
+    if (job->Changed && !m_cacheFile.isEmpty()) {
         std::vector<const CacheEntry*> keep;
         for (const auto& e : job->Entries)
             if (e) keep.push_back(&*e);

@@ -95,8 +95,10 @@ public:
 
     // Starts showing `folder` (stored form, with or without a trailing separator). A folder that does
     // not exist changes nothing and answers false. The same folder, filter, sort and size asked again
-    // while its run goes on joins that run; asked again later, it is served from the cache.
-    bool Load(const QString& folder, const QString& filter, ThumbnailSort sort, QSize size);
+    // while its run goes on joins that run; asked again later, it is served from the cache. The cache
+    // file is the folder's own (ThumbnailCachePath) unless another is given; an empty one: no cache.
+    bool Load(const QString& folder, const QString& filter, ThumbnailSort sort, QSize size,
+              std::optional<QString> cacheFile = std::nullopt);
     // Stops the run: thumbnails not yet started are not made; what was made goes into the cache.
     void Cancel();
     bool Running() const;

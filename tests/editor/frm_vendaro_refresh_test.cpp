@@ -4,6 +4,7 @@
 
 #include "app/folders.h"
 #include "app/ui/frm_settings.h"
+#include "imaging/thumbnail_folder.h"
 #include "document/album_state.h"
 #include "editor/canvas/view_state.h"
 #include "platform/ui/menu.h"
@@ -115,7 +116,7 @@ TEST_F(FrmVendaroRefreshTest, F5ReadsThePicturesAgainOnlyOnThePicturesTabAndRepa
 
     const struct {
         const char* browserTab;
-        bool cacheLeft;
+        bool readAgain;
     } cases[] = {{"tab1", true}, {"tab2", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.browserTab);
@@ -123,7 +124,9 @@ TEST_F(FrmVendaroRefreshTest, F5ReadsThePicturesAgainOnlyOnThePicturesTabAndRepa
         main.IkThumb1->SetCacheFile(QStringLiteral("thumbs.cache"));
         PaintCounter counter(main.frmPage(1).SurfaceWidget());
         refresh->Action()->trigger();
-        EXPECT_EQ(main.IkThumb1->CacheFile().isEmpty(), c.cacheLeft) << "the pictures tab reads the folder itself";
+        // The pictures tab forgets the old cache and reads the folder again, with the folder's own.
+        EXPECT_EQ(main.IkThumb1->CacheFile(), c.readAgain ? modImageKit::ThumbnailCachePath(main.SelectedPictureFolder())
+                                                          : QStringLiteral("thumbs.cache"));
         EXPECT_GT(counter.paints, 0) << "the page is repainted";
     }
     EXPECT_TRUE(errors.empty());

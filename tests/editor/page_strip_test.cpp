@@ -17,6 +17,7 @@
 #include "editor/pages/page_management.h"
 #include "editor/page_strip.h"
 #include "editor/canvas/vendaro_extra.h"
+#include "imaging/thumbnail_folder.h"
 #include "layouts/layout_library.h"
 #include "platform/dialogs.h"
 #include "platform/strings.h"
@@ -512,7 +513,8 @@ TEST_F(PageStripTest, LayoutDropAsksOnAPageWithContentAndNoKeepsEverything) {
     EXPECT_FALSE(bSaved);
     EXPECT_TRUE(main.frmPage(3).Visible());
     EXPECT_EQ(main.optPage(3).ToolTipText(), sVendaro_optPage_ToolTipText2);
-    EXPECT_TRUE(main.IkThumb1->CacheFile().isEmpty()) << "the browser is refreshed after a question";
+    EXPECT_EQ(main.IkThumb1->CacheFile(), modImageKit::ThumbnailCachePath(main.FolderView()))
+        << "the browser is refreshed after a question";
     EXPECT_TRUE(main.bRefreshTip);
     EXPECT_FALSE(main.IsBusy());
     EXPECT_TRUE(errors.empty());

@@ -89,11 +89,6 @@ void frmAbout::CreateControls() {
     Create(RotatedRTB, QStringLiteral("RotatedRTB"))->SetVisible(false);
     Create(RealSizeRTB, QStringLiteral("RealSizeRTB"))->SetVisible(false);
 
-    asPictureBuffer(*Create(IkDisp1, QStringLiteral("IkDisp1")));
-    asPictureBuffer(*Create(IkFile1, QStringLiteral("IkFile1")));
-    asPictureBuffer(*Create(IkCommon1, QStringLiteral("IkCommon1")));
-    asPictureBuffer(*Create(IkEffect1, QStringLiteral("IkEffect1")));
-
     for (const auto& [image, name] : {std::pair{&imgPattern, "imgPattern"}, std::pair{&imgPage, "imgPage"},
                                       std::pair{&fpicCut, "fpicCut"}})
         Create(*image, QString::fromLatin1(name))->SetVisible(false);

@@ -55,12 +55,8 @@ public:
     // size, for measuring and for reading an edited text back.
     platform::RichTextBox* RotatedRTB = nullptr;
     platform::RichTextBox* RealSizeRTB = nullptr;
-    // The imaging kit's display, file, common and effect surfaces: each is a picture holder that the
-    // picture pipeline loads into, turns, mirrors and saves from.
-    platform::PictureBox* IkDisp1 = nullptr;
-    platform::PictureBox* IkFile1 = nullptr;
-    platform::PictureBox* IkCommon1 = nullptr;
-    platform::PictureBox* IkEffect1 = nullptr;
+    // The picture that the commands rewriting a file without showing it work on is
+    // modImageKit::WorkPicture() (imaging/image_kit.h).
     // Pattern tile, page bitmap being saved, cut buffer of a fixed picture.
     platform::Image* imgPattern = nullptr;
     platform::Image* imgPage = nullptr;

@@ -5,12 +5,16 @@
 #include "app/loaded_texts.h"
 #include "platform/errors.h"
 
+void SetProgressWindowStyle(platform::Form& window) {
+    window.SetBorderStyle(platform::vbFixedSingle);
+    window.SetMinButton(false);
+    window.SetMaxButton(false);
+    window.SetShowInTaskbar(false);
+    window.SetStartUpPosition(platform::vbStartUpScreen);
+}
+
 void frmProgress::CreateControls() {
-    SetBorderStyle(platform::vbFixedSingle);
-    SetMinButton(false);
-    SetMaxButton(false);
-    SetShowInTaskbar(false);
-    SetStartUpPosition(platform::vbStartUpScreen);
+    SetProgressWindowStyle(*this);
     SetAutoRedraw(true);
     SetClientSizeTwips(3015, 870);
 

@@ -8,6 +8,10 @@
 #include "platform/ui/label.h"
 #include "platform/ui/progress_bar.h"
 
+// The look the progress windows share: a fixed frame without minimise and maximise buttons,
+// outside the task bar, centred on the screen.
+void SetProgressWindowStyle(platform::Form& window);
+
 class frmProgress : public platform::FormOf<frmProgress> {
 public:
     frmProgress() : FormOf(QStringLiteral("frmProgress")) {}

@@ -151,8 +151,7 @@ TEST_F(FrmAboutTest, WindowAndWorkSurfaces) {
     EXPECT_EQ(f.lblInfo->BackStyle(), platform::vbTransparent);
 
     // Every surface hidden; the buffers take the size of what is loaded into them.
-    std::vector<platform::PictureBox*> buffers = {f.picLoadBG, f.picLoadTmpBG, f.Picture1, f.Picture2,
-                                                  f.IkDisp1,   f.IkFile1,      f.IkCommon1, f.IkEffect1};
+    std::vector<platform::PictureBox*> buffers = {f.picLoadBG, f.picLoadTmpBG, f.Picture1, f.Picture2};
     for (auto* array : {&f.picBG, &f.picThumbBG, &f.picTmpBG, &f.picThumbTmpBG}) {
         ASSERT_EQ(array->Indices(), (std::vector<int>{0, 1}));
         buffers.push_back(&(*array)[0]);

@@ -1,0 +1,124 @@
+// Pointing a thumbnail pane at a picture folder: the cache file it gets, the files counted, the
+// progress window shown only for a folder with pictures and hidden afterwards, a missing folder,
+// the same folder twice, and Cancel.
+#include "app/ui/frm_progress2.h"
+#include "imaging/picture_document.h"
+#include "imaging/thumbnail_pane.h"
+#include "platform/ui/form.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct PaneForm : platform::FormOf<PaneForm> {
+    PaneForm() : FormOf("frmPane") {}
+    platform::ThumbnailView* pane = nullptr;
+    void CreateControls() override {
+        Create(pane, "pane");
+        pane->Move(0, 0, 15 * 400, 15 * 300);
+    }
+};
+
+void WritePicture(const QString& path, QRgb colour = qRgb(40, 120, 200)) {
+    QImage img(200, 150, QImage::Format_RGB32);
+    img.fill(colour);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(modImageKit::EncodeJpeg(img, 85));
+}
+
+class GetThumbsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PaneForm::Get().Show();
+        pane = PaneForm::Get().pane;
+        pane->SetMaker(modImageKit::NewFolderThumbnails());
+        pane->SetFilter(QStringLiteral("*;JPG;TIF;JPEG;TIFF;GIF"));
+        pane->ThumbProgress = [this](int) {
+            ++progressEvents;
+            shownWhileBuilding = shownWhileBuilding || frmProgress2::Instance().Visible();
+            maxWhileBuilding = frmProgress2::Instance().PB1->Max();
+            if (cancelAt > 0 && progressEvents == cancelAt) frmProgress2::Instance().cmdCancel->SetValue(true);
+        };
+    }
+    void TearDown() override { platform::UnloadAllForms(); }
+    QString path(const QString& name) const { return dir.path() + u'/' + name; }
+
+    QTemporaryDir dir;
+    platform::ThumbnailView* pane = nullptr;
+    int progressEvents = 0, maxWhileBuilding = 0, cancelAt = 0;
+    bool shownWhileBuilding = false;
+};
+
+TEST_F(GetThumbsTest, CountsTheFilesTheFilterNamesAndNeitherOthersNorTheCache) {
+    for (const char* name : {"a.jpg", "b.JPEG", "c.tiff", "d.Gif", "e.png", "thumbnail.dat", "f.bmp"})
+        QFile(path(QString::fromLatin1(name))).open(QIODevice::WriteOnly);
+    QDir(dir.path()).mkdir(QStringLiteral("sub.jpg")); // folders are not entered, nor counted
+    EXPECT_EQ(modGlobal::CountPictureFiles(dir.path(), QStringLiteral("*;JPG;TIF;JPEG;TIFF;GIF")), 4);
+    EXPECT_EQ(modGlobal::CountPictureFiles(dir.path(), QStringLiteral("*;GIF")), 1);
+}
+
+TEST_F(GetThumbsTest, AFolderOfPicturesIsShownWithItsCacheWhileTheProgressWindowIsUp) {
+    for (int i = 1; i <= 6; ++i) WritePicture(path(QStringLiteral("p%1.jpg").arg(i)));
+    WritePicture(path(QStringLiteral("skip.png")));
+    for (const QString& folder : {dir.path(), dir.path() + u'/'}) {
+        SCOPED_TRACE(folder.toStdString());
+        progressEvents = 0;
+        modGlobal::GetThumbs(*pane, folder);
+        EXPECT_EQ(pane->Folder(), folder);
+        EXPECT_EQ(pane->CacheFile(), modImageKit::ThumbnailCachePath(folder));
+        EXPECT_EQ(pane->Count(), 6);
+        for (int n = 1; n <= 6; ++n) EXPECT_FALSE(pane->ThumbnailOf(n).isNull()) << n;
+        EXPECT_EQ(progressEvents, 6);
+        EXPECT_TRUE(shownWhileBuilding);
+        EXPECT_EQ(maxWhileBuilding, 6);
+        EXPECT_FALSE(frmProgress2::Instance().Visible()) << "hidden when the build returns";
+    }
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("thumbnail.dat"))));
+    // The second visit took the cache: every thumbnail again, the same pixels.
+    const QImage first = pane->ThumbnailOf(1);
+    modGlobal::GetThumbs(*pane, dir.path());
+    EXPECT_EQ(pane->Count(), 6);
+    EXPECT_EQ(pane->ThumbnailOf(1).size(), first.size());
+}
+
+TEST_F(GetThumbsTest, AMissingFolderChangesNothingAndAnEmptyOneShowsNoProgress) {
+    WritePicture(path(QStringLiteral("one.jpg")));
+    modGlobal::GetThumbs(*pane, dir.path());
+    ASSERT_EQ(pane->Count(), 1);
+    for (const QString& missing : {QString(), dir.path() + QStringLiteral("/gone")}) {
+        modGlobal::GetThumbs(*pane, missing);
+        EXPECT_EQ(pane->Folder(), dir.path());
+        EXPECT_EQ(pane->Count(), 1);
+    }
+
+    QTemporaryDir empty;
+    platform::UnloadAllForms();
+    PaneForm::Get().Show();
+    pane = PaneForm::Get().pane;
+    pane->SetMaker(modImageKit::NewFolderThumbnails());
+    modGlobal::GetThumbs(*pane, empty.path());
+    EXPECT_EQ(pane->Folder(), empty.path());
+    EXPECT_EQ(pane->CacheFile(), modImageKit::ThumbnailCachePath(empty.path()));
+    EXPECT_EQ(pane->Count(), 0);
+    EXPECT_FALSE(frmProgress2::Instance().IsLoaded()) << "no progress window for a folder without pictures";
+}
+
+TEST_F(GetThumbsTest, CancelInTheProgressWindowStopsTheBuild) {
+    for (int i = 1; i <= 40; ++i) WritePicture(path(QStringLiteral("p%1.jpg").arg(i, 2, 10, QLatin1Char('0'))), qRgb(i * 5, 80, 160));
+    auto maker = std::make_unique<modImageKit::FolderThumbnails>();
+    maker->Folder().SetMaxThreads(1);
+    pane->SetMaker(std::move(maker));
+    cancelAt = 2;
+    modGlobal::GetThumbs(*pane, dir.path());
+    EXPECT_TRUE(pane->StopRequest());
+    EXPECT_FALSE(pane->Building());
+    EXPECT_LT(progressEvents, 40);
+    EXPECT_FALSE(frmProgress2::Instance().Visible());
+    EXPECT_FALSE(frmProgress2::Instance().StopRequested) << "Cancel is tied to the build only while it runs";
+}
+
+} // namespace
