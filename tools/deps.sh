@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when any is missing.
+# --bench adds the command-line tools the placement benchmark compares with (the build and the tests
+# never need them).
 set -euo pipefail
 
 packages=(
@@ -8,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core xvfb
 )
+if [ "${1:-}" = "--bench" ]; then packages+=(libvips-tools imagemagick); fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace imagefilters {
 
@@ -75,6 +76,57 @@ QImage whiteCanvas(QSize size, QImage::Format format) {
     QImage out(size, format);
     if (!out.isNull()) out.fill(kOpaqueWhite);
     return out;
+}
+
+// The taps of a Lanczos-3 resampling along one axis: for each output pixel the first source pixel
+// and the weights of those that follow, in 1/2^kWeightBits; each list sums to exactly one.
+constexpr int kWeightBits = 14;
+// The horizontal pass keeps this many bits below the byte, so that the result is rounded once.
+constexpr int kBetweenBits = 5;
+
+struct Taps {
+    std::vector<int> first, count;
+    std::vector<int32_t> weights; // width per output pixel
+    int width = 0;
+};
+
+double lanczos3(double x) {
+    x = std::abs(x);
+    if (x < 1e-12) return 1;
+    if (x >= 3) return 0;
+    const double px = std::numbers::pi * x;
+    return 3 * std::sin(px) * std::sin(px / 3) / (px * px);
+}
+
+Taps lanczosTaps(int from, int to) {
+    const double scale = double(from) / to;
+    const double widen = std::max(1.0, scale);
+    const double support = 3 * widen;
+    Taps t;
+    t.width = std::min(from, int(std::ceil(2 * support)) + 1);
+    t.first.resize(size_t(to));
+    t.count.resize(size_t(to));
+    t.weights.assign(size_t(to) * size_t(t.width), 0);
+    std::vector<double> w(size_t(t.width));
+    for (int i = 0; i < to; ++i) {
+        // Pixel j covers [j, j + 1): output pixel i's centre lies at (i + 0.5) * scale.
+        const double centre = (i + 0.5) * scale;
+        const int lo = std::max(0, int(std::floor(centre - support)));
+        const int hi = std::min({from, int(std::ceil(centre + support)), lo + t.width});
+        double sum = 0;
+        for (int j = lo; j < hi; ++j) sum += w[size_t(j - lo)] = lanczos3((j + 0.5 - centre) / widen);
+        int32_t* out = t.weights.data() + size_t(i) * size_t(t.width);
+        int32_t total = 0, largest = 0;
+        for (int j = lo; j < hi; ++j) {
+            out[j - lo] = int32_t(std::lround(w[size_t(j - lo)] / sum * (1 << kWeightBits)));
+            total += out[j - lo];
+            if (out[j - lo] > out[largest]) largest = j - lo;
+        }
+        out[largest] += (1 << kWeightBits) - total;
+        t.first[size_t(i)] = lo;
+        t.count[size_t(i)] = hi - lo;
+    }
+    return t;
 }
 
 } // namespace
@@ -194,11 +246,74 @@ QImage RedEye(const QImage& src, const QRect& area) {
     });
 }
 
+QImage ResampleLanczos3(const QImage& src, QSize size) {
+    if (src.isNull() || size.isEmpty()) return {};
+    const bool alpha = src.hasAlphaChannel();
+    const QImage::Format kept = alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    if (src.size() == size) return src.convertToFormat(kept);
+    // Four bytes a pixel, filtered alike; opaque pixels stay opaque since every list of weights
+    // sums to exactly one.
+    const QImage in = src.convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    const int w = size.width(), h = size.height();
+    const Taps across = lanczosTaps(in.width(), w), down = lanczosTaps(in.height(), h);
+    const size_t rowLength = size_t(w) * 4;
+    std::vector<int16_t> between(size_t(in.height()) * rowLength);
+    imaging::ForEachBand(in.height(), kBandRows, [&](int y0, int y1) {
+        for (int y = y0; y < y1; ++y) {
+            const uchar* line = in.constScanLine(y);
+            int16_t* out = between.data() + size_t(y) * rowLength;
+            for (int x = 0; x < w; ++x) {
+                const int32_t* wt = across.weights.data() + size_t(x) * size_t(across.width);
+                const uchar* p = line + 4 * across.first[size_t(x)];
+                int32_t acc[4] = {0, 0, 0, 0};
+                for (int k = 0; k < across.count[size_t(x)]; ++k, p += 4)
+                    for (int c = 0; c < 4; ++c) acc[c] += wt[k] * p[c];
+                // Held to the range of a byte between the passes: the second pass would otherwise
+                // multiply the first one's undershoot by its own negative lobes into faint colour
+                // (or opacity) where both neighbours are empty.
+                for (int c = 0; c < 4; ++c)
+                    out[4 * x + c] = int16_t(std::clamp((acc[c] + (1 << (kWeightBits - kBetweenBits - 1))) >> (kWeightBits - kBetweenBits),
+                                                        0, 255 << kBetweenBits));
+            }
+        }
+    });
+    QImage out(size, alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (out.isNull()) return out;
+    constexpr int shift = kWeightBits + kBetweenBits;
+    imaging::ForEachBand(h, kBandRows, [&](int y0, int y1) {
+        std::vector<int32_t> acc(rowLength);
+        for (int y = y0; y < y1; ++y) {
+            std::fill(acc.begin(), acc.end(), 1 << (shift - 1));
+            const int32_t* wt = down.weights.data() + size_t(y) * size_t(down.width);
+            for (int k = 0; k < down.count[size_t(y)]; ++k) {
+                const int16_t* row = between.data() + size_t(down.first[size_t(y)] + k) * rowLength;
+                const int32_t f = wt[k];
+                for (size_t i = 0; i < rowLength; ++i) acc[i] += f * row[i];
+            }
+            uchar* line = out.scanLine(y);
+            for (size_t i = 0; i < rowLength; ++i) line[i] = uchar(std::clamp(acc[i] >> shift, 0, 255));
+            if (alpha) {
+                // Ringing may leave a colour above its alpha, which no premultiplied pixel can hold.
+                auto* px = reinterpret_cast<QRgb*>(line);
+                for (int x = 0; x < w; ++x) {
+                    const int a = qAlpha(px[x]);
+                    px[x] = qRgba(std::min(qRed(px[x]), a), std::min(qGreen(px[x]), a), std::min(qBlue(px[x]), a), a);
+                }
+            } else {
+                auto* px = reinterpret_cast<QRgb*>(line);
+                for (int x = 0; x < w; ++x) px[x] |= 0xFF000000u;
+            }
+        }
+    });
+    return alpha ? out.convertToFormat(QImage::Format_ARGB32) : out;
+}
+
 QImage CutRect(const QImage& src, const QRect& area) {
     if (area.width() <= 0 || area.height() <= 0) return {};
-    QImage out = whiteCanvas(area.size(), src.format());
-    if (out.isNull()) return out;
     const QRect inside = area.intersected(src.rect());
+    // White only where the area reaches past the picture.
+    QImage out = inside == area ? QImage(area.size(), src.format()) : whiteCanvas(area.size(), src.format());
+    if (out.isNull()) return out;
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         std::copy_n(reinterpret_cast<const QRgb*>(src.constScanLine(y)) + inside.x(), inside.width(),
                     reinterpret_cast<QRgb*>(out.scanLine(y - area.y())) + (inside.x() - area.x()));

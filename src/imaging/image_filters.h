@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 #include <array>
 #include <vector>
@@ -38,6 +39,12 @@ QImage Ripple(const QImage& src, double wavelength, double amplitude);
 QImage CanvasTexture(const QImage& src, int spacing, int depth);
 // Red pupils inside the ellipse inscribed in `area` darkened to the mean of green and blue.
 QImage RedEye(const QImage& src, const QRect& area);
+
+// src resampled to exactly `size` by a separable Lanczos-3 filter (widened by the reduction when
+// shrinking, never when enlarging; edges renormalised). A picture with alpha is filtered
+// premultiplied, so transparent pixels lend it no colour, and comes back as ARGB32; an opaque one
+// as RGB32. A null image for a size without area.
+QImage ResampleLanczos3(const QImage& src, QSize size);
 
 // The rectangle `area` of src, exactly its size; pixels beyond the picture white.
 QImage CutRect(const QImage& src, const QRect& area);

@@ -40,7 +40,8 @@ void process(PictureDocument& doc, const char* operation, F&& effect, Errors err
         platform::Step(location(operation), run);
     else
         platform::Ignore(run);
-    // Qt's smooth scaling hands back premultiplied pixels, which the filters do not expect.
+    // Qt's own transforms may hand back premultiplied pixels, which the filters do not expect; a
+    // result already in the document's format is kept as it is, without a copy.
     if (!result.isNull()) doc.Image = Editable(result);
 }
 
@@ -189,9 +190,7 @@ void Ellipse(PictureDocument& doc) {
 
 void Resize(PictureDocument& doc, int32_t lWidth, int32_t lHeight) {
     if (lWidth <= 0 || lHeight <= 0) return;
-    process(doc, "Resize", [&](const QImage& img) {
-        return img.scaled(lWidth, lHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    });
+    process(doc, "Resize", [&](const QImage& img) { return imagefilters::ResampleLanczos3(img, QSize(lWidth, lHeight)); });
 }
 
 void Polygon(PictureDocument& doc, const std::vector<int32_t>& alX, const std::vector<int32_t>& alY,

@@ -176,9 +176,10 @@ QImage ReadPicture(const QString& nativePath, QSize atLeast) {
 
 QByteArray EncodeJpeg(const QImage& image, int quality) {
     if (image.isNull() || quality < 1 || quality > 100) return {};
-    QImage flat(image.size(), QImage::Format_RGB32);
-    flat.fill(Qt::white);
-    {
+    // An opaque picture is encoded as it is; only transparency needs the white beneath it.
+    QImage flat = image.format() == QImage::Format_RGB32 ? image : QImage(image.size(), QImage::Format_RGB32);
+    if (image.format() != QImage::Format_RGB32) {
+        flat.fill(Qt::white);
         QPainter p(&flat);
         p.drawImage(0, 0, image);
     }
