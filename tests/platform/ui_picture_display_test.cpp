@@ -398,6 +398,12 @@ TEST_F(PictureDisplayTest, EllipseOutlineIsDrawnInTheSelectionUntilTheNextRefres
     d->SetEllipseOutline(true);
     d->SetSelection(40, 30, 160, 120);
     EXPECT_FALSE(d->EllipseOutline()) << "a new selection takes it away";
+    for (const auto& takesItAway : std::vector<std::function<void()>>{
+             [&] { d->SetPicture(d->Picture(), PictureDisplay::KeepView::Yes); }, [&] { d->SetFitMode(); }}) {
+        d->SetEllipseOutline(true);
+        takesItAway();
+        EXPECT_FALSE(d->EllipseOutline());
+    }
 }
 
 } // namespace

@@ -140,10 +140,10 @@ void PictureDisplay::SetPicture(const QImage& picture, KeepView keep) {
     m_picture = picture;
     m_fitCopy = QImage();
     m_grip = Grip::None;
+    m_ellipse = false;
     if (keep == KeepView::No) {
         m_fit = true;
         m_zoomedView = false;
-        m_ellipse = false;
     }
     updateScrollBars();
     applySelection(m_selection);

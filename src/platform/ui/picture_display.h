@@ -90,7 +90,7 @@ public:
     double SelectionRatio() const { return m_ratio; }
 
     // The ellipse inscribed in the selection, outlined in black over the picture until the next
-    // Refresh, change of selection or return to fit mode.
+    // Refresh, change of picture or selection, or return to fit mode.
     void SetEllipseOutline(bool on);
     bool EllipseOutline() const { return m_ellipse; }
 
