@@ -13,6 +13,7 @@
 #include "platform/ui/lists.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/picture_box.h"
+#include "platform/ui/picture_display.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/text_box.h"
 #include "platform/ui/timer.h"
