@@ -1,0 +1,53 @@
+#pragma once
+// What the picture editor holds while it places one picture: the target, its printed size and
+// proportion, the picture's size, the working resolution, the OK button's mode and the polygon
+// cut. One object lives for the whole run (the window's members outlive its controls); each entry
+// point sets everything its mode uses. The rules on it are pure and tested without a window.
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace placement {
+
+// What OK does; the button's caption follows from it, never the other way round.
+enum class OkMode {
+    PlaceInFrame, // a picture frame, a fixed picture or a panorama ("cmdOK.Caption1a")
+    SaveFile,     // a picture file of the browser edited and written back ("cmdOK.Caption1b")
+    Background,   // the whole page or cover part: a new background ("cmdOK.Caption1c")
+    Cut,          // cut the picture to the selection first ("cmdOK.Caption2")
+};
+
+struct PlacementSession {
+    // The target.
+    int16_t iTargetIndex = 0; // control index of the frame; 0 the page or cover part itself
+    int16_t iPanoramaIndex1 = 0, iPanoramaIndex2 = 0;
+    bool bPanoramaPicture = false;
+    bool bEditFile = false; // a browser file is edited, no target
+    QString sSourceFile;    // the picture file loaded; the placed picture's SOURCE
+
+    // Printed size and proportion of the target; 0 ratio: free.
+    float fFrameWidthCM = 0, fFrameHeightCM = 0;
+    float fFrameRatio = 0;
+
+    // The working picture.
+    int16_t iPicWidth = 0, iPicHeight = 0;
+    float fPicRatio = 0;
+    bool bRatioOK = false; // the picture has the target's proportion (within 0.01)
+    bool bCropped = false; // cut to the selection by OK's cut step
+    int16_t iLocalDPI = 0;
+    bool bBatchFit = false;
+
+    // The polygon cut, in pixels of the working picture.
+    bool bPolygonCut = false;
+    int32_t lPointCount = 0;
+    std::vector<int32_t> arrPointsX, arrPointsY;
+
+    // OK's mode with its caption and tool tip, and the information tip.
+    OkMode okMode = OkMode::PlaceInFrame;
+    QString sOKCaption, sOKToolTip;
+    QString sInfoText;
+};
+
+} // namespace placement
