@@ -6,6 +6,8 @@
 
 #include <pugixml.hpp>
 
+#include <QLocale>
+
 namespace {
 
 using namespace placement;
@@ -142,6 +144,15 @@ TEST(Panorama, ProHalvesLeaveTheGutterFree) {
     EXPECT_EQ(PanoramaHalfRect(true, 9000, 6400, album), (RectTwips{0, 0, 9000, 6400}));
 }
 
+TEST(FitSizing, RatioWithinOneHundredthIsTakenWhole) {
+    EXPECT_TRUE(RatioMatches(1181.0f / 787, 1.5f));
+    EXPECT_TRUE(RatioMatches(1510.0f / 1000, 1.5f)); // 1.51 in single is just below the bound
+    EXPECT_FALSE(RatioMatches(1511.0f / 1000, 1.5f));
+    EXPECT_TRUE(RatioMatches(1490.0f / 1000, 1.5f));
+    EXPECT_FALSE(RatioMatches(1489.0f / 1000, 1.5f));
+    EXPECT_FALSE(RatioMatches(1.5f, 0)); // a free proportion is never matched
+}
+
 // A frame of 15 x 10 cm shown 3000 x 2000 twips, at 200 dpi: 1181 x 787 pixels.
 TEST(FitSizing, NeverEnlargesAndCentresWhatIsTooSmall) {
     const RectD control{0, 0, 3000, 2000};
@@ -203,6 +214,43 @@ TEST(FitSizing, RecomputesThePictureRatioBeforeTheProportionCases) {
     const FitSizing fit = FitSize({200, 15, 10, 2000, 3000, 9.0f, 1.5f, false, {0, 0, 3000, 2000}});
     EXPECT_FLOAT_EQ(fit.fPicRatio, 2000.0f / 3000);
     EXPECT_EQ(FitSize({200, 15, 10, 2000, 3000, 9.0f, 1.5f, true, {0, 0, 3000, 2000}}).fPicRatio, 9.0f);
+}
+
+TEST(FitPaths, TargetAndPathDecideMovesStoringAndWarning) {
+    struct Case {
+        bool fixed, cover, batch, theme;
+        FitPath path;
+        bool moves;
+        StoredFrom stored;
+        bool warns, warnsQuiet;
+    } cases[] = {
+        {true, true, true, true, FitPath::FixedPicture, false, StoredFrom::PictureByZoom, true, true},
+        {false, true, true, true, FitPath::Cover, true, StoredFrom::FrameLessPicture, true, false},
+        {false, false, true, true, FitPath::PageBatch, true, StoredFrom::FrameByScale, false, false},
+        {false, false, false, true, FitPath::PageTheme, false, StoredFrom::PictureByZoom, true, true},
+        {false, false, false, false, FitPath::Page, true, StoredFrom::FrameLessPicture, true, false},
+    };
+    for (const Case& c : cases) {
+        const FitPathRule rule = FitPathOf(c.fixed, c.cover, c.batch, c.theme);
+        SCOPED_TRACE(int(c.path));
+        EXPECT_EQ(rule.path, c.path);
+        EXPECT_EQ(rule.bMovesControls, c.moves);
+        EXPECT_EQ(rule.stored, c.stored);
+        EXPECT_EQ(FitWarns(rule, true, false), c.warns);
+        EXPECT_EQ(FitWarns(rule, true, true), c.warnsQuiet);
+        EXPECT_FALSE(FitWarns(rule, false, false));
+    }
+}
+
+TEST(FitPaths, WarningJoinsTheTextsWithThePicturesNumbers) {
+    const QString text = FitWarningText([](const char* key) { return QString::fromLatin1(key); }, 200, 15.05f, 10,
+                                        1180, 787);
+    const QChar dp = QLocale::system().decimalPoint().at(0);
+    QString expected = QStringLiteral(
+        "Fit1a 200 Fit1b\r\nFit2a 15#1 Fit2b 10#0 Fit2c Fit3a 200 Fit3b 1186x788 Fit3c (15#1x200/2,54 = 1186 Fit3d "
+        "10#0x200/2,54 = 788; 1 inch = 2,54 cm), Fit3e 1180x787 Fit3f Fit4");
+    expected.replace(u'#', dp);
+    EXPECT_EQ(text, expected);
 }
 
 TEST(FullTarget, MayEnlarge) {

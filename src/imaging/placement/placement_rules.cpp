@@ -4,6 +4,7 @@
 #include "platform/strings.h"
 #include "platform/xml.h"
 
+#include <QLocale>
 #include <QSet>
 
 #include <algorithm>
@@ -104,6 +105,9 @@ RectTwips PanoramaHalfRect(bool bRightHalf, double pageW, double pageH, const Al
 
 // ---- Fitting ----
 
+bool RatioMatches(float fPicRatio, float fFrameRatio) { return std::abs(D(fPicRatio) - D(fFrameRatio)) <= 0.01; }
+
+
 FitSizing FitSize(const FitInput& in) {
     FitSizing out;
     out.picture = in.picture;
@@ -186,6 +190,59 @@ std::optional<RectTwips> StoredRect(const RectD& outer, const RectD& inset, doub
     auto units = [&](double twips) { return Nearest(twips / fResz / fZoom); };
     return RectTwips{units(outer.left + inset.left), units(outer.top + inset.top),
                      units(outer.width - 2 * inset.left), units(outer.height - 2 * inset.top)};
+}
+
+namespace {
+
+// In the order fitting tells its targets apart.
+constexpr FitPathRule kFitPaths[] = {
+    {FitPath::FixedPicture, false, StoredFrom::PictureByZoom, FitWarning::Always},
+    {FitPath::Cover, true, StoredFrom::FrameLessPicture, FitWarning::UnlessQuiet},
+    {FitPath::PageBatch, true, StoredFrom::FrameByScale, FitWarning::Never},
+    {FitPath::PageTheme, false, StoredFrom::PictureByZoom, FitWarning::Always},
+    {FitPath::Page, true, StoredFrom::FrameLessPicture, FitWarning::UnlessQuiet},
+};
+
+const FitPathRule& FitPathRuleOf(FitPath path) {
+    for (const FitPathRule& rule : kFitPaths)
+        if (rule.path == path) return rule;
+    return kFitPaths[std::size(kFitPaths) - 1];
+}
+
+} // namespace
+
+FitPathRule FitPathOf(bool bFixedPic, bool bCoverShown, bool bBatch, bool bTheme) {
+    if (bFixedPic) return FitPathRuleOf(FitPath::FixedPicture);
+    if (bCoverShown) return FitPathRuleOf(FitPath::Cover);
+    if (bBatch) return FitPathRuleOf(FitPath::PageBatch);
+    if (bTheme) return FitPathRuleOf(FitPath::PageTheme);
+    return FitPathRuleOf(FitPath::Page);
+}
+
+bool FitWarns(const FitPathRule& rule, bool bTooSmall, bool bQuietFit) {
+    if (!bTooSmall) return false;
+    switch (rule.warning) {
+    case FitWarning::Never: return false;
+    case FitWarning::Always: return true;
+    case FitWarning::UnlessQuiet: return !bQuietFit;
+    }
+    return false;
+}
+
+QString FitWarningText(const std::function<QString(const char* key)>& text, int32_t dpi, float cmW, float cmH,
+                       int32_t pxW, int32_t pxH) {
+    QLocale locale = QLocale::system();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString w = locale.toString(D(cmW), 'f', 1), h = locale.toString(D(cmH), 'f', 1);
+    const QString d = QString::number(dpi);
+    const QString nW = QString::number(PixelsFor(dpi, cmW) + 1), nH = QString::number(PixelsFor(dpi, cmH) + 1);
+    const QString sp = QStringLiteral(" ");
+    return text("Fit1a") + sp + d + sp + text("Fit1b") + platform::vbCrLf + text("Fit2a") + sp + w + sp +
+           text("Fit2b") + sp + h + sp + text("Fit2c") + sp + text("Fit3a") + sp + d + sp + text("Fit3b") + sp +
+           nW + u'x' + nH + sp + text("Fit3c") + QStringLiteral(" (") + w + u'x' + d + QStringLiteral("/2,54 = ") +
+           nW + sp + text("Fit3d") + sp + h + u'x' + d + QStringLiteral("/2,54 = ") + nH +
+           QStringLiteral("; 1 inch = 2,54 cm), ") + text("Fit3e") + sp + QString::number(pxW) + u'x' +
+           QString::number(pxH) + sp + text("Fit3f") + sp + text("Fit4");
 }
 
 // ---- Storing ----

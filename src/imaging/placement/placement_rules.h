@@ -14,6 +14,7 @@
 #include <pugixml.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -98,6 +99,10 @@ RectTwips PanoramaHalfRect(bool bRightHalf, double pageWidthTwips, double pageHe
 
 // ---- Fitting ----
 
+// The picture has its target's proportions: the ratios differ by at most 0.01.
+bool RatioMatches(float fPicRatio, float fFrameRatio);
+
+
 struct FitInput {
     int32_t dpi = 0;
     float cmW = 0, cmH = 0;
@@ -141,6 +146,27 @@ FramePlacement PlaceFrame(const FrameInput& in);
 // The rectangle in layout units stored for a frame: the frame's outer rectangle less the picture's
 // inset, divided by the view's scale; none when a scale is 0.
 std::optional<RectTwips> StoredRect(const RectD& frame, const RectD& picture, double fResz, double fZoom);
+
+// Which controls fitting moves, what it stores and whether it warns, per target and path.
+enum class FitPath { PageBatch, PageTheme, Page, Cover, FixedPicture };
+enum class StoredFrom {
+    FrameByScale,       // the frame's new rectangle over fScale
+    PictureByZoom,      // the picture control's own rectangle over fResz and the zoom
+    FrameLessPicture,   // the frame less the picture's inset, over fResz and the zoom
+};
+enum class FitWarning { Never, Always, UnlessQuiet };
+struct FitPathRule {
+    FitPath path;
+    bool bMovesControls; // the frame is laid around the picture
+    StoredFrom stored;
+    FitWarning warning;
+};
+FitPathRule FitPathOf(bool bFixedPic, bool bCoverShown, bool bBatch, bool bTheme);
+bool FitWarns(const FitPathRule& rule, bool bTooSmall, bool bQuietFit);
+
+// The too-small warning, joined from the texts of the keys Fit1a to Fit4 and this picture's numbers.
+QString FitWarningText(const std::function<QString(const char* key)>& text, int32_t dpi, float cmW, float cmH,
+                       int32_t pxW, int32_t pxH);
 
 // ---- Storing ----
 
