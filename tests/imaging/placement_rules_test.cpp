@@ -59,10 +59,10 @@ TEST(PlacementTarget, EachEntryPointPrintsAtItsShareOfThePageOrCover) {
         // A divisor of 0 refuses the target instead of keeping what an earlier picture left.
         {"frame of no height", {EntryPoint::ProcessPicture, 3, 3943, 0}, A4Landscape(), OkMode::PlaceInFrame, 0,
          15.05f, 0, true},
-        {"page of no layout width", {EntryPoint::ProcessPicture, 3, 3943, 2000}, noLayout, OkMode::PlaceInFrame,
-         1.9715f, 0, 7.6333155f, true},
+        {"page of no layout width", {EntryPoint::ProcessPicture, 3, 3943, 2000}, noLayout, OkMode::PlaceInFrame, 0,
+         0, 7.6333155f, true},
         {"turned frame, container not shown", {EntryPoint::ProcessPicture2, 3, 3000, 1500}, A4Landscape(),
-         OkMode::PlaceInFrame, 2.0f, 0, 0, true},
+         OkMode::PlaceInFrame, 0, 0, 0, true},
         {"page of no height", {EntryPoint::ProcessPicture, 0}, AlbumFacts{301, 0}, OkMode::Background, 0, 30.1f, 0,
          true},
     };
@@ -75,6 +75,19 @@ TEST(PlacementTarget, EachEntryPointPrintsAtItsShareOfThePageOrCover) {
         EXPECT_FLOAT_EQ(t.fFrameHeightCM, c.cmH);
         EXPECT_EQ(t.bRefused, c.refused);
     }
+}
+
+TEST(PlacementTarget, ARefusedTargetLeavesNothingOfTheLastPicture) {
+    PlacementSession s;
+    s.okMode = OkMode::Cut;
+    s.fFrameRatio = 1.5f;
+    s.fFrameWidthCM = 15;
+    s.fFrameHeightCM = 10;
+    ApplyTarget(s, TargetOf({EntryPoint::ProcessPicture, 3, 3943, 0}, A4Landscape()));
+    EXPECT_EQ(s.okMode, OkMode::PlaceInFrame);
+    EXPECT_EQ(s.fFrameRatio, 0);
+    EXPECT_FLOAT_EQ(s.fFrameWidthCM, 15.05f);
+    EXPECT_EQ(s.fFrameHeightCM, 0);
 }
 
 TEST(PlacementTarget, ProCodeIsCaseSensitive) {

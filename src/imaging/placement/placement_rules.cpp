@@ -31,7 +31,9 @@ bool IsProPageType(const QString& sPageType) { return sPageType.contains(QString
 
 // ---- The target of an entry point ----
 
-Target TargetOf(const TargetRequest& rq, const AlbumFacts& album) {
+namespace {
+
+Target TargetOfRequest(const TargetRequest& rq, const AlbumFacts& album) {
     Target t;
     // Stores a quotient only when its divisor is not 0; else the target is refused and keeps 0.
     auto quotient = [&t](double num, double den) -> float {
@@ -67,6 +69,21 @@ Target TargetOf(const TargetRequest& rq, const AlbumFacts& album) {
     t.fFrameWidthCM = quotient(rq.lWidthTwips * (widthMM / 10), unitsW);
     t.fFrameHeightCM = quotient(rq.lHeightTwips * (heightMM / 10), unitsH);
     return t;
+}
+
+} // namespace
+
+Target TargetOf(const TargetRequest& request, const AlbumFacts& album) {
+    Target t = TargetOfRequest(request, album);
+    if (t.bRefused) t.fFrameRatio = 0; // a refused target proposes no proportion
+    return t;
+}
+
+void ApplyTarget(PlacementSession& session, const Target& target) {
+    session.okMode = target.okMode;
+    session.fFrameRatio = target.fFrameRatio;
+    session.fFrameWidthCM = target.fFrameWidthCM;
+    session.fFrameHeightCM = target.fFrameHeightCM;
 }
 
 // ---- Working resolution ----

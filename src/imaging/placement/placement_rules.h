@@ -51,11 +51,13 @@ struct Target {
     OkMode okMode = OkMode::PlaceInFrame;
     float fFrameRatio = 0;
     float fFrameWidthCM = 0, fFrameHeightCM = 0;
-    // A divisor was 0: the values it would give are 0 and the target cannot be placed.
+    // A divisor was 0: the values it would give and the proportion are 0; the target cannot be placed.
     bool bRefused = false;
 };
 
 Target TargetOf(const TargetRequest& request, const AlbumFacts& album);
+// Sets all four target values, a refused target's too, so that nothing of an earlier picture stays.
+void ApplyTarget(PlacementSession& session, const Target& target);
 
 // ---- Working resolution ----
 
