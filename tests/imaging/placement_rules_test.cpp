@@ -387,6 +387,7 @@ TEST(StoredAttributes, FindsTheSpCoverPictureInTheAlbum) {
     EXPECT_STREQ(FindFrameElement(root, {false, 0, 0}, false).attribute("A").value(), "1");
     EXPECT_FALSE(FindFrameElement(root, {false, 0, 1}, false));
     EXPECT_FALSE(FindFrameElement(root, {false, 5, 0}, false));
+    WritePictureElement(FindFrameElement(root, {false, 5, 0}, false), PictureValues{}); // nothing to write on
 }
 
 // The element's attributes as NAME=value, in document order.

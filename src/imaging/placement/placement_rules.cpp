@@ -377,6 +377,7 @@ PictureValues PictureValuesOf(const PlacementSession& s, const QString& sFile, i
 }
 
 void WritePictureElement(pugi::xml_node e, const PictureValues& v) {
+    if (!e) return;
     auto set = [&e](const char* name, const QString& value) { platform::SetAttr(e, name, value); };
     auto setNumber = [&set](const char* name, int32_t value) { set(name, QString::number(value)); };
     const QString zero = QStringLiteral("0");

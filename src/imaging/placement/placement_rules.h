@@ -230,7 +230,8 @@ PictureValues PictureValuesOf(const PlacementSession& session, const QString& sF
                               const RectTwips& layoutRect, bool bFixedPicture, bool bEllipse);
 
 // Sets the attributes of a placed picture on its PICTURE or FIXED_PICTURE element, in the order
-// peers read them, and recomputes a turned frame's translations.
+// peers read them, and recomputes a turned frame's translations. A null element is left to the caller
+// to report (FindFrameElement found none).
 void WritePictureElement(pugi::xml_node element, const PictureValues& values);
 
 // ---- Pasting ----
