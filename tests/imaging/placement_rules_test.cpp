@@ -113,8 +113,11 @@ TEST(LocalDpi, RisesToThePicturesOwnResolutionLessOneWithinTheCap) {
         {"wall art 50", 50, 1, 1000, 800, 40, 30, false, 0, 63},
         {"wall art 100", 100, 1, 1000, 800, 40, 30, false, 0, 100},
         {"exactly the setting's pixels", 200, 1, 1181, 787, 15, 10, false, 0, 200},
-        {"page measures the page, capped", 200, 0, 4000, 3000, 1, 1, false, 0, 300},
-        {"page capped whatever bNoCap", 200, 0, 4000, 3000, 1, 1, true, 0, 300},
+        {"page measures the page, capped", 200, 0, 4000, 3000, 30.1f, 21.4f, false, 0, 300},
+        {"page capped whatever bNoCap", 200, 0, 4000, 3000, 30.1f, 21.4f, true, 0, 300},
+        // A background of a cover part is measured against that part, not the page: 2000 x 1000
+        // over 60 x 30 cm is 85 dpi, under the setting.
+        {"a cover part measures the cover part", 200, 0, 2000, 1000, 60, 30, false, 0, 200},
         {"panorama keeps its own resolution", 200, 1, 11250, 4000, 60.2f, 21.4f, true, 0, 474},
         {"the same frame capped", 200, 1, 11250, 4000, 60.2f, 21.4f, false, 0, 300},
         // Quotients beyond 16 bits are measured in 32 and capped, not lost.

@@ -90,9 +90,11 @@ void ApplyTarget(PlacementSession& session, const Target& target) {
 
 int16_t SetLocalDPI(const PlacementSession& s, const AlbumFacts& album, bool bNoCap) {
     if (album.iDPI == kMaxDPI) return kMaxDPI;
+    // Target 0 measures the page or cover part it covers (its size is the target's): a cover part
+    // is not rated against the page.
     const bool bPage = s.iTargetIndex == 0;
-    const double cmW = bPage ? album.iPageWidthMM / 10.0 : D(s.fFrameWidthCM);
-    const double cmH = bPage ? album.iPageHeightMM / 10.0 : D(s.fFrameHeightCM);
+    const double cmW = D(s.fFrameWidthCM);
+    const double cmH = D(s.fFrameHeightCM);
     const bool bCap = bPage || !bNoCap;
     if (cmW == 0 || cmH == 0) // nothing to measure against: the last resolution, capped
         return bCap ? std::min<int16_t>(s.iLocalDPI, kMaxDPI) : s.iLocalDPI;
