@@ -51,3 +51,11 @@ struct PlacementSession {
 };
 
 } // namespace placement
+
+namespace modGlobal {
+// Set by the callers of the picture editor's entry points: the target is a fixed calendar picture;
+// pictures are placed without showing the editor; fitting gives no too-small warning.
+inline bool bFixedPic = false;
+inline bool bBatchMode = false;
+inline bool bQuietFit = false;
+} // namespace modGlobal

@@ -1,0 +1,441 @@
+#include "editor/canvas/picture_placement.h"
+
+#include "app/edition.h"
+#include "app/folders.h"
+#include "app/settings_state.h"
+#include "app/startup_state.h"
+#include "app/ui/control_routines.h"
+#include "app/ui/frm_about.h"
+#include "app/ui_texts.h"
+#include "document/album_documents.h"
+#include "document/album_spec.h"
+#include "document/album_state.h"
+#include "document/pages.h"
+#include "document/save_album.h"
+#include "document/undo_stack.h"
+#include "editor/canvas/frame_shapes.h"
+#include "editor/canvas/page_look.h"
+#include "editor/canvas/vendaro_extra.h"
+#include "editor/canvas/view_state.h"
+#include "editor/frm_vendaro.h"
+#include "imaging/drop_shadow.h"
+#include "imaging/image_kit.h"
+#include "imaging/rotate_image.h"
+#include "imaging/rotate_picture.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/strings.h"
+
+#include <QFileInfo>
+
+namespace placementflow {
+
+using namespace modGlobal;
+using placement::RectD;
+using placement::RectTwips;
+
+namespace {
+
+bool coverShown() { return frmVendaro::Instance().ShownView() == View::CoverPart; }
+
+CanvasSide& sideShown() {
+    frmVendaro& w = frmVendaro::Instance();
+    return w.SideOf(coverShown());
+}
+
+RectD rectOf(const platform::Control& c) { return {c.LeftTwips(), c.TopTwips(), c.WidthTwips(), c.HeightTwips()}; }
+
+void moveTo(platform::Control& c, const RectTwips& r) { modGlobal::MoveControl(c, r.left, r.top, r.width, r.height); }
+
+void moveTo(platform::Control& c, const RectD& r) {
+    moveTo(c, RectTwips{platform::RoundEven(r.left), platform::RoundEven(r.top), platform::RoundEven(r.width),
+                        platform::RoundEven(r.height)});
+}
+
+QString albumFolder() { return sAlbumsRoot + sAlbumName + u'\\'; }
+
+// The picture of a stored name's file, as the frames load it; null when it cannot be read.
+QImage storedPicture(const QString& stored) {
+    if (stored.isEmpty() || !platform::FileExists(stored)) return {};
+    return platform::LoadPicture(platform::NativePath(stored));
+}
+
+void reportUnloadable(const QString& stored) {
+    platform::MsgBox(QStringLiteral("Error loading picture '") + stored + QStringLiteral("'."), platform::vbCritical, sBrandName);
+}
+
+double zoomShown() { return coverShown() ? fZoomCvr : fZoom; }
+
+} // namespace
+
+placement::AlbumFacts CurrentAlbumFacts() {
+    placement::AlbumFacts a;
+    a.iPageWidthMM = iPageWidthMM;
+    a.iPageHeightMM = iPageHeightMM;
+    a.iCoverWidthMM = iCoverWidthMM;
+    a.iCoverHeightMM = iCoverHeightMM;
+    a.lPageWidth = lPageWidth;
+    a.lPageHeight = lPageHeight;
+    a.lCoverWidth = lCoverWidth;
+    a.lCoverHeight = lCoverHeight;
+    a.iDPI = int16_t(iDPI);
+    a.bProPage = placement::IsProPageType(sPageType);
+    return a;
+}
+
+bool Fit(EditorPicture& e, bool Batch) {
+    frmVendaro& w = frmVendaro::Instance();
+    placement::PlacementSession& s = e.session;
+    platform::Guard g(QStringLiteral("frmPictureProcessor:Fit"));
+    s.bBatchFit = Batch;
+    g.Step([&] { s.iLocalDPI = placement::SetLocalDPI(s, CurrentAlbumFacts(), false); });
+    const bool cover = coverShown() && !bFixedPic;
+    const int i = s.iTargetIndex;
+    CanvasSide& side = w.SideOf(cover);
+    platform::Control* picture = nullptr;
+    g.Step([&] { picture = bFixedPic ? static_cast<platform::Control*>(&w.fpicPage(i)) : &side.pic(i); });
+    if (!picture) return false;
+
+    placement::FitInput in;
+    in.dpi = s.iLocalDPI;
+    in.cmW = s.fFrameWidthCM;
+    in.cmH = s.fFrameHeightCM;
+    in.pxW = s.iPicWidth;
+    in.pxH = s.iPicHeight;
+    in.rP = s.fPicRatio;
+    in.rF = s.fFrameRatio;
+    in.bRatioOK = s.bRatioOK;
+    in.picture = rectOf(*picture);
+    const placement::FitSizing sizing = placement::FitSize(in);
+    s.fPicRatio = sizing.fPicRatio;
+    if (sizing.resample) g.Step([&] { modImageKit::Resize(e.doc, sizing.resample->lWidth, sizing.resample->lHeight); });
+    else g.Step([&] { moveTo(*picture, sizing.picture); });
+
+    const placement::FitPathRule rule = placement::FitPathOf(bFixedPic, cover, Batch, bTheme);
+    std::optional<RectTwips> stored;
+    g.Step([&] {
+        if (rule.bMovesControls) {
+            platform::PictureBox& frame = side.frmPic(i);
+            platform::Shape& border = side.shpPic(i);
+            placement::FrameInput fi;
+            fi.bBatch = rule.path == placement::FitPath::PageBatch;
+            fi.frame = rectOf(frame);
+            fi.picture = rectOf(*picture);
+            fi.sBorderTag = border.Tag();
+            fi.iBorderWidth = border.BorderWidth();
+            fi.iTwipsPerPixelX = int32_t(platform::TwipsPerPixelX());
+            fi.iTwipsPerPixelY = int32_t(platform::TwipsPerPixelY());
+            const placement::FramePlacement fp = placement::PlaceFrame(fi);
+            moveTo(frame, fp.frame);
+            modGlobal::MoveControl(*picture, fp.picture.left, fp.picture.top, 0, 0);
+            if (fp.border) moveTo(border, *fp.border);
+        }
+        switch (rule.stored) {
+        case placement::StoredFrom::FrameByScale:
+            stored = placement::StoredRect(rectOf(side.frmPic(i)), RectD{}, fScale, 1);
+            break;
+        case placement::StoredFrom::PictureByZoom:
+            stored = placement::StoredRect(rectOf(*picture), RectD{}, fResz, zoomShown());
+            break;
+        case placement::StoredFrom::FrameLessPicture:
+            stored = placement::StoredRect(rectOf(side.frmPic(i)), rectOf(*picture), fResz, zoomShown());
+            break;
+        }
+    });
+    bool saved = true;
+    if (stored) saved = SavePicture(e, stored->left, stored->top, stored->width, stored->height);
+    if (!saved) return false;
+    PastePicture(e);
+    if (placement::FitWarns(rule, sizing.bTooSmall, bQuietFit))
+        g.Step([&] {
+            const auto text = [](const char* key) { return GetFromINI(QStringLiteral("frmPictureProcessor"), QString::fromLatin1(key)); };
+            platform::MsgBox(placement::FitWarningText(text, s.iLocalDPI, s.fFrameWidthCM, s.fFrameHeightCM, s.iPicWidth, s.iPicHeight),
+                             platform::vbInformation, sBrandName);
+        });
+    return true;
+}
+
+bool Crop2Fit(EditorPicture& e) {
+    frmVendaro& w = frmVendaro::Instance();
+    placement::PlacementSession& s = e.session;
+    platform::Guard g(QStringLiteral("frmPictureProcessor:Crop2Fit"));
+    if (e.doc.Sel.IsNone()) return false;
+    s.bBatchFit = true;
+    g.Step([&] { modImageKit::Crop(e.doc); });
+    g.Step([&] { s.iLocalDPI = placement::SetLocalDPI(s, CurrentAlbumFacts(), false); });
+    const placement::PixelSize full = placement::FullTargetSize(s.iLocalDPI, s.fFrameWidthCM, s.fFrameHeightCM);
+    g.Step([&] { modImageKit::Resize(e.doc, full.lWidth, full.lHeight); });
+    std::optional<RectTwips> stored;
+    g.Step([&] {
+        const int i = s.iTargetIndex;
+        const RectD frame = rectOf(w.frmPicPage(i)), picture = rectOf(w.picPage(i));
+        // The batch lays the picture at 0, 0 in its frame: this is the frame's rectangle.
+        stored = placement::StoredRect(RectD{frame.left, frame.top, picture.width, picture.height}, picture, fScale, 1);
+    });
+    if (stored && !SavePicture(e, stored->left, stored->top, stored->width, stored->height)) return false;
+    PastePicture(e);
+    return true;
+}
+
+bool SavePicture(EditorPicture& e, int32_t left, int32_t top, int32_t width, int32_t height) {
+    frmVendaro& w = frmVendaro::Instance();
+    placement::PlacementSession& s = e.session;
+    platform::Guard g(QStringLiteral("frmPictureProcessor:SavePicture"));
+    const QString folder = albumFolder();
+    const int32_t n = g.Value(1, [&] { return placement::FirstFreeNumber(QStringLiteral("_"), {platform::ListFiles(folder)}); });
+    const QString name = placement::NumberedFileName(QStringLiteral("_"), n);
+    const QString path = folder + name;
+    // The file first: when it cannot be written, the album and the lists stay as they were.
+    g.Step([&] { modImageKit::SaveAsJPEG(path, int16_t(iJPG), e.doc); });
+    if (!platform::FileExists(path)) return false;
+    e.sStoredFile = path;
+    if (!s.bBatchFit && !e.bSnapshotTaken) g.Step([] { PushStack(); });
+
+    const bool cover = !bFixedPic && coverShown();
+    const int i = s.iTargetIndex;
+    if (!bFixedPic)
+        g.Step([&] {
+            QStringList& list = cover ? arrPicCvr : arrPic;
+            while (list.size() <= i) list.append(QString());
+            list[i] = name + u'|' + s.sSourceFile;
+            if (!cover && w.IkThumb1) w.IkThumb1->Refresh(); // its marks of pictures in use
+        });
+    g.Step([&] {
+        const placement::FrameSide side = bFixedPic ? placement::FrameSide::FixedPicture
+                                          : cover   ? placement::FrameSide::Cover
+                                                    : placement::FrameSide::Page;
+        const auto place = placement::ElementPlaceOf(side, sCover, int16_t(i), iMaxPic, iPages);
+        pugi::xml_node element;
+        if (place) element = placement::FindFrameElement(place->bCoverDocument ? domCover.documentElement() : domAlbum.documentElement(), *place, bFixedPic);
+        if (!element) platform::Raise(platform::errElementNotFound, QStringLiteral("No element for picture frame %1").arg(i));
+        const RectTwips rect{left, top, width, height};
+        placement::WritePictureElement(element, placement::PictureValuesOf(s, name, iJPG, rect, bFixedPic, e.bEllipse));
+    });
+    g.Step([] { DOMChanged(); });
+    return true;
+}
+
+void PastePicture(EditorPicture& e) {
+    frmVendaro& w = frmVendaro::Instance();
+    placement::PlacementSession& s = e.session;
+    platform::Guard g(QStringLiteral("frmPictureProcessor:PastePicture"));
+    const int i = s.iTargetIndex;
+    const View view = w.ShownView();
+    const int tabDigit = view == View::CoverPart ? 3 : view == View::Page ? 2 : 1;
+    const bool exists = !e.sStoredFile.isEmpty() && platform::FileExists(e.sStoredFile);
+    QImage picture;
+    if (exists) {
+        picture = storedPicture(e.sStoredFile);
+        if (picture.isNull()) g.Step([&] { reportUnloadable(e.sStoredFile); });
+    }
+    const bool loaded = !picture.isNull();
+
+    switch (placement::PasteTargetOf(tabDigit, bTheme, s.bBatchFit, bFixedPic)) {
+    case placement::PasteTarget::ThemedPage:
+        if (!loaded) return;
+        g.Step([&] {
+            platform::Image& pic = w.picPage(i);
+            pic.SetPicture(picture);
+            platform::Image& ori = w.img_ori(i);
+            ori.SetStretch(true);
+            ori.SetPicture(picture);
+            ori.MoveTwips(pic.LeftTwips(), pic.TopTwips(), pic.WidthTwips(), pic.HeightTwips());
+            bool whole = false;
+            const int angle = pic.Tag().toInt(&whole);
+            if (whole && angle != 0) {
+                frmAbout& about = frmAbout::Get();
+                modRotateImage::RotateImage(&w, pic, ori, *about.Picture1, *about.Picture2, int16_t(angle));
+            }
+        });
+        return;
+    case placement::PasteTarget::Batch: {
+        const int page = (i - 1) / iMaxPic + 1;
+        g.Step([&] { w.UnloadPage(int16_t(page)); });
+        g.Step([&] { modVendaroExtra::CreatePage(ChildAt(domAlbum.documentElement(), page - 1), true); });
+        g.Step([&] { w.SaveThumb(page); });
+        return;
+    }
+    case placement::PasteTarget::FixedPicture:
+        if (loaded) g.Step([&] { w.fpicPage(i).SetPicture(picture); });
+        g.Step([&] { w.fpicPage(i).SetBorderStyle(0); });
+        return;
+    case placement::PasteTarget::Cover:
+    case placement::PasteTarget::Page:
+        break;
+    }
+
+    CanvasSide& side = sideShown();
+    platform::PictureBox& frame = side.frmPic(i);
+    platform::Image& pic = side.pic(i);
+    platform::Shape& border = side.shpPic(i);
+    const bool hasBorder = border.Tag() != QStringLiteral("0.0");
+    // 1. The picture and the selection's shape.
+    if (loaded) {
+        g.Step([&] { pic.SetPicture(picture); });
+        if (e.bEllipse) {
+            if (hasBorder)
+                g.Step([&] {
+                    const placement::EllipseBorder eb = placement::EllipseBorderOf(
+                        rectOf(border), border.BorderWidth(), int32_t(platform::TwipsPerPixelX()), int32_t(platform::TwipsPerPixelY()));
+                    border.SetShapeType(platform::vbShapeOval);
+                    moveTo(border, eb.rect);
+                    border.SetBorderWidth(eb.iBorderWidth);
+                });
+            g.Step([&] { DrawEllipse(frame, border); });
+        } else if (frame.Tag() == QStringLiteral("E")) {
+            g.Step([&] { frame.SetWindowRegion(std::nullopt); });
+        }
+        g.Step([&] { frame.SetTag(placement::PastedFrameTag(frame.Tag(), true, e.bEllipse, false, 0, QString())); });
+    }
+    // 2. Border and rounded corners.
+    const bool rounded = side.framePic.Exists(i);
+    if (!hasBorder) {
+        g.Step([&] { border.SetVisible(false); });
+        if (rounded) {
+            g.Step([&] {
+                pic.SetContainer(&frame);
+                modGlobal::MoveControl(pic, 0, 0, int32_t(frame.ScaleWidth()), int32_t(frame.ScaleHeight()));
+            });
+            g.Step([&] { UnloadObject(side.framePic, i); });
+            g.Step([&] { DrawRoundRect(int16_t(i)); });
+        }
+    } else if (rounded) {
+        g.Step([&] {
+            platform::PictureBox& inner = side.framePic(i);
+            moveTo(inner, rectOf(pic));
+            pic.SetContainer(&inner);
+            modGlobal::MoveControl(pic, 0, 0, int32_t(inner.ScaleWidth()), int32_t(inner.ScaleHeight()));
+        });
+        g.Step([&] { DrawRoundRect(int16_t(i)); });
+    }
+    // 3. A turned frame.
+    if (side.picRot.Exists(i)) {
+        g.Step([&] {
+            platform::Frame& holder = side.frmPicRot(i);
+            platform::PictureBox& turned = side.picRot(i);
+            moveTo(holder, RectD{holder.LeftTwips() + turned.LeftTwips(), holder.TopTwips() + turned.TopTwips(),
+                                 holder.WidthTwips() - 2 * turned.LeftTwips(), holder.HeightTwips() - 2 * turned.TopTwips()});
+            modGlobal::MoveControl(turned, 0, 0, platform::RoundEven(holder.WidthTwips()), platform::RoundEven(holder.HeightTwips()));
+        });
+        g.Step([&] {
+            const bool empty = i >= side.pictureFiles.size() || side.pictureFiles[i].isEmpty();
+            modRotatePicture::RotatePicture(frame, border, side.frmPicRot(i), side.picRot(i), empty ? nullptr : &pic);
+        });
+        g.Step([&] {
+            const auto origin = placement::RotatedFrameOrigin(side.frmPicRot(i).LeftTwips(), side.frmPicRot(i).TopTwips(),
+                                                              side.picRot(i).LeftTwips(), side.picRot(i).TopTwips(), fResz, side.zoom);
+            if (!origin) return;
+            const auto place = placement::ElementPlaceOf(side.cover ? placement::FrameSide::Cover : placement::FrameSide::Page, sCover,
+                                                         int16_t(i), iMaxPic, iPages);
+            pugi::xml_node element;
+            if (place) element = placement::FindFrameElement(place->bCoverDocument ? domCover.documentElement() : domAlbum.documentElement(), *place, false);
+            if (!element) platform::Raise(platform::errElementNotFound, QStringLiteral("No element for picture frame %1").arg(i));
+            platform::SetAttr(element, "LEFT", QString::number(origin->x()));
+            platform::SetAttr(element, "TOP", QString::number(origin->y()));
+        });
+    }
+    // 4. A polygon cut.
+    if (s.bPolygonCut)
+        g.Step([&] {
+            const std::vector<QPoint> points = placement::PolygonRegionPoints(
+                s, frame.WidthTwips(), frame.HeightTwips(), int32_t(platform::TwipsPerPixelX()), int32_t(platform::TwipsPerPixelY()));
+            frame.SetWindowRegion(QRegion(QPolygon(QList<QPoint>(points.begin(), points.end())), Qt::WindingFill));
+            frame.SetTag(placement::PastedFrameTag(frame.Tag(), loaded, e.bEllipse, true, s.lPointCount,
+                                                   placement::PolygonPoints(s.arrPointsX, s.arrPointsY, s.lPointCount)));
+        });
+    // 5. Fade, 6. shadow.
+    if (!pic.Tag().isEmpty()) g.Step([&] { DrawFadePicture(int16_t(i)); });
+    if (placement::DrawsShadow(frame.Tag(), e.bEllipse)) g.Step([&] { modDropShadow::DrawDropShadow(frame); });
+}
+
+bool AddBackground(EditorPicture& e) {
+    placement::PlacementSession& s = e.session;
+    platform::Guard g(QStringLiteral("frmPictureProcessor:AddBackground"));
+    const bool cover = coverShown();
+    const QString target = g.Value(QString(), [&] { return GetBGPath(cover ? iCurCover : iCurPage); });
+    const auto listing = [](const QString& folder) { return folder.isEmpty() ? QStringList() : platform::ListFiles(folder); };
+    const int32_t n = g.Value(1, [&] {
+        return placement::FirstFreeBackgroundNumber(cover, !sVersoFolder.isEmpty(), listing(sDataFolder + sBGFolder),
+                                                    listing(sVersoFolder.isEmpty() ? QString() : sDataFolder + sVersoFolder),
+                                                    listing(target));
+    });
+    g.Step([&] { s.iLocalDPI = placement::SetLocalDPI(s, CurrentAlbumFacts(), false); });
+    const placement::PixelSize full = placement::FullTargetSize(s.iLocalDPI, s.fFrameWidthCM, s.fFrameHeightCM);
+    g.Step([&] { modImageKit::Resize(e.doc, full.lWidth, full.lHeight); });
+    const QString path = target + placement::BackgroundFileName(cover, n);
+    g.Step([&] { modImageKit::SaveAsJPEG(path, int16_t(iJPG), e.doc); });
+    if (!platform::FileExists(path)) return false;
+    e.sStoredFile = path;
+    return true;
+}
+
+bool PanoramaCommit(EditorPicture& e) {
+    frmVendaro& w = frmVendaro::Instance();
+    placement::PlacementSession& s = e.session;
+    platform::Guard g(QStringLiteral("frmPictureProcessor:cmdOK_Click"));
+    const placement::AlbumFacts album = CurrentAlbumFacts();
+    g.Step([&] { s.iLocalDPI = placement::SetLocalDPI(s, album, true); });
+    const placement::PanoramaCut cut = placement::PanoramaCutOf(s.iLocalDPI, s.fFrameWidthCM, s.fFrameHeightCM);
+    g.Step([&] { modImageKit::Resize(e.doc, cut.size.lWidth, cut.size.lHeight); });
+    const QImage whole = e.doc.Image;
+    // One undo step for both halves.
+    g.Step([] { PushStack(); });
+    e.bSnapshotTaken = true;
+    bool ok = true;
+    const int16_t halves[2] = {s.iPanoramaIndex1, s.iPanoramaIndex2};
+    for (int half = 0; half < 2 && ok; ++half) {
+        const int16_t i = halves[half];
+        e.doc.Image = whole;
+        e.doc.Sel = half == 0 ? modImageKit::Selection{0, 0, cut.lSplitX, cut.size.lHeight}
+                              : modImageKit::Selection{cut.lSplitX, 0, cut.size.lWidth, cut.size.lHeight};
+        g.Step([&] { modImageKit::Crop(e.doc); });
+        e.doc.Sel = {};
+        const int page = (i - 1) / iMaxPic + 1;
+        const bool shown = w.ShownView() == View::Page && iCurPage == page;
+        if (!shown && fScale == 0) continue; // nowhere to measure the frame: no empty element either
+        g.Step([&] {
+            w.frmPicPage.Load(i);
+            w.frmPicPage(i).SetContainer(&w.frmPage(page));
+            w.shpPicPage.Load(i);
+            w.shpPicPage(i).SetContainer(&w.frmPicPage(i));
+            w.picPage.Load(i);
+            w.picPage(i).SetContainer(&w.frmPicPage(i));
+            w.picPage(i).SetVisible(true);
+        });
+        // The page's size at zoom 1 (a zoomed view stores the same geometry as an unzoomed one).
+        const double pageW = shown ? lViewWidth : w.frmPage(0).ScaleWidth() * platform::TwipsPerPixelX();
+        const double pageH = shown ? lViewHeight : w.frmPage(0).ScaleHeight() * platform::TwipsPerPixelY();
+        const RectTwips r = placement::PanoramaHalfRect(half == 1, pageW, pageH, album);
+        g.Step([&] {
+            const double z = shown ? fZoom : 1;
+            moveTo(w.frmPicPage(i), RectTwips{platform::RoundEven(r.left * z), platform::RoundEven(r.top * z),
+                                              platform::RoundEven(r.width * z), platform::RoundEven(r.height * z)});
+            for (platform::Control* c : std::initializer_list<platform::Control*>{&w.shpPicPage(i), &w.picPage(i)})
+                modGlobal::MoveControl(*c, 0, 0, platform::RoundEven(w.frmPicPage(i).WidthTwips()),
+                                       platform::RoundEven(w.frmPicPage(i).HeightTwips()));
+            w.shpPicPage(i).SetTag(QStringLiteral("0.0"));
+        });
+        g.Step([&] {
+            pugi::xml_node element = ChildAt(domAlbum.documentElement(), page - 1).append_child(xmlel::PICTURE);
+            for (const char* a : {"LEFT", "TOP", "WIDTH", "HEIGHT", "FILE", "SOURCE", "DPI", "JPG", "BORDERCOLOR", "BORDERWIDTH",
+                                  "ROTATION", "WIDTH2", "HEIGHT2", "TRANSLATION_X", "TRANSLATION_Y"})
+                platform::SetAttr(element, a, QString());
+        });
+        s.iTargetIndex = i;
+        const double scale = shown ? double(fResz) : double(fScale);
+        const RectTwips layout{platform::RoundEven(r.left / scale), platform::RoundEven(r.top / scale),
+                               platform::RoundEven(r.width / scale), platform::RoundEven(r.height / scale)};
+        ok = SavePicture(e, layout.left, layout.top, layout.width, layout.height);
+        if (!ok) break;
+        PastePicture(e);
+        g.Step([&] {
+            w.frmPicPage(i).SetVisible(true);
+            w.frmPicPage(i).ZOrder(0);
+        });
+    }
+    e.bSnapshotTaken = false;
+    return ok;
+}
+
+} // namespace placementflow
