@@ -9,6 +9,7 @@
 #include "imaging/placement/picture_editor_icons.h"
 #include "platform/files.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -171,11 +172,67 @@ TEST_F(PictureEditorWindowTest, ZoomScalesFromTheFittedLongerSideAndTheShapeChoi
     EXPECT_TRUE(f.optSelection(0).Enabled());
     EXPECT_EQ(f.IkDisp1->Selection(), proposed);
 
-    // A picture higher than wide zooms by the display's height.
+    // Sepia shows the whole picture again, and the list follows.
+    f.cmbZoom->SetListIndex(2);
+    f.EffectClick(8);
+    EXPECT_TRUE(f.IkDisp1->IsFitMode());
+    EXPECT_EQ(f.iZoom, 1);
+    EXPECT_EQ(f.cmbZoom->Text(), QStringLiteral("     100%"));
+    EXPECT_TRUE(f.optSelection(0).Enabled());
+    f.EffectClick(7); // the others keep the view
+    f.cmbZoom->SetListIndex(1);
+    f.EffectClick(7);
+    EXPECT_FALSE(f.IkDisp1->IsFitMode());
+    EXPECT_EQ(f.iZoom, 2);
+
+    // A square picture zooms by the display's height.
     platform::UnloadAllForms();
     frmPictureProcessor& g = open(plain(3000, 3000), 1, 10, 10);
     g.cmbZoom->SetListIndex(2);
     EXPECT_NEAR(g.IkDisp1->Zoom(), g.IkDisp1->HeightTwips() * 4 / 3000 / 15, 1e-9);
+}
+
+TEST_F(PictureEditorWindowTest, ResizingKeepsTheMarginsAndAZoomedViewGoesBackToTheWholePicture) {
+    frmPictureProcessor& f = open(plain(4000, 3000), 1, 10, 10);
+    const platform::PictureSelection proposed = f.IkDisp1->Selection();
+    f.SetClientSizeTwips(12015, 9015);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.IkDisp1->WidthTwips(), 12015 - 2640 - 120);
+    EXPECT_EQ(f.IkDisp1->HeightTwips(), 9015 - 240);
+    EXPECT_EQ(f.picInfo->LeftTwips() + f.picInfo->WidthTwips(), 12015 - 120);
+    EXPECT_EQ(f.ProgressBar1->LeftTwips() * 2 + f.ProgressBar1->WidthTwips(), 2 * 2640 + f.IkDisp1->WidthTwips());
+
+    f.cmbZoom->SetListIndex(2);
+    f.IkDisp1->SetSelection(0, 0, 100, 100);
+    f.SetClientSizeTwips(10815, 8295);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.IkDisp1->IsFitMode());
+    EXPECT_EQ(f.iZoom, 1);
+    EXPECT_EQ(f.cmbZoom->Text(), QStringLiteral("     100%"));
+    EXPECT_TRUE(f.optSelection(1).Enabled());
+    EXPECT_EQ(f.IkDisp1->Selection(), proposed);
+}
+
+TEST_F(PictureEditorWindowTest, TheEllipseKeepsTheSelectionAndTheRectangleProposesItAgain) {
+    frmPictureProcessor& f = open(plain(3000, 2000), 1, 10, 10);
+    const platform::PictureSelection proposed = f.IkDisp1->Selection();
+    f.IkDisp1->SetSelection(100, 100, 1200, 1200);
+    f.imgEllipse->Click();
+    EXPECT_TRUE(f.optSelection(1).Value());
+    EXPECT_TRUE(f.IkDisp1->EllipseOutline());
+    EXPECT_EQ(f.IkDisp1->Selection(), sel(100, 100, 1200, 1200));
+    // Hovering the rectangle and leaving it gives the plain picture, the ellipse being chosen.
+    f.optSelection(0).MouseMove(0, 0, 1, 1);
+    EXPECT_EQ(f.iHoverButton, 16);
+    f.Form_MouseMove(0, 0, 1, 1);
+    EXPECT_EQ(f.imgRect->Picture(), pictureicons::ShapeIcon(0, 31, 28));
+    f.imgRect->Click();
+    EXPECT_FALSE(f.IkDisp1->EllipseOutline());
+    EXPECT_EQ(f.IkDisp1->Selection(), proposed);
+    // In red-eye mode no outline is drawn.
+    f.cmdRedEye_Click();
+    f.optSelection(1).SetValue(true);
+    EXPECT_FALSE(f.IkDisp1->EllipseOutline());
 }
 
 TEST_F(PictureEditorWindowTest, SlidersApplyFiveStepsPerNotchFromThePictureWithoutThem) {

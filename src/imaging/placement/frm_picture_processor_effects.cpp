@@ -103,6 +103,12 @@ void frmPictureProcessor::EffectClick(int k) {
             WriteCaption();
         });
     NotBusy();
+    // Sepia shows the whole picture again; the zoom list follows the view.
+    if (k == 8 && iZoom > 1)
+        g.Step([&] {
+            iZoom = 1;
+            cmbZoom->SetText(cmbZoom->List(0));
+        });
     if (!session.bEditFile && !session.bCropped) ShowRectangle();
 }
 
