@@ -3,6 +3,7 @@
 // states, the cut, Cancel and OK's hooks, and the left column's layout.
 #include "app/loaded_texts.h"
 #include "app/settings_state.h"
+#include "app/ui/tool_tip.h"
 #include "app/ui_texts.h"
 #include "imaging/image_kit.h"
 #include "imaging/placement/frm_picture_processor.h"
@@ -89,6 +90,9 @@ TEST_F(PictureEditorWindowTest, ProposesTheLargestCentredSelectionWhenItHasPixel
         EXPECT_EQ(f.cmdOK->Enabled(), c.okEnabled);
         EXPECT_EQ(f.session.bRatioOK, c.ratioOK);
         EXPECT_EQ(f.session.sInfoText, c.info);
+        EXPECT_EQ(f.oToolTip->ToolText(*f.picInfo), c.info);
+        f.picInfo->Click(); // registered anew with the same text
+        EXPECT_EQ(f.oToolTip->ToolText(*f.picInfo), c.info);
         EXPECT_FALSE(c.info.isEmpty());
         platform::UnloadAllForms();
     }

@@ -191,13 +191,15 @@ void frmPictureProcessor::createTools() {
     picInfo->SetAutoSize(true);
     picInfo->Move(10335, 120, 360, 360);
     picInfo->SetPicture(imgInfo1);
+    // Registered anew, so that the info text shows again; nothing here is worth a report.
     picInfo->Click = [this] {
-        Guard g({});
-        g.Step([&] {
+        if (!oToolTip) oToolTip = std::make_unique<clsToolTip>();
+        try {
             if (oToolTip->HasToolTip(*picInfo)) oToolTip->RemoveTool(*picInfo);
-        });
-        g.Step([&] { oToolTip->AddTool(*picInfo); });
-        g.Step([&] { oToolTip->SetToolText(*picInfo, session.sInfoText); });
+            oToolTip->AddTool(*picInfo);
+            oToolTip->SetToolText(*picInfo, session.sInfoText);
+        } catch (...) {
+        }
     };
 
     Create(ProgressBar1, QStringLiteral("ProgressBar1"));
