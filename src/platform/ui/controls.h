@@ -15,6 +15,7 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/picture_display.h"
 #include "platform/ui/scroll_bar.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text_box.h"
 #include "platform/ui/timer.h"
 #include "platform/ui/thumbnail_view.h"
