@@ -31,7 +31,9 @@ protected:
         modGlobal::iDPI = 200;
         frmPictureProcessor& f = frmPictureProcessor::Get();
         f.session = {};
-        f.OnPlace = f.OnSaveFile = f.OnBackground = f.OnCancelled = nullptr;
+        f.OnPlace = f.OnSaveFile = f.OnBackground = nullptr;
+        f.OnCancelled = nullptr;
+        f.OnConfirmed = nullptr;
     }
     void TearDown() override { platform::UnloadAllForms(); }
 
@@ -429,12 +431,27 @@ TEST_F(PictureEditorWindowTest, TheCutKeepsTheWindowOpenWithTheSlidersAtRest) {
     f.sldBrightness->SetValue(2);
     EXPECT_EQ(f.IkDisp1->Picture().pixel(0, 0), qRgb(160, 160, 160));
 
-    // OK now places through the placement's hook and closes the window.
+    // OK now places through the placement's hook; a placement that failed keeps the window and the
+    // user's edits, one that finished closes it.
     int placed = 0;
-    f.OnPlace = [&] { ++placed; };
+    bool stored = false;
+    std::vector<OkMode> confirmed;
+    f.OnPlace = [&] {
+        ++placed;
+        return stored;
+    };
+    f.OnConfirmed = [&](OkMode mode) { confirmed.push_back(mode); };
     f.cmdOK_Click();
     EXPECT_EQ(placed, 1);
+    EXPECT_TRUE(f.IsLoaded());
+    EXPECT_TRUE(f.cmdOK->Enabled());
+    EXPECT_EQ(f.IkDisp1->Picture().pixel(0, 0), qRgb(160, 160, 160));
+    EXPECT_TRUE(confirmed.empty());
+    stored = true;
+    f.cmdOK_Click();
+    EXPECT_EQ(placed, 2);
     EXPECT_FALSE(f.IsLoaded());
+    EXPECT_EQ(confirmed, (std::vector<OkMode>{OkMode::PlaceInFrame}));
 }
 
 TEST_F(PictureEditorWindowTest, WithoutItsFlowOkStaysOpenAndCancelPlacesNothing) {
@@ -445,7 +462,7 @@ TEST_F(PictureEditorWindowTest, WithoutItsFlowOkStaysOpenAndCancelPlacesNothing)
     EXPECT_TRUE(f.cmdOK->Enabled());
 
     int placed = 0, cancelled = 0;
-    f.OnBackground = [&] { ++placed; };
+    f.OnBackground = [&] { return ++placed > 0; };
     f.OnCancelled = [&] { ++cancelled; };
     f.cmdRedEye_Click();
     f.cmdCancel_Click();

@@ -453,7 +453,7 @@ void frmPictureProcessor::setInfoText(const QString& text) {
     if (oToolTip) oToolTip->SetToolText(*picInfo, text);
 }
 
-void frmPictureProcessor::ShowPicture(const QString& file) {
+bool frmPictureProcessor::ShowPicture(const QString& file, bool show) {
     Guard g(QStringLiteral("frmPictureProcessor:ShowPicture"));
     Load();
     Busy();
@@ -474,7 +474,7 @@ void frmPictureProcessor::ShowPicture(const QString& file) {
             session.sOKToolTip = modGlobal::sPictureProcessor_cmdOK_ToolTipText1a;
         }
     });
-    g.Step([&] { Show(); });
+    if (show) platform::Ignore([&] { Show(); });
     g.Step([&] {
         modImageKit::LoadFile(file, doc);
         IkDisp1->SetSelection(0, 0, 0, 0);
@@ -487,13 +487,14 @@ void frmPictureProcessor::ShowPicture(const QString& file) {
     NotBusy();
     if (session.bEditFile) {
         g.Step([&] { setInfoText(InfoText({"1a", "1b", "1c", "1d"})); });
-        return;
+        return doc.HasPicture();
     }
     g.Step([&] {
         if (session.iPicHeight != 0) session.fPicRatio = float(session.iPicWidth) / float(session.iPicHeight);
         if (session.fFrameRatio != 0) IkDisp1->SetSelectionRatio(1.0 / session.fFrameRatio);
     });
     ShowRectangle();
+    return doc.HasPicture();
 }
 
 void frmPictureProcessor::showDocument(platform::PictureDisplay::KeepView keep) {

@@ -89,17 +89,24 @@ public:
     int16_t iHoverButton = 0;
     std::unique_ptr<clsToolTip> oToolTip;
 
-    // The OK steps after the cut, by mode; none installed leaves OK doing nothing in that mode.
-    std::function<void()> OnPlace;      // fit and place into the frame, the panorama's two frames
-    std::function<void()> OnSaveFile;   // write the edited browser file back
-    std::function<void()> OnBackground; // store the picture as a new background
+    // The OK steps after the cut, by mode; none installed leaves OK doing nothing in that mode. Each
+    // answers whether it finished: one that failed (the picture could not be stored) leaves the
+    // window open with the user's edits.
+    std::function<bool()> OnPlace;      // fit and place into the frame, the panorama's two frames
+    std::function<bool()> OnSaveFile;   // write the edited browser file back
+    std::function<bool()> OnBackground; // store the picture as a new background
+    // After OK has closed the window (the main window repaints its views, shows the background
+    // dialog after a new background).
+    std::function<void(placement::OkMode)> OnConfirmed;
     // After Cancel has unloaded the window: the main window drops a frame's empty picture and
     // repaints its views.
     std::function<void()> OnCancelled;
 
     // Loads a picture file into the document and the display for the target already in `session`,
-    // writes the caption with the size and proposes the selection (none in edit mode).
-    void ShowPicture(const QString& file);
+    // writes the caption with the size and proposes the selection (none in edit mode). Hidden, the
+    // window is loaded and filled but not shown (pictures placed without the editor). False when the
+    // file could not be read (its message shown): the picture cannot be placed.
+    bool ShowPicture(const QString& file, bool show = true);
 
     void Busy();
     void PartlyBusy();

@@ -248,15 +248,19 @@ void frmPictureProcessor::cmdOK_Click() {
     Guard g(QStringLiteral("frmPictureProcessor:cmdOK_Click"));
     Busy();
     // A mode whose flow is not installed does nothing, and the window stays open.
-    const auto finish = [&](const std::function<void()>& step) {
-        if (!step) {
+    const OkMode mode = session.okMode;
+    const auto finish = [&](const std::function<bool()>& step) {
+        if (!step || !g.Value(false, [&] { return step(); })) {
             NotBusy();
             return;
         }
-        g.Step([&] { step(); });
+        session.lPointCount = 0;
+        session.arrPointsX.assign(1, 0);
+        session.arrPointsY.assign(1, 0);
         NotBusy();
         iBrightness = iContrast = 0;
         g.Step([&] { Unload(); });
+        if (OnConfirmed) g.Step([&] { OnConfirmed(mode); });
     };
     switch (session.okMode) {
     case OkMode::PlaceInFrame: finish(OnPlace); return;
