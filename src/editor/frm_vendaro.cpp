@@ -1,5 +1,7 @@
 #include "editor/frm_vendaro.h"
 
+#include "editor/canvas/picture_placement.h"
+
 #include "editor/canvas/text_frames.h"
 
 #include "app/ui/control_routines.h"
@@ -369,6 +371,7 @@ void frmVendaro::WireControls() {
     WireCanvasEvents();
     WireMovableBlock();
     WireThumbnailPane();
+    placementflow::InstallPlacementFlows();
 }
 
 void frmVendaro::CreateMenus() {

@@ -20,6 +20,7 @@
 #include "editor/frm_vendaro.h"
 #include "imaging/drop_shadow.h"
 #include "imaging/image_kit.h"
+#include "imaging/placement/frm_picture_processor.h"
 #include "imaging/rotate_image.h"
 #include "imaging/rotate_picture.h"
 #include "platform/dialogs.h"
@@ -110,7 +111,7 @@ bool Fit(EditorPicture& e, bool Batch) {
     const placement::FitSizing sizing = placement::FitSize(in);
     s.fPicRatio = sizing.fPicRatio;
     if (sizing.resample) g.Step([&] { modImageKit::Resize(e.doc, sizing.resample->lWidth, sizing.resample->lHeight); });
-    else g.Step([&] { moveTo(*picture, sizing.picture); });
+    g.Step([&] { moveTo(*picture, sizing.picture); });
 
     const placement::FitPathRule rule = placement::FitPathOf(bFixedPic, cover, Batch, bTheme);
     std::optional<RectTwips> stored;
@@ -436,6 +437,176 @@ bool PanoramaCommit(EditorPicture& e) {
     }
     e.bSnapshotTaken = false;
     return ok;
+}
+
+} // namespace placementflow
+
+namespace placementflow {
+
+namespace {
+
+using placement::EntryPoint;
+
+EditorPicture editorPicture(frmPictureProcessor& f) {
+    // The display keeps the selection the user drew; the operations read the document's.
+    const platform::PictureSelection sel = f.IkDisp1 ? f.IkDisp1->Selection() : platform::PictureSelection{};
+    f.doc.Sel = {sel.Left, sel.Top, sel.Right, sel.Bottom};
+    return EditorPicture{f.session, f.doc, f.optSelection.Exists(1) && f.optSelection(1).Value()};
+}
+
+void hideShapeChoice(frmPictureProcessor& f) {
+    for (int k : {0, 1}) f.optSelection(k).SetVisible(false);
+    f.imgRect->SetVisible(false);
+    f.imgEllipse->SetVisible(false);
+}
+
+// A frame holding a rounded or turned picture takes no shape from the editor.
+bool keepsItsShape(int16_t index) {
+    CanvasSide& side = sideShown();
+    return (side.frmPic.Exists(index) && side.frmPic(index).Tag() == QStringLiteral("R")) || side.picRot.Exists(index);
+}
+
+// The user is asked before a new picture replaces an edit still open in the editor.
+bool mayReplaceOpenEdit(frmPictureProcessor& f) {
+    if (bBatchMode || !f.IsLoaded() || !f.Visible() || !f.doc.HasPicture()) return true;
+    return platform::MsgBox(GetFromINI(QStringLiteral("frmPictureProcessor"), QStringLiteral("ReplaceEdit")),
+                            platform::vbYesNo | platform::vbQuestion, sBrandName) == platform::vbYes;
+}
+
+bool open(EntryPoint entry, const QString& file, int16_t index, int32_t width, int32_t height, int16_t second,
+          const QString& location) {
+    platform::Guard g(location);
+    frmPictureProcessor& f = frmPictureProcessor::Instance();
+    if (!mayReplaceOpenEdit(f)) return false;
+    g.Step([&] { f.Load(); });
+    placement::PlacementSession& s = f.session;
+    s.bPanoramaPicture = entry == EntryPoint::Panorama;
+    s.bEditFile = s.bCropped = s.bPolygonCut = false;
+    s.sSourceFile = file;
+    s.iTargetIndex = index;
+    if (entry == EntryPoint::Panorama) {
+        s.iPanoramaIndex1 = index;
+        s.iPanoramaIndex2 = second;
+    }
+    placement::TargetRequest rq;
+    rq.entry = entry;
+    rq.lIndex = index;
+    rq.lWidthTwips = width;
+    rq.lHeightTwips = height;
+    rq.bCoverShown = entry != EntryPoint::Panorama && coverShown();
+    rq.iTwipsPerPixelX = int32_t(platform::TwipsPerPixelX());
+    rq.iTwipsPerPixelY = int32_t(platform::TwipsPerPixelY());
+    if (entry == EntryPoint::ProcessPicture2)
+        g.Step([&] {
+            frmVendaro& w = frmVendaro::Instance();
+            const platform::PictureBox& canvas = rq.bCoverShown ? w.frmCvr(iCurCover) : w.frmPage(iCurPage);
+            rq.lContainerWidthPx = platform::RoundEven(canvas.WidthTwips() / platform::TwipsPerPixelX());
+            rq.lContainerHeightPx = platform::RoundEven(canvas.HeightTwips() / platform::TwipsPerPixelY());
+        });
+    const placement::Target target = placement::TargetOf(rq, CurrentAlbumFacts());
+    placement::ApplyTarget(s, target);
+    if (target.bRefused) {
+        g.Step([&] { platform::Raise(platform::errInvalidPropertyValue, QStringLiteral("The target of picture %1 has no size").arg(index)); });
+        return false;
+    }
+    if (entry == EntryPoint::ProcessImage || entry == EntryPoint::ProcessPicture2 ||
+        (entry == EntryPoint::ProcessPicture && (bFixedPic || (index != 0 && keepsItsShape(index)))))
+        g.Step([&] { hideShapeChoice(f); });
+    const bool hidden = bBatchMode && (entry == EntryPoint::ProcessPicture || entry == EntryPoint::ProcessPicture2);
+    return g.Value(false, [&] { return f.ShowPicture(file, !hidden); });
+}
+
+} // namespace
+
+bool ProcessPicture(const QString& sFileName, int16_t lIndex, int32_t lWidthTwips, int32_t lHeightTwips) {
+    return open(EntryPoint::ProcessPicture, sFileName, lIndex, lWidthTwips, lHeightTwips, 0,
+                QStringLiteral("frmPictureProcessor:ProcessPicture"));
+}
+
+bool ProcessImage(const QString& sFileName, int16_t lIndex, int32_t lWidthTwips, int32_t lHeightTwips) {
+    return open(EntryPoint::ProcessImage, sFileName, lIndex, lWidthTwips, lHeightTwips, 0, QStringLiteral("frmPictureProcessor:ProcessImage"));
+}
+
+bool ProcessPicture2(const QString& sFileName, int16_t lIndex, int32_t lWidthTwips, int32_t lHeightTwips) {
+    return open(EntryPoint::ProcessPicture2, sFileName, lIndex, lWidthTwips, lHeightTwips, 0,
+                QStringLiteral("frmPictureProcessor:ProcessPicture2"));
+}
+
+bool ProcessPanoramicPicture(const QString& sFileName, int16_t iIndex1, int16_t iIndex2) {
+    return open(EntryPoint::Panorama, sFileName, iIndex1, 0, 0, iIndex2, QStringLiteral("frmPictureProcessor:ProcessPanoramicPicture"));
+}
+
+bool EditPicture(const QString& sFileName) {
+    platform::Guard g(QStringLiteral("frmPictureProcessor:EditPicture"));
+    frmPictureProcessor& f = frmPictureProcessor::Instance();
+    if (!mayReplaceOpenEdit(f)) return false;
+    g.Step([&] { f.Load(); });
+    f.session.bEditFile = true;
+    f.session.bPolygonCut = false;
+    f.session.bCropped = false;
+    f.session.bPanoramaPicture = false;
+    return g.Value(false, [&] { return f.ShowPicture(sFileName, true); });
+}
+
+void InstallPlacementFlows() {
+    frmPictureProcessor& f = frmPictureProcessor::Instance();
+    f.OnPlace = [&f] {
+        EditorPicture e = editorPicture(f);
+        return f.session.bPanoramaPicture ? PanoramaCommit(e) : Fit(e, false);
+    };
+    // An edited browser file keeps its format (or goes into a new JPEG beside it), at quality 95.
+    f.OnSaveFile = [&f] {
+        const QString written = modImageKit::SaveBack(f.doc.FileName, 95, f.doc);
+        if (written.isEmpty()) return false;
+        frmVendaro& w = frmVendaro::Instance();
+        w.CreatePicThumbs(w.SelectedPictureFolder());
+        return true;
+    };
+    f.OnBackground = [&f] {
+        EditorPicture e = editorPicture(f);
+        return AddBackground(e);
+    };
+    f.OnConfirmed = [](placement::OkMode mode) {
+        frmVendaro& w = frmVendaro::Instance();
+        platform::Ignore([&] { w.RefreshPage(); });
+        platform::Ignore([&] { w.RefreshCover(); });
+        if (mode == placement::OkMode::Background) platform::Ignore([&] { w.ShowBackground(); });
+    };
+    // A drop on an empty frame loaded an empty picture control before the editor opened: it goes
+    // again, on the cover as on the page.
+    f.OnCancelled = [&f] {
+        frmVendaro& w = frmVendaro::Instance();
+        const int i = f.session.iTargetIndex;
+        const View view = w.ShownView();
+        CanvasSide& side = w.SideOf(view == View::CoverPart);
+        platform::Ignore([&] {
+            if (i > 0 && side.pic.Exists(i) && side.pic(i).Picture().isNull()) UnloadObject(side.pic, i);
+        });
+        platform::Ignore([&] { w.RefreshPage(); });
+        platform::Ignore([&] { w.RefreshCover(); });
+        if (bTheme || view == View::Overview) return;
+        platform::Ignore([&] {
+            if (i > 0 && side.frmPic.Exists(i) && side.frmPic(i).Tag() == QStringLiteral("S")) modDropShadow::DrawDropShadow(side.frmPic(i));
+        });
+    };
+}
+
+} // namespace placementflow
+
+namespace placementflow {
+
+void PrepareFramePicture(CanvasSide& side, int16_t index) {
+    platform::Guard g(QStringLiteral("frmPictureProcessor:PrepareFramePicture"));
+    if (!side.frmPic.Exists(index)) platform::Raise(platform::errControlArrayElement, QStringLiteral("No picture frame %1").arg(index));
+    if (!side.pic.Exists(index)) g.Step([&] { side.pic.Load(index); });
+    g.Step([&] {
+        platform::Image& pic = side.pic(index);
+        platform::PictureBox& frame = side.frmPic(index);
+        pic.SetContainer(&frame);
+        pic.SetStretch(true);
+        pic.SetVisible(true);
+        pic.Move(0, 0, frame.Width(), frame.Height()); // as a frame built with its picture
+    });
 }
 
 } // namespace placementflow

@@ -9,6 +9,8 @@
 #include "imaging/picture_document.h"
 #include "imaging/placement/placement_rules.h"
 
+struct CanvasSide;
+
 #include <QString>
 
 #include <cstdint>
@@ -45,5 +47,25 @@ void PastePicture(EditorPicture& e);
 bool AddBackground(EditorPicture& e);
 // The two halves of a panorama, each into a new frame of its page, under one undo step.
 bool PanoramaCommit(EditorPicture& e);
+
+// The picture editor's ways in: each records the target in the editor's placement state, loads the
+// picture and proposes a selection of the target's proportion; the editor is shown unless pictures
+// are placed without it (bBatchMode, for ProcessPicture and ProcessPicture2). False when nothing was
+// loaded: the file could not be read, the target has no size, or the user kept an edit still open.
+// A frame's size is its WIDTH and HEIGHT in layout units (ProcessPicture2: its unturned picture's
+// size on screen in twips); index 0 is the page or cover part itself (a new background).
+bool ProcessPicture(const QString& sFileName, int16_t lIndex, int32_t lWidthTwips, int32_t lHeightTwips);
+bool ProcessImage(const QString& sFileName, int16_t lIndex, int32_t lWidthTwips, int32_t lHeightTwips);
+bool ProcessPicture2(const QString& sFileName, int16_t lIndex, int32_t lWidthTwips, int32_t lHeightTwips);
+bool ProcessPanoramicPicture(const QString& sFileName, int16_t iIndex1, int16_t iIndex2);
+// A browser picture file edited and written back, no target.
+bool EditPicture(const QString& sFileName);
+
+// Loads the picture control of an empty frame into it, shown and stretched over the frame, so
+// that a picture can be fitted into it.
+void PrepareFramePicture(CanvasSide& side, int16_t index);
+
+// Gives the picture editor its OK, Cancel and confirmation steps on this window; once per run.
+void InstallPlacementFlows();
 
 } // namespace placementflow

@@ -17,6 +17,8 @@
 #include "editor/pages/calendar_cells.h"
 #include "editor/canvas/clipart_frames.h"
 #include "editor/frm_vendaro.h"
+#include "editor/canvas/picture_placement.h"
+#include "imaging/placement/frm_picture_processor.h"
 #include "editor/canvas/page_look.h"
 #include "editor/canvas/picture_frames.h"
 #include "editor/canvas/picture_lists.h"
@@ -245,17 +247,40 @@ void cmdPicture(const QString& sFile, float& fLeft, float& fTop, float& fWidth, 
         put("TOP", fTop);
         put("WIDTH", fWidth);
         put("HEIGHT", fHeight);
-        platform::SetAttr(picture, "FILE", sFile);
+        picture.remove_attribute("FILE");
     });
     if (page) {
         g.Step([&] { w.UnloadPage(int16_t(iCurPage)); });
         g.Step([&] { CreatePage(container, false); });
-        g.Step([] { ReOrderPage(); });
     } else {
         g.Step([&] { w.UnloadCover(iCurCover); });
         g.Step([&] { CreateCover(container); });
-        g.Step([] { ReOrderCover(); });
     }
+    // The picture goes in through the placement, without showing the editor: resampled to the
+    // working resolution, stored in the album folder, the frame taking its proportions.
+    if (!sFile.isEmpty())
+        g.Step([&] {
+            int slot = 0;
+            pugi::xml_node last;
+            for (pugi::xml_node c : container.children(xmlel::PICTURE)) {
+                ++slot;
+                last = c;
+            }
+            const int part = page ? iCurPage : iCurCover;
+            const int16_t k = int16_t((part - 1) * iMaxPic + slot);
+            placementflow::PrepareFramePicture(w.SideOf(!page), k);
+            const struct Flags {
+                Flags() { bBatchMode = true; }
+                ~Flags() { bQuietFit = bBatchMode = false; }
+            } flags;
+            if (!placementflow::ProcessPicture(sFile, k, int32_t(platform::CLng(platform::Attr(last, "WIDTH"))),
+                                               int32_t(platform::CLng(platform::Attr(last, "HEIGHT")))))
+                return;
+            bQuietFit = true;
+            placementflow::EditorPicture e{frmPictureProcessor::Instance().session, frmPictureProcessor::Instance().doc};
+            placementflow::Fit(e, false);
+        });
+    g.Step([&] { page ? ReOrderPage() : ReOrderCover(); });
     g.Step([] { DOMChanged(); });
 }
 

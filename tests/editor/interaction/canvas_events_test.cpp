@@ -15,6 +15,7 @@
 #include "editor/pages/object_insertion.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "platform/files.h"
+#include "app/settings_state.h"
 #include "platform/ui/menu.h"
 #include "platform/xml.h"
 
@@ -176,8 +177,9 @@ protected:
     static double twips(const pugi::xml_node& e, const char* name, float zoom = fZoom) {
         return platform::Attr(e, name).toDouble() * fResz * zoom;
     }
-    static void expectCentredAt(const pugi::xml_node& e, QPointF centre, QSizeF size, float zoom = fZoom) {
-        const double unit = fResz * zoom; // one layout unit of rounding
+    // A frame that a picture was fitted into is rounded twice: when it is built and when it is fitted.
+    static void expectCentredAt(const pugi::xml_node& e, QPointF centre, QSizeF size, float zoom = fZoom, int roundings = 1) {
+        const double unit = fResz * zoom * roundings; // layout units of rounding
         EXPECT_NEAR(twips(e, "WIDTH", zoom), size.width(), unit);
         EXPECT_NEAR(twips(e, "HEIGHT", zoom), size.height(), unit);
         EXPECT_NEAR(twips(e, "LEFT", zoom) + twips(e, "WIDTH", zoom) / 2, centre.x(), unit);
@@ -368,12 +370,14 @@ TEST_F(CanvasEventsTest, DragFeedbackPerSourceAndView) {
     EXPECT_TRUE(errors.empty());
 }
 
+// The new frame is half the page, centred on the drop; the picture placed into it (twice as wide as
+// high, with pixels enough) keeps the frame's width and takes its own proportion around the centre.
 TEST_F(CanvasEventsTest, AJpegDropMakesAFrameHalfThePageCentredOnTheDrop) {
     frmVendaro& main = openAlbum();
-    picture(QStringLiteral("Photos/Sun.jpg"), Qt::yellow, "JPG");
+    picture(QStringLiteral("Photos/Sun.jpg"), Qt::yellow, "JPG", 3000, 1500);
     showPage(main);
     platform::PictureBox& canvas = main.frmPage(1);
-    const QSizeF half(canvas.WidthTwips() / 2, canvas.HeightTwips() / 2);
+    const QSizeF half(canvas.WidthTwips() / 2, canvas.WidthTwips() / 4);
     const QString folder = data.path() + QStringLiteral("\\Photos");
     const struct {
         QString view;
@@ -390,8 +394,12 @@ TEST_F(CanvasEventsTest, AJpegDropMakesAFrameHalfThePageCentredOnTheDrop) {
         dropThumb(main, QStringLiteral("Sun.jpg"), main.frmPage(1), c.at);
         ASSERT_EQ(count(page(1), "PICTURE"), 1);
         const pugi::xml_node frame = page(1).child("PICTURE");
-        EXPECT_EQ(platform::Attr(frame, "FILE"), folder + QStringLiteral("\\Sun.jpg"));
-        expectCentredAt(frame, twipsOf(main.frmPage(1), c.at), half);
+        EXPECT_EQ(platform::Attr(frame, "SOURCE"), folder + QStringLiteral("\\Sun.jpg"));
+        const QString stored = platform::Attr(frame, "FILE");
+        EXPECT_TRUE(stored.startsWith(u'_') && stored.endsWith(QStringLiteral(".jpg"))) << stored.toStdString();
+        EXPECT_TRUE(platform::FileExists(sAlbumsRoot + sAlbumName + u'\\' + stored));
+        EXPECT_FALSE(main.picPage(1).Picture().isNull()) << "the frame shows the placed picture";
+        expectCentredAt(frame, twipsOf(main.frmPage(1), c.at), half, fZoom, 2);
         EXPECT_TRUE(main.bRefreshTip);
         EXPECT_FALSE(bSaved);
     }
@@ -470,7 +478,7 @@ TEST_F(CanvasEventsTest, LibraryClipartNamedLikeAnAlbumCopyIsRefused) {
 
 TEST_F(CanvasEventsTest, ACoverDropLandsOnTheCurrentCoverPart) {
     frmVendaro& main = openAlbum("WP");
-    picture(QStringLiteral("Photos/Sun.jpg"), Qt::yellow, "JPG");
+    picture(QStringLiteral("Photos/Sun.jpg"), Qt::yellow, "JPG", 3000, 1500);
     main.SetFolderView(data.path() + QStringLiteral("/Photos"));
     select(*main.TabStrip1, QStringLiteral("tab4"));
     ASSERT_EQ(iCurCover, 2);
@@ -480,8 +488,11 @@ TEST_F(CanvasEventsTest, ACoverDropLandsOnTheCurrentCoverPart) {
     ASSERT_EQ(count(coverPart(2), "PICTURE"), 1);
     for (int c : {1, 3, 4}) EXPECT_EQ(count(coverPart(c), "PICTURE"), 0) << c;
     EXPECT_EQ(count(page(iCurPage), "PICTURE"), 0);
-    expectCentredAt(coverPart(2).child("PICTURE"), twipsOf(main.frmCvr(2), at),
-                    QSizeF(main.frmCvr(2).WidthTwips() / 2, main.frmCvr(2).HeightTwips() / 2), fZoomCvr);
+    // Half the part; the wide picture keeps the width and takes its own proportion.
+    const double w = main.frmCvr(2).WidthTwips() / 2, h = main.frmCvr(2).HeightTwips() / 2;
+    expectCentredAt(coverPart(2).child("PICTURE"), twipsOf(main.frmCvr(2), at), w / h > 2 ? QSizeF(h * 2, h) : QSizeF(w, w / 2),
+                    fZoomCvr, 2);
+    EXPECT_EQ(platform::Attr(coverPart(2).child("PICTURE"), "SOURCE"), data.path() + QStringLiteral("/Photos\\Sun.jpg"));
     EXPECT_TRUE(errors.empty());
 }
 
@@ -548,7 +559,7 @@ TEST_F(CanvasEventsTest, AFullPageWarnsAndTakesNothing) {
 
 TEST_F(CanvasEventsTest, FilesOfOtherProgramsDropLikePicturesTabThumbnails) {
     frmVendaro& main = openAlbum();
-    const QString jpeg = picture(QStringLiteral("Elsewhere/Sun.jpg"), Qt::yellow, "JPG");
+    const QString jpeg = picture(QStringLiteral("Elsewhere/Sun.jpg"), Qt::yellow, "JPG", 3000, 1500);
     const QString gif = data.path() + QStringLiteral("/Elsewhere/Star.gif");
     writeFile(gif, testsupport::PlainGif(10, 10, qRgb(0, 0, 255)));
     const QString text = data.path() + QStringLiteral("/Elsewhere/notes.jpg");
@@ -575,8 +586,8 @@ TEST_F(CanvasEventsTest, FilesOfOtherProgramsDropLikePicturesTabThumbnails) {
     const QPoint at(canvas.widget()->width() / 2, canvas.widget()->height() / 2);
     dropFiles(canvas, {text, jpeg, gif}, at);
     ASSERT_EQ(count(page(1), "PICTURE"), 1);
-    EXPECT_EQ(platform::NativePath(platform::Attr(page(1).child("PICTURE"), "FILE")), jpeg);
-    expectCentredAt(page(1).child("PICTURE"), twipsOf(canvas, at), QSizeF(canvas.WidthTwips() / 2, canvas.HeightTwips() / 2));
+    EXPECT_EQ(platform::NativePath(platform::Attr(page(1).child("PICTURE"), "SOURCE")), jpeg);
+    expectCentredAt(page(1).child("PICTURE"), twipsOf(canvas, at), QSizeF(canvas.WidthTwips() / 2, canvas.WidthTwips() / 4), fZoom, 2);
     ASSERT_EQ(count(page(1), "CLIPART"), 1);
     EXPECT_EQ(platform::Attr(page(1).child("CLIPART"), "FILE"), QStringLiteral("_1.gif"));
     EXPECT_TRUE(errors.empty());
