@@ -52,6 +52,7 @@ editor/pages/object_insertion.cpp       editor/frm_vendaro.h                    
 editor/pages/page_management.cpp        editor/frm_vendaro.h                    a page move rebuilds the main window's overview
 editor/interaction/canvas_events.cpp    editor/frm_vendaro.h                    the handlers are the main window's own
 editor/interaction/movable_block.cpp    editor/frm_vendaro.h                    the handlers are the main window's own
+editor/interaction/picture_frame_drops.cpp editor/frm_vendaro.h                 the handlers are the main window's own
 LIST
 
 if [[ $# -ge 2 ]]; then exceptions="$(cat "$2")"; else exceptions="$default_exceptions"; fi

@@ -465,12 +465,15 @@ void frmVendaro::CreatePanes() {
     const auto frameSlot = [&](const QString& side, platform::PictureBox* part, ControlArray<PictureBox>& frm,
                                ControlArray<platform::Image>& pic, ControlArray<Shape>& shp, ControlArray<PictureBox>& inner,
                                ControlArray<Frame>& rot, ControlArray<PictureBox>& picRot) {
-        PictureBox& box = Create(frm, QStringLiteral("frmPic") + side, part);
+        const bool cover = side == QStringLiteral("Cvr");
+        PictureBox& box = Create(frm, QStringLiteral("frmPic") + side, part,
+                                 [this, cover](PictureBox& p, int i) { WirePictureFrame(p, i, cover); });
         box.SetBorderStyle(0);
         box.SetAutoRedraw(true);
         box.SetBackColor(0xE0E0E0);
         Create(shp, QStringLiteral("shpPic") + side, &box);
-        Create(pic, QStringLiteral("pic") + side, &box).SetStretch(true);
+        Create(pic, QStringLiteral("pic") + side, &box, [this, cover](platform::Image& p, int i) { WireFramePicture(p, i, cover); })
+            .SetStretch(true);
         PictureBox& surface = Create(inner, QStringLiteral("framePic") + side, &box);
         surface.SetBorderStyle(0);
         surface.SetBackColor(0xE0E0E0);

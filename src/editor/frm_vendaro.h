@@ -325,6 +325,19 @@ public:
     void RebuildStyles();
     // --- end of the layout strip events ---
 
+    // --- drops on picture frames (interaction/picture_frame_drops.cpp) ---
+    // A browser thumbnail dropped on a picture frame of the page or cover view opens the picture
+    // editor for that frame (a GIF becomes clip-art at the drop point); in a themed album the
+    // picture itself takes the drop. X and Y in twips of the control dropped on.
+    void WirePictureFrame(platform::PictureBox& frame, int index, bool cover);
+    void WireFramePicture(platform::Image& picture, int index, bool cover);
+    void frmPicPage_DragDrop(int16_t Index, platform::Control& Source, float X, float Y);
+    void frmPicCvr_DragDrop(int16_t Index, platform::Control& Source, float X, float Y);
+    void picPage_DragDrop(int16_t Index, platform::Control& Source, float X, float Y);
+    void frmPicPage_DragOver(int16_t Index, platform::Control& Source, float X, float Y, int State);
+    void frmPicCvr_DragOver(int16_t Index, platform::Control& Source, float X, float Y, int State);
+    bool bTipChanged = false;
+
     // --- page and cover canvas events (canvas_events.cpp) ---
     void WireCanvasEvents(); // once per load
     void WirePageCanvas(platform::PictureBox& canvas, int index);

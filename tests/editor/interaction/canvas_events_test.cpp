@@ -15,6 +15,10 @@
 #include "editor/pages/object_insertion.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "platform/files.h"
+#include "document/save_album.h"
+#include "document/file_commands.h"
+#include "document/pages.h"
+#include "imaging/placement/frm_picture_processor.h"
 #include "app/settings_state.h"
 #include "platform/ui/menu.h"
 #include "platform/xml.h"
@@ -636,6 +640,63 @@ TEST_F(CanvasEventsTest, AnUnreadableOwnPictureIsReportedAndAddsNothing) {
     }
     EXPECT_TRUE(bSaved);
     EXPECT_FALSE(QFileInfo::exists(platform::NativePath(sAlbumsRoot + sAlbumName + QStringLiteral("\\_1.gif"))));
+}
+
+// The road of a photo into a frame: dropped from the browser onto an empty square frame, the wide
+// photo opens in the picture editor with the centred square proposed, is cut, placed at the working
+// resolution, stored in the album folder, shown in the frame, and still there after the album is
+// saved and opened again.
+TEST_F(CanvasEventsTest, APhotoDroppedOnAFrameIsCutPlacedStoredAndShownAfterReopening) {
+    frmVendaro& main = openAlbum("W", "<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"3000\" BORDERWIDTH=\"0.0\"/>");
+    const QString photo = picture(QStringLiteral("Photos/Wide.jpg"), QColor(40, 160, 90), "JPG", 3000, 2000);
+    main.SetFolderView(data.path() + QStringLiteral("/Photos"));
+    showPage(main);
+    ASSERT_TRUE(main.frmPicPage.Exists(1));
+    platform::PictureBox& frame = main.frmPicPage(1);
+    dropThumb(main, QStringLiteral("Wide.jpg"), frame, QPoint(frame.widget()->width() / 2, frame.widget()->height() / 2));
+
+    frmPictureProcessor& editor = frmPictureProcessor::Instance();
+    ASSERT_TRUE(editor.IsLoaded());
+    EXPECT_TRUE(editor.Visible());
+    EXPECT_EQ(editor.session.iTargetIndex, 1);
+    EXPECT_EQ(editor.session.okMode, placement::OkMode::Cut);
+    const platform::PictureSelection proposed = editor.IkDisp1->Selection();
+    EXPECT_EQ(proposed.Left, 500);
+    EXPECT_EQ(proposed.Right, 2500);
+    EXPECT_EQ(proposed.Bottom, 2000);
+
+    editor.cmdOK_Click(); // the cut
+    ASSERT_TRUE(editor.IsLoaded());
+    EXPECT_EQ(editor.session.okMode, placement::OkMode::PlaceInFrame);
+    EXPECT_EQ(editor.doc.Width(), 2000);
+    const float cm = editor.session.fFrameWidthCM, cmH = editor.session.fFrameHeightCM;
+    editor.cmdOK_Click(); // the placement
+    EXPECT_FALSE(editor.IsLoaded());
+
+    const pugi::xml_node element = page(1).child("PICTURE");
+    EXPECT_EQ(platform::Attr(element, "SOURCE"), data.path() + QStringLiteral("/Photos\\Wide.jpg"));
+    EXPECT_EQ(platform::Attr(element, "FILE"), QStringLiteral("_1.jpg"));
+    const int dpi = platform::Attr(element, "DPI").toInt();
+    EXPECT_GE(dpi, 200);
+    EXPECT_LE(dpi, 300);
+    const QImage stored(platform::NativePath(sAlbumsRoot + sAlbumName + QStringLiteral("\\_1.jpg")));
+    const int side = int(std::floor(dpi * double(cm) / 2.54));
+    const int sideH = int(std::floor(dpi * double(cmH) / 2.54));
+    EXPECT_EQ(stored.size(), QSize(side, sideH)) << "resampled to the frame at the working resolution";
+    EXPECT_FALSE(main.picPage(1).Picture().isNull()) << "the frame shows the picture";
+    EXPECT_EQ(arrPic.value(1), QStringLiteral("_1.jpg|") + data.path() + QStringLiteral("/Photos\\Wide.jpg"));
+    EXPECT_FALSE(bSaved);
+
+    const QString path = sAlbumsRoot + sAlbumName + u'/' + sAlbumName + QStringLiteral(".aml");
+    ASSERT_TRUE(SaveAlbum(path));
+    const QString name = sAlbumName;
+    CloseAlbum();
+    ASSERT_TRUE(open(name, path));
+    showPage(main);
+    EXPECT_EQ(platform::Attr(page(1).child("PICTURE"), "FILE"), QStringLiteral("_1.jpg"));
+    ASSERT_TRUE(main.picPage.Exists(1));
+    EXPECT_FALSE(main.picPage(1).Picture().isNull()) << "the reopened album shows the placed picture";
+    EXPECT_TRUE(errors.empty());
 }
 
 } // namespace

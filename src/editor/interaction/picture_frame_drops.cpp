@@ -1,0 +1,165 @@
+// A browser thumbnail dropped on a picture frame: a GIF becomes clip-art at the drop point, any other
+// picture goes to the picture editor for that frame, after the user was asked when the picture is
+// already used in the album.
+#include "app/edition.h"
+#include "app/ui/control_routines.h"
+#include "app/ui/frm_about.h"
+#include "app/ui_texts.h"
+#include "document/album_documents.h"
+#include "document/album_spec.h"
+#include "document/pages.h"
+#include "document/xml_access.h"
+#include "editor/canvas/picture_placement.h"
+#include "editor/frm_vendaro.h"
+#include "editor/pages/object_insertion.h"
+#include "imaging/drop_shadow.h"
+#include "imaging/placement/placement_session.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/strings.h"
+
+using namespace modGlobal;
+
+namespace {
+
+QString joined(const QString& folder, const QString& name) {
+    return folder.endsWith(u'\\') || folder.endsWith(u'/') ? folder + name : folder + u'\\' + name;
+}
+
+bool fromBrowser(const frmVendaro& w, const platform::Control& source) {
+    const auto* thumb = dynamic_cast<const platform::ThumbnailView*>(&source);
+    return thumb && w.IkThumb1 && thumb->Name() == w.IkThumb1->Name();
+}
+
+// The first page that already uses the picture, 0 for none (pictures of the cover do not count).
+int pageUsing(const QString& path) {
+    for (int slot = 1; slot < arrPic.size(); ++slot) {
+        const QString& entry = arrPic[slot];
+        const int bar = int(entry.indexOf(u'|'));
+        if ((bar < 0 ? entry : entry.mid(bar + 1)) == path) return (slot - 1) / iMaxPic + 1;
+    }
+    return 0;
+}
+
+enum class Target { PageFrame, CoverFrame, ThemedPicture };
+
+void dropOnFrame(frmVendaro& w, Target target, int16_t index, platform::Control& source, float X, float Y, const QString& location) {
+    platform::Guard g(location);
+    const bool cover = target == Target::CoverFrame;
+    const View shown = w.ShownView();
+    const bool viewShown = cover ? shown == View::CoverPart : shown == View::Page;
+    const bool thumb = g.Value(false, [&] { return fromBrowser(w, source); });
+    const QString name = thumb ? w.IkThumb1->FileName() : QString();
+    CanvasSide& side = w.SideOf(cover);
+    platform::Control& dropped = target == Target::ThemedPicture ? static_cast<platform::Control&>(w.picPage(index))
+                                                                 : side.frmPic(index);
+    // 1. A GIF becomes clip-art where it was dropped.
+    if (thumb && viewShown && name.right(4).toLower() == QStringLiteral(".gif")) {
+        const float x = float(dropped.LeftTwips() + X), y = float(dropped.TopTwips() + Y);
+        if (!w.BrowserShowsPictures()) {
+            if (!w.ClipartFolder().isEmpty() && !name.isEmpty())
+                g.Step([&] { modVendaroExtra::cmdClipart(joined(w.ClipartFolder(), name), x, y); });
+        } else if (!w.FolderView().isEmpty() && !name.isEmpty()) {
+            g.Step([&] { modVendaroExtra::cmdGif(joined(w.FolderView(), name), x, y); });
+        }
+        return;
+    }
+    // 2. Only a thumbnail, in the frame's own view.
+    if (!thumb || !viewShown) return;
+    const QString path = joined(w.FolderView(), name);
+    // 3. A picture already in the album is placed again only when the user says so.
+    if (!cover) {
+        const int used = g.Value(0, [&] { return pageUsing(path); });
+        if (used > 0) {
+            const QString text = GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("Double1")) + u' ' + QString::number(used) +
+                                 u'.' + platform::vbCrLf + GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("Continue"));
+            if (platform::MsgBox(text, platform::vbYesNo, GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("Double2"))) !=
+                platform::vbYes)
+                return;
+        }
+    }
+    bFixedPic = false;
+    if (target != Target::ThemedPicture) {
+        // 5. The shadow goes while the editor works; the editor draws it again.
+        if (side.frmPic(index).Tag() == QStringLiteral("S")) g.Step([&] { modDropShadow::RemoveDropShadow(side.frmPic(index), index, 1); });
+        // 6. An empty frame gets its picture control, inside the border.
+        const bool empty = index >= side.pictureFiles.size() || side.pictureFiles[index].isEmpty();
+        if (empty)
+            g.Step([&] {
+                if (!side.pic.Exists(index)) side.pic.Load(index);
+                platform::Image& pic = side.pic(index);
+                platform::PictureBox& frame = side.frmPic(index);
+                pic.SetContainer(&frame);
+                pic.SetVisible(true);
+                const platform::Shape& border = side.shpPic(index);
+                if (border.Tag() == QStringLiteral("0.0")) {
+                    modGlobal::MoveControl(pic, 0, 0, platform::RoundEven(frame.WidthTwips()), platform::RoundEven(frame.HeightTwips()));
+                } else {
+                    const int bx = border.BorderWidth() * int(platform::TwipsPerPixelX()), by = border.BorderWidth() * int(platform::TwipsPerPixelY());
+                    modGlobal::MoveControl(pic, bx, by, platform::RoundEven(frame.WidthTwips() - 2 * bx),
+                                           platform::RoundEven(frame.HeightTwips() - 2 * by));
+                }
+            });
+    }
+    // 7. The frame's size in layout units, from its element.
+    const int32_t width = g.Value(0, [&] { return int32_t(platform::CLng(GetXML(index, QStringLiteral("PICTURE"), QStringLiteral("WIDTH")))); });
+    const int32_t height = g.Value(0, [&] { return int32_t(platform::CLng(GetXML(index, QStringLiteral("PICTURE"), QStringLiteral("HEIGHT")))); });
+    g.Step([&] {
+        if (target == Target::ThemedPicture) placementflow::ProcessImage(path, index, width, height);
+        else placementflow::ProcessPicture(path, index, width, height);
+    });
+    w.bTipChanged = true;
+}
+
+void dragOverFrame(frmVendaro& w, bool cover, platform::Control& source, int state) {
+    const View shown = w.ShownView();
+    if (!fromBrowser(w, source) || (cover ? shown != View::CoverPart : shown != View::Page)) return;
+    if (state != platform::vbEnter && state != platform::vbLeave) return;
+    platform::Ignore([&] { source.SetDragIcon(frmAbout::Get().imlDragIcons->ListImages()(state == platform::vbEnter ? 1 : 2).Picture()); });
+}
+
+} // namespace
+
+void frmVendaro::WirePictureFrame(platform::PictureBox& frame, int index, bool cover) {
+    const auto i = int16_t(index);
+    frame.DragDrop = [this, i, cover](platform::Control& src, double x, double y) {
+        cover ? frmPicCvr_DragDrop(i, src, float(x), float(y)) : frmPicPage_DragDrop(i, src, float(x), float(y));
+    };
+    frame.DragOver = [this, i, cover](platform::Control& src, double x, double y, int state) {
+        cover ? frmPicCvr_DragOver(i, src, float(x), float(y), state) : frmPicPage_DragOver(i, src, float(x), float(y), state);
+    };
+}
+
+// The picture lies inside its frame (in a themed album on the page itself): a drop on it is the
+// frame's, or in a themed album the picture's own.
+void frmVendaro::WireFramePicture(platform::Image& picture, int index, bool cover) {
+    const auto i = int16_t(index);
+    picture.DragDrop = [this, i, cover, &picture](platform::Control& src, double x, double y) {
+        if (!cover && bTheme) return picPage_DragDrop(i, src, float(x), float(y));
+        const float fx = float(x + picture.LeftTwips()), fy = float(y + picture.TopTwips());
+        cover ? frmPicCvr_DragDrop(i, src, fx, fy) : frmPicPage_DragDrop(i, src, fx, fy);
+    };
+    picture.DragOver = [this, i, cover](platform::Control& src, double x, double y, int state) {
+        cover ? frmPicCvr_DragOver(i, src, float(x), float(y), state) : frmPicPage_DragOver(i, src, float(x), float(y), state);
+    };
+}
+
+void frmVendaro::frmPicPage_DragDrop(int16_t Index, platform::Control& Source, float X, float Y) {
+    dropOnFrame(*this, Target::PageFrame, Index, Source, X, Y, QStringLiteral("frmVendaro:frmPicPage_DragDrop"));
+}
+
+void frmVendaro::frmPicCvr_DragDrop(int16_t Index, platform::Control& Source, float X, float Y) {
+    dropOnFrame(*this, Target::CoverFrame, Index, Source, X, Y, QStringLiteral("frmVendaro:frmPicCvr_DragDrop"));
+}
+
+void frmVendaro::picPage_DragDrop(int16_t Index, platform::Control& Source, float X, float Y) {
+    dropOnFrame(*this, Target::ThemedPicture, Index, Source, X, Y, QStringLiteral("frmVendaro:picPage_DragDrop"));
+}
+
+void frmVendaro::frmPicPage_DragOver(int16_t, platform::Control& Source, float, float, int State) {
+    dragOverFrame(*this, false, Source, State);
+}
+
+void frmVendaro::frmPicCvr_DragOver(int16_t, platform::Control& Source, float, float, int State) {
+    dragOverFrame(*this, true, Source, State);
+}
