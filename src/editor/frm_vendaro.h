@@ -363,6 +363,8 @@ public:
     void WireMovableBlock(); // once per load
     void WireThumbnailPane(); // once per load (picture_browser.cpp)
     static void IkThumb1_ThumbProgress(int number);
+    void IkThumb1_MouseDown(int Button, int Shift);
+    void IkThumb1_DblClick();
     // The block's outer frame and its inner area behave alike: a left press grabs the block (with
     // an undo snapshot), moves drag it inside the page, the release stores where its inner area
     // stands; the right button opens the pop-up. On a page without a block they do nothing.

@@ -2,6 +2,7 @@
 // from a folder.
 #include "app/ui/frm_progress2.h"
 #include "editor/frm_vendaro.h"
+#include "editor/canvas/picture_placement.h"
 #include "imaging/thumbnail_pane.h"
 #include "platform/events.h"
 #include "platform/files.h"
@@ -9,6 +10,8 @@
 void frmVendaro::WireThumbnailPane() {
     IkThumb1->SetMaker(modImageKit::NewFolderThumbnails());
     IkThumb1->ThumbProgress = [](int number) { IkThumb1_ThumbProgress(number); };
+    IkThumb1->MouseDown = [this](int Button, int Shift, double, double) { IkThumb1_MouseDown(Button, Shift); };
+    IkThumb1->DblClick = [this] { IkThumb1_DblClick(); };
     // The window's members outlive its controls; a new load gives the pane what the window holds.
     platform::Ignore([&] { IkThumb1->SetShowFileNames(m_thumbNames); });
     platform::Ignore([&] { IkThumb1->SetSortOrder(m_thumbSort); });
@@ -63,4 +66,23 @@ void frmVendaro::SetThumbShowFileNames(bool show) {
 void frmVendaro::SetThumbSort(int16_t order) {
     m_thumbSort = order;
     if (IkThumb1) IkThumb1->SetSortOrder(order);
+}
+
+// A left press starts dragging the picture pressed, towards a frame or a page of the page view (the
+// overview gives way to it); Ctrl and Shift only select.
+void frmVendaro::IkThumb1_MouseDown(int Button, int Shift) {
+    platform::Guard g(QStringLiteral("frmVendaro:IkThumb1_MouseDown"));
+    if (Button != platform::vbLeftButton || (Shift & (platform::vbShiftMask | platform::vbCtrlMask))) return;
+    if (IkThumb1->FileName().isEmpty()) return;
+    if (ShownView() == View::Overview) g.Step([&] { TabStrip1->SetSelectedItem(TabStrip1->Tabs()(QStringLiteral("tab2"))); });
+    g.Step([&] { IkThumb1->Drag(platform::vbBeginDrag); });
+}
+
+// A double click edits the picture file itself.
+void frmVendaro::IkThumb1_DblClick() {
+    platform::Guard g(QStringLiteral("frmVendaro:IkThumb1_DblClick"));
+    const QString folder = SelectedPictureFolder(), name = IkThumb1->FileName();
+    if (folder.isEmpty() || name.isEmpty()) return;
+    const QString path = folder.endsWith(u'\\') || folder.endsWith(u'/') ? folder + name : folder + u'\\' + name;
+    g.Step([&] { placementflow::EditPicture(path); });
 }
