@@ -485,16 +485,21 @@ bool frmPictureProcessor::ShowPicture(const QString& file, bool show) {
     g.Step([&] { SetOkMode(TargetMode()); });
     g.Step([&] { WriteCaption(); });
     NotBusy();
+    // A file that could not be read leaves nothing to place: OK stays off, the user leaves by Cancel.
+    if (!doc.HasPicture()) {
+        g.Step([&] { cmdOK->SetEnabled(false); });
+        return false;
+    }
     if (session.bEditFile) {
         g.Step([&] { setInfoText(InfoText({"1a", "1b", "1c", "1d"})); });
-        return doc.HasPicture();
+        return true;
     }
     g.Step([&] {
         if (session.iPicHeight != 0) session.fPicRatio = float(session.iPicWidth) / float(session.iPicHeight);
         if (session.fFrameRatio != 0) IkDisp1->SetSelectionRatio(1.0 / session.fFrameRatio);
     });
     ShowRectangle();
-    return doc.HasPicture();
+    return true;
 }
 
 void frmPictureProcessor::showDocument(platform::PictureDisplay::KeepView keep) {

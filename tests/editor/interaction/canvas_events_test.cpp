@@ -17,6 +17,9 @@
 #include "platform/files.h"
 #include "document/save_album.h"
 #include "document/file_commands.h"
+#include "document/undo_stack.h"
+#include "editor/canvas/picture_placement.h"
+#include "support/failing_writes.h"
 #include "document/pages.h"
 #include "imaging/placement/frm_picture_processor.h"
 #include "app/settings_state.h"
@@ -697,6 +700,67 @@ TEST_F(CanvasEventsTest, APhotoDroppedOnAFrameIsCutPlacedStoredAndShownAfterReop
     ASSERT_TRUE(main.picPage.Exists(1));
     EXPECT_FALSE(main.picPage(1).Picture().isNull()) << "the reopened album shows the placed picture";
     EXPECT_TRUE(errors.empty());
+}
+
+// What a placement does when it cannot go through: a photo that cannot be stored keeps the editor
+// open with the user's picture and changes nothing in the album; an unreadable file leaves OK off; a
+// new drop while an edit is open asks first; Cancel takes an empty frame's new picture control away.
+TEST_F(CanvasEventsTest, APlacementThatCannotGoThroughChangesNothing) {
+    frmVendaro& main = openAlbum("W", "<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\"/>");
+    picture(QStringLiteral("Photos/One.jpg"), QColor(200, 60, 30), "JPG", 1500, 1000);
+    picture(QStringLiteral("Photos/Two.jpg"), QColor(30, 60, 200), "JPG", 1500, 1000);
+    writeFile(data.path() + QStringLiteral("/Photos/Broken.jpg"), "not a picture");
+    main.SetFolderView(data.path() + QStringLiteral("/Photos"));
+    showPage(main);
+    platform::PictureBox& frame = main.frmPicPage(1);
+    const QPoint centre(frame.widget()->width() / 2, frame.widget()->height() / 2);
+    frmPictureProcessor& editor = frmPictureProcessor::Instance();
+
+    // The JPEG cannot be written: the editor stays with its picture, the album is as it was.
+    dropThumb(main, QStringLiteral("One.jpg"), frame, centre);
+    ASSERT_TRUE(editor.Visible());
+    ASSERT_EQ(editor.session.okMode, placement::OkMode::PlaceInFrame);
+    const int undoBefore = iStack;
+    {
+        testsupport::FailingWrites failing(testsupport::FailingWrites::FilesEndingIn(QStringLiteral(".jpg")));
+        editor.cmdOK_Click();
+    }
+    EXPECT_TRUE(editor.IsLoaded());
+    EXPECT_TRUE(editor.doc.HasPicture());
+    EXPECT_TRUE(platform::Attr(page(1).child("PICTURE"), "FILE").isEmpty());
+    EXPECT_TRUE(arrPic.value(1).isEmpty());
+    EXPECT_EQ(iStack, undoBefore);
+    EXPECT_TRUE(editor.cmdOK->Enabled()) << "the user may try again";
+
+    // Another drop while the edit is open asks first: No keeps the edit, Yes replaces it.
+    testsupport::Dialogs().Reset();
+    testsupport::Dialogs().msgBoxAnswers = {platform::vbNo};
+    dropThumb(main, QStringLiteral("Two.jpg"), frame, centre);
+    ASSERT_EQ(testsupport::Dialogs().shown.size(), 1);
+    EXPECT_TRUE(editor.session.sSourceFile.endsWith(QStringLiteral("One.jpg")));
+    testsupport::Dialogs().msgBoxAnswers = {platform::vbYes};
+    dropThumb(main, QStringLiteral("Two.jpg"), frame, centre);
+    EXPECT_TRUE(editor.session.sSourceFile.endsWith(QStringLiteral("Two.jpg")));
+
+    // Cancel: the empty frame's picture control that the drop loaded goes again.
+    ASSERT_TRUE(main.picPage.Exists(1));
+    main.picPage(1).SetPicture(QImage());
+    editor.cmdCancel_Click();
+    EXPECT_FALSE(editor.IsLoaded());
+    EXPECT_FALSE(main.picPage.Exists(1));
+
+    // An unreadable file: the message, and OK off.
+    testsupport::Dialogs().Reset();
+    EXPECT_FALSE(placementflow::ProcessPicture(data.path() + QStringLiteral("/Photos\\Broken.jpg"), 1, 3000, 2000));
+    EXPECT_EQ(testsupport::Dialogs().shown.size(), 1);
+    EXPECT_FALSE(editor.cmdOK->Enabled());
+    editor.cmdCancel_Click();
+
+    // A frame of no height is refused, not measured with what the last picture left.
+    EXPECT_FALSE(placementflow::ProcessPicture(data.path() + QStringLiteral("/Photos\\One.jpg"), 1, 3000, 0));
+    EXPECT_EQ(editor.session.fFrameRatio, 0);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].location, QStringLiteral("frmPictureProcessor:ProcessPicture"));
 }
 
 } // namespace
