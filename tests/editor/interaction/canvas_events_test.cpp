@@ -19,6 +19,7 @@
 #include "document/file_commands.h"
 #include "document/undo_stack.h"
 #include "editor/canvas/picture_placement.h"
+#include "editor/canvas/page_look.h"
 #include "support/failing_writes.h"
 #include "document/pages.h"
 #include "imaging/placement/frm_picture_processor.h"
@@ -761,6 +762,66 @@ TEST_F(CanvasEventsTest, APlacementThatCannotGoThroughChangesNothing) {
     EXPECT_EQ(editor.session.fFrameRatio, 0);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].location, QStringLiteral("frmPictureProcessor:ProcessPicture"));
+}
+
+// The editor's other targets, entered as the browser's commands will enter them: a new background
+// for the page, one picture over the two pages of a spread, and a browser file edited and saved back
+// in its own format.
+TEST_F(CanvasEventsTest, BackgroundPanoramaAndEditedFileAreStoredWhereTheyBelong) {
+    frmVendaro& main = openAlbum();
+    const QString wide = picture(QStringLiteral("Photos/Wide.jpg"), QColor(90, 140, 200), "JPG", 6000, 2000);
+    showPage(main);
+    frmPictureProcessor& editor = frmPictureProcessor::Instance();
+
+    // A new background: the page's proportion is cut, then the picture goes to the library at the
+    // page's size at the working resolution.
+    const QString backgrounds = GetBGPath(iCurPage);
+    QDir().mkpath(platform::NativePath(backgrounds));
+    ASSERT_TRUE(placementflow::ProcessPicture(wide, 0, 0, 0));
+    EXPECT_EQ(editor.session.okMode, placement::OkMode::Cut);
+    editor.cmdOK_Click();
+    ASSERT_EQ(editor.session.okMode, placement::OkMode::Background);
+    editor.cmdOK_Click();
+    EXPECT_FALSE(editor.IsLoaded());
+    const QImage background(platform::NativePath(backgrounds + QStringLiteral("01.jpg")));
+    ASSERT_FALSE(background.isNull());
+    const int dpi = editor.session.iLocalDPI;
+    EXPECT_EQ(background.size(), QSize(int(std::floor(dpi * iPageWidthMM / 25.4)), int(std::floor(dpi * iPageHeightMM / 25.4))));
+
+    // A panorama over pages 2 and 3, one undo step for both halves, cut in the middle.
+    const int16_t left = int16_t(iMaxPic + 1), right = int16_t(2 * iMaxPic + 1);
+    const int undoBefore = iStack;
+    ASSERT_TRUE(placementflow::ProcessPanoramicPicture(wide, left, right));
+    editor.cmdOK_Click(); // the cut to the spread's proportion
+    editor.cmdOK_Click(); // the two halves
+    EXPECT_FALSE(editor.IsLoaded());
+    EXPECT_EQ(iStack, undoBefore + 1);
+    const pugi::xml_node l = page(2).child("PICTURE"), r = page(3).child("PICTURE");
+    ASSERT_TRUE(l && r);
+    const QImage lp(platform::NativePath(sAlbumsRoot + sAlbumName + u'\\' + platform::Attr(l, "FILE")));
+    const QImage rp(platform::NativePath(sAlbumsRoot + sAlbumName + u'\\' + platform::Attr(r, "FILE")));
+    EXPECT_NE(platform::Attr(l, "FILE"), platform::Attr(r, "FILE"));
+    EXPECT_NEAR(lp.width(), rp.width(), 1);
+    EXPECT_EQ(lp.height(), rp.height());
+    EXPECT_EQ(platform::Attr(l, "SOURCE"), wide);
+
+    // A GIF of the browser edited: saved back as a JPEG beside it, the GIF left alone.
+    const QString gif = data.path() + QStringLiteral("/Photos/Logo.gif");
+    writeFile(gif, testsupport::PlainGif(200, 100, qRgb(250, 200, 0)));
+    const QByteArray gifBefore = [&] {
+        QFile f(gif);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_TRUE(placementflow::EditPicture(gif));
+    EXPECT_EQ(editor.session.okMode, placement::OkMode::SaveFile);
+    editor.cmdMirror1->SetValue(true);
+    editor.cmdOK_Click();
+    EXPECT_FALSE(editor.IsLoaded());
+    EXPECT_TRUE(QFile::exists(data.path() + QStringLiteral("/Photos/Logo.jpg")));
+    QFile g(gif);
+    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+    EXPECT_EQ(g.readAll(), gifBefore);
+    EXPECT_TRUE(errors.empty());
 }
 
 } // namespace
