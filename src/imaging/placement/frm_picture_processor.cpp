@@ -479,8 +479,8 @@ bool frmPictureProcessor::ShowPicture(const QString& file, bool show) {
         modImageKit::LoadFile(file, doc);
         IkDisp1->SetSelection(0, 0, 0, 0);
         showDocument(platform::PictureDisplay::KeepView::No);
-        session.iPicWidth = int16_t(doc.Width());
-        session.iPicHeight = int16_t(doc.Height());
+        session.iPicWidth = doc.Width();
+        session.iPicHeight = doc.Height();
     });
     g.Step([&] { SetOkMode(TargetMode()); });
     g.Step([&] { WriteCaption(); });

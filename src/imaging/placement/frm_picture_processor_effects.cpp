@@ -98,8 +98,8 @@ void frmPictureProcessor::EffectClick(int k) {
     });
     if (k == 3 || k == 4)
         g.Step([&] {
-            session.iPicWidth = int16_t(doc.Width());
-            session.iPicHeight = int16_t(doc.Height());
+            session.iPicWidth = doc.Width();
+            session.iPicHeight = doc.Height();
             WriteCaption();
         });
     NotBusy();
@@ -134,8 +134,8 @@ void frmPictureProcessor::cmdReload_Click() {
         showDocument(KeepView::No);
     });
     g.Step([&] {
-        session.iPicWidth = int16_t(doc.Width());
-        session.iPicHeight = int16_t(doc.Height());
+        session.iPicWidth = doc.Width();
+        session.iPicHeight = doc.Height();
     });
     g.Step([&] { SetOkMode(TargetMode()); });
     g.Step([&] { WriteCaption(); });
@@ -282,8 +282,8 @@ void frmPictureProcessor::cmdOK_Click() {
         // The cut picture starts with the sliders at rest: a later move applies its full value.
         resetSliders();
         showDocument(KeepView::Yes);
-        session.iPicWidth = int16_t(doc.Width());
-        session.iPicHeight = int16_t(doc.Height());
+        session.iPicWidth = doc.Width();
+        session.iPicHeight = doc.Height();
     });
     g.Step([&] { WriteCaption(); });
     session.bCropped = true;

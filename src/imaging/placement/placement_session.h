@@ -32,7 +32,7 @@ struct PlacementSession {
     float fFrameRatio = 0;
 
     // The working picture.
-    int16_t iPicWidth = 0, iPicHeight = 0;
+    int32_t iPicWidth = 0, iPicHeight = 0; // 32-bit: panoramas and scans pass 32767
     float fPicRatio = 0;
     bool bRatioOK = false; // the picture has the target's proportion (within 0.01)
     bool bCropped = false; // cut to the selection by OK's cut step
