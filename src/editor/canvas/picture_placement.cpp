@@ -405,8 +405,9 @@ bool PanoramaCommit(EditorPicture& e) {
             w.picPage(i).SetVisible(true);
         });
         // The page's size at zoom 1 (a zoomed view stores the same geometry as an unzoomed one).
-        const double pageW = shown ? lViewWidth : w.frmPage(0).ScaleWidth() * platform::TwipsPerPixelX();
-        const double pageH = shown ? lViewHeight : w.frmPage(0).ScaleHeight() * platform::TwipsPerPixelY();
+        // Off the screen the page canvases' template gives the size (its pixels in twips).
+        const double pageW = shown ? lViewWidth : w.frmPage(0).WidthTwips();
+        const double pageH = shown ? lViewHeight : w.frmPage(0).HeightTwips();
         const RectTwips r = placement::PanoramaHalfRect(half == 1, pageW, pageH, album);
         g.Step([&] {
             const double z = shown ? fZoom : 1;

@@ -804,6 +804,11 @@ TEST_F(CanvasEventsTest, BackgroundPanoramaAndEditedFileAreStoredWhereTheyBelong
     EXPECT_NEAR(lp.width(), rp.width(), 1);
     EXPECT_EQ(lp.height(), rp.height());
     EXPECT_EQ(platform::Attr(l, "SOURCE"), wide);
+    for (const pugi::xml_node& half : {l, r}) { // each half covers its page
+        EXPECT_EQ(platform::Attr(half, "LEFT"), QStringLiteral("0"));
+        EXPECT_NEAR(platform::Attr(half, "WIDTH").toDouble(), lPageWidth, lPageWidth / 100.0);
+        EXPECT_NEAR(platform::Attr(half, "HEIGHT").toDouble(), lPageHeight, lPageHeight / 100.0);
+    }
 
     // A GIF of the browser edited: saved back as a JPEG beside it, the GIF left alone.
     const QString gif = data.path() + QStringLiteral("/Photos/Logo.gif");
