@@ -8,21 +8,34 @@
 //
 // The window, the albums and their picture files are made once, outside the timings; the page
 // bitmaps a build stores are removed before each build, so that every build draws every page.
+//
+// Confirming a 24 MP camera photo into an empty 20 x 13 cm frame of an A4 landscape book: the photo
+// loaded into the hidden picture editor for the frame, then the editor's OK step (fitted to the frame
+// at the working resolution, stored as the album's "_1.jpg", pasted into the frame). The album is
+// opened again from its file and its stored picture removed before each confirm, so that every
+// confirm does the same work.
 
+#include "camera_photo.h"
 #include "editor/main_window_fixture.h"
 
 #include "app/folders.h"
 #include "catalogue/agenda_pages.h"
 #include "catalogue/album_spec.h"
 #include "document/album_documents.h"
+#include "document/file_commands.h"
+#include "editor/canvas/picture_placement.h"
 #include "editor/canvas/vendaro_extra.h"
+#include "imaging/placement/frm_picture_processor.h"
+#include "imaging/placement/placement_session.h"
 #include "platform/settings.h"
 #include "support/modal_windows.h"
 #include "support/recording_dialogs.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
@@ -30,6 +43,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -62,6 +76,10 @@ bool WritePicture(const QString& path, int seed) {
     }
     return image.save(path, "JPG", 90);
 }
+
+// An A4 landscape page is 7886 x 5620 layout units for 297 x 210 mm; the frame is 20 x 13 cm.
+const int kFrameWidth = int(std::lround(200.0 * 7886 / 297));
+const int kFrameHeight = int(std::lround(130.0 * 5620 / 210));
 
 // The page of the catalogue's agenda that page p of a longer one repeats.
 int AgendaPageOf(int p) { return (p - 1) % kAgendaPages + 1; }
@@ -147,7 +165,41 @@ public:
         return colours.size() > 3;
     }
 
+    // Opens the confirm album afresh with its frame empty and shows its first page; the photo is
+    // written on first use. The next use() opens its own album again.
+    bool openConfirmAlbum() {
+        m_pages = 0;
+        if (m_photo.isEmpty()) {
+            const QString photo = m_photos.filePath(QStringLiteral("IMG_0001.JPG"));
+            QFile file(photo);
+            const QByteArray jpeg = benchphoto::CameraJpeg();
+            if (!file.open(QIODevice::WriteOnly) || file.write(jpeg) != jpeg.size()) return false;
+            m_photo = photo;
+        }
+        const QString name = QStringLiteral("Confirm");
+        QDir folder(platform::NativePath(modGlobal::sAlbumsRoot + name));
+        for (const QString& stored : folder.entryList({QStringLiteral("_*.jpg")}, QDir::Files)) folder.remove(stored);
+        const QByteArray frame = "<PICTURE LEFT=\"" + QByteArray::number((7886 - kFrameWidth) / 2) + "\" TOP=\"" +
+                                 QByteArray::number((5620 - kFrameHeight) / 2) + "\" WIDTH=\"" + QByteArray::number(kFrameWidth) +
+                                 "\" HEIGHT=\"" + QByteArray::number(kFrameHeight) + "\" BORDERWIDTH=\"0.0\"/>";
+        modGlobal::bSaved = true; // the last confirm's album goes without a save question
+        if (!modGlobal::sAlbumName.isEmpty()) modGlobal::CloseAlbum();
+        if (!openDocument(name, "<ALBUM PAGETYPE=\"24A4\" COVER=\"W\" VERSION=\"3.7v\"><PAGE NR=\"1\" PAPERCOLOR=\"FFFFFF\">" +
+                                    frame + "</PAGE><PAGE NR=\"2\" PAPERCOLOR=\"FFFFFF\"/><PAGE NR=\"3\" PAPERCOLOR=\"FFFFFF\"/></ALBUM>"))
+            return false;
+        frmVendaro& w = frmVendaro::Instance();
+        select(*w.TabStrip1, QStringLiteral("tab1"));
+        modGlobal::iCurPage = 1;
+        select(*w.TabStrip1, QStringLiteral("tab2"));
+        return w.frmPicPage.Exists(1);
+    }
+    const QString& photo() const { return m_photo; }
+
 private:
+    static void select(platform::TabStrip& strip, const QString& key) {
+        if (!strip.SelectedItem() || strip.SelectedItem()->Key() != key) strip.SetSelectedItem(strip.Tabs()(key));
+    }
+
     // The window, the album folder with its pictures, and the agenda's printed page pictures in the
     // data folder.
     void makeFolder() {
@@ -208,6 +260,8 @@ private:
     }
 
     static inline std::unique_ptr<EditorView> s_view;
+    QTemporaryDir m_photos;
+    QString m_photo;
     QString m_folder;
     bool m_folderReady = false;
     Kind m_kind = Kind::Book;
@@ -298,6 +352,55 @@ void BM_BuildEditorViewBySize(benchmark::State& state, Kind kind) {
         state.SkipWithError("not every page was built");
 }
 
+// The photo into the picture editor for the confirm album's frame, hidden, as a batch loads it.
+bool LoadIntoEditor(const QString& photo) {
+    placementflow::PrepareFramePicture(frmVendaro::Instance().SideOf(false), 1);
+    modGlobal::bBatchMode = true;
+    const bool loaded = placementflow::ProcessPicture(photo, 1, kFrameWidth, kFrameHeight);
+    modGlobal::bBatchMode = false;
+    return loaded;
+}
+
+// The editor's OK step for a frame: fitted, stored and pasted.
+bool ConfirmIntoFrame() {
+    frmPictureProcessor& editor = frmPictureProcessor::Instance();
+    placementflow::EditorPicture e{editor.session, editor.doc, false, {}, false};
+    return placementflow::Fit(e, false);
+}
+
+// Each confirm on the album opened afresh; with timeLoad the load into the editor is timed too.
+void TimeConfirms(benchmark::State& state, bool timeLoad) {
+    EditorView& view = EditorView::Get();
+    view.takeReports();
+    bool done = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        done = view.openConfirmAlbum() && done;
+        if (!done) continue;
+        if (!timeLoad) done = LoadIntoEditor(view.photo()) && done;
+        state.ResumeTiming();
+        if (timeLoad) done = LoadIntoEditor(view.photo()) && done;
+        done = ConfirmIntoFrame() && done;
+    }
+    const pugi::xml_node element = modGlobal::ChildAt(modGlobal::domAlbum.documentElement(), 0).child("PICTURE");
+    const QString stored = platform::NativePath(modGlobal::sAlbumsRoot + modGlobal::sAlbumName + u'/' + platform::Attr(element, "FILE"));
+    const QSize size = QImageReader(stored).size();
+    state.counters["stored_bytes"] = double(QFileInfo(stored).size());
+    state.counters["stored_width"] = size.width();
+    state.counters["stored_height"] = size.height();
+    if (SkippedOnReports(state, view)) return;
+    if (!done) state.SkipWithError("a confirm did not go through");
+    else if (platform::Attr(element, "FILE") != QStringLiteral("_1.jpg") || size.isEmpty())
+        state.SkipWithError("the frame's element does not name its stored picture");
+    else if (frmPictureProcessor::Instance().Visible()) state.SkipWithError("the picture editor was shown");
+    else if (frmVendaro::Instance().picPage(1).Picture().isNull()) state.SkipWithError("the frame does not show the picture");
+}
+
+void BM_ConfirmPicture24MP(benchmark::State& state) { TimeConfirms(state, true); }
+void BM_ConfirmPicture24MP_FitOnly(benchmark::State& state) { TimeConfirms(state, false); }
+
+BENCHMARK(BM_ConfirmPicture24MP)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ConfirmPicture24MP_FitOnly)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_BuildEditorViewBySize, book, Kind::Book)
     ->Arg(34)->Arg(68)->Arg(136)->Arg(198)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_BuildEditorViewBySize, agenda, Kind::Agenda)
