@@ -18,6 +18,7 @@
 #include "imaging/placement/placement_session.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/safe_file.h"
 #include "platform/strings.h"
 
 namespace {
@@ -181,8 +182,8 @@ void frmVendaro::mnuMirror2_Click() { TurnBrowserFiles(int(Turn::Mirror2), false
 static bool enoughPixels(const QString& path, bool panorama, double wCm, double hCm) {
     oResolution.ReadImageInfo(path);
     const int32_t w = oResolution.Width(), h = oResolution.Height();
-    if (browserfiles::LargeEnough(wCm, hCm, iDPI, w, h)) return true;
-    platform::MsgBox(browserfiles::ResolutionMessage(panorama, wCm, hCm, iDPI, w, h), platform::vbInformation | platform::vbOKOnly,
+    if (browserfiles::LargeEnough(wCm, hCm, modGlobal::iDPI, w, h)) return true;
+    platform::MsgBox(browserfiles::ResolutionMessage(panorama, wCm, hCm, modGlobal::iDPI, w, h), platform::vbInformation | platform::vbOKOnly,
                      modGlobal::GetFromINI(QStringLiteral("frmBackground"), QStringLiteral("ResTitle")));
     return false;
 }

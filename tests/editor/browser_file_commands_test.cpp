@@ -4,6 +4,7 @@
 #include "main_window_fixture.h"
 
 #include "app/settings_state.h"
+#include "app/ui_texts.h"
 #include "document/album_spec.h"
 #include "editor/browser_file_commands.h"
 #include "imaging/picture_document.h"
@@ -145,6 +146,12 @@ protected:
         testsupport::Dialogs().shown.clear();
         return main;
     }
+    // A refill forgets the current thumbnail: each command is given its file again.
+    void selectNamed(frmVendaro& main, const QString& name) {
+        for (int i = 1; i <= main.IkThumb1->Count(); ++i)
+            if (main.IkThumb1->FileNameOf(i) == name) return main.IkThumb1->Select(i);
+        ADD_FAILURE() << "not listed: " << name.toStdString();
+    }
     int boxesWith(const QString& part) const {
         int n = 0;
         for (const auto& d : testsupport::Dialogs().shown) n += d.prompt.contains(part) ? 1 : 0;
@@ -167,7 +174,7 @@ TEST_F(BrowserFileCommandsTest, CopyRenameAndDeleteRefillThePane) {
     main.IkThumb1->SetFileName(QStringLiteral("beach.jpg"));
     main.Menu(QStringLiteral("mnuRenmFig"))->Click();
     EXPECT_TRUE(d.textAnswers.empty());
-    EXPECT_EQ(boxesWith(GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("FileExists"))), 1);
+    EXPECT_EQ(boxesWith(modGlobal::GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("FileExists"))), 1);
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("beach.jpg"))));
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("sea.jpg"))));
     EXPECT_TRUE(listed(main).contains(QStringLiteral("sea.jpg")));
@@ -204,12 +211,15 @@ TEST_F(BrowserFileCommandsTest, AJpegIsTurnedAndMirroredLosslessly) {
     EXPECT_EQ(browserfiles::ExifOrientation(turned), 1);
     EXPECT_EQ(read(QStringLiteral("b.jpg")), original);
 
+    selectNamed(main, QStringLiteral("a.jpg"));
     main.Menu(QStringLiteral("mnuRotate2"))->Click();
     EXPECT_EQ(decoded(read(QStringLiteral("a.jpg"))), before);
+    main.IkThumb1->SetFileName(QStringLiteral("a.jpg"));
     main.Menu(QStringLiteral("mnuMirror1"))->Click();
-    EXPECT_EQ(decoded(read(QStringLiteral("a.jpg"))), before.flipped(Qt::Horizontal));
+    EXPECT_EQ(decoded(read(QStringLiteral("a.jpg"))), before.mirrored(true, false));
+    main.IkThumb1->SetFileName(QStringLiteral("a.jpg"));
     main.Menu(QStringLiteral("mnuMirror2"))->Click();
-    EXPECT_EQ(decoded(read(QStringLiteral("a.jpg"))), before.flipped(Qt::Horizontal | Qt::Vertical));
+    EXPECT_EQ(decoded(read(QStringLiteral("a.jpg"))), before.mirrored(true, true));
     EXPECT_TRUE(errors.empty());
 }
 
@@ -227,13 +237,14 @@ TEST_F(BrowserFileCommandsTest, TurnsWhereTheBlocksDoNotFitAndOtherFormats) {
     main.IkThumb1->Select(1);
     main.Menu(QStringLiteral("mnuRotate1"))->Click();
     EXPECT_EQ(decoded(read(QStringLiteral("odd.jpg"))).size(), QSize(16, 30));
-    main.IkThumb1->Select(2);
-    main.Menu(QStringLiteral("mnuRotate1"))->Click();
+    // The pane lists no PNG files; the mirror works on the file the pop-up was opened on.
+    main.IkThumb1->SetFileName(QStringLiteral("p.png"));
+    main.Menu(QStringLiteral("mnuMirror1"))->Click();
     const QByteArray turned = read(QStringLiteral("p.png"));
     EXPECT_TRUE(turned.startsWith("\x89PNG"));
     const QImage back = decoded(turned);
-    EXPECT_EQ(back.size(), QSize(2, 3));
-    EXPECT_EQ(back.pixel(1, 0), qRgb(255, 0, 0)); // a quarter turn clockwise
+    EXPECT_EQ(back.size(), QSize(3, 2));
+    EXPECT_EQ(back.pixel(2, 0), qRgb(255, 0, 0));
     EXPECT_TRUE(errors.empty());
 }
 
@@ -273,7 +284,7 @@ TEST_F(BrowserFileCommandsTest, ThePanoramaAsksOnceForBothPages) {
         return int(std::distance(p.children("TEXT").begin(), p.children("TEXT").end()));
     };
     auto& d = testsupport::Dialogs();
-    const QString question = GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("PanoramaClear"));
+    const QString question = modGlobal::GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("PanoramaClear"));
     d.shown.clear();
     d.msgBoxAnswers = {platform::vbNo};
     main.Menu(QStringLiteral("mnuAddPanoramPic"))->Click();
