@@ -371,6 +371,7 @@ void frmVendaro::WireControls() {
     WireCanvasEvents();
     WireMovableBlock();
     WireThumbnailPane();
+    WireBrowserFileCommands();
     placementflow::InstallPlacementFlows();
 }
 

@@ -338,6 +338,23 @@ public:
     void frmPicCvr_DragOver(int16_t Index, platform::Control& Source, float X, float Y, int State);
     bool bTipChanged = false;
 
+    // --- picture browser file commands (browser_file_commands.cpp) ---
+    // The thumbnail pop-up's commands on the file of the current thumbnail (the turns: on the
+    // selected ones), in the folder the browser shows.
+    void WireBrowserFileCommands(); // once per load
+    void mnuCopyFigure_Click();
+    void mnuEditFigure_Click();
+    void mnuRenmFig_Click();
+    void mnuDelFig_Click();
+    void mnuRotate1_Click();
+    void mnuRotate2_Click();
+    void mnuMirror1_Click();
+    void mnuMirror2_Click();
+    void mnuAddBackground_Click();
+    void mnuAddPanoramPic_Click();
+    void TurnBrowserFiles(int turnCode, bool selection); // turnCode: browserfiles::Turn
+    bool ClearSpread(platform::Guard& g, int16_t left);   // false when the user kept the pages
+
     // --- page and cover canvas events (canvas_events.cpp) ---
     void WireCanvasEvents(); // once per load
     void WirePageCanvas(platform::PictureBox& canvas, int index);
