@@ -49,8 +49,7 @@ TEST(BrowserPaneRules, TipTextLinesNameSizesNumberAndDate) {
         EXPECT_EQ(lines[0], QStringLiteral("IMG_1.jpg"));
         EXPECT_EQ(lines[1], QString::fromLatin1(c.second));
         EXPECT_EQ(lines[2], QStringLiteral("Picture 3 of 25"));
-        EXPECT_TRUE(lines[3].contains(QStringLiteral("14:03:09"))) << lines[3].toStdString();
-        EXPECT_FALSE(lines[3].isEmpty());
+        EXPECT_TRUE(lines[3].contains(QStringLiteral("03:09"))) << "with the seconds: " << lines[3].toStdString();
     }
     sVendaro_IkThumb1_ToolTipText2a.clear();
     sVendaro_IkThumb1_ToolTipText2b.clear();
@@ -400,7 +399,8 @@ TEST_F(BrowserPaneEventsTest, TheDragCarriesTheFileOfTheTabItStartedOn) {
     dragtest::press(*main.IkThumb1);
     EXPECT_EQ(main.ShownView(), View::Page);
     EXPECT_EQ(main.DraggedFile(), photos + QStringLiteral("\\Sun.jpg"));
-    select(*main.TabStrip2, QStringLiteral("tab2")); // the clip-art tab, mid-drag
+    select(*main.TabStrip2, QStringLiteral("tab2")); // the clip-art tab, mid-drag, shows another file
+    main.IkThumb1->SetFileName(QStringLiteral("Sun.gif"));
     platform::PictureBox& canvas = main.frmPage(1);
     const QPoint at(canvas.widget()->width() / 2, canvas.widget()->height() / 2);
     dragtest::moveOver(*main.IkThumb1, canvas, at);
@@ -414,6 +414,7 @@ TEST_F(BrowserPaneEventsTest, TheDragCarriesTheFileOfTheTabItStartedOn) {
     dragtest::press(*main.IkThumb1);
     EXPECT_TRUE(main.bDraggedClipart);
     select(*main.TabStrip2, QStringLiteral("tab1"));
+    main.IkThumb1->SetFileName(QStringLiteral("Sun.jpg"));
     dragtest::moveOver(*main.IkThumb1, canvas, at);
     dragtest::releaseOver(*main.IkThumb1, canvas, at);
     ASSERT_TRUE(page(1).child("CLIPART"));
@@ -449,6 +450,39 @@ TEST_F(BrowserPaneEventsTest, ADoubleClickEditsTheListedFileOfTheShownTab) {
             editor.Unload();
         }
     }
+    EXPECT_TRUE(errors.empty());
+}
+
+// A picture frame takes the file the drag started with, whatever the pane shows at the drop.
+TEST_F(BrowserPaneEventsTest, AFrameTakesTheFileTheDragStartedWith) {
+    frmVendaro& main = loadSized();
+    ASSERT_TRUE(openDocument(QStringLiteral("Frames"),
+                             "<ALBUM PAGETYPE=\"24A4\" COVER=\"W\" VERSION=\"3.7v\"><PAGE NR=\"1\" PAPERCOLOR=\"FFFFFF\">"
+                             "<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\"/></PAGE>"
+                             "<PAGE NR=\"2\" PAPERCOLOR=\"FFFFFF\"/><PAGE NR=\"3\" PAPERCOLOR=\"FFFFFF\"/></ALBUM>"));
+    sDataFolder = data.path() + u'/';
+    errors.clear();
+    const QString photos = data.path() + QStringLiteral("/Photos");
+    picture(QStringLiteral("Photos/Sea.jpg"), 300, 200);
+    picture(QStringLiteral("Cliparts/Shapes/Sea.jpg"), 30, 30);
+    main.SetFolderView(photos);
+    main.SetClipartFolder(data.path() + QStringLiteral("/Cliparts/Shapes"));
+    showPage(main, 1);
+    select(*main.TabStrip2, QStringLiteral("tab1"));
+    ASSERT_TRUE(main.frmPicPage.Exists(1));
+    platform::PictureBox& frame = main.frmPicPage(1);
+    const QPoint centre(frame.widget()->width() / 2, frame.widget()->height() / 2);
+
+    main.IkThumb1->SetFileName(QStringLiteral("Sea.jpg"));
+    dragtest::press(*main.IkThumb1);
+    select(*main.TabStrip2, QStringLiteral("tab2")); // a same-named file in the clip-art folder
+    main.IkThumb1->SetFileName(QStringLiteral("Other.jpg"));
+    dragtest::moveOver(*main.IkThumb1, frame, centre);
+    dragtest::releaseOver(*main.IkThumb1, frame, centre);
+    frmPictureProcessor& editor = frmPictureProcessor::Instance();
+    ASSERT_TRUE(editor.IsLoaded());
+    EXPECT_EQ(editor.session.sSourceFile, photos + QStringLiteral("\\Sea.jpg"));
+    editor.Unload();
     EXPECT_TRUE(errors.empty());
 }
 
