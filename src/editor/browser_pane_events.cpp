@@ -131,7 +131,6 @@ void SetPaneTip(frmVendaro& w, const QString& text) {
     else w.oToolTip->SetToolText(*w.IkThumb1, text);
 }
 
-
 } // namespace
 
 void frmVendaro::WirePaneEvents() {
@@ -144,6 +143,7 @@ void frmVendaro::WirePaneEvents() {
     IkThumb1->MouseUp = [this](int, int, double, double) { IkThumb1_MouseUp(); };
     IkThumb1->DragOver = [this](platform::Control& source, double, double, int state) { IkThumb1_DragOver(source, state); };
     IkThumb1->DblClick = [this] { IkThumb1_DblClick(); };
+    WireMenu(QStringLiteral("mnuEditFigure"), [this] { mnuEditFigure_Click(); });
     // The large preview lies over the window's panes; it is made with the window's other controls.
     if (!frmPicturePreview) {
         Create(frmPicturePreview, QStringLiteral("frmPicturePreview"));

@@ -443,11 +443,14 @@ TEST_F(BrowserPaneEventsTest, ADoubleClickEditsTheListedFileOfTheShownTab) {
         main.SetClipartFolder(c.clipartFolder);
         select(*main.TabStrip2, QString::fromLatin1(c.tab));
         main.IkThumb1->SetFileName(QStringLiteral("Star.jpg"));
-        main.IkThumb1_DblClick();
-        EXPECT_EQ(editor.IsLoaded(), !c.opened.isEmpty()) << c.tab;
-        if (editor.IsLoaded()) {
-            EXPECT_EQ(editor.session.sSourceFile, c.opened);
-            editor.Unload();
+        for (const bool fromMenu : {false, true}) {
+            if (fromMenu) main.Menu(QStringLiteral("mnuEditFigure"))->Trigger();
+            else main.IkThumb1_DblClick();
+            EXPECT_EQ(editor.IsLoaded(), !c.opened.isEmpty()) << c.tab << " menu " << fromMenu;
+            if (editor.IsLoaded()) {
+                EXPECT_EQ(editor.session.sSourceFile, c.opened);
+                editor.Unload();
+            }
         }
     }
     EXPECT_TRUE(errors.empty());
