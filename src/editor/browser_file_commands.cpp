@@ -71,7 +71,7 @@ void turnFile(const QString& path, Turn turn) {
 
 void frmVendaro::WireBrowserFileCommands() {
     const std::pair<const char*, void (frmVendaro::*)()> commands[] = {
-        {"mnuCopyFigure", &frmVendaro::mnuCopyFigure_Click},       {"mnuEditFigure", &frmVendaro::mnuEditFigure_Click},
+        {"mnuCopyFigure", &frmVendaro::mnuCopyFigure_Click},
         {"mnuRenmFig", &frmVendaro::mnuRenmFig_Click},             {"mnuDelFig", &frmVendaro::mnuDelFig_Click},
         {"mnuRotate1", &frmVendaro::mnuRotate1_Click},             {"mnuRotate2", &frmVendaro::mnuRotate2_Click},
         {"mnuMirror1", &frmVendaro::mnuMirror1_Click},             {"mnuMirror2", &frmVendaro::mnuMirror2_Click},
@@ -93,13 +93,6 @@ void frmVendaro::mnuCopyFigure_Click() {
     }
     g.Step([&] { CreatePicThumbs(folder); });
     refreshViews(g, *this);
-}
-
-void frmVendaro::mnuEditFigure_Click() {
-    platform::Guard g(QStringLiteral("frmVendaro:mnuEditFigure_Click"));
-    const QString folder = SelectedPictureFolder(), name = g.Value(QString(), [&] { return IkThumb1->FileName(); });
-    if (folder.isEmpty() || name.isEmpty()) return;
-    g.Step([&] { placementflow::EditPicture(PicturePath(folder, name)); });
 }
 
 void frmVendaro::mnuRenmFig_Click() {

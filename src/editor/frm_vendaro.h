@@ -343,7 +343,6 @@ public:
     // selected ones), in the folder the browser shows.
     void WireBrowserFileCommands(); // once per load
     void mnuCopyFigure_Click();
-    void mnuEditFigure_Click();
     void mnuRenmFig_Click();
     void mnuDelFig_Click();
     void mnuRotate1_Click();
@@ -354,6 +353,33 @@ public:
     void mnuAddPanoramPic_Click();
     void TurnBrowserFiles(int turnCode, bool selection); // turnCode: browserfiles::Turn
     bool ClearSpread(platform::Guard& g, int16_t left);   // false when the user kept the pages
+    // --- thumbnail pane events (browser_pane_events.cpp) ---
+    // A left press drags the thumbnail pressed (the overview gives way to the page view), Ctrl and
+    // Shift only select; on the pictures tab the right button opens the file pop-up and the middle
+    // one shows the picture large until a button is released.
+    void WirePaneEvents(); // once per load, from WireThumbnailPane
+    void IkThumb1_MouseDown(int Button, int Shift);
+    void IkThumb1_MouseUp();
+    void imgPicturePreview_MouseUp();
+    void IkThumb1_DragOver(platform::Control& Source, int State);
+    void IkThumb1_DblClick();
+    static void IkThumb1_ThumbProgress(int number);
+    void IkThumb1_ThumbHover(const QString& FileName, int Number);
+    void IkThumb1_ThumbInfo(const QString& Folder, const QString& FileName, int Number, int Count);
+    // Edits the listed file of the shown tab (a clip-art thumbnail in the clip-art folder).
+    void mnuEditFigure_Click();
+    // The file the pane's drag carries, set when it starts: the folder of the shown tab's tree and
+    // the name pressed, and whether it came from the clip-art tab. Drop targets read these, so a
+    // tab switched during the drag does not change what is dropped.
+    QString DraggedFile() const;
+    QString sDraggedFolder, sDraggedName;
+    bool bDraggedClipart = false;
+    QStringList arrThumbTips; // per thumbnail number, from 1; emptied by each filling
+    int16_t iThumbCount = 0;
+    int16_t iLastTipThumb = 0;
+    platform::PictureBox* frmPicturePreview = nullptr;
+    platform::Image* imgPicturePreview = nullptr;
+    // --- end of the thumbnail pane events ---
 
     // --- page and cover canvas events (canvas_events.cpp) ---
     void WireCanvasEvents(); // once per load
@@ -379,9 +405,6 @@ public:
     // --- the desk calendar's text block (movable_block.cpp) ---
     void WireMovableBlock(); // once per load
     void WireThumbnailPane(); // once per load (picture_browser.cpp)
-    static void IkThumb1_ThumbProgress(int number);
-    void IkThumb1_MouseDown(int Button, int Shift);
-    void IkThumb1_DblClick();
     // The block's outer frame and its inner area behave alike: a left press grabs the block (with
     // an undo snapshot), moves drag it inside the page, the release stores where its inner area
     // stands; the right button opens the pop-up. On a page without a block they do nothing.

@@ -128,8 +128,9 @@ void frmAbout::CreateControls() {
             platform::Ignore([&, list = list] { list->ListImages().Add(QStringLiteral("i%1").arg(k), picture); });
         }
     Create(imlDragIcons, QStringLiteral("imlDragIcons"));
-    // The drag pointers: 1 a drop is taken here, 2 it is not, 3 back over its own place.
-    for (int k = 1; k <= 3; ++k) {
+    // The drag pointers: 1 a drop is taken here, 2 it is not, 3 back over its own place; 4 and 5 a
+    // browser thumbnail on its way to the pages at the right of the pane or above it.
+    for (int k = 1; k <= 5; ++k) {
         QImage picture;
         const QString file = platform::NativePath(platform::ProgramFile(QStringLiteral("Icons\\Drag\\imlDragIcons%1.png").arg(k)));
         if (!picture.load(file)) {

@@ -133,7 +133,8 @@ void DropThumbnail(frmVendaro& w, platform::Control& source, float X, float Y, c
     platform::Guard g(location);
     if (!g.Value(false, [&] { return FromBrowser(w, source); })) return;
     const DropAction action = g.Value(DropAction{}, [&] {
-        return canvasevents::DropDecision(w.IkThumb1->FileName(), !w.BrowserShowsPictures(), w.FolderView(), w.ClipartFolder());
+        // The file the drag carries, from the folder of the tab it started on.
+        return canvasevents::DropDecision(w.sDraggedName, w.bDraggedClipart, w.sDraggedFolder, w.sDraggedFolder);
     });
     RunDrop(w, action, X, Y, g);
 }

@@ -49,24 +49,25 @@ void dropOnFrame(frmVendaro& w, Target target, int16_t index, platform::Control&
     const View shown = w.ShownView();
     const bool viewShown = cover ? shown == View::CoverPart : shown == View::Page;
     const bool thumb = g.Value(false, [&] { return fromBrowser(w, source); });
-    const QString name = thumb ? w.IkThumb1->FileName() : QString();
+    // The file the drag carries, from the folder of the tab it started on.
+    const QString name = thumb ? w.sDraggedName : QString();
+    const QString folder = w.sDraggedFolder;
     CanvasSide& side = w.SideOf(cover);
     platform::Control& dropped = target == Target::ThemedPicture ? static_cast<platform::Control&>(w.picPage(index))
                                                                  : side.frmPic(index);
     // 1. A GIF becomes clip-art where it was dropped.
     if (thumb && viewShown && name.right(4).toLower() == QStringLiteral(".gif")) {
         const float x = float(dropped.LeftTwips() + X), y = float(dropped.TopTwips() + Y);
-        if (!w.BrowserShowsPictures()) {
-            if (!w.ClipartFolder().isEmpty() && !name.isEmpty())
-                g.Step([&] { modVendaroExtra::cmdClipart(joined(w.ClipartFolder(), name), x, y); });
-        } else if (!w.FolderView().isEmpty() && !name.isEmpty()) {
-            g.Step([&] { modVendaroExtra::cmdGif(joined(w.FolderView(), name), x, y); });
+        if (w.bDraggedClipart) {
+            if (!folder.isEmpty() && !name.isEmpty()) g.Step([&] { modVendaroExtra::cmdClipart(joined(folder, name), x, y); });
+        } else if (!folder.isEmpty() && !name.isEmpty()) {
+            g.Step([&] { modVendaroExtra::cmdGif(joined(folder, name), x, y); });
         }
         return;
     }
     // 2. Only a thumbnail, in the frame's own view.
     if (!thumb || !viewShown) return;
-    const QString path = joined(w.FolderView(), name);
+    const QString path = joined(folder, name);
     // 3. A picture already in the album is placed again only when the user says so.
     if (!cover) {
         const int used = g.Value(0, [&] { return pageUsing(path); });

@@ -371,8 +371,9 @@ TEST_F(CanvasEventsTest, DragFeedbackPerSourceAndView) {
     main.IkThumb1->Drag(platform::vbBeginDrag);
     dragtest::moveOver(*main.IkThumb1, main.frmPage(1), QPoint(10, 10));
     EXPECT_EQ(main.IkThumb1->DragIcon().cacheKey(), may.cacheKey());
-    dragtest::moveOver(*main.IkThumb1, *main.IkThumb1);
-    EXPECT_EQ(main.IkThumb1->DragIcon().cacheKey(), mayNot.cacheKey());
+    dragtest::moveOver(*main.IkThumb1, *main.IkThumb1); // back on the pane: its own pointer
+    const QPixmap& toPages = frmAbout::Get().imlDragIcons->ListImages()(main.iThumbPos == 1 ? 5 : 4).Picture();
+    EXPECT_EQ(main.IkThumb1->DragIcon().cacheKey(), toPages.cacheKey());
     dragtest::releaseOver(*main.IkThumb1, *main.IkThumb1);
     main.IkThumb1->SetDragIcon(QPixmap());
     EXPECT_TRUE(errors.empty());
@@ -554,6 +555,8 @@ TEST_F(CanvasEventsTest, AFullPageWarnsAndTakesNothing) {
         testsupport::Dialogs().Reset();
         select(*main.TabStrip2, QString::fromLatin1(c.tab));
         main.IkThumb1->SetFileName(QString::fromLatin1(c.name));
+        main.IkThumb1_MouseDown(platform::vbLeftButton, 0); // the drag takes the file
+        main.IkThumb1->Drag(platform::vbCancelDrag);
         main.frmPage_DragDrop(1, *main.IkThumb1, x, y);
         ASSERT_EQ(testsupport::Dialogs().shown.size(), 1u);
         EXPECT_EQ(testsupport::Dialogs().shown[0].prompt, warning);

@@ -1,0 +1,254 @@
+// The thumbnail pane's events on the main window: the drag of a picture, the file pop-up, the large
+// preview under the middle button, the tips and the mark of the pictures the album uses.
+#include "app/loaded_texts.h"
+#include "app/picture_header.h"
+#include "app/settings_state.h"
+#include "app/startup_state.h"
+#include "app/ui/frm_about.h"
+#include "app/ui/frm_progress2.h"
+#include "app/ui/tool_tip.h"
+#include "catalogue/album_spec.h"
+#include "document/album_state.h"
+#include "document/pages.h"
+#include "editor/browser_pane_events.h"
+#include "editor/canvas/picture_placement.h"
+#include "editor/frm_vendaro.h"
+#include "editor/interaction/canvas_events.h"
+#include "platform/events.h"
+#include "platform/files.h"
+#include "platform/strings.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/surface.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+
+using namespace modGlobal;
+
+namespace browserpane {
+
+bool PanoramaOffered(const PopupState& s) {
+    const QChar last = s.tabKey.isEmpty() ? QChar(u'0') : s.tabKey.back();
+    const int n = last.isDigit() ? last.digitValue() : 0;
+    if (n <= 2 && (s.curPage == 1 || s.curPage == s.pages)) return false;
+    if (!s.panorama) return false;
+    if (n > 2 && (s.cover == QStringLiteral("BP") || s.cover == QStringLiteral("WP") ||
+                  (s.cover == QStringLiteral("SP") && !s.format.contains(QStringLiteral("_2")))))
+        return false;
+    return true;
+}
+
+QSize PreviewSize(QSize client, int top, QSize picture, double twipsPerPixelX, double twipsPerPixelY) {
+    if (picture.width() <= 0 || picture.height() <= 0) return {};
+    const double sw = client.width(), sh = client.height() - top;
+    if (sw <= 0 || sh <= 0) return {};
+    const double w = picture.width(), h = picture.height();
+    if ((sw / twipsPerPixelX) / (sh / twipsPerPixelY) > w / h) return {int(std::lround(sh * w / h)), int(std::lround(sh))};
+    return {int(std::lround(sw)), int(std::lround(sw * h / w))};
+}
+
+std::optional<int> PaneDragIcon(int state, bool overview, int thumbPos) {
+    if (state == platform::vbLeave) return 2;
+    if (state != platform::vbEnter) return std::nullopt;
+    if (overview) return 2;
+    if (thumbPos == 0) return 4;
+    if (thumbPos == 1) return 5;
+    return std::nullopt;
+}
+
+QString TipText(const QString& name, QSize pixels, long long bytes, int number, int count, const QDateTime& changed) {
+    // Short date and long time, without the zone a long time format may carry.
+    QString timeFormat = QLocale().timeFormat(QLocale::LongFormat);
+    timeFormat.remove(QRegularExpression(QStringLiteral("\\s*t+")));
+    const QString date = QLocale().toString(changed.date(), QLocale::ShortFormat) + u' ' + QLocale().toString(changed.time(), timeFormat);
+    return name + platform::vbCrLf + QString::number(pixels.width()) + u'x' + QString::number(pixels.height()) +
+           QStringLiteral(" pixels (") + QString::number(bytes / 1024) + QStringLiteral("kB)") + platform::vbCrLf +
+           sVendaro_IkThumb1_ToolTipText2a + u' ' + QString::number(number) + u' ' + sVendaro_IkThumb1_ToolTipText2b + u' ' +
+           QString::number(count) + platform::vbCrLf + date;
+}
+
+bool SameFile(const QString& a, const QString& b) {
+    if (a.isEmpty() || b.isEmpty()) return false;
+    return a == b || platform::NativePath(a) == platform::NativePath(b);
+}
+
+bool UsedOnPages(const QStringList& pictures, const QString& path) {
+    for (int slot = 1; slot < pictures.size(); ++slot) {
+        const QString& entry = pictures[slot];
+        const int bar = int(entry.indexOf(u'|'));
+        if (SameFile(bar < 0 ? entry : entry.mid(bar + 1), path)) return true;
+    }
+    return false;
+}
+
+} // namespace browserpane
+
+namespace {
+
+QPixmap DragIcon(int k) { return frmAbout::Get().imlDragIcons->ListImages()(k).Picture(); }
+
+void ShowPicturePreview(frmVendaro& w, platform::Guard& g) {
+    const QString folder = w.SelectedPictureFolder(), name = g.Value(QString(), [&] { return w.IkThumb1->FileName(); });
+    if (folder.isEmpty() || name.isEmpty()) return;
+    const QString path = canvasevents::JoinPath(folder, name);
+    const int top = bToolbar ? g.Value(0, [&] { return int(std::lround(w.Toolbar1->HeightTwips())); }) : 0;
+    clsResolution header;
+    header.ReadImageInfo(path);
+    QSize pixels(header.Width(), header.Height());
+    // A header the reader does not know (TIFF) gives no size: the decoded picture gives it, and a
+    // file that cannot be decoded shows nothing.
+    QImage picture;
+    if (pixels.width() <= 0 || pixels.height() <= 0) {
+        if (!platform::Ignore([&] { picture = platform::LoadPicture(path); })) return;
+        pixels = picture.size();
+    }
+    const QSize client(int(std::lround(w.ClientWidthTwips())), int(std::lround(w.ClientHeightTwips())));
+    const QSize size = browserpane::PreviewSize(client, top, pixels, iTwipsPerPixelX, iTwipsPerPixelY);
+    if (size.isEmpty()) return;
+    if (picture.isNull()) {
+        const QSize shown(int(size.width() / iTwipsPerPixelX) + 1, int(size.height() / iTwipsPerPixelY) + 1);
+        if (!platform::Ignore([&] { picture = platform::LoadPicture(path, shown); })) return;
+    }
+    g.Step([&] { w.imgPicturePreview->SetPicture(picture); });
+    g.Step([&] { w.frmPicturePreview->MoveTwips(0, top, size.width(), size.height()); });
+    g.Step([&] { w.imgPicturePreview->MoveTwips(0, 0, size.width(), size.height()); });
+    g.Step([&] { w.frmPicturePreview->ZOrder(0); });
+    g.Step([&] { w.frmPicturePreview->SetVisible(true); });
+    g.Step([&] { w.imgPicturePreview->SetVisible(true); });
+}
+
+void HidePicturePreview(frmVendaro& w, const QString& location) {
+    platform::Guard g(location);
+    g.Step([&] { w.imgPicturePreview->SetVisible(false); });
+    g.Step([&] { w.frmPicturePreview->SetVisible(false); });
+}
+
+// An empty text takes the pane's tool away; the next text brings it back.
+void SetPaneTip(frmVendaro& w, const QString& text) {
+    if (!text.isEmpty() && !w.oToolTip->HasToolTip(*w.IkThumb1)) w.oToolTip->AddTool(*w.IkThumb1, text);
+    else w.oToolTip->SetToolText(*w.IkThumb1, text);
+}
+
+} // namespace
+
+void frmVendaro::WirePaneEvents() {
+    IkThumb1->ThumbProgress = [](int number) { IkThumb1_ThumbProgress(number); };
+    IkThumb1->ThumbHover = [this](const QString& name, int number) { IkThumb1_ThumbHover(name, number); };
+    IkThumb1->ThumbInfo = [this](const QString& folder, const QString& name, int number, int count) {
+        IkThumb1_ThumbInfo(folder, name, number, count);
+    };
+    IkThumb1->MouseDown = [this](int Button, int Shift, double, double) { IkThumb1_MouseDown(Button, Shift); };
+    IkThumb1->MouseUp = [this](int, int, double, double) { IkThumb1_MouseUp(); };
+    IkThumb1->DragOver = [this](platform::Control& source, double, double, int state) { IkThumb1_DragOver(source, state); };
+    IkThumb1->DblClick = [this] { IkThumb1_DblClick(); };
+    WireMenu(QStringLiteral("mnuEditFigure"), [this] { mnuEditFigure_Click(); });
+    // The large preview lies over the window's panes; it is made with the window's other controls.
+    if (!frmPicturePreview) {
+        Create(frmPicturePreview, QStringLiteral("frmPicturePreview"));
+        frmPicturePreview->SetBorderStyle(0);
+        frmPicturePreview->SetBackColor(platform::vbWindowBackground);
+        frmPicturePreview->SetVisible(false);
+        Create(imgPicturePreview, QStringLiteral("imgPicturePreview"), frmPicturePreview);
+        imgPicturePreview->SetStretch(true);
+        imgPicturePreview->SetVisible(false);
+    }
+    frmPicturePreview->MouseUp = [this](int, int, double, double) { imgPicturePreview_MouseUp(); };
+    imgPicturePreview->MouseUp = [this](int, int, double, double) { imgPicturePreview_MouseUp(); };
+}
+
+QString frmVendaro::DraggedFile() const {
+    return sDraggedName.isEmpty() || sDraggedFolder.isEmpty() ? QString() : canvasevents::JoinPath(sDraggedFolder, sDraggedName);
+}
+
+void frmVendaro::IkThumb1_MouseDown(int Button, int Shift) {
+    platform::Guard g(QStringLiteral("frmVendaro:IkThumb1_MouseDown"));
+    const bool pictures = g.Value(true, [&] { return BrowserShowsPictures(); });
+    if (Button == platform::vbLeftButton) {
+        if (Shift & (platform::vbShiftMask | platform::vbCtrlMask)) return; // the pane's own selection
+        const QString name = g.Value(QString(), [&] { return IkThumb1->FileName(); });
+        if (name.isEmpty()) return;
+        if (g.Value(false, [&] { return !picDyn->Tag().isEmpty(); })) g.Step([&] { TP_Update(); });
+        if (ShownView() == View::Overview) g.Step([&] { TabStrip1->SetSelectedItem(TabStrip1->Tabs()(QStringLiteral("tab2"))); });
+        // The drop targets take the file from here: the tab may change before the drop.
+        sDraggedName = name;
+        sDraggedFolder = pictures ? SelectedPictureFolder() : ClipartFolder();
+        bDraggedClipart = !pictures;
+        g.Step([&] { IkThumb1->Drag(platform::vbBeginDrag); });
+    } else if (Button == platform::vbRightButton) {
+        if (!pictures) return;
+        const bool background = bAddBackground;
+        const browserpane::PopupState state{SelectedTabKey(), iCurPage, iPages, bPanorama, sCover, sFormat};
+        g.Step([&] { Menu(QStringLiteral("mnuThumbSep2"))->SetVisible(background); });
+        g.Step([&] { Menu(QStringLiteral("mnuAddBackground"))->SetVisible(background); });
+        g.Step([&] { Menu(QStringLiteral("mnuAddPanoramPic"))->SetVisible(background && browserpane::PanoramaOffered(state)); });
+        g.Step([&] { platform::ShowPopupMenu(*Menu(QStringLiteral("mnuPopupThumb"))); });
+    } else if (Button == platform::vbMiddleButton) {
+        if (pictures) ShowPicturePreview(*this, g);
+    }
+}
+
+void frmVendaro::IkThumb1_MouseUp() { HidePicturePreview(*this, QStringLiteral("frmVendaro:IkThumb1_MouseUp")); }
+
+void frmVendaro::imgPicturePreview_MouseUp() { HidePicturePreview(*this, QStringLiteral("frmVendaro:imgPicturePreview_MouseUp")); }
+
+void frmVendaro::IkThumb1_DragOver(platform::Control& Source, int State) {
+    platform::Guard g(QStringLiteral("frmVendaro:IkThumb1_DragOver"));
+    if (!g.Value(false, [&] { return dynamic_cast<platform::ThumbnailView*>(&Source) != nullptr; })) return;
+    const std::optional<int> icon = browserpane::PaneDragIcon(State, ShownView() == View::Overview, iThumbPos);
+    if (icon) g.Step([&] { Source.SetDragIcon(DragIcon(*icon)); });
+}
+
+void frmVendaro::IkThumb1_DblClick() { platform::Ignore([&] { mnuEditFigure_Click(); }); }
+
+// The listed file of the shown tab: a clip-art thumbnail is edited in the clip-art folder.
+void frmVendaro::mnuEditFigure_Click() {
+    platform::Guard g(QStringLiteral("frmVendaro:mnuEditFigure_Click"));
+    const bool pictures = g.Value(true, [&] { return BrowserShowsPictures(); });
+    const QString folder = pictures ? SelectedPictureFolder() : ClipartFolder();
+    const QString name = g.Value(QString(), [&] { return IkThumb1->FileName(); });
+    if (folder.isEmpty() || name.isEmpty()) return;
+    g.Step([&] { placementflow::EditPicture(canvasevents::JoinPath(folder, name)); });
+}
+
+// Each step on its own: the bar may not take the number, the window may be gone.
+void frmVendaro::IkThumb1_ThumbProgress(int number) {
+    platform::Ignore([] { platform::DoEvents(); });
+    frmProgress2& progress = frmProgress2::Instance();
+    if (!progress.IsLoaded()) return;
+    platform::Ignore([&] { progress.PB1->SetValue(number); });
+    platform::Ignore([&] { progress.Refresh(); });
+    platform::Ignore([&] { progress.Show(platform::vbModeless); });
+}
+
+void frmVendaro::IkThumb1_ThumbHover(const QString& FileName, int Number) {
+    platform::Ignore([&] {
+        if (Number == iLastTipThumb) return;
+        iLastTipThumb = int16_t(Number);
+        if (!oToolTip) return;
+        if (!FileName.isEmpty()) {
+            if (Number < 0 || Number >= arrThumbTips.size()) return;
+            SetPaneTip(*this, arrThumbTips[Number]);
+        } else {
+            SetPaneTip(*this, sVendaro_IkThumb1_ToolTipText1);
+        }
+    });
+}
+
+void frmVendaro::IkThumb1_ThumbInfo(const QString& Folder, const QString& FileName, int Number, int Count) {
+    iThumbCount = int16_t(Count);
+    const QString path = canvasevents::JoinPath(Folder, FileName);
+    if (Number >= arrThumbTips.size()) {
+        while (arrThumbTips.size() <= Number) arrThumbTips.append(QString());
+        platform::Ignore([&] {
+            oResolution.ReadImageInfo(path);
+            const QSize pixels(oResolution.Width(), oResolution.Height());
+            const long long bytes = platform::FileLen(path);
+            const QDateTime changed = platform::FileDateTime(path);
+            arrThumbTips[Number] = browserpane::TipText(FileName, pixels, bytes, Number, Count, changed);
+        });
+    }
+    if (arrPic.size() < 2) return;
+    platform::Ignore([&] { IkThumb1->SetDrawColor(browserpane::UsedOnPages(arrPic, path) ? browserpane::kUsedMark : 0); });
+}

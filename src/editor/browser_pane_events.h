@@ -1,0 +1,44 @@
+#pragma once
+// The rules behind the thumbnail pane's events on the main window (browser_pane_events.cpp).
+
+#include <QDateTime>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace browserpane {
+
+// The colour (platform value) a thumbnail is drawn in when the album's pages use its picture.
+inline constexpr int kUsedMark = 200 + 100 * 256 + 100 * 65536;
+
+// What the thumbnail pop-up's panorama item depends on: the editor's tab key ("tab1" overview,
+// "tab2" page view, "tab3" to "tab6" cover parts), the page, the album's flags and cover.
+struct PopupState {
+    QString tabKey;
+    int curPage = 0;
+    int pages = 0;
+    bool panorama = false;
+    QString cover, format;
+};
+// Whether the panorama item is offered (with the background item, when the product has it).
+bool PanoramaOffered(const PopupState& s);
+
+// The large preview's size in twips: the picture's proportions, filling the client area's width or
+// its height below `top`. Empty for a picture or area without size.
+QSize PreviewSize(QSize client, int top, QSize picture, double twipsPerPixelX, double twipsPerPixelY);
+
+// The drag icon of the pane's drag on entering (or starting) and leaving the pane; none: unchanged.
+std::optional<int> PaneDragIcon(int state, bool overview, int thumbPos);
+
+// A thumbnail's tip: name, pixel size and file size, its number of the count, its date.
+QString TipText(const QString& name, QSize pixels, long long bytes, int number, int count, const QDateTime& changed);
+
+// Whether two stored paths name one file as the file system finds them (separators, and letter case
+// where the folder holds no entry of that exact case).
+bool SameFile(const QString& a, const QString& b);
+// Whether a page slot of `pictures` (from element 1; "file|source") has `path` as its source.
+bool UsedOnPages(const QStringList& pictures, const QString& path);
+
+} // namespace browserpane

@@ -1,0 +1,492 @@
+// The thumbnail pane's events on the main window: tips and the used-picture mark, the pop-up by
+// product, page and cover, the large preview, the drag icons, and the file a drag carries.
+#include "main_window_fixture.h"
+#include "support/gif_files.h"
+#include "support/mouse_drag.h"
+
+#include "app/folders.h"
+#include "app/loaded_texts.h"
+#include "app/ui/frm_about.h"
+#include "app/ui/tool_tip.h"
+#include "catalogue/album_spec.h"
+#include "document/album_state.h"
+#include "document/pages.h"
+#include "editor/browser_pane_events.h"
+#include "imaging/picture_document.h"
+#include "imaging/placement/frm_picture_processor.h"
+#include "platform/files.h"
+#include "platform/ui/menu.h"
+#include "platform/xml.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace modGlobal;
+using namespace mainwindowtest;
+
+// --- the rules alone ---
+
+TEST(BrowserPaneRules, TipTextLinesNameSizesNumberAndDate) {
+    sVendaro_IkThumb1_ToolTipText2a = QStringLiteral("Picture");
+    sVendaro_IkThumb1_ToolTipText2b = QStringLiteral("of");
+    const QDateTime changed(QDate(2024, 5, 17), QTime(14, 3, 9));
+    const struct {
+        QSize pixels;
+        long long bytes;
+        const char* second;
+    } cases[] = {
+        {{3000, 2000}, 2621440, "3000x2000 pixels (2560kB)"},
+        {{3000, 2000}, 2621439, "3000x2000 pixels (2559kB)"}, // rounded down
+        {{0, 0}, 1023, "0x0 pixels (0kB)"},                   // a header the reader does not know
+    };
+    for (const auto& c : cases) {
+        const QStringList lines = browserpane::TipText(QStringLiteral("IMG_1.jpg"), c.pixels, c.bytes, 3, 25, changed).split(QStringLiteral("\r\n"));
+        ASSERT_EQ(lines.size(), 4);
+        EXPECT_EQ(lines[0], QStringLiteral("IMG_1.jpg"));
+        EXPECT_EQ(lines[1], QString::fromLatin1(c.second));
+        EXPECT_EQ(lines[2], QStringLiteral("Picture 3 of 25"));
+        EXPECT_TRUE(lines[3].contains(QStringLiteral("03:09"))) << "with the seconds: " << lines[3].toStdString();
+    }
+    sVendaro_IkThumb1_ToolTipText2a.clear();
+    sVendaro_IkThumb1_ToolTipText2b.clear();
+}
+
+TEST(BrowserPaneRules, PanoramaItemByViewPageAndCover) {
+    const struct {
+        const char* tab;
+        int page;
+        bool panorama;
+        const char* cover;
+        const char* format;
+        bool offered;
+    } cases[] = {
+        {"tab2", 2, true, "W", "24A4", true},    // a middle page
+        {"tab2", 1, true, "W", "24A4", false},   // the first page
+        {"tab2", 24, true, "W", "24A4", false},  // the last page
+        {"tab1", 1, true, "W", "24A4", false},   // the overview counts as the page view
+        {"tab1", 5, true, "W", "24A4", true},
+        {"tab2", 2, false, "W", "24A4", false},  // a product without panoramas
+        {"tab3", 1, true, "BP", "24A4", false},  // cover views: by cover type
+        {"tab4", 24, true, "WP", "24A4", false},
+        {"tab3", 1, true, "SP", "24A4", false},
+        {"tab3", 1, true, "SP", "24A4_2", true},
+        {"tab5", 24, true, "W", "24A4", true},   // a cover view ignores the page
+        {"tab3", 1, false, "SP", "24A4_2", false},
+    };
+    for (const auto& c : cases) {
+        const browserpane::PopupState s{QString::fromLatin1(c.tab), c.page, 24, c.panorama, QString::fromLatin1(c.cover),
+                                        QString::fromLatin1(c.format)};
+        EXPECT_EQ(browserpane::PanoramaOffered(s), c.offered) << c.tab << ' ' << c.page << ' ' << c.cover << ' ' << c.format;
+    }
+}
+
+TEST(BrowserPaneRules, PreviewFillsTheWidthOrTheHeightBelowTheToolBar) {
+    const QSize client(15000, 9000);
+    const struct {
+        int top;
+        QSize picture;
+        QSize want;
+    } cases[] = {
+        {0, {4000, 1000}, {15000, 3750}},  // wide: the client width
+        {0, {1000, 2000}, {4500, 9000}},   // tall: the client height
+        {600, {1000, 2000}, {4200, 8400}}, // tall below the tool bar
+        {0, {1500, 900}, {15000, 9000}},   // the same proportions: the width rule
+        {0, {0, 0}, {}},                   // no size: nothing
+        {9000, {1000, 2000}, {}},          // no room below the tool bar
+    };
+    for (const auto& c : cases) EXPECT_EQ(browserpane::PreviewSize(client, c.top, c.picture, 15, 15), c.want) << c.picture.width();
+}
+
+TEST(BrowserPaneRules, DragIconsOnEnteringAndLeavingThePane) {
+    using platform::vbEnter, platform::vbLeave, platform::vbOver;
+    const struct {
+        int state;
+        bool overview;
+        int thumbPos;
+        std::optional<int> icon;
+    } cases[] = {
+        {vbLeave, false, 0, 2}, {vbLeave, true, 1, 2},   {vbEnter, true, 0, 2},  {vbEnter, false, 0, 4},
+        {vbEnter, false, 1, 5}, {vbEnter, false, 7, {}}, {vbOver, true, 0, {}}, {vbOver, false, 1, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(browserpane::PaneDragIcon(c.state, c.overview, c.thumbPos), c.icon) << c.state;
+}
+
+TEST(BrowserPaneRules, PathsCompareAsTheFileSystemFindsThem) {
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    for (const char* name : {"IMG_1.jpg", "Twin.jpg", "twin.jpg"}) {
+        QFile f(folder + u'/' + QLatin1String(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString img = folder + QStringLiteral("\\IMG_1.jpg");
+    EXPECT_TRUE(browserpane::SameFile(img, folder + QStringLiteral("/IMG_1.jpg")));
+    EXPECT_TRUE(browserpane::SameFile(img, folder + QStringLiteral("\\img_1.JPG"))) << "only one file answers to either case";
+    EXPECT_FALSE(browserpane::SameFile(folder + QStringLiteral("\\Twin.jpg"), folder + QStringLiteral("\\twin.jpg")))
+        << "two files that differ in case are two files";
+    EXPECT_FALSE(browserpane::SameFile(img, folder + QStringLiteral("\\IMG_2.jpg")));
+    EXPECT_FALSE(browserpane::SameFile(img, QString()));
+
+    const QStringList pageSlots{QString(), QString(), QStringLiteral("_2.jpg|") + folder + QStringLiteral("\\img_1.jpg")};
+    EXPECT_TRUE(browserpane::UsedOnPages(pageSlots, img));
+    EXPECT_FALSE(browserpane::UsedOnPages(QStringList{QStringLiteral("_1.jpg|") + img}, img)) << "element 0 is no slot";
+    EXPECT_TRUE(browserpane::UsedOnPages(QStringList{QString(), img}, img)) << "an entry without | is its own source";
+}
+
+// --- on the window ---
+
+class BrowserPaneEventsTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(data.isValid());
+        platform::SetPopupMenuHook([this](platform::MenuItem& menu) {
+            Popup p{menu.Name(), {}};
+            for (QAction* a : menu.Menu()->actions()) p.visible.push_back(a->isVisible());
+            popups.push_back(p);
+        });
+    }
+    void TearDown() override {
+        platform::SetPopupMenuHook({});
+        arrPic.clear();
+        bAddBackground = bPanorama = false;
+        sDataFolder.clear();
+        MainWindowTest::TearDown();
+    }
+
+    struct Popup {
+        QString menu;
+        std::vector<bool> visible; // the menu's items in order, separators included
+    };
+
+    QString picture(const QString& relative, int w, int h, const char* format = "JPG") {
+        const QString path = data.path() + u'/' + relative;
+        QDir().mkpath(QFileInfo(path).path());
+        QImage image(w, h, QImage::Format_RGB32);
+        image.fill(qRgb(90, 140, 200));
+        EXPECT_TRUE(image.save(path, format));
+        return path;
+    }
+    static void select(platform::TabStrip& strip, const QString& key) {
+        if (!strip.SelectedItem() || strip.SelectedItem()->Key() != key) strip.SetSelectedItem(strip.Tabs()(key));
+    }
+    static void showPage(frmVendaro& main, int nr) {
+        select(*main.TabStrip1, QStringLiteral("tab1"));
+        iCurPage = int16_t(nr);
+        select(*main.TabStrip1, QStringLiteral("tab2"));
+    }
+    static pugi::xml_node page(int nr) {
+        return domAlbum.documentElement().find_child_by_attribute("PAGE", "NR", QByteArray::number(nr).constData());
+    }
+    static QImage icon(int k) { return frmAbout::Get().imlDragIcons->ListImages()(k).Picture().toImage(); }
+    // Three empty pages, opened as the start dialog does.
+    frmVendaro& openAlbum(const QString& cover = QStringLiteral("W")) {
+        frmVendaro& main = loadSized();
+        EXPECT_TRUE(open(QStringLiteral("Pane"), writeAlbum(QStringLiteral("Pane"), QStringLiteral("24A4"), cover, 3)));
+        sDataFolder = data.path() + u'/';
+        errors.clear();
+        return main;
+    }
+
+    QTemporaryDir data;
+    std::vector<Popup> popups;
+};
+
+TEST_F(BrowserPaneEventsTest, EachThumbnailDrawnGetsItsTipOnceAndTheHoverShowsIt) {
+    frmVendaro& main = loadSized();
+    const QString path = picture(QStringLiteral("Photos/IMG_1.jpg"), 3000, 2000);
+    {
+        QFile f(path); // a JPEG of 2,621,440 bytes: the reader ignores what follows the picture
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        ASSERT_LT(f.size(), 2621440);
+        f.write(QByteArray(int(2621440 - f.size()), '\0'));
+    }
+    const QString folder = data.path() + QStringLiteral("/Photos");
+    main.arrThumbTips.clear();
+    main.IkThumb1_ThumbInfo(folder, QStringLiteral("IMG_1.jpg"), 3, 25);
+    EXPECT_EQ(main.iThumbCount, 25);
+    ASSERT_EQ(main.arrThumbTips.size(), 4);
+    EXPECT_TRUE(main.arrThumbTips[1].isEmpty() && main.arrThumbTips[2].isEmpty());
+    const QStringList lines = main.arrThumbTips[3].split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], QStringLiteral("IMG_1.jpg"));
+    EXPECT_EQ(lines[1], QStringLiteral("3000x2000 pixels (2560kB)"));
+    EXPECT_EQ(lines[2], sVendaro_IkThumb1_ToolTipText2a + QStringLiteral(" 3 ") + sVendaro_IkThumb1_ToolTipText2b + QStringLiteral(" 25"));
+
+    // Drawn again: the tip is not built again; an unreadable file gets none.
+    const QString tip = main.arrThumbTips[3];
+    main.IkThumb1_ThumbInfo(folder, QStringLiteral("gone.jpg"), 3, 25);
+    EXPECT_EQ(main.arrThumbTips[3], tip);
+    main.IkThumb1_ThumbInfo(folder, QStringLiteral("gone.jpg"), 4, 25);
+    EXPECT_TRUE(main.arrThumbTips[4].isEmpty());
+
+    ASSERT_TRUE(main.oToolTip);
+    main.IkThumb1_ThumbHover(QStringLiteral("IMG_1.jpg"), 3);
+    EXPECT_EQ(main.oToolTip->ToolText(*main.IkThumb1), tip);
+    main.IkThumb1_ThumbHover(QString(), 0);
+    EXPECT_EQ(main.oToolTip->ToolText(*main.IkThumb1), sVendaro_IkThumb1_ToolTipText1);
+    main.IkThumb1_ThumbHover(QStringLiteral("x.jpg"), 9); // no tip built: the tip stays
+    EXPECT_EQ(main.oToolTip->ToolText(*main.IkThumb1), sVendaro_IkThumb1_ToolTipText1);
+    main.IkThumb1_ThumbHover(QStringLiteral("gone.jpg"), 4); // an empty tip shows none ...
+    EXPECT_TRUE(main.oToolTip->ToolText(*main.IkThumb1).isEmpty());
+    main.IkThumb1_ThumbHover(QStringLiteral("IMG_1.jpg"), 3); // ... and the next one shows again
+    EXPECT_EQ(main.oToolTip->ToolText(*main.IkThumb1), tip);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(BrowserPaneEventsTest, APictureOnThePagesIsMarkedAsTheFileSystemFindsIt) {
+    frmVendaro& main = loadSized();
+    const QString folder = data.path() + QStringLiteral("/Photos");
+    picture(QStringLiteral("Photos/Beach.jpg"), 40, 30);
+    picture(QStringLiteral("Photos/Twin.jpg"), 40, 30);
+    picture(QStringLiteral("Photos/twin.jpg"), 40, 30);
+    const struct {
+        const char* source; // the page slot's source, below the folder
+        const char* drawn;
+        bool marked;
+    } cases[] = {
+        {"\\Beach.jpg", "Beach.jpg", true},
+        {"/Beach.jpg", "Beach.jpg", true},
+        {"\\BEACH.JPG", "Beach.jpg", true}, // no file of that exact case: it is this one
+        {"\\Twin.jpg", "twin.jpg", false},  // another file of the folder
+        {"\\twin.jpg", "twin.jpg", true},
+        {"\\Other.jpg", "Beach.jpg", false},
+    };
+    for (const auto& c : cases) {
+        arrPic = QStringList{QString(), QString(), QStringLiteral("_2.jpg|") + folder + QLatin1String(c.source)};
+        main.IkThumb1->SetDrawColor(12345);
+        main.IkThumb1_ThumbInfo(folder, QLatin1String(c.drawn), 1, 3);
+        EXPECT_EQ(main.IkThumb1->DrawColor(), c.marked ? browserpane::kUsedMark : 0) << c.source << ' ' << c.drawn;
+    }
+    EXPECT_EQ(browserpane::kUsedMark, 200 + (100 << 8) + (100 << 16));
+    arrPic.clear(); // no page pageSlots: the colour stays
+    main.IkThumb1->SetDrawColor(12345);
+    main.IkThumb1_ThumbInfo(folder, QStringLiteral("Beach.jpg"), 1, 3);
+    EXPECT_EQ(main.IkThumb1->DrawColor(), 12345);
+    EXPECT_TRUE(errors.empty());
+}
+
+// The visibility of separator 2, background and panorama (the last three items of the pop-up).
+TEST_F(BrowserPaneEventsTest, ThePopupOffersBackgroundAndPanoramaByProductPageAndCover) {
+    const struct {
+        const char* cover;
+        bool background, panorama;
+        const char* tab;
+        int page;
+        std::vector<bool> tail; // sep2, background, panorama
+    } cases[] = {
+        {"W", false, true, "tab2", 2, {false, false, false}},
+        {"W", true, true, "tab2", 2, {true, true, true}},
+        {"W", true, true, "tab2", 1, {true, true, false}},
+        {"W", true, true, "tab2", 3, {true, true, false}},
+        {"W", true, false, "tab2", 2, {true, true, false}},
+        {"WP", true, true, "tab3", 2, {true, true, false}},
+    };
+    for (const auto& c : cases) {
+        frmVendaro& main = openAlbum(QString::fromLatin1(c.cover));
+        showPage(main, c.page);
+        if (QByteArray(c.tab) != "tab2") select(*main.TabStrip1, QString::fromLatin1(c.tab));
+        bAddBackground = c.background;
+        bPanorama = c.panorama;
+        popups.clear();
+        main.IkThumb1_MouseDown(platform::vbRightButton, 0);
+        ASSERT_EQ(popups.size(), 1u) << c.cover << ' ' << c.page;
+        EXPECT_EQ(popups[0].menu, QStringLiteral("mnuPopupThumb"));
+        ASSERT_EQ(popups[0].visible.size(), 12u);
+        EXPECT_EQ(std::vector<bool>(popups[0].visible.begin() + 9, popups[0].visible.end()), c.tail) << c.cover << ' ' << c.page;
+        EXPECT_TRUE(popups[0].visible[4]) << "separator 1 is always there";
+        main.Unload();
+    }
+    // The clip-art tab: no menu; the middle button: no preview.
+    frmVendaro& main = openAlbum();
+    select(*main.TabStrip2, QStringLiteral("tab2"));
+    popups.clear();
+    main.IkThumb1_MouseDown(platform::vbRightButton, 0);
+    EXPECT_TRUE(popups.empty());
+    main.SetFolderView(data.path());
+    main.IkThumb1->SetFileName(QFileInfo(picture(QStringLiteral("a.jpg"), 40, 20)).fileName());
+    main.IkThumb1_MouseDown(platform::vbMiddleButton, 0);
+    EXPECT_FALSE(main.frmPicturePreview->Visible());
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(BrowserPaneEventsTest, TheMiddleButtonShowsThePictureLargeUntilAButtonIsReleased) {
+    frmVendaro& main = loadSized();
+    main.SetFolderView(data.path() + QStringLiteral("/Photos"));
+    picture(QStringLiteral("Photos/Wide.jpg"), 800, 100);
+    picture(QStringLiteral("Photos/Tall.tif"), 100, 400, "TIFF"); // a header the reader gives as 0 x 0
+    writeFile(data.path() + QStringLiteral("/Photos/Broken.tif"), "not a picture");
+    ASSERT_TRUE(main.frmPicturePreview && main.imgPicturePreview);
+    const double sw = main.ClientWidthTwips(), sh = main.ClientHeightTwips();
+    const double top = bToolbar ? std::round(main.Toolbar1->HeightTwips()) : 0;
+
+    main.IkThumb1->SetFileName(QStringLiteral("Wide.jpg"));
+    dragtest::press(*main.IkThumb1, Qt::MiddleButton);
+    ASSERT_TRUE(main.frmPicturePreview->Visible());
+    EXPECT_TRUE(main.imgPicturePreview->Visible());
+    EXPECT_NEAR(main.frmPicturePreview->TopTwips(), top, 15);
+    EXPECT_NEAR(main.frmPicturePreview->LeftTwips(), 0, 15);
+    EXPECT_NEAR(main.frmPicturePreview->WidthTwips(), sw, 15);
+    EXPECT_NEAR(main.frmPicturePreview->HeightTwips(), sw / 8, 15);
+    EXPECT_NEAR(main.imgPicturePreview->WidthTwips(), sw, 15);
+    EXPECT_FALSE(main.imgPicturePreview->Picture().isNull());
+    dragtest::releaseOver(*main.IkThumb1, *main.IkThumb1, std::nullopt, Qt::MiddleButton);
+    EXPECT_FALSE(main.frmPicturePreview->Visible());
+    EXPECT_FALSE(main.imgPicturePreview->Visible());
+
+    // Sized from the decoded picture; released over the preview.
+    main.IkThumb1->SetFileName(QStringLiteral("Tall.tif"));
+    main.IkThumb1_MouseDown(platform::vbMiddleButton, 0);
+    ASSERT_TRUE(main.frmPicturePreview->Visible());
+    EXPECT_NEAR(main.frmPicturePreview->HeightTwips(), sh - top, 15);
+    EXPECT_NEAR(main.frmPicturePreview->WidthTwips(), (sh - top) / 4, 15);
+    EXPECT_EQ(main.imgPicturePreview->Picture().width() * 4, main.imgPicturePreview->Picture().height());
+    main.imgPicturePreview->MouseUp(platform::vbLeftButton, 0, 0, 0);
+    EXPECT_FALSE(main.frmPicturePreview->Visible());
+
+    // A file that cannot be read shows nothing, and is no fault of the program.
+    main.IkThumb1->SetFileName(QStringLiteral("Broken.tif"));
+    main.IkThumb1_MouseDown(platform::vbMiddleButton, 0);
+    EXPECT_FALSE(main.frmPicturePreview->Visible());
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(BrowserPaneEventsTest, TheDragIconOnThePaneByViewAndPanePosition) {
+    frmVendaro& main = openAlbum();
+    platform::Control& source = *main.IkThumb1;
+    select(*main.TabStrip1, QStringLiteral("tab1"));
+    main.IkThumb1_DragOver(source, platform::vbEnter);
+    EXPECT_EQ(source.DragIcon().toImage(), icon(2)) << "the overview takes no drop";
+    showPage(main, 2);
+    for (const auto& [pos, want] : {std::pair{0, 4}, std::pair{1, 5}}) {
+        main.iThumbPos = int16_t(pos);
+        main.IkThumb1_DragOver(source, platform::vbEnter);
+        EXPECT_EQ(source.DragIcon().toImage(), icon(want)) << pos;
+        main.IkThumb1_DragOver(source, platform::vbOver);
+        EXPECT_EQ(source.DragIcon().toImage(), icon(want)) << "moving keeps it";
+        main.IkThumb1_DragOver(source, platform::vbLeave);
+        EXPECT_EQ(source.DragIcon().toImage(), icon(2));
+    }
+    main.iThumbPos = 0;
+    main.IkThumb1_DragOver(*main.TabStrip1, platform::vbEnter); // another source: unchanged
+    EXPECT_EQ(source.DragIcon().toImage(), icon(2));
+    EXPECT_TRUE(errors.empty());
+}
+
+// A left press in the overview switches to the page view and starts the drag with the file of the
+// tab it was pressed on; switching the tab before the drop changes nothing of what is dropped.
+TEST_F(BrowserPaneEventsTest, TheDragCarriesTheFileOfTheTabItStartedOn) {
+    frmVendaro& main = openAlbum();
+    const QString photos = data.path() + QStringLiteral("/Photos");
+    picture(QStringLiteral("Photos/Sun.jpg"), 60, 40);
+    QDir().mkpath(data.path() + QStringLiteral("/Cliparts/Shapes"));
+    writeFile(data.path() + QStringLiteral("/Cliparts/Shapes/Sun.gif"), testsupport::PlainGif(10, 10, qRgb(255, 0, 0)));
+    main.SetFolderView(photos);
+    main.SetClipartFolder(sDataFolder + QStringLiteral("Cliparts\\Shapes"));
+    select(*main.TabStrip1, QStringLiteral("tab1"));
+    iCurPage = 1;
+    select(*main.TabStrip2, QStringLiteral("tab1"));
+
+    // Ctrl or Shift with the left button: no drag.
+    main.IkThumb1->SetFileName(QStringLiteral("Sun.jpg"));
+    main.IkThumb1_MouseDown(platform::vbLeftButton, platform::vbCtrlMask);
+    EXPECT_EQ(main.ShownView(), View::Overview);
+    EXPECT_TRUE(main.DraggedFile().isEmpty());
+
+    dragtest::press(*main.IkThumb1);
+    EXPECT_EQ(main.ShownView(), View::Page);
+    EXPECT_EQ(main.DraggedFile(), photos + QStringLiteral("\\Sun.jpg"));
+    select(*main.TabStrip2, QStringLiteral("tab2")); // the clip-art tab, mid-drag, shows another file
+    main.IkThumb1->SetFileName(QStringLiteral("Sun.gif"));
+    platform::PictureBox& canvas = main.frmPage(1);
+    const QPoint at(canvas.widget()->width() / 2, canvas.widget()->height() / 2);
+    dragtest::moveOver(*main.IkThumb1, canvas, at);
+    dragtest::releaseOver(*main.IkThumb1, canvas, at);
+    ASSERT_TRUE(page(1).child("PICTURE")) << "a picture frame, not clip-art";
+    EXPECT_EQ(platform::Attr(page(1).child("PICTURE"), "SOURCE"), photos + QStringLiteral("\\Sun.jpg"));
+    EXPECT_FALSE(page(1).child("CLIPART"));
+
+    // From the clip-art tab, with the pictures tab shown at the drop: library clip-art.
+    main.IkThumb1->SetFileName(QStringLiteral("Sun.gif"));
+    dragtest::press(*main.IkThumb1);
+    EXPECT_TRUE(main.bDraggedClipart);
+    select(*main.TabStrip2, QStringLiteral("tab1"));
+    main.IkThumb1->SetFileName(QStringLiteral("Sun.jpg"));
+    dragtest::moveOver(*main.IkThumb1, canvas, at);
+    dragtest::releaseOver(*main.IkThumb1, canvas, at);
+    ASSERT_TRUE(page(1).child("CLIPART"));
+    EXPECT_EQ(platform::Attr(page(1).child("CLIPART"), "FILE"), QStringLiteral("Shapes\\Sun.gif"));
+    EXPECT_TRUE(errors.empty());
+}
+
+// The same name in the picture folder and the clip-art folder: a double click on the clip-art tab
+// edits the clip-art file; without a clip-art folder nothing opens.
+TEST_F(BrowserPaneEventsTest, ADoubleClickEditsTheListedFileOfTheShownTab) {
+    frmVendaro& main = openAlbum();
+    const QString photo = picture(QStringLiteral("Photos/Star.jpg"), 60, 40);
+    const QString clip = picture(QStringLiteral("Cliparts/Shapes/Star.jpg"), 30, 30);
+    main.SetFolderView(data.path() + QStringLiteral("/Photos"));
+    frmPictureProcessor& editor = frmPictureProcessor::Instance();
+    const struct {
+        const char* tab;
+        QString clipartFolder;
+        QString opened; // empty: no editor
+    } cases[] = {
+        {"tab1", data.path() + QStringLiteral("/Cliparts/Shapes"), data.path() + QStringLiteral("/Photos\\Star.jpg")},
+        {"tab2", data.path() + QStringLiteral("/Cliparts/Shapes"), data.path() + QStringLiteral("/Cliparts/Shapes\\Star.jpg")},
+        {"tab2", QString(), QString()},
+    };
+    for (const auto& c : cases) {
+        main.SetClipartFolder(c.clipartFolder);
+        select(*main.TabStrip2, QString::fromLatin1(c.tab));
+        main.IkThumb1->SetFileName(QStringLiteral("Star.jpg"));
+        for (const bool fromMenu : {false, true}) {
+            if (fromMenu) main.Menu(QStringLiteral("mnuEditFigure"))->Trigger();
+            else main.IkThumb1_DblClick();
+            EXPECT_EQ(editor.IsLoaded(), !c.opened.isEmpty()) << c.tab << " menu " << fromMenu;
+            if (editor.IsLoaded()) {
+                EXPECT_EQ(editor.session.sSourceFile, c.opened);
+                editor.Unload();
+            }
+        }
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+// A picture frame takes the file the drag started with, whatever the pane shows at the drop.
+TEST_F(BrowserPaneEventsTest, AFrameTakesTheFileTheDragStartedWith) {
+    frmVendaro& main = loadSized();
+    ASSERT_TRUE(openDocument(QStringLiteral("Frames"),
+                             "<ALBUM PAGETYPE=\"24A4\" COVER=\"W\" VERSION=\"3.7v\"><PAGE NR=\"1\" PAPERCOLOR=\"FFFFFF\">"
+                             "<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\"/></PAGE>"
+                             "<PAGE NR=\"2\" PAPERCOLOR=\"FFFFFF\"/><PAGE NR=\"3\" PAPERCOLOR=\"FFFFFF\"/></ALBUM>"));
+    sDataFolder = data.path() + u'/';
+    errors.clear();
+    const QString photos = data.path() + QStringLiteral("/Photos");
+    picture(QStringLiteral("Photos/Sea.jpg"), 300, 200);
+    picture(QStringLiteral("Cliparts/Shapes/Sea.jpg"), 30, 30);
+    main.SetFolderView(photos);
+    main.SetClipartFolder(data.path() + QStringLiteral("/Cliparts/Shapes"));
+    showPage(main, 1);
+    select(*main.TabStrip2, QStringLiteral("tab1"));
+    ASSERT_TRUE(main.frmPicPage.Exists(1));
+    platform::PictureBox& frame = main.frmPicPage(1);
+    const QPoint centre(frame.widget()->width() / 2, frame.widget()->height() / 2);
+
+    main.IkThumb1->SetFileName(QStringLiteral("Sea.jpg"));
+    dragtest::press(*main.IkThumb1);
+    select(*main.TabStrip2, QStringLiteral("tab2")); // a same-named file in the clip-art folder
+    main.IkThumb1->SetFileName(QStringLiteral("Other.jpg"));
+    dragtest::moveOver(*main.IkThumb1, frame, centre);
+    dragtest::releaseOver(*main.IkThumb1, frame, centre);
+    frmPictureProcessor& editor = frmPictureProcessor::Instance();
+    ASSERT_TRUE(editor.IsLoaded());
+    EXPECT_EQ(editor.session.sSourceFile, photos + QStringLiteral("\\Sea.jpg"));
+    editor.Unload();
+    EXPECT_TRUE(errors.empty());
+}
+
+} // namespace
