@@ -234,7 +234,7 @@ void frmVendaro::RunBatch(bool selectedOnly) {
             }
             placed = true;
             g.Step([&] {
-                placementflow::EditorPicture e{editor.session, editor.doc};
+                placementflow::EditorPicture e = placementflow::EditorPictureOf(editor);
                 const platform::PictureBox& frame = pageSide.frmPic(f.index);
                 const platform::PictureBox& canvas = pageSide.canvas(f.nr);
                 const batchfill::Placement how =

@@ -15,12 +15,15 @@
 #include "imaging/picture_document.h"
 #include "imaging/placement/placement_session.h"
 #include "platform/files.h"
+#include "platform/strings.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/toolbar.h"
 #include "platform/xml.h"
 #include "support/recording_dialogs.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -303,6 +306,92 @@ TEST_F(BatchFillTest, WhileItRunsTheCommandsAreOffAndASecondRunIsRefused) {
     EXPECT_EQ(iStack, stack + 1);
     EXPECT_TRUE(main.Menu(QStringLiteral("mnuFile"))->Enabled());
     EXPECT_TRUE(main.Toolbar1->Enabled());
+    EXPECT_TRUE(errors.empty());
+}
+
+// F6 and F7 are the menu items' shortcuts; the menu items and the sixth and seventh tool buttons
+// start the two runs.
+TEST_F(BatchFillTest, TheMenuItemsAndToolButtonsStartTheRuns) {
+    frmVendaro& main = openBook();
+    writePictures({"a.jpg", "b.jpg"});
+    main.SetFolderView(pictures.path());
+    platform::MenuItem* batch1 = main.Menu(QStringLiteral("mnuBatch1"));
+    platform::MenuItem* batch2 = main.Menu(QStringLiteral("mnuBatch2"));
+    ASSERT_TRUE(batch1 && batch2);
+    EXPECT_EQ(batch1->Action()->shortcut(), QKeySequence(QStringLiteral("F6")));
+    EXPECT_EQ(batch2->Action()->shortcut(), QKeySequence(QStringLiteral("F7")));
+    platform::ToolbarButton& tool6 = main.Toolbar1->Buttons()(6);
+    platform::ToolbarButton& tool7 = main.Toolbar1->Buttons()(7);
+    EXPECT_EQ(tool6.Caption(), QStringLiteral("Auto-Fill"));
+    EXPECT_EQ(tool7.Caption(), QStringLiteral("Fill Selected"));
+
+    batch1->Trigger();
+    EXPECT_EQ(sources(), (QStringList{"a.jpg", "b.jpg", "", ""}));
+    main.IkThumb1->Select(1);
+    batch2->Trigger();
+    EXPECT_EQ(sources(), (QStringList{"a.jpg", "b.jpg", "a.jpg", ""}));
+    main.IkThumb1->Select(2);
+    tool7.Action()->trigger();
+    EXPECT_EQ(sources(), (QStringList{"a.jpg", "b.jpg", "a.jpg", "b.jpg"}));
+    // Two frames emptied again: the sixth button takes only pictures no page uses, and page 1 has both.
+    for (auto [page, k] : {std::pair{2, 2}, {3, 1}}) platform::SetAttr(frameAt(page, k), "FILE", QString());
+    for (auto [page, k] : {std::pair{2, 2}, {3, 1}}) platform::SetAttr(frameAt(page, k), "SOURCE", QString());
+    tool6.Action()->trigger();
+    EXPECT_EQ(sources(), (QStringList{"a.jpg", "b.jpg", "", ""})) << "both pictures are on page 1";
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(BatchFillTest, ClosingTheWindowDuringARunStopsItAndKeepsTheWindow) {
+    frmVendaro& main = openBook();
+    writePictures({"a.jpg", "b.jpg", "c.jpg", "d.jpg"});
+    main.SetFolderView(pictures.path());
+    int cancel = -1;
+    const auto timer = duringTheRun([&] {
+        if (cancel != -1 || filled() != 1) return;
+        cancel = 0;
+        main.Form_QueryUnload(cancel, 0);
+    });
+    main.mnuBatch1_Click();
+    EXPECT_EQ(cancel, 1);
+    EXPECT_EQ(filled(), 1);
+    EXPECT_TRUE(main.IsLoaded());
+    EXPECT_TRUE(savedAlbum().contains(QStringLiteral("a.jpg")));
+    EXPECT_TRUE(errors.empty());
+}
+
+} // namespace
+
+namespace {
+
+using namespace modGlobal;
+
+// A large square picture: a frame over the whole page is filled by its cut, a smaller frame takes
+// it whole and becomes square.
+TEST_F(BatchFillTest, AFrameOverThePageTakesTheCutPictureASmallerOneTheWholeOne) {
+    frmVendaro& main = openBook();
+    {
+        QImage img(4000, 4000, QImage::Format_RGB32);
+        img.fill(qRgb(10, 160, 90));
+        QFile f(pictures.path() + QStringLiteral("/big.jpg"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(modImageKit::EncodeJpeg(img, 60));
+        ASSERT_TRUE(QFile::copy(f.fileName(), pictures.path() + QStringLiteral("/big2.jpg")));
+    }
+    main.SetFolderView(pictures.path());
+    ASSERT_EQ(main.IkThumb1->Count(), 2);
+    for (auto [page, k] : {std::pair{1, 1}, {1, 2}}) platform::SetAttr(frameAt(page, k), "FILE", QStringLiteral("kept.jpg"));
+    const QString W = QString::number(lPageWidth), H = QString::number(lPageHeight);
+    pugi::xml_node whole = frameAt(2, 2), small = frameAt(3, 1);
+    for (auto [name, value] : {std::pair{"LEFT", QStringLiteral("0")}, {"TOP", QStringLiteral("0")}, {"WIDTH", W}, {"HEIGHT", H}})
+        platform::SetAttr(whole, name, value);
+
+    main.mnuBatch1_Click();
+    EXPECT_TRUE(platform::Attr(whole, "SOURCE").endsWith(QStringLiteral("\\big.jpg")));
+    EXPECT_EQ(platform::Attr(whole, "WIDTH"), W) << "cut to the page, the frame as it was";
+    EXPECT_EQ(platform::Attr(whole, "HEIGHT"), H);
+    EXPECT_TRUE(platform::Attr(small, "SOURCE").endsWith(QStringLiteral("\\big2.jpg")));
+    const double w = platform::CDbl(platform::Attr(small, "WIDTH")), h = platform::CDbl(platform::Attr(small, "HEIGHT"));
+    EXPECT_NEAR(w / h, 1.0, 0.02) << "the whole picture, the frame reshaped to it";
     EXPECT_TRUE(errors.empty());
 }
 
