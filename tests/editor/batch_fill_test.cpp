@@ -219,6 +219,38 @@ TEST_F(BatchFillTest, UnusedPicturesFillEveryEmptyFrameInOrderAndASecondRunFinds
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(BatchFillTest, TheSortSettingOrdersThePictures) {
+    frmVendaro& main = openBook();
+    writePictures({"a.jpg", "b.jpg", "c.jpg", "d.jpg"});
+    // Modified: d oldest, then b, c, a.
+    const QDateTime t0 = QDateTime::currentDateTime().addDays(-10);
+    int age = 0;
+    for (const char* name : {"d.jpg", "b.jpg", "c.jpg", "a.jpg"}) {
+        QFile f(pictures.path() + u'/' + QLatin1String(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(t0.addSecs(60 * age++), QFileDevice::FileModificationTime));
+    }
+    main.SetFolderView(pictures.path());
+    const QString before = domAlbum.xml();
+    const struct {
+        int sort;
+        QStringList want;
+    } cases[] = {
+        {2, {"d.jpg", "b.jpg", "c.jpg", "a.jpg"}},
+        {1, {"a.jpg", "b.jpg", "c.jpg", "d.jpg"}},
+        {0, {"a.jpg", "b.jpg", "c.jpg", "d.jpg"}}, // the pane's own order, by name
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sort);
+        ASSERT_TRUE(domAlbum.LoadXML(before));
+        arrPic = QStringList{QString()};
+        iSort = c.sort;
+        main.mnuBatch1_Click();
+        EXPECT_EQ(sources(), c.want);
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(BatchFillTest, SelectedPicturesArePlacedAgainAndAnUnreadableOneIsPassedOver) {
     frmVendaro& main = openBook();
     writePictures({"a.jpg", "b.jpg", "c.jpg"});
@@ -284,8 +316,12 @@ TEST_F(BatchFillTest, WhileItRunsTheCommandsAreOffAndASecondRunIsRefused) {
     const int16_t stack = iStack;
 
     int seen = 0;
+    QStringList labels;
     const auto timer = duringTheRun([&] {
-        if (!bBatchMode || seen++ > 0) return;
+        if (!bBatchMode) return;
+        const QString label = frmProgressBatch::Instance().lblProgress->Caption();
+        if (labels.isEmpty() || labels.last() != label) labels.append(label);
+        if (seen++ > 0) return;
         frmProgressBatch& progress = frmProgressBatch::Instance();
         EXPECT_TRUE(progress.Visible());
         EXPECT_TRUE(progress.cmdCancel->Enabled());
@@ -302,6 +338,9 @@ TEST_F(BatchFillTest, WhileItRunsTheCommandsAreOffAndASecondRunIsRefused) {
     });
     main.mnuBatch1_Click();
     EXPECT_GT(seen, 0);
+    // Seen between pictures: the last one's label is set after the last turn of the loop.
+    EXPECT_EQ(labels.mid(1), (QStringList{"Picture 1/4", "Picture 2/4", "Picture 3/4"}));
+    EXPECT_EQ(frmProgressBatch::Instance().lblProgress->Caption(), QStringLiteral("Picture 4/4"));
     EXPECT_EQ(filled(), 4);
     EXPECT_EQ(iStack, stack + 1);
     EXPECT_TRUE(main.Menu(QStringLiteral("mnuFile"))->Enabled());
