@@ -138,8 +138,8 @@ public:
     void mnuSubOrder_Click(int16_t index);
     void mnuUndo_Click();
     void mnuRedo_Click();
-    void mnuBatch1_Click() {} // waits (docs/ARCHITECTURE.md)
-    void mnuBatch2_Click() {} // waits (docs/ARCHITECTURE.md)
+    void mnuBatch1_Click();
+    void mnuBatch2_Click();
 
     // --- album-wide commands of the Edit, Options and Help menus (frm_vendaro_options.cpp) ---
     void WireAlbumCommands();
@@ -380,6 +380,11 @@ public:
     platform::PictureBox* frmPicturePreview = nullptr;
     platform::Image* imgPicturePreview = nullptr;
     // --- end of the thumbnail pane events ---
+    // --- batch filling of empty frames (batch_fill.cpp) ---
+    // The browser's pictures into the album's empty page frames, one each, in page order: those of
+    // the pane not yet on a page, or the selected ones. One undo step; the album is saved at the end.
+    void RunBatch(bool selectedOnly);
+    bool bBatchRunning = false; // a run is filling: a second one does not start
 
     // --- page and cover canvas events (canvas_events.cpp) ---
     void WireCanvasEvents(); // once per load

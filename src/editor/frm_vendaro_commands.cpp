@@ -55,7 +55,8 @@ void frmVendaro::WireMenus() {
         {"mnuNew", &frmVendaro::mnuNew_Click},         {"mnuOpen", &frmVendaro::mnuOpen_Click},
         {"mnuSave", &frmVendaro::mnuSave_Click},       {"mnuSaveAs", &frmVendaro::mnuSaveAs_Click},
         {"mnuClose", &frmVendaro::mnuClose_Click},     {"mnuRefresh", &frmVendaro::mnuRefresh_Click},
-        {"mnuExit", &frmVendaro::mnuExit_Click},
+        {"mnuExit", &frmVendaro::mnuExit_Click},       {"mnuBatch1", &frmVendaro::mnuBatch1_Click},
+        {"mnuBatch2", &frmVendaro::mnuBatch2_Click},
         {"mnuUndo", &frmVendaro::mnuUndo_Click},       {"mnuRedo", &frmVendaro::mnuRedo_Click},
         {"mnuWizard", &frmVendaro::mnuWizard_Click},
     };

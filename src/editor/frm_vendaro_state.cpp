@@ -7,6 +7,7 @@
 #include "document/album_state.h"
 #include "document/file_commands.h"
 #include "document/undo_stack.h"
+#include "editor/batch_fill.h"
 #include "editor/canvas/view_state.h"
 #include "layouts/layout_library.h"
 #include "platform/errors.h"
@@ -119,6 +120,12 @@ void frmVendaro::Form_KeyDown(int& KeyCode, int) {
 void frmVendaro::Form_QueryUnload(int& Cancel, int) {
     // Cancel, or Yes with a failed save, keeps the window and the album open: a failed save never
     // discards the changes.
+    // A batch fill lets events through between its pictures: the window stays until it has stopped.
+    if (bBatchRunning) {
+        modGlobal::bCancelBatch = true;
+        Cancel = 1;
+        return;
+    }
     bool go = true;
     platform::Guard g(QStringLiteral("frmVendaro:Form_QueryUnload"));
     g.Step([&] { go = modGlobal::AskToSave(); });

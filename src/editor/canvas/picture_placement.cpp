@@ -444,16 +444,16 @@ bool PanoramaCommit(EditorPicture& e) {
 
 namespace placementflow {
 
-namespace {
-
-using placement::EntryPoint;
-
-EditorPicture editorPicture(frmPictureProcessor& f) {
+EditorPicture EditorPictureOf(frmPictureProcessor& f) {
     // The display keeps the selection the user drew; the operations read the document's.
     const platform::PictureSelection sel = f.IkDisp1 ? f.IkDisp1->Selection() : platform::PictureSelection{};
     f.doc.Sel = {sel.Left, sel.Top, sel.Right, sel.Bottom};
     return EditorPicture{f.session, f.doc, f.optSelection.Exists(1) && f.optSelection(1).Value()};
 }
+
+namespace {
+
+using placement::EntryPoint;
 
 void hideShapeChoice(frmPictureProcessor& f) {
     for (int k : {0, 1}) f.optSelection(k).SetVisible(false);
@@ -552,7 +552,7 @@ bool EditPicture(const QString& sFileName) {
 void InstallPlacementFlows() {
     frmPictureProcessor& f = frmPictureProcessor::Instance();
     f.OnPlace = [&f] {
-        EditorPicture e = editorPicture(f);
+        EditorPicture e = EditorPictureOf(f);
         return f.session.bPanoramaPicture ? PanoramaCommit(e) : Fit(e, false);
     };
     // An edited browser file keeps its format (or goes into a new JPEG beside it), at quality 95.
@@ -564,7 +564,7 @@ void InstallPlacementFlows() {
         return true;
     };
     f.OnBackground = [&f] {
-        EditorPicture e = editorPicture(f);
+        EditorPicture e = EditorPictureOf(f);
         return AddBackground(e);
     };
     f.OnConfirmed = [](placement::OkMode mode) {

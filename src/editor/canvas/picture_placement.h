@@ -10,6 +10,7 @@
 #include "imaging/placement/placement_rules.h"
 
 struct CanvasSide;
+class frmPictureProcessor;
 
 #include <QString>
 
@@ -26,6 +27,9 @@ struct EditorPicture {
     QString sStoredFile;   // the file the last store wrote (stored form)
     bool bSnapshotTaken = false; // the caller took the undo snapshot of this placement
 };
+
+// The editor's picture with the selection its display holds and the shape chosen.
+EditorPicture EditorPictureOf(frmPictureProcessor& f);
 
 // The album's sizes and the resolution setting, as the rules read them.
 placement::AlbumFacts CurrentAlbumFacts();
