@@ -47,18 +47,37 @@ void FolderTree::makeModel() {
     m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     m_model->setReadOnly(true);
     m_model->setRootPath(m_root.isEmpty() ? QString() : NativePath(m_root));
+    // The model reads folders on its own thread and may drop a row it has just made until its
+    // listing catches up; the selection model then moves the current row to a neighbour. Such moves
+    // are no selection: they are ignored, and the selected folder is shown again afterwards. These
+    // run before the selection model's own handlers, the ones below after them.
+    const auto hold = [this] { ++m_modelChanging; };
+    const auto release = [this] {
+        if (m_modelChanging > 0) --m_modelChanging;
+        QMetaObject::invokeMethod(view(), [this] { showCurrent(); }, Qt::QueuedConnection);
+    };
+    QObject::connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, view(), hold);
+    QObject::connect(m_model, &QAbstractItemModel::layoutAboutToBeChanged, view(), hold);
+    QObject::connect(m_model, &QAbstractItemModel::modelAboutToBeReset, view(), hold);
     view()->setModel(m_model);
+    QObject::connect(m_model, &QAbstractItemModel::rowsRemoved, view(), release);
+    QObject::connect(m_model, &QAbstractItemModel::layoutChanged, view(), release);
+    QObject::connect(m_model, &QAbstractItemModel::modelReset, view(), release);
     for (int c = 1; c < m_model->columnCount(); ++c) view()->hideColumn(c);
     m_selection = QObject::connect(view()->selectionModel(), &QItemSelectionModel::currentChanged, view(),
                      [this](const QModelIndex& current, const QModelIndex&) {
                          // The model's own re-sorting moves the current row too: only another
                          // folder is a selection.
                          const QString path = current.isValid() ? stored(m_model->filePath(current)) : QString();
-                         if (path == m_current) return;
+                         if (path == m_current || m_modelChanging > 0) return;
                          m_current = path;
                          if (!m_quiet && !path.isEmpty()) Fire("OnAfterNodeSelect", OnAfterNodeSelect, path);
                      });
-    if (old) old->deleteLater();
+    if (old) {
+        QObject::disconnect(old, nullptr, view(), nullptr);
+        old->deleteLater();
+    }
+    m_modelChanging = 0;
 }
 
 void FolderTree::SetRootFolder(const QString& path) {
@@ -85,6 +104,20 @@ QModelIndex FolderTree::indexOf(const QString& nativePath) const {
 }
 
 QString FolderTree::SelectedNode() const { return m_current; }
+
+void FolderTree::showCurrent() {
+    if (IsDisposed() || m_current.isEmpty() || m_modelChanging > 0) return;
+    const QModelIndex shown = view()->currentIndex();
+    if (shown.isValid() && stored(m_model->filePath(shown)) == m_current) return;
+    const QModelIndex index = indexOf(NativePath(m_current));
+    if (!index.isValid()) return;
+    const bool quiet = m_quiet;
+    m_quiet = true;
+    const QString keep = m_current;
+    view()->setCurrentIndex(index);
+    m_current = keep;
+    m_quiet = quiet;
+}
 
 void FolderTree::SetSelectedNode(const QString& node) {
     if (node.isEmpty()) {

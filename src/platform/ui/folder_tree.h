@@ -48,10 +48,12 @@ public:
 private:
     void makeModel();
     QModelIndex indexOf(const QString& nativePath) const;
+    void showCurrent(); // the view's current row back on the selected folder
     QFileSystemModel* m_model = nullptr;
     QString m_root;
     QMetaObject::Connection m_selection;
     QString m_current; // the selected folder's stored path
+    int m_modelChanging = 0;
     bool m_quiet = false; // a selection restored by Refresh raises nothing
 };
 
