@@ -146,3 +146,22 @@ TEST_F(FolderTreeTest, EmptyRootShowsTheWholeFileSystem) {
 }
 
 } // namespace
+namespace {
+
+// The folders arrive in batches and re-sort; the selected one ends up in view all the same.
+TEST_F(FolderTreeTest, TheSelectedFolderComesIntoViewInTheWholeFileSystem) {
+    FolderTree& t = *form.FT;
+    t.SetRootFolder(QString());
+    t.SetSelectedNode(t.FindNode(dir.path() + QStringLiteral("/Pictures/Trip 2019"), 0, true));
+    QTreeView* v = t.view();
+    const auto inView = [v] {
+        const QRect r = v->visualRect(v->currentIndex());
+        return r.isValid() && r.top() >= 0 && r.bottom() <= v->viewport()->height();
+    };
+    EXPECT_TRUE(uitest::waitFor(inView, 3000));
+    auto* model = static_cast<QFileSystemModel*>(v->model());
+    EXPECT_EQ(model->filePath(v->currentIndex()), dir.path() + QStringLiteral("/Pictures/Trip 2019"));
+    EXPECT_EQ(form.selected.size(), 1u);
+}
+
+} // namespace

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTreeView>
 
 namespace platform {
@@ -34,6 +35,9 @@ FolderTree::FolderTree(Container* parent, QString name) : Control(parent, std::m
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
     makeModel();
     SetRootFolder(QString());
+    const auto userMoved = [this] { m_scrollPending = false; };
+    QObject::connect(v->verticalScrollBar(), &QAbstractSlider::actionTriggered, v, userMoved);
+    QObject::connect(v, &QAbstractItemView::pressed, v, userMoved);
 }
 
 FolderTree::~FolderTree() = default;
@@ -60,6 +64,18 @@ void FolderTree::makeModel() {
     QObject::connect(m_model, &QAbstractItemModel::layoutAboutToBeChanged, view(), hold);
     QObject::connect(m_model, &QAbstractItemModel::modelAboutToBeReset, view(), hold);
     view()->setModel(m_model);
+    // The folders come in batches and re-sort: until the user moves the view, the selected folder is
+    // brought back into view after each change.
+    const auto keepInView = [this] {
+        if (!m_scrollPending) return;
+        QMetaObject::invokeMethod(view(), [this] {
+            showCurrent();
+            if (m_scrollPending && view()->currentIndex().isValid()) view()->scrollTo(view()->currentIndex());
+        }, Qt::QueuedConnection);
+    };
+    QObject::connect(m_model, &QFileSystemModel::directoryLoaded, view(), keepInView);
+    QObject::connect(m_model, &QAbstractItemModel::rowsInserted, view(), keepInView);
+    QObject::connect(m_model, &QAbstractItemModel::layoutChanged, view(), keepInView);
     QObject::connect(m_model, &QAbstractItemModel::rowsRemoved, view(), release);
     QObject::connect(m_model, &QAbstractItemModel::layoutChanged, view(), release);
     QObject::connect(m_model, &QAbstractItemModel::modelReset, view(), release);
@@ -143,6 +159,7 @@ QString FolderTree::FindNode(const QString& path, int kind, bool expand) {
     if (expand) {
         for (QModelIndex i = index.parent(); i.isValid(); i = i.parent()) view()->expand(i);
         view()->scrollTo(index);
+        m_scrollPending = true;
     }
     return stored(m_model->filePath(index));
 }

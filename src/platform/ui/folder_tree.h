@@ -54,6 +54,7 @@ private:
     QMetaObject::Connection m_selection;
     QString m_current; // the selected folder's stored path
     int m_modelChanging = 0;
+    bool m_scrollPending = false; // the found folder is kept in view until the user moves it
     bool m_quiet = false; // a selection restored by Refresh raises nothing
 };
 
