@@ -215,4 +215,26 @@ TEST_F(PictureBrowserTest, ARefillKeepsTheExactCurrentPicture) {
     EXPECT_TRUE(errors.empty());
 }
 
+// Outside the overview the pictures tab leaves the batch commands as they are; the clip-art tab
+// always disables them.
+TEST_F(PictureBrowserTest, ThePicturesTabEnablesTheBatchOnlyInTheOverview) {
+    frmVendaro& main = loadSized();
+    ASSERT_TRUE(open(QStringLiteral("Trip"), writeAlbum(QStringLiteral("Trip"), QStringLiteral("20A4"), QStringLiteral("N"), 3)));
+    modGlobal::iCurPage = 1;
+    select(*main.TabStrip1, QStringLiteral("tab2"));
+    ASSERT_EQ(main.ShownView(), modGlobal::View::Page);
+    for (bool before : {true, false}) {
+        SCOPED_TRACE(before);
+        for (const char* name : {"mnuBatch1", "mnuBatch2"}) main.SetMenuEnabled(QString::fromLatin1(name), before);
+        for (int b : {6, 7}) main.SetToolButtonEnabled(b, before);
+        select(*main.TabStrip2, QStringLiteral("tab1"));
+        EXPECT_EQ(batchEnabled(main), before);
+        select(*main.TabStrip2, QStringLiteral("tab2"));
+        EXPECT_FALSE(batchEnabled(main));
+        select(*main.TabStrip2, QStringLiteral("tab1"));
+        EXPECT_FALSE(batchEnabled(main));
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
 } // namespace
