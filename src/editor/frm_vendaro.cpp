@@ -330,9 +330,7 @@ void frmVendaro::CreateControls() {
     m_thumbCols = m_thumbRows = m_thumbSize = 0;
     m_thumbNames = false;
     m_thumbSort = 1;
-    m_folderView.clear();
     m_clipartRoot.clear();
-    m_clipartFolder.clear();
     // So do the view flags.
     bOverviewShown = bPageShown = bCoverShown = bCoverSized = false;
     lOverviewLeft = lOverviewTop = lOverviewWidth = lOverviewHeight = 0;

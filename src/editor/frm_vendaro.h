@@ -385,6 +385,19 @@ public:
     // the pane not yet on a page, or the selected ones. One undo step; the album is saved at the end.
     void RunBatch(bool selectedOnly);
     bool bBatchRunning = false; // a run is filling: a second one does not start
+    // --- the picture browser's tabs and folder trees (picture_browser.cpp) ---
+    void WireFolderTrees(); // once per load
+    // The pictures tab lists JPEG, TIFF and GIF files of the picture tree's folder, the clip-art tab
+    // the GIF files of the clip-art tree's; batch filling is for picture folders only.
+    void TabStrip2_Click();
+    // A picture folder chosen: listed, and kept as the last folder (and in the album) while the
+    // pictures tab is shown. Folder names are left as they are.
+    void FT1_OnAfterNodeSelect(const QString& Node);
+    void FT2_OnAfterNodeSelect(const QString& Node);
+    // The clip-art tree rooted at the library once the library is there.
+    void RootClipartTree();
+    // The pane's cache written and closed when the window goes.
+    void CloseThumbnailCache();
 
     // --- page and cover canvas events (canvas_events.cpp) ---
     void WireCanvasEvents(); // once per load
@@ -437,8 +450,8 @@ public:
     // --- panes ---
     platform::TabStrip* TabStrip2 = nullptr;
     platform::PictureBox* picResize = nullptr;
-    platform::PictureBox* FT1 = nullptr;
-    platform::PictureBox* FT2 = nullptr;
+    platform::FolderTree* FT1 = nullptr;
+    platform::FolderTree* FT2 = nullptr;
     platform::PictureBox* picResizeH = nullptr;
     platform::Label* lblResizeH = nullptr;
     platform::PictureBox* picThumb = nullptr;
@@ -508,12 +521,13 @@ public:
     std::unique_ptr<clsToolTip> oToolTip;
 
     void SetSplitterTips();
-    // The picture folder tree's folder and the clip-art tree's root, until the trees arrive.
-    QString FolderView() const { return m_folderView; }
+    // The folder selected in the picture folder tree, in the stored form; empty when none.
+    QString FolderView() const;
+    // The clip-art tree's root (the data folder's clip-art library).
     QString ClipartRoot() const { return m_clipartRoot; }
-    // The folder selected in the clip-art tree, until the tree arrives.
-    QString ClipartFolder() const { return m_clipartFolder; }
-    void SetClipartFolder(const QString& path) { m_clipartFolder = path; }
+    // The folder selected in the clip-art tree; setting it selects it there (picture_browser.cpp).
+    QString ClipartFolder() const;
+    void SetClipartFolder(const QString& path);
     int16_t ThumbSort() const { return m_thumbSort; }
 
     // --- the main-window link: menus and title, canvases, thumbnail pane, dialogs ---
@@ -531,8 +545,7 @@ public:
     void CreatePageThumbs();
     void SelectPage(int page);
     void RefreshThumbnails() override {} // waits (docs/ARCHITECTURE.md)
-    // The folder tree's selected folder: the one SetFolderView selected last.
-    QString SelectedPictureFolder() const override { return m_folderView; }
+    QString SelectedPictureFolder() const override { return FolderView(); }
     void ShowQuickstart() override {} // waits (docs/ARCHITECTURE.md)
     void ShowStartDialog() override;
     void ShowNewAlbumWizard() override;
@@ -633,5 +646,5 @@ private:
     int16_t m_thumbCols = 0, m_thumbRows = 0, m_thumbSize = 0;
     bool m_thumbNames = false;
     int16_t m_thumbSort = 1;
-    QString m_folderView, m_clipartRoot, m_clipartFolder;
+    QString m_clipartRoot;
 };

@@ -149,7 +149,9 @@ void frmVendaro::Form_Load() {
         if (iSort == 1 || iSort == 2) SetThumbSort(int16_t(iSort));
     });
     g.Step([&] {
-        const QString folder = frmVendaroStartup::StartFolder(Setting(QStringLiteral("LastMap"), documents), documents);
+        // The tree names folders in the stored form.
+        const QString stored = QString(documents).replace(u'/', u'\\');
+        const QString folder = frmVendaroStartup::StartFolder(Setting(QStringLiteral("LastMap"), stored), stored);
         if (!folder.isEmpty()) SetFolderView(folder);
     });
 
@@ -210,6 +212,7 @@ void frmVendaro::Form_Load() {
         if (!platform::FileExists(sStyles2File)) platform::FileCopy(sStylesFile, sStyles2File);
     });
     g.Step([&] { m_clipartRoot = sDataFolder + QStringLiteral("Cliparts\\"); });
+    g.Step([&] { RootClipartTree(); });
 
     platform::Ignore([&] { wizard::Run(frmWizard::Instance()); });
 }

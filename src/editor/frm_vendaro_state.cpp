@@ -142,8 +142,8 @@ void frmVendaro::ReleaseAll() {
     g.Step([&] { UnloadPages(); });
     g.Step([&] { UnloadStyles(); });
     g.Step([&] { oToolTip.reset(); });
-    // The cut objects, the guide lines and the thumbnail cache are released here when the window
-    // has them.
+    g.Step([&] { CloseThumbnailCache(); });
+    // The cut objects and the guide lines are released here when the window has them.
     // Every other window, the splash window with the shared work surfaces first. Only loaded
     // windows are listed, so windows never opened pass silently.
     std::vector<platform::Form*> others;

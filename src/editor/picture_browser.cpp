@@ -1,11 +1,22 @@
-// The picture browser's thumbnail pane on the main window: its maker, its progress and its filling
-// from a folder.
+// The picture browser on the main window: its two tabs with their folder trees, and the thumbnail
+// pane with its maker, its progress and its filling from a folder.
+#include "app/edition.h"
+#include "app/settings_state.h"
+#include "app/startup_state.h"
 #include "app/ui/frm_progress2.h"
+#include "document/album_state.h"
+#include "document/save_album.h"
 #include "editor/frm_vendaro.h"
 #include "editor/canvas/picture_placement.h"
 #include "imaging/thumbnail_pane.h"
 #include "platform/events.h"
 #include "platform/files.h"
+#include "platform/settings.h"
+#include "platform/xml.h"
+
+#include <QDir>
+
+#include <cmath>
 
 void frmVendaro::WireThumbnailPane() {
     IkThumb1->SetMaker(modImageKit::NewFolderThumbnails());
@@ -16,19 +27,140 @@ void frmVendaro::WireThumbnailPane() {
     if (m_thumbCols > 0) platform::Ignore([&] { IkThumb1->SetColumns(m_thumbCols); });
     if (m_thumbRows > 0) platform::Ignore([&] { IkThumb1->SetRows(m_thumbRows); });
     if (m_thumbSize > 0) platform::Ignore([&] { IkThumb1->SetThumbSize(m_thumbSize); });
+    WireFolderTrees();
 }
 
+namespace {
+const QString kPictureFilter = QStringLiteral("*;JPG;TIF;JPEG;TIFF;GIF");
+const QString kClipartFilter = QStringLiteral("*;GIF");
+} // namespace
+
+void frmVendaro::WireFolderTrees() {
+    IkThumb1->SetFilter(QStringLiteral("JPEG;TIFF;JPG;TIF;GIF")); // until a tab is chosen
+    TabStrip2->Click = [this] { TabStrip2_Click(); };
+    FT1->OnAfterNodeSelect = [this](const QString& node) { FT1_OnAfterNodeSelect(node); };
+    FT2->OnAfterNodeSelect = [this](const QString& node) { FT2_OnAfterNodeSelect(node); };
+    FT2->SetVisible(false);
+}
+
+QString frmVendaro::FolderView() const { return FT1 && IsLoaded() ? FT1->SelectedNode() : QString(); }
+QString frmVendaro::ClipartFolder() const { return FT2 && IsLoaded() ? FT2->SelectedNode() : QString(); }
+
+void frmVendaro::SetClipartFolder(const QString& path) {
+    platform::Guard g(QStringLiteral("frmVendaro:SetClipartFolder"));
+    g.Step([&] { RootClipartTree(); });
+    if (path.isEmpty()) { // no clip-art folder chosen
+        g.Step([&] { FT2->SetSelectedNode(QString()); });
+        return;
+    }
+    g.Step([&] { FT2->SetSelectedNode(FT2->FindNode(path, 0, true)); });
+}
+
+// A program folder without the library leaves the tree without a root; the library may come later
+// (an installation that is completed, a test that makes it).
+void frmVendaro::RootClipartTree() {
+    if (m_clipartRoot.isEmpty() || !platform::FolderExists(m_clipartRoot)) return;
+    const auto same = [](const QString& a, const QString& b) {
+        return QDir::cleanPath(platform::NativePath(a)) == QDir::cleanPath(platform::NativePath(b));
+    };
+    if (FT2->RootFolder().isEmpty() || !same(FT2->RootFolder(), m_clipartRoot))
+        FT2->SetRootFolder(m_clipartRoot);
+}
+
+void frmVendaro::TabStrip2_Click() {
+    platform::Guard g(QStringLiteral("frmVendaro:TabStrip2_Click"));
+    const QString key = g.Value(QString(), [&] { return BrowserTabKey(); });
+    if (key == QStringLiteral("tab1")) {
+        g.Step([&] { FT1->SetVisible(modGlobal::bThumbnails); });
+        g.Step([&] { FT2->SetVisible(false); });
+        g.Step([&] { IkThumb1->SetFilter(kPictureFilter); });
+        g.Step([&] { CreatePicThumbs(FT1->SelectedNode()); });
+        if (g.Value(false, [&] { return ShownView() == View::Overview; })) {
+            g.Step([&] { SetMenuEnabled(QStringLiteral("mnuBatch1"), true); });
+            g.Step([&] { SetMenuEnabled(QStringLiteral("mnuBatch2"), true); });
+            g.Step([&] { SetToolButtonEnabled(6, true); });
+            g.Step([&] { SetToolButtonEnabled(7, true); });
+        }
+    } else if (key == QStringLiteral("tab2")) {
+        g.Step([&] { RootClipartTree(); });
+        g.Step([&] { FT1->SetVisible(false); });
+        g.Step([&] { FT2->SetVisible(modGlobal::bThumbnails); });
+        g.Step([&] { IkThumb1->SetFilter(kClipartFilter); });
+        g.Step([&] { CreatePicThumbs(FT2->SelectedNode()); });
+        g.Step([&] { SetMenuEnabled(QStringLiteral("mnuBatch1"), false); });
+        g.Step([&] { SetMenuEnabled(QStringLiteral("mnuBatch2"), false); });
+        g.Step([&] { SetToolButtonEnabled(6, false); });
+        g.Step([&] { SetToolButtonEnabled(7, false); });
+    }
+}
+
+// Folder names are the user's: one holding ";" is listed as it is, never renamed.
+void frmVendaro::FT1_OnAfterNodeSelect(const QString&) {
+    platform::Guard g(QStringLiteral("frmVendaro:FT1_OnAfterNodeSelect"));
+    const QString folder = g.Value(QString(), [&] { return FT1->SelectedNode(); });
+    if (folder.isEmpty() || !g.Value(false, [&] { return platform::FolderExists(folder); })) return;
+    if (modGlobal::fScale == 0.0f) return; // the window is still being made
+    g.Step([&] { CreatePicThumbs(folder); });
+    if (g.Value(QString(), [&] { return BrowserTabKey(); }) != QStringLiteral("tab1")) return;
+    g.Step([&] { platform::SaveSetting(modGlobal::sBrandName, QStringLiteral("Settings"), QStringLiteral("LastMap"), folder); });
+    g.Step([&] {
+        if (!modGlobal::domAlbum.HasRoot()) return;
+        pugi::xml_node root = modGlobal::domAlbum.documentElement();
+        if (!platform::HasAttr(root, "LASTMAP") || platform::Attr(root, "LASTMAP") == folder) return;
+        platform::SetAttr(root, "LASTMAP", folder);
+        modGlobal::DOMChanged();
+    });
+}
+
+void frmVendaro::FT2_OnAfterNodeSelect(const QString&) {
+    platform::Guard g(QStringLiteral("frmVendaro:FT2_OnAfterNodeSelect"));
+    g.Step([&] { CreatePicThumbs(FT2->SelectedNode()); });
+}
+
+void frmVendaro::CloseThumbnailCache() {
+    platform::Guard g(QStringLiteral("frmVendaro:Form_Unload"));
+    if (IkThumb1 && !IkThumb1->CacheFile().isEmpty()) g.Step([&] { IkThumb1->CloseCache(); });
+}
+
+// A refill of the same folder keeps the scroll place and the current picture, found again by its
+// exact name (its number may have moved when files came or went).
 void frmVendaro::CreatePicThumbs(const QString& sPath) {
     platform::Guard g(QStringLiteral("frmVendaro:CreatePicThumbs"));
     if (!g.Value(false, [&] { return !sPath.isEmpty() && platform::FolderExists(sPath); })) return;
     g.Step([&] { Busy(); });
-    g.Step([&] { modGlobal::GetThumbs(*IkThumb1, sPath); });
+    const int position = g.Value(0, [&] { return IkThumb1->Position(); });
+    const QString current = g.Value(QString(), [&] { return IkThumb1->FileName(); });
+    arrThumbTips = QStringList{QString()}; // the tips are made again as the thumbnails are drawn
+    g.Step([&] {
+        if (platform::FolderExists(sPath)) modGlobal::GetThumbs(*IkThumb1, sPath);
+    });
+    g.Step([&] { IkThumb1->SetStartValue(0); });
+    g.Step([&] {
+        const int cols = IkThumb1->ShownColumns();
+        if (cols != 0) IkThumb1->SetScrollValue(int(std::nearbyint(double(position) / cols)));
+    });
+    g.Step([&] { IkThumb1->Scroll(); });
+    g.Step([&] {
+        int again = 0;
+        for (int n = 1; !current.isEmpty() && n <= IkThumb1->Count() && again == 0; ++n)
+            if (IkThumb1->FileNameOf(n) == current) again = n;
+        IkThumb1->Select(again);
+    });
+    g.Step([&] { IkThumb1->SetScrollValue(1); });
     g.Step([&] { NotBusy(); });
 }
 
+// An empty path leaves the tree without a selection. A folder that has gone (a last folder, an
+// album's folder on another computer) is passed over; one that is there and not found is reported.
 void frmVendaro::SetFolderView(const QString& path) {
-    m_folderView = path;
-    if (IsLoaded() && IkThumb1) CreatePicThumbs(path);
+    platform::Guard g(QStringLiteral("frmVendaro:SetFolderView"));
+    if (!FT1 || !IsLoaded()) return;
+    if (path.isEmpty()) {
+        g.Step([&] { FT1->SetSelectedNode(QString()); });
+        return;
+    }
+    if (!g.Value(false, [&] { return platform::FolderExists(path); })) return;
+    g.Step([&] { FT1->SetSelectedNode(FT1->FindNode(path, 0, true)); });
 }
 
 void frmVendaro::SetThumbCols(int16_t cols) {

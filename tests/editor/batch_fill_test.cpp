@@ -31,6 +31,9 @@
 
 namespace {
 
+// Paths as the folder trees give them: the stored form, separators as backslashes.
+QString Stored(QString path) { return path.replace(u'/', u'\\'); }
+
 using namespace modGlobal;
 using namespace mainwindowtest;
 using batchfill::Placement;
@@ -196,7 +199,7 @@ TEST_F(BatchFillTest, UnusedPicturesFillEveryEmptyFrameInOrderAndASecondRunFinds
     EXPECT_EQ(sources(), (QStringList{"a.jpg", "b.jpg", "c.jpg", "d.jpg"}));
     EXPECT_FALSE(frameAt(2, 1).attribute("FILE")) << "a frame without FILE is not empty";
     EXPECT_FALSE(platform::Attr(frameAt(1, 1), "FILE").isEmpty());
-    EXPECT_EQ(platform::Attr(frameAt(1, 1), "SOURCE"), canvasevents::JoinPath(pictures.path(), QStringLiteral("a.jpg")));
+    EXPECT_EQ(platform::Attr(frameAt(1, 1), "SOURCE"), Stored(canvasevents::JoinPath(pictures.path(), QStringLiteral("a.jpg"))));
     EXPECT_EQ(iStack, stack + 1) << "one undo step for the run";
     EXPECT_TRUE(savedAlbum().contains(QStringLiteral("a.jpg"))) << "saved at the end";
     EXPECT_TRUE(testsupport::Dialogs().shown.empty());

@@ -25,6 +25,9 @@
 
 namespace {
 
+// Paths as the folder trees give them: the stored form, separators as backslashes.
+QString Stored(QString path) { return path.replace(u'/', u'\\'); }
+
 using namespace modGlobal;
 using namespace mainwindowtest;
 
@@ -315,10 +318,10 @@ TEST_F(BrowserPaneEventsTest, ThePopupOffersBackgroundAndPanoramaByProductPageAn
 
 TEST_F(BrowserPaneEventsTest, TheMiddleButtonShowsThePictureLargeUntilAButtonIsReleased) {
     frmVendaro& main = loadSized();
-    main.SetFolderView(data.path() + QStringLiteral("/Photos"));
     picture(QStringLiteral("Photos/Wide.jpg"), 800, 100);
     picture(QStringLiteral("Photos/Tall.tif"), 100, 400, "TIFF"); // a header the reader gives as 0 x 0
     writeFile(data.path() + QStringLiteral("/Photos/Broken.tif"), "not a picture");
+    main.SetFolderView(data.path() + QStringLiteral("/Photos"));
     ASSERT_TRUE(main.frmPicturePreview && main.imgPicturePreview);
     const double sw = main.ClientWidthTwips(), sh = main.ClientHeightTwips();
     const double top = bToolbar ? std::round(main.Toolbar1->HeightTwips()) : 0;
@@ -398,7 +401,7 @@ TEST_F(BrowserPaneEventsTest, TheDragCarriesTheFileOfTheTabItStartedOn) {
 
     dragtest::press(*main.IkThumb1);
     EXPECT_EQ(main.ShownView(), View::Page);
-    EXPECT_EQ(main.DraggedFile(), photos + QStringLiteral("\\Sun.jpg"));
+    EXPECT_EQ(main.DraggedFile(), Stored(photos + QStringLiteral("\\Sun.jpg")));
     select(*main.TabStrip2, QStringLiteral("tab2")); // the clip-art tab, mid-drag, shows another file
     main.IkThumb1->SetFileName(QStringLiteral("Sun.gif"));
     platform::PictureBox& canvas = main.frmPage(1);
@@ -406,7 +409,7 @@ TEST_F(BrowserPaneEventsTest, TheDragCarriesTheFileOfTheTabItStartedOn) {
     dragtest::moveOver(*main.IkThumb1, canvas, at);
     dragtest::releaseOver(*main.IkThumb1, canvas, at);
     ASSERT_TRUE(page(1).child("PICTURE")) << "a picture frame, not clip-art";
-    EXPECT_EQ(platform::Attr(page(1).child("PICTURE"), "SOURCE"), photos + QStringLiteral("\\Sun.jpg"));
+    EXPECT_EQ(platform::Attr(page(1).child("PICTURE"), "SOURCE"), Stored(photos + QStringLiteral("\\Sun.jpg")));
     EXPECT_FALSE(page(1).child("CLIPART"));
 
     // From the clip-art tab, with the pictures tab shown at the drop: library clip-art.
@@ -448,7 +451,7 @@ TEST_F(BrowserPaneEventsTest, ADoubleClickEditsTheListedFileOfTheShownTab) {
             else main.IkThumb1_DblClick();
             EXPECT_EQ(editor.IsLoaded(), !c.opened.isEmpty()) << c.tab << " menu " << fromMenu;
             if (editor.IsLoaded()) {
-                EXPECT_EQ(editor.session.sSourceFile, c.opened);
+                EXPECT_EQ(editor.session.sSourceFile, Stored(c.opened));
                 editor.Unload();
             }
         }
@@ -484,7 +487,7 @@ TEST_F(BrowserPaneEventsTest, AFrameTakesTheFileTheDragStartedWith) {
     dragtest::releaseOver(*main.IkThumb1, frame, centre);
     frmPictureProcessor& editor = frmPictureProcessor::Instance();
     ASSERT_TRUE(editor.IsLoaded());
-    EXPECT_EQ(editor.session.sSourceFile, photos + QStringLiteral("\\Sea.jpg"));
+    EXPECT_EQ(editor.session.sSourceFile, Stored(photos + QStringLiteral("\\Sea.jpg")));
     editor.Unload();
     EXPECT_TRUE(errors.empty());
 }

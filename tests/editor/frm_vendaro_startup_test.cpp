@@ -110,7 +110,7 @@ TEST_F(FrmVendaroStartupTest, TheSettingsAreAppliedWithTheirDefaultsAndLimits) {
         EXPECT_FALSE(bSnap2Grid);
         EXPECT_EQ(iGridSize, 10);
         EXPECT_TRUE(main.ThumbShowFileNames());
-        EXPECT_EQ(main.FolderView(), platform::DocumentsFolder());
+        EXPECT_EQ(main.FolderView(), platform::DocumentsFolder().replace(u'/', u'\\'));
         main.Unload();
     }
     EXPECT_TRUE(errors.empty());
@@ -155,7 +155,8 @@ TEST_F(FrmVendaroStartupTest, StoredValuesReachTheirPlacesAndABadOneIsReported) 
     store("Styles", QStringLiteral("0"));
     store("ShowFileNames", QStringLiteral("False"));
     store("GridSize", QStringLiteral("25"));
-    store("LastMap", QStringLiteral("/srv/photos/trip"));
+    QDir(home.path()).mkpath(QStringLiteral("Photos/trip"));
+    store("LastMap", home.path() + QStringLiteral("/Photos/trip"));
     store("DPI", QStringLiteral("many"));
     store("Auto", QStringLiteral("False"));
     store("Rows", QStringLiteral("4"));
@@ -169,7 +170,7 @@ TEST_F(FrmVendaroStartupTest, StoredValuesReachTheirPlacesAndABadOneIsReported) 
     EXPECT_FALSE(bStyles);
     EXPECT_FALSE(main.ThumbShowFileNames());
     EXPECT_EQ(iGridSize, 25);
-    EXPECT_EQ(main.FolderView(), QStringLiteral("/srv/photos/"));
+    EXPECT_EQ(main.FolderView(), QString(home.path() + QStringLiteral("/Photos")).replace(u'/', u'\\')); // the tree's stored form
     EXPECT_FALSE(bAuto);
     EXPECT_EQ(main.ThumbRows(), 4);
     EXPECT_EQ(main.ThumbCols(), 3);

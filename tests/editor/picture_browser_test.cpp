@@ -1,9 +1,15 @@
-// The thumbnail pane on the main window: the folder selected for the browser is shown with its
-// cache, and the pane's settings from the window reach it.
+// The picture browser on the main window: the folder selected in the picture tree is shown with its
+// cache, the pane's settings from the window reach it, the tabs switch trees and filters, a chosen
+// folder is kept, and a refill keeps the current picture.
 #include "main_window_fixture.h"
 
 #include "imaging/picture_document.h"
 #include "imaging/thumbnail_folder.h"
+#include "app/folders.h"
+#include "document/album_state.h"
+#include "platform/settings.h"
+#include "platform/xml.h"
+#include "support/gif_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +19,28 @@ namespace {
 
 using namespace mainwindowtest;
 
-class PictureBrowserTest : public MainWindowTest {};
+QString stored(QString path) { return path.replace(u'/', u'\\'); }
+
+class PictureBrowserTest : public MainWindowTest {
+protected:
+    static void picture(const QString& path) {
+        QImage img(60, 40, QImage::Format_RGB32);
+        img.fill(qRgb(20, 160, 30));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(modImageKit::EncodeJpeg(img, 80));
+    }
+    static void select(platform::TabStrip& strip, const QString& key) {
+        if (!strip.SelectedItem() || strip.SelectedItem()->Key() != key) strip.SetSelectedItem(strip.Tabs()(key));
+    }
+    static QString lastMap() {
+        return platform::GetSetting(QStringLiteral("Vendaro"), QStringLiteral("Settings"), QStringLiteral("LastMap"), QString());
+    }
+    static bool batchEnabled(frmVendaro& main) {
+        return main.Menu(QStringLiteral("mnuBatch1"))->Enabled() && main.Menu(QStringLiteral("mnuBatch2"))->Enabled() &&
+               main.Toolbar1->Buttons()(6).Enabled() && main.Toolbar1->Buttons()(7).Enabled();
+    }
+};
 
 TEST_F(PictureBrowserTest, TheSelectedFolderFillsThePaneOnTheRealWindow) {
     frmVendaro& main = loadSized();
@@ -27,9 +54,10 @@ TEST_F(PictureBrowserTest, TheSelectedFolderFillsThePaneOnTheRealWindow) {
     }
 
     main.SetFolderView(pictures.path());
-    EXPECT_EQ(main.SelectedPictureFolder(), pictures.path());
-    EXPECT_EQ(main.IkThumb1->Folder(), pictures.path());
-    EXPECT_EQ(main.IkThumb1->CacheFile(), modImageKit::ThumbnailCachePath(pictures.path()));
+    EXPECT_EQ(main.SelectedPictureFolder(), stored(pictures.path()));
+    EXPECT_EQ(main.FT1->SelectedNode(), stored(pictures.path()));
+    EXPECT_EQ(main.IkThumb1->Folder(), stored(pictures.path()));
+    EXPECT_EQ(main.IkThumb1->CacheFile(), modImageKit::ThumbnailCachePath(stored(pictures.path())));
     ASSERT_EQ(main.IkThumb1->Count(), 2);
     EXPECT_EQ(main.IkThumb1->FileNameOf(1), QStringLiteral("a.jpg"));
     EXPECT_FALSE(main.IkThumb1->ThumbnailOf(2).isNull());
@@ -47,7 +75,165 @@ TEST_F(PictureBrowserTest, TheSelectedFolderFillsThePaneOnTheRealWindow) {
 
     // A folder that is not there leaves the pane as it was.
     main.CreatePicThumbs(pictures.path() + QStringLiteral("/gone"));
-    EXPECT_EQ(main.IkThumb1->Folder(), pictures.path());
+    EXPECT_EQ(main.IkThumb1->Folder(), stored(pictures.path()));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PictureBrowserTest, TheTreeStartsInTheDocumentsFolderAndAChosenFolderIsKept) {
+    frmVendaro& main = loadSized();
+    const QString documents = stored(platform::DocumentsFolder());
+    EXPECT_EQ(main.FT1->SelectedNode(), documents);
+    EXPECT_TRUE(main.FT1->Visible());
+    EXPECT_FALSE(main.FT2->Visible());
+
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("Trip"));
+    picture(dir.path() + QStringLiteral("/Trip/a.jpg"));
+    const QString trip = stored(dir.path() + QStringLiteral("/Trip"));
+    // Chosen in the tree, as a click does: listed and kept; no album, nothing else.
+    main.FT1->SetSelectedNode(main.FT1->FindNode(trip, 0, true));
+    EXPECT_EQ(main.IkThumb1->Folder(), trip);
+    EXPECT_EQ(main.IkThumb1->Count(), 1);
+    EXPECT_EQ(main.IkThumb1->Filter(), QStringLiteral("JPEG;TIFF;JPG;TIF;GIF")) << "until a tab is chosen";
+    EXPECT_EQ(lastMap(), trip);
+    EXPECT_FALSE(modGlobal::domAlbum.HasRoot());
+
+    // With an album open: a LASTMAP that names another folder takes the new one and marks the album
+    // changed; the same folder, or an album without the attribute, changes nothing.
+    const QString withTrip = QStringLiteral("<ALBUM LASTMAP=\"%1\"/>").arg(trip);
+    const struct {
+        QString album;
+        bool keepsAttribute;
+        bool changed;
+    } cases[] = {{QStringLiteral("<ALBUM LASTMAP=\"elsewhere\"/>"), true, true},
+                 {QStringLiteral("<ALBUM LASTMAP=\"\"/>"), true, true},
+                 {withTrip, true, false},
+                 {QStringLiteral("<ALBUM/>"), false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.album.toStdString());
+        main.SetFolderView(documents);
+        ASSERT_TRUE(modGlobal::domAlbum.LoadXML(c.album));
+        modGlobal::bSaved = true;
+        main.SetFolderView(trip);
+        const pugi::xml_node root = modGlobal::domAlbum.documentElement();
+        if (c.keepsAttribute) EXPECT_EQ(platform::Attr(root, "LASTMAP"), trip);
+        else EXPECT_FALSE(platform::HasAttr(root, "LASTMAP"));
+        EXPECT_EQ(modGlobal::bSaved, !c.changed);
+        EXPECT_EQ(lastMap(), trip);
+    }
+    modGlobal::domAlbum.Clear();
+
+    // A folder that has gone is passed over; the pane keeps what it shows.
+    main.SetFolderView(trip + QStringLiteral("\\gone"));
+    EXPECT_EQ(main.FT1->SelectedNode(), trip);
+    EXPECT_TRUE(errors.empty());
+}
+
+// The picture tree's folder names are the user's: ";" stays in the name on disk and in what is kept.
+TEST_F(PictureBrowserTest, AFolderNameWithASemicolonIsListedAsItIs) {
+    frmVendaro& main = loadSized();
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("Holiday;2019"));
+    picture(dir.path() + QStringLiteral("/Holiday;2019/sea.jpg"));
+    const QString holiday = stored(dir.path() + QStringLiteral("/Holiday;2019"));
+    main.SetFolderView(holiday);
+    EXPECT_TRUE(QFileInfo(dir.path() + QStringLiteral("/Holiday;2019")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + QStringLiteral("/Holiday,2019")));
+    EXPECT_EQ(main.FolderView(), holiday);
+    EXPECT_EQ(main.IkThumb1->Folder(), holiday);
+    EXPECT_EQ(main.IkThumb1->Count(), 1);
+    EXPECT_EQ(lastMap(), holiday);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PictureBrowserTest, TheClipartTabShowsTheLibraryWithItsFilterAndNoBatch) {
+    frmVendaro& main = loadSized();
+    const QString library = platform::NativePath(modGlobal::sDataFolder) + QStringLiteral("Cliparts");
+    QDir().mkpath(library + QStringLiteral("/Shapes"));
+    QFile gif(library + QStringLiteral("/Shapes/Star.gif"));
+    ASSERT_TRUE(gif.open(QIODevice::WriteOnly));
+    gif.write(testsupport::PlainGif(10, 10, qRgb(0, 0, 255)));
+    gif.close();
+    picture(library + QStringLiteral("/Shapes/photo.jpg"));
+    QTemporaryDir dir;
+    picture(dir.path() + QStringLiteral("/a.jpg"));
+    main.SetFolderView(dir.path());
+    select(*main.TabStrip1, QStringLiteral("tab1"));
+    ASSERT_EQ(main.ShownView(), modGlobal::View::Overview);
+
+    select(*main.TabStrip2, QStringLiteral("tab2"));
+    EXPECT_FALSE(main.FT1->Visible());
+    EXPECT_TRUE(main.FT2->Visible());
+    EXPECT_EQ(main.FT2->RootFolder(), stored(library));
+    EXPECT_EQ(main.IkThumb1->Filter(), QStringLiteral("*;GIF"));
+    EXPECT_FALSE(batchEnabled(main));
+    main.FT2->SetSelectedNode(main.FT2->FindNode(library + QStringLiteral("/Shapes"), 0, true));
+    EXPECT_EQ(main.ClipartFolder(), stored(library + QStringLiteral("/Shapes")));
+    ASSERT_EQ(main.IkThumb1->Count(), 1);
+    EXPECT_EQ(main.IkThumb1->FileNameOf(1), QStringLiteral("Star.gif"));
+    EXPECT_EQ(lastMap(), stored(dir.path())) << "clip-art folders are not kept";
+    // A picture folder chosen meanwhile is listed with the clip-art filter and not kept.
+    QDir(dir.path()).mkpath(QStringLiteral("Other"));
+    main.SetFolderView(dir.path() + QStringLiteral("/Other"));
+    EXPECT_EQ(main.IkThumb1->Folder(), stored(dir.path() + QStringLiteral("/Other")));
+    EXPECT_EQ(main.IkThumb1->Filter(), QStringLiteral("*;GIF"));
+    EXPECT_EQ(lastMap(), stored(dir.path()));
+    main.SetFolderView(dir.path());
+
+    // Back on the pictures tab in the overview: the picture folder and the batch commands.
+    select(*main.TabStrip2, QStringLiteral("tab1"));
+    EXPECT_TRUE(main.FT1->Visible());
+    EXPECT_FALSE(main.FT2->Visible());
+    EXPECT_EQ(main.IkThumb1->Filter(), QStringLiteral("*;JPG;TIF;JPEG;TIFF;GIF"));
+    EXPECT_EQ(main.IkThumb1->Folder(), stored(dir.path()));
+    EXPECT_EQ(main.IkThumb1->Count(), 1);
+    EXPECT_TRUE(batchEnabled(main));
+    EXPECT_TRUE(errors.empty());
+}
+
+// The current picture is found again by its exact name, although its number moved and an earlier
+// file's name holds its name.
+TEST_F(PictureBrowserTest, ARefillKeepsTheExactCurrentPicture) {
+    frmVendaro& main = loadSized();
+    QTemporaryDir dir;
+    for (const char* name : {"0a.jpg", "a.jpg", "b.jpg"}) picture(dir.path() + u'/' + QLatin1String(name));
+    main.SetFolderView(dir.path());
+    ASSERT_EQ(main.IkThumb1->Count(), 3);
+    main.IkThumb1->Select(2);
+    ASSERT_EQ(main.IkThumb1->FileName(), QStringLiteral("a.jpg"));
+    picture(dir.path() + QStringLiteral("/00.jpg"));
+    main.CreatePicThumbs(main.FolderView());
+    ASSERT_EQ(main.IkThumb1->Count(), 4);
+    EXPECT_EQ(main.IkThumb1->FileName(), QStringLiteral("a.jpg"));
+    EXPECT_TRUE(main.IkThumb1->Selected(3));
+    for (int n : {1, 2, 4}) EXPECT_FALSE(main.IkThumb1->Selected(n)) << n;
+    // Gone from the folder: nothing is selected.
+    QFile::remove(dir.path() + QStringLiteral("/a.jpg"));
+    main.CreatePicThumbs(main.FolderView());
+    for (int n = 1; n <= main.IkThumb1->Count(); ++n) EXPECT_FALSE(main.IkThumb1->Selected(n)) << n;
+    EXPECT_FALSE(main.IsBusy());
+    EXPECT_TRUE(errors.empty());
+}
+
+// Outside the overview the pictures tab leaves the batch commands as they are; the clip-art tab
+// always disables them.
+TEST_F(PictureBrowserTest, ThePicturesTabEnablesTheBatchOnlyInTheOverview) {
+    frmVendaro& main = loadSized();
+    ASSERT_TRUE(open(QStringLiteral("Trip"), writeAlbum(QStringLiteral("Trip"), QStringLiteral("20A4"), QStringLiteral("N"), 3)));
+    modGlobal::iCurPage = 1;
+    select(*main.TabStrip1, QStringLiteral("tab2"));
+    ASSERT_EQ(main.ShownView(), modGlobal::View::Page);
+    for (bool before : {true, false}) {
+        SCOPED_TRACE(before);
+        for (const char* name : {"mnuBatch1", "mnuBatch2"}) main.SetMenuEnabled(QString::fromLatin1(name), before);
+        for (int b : {6, 7}) main.SetToolButtonEnabled(b, before);
+        select(*main.TabStrip2, QStringLiteral("tab1"));
+        EXPECT_EQ(batchEnabled(main), before);
+        select(*main.TabStrip2, QStringLiteral("tab2"));
+        EXPECT_FALSE(batchEnabled(main));
+        select(*main.TabStrip2, QStringLiteral("tab1"));
+        EXPECT_FALSE(batchEnabled(main));
+    }
     EXPECT_TRUE(errors.empty());
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/buttons.h"
 #include "platform/ui/control.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/folder_tree.h"
 #include "platform/ui/form.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/graphics.h"

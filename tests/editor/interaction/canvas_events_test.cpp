@@ -147,6 +147,8 @@ protected:
         errors.clear();
         return main;
     }
+    // The browser's trees name folders in the stored form.
+    static QString storedPath(QString path) { return path.replace(u'/', u'\\'); }
     static void select(platform::TabStrip& strip, const QString& key) {
         if (!strip.SelectedItem() || strip.SelectedItem()->Key() != key) strip.SetSelectedItem(strip.Tabs()(key));
     }
@@ -387,7 +389,7 @@ TEST_F(CanvasEventsTest, AJpegDropMakesAFrameHalfThePageCentredOnTheDrop) {
     showPage(main);
     platform::PictureBox& canvas = main.frmPage(1);
     const QSizeF half(canvas.WidthTwips() / 2, canvas.WidthTwips() / 4);
-    const QString folder = data.path() + QStringLiteral("\\Photos");
+    const QString folder = storedPath(data.path() + QStringLiteral("/Photos")); // the tree names folders so
     const struct {
         QString view;
         QPoint at;
@@ -501,7 +503,7 @@ TEST_F(CanvasEventsTest, ACoverDropLandsOnTheCurrentCoverPart) {
     const double w = main.frmCvr(2).WidthTwips() / 2, h = main.frmCvr(2).HeightTwips() / 2;
     expectCentredAt(coverPart(2).child("PICTURE"), twipsOf(main.frmCvr(2), at), w / h > 2 ? QSizeF(h * 2, h) : QSizeF(w, w / 2),
                     fZoomCvr, 2);
-    EXPECT_EQ(platform::Attr(coverPart(2).child("PICTURE"), "SOURCE"), data.path() + QStringLiteral("/Photos\\Sun.jpg"));
+    EXPECT_EQ(platform::Attr(coverPart(2).child("PICTURE"), "SOURCE"), storedPath(data.path() + QStringLiteral("/Photos/Sun.jpg")));
     EXPECT_TRUE(errors.empty());
 }
 
@@ -575,6 +577,7 @@ TEST_F(CanvasEventsTest, FilesOfOtherProgramsDropLikePicturesTabThumbnails) {
     writeFile(gif, testsupport::PlainGif(10, 10, qRgb(0, 0, 255)));
     const QString text = data.path() + QStringLiteral("/Elsewhere/notes.jpg");
     writeFile(text, "not a picture");
+    QDir().mkpath(data.path() + QStringLiteral("/Photos"));
     main.SetFolderView(data.path() + QStringLiteral("/Photos")); // the browser's folder plays no part
     select(*main.TabStrip2, QStringLiteral("tab2"));              // nor its tab
     const auto dropFiles = [](platform::Control& target, const QStringList& files, QPoint at) {
@@ -681,7 +684,7 @@ TEST_F(CanvasEventsTest, APhotoDroppedOnAFrameIsCutPlacedStoredAndShownAfterReop
     EXPECT_FALSE(editor.IsLoaded());
 
     const pugi::xml_node element = page(1).child("PICTURE");
-    EXPECT_EQ(platform::Attr(element, "SOURCE"), data.path() + QStringLiteral("/Photos\\Wide.jpg"));
+    EXPECT_EQ(platform::Attr(element, "SOURCE"), storedPath(data.path() + QStringLiteral("/Photos/Wide.jpg")));
     EXPECT_EQ(platform::Attr(element, "FILE"), QStringLiteral("_1.jpg"));
     const int dpi = platform::Attr(element, "DPI").toInt();
     EXPECT_GE(dpi, 200);
@@ -691,7 +694,7 @@ TEST_F(CanvasEventsTest, APhotoDroppedOnAFrameIsCutPlacedStoredAndShownAfterReop
     const int sideH = int(std::floor(dpi * double(cmH) / 2.54));
     EXPECT_EQ(stored.size(), QSize(side, sideH)) << "resampled to the frame at the working resolution";
     EXPECT_FALSE(main.picPage(1).Picture().isNull()) << "the frame shows the picture";
-    EXPECT_EQ(arrPic.value(1), QStringLiteral("_1.jpg|") + data.path() + QStringLiteral("/Photos\\Wide.jpg"));
+    EXPECT_EQ(arrPic.value(1), QStringLiteral("_1.jpg|") + storedPath(data.path() + QStringLiteral("/Photos/Wide.jpg")));
     EXPECT_FALSE(bSaved);
 
     const QString path = sAlbumsRoot + sAlbumName + u'/' + sAlbumName + QStringLiteral(".aml");

@@ -1,0 +1,190 @@
+#include "platform/ui/folder_tree.h"
+
+#include "platform/errors.h"
+#include "platform/files.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTreeView>
+
+namespace platform {
+
+namespace {
+
+// A native path without a trailing separator, except for a root ("/", "C:/").
+QString cleanNative(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+
+QString stored(QString native) { return native.replace(u'/', u'\\'); }
+
+bool inside(const QString& path, const QString& root) {
+    if (root.isEmpty() || path.compare(root, Qt::CaseSensitive) == 0) return true;
+    return path.startsWith(root.endsWith(u'/') ? root : root + u'/');
+}
+
+} // namespace
+
+FolderTree::FolderTree(Container* parent, QString name) : Control(parent, std::move(name), new QTreeView) {
+    setDefaultColors(vbWindowBackground, vbWindowText);
+    QTreeView* v = view();
+    v->setHeaderHidden(true);
+    v->setUniformRowHeights(true);
+    v->setSelectionMode(QAbstractItemView::SingleSelection);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    makeModel();
+    SetRootFolder(QString());
+    const auto userMoved = [this] { m_scrollPending = false; };
+    QObject::connect(v->verticalScrollBar(), &QAbstractSlider::actionTriggered, v, userMoved);
+    QObject::connect(v, &QAbstractItemView::pressed, v, userMoved);
+}
+
+FolderTree::~FolderTree() = default;
+
+QTreeView* FolderTree::view() const { return static_cast<QTreeView*>(widget()); }
+
+void FolderTree::makeModel() {
+    QFileSystemModel* old = m_model;
+    QObject::disconnect(m_selection); // the old selection model goes with its model
+    m_model = new QFileSystemModel(view());
+    m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    m_model->setReadOnly(true);
+    m_model->setRootPath(m_root.isEmpty() ? QString() : NativePath(m_root));
+    // The model reads folders on its own thread and may drop a row it has just made until its
+    // listing catches up; the selection model then moves the current row to a neighbour. Such moves
+    // are no selection: they are ignored, and the selected folder is shown again afterwards. These
+    // run before the selection model's own handlers, the ones below after them.
+    const auto hold = [this] { ++m_modelChanging; };
+    const auto release = [this] {
+        if (m_modelChanging > 0) --m_modelChanging;
+        QMetaObject::invokeMethod(view(), [this] { showCurrent(); }, Qt::QueuedConnection);
+    };
+    QObject::connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, view(), hold);
+    QObject::connect(m_model, &QAbstractItemModel::layoutAboutToBeChanged, view(), hold);
+    QObject::connect(m_model, &QAbstractItemModel::modelAboutToBeReset, view(), hold);
+    view()->setModel(m_model);
+    // The folders come in batches and re-sort: until the user moves the view, the selected folder is
+    // brought back into view after each change.
+    const auto keepInView = [this] {
+        if (!m_scrollPending) return;
+        QMetaObject::invokeMethod(view(), [this] {
+            showCurrent();
+            if (m_scrollPending && view()->currentIndex().isValid()) view()->scrollTo(view()->currentIndex());
+        }, Qt::QueuedConnection);
+    };
+    QObject::connect(m_model, &QFileSystemModel::directoryLoaded, view(), keepInView);
+    QObject::connect(m_model, &QAbstractItemModel::rowsInserted, view(), keepInView);
+    QObject::connect(m_model, &QAbstractItemModel::layoutChanged, view(), keepInView);
+    QObject::connect(m_model, &QAbstractItemModel::rowsRemoved, view(), release);
+    QObject::connect(m_model, &QAbstractItemModel::layoutChanged, view(), release);
+    QObject::connect(m_model, &QAbstractItemModel::modelReset, view(), release);
+    for (int c = 1; c < m_model->columnCount(); ++c) view()->hideColumn(c);
+    m_selection = QObject::connect(view()->selectionModel(), &QItemSelectionModel::currentChanged, view(),
+                     [this](const QModelIndex& current, const QModelIndex&) {
+                         // The model's own re-sorting moves the current row too: only another
+                         // folder is a selection.
+                         const QString path = current.isValid() ? stored(m_model->filePath(current)) : QString();
+                         if (path == m_current || m_modelChanging > 0) return;
+                         m_current = path;
+                         if (!m_quiet && !path.isEmpty()) Fire("OnAfterNodeSelect", OnAfterNodeSelect, path);
+                     });
+    if (old) {
+        QObject::disconnect(old, nullptr, view(), nullptr);
+        old->deleteLater();
+    }
+    m_modelChanging = 0;
+}
+
+void FolderTree::SetRootFolder(const QString& path) {
+    QString native;
+    if (!path.isEmpty()) {
+        native = cleanNative(NativePath(path));
+        if (!QFileInfo(native).isDir()) Raise(76);
+    }
+    m_root = native.isEmpty() ? QString() : stored(native);
+    m_model->setRootPath(native);
+    if (native.isEmpty()) {
+        view()->setRootIndex(QModelIndex());
+        // The user's home opened, as the place most folders are chosen from.
+        for (QModelIndex i = m_model->index(QDir::homePath()).parent(); i.isValid(); i = i.parent()) view()->expand(i);
+    } else {
+        view()->setRootIndex(m_model->index(native));
+    }
+}
+
+QModelIndex FolderTree::indexOf(const QString& nativePath) const {
+    const QString native = cleanNative(nativePath);
+    if (!QFileInfo(native).isDir() || !inside(native, m_root.isEmpty() ? QString() : NativePath(m_root))) return {};
+    return m_model->index(native);
+}
+
+QString FolderTree::SelectedNode() const { return m_current; }
+
+void FolderTree::showCurrent() {
+    if (IsDisposed() || m_current.isEmpty() || m_modelChanging > 0) return;
+    const QModelIndex shown = view()->currentIndex();
+    if (shown.isValid() && stored(m_model->filePath(shown)) == m_current) return;
+    const QModelIndex index = indexOf(NativePath(m_current));
+    if (!index.isValid()) return;
+    const bool quiet = m_quiet;
+    m_quiet = true;
+    const QString keep = m_current;
+    view()->setCurrentIndex(index);
+    m_current = keep;
+    m_quiet = quiet;
+}
+
+void FolderTree::SetSelectedNode(const QString& node) {
+    if (node.isEmpty()) {
+        m_quiet = true;
+        view()->selectionModel()->clear();
+        m_current.clear();
+        m_quiet = false;
+        return;
+    }
+    const QModelIndex index = indexOf(NativePath(node));
+    if (!index.isValid()) Raise(35601, QStringLiteral("Element not found: %1").arg(node));
+    if (stored(m_model->filePath(index)) == m_current) {
+        Fire("OnAfterNodeSelect", OnAfterNodeSelect, m_current);
+        return;
+    }
+    view()->setCurrentIndex(index); // raises the event through currentChanged
+}
+
+QString FolderTree::FindNode(const QString& path, int kind, bool expand) {
+    if (kind != 0) Raise(5);
+    const QModelIndex index = path.isEmpty() ? QModelIndex() : indexOf(NativePath(path));
+    if (!index.isValid()) Raise(35601, QStringLiteral("Element not found: %1").arg(path));
+    if (expand) {
+        for (QModelIndex i = index.parent(); i.isValid(); i = i.parent()) view()->expand(i);
+        view()->scrollTo(index);
+        m_scrollPending = true;
+    }
+    return stored(m_model->filePath(index));
+}
+
+void FolderTree::Refresh() {
+    const QString selected = SelectedNode();
+    m_quiet = true;
+    makeModel();
+    m_current.clear();
+    m_quiet = false;
+    SetRootFolder(m_root);
+    if (selected.isEmpty() || !FolderExists(selected)) return;
+    m_quiet = true;
+    try {
+        view()->setCurrentIndex(FindNode(selected).isEmpty() ? QModelIndex() : indexOf(NativePath(selected)));
+    } catch (...) {
+        m_quiet = false;
+        throw;
+    }
+    m_quiet = false;
+}
+
+void FolderTree::Disposing() {
+    OnAfterNodeSelect = nullptr;
+    Control::Disposing();
+}
+
+} // namespace platform

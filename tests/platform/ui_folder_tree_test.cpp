@@ -1,0 +1,167 @@
+// Folder trees over a temporary folder tree: nodes in the stored form, lookups that report what they
+// cannot find, one event per selection, and a refresh that sees folders made meanwhile.
+#include "platform/errors.h"
+#include "platform/ui/controls.h"
+#include "ui_test_util.h"
+
+#include <QDir>
+#include <QFileSystemModel>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+struct TreeForm : FormOf<TreeForm> {
+    TreeForm() : FormOf("frmTree") {}
+    FolderTree* FT = nullptr;
+    std::vector<QString> selected;
+    void CreateControls() override {
+        Create(FT, "FT");
+        FT->Move(0, 0, 3000, 4000);
+        FT->OnAfterNodeSelect = [this](const QString& node) { selected.push_back(node); };
+    }
+};
+
+QString storedOf(QString native) { return native.replace(u'/', u'\\'); }
+
+class FolderTreeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        QDir(dir.path()).mkpath(QStringLiteral("Pictures/Trip 2019"));
+        QDir(dir.path()).mkpath(QStringLiteral("Pictures/Holiday;2019"));
+        form.Show();
+        form.selected.clear(); // the window object outlives its loads
+        form.FT->SetRootFolder(dir.path());
+    }
+    void TearDown() override {
+        UnloadAllForms();
+        uitest::flushEvents();
+    }
+    QString at(const QString& rel) const { return storedOf(dir.path() + u'/' + rel); }
+    // The names the tree lists under a folder, once its lazy reading has found as many as expected.
+    QStringList childrenOf(const QString& rel, qsizetype expected) {
+        auto* model = static_cast<QFileSystemModel*>(form.FT->view()->model());
+        const QModelIndex parent = model->index(dir.path() + u'/' + rel);
+        model->fetchMore(parent);
+        uitest::waitFor([&] { return model->rowCount(parent) >= expected; });
+        uitest::waitFor([] { return false; }, 50); // and a moment for any more
+        QStringList names;
+        for (int r = 0; r < model->rowCount(parent); ++r) names << model->index(r, 0, parent).data().toString();
+        names.sort();
+        return names;
+    }
+    QTemporaryDir dir;
+    TreeForm& form = TreeForm::Get();
+};
+
+TEST_F(FolderTreeTest, FindsFoldersInEitherFormAndAnswersInTheStoredForm) {
+    FolderTree& t = *form.FT;
+    EXPECT_EQ(t.RootFolder(), storedOf(dir.path()));
+    const QString trip = at(QStringLiteral("Pictures/Trip 2019"));
+    EXPECT_EQ(t.FindNode(dir.path() + QStringLiteral("/Pictures/Trip 2019"), 0, true), trip);
+    EXPECT_EQ(t.FindNode(trip, 0, true), trip);
+    EXPECT_EQ(FolderTree::Path(t.FindNode(trip + u'\\', 0, true)), trip); // a trailing "\" names the same folder
+    // A name holding ";" is a folder like any other.
+    EXPECT_EQ(t.FindNode(at(QStringLiteral("Pictures/Holiday;2019")), 0, true), at(QStringLiteral("Pictures/Holiday;2019")));
+    // Opened down to the node.
+    auto* model = static_cast<QFileSystemModel*>(t.view()->model());
+    EXPECT_TRUE(t.view()->isExpanded(model->index(dir.path() + QStringLiteral("/Pictures"))));
+    EXPECT_TRUE(form.selected.empty()); // finding selects nothing
+}
+
+TEST_F(FolderTreeTest, LookupsThatFindNothingRaise) {
+    FolderTree& t = *form.FT;
+    QDir(dir.path()).mkpath(QStringLiteral("../outside-%1").arg(QFileInfo(dir.path()).fileName()));
+    const QString outside = QFileInfo(dir.path()).absolutePath() + QStringLiteral("/outside-") + QFileInfo(dir.path()).fileName();
+    const QString cases[] = {at(QStringLiteral("Pictures/Missing")), QString(), outside};
+    for (const QString& path : cases) {
+        try {
+            t.FindNode(path, 0, true);
+            ADD_FAILURE() << path.toStdString();
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), 35601) << path.toStdString();
+        }
+        EXPECT_THROW(t.SetSelectedNode(path.isEmpty() ? at(QStringLiteral("nowhere")) : path), RuntimeError);
+    }
+    QDir(outside).removeRecursively();
+    EXPECT_THROW(t.SetRootFolder(at(QStringLiteral("Missing"))), RuntimeError);
+    EXPECT_EQ(t.RootFolder(), storedOf(dir.path()));
+    // Through a step, the miss reaches the error handler.
+    uitest::ErrorRecorder rec;
+    Step(QStringLiteral("frmTree:Find"), [&] { t.FindNode(at(QStringLiteral("Gone")), 0, true); });
+    ASSERT_EQ(rec.errors.size(), 1u);
+    EXPECT_EQ(rec.errors[0].number, 35601);
+    EXPECT_TRUE(form.selected.empty());
+}
+
+TEST_F(FolderTreeTest, SelectingRaisesTheEventOnceEachTime) {
+    FolderTree& t = *form.FT;
+    const QString trip = at(QStringLiteral("Pictures/Trip 2019")), pictures = at(QStringLiteral("Pictures"));
+    t.SetSelectedNode(t.FindNode(trip, 0, true));
+    EXPECT_EQ(form.selected, std::vector<QString>{trip});
+    EXPECT_EQ(t.SelectedNode(), trip);
+    t.SetSelectedNode(trip); // again: the handler runs again, once
+    t.SetSelectedNode(pictures);
+    EXPECT_EQ(form.selected, (std::vector<QString>{trip, trip, pictures}));
+    t.SetSelectedNode(QString());
+    EXPECT_EQ(t.SelectedNode(), QString());
+    EXPECT_EQ(form.selected.size(), 3u);
+    // A click on a row selects it the same way.
+    auto* model = static_cast<QFileSystemModel*>(t.view()->model());
+    t.view()->setCurrentIndex(model->index(dir.path() + QStringLiteral("/Pictures/Holiday;2019")));
+    EXPECT_EQ(form.selected.back(), at(QStringLiteral("Pictures/Holiday;2019")));
+}
+
+TEST_F(FolderTreeTest, RefreshSeesNewFoldersAndKeepsTheSelectionQuietly) {
+    FolderTree& t = *form.FT;
+    const QString trip = at(QStringLiteral("Pictures/Trip 2019"));
+    t.SetSelectedNode(t.FindNode(trip, 0, true));
+    EXPECT_EQ(childrenOf(QStringLiteral("Pictures"), 2), (QStringList{"Holiday;2019", "Trip 2019"}));
+    QDir(dir.path()).mkpath(QStringLiteral("Pictures/New"));
+    QFile(dir.path() + QStringLiteral("/Pictures/photo.jpg")).open(QIODevice::WriteOnly); // files are not listed
+    t.Refresh();
+    EXPECT_EQ(childrenOf(QStringLiteral("Pictures"), 3), (QStringList{"Holiday;2019", "New", "Trip 2019"}));
+    EXPECT_EQ(t.SelectedNode(), trip);
+    EXPECT_EQ(form.selected.size(), 1u);
+    // A selected folder that went away leaves no selection.
+    QDir(dir.path() + QStringLiteral("/Pictures/Trip 2019")).removeRecursively();
+    t.Refresh();
+    EXPECT_EQ(t.SelectedNode(), QString());
+}
+
+TEST_F(FolderTreeTest, EmptyRootShowsTheWholeFileSystem) {
+    FolderTree& t = *form.FT;
+    t.SetRootFolder(QString());
+    EXPECT_EQ(t.RootFolder(), QString());
+    EXPECT_EQ(t.FindNode(dir.path(), 0, true), storedOf(dir.path()));
+    EXPECT_EQ(t.FindNode(QDir::rootPath(), 0, true), storedOf(QDir::rootPath()));
+    t.SetEnabled(false);
+    EXPECT_FALSE(t.view()->isEnabled());
+    t.SetVisible(false);
+    EXPECT_FALSE(t.view()->isVisible());
+}
+
+} // namespace
+namespace {
+
+// The folders arrive in batches and re-sort; the selected one ends up in view all the same.
+TEST_F(FolderTreeTest, TheSelectedFolderComesIntoViewInTheWholeFileSystem) {
+    FolderTree& t = *form.FT;
+    t.SetRootFolder(QString());
+    t.SetSelectedNode(t.FindNode(dir.path() + QStringLiteral("/Pictures/Trip 2019"), 0, true));
+    QTreeView* v = t.view();
+    const auto inView = [v] {
+        const QRect r = v->visualRect(v->currentIndex());
+        return r.isValid() && r.top() >= 0 && r.bottom() <= v->viewport()->height();
+    };
+    EXPECT_TRUE(uitest::waitFor(inView, 3000));
+    auto* model = static_cast<QFileSystemModel*>(v->model());
+    EXPECT_EQ(model->filePath(v->currentIndex()), dir.path() + QStringLiteral("/Pictures/Trip 2019"));
+    EXPECT_EQ(form.selected.size(), 1u);
+}
+
+} // namespace
