@@ -12,6 +12,7 @@
 #include "support/exif_blocks.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -112,10 +113,38 @@ void BM_ThumbnailsFromCache(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * folder.files.size());
 }
 
+// The first screen of the pane: the time until the first 24 thumbnails (a pane of four columns and
+// six rows) have arrived, the rest cancelled. Thumbnails are started in the pane's order.
+void BM_FirstScreen(benchmark::State& state) {
+    constexpr int kScreen = 24;
+    const CameraFolder& folder = CameraFolder::Get(state.range(0) != 0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        folder.DropCache();
+        modImageKit::ThumbnailFolder f;
+        std::vector<bool> arrived(size_t(folder.files.size()), false);
+        int shown = 0;
+        f.OnThumbnail = [&](const modImageKit::Thumbnail& t) {
+            if (t.Index < kScreen && !arrived[size_t(t.Index)]) {
+                arrived[size_t(t.Index)] = true;
+                ++shown;
+            }
+        };
+        state.ResumeTiming();
+        f.Load(folder.dir.path(), kPictures, modImageKit::ThumbnailSort::NameAscending, kThumb);
+        while (shown < std::min<int>(kScreen, int(folder.files.size()))) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        state.PauseTiming();
+        f.Cancel();
+        f.WaitForFinished();
+        state.ResumeTiming();
+    }
+}
+
 // Argument: 1 the folder with EXIF previews, 0 the one without.
 BENCHMARK(BM_FullDecodes)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_ThumbnailsMade)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_ThumbnailsFromCache)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_FirstScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 } // namespace
 

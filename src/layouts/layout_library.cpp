@@ -253,6 +253,12 @@ void SetStyleOnPage(const pugi::xml_node& style, int16_t page, bool newAlbum) {
         g.Step([&] {
             pugi::xml_node copy = pageNode.append_child(frame.name());
             for (const pugi::xml_attribute& a : frame.attributes()) copy.append_copy(a);
+            // A new picture frame is an empty one (an empty FILE), which the batch fill fills.
+            if (kind == "PICTURE")
+                for (const char* name : {"FILE", "SOURCE", "DPI", "JPG"}) {
+                    pugi::xml_attribute attr = copy.attribute(name);
+                    (attr ? attr : copy.append_attribute(name)).set_value("");
+                }
         });
     }
     // A new album is built whole once its pages are laid out; an open one shows the page again now

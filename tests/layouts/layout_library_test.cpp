@@ -319,7 +319,7 @@ TEST_F(SetStyleOnPageTest, ReplacesThePagesFramesByEmptyCopiesOfTheLayouts) {
     SetStyleOnPage(Layout(0), 1, true);
     EXPECT_EQ(domAlbum.xml(),
               QStringLiteral(R"(<ALBUM><PAGE NR="1" BACKGROUND="1.jpg" PAPERCOLOR="">)"
-                             R"(<PICTURE LEFT="10" TOP="20" WIDTH="30" HEIGHT="40" ROTATION="5"/>)"
+                             R"(<PICTURE LEFT="10" TOP="20" WIDTH="30" HEIGHT="40" ROTATION="5" FILE="" SOURCE="" DPI="" JPG=""/>)"
                              R"(<TEXT LEFT="1" TOP="2" WIDTH="3" HEIGHT="4"/></PAGE>)"
                              R"(<PAGE NR="2"><FIXED_TEXT/><MOVABLE_TEXT/></PAGE></ALBUM>)"));
     // The layout itself is untouched.

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QStyleHints>
+#include <QAbstractScrollArea>
 #include <QTimer>
 #include <QToolTip>
 
@@ -42,6 +43,8 @@ public:
     bool eventFilter(QObject* o, QEvent* e) override {
         auto* w = qobject_cast<QWidget*>(o);
         if (!w) return false;
+        // A scrolled control takes the pointer in its viewport: that is the tool's own window.
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(w->parentWidget()); area && area->viewport() == w) w = area;
         switch (e->type()) {
         case QEvent::Enter: m_tip->pointerEntered(w); break;
         case QEvent::MouseMove: m_tip->pointerMoved(w); break;
@@ -97,6 +100,7 @@ bool clsToolTip::AddTool(platform::Control& ctrl, const QString& strText) {
     noteLength(t.text);
     m_tools.push_back(t);
     id->installEventFilter(m_watcher.get());
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(id)) area->viewport()->installEventFilter(m_watcher.get());
     // A tip on show must not outlive its tool's window.
     QObject::connect(id, &QObject::destroyed, m_watcher.get(), [this] {
         if (!m_shown) hideTip();

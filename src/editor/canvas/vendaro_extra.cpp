@@ -247,7 +247,8 @@ void cmdPicture(const QString& sFile, float& fLeft, float& fTop, float& fWidth, 
         put("TOP", fTop);
         put("WIDTH", fWidth);
         put("HEIGHT", fHeight);
-        picture.remove_attribute("FILE");
+        // An empty frame until the placement fills it.
+        for (const char* name : {"FILE", "SOURCE", "DPI", "JPG"}) platform::SetAttr(picture, name, QString());
     });
     if (page) {
         g.Step([&] { w.UnloadPage(int16_t(iCurPage)); });
