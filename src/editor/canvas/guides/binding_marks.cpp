@@ -236,6 +236,7 @@ BindingMarks PageBindingMarks(const BindingFacts& f, double W, double H, int iPa
     const QString& pt = f.sPageType;
     const bool right = iPage % 2 == 1 || f.bRectoOnly;
     if (Is(f.sCover, "SP")) {
+        // spread pages are not holed; only the last one may carry the barcode
     } else if (WireOrAgenda(f)) {
         PageWireHoles(marks.holes, f, W, H, right);
     } else if (Has(pt, "A7")) {
