@@ -33,61 +33,18 @@ private:
 } // namespace
 
 ScrollBar::ScrollBar(Container* parent, QString name, Qt::Orientation orientation)
-    : Control(parent, std::move(name), new BarWidget(orientation, [this](int down) { wheelTurned(down); })) {
-    QScrollBar* b = bar();
+    : RangeControl(parent, std::move(name), new BarWidget(orientation, [this](int down) { wheelTurned(down); }), 32767) {
     applyRange();
-    b->setSingleStep(m_smallChange);
-    b->setPageStep(m_largeChange);
-    QObject::connect(b, &QScrollBar::valueChanged, [this](int v) {
-        if (m_updating || v == m_value) return;
-        m_value = v;
-        if (bar()->isSliderDown()) Fire("Scroll", Scroll);
-        else Fire("Change", Change);
-    });
-    QObject::connect(b, &QScrollBar::sliderPressed, [this] { m_valueAtPress = m_value; });
-    QObject::connect(b, &QScrollBar::sliderReleased, [this] {
-        if (m_value != m_valueAtPress) Fire("Change", Change);
-    });
+    bar()->setSingleStep(m_smallChange);
+    bar()->setPageStep(m_largeChange);
 }
 
 QScrollBar* ScrollBar::bar() const { return static_cast<QScrollBar*>(widget()); }
 
-void ScrollBar::applyRange() {
-    const int lo = std::min(m_min, m_max), hi = std::max(m_min, m_max);
-    const int old = m_value;
-    m_value = std::clamp(m_value, lo, hi);
-    if (QScrollBar* b = bar()) {
-        m_updating = true;
-        b->setRange(lo, hi);
-        // Reversed: Qt's minimum (our Max) at the far end.
-        b->setInvertedAppearance(m_min > m_max);
-        b->setInvertedControls(m_min > m_max);
-        b->setValue(m_value);
-        m_updating = false;
-    }
-    if (m_value != old) Fire("Change", Change);
-}
-
-void ScrollBar::SetMin(int v) {
-    m_min = v;
-    applyRange();
-}
-
-void ScrollBar::SetMax(int v) {
-    m_max = v;
-    applyRange();
-}
-
-void ScrollBar::SetValue(int v) {
-    if (v < std::min(m_min, m_max) || v > std::max(m_min, m_max)) invalidValue();
-    if (v == m_value) return;
-    m_value = v;
-    if (QScrollBar* b = bar()) {
-        m_updating = true;
-        b->setValue(v);
-        m_updating = false;
-    }
-    Fire("Change", Change);
+void ScrollBar::rangeApplied(QAbstractSlider& widget, int, int) {
+    // Reversed: Qt's minimum (our Max) at the far end.
+    widget.setInvertedAppearance(Min() > Max());
+    widget.setInvertedControls(Min() > Max());
 }
 
 void ScrollBar::wheelTurned(int down) {
@@ -98,9 +55,9 @@ void ScrollBar::wheelTurned(int down) {
     const int notches = m_wheelRest / kWheelNotch;
     if (notches == 0) return;
     m_wheelRest -= notches * kWheelNotch;
-    const int lo = std::min(m_min, m_max), hi = std::max(m_min, m_max);
-    const long long towardsMax = m_min <= m_max ? 1 : -1;
-    const long long target = m_value + towardsMax * notches * m_smallChange;
+    const int lo = std::min(Min(), Max()), hi = std::max(Min(), Max());
+    const long long towardsMax = Min() <= Max() ? 1 : -1;
+    const long long target = Value() + towardsMax * notches * m_smallChange;
     SetValue(int(std::clamp<long long>(target, lo, hi)));
 }
 
@@ -117,20 +74,10 @@ void ScrollBar::SetLargeChange(int v) {
 }
 
 void ScrollBar::CopyPropertiesFrom(const Control& other) {
-    Control::CopyPropertiesFrom(other);
+    RangeControl::CopyPropertiesFrom(other);
     const auto& o = static_cast<const ScrollBar&>(other);
-    m_min = o.m_min;
-    m_max = o.m_max;
-    m_value = o.m_value;
-    applyRange();
     SetSmallChange(o.m_smallChange);
     SetLargeChange(o.m_largeChange);
-}
-
-void ScrollBar::Disposing() {
-    Change = nullptr;
-    Scroll = nullptr;
-    Control::Disposing();
 }
 
 } // namespace platform
