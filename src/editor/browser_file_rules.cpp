@@ -1,5 +1,6 @@
 // The browser's file rules: copy names, new names, lossless JPEG turns and the resolution test.
 #include "editor/browser_file_commands.h"
+#include "editor/interaction/canvas_events.h"
 
 #include "app/ui_texts.h"
 #include "platform/strings.h"
@@ -14,9 +15,7 @@
 
 namespace browserfiles {
 
-QString PicturePath(const QString& folder, const QString& name) {
-    return folder.endsWith(u'\\') || folder.endsWith(u'/') ? folder + name : folder + u'\\' + name;
-}
+QString PicturePath(const QString& folder, const QString& name) { return canvasevents::JoinPath(folder, name); }
 
 namespace {
 bool digit(QChar c) { return c >= u'0' && c <= u'9'; }

@@ -55,7 +55,7 @@ std::optional<int> DragIcon(bool thumbnailSource, bool viewShown, int state) {
 }
 
 QString JoinPath(const QString& folder, const QString& name) {
-    return folder.endsWith(u'\\') ? folder + name : folder + u'\\' + name;
+    return folder.endsWith(u'\\') || folder.endsWith(u'/') ? folder + name : folder + u'\\' + name;
 }
 
 DropAction DropDecision(const QString& name, bool fromCliparts, const QString& pictureFolder,

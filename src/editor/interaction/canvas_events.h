@@ -38,7 +38,7 @@ PopupItems CoverPopup(int button, bool cutHeld);
 // entering and leaving.
 std::optional<int> DragIcon(bool thumbnailSource, bool viewShown, int state);
 
-// A folder and a name as one path: a backslash between them unless the folder ends with one.
+// A folder and a name as one path: a backslash between them unless the folder ends with one (or with "/").
 QString JoinPath(const QString& folder, const QString& name);
 
 enum class DropCommand { None, Picture, Clipart, Gif };

@@ -11,6 +11,7 @@
 #include "document/xml_access.h"
 #include "editor/canvas/picture_placement.h"
 #include "editor/frm_vendaro.h"
+#include "editor/interaction/canvas_events.h"
 #include "editor/pages/object_insertion.h"
 #include "imaging/drop_shadow.h"
 #include "imaging/placement/placement_session.h"
@@ -21,10 +22,6 @@
 using namespace modGlobal;
 
 namespace {
-
-QString joined(const QString& folder, const QString& name) {
-    return folder.endsWith(u'\\') || folder.endsWith(u'/') ? folder + name : folder + u'\\' + name;
-}
 
 bool fromBrowser(const frmVendaro& w, const platform::Control& source) {
     const auto* thumb = dynamic_cast<const platform::ThumbnailView*>(&source);
@@ -59,15 +56,15 @@ void dropOnFrame(frmVendaro& w, Target target, int16_t index, platform::Control&
     if (thumb && viewShown && name.right(4).toLower() == QStringLiteral(".gif")) {
         const float x = float(dropped.LeftTwips() + X), y = float(dropped.TopTwips() + Y);
         if (w.bDraggedClipart) {
-            if (!folder.isEmpty() && !name.isEmpty()) g.Step([&] { modVendaroExtra::cmdClipart(joined(folder, name), x, y); });
+            if (!folder.isEmpty() && !name.isEmpty()) g.Step([&] { modVendaroExtra::cmdClipart(canvasevents::JoinPath(folder, name), x, y); });
         } else if (!folder.isEmpty() && !name.isEmpty()) {
-            g.Step([&] { modVendaroExtra::cmdGif(joined(folder, name), x, y); });
+            g.Step([&] { modVendaroExtra::cmdGif(canvasevents::JoinPath(folder, name), x, y); });
         }
         return;
     }
     // 2. Only a thumbnail, in the frame's own view.
     if (!thumb || !viewShown) return;
-    const QString path = joined(folder, name);
+    const QString path = canvasevents::JoinPath(folder, name);
     // 3. A picture already in the album is placed again only when the user says so.
     if (!cover) {
         const int used = g.Value(0, [&] { return pageUsing(path); });
