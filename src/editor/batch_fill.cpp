@@ -46,11 +46,7 @@ Placement PlacementOf(bool hasSelection, double frameWidth, double frameHeight, 
     return narrower && lower ? Placement::Fit : Placement::Crop;
 }
 
-bool SamePicturePath(const QString& a, const QString& b) {
-    const QFileInfo fa(platform::NativePath(a)), fb(platform::NativePath(b));
-    if (fa.exists() && fb.exists()) return fa.canonicalFilePath() == fb.canonicalFilePath();
-    return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
-}
+bool SamePicturePath(const QString& a, const QString& b) { return platform::SameFilePath(a, b); }
 
 QStringList UnusedPictures(const QStringList& paneFiles, const QString& folder, const QStringList& arrPic) {
     QStringList sources;

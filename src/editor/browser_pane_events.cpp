@@ -69,10 +69,7 @@ QString TipText(const QString& name, QSize pixels, long long bytes, int number, 
            QString::number(count) + platform::vbCrLf + date;
 }
 
-bool SameFile(const QString& a, const QString& b) {
-    if (a.isEmpty() || b.isEmpty()) return false;
-    return a == b || platform::NativePath(a) == platform::NativePath(b);
-}
+bool SameFile(const QString& a, const QString& b) { return platform::SameFilePath(a, b); }
 
 bool UsedOnPages(const QStringList& pictures, const QString& path) {
     for (int slot = 1; slot < pictures.size(); ++slot) {

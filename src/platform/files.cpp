@@ -67,6 +67,13 @@ QString EntryIgnoringCase(const QString& folder, const QString& name) {
 
 } // namespace
 
+bool SameFilePath(const QString& a, const QString& b) {
+    if (a.isEmpty() || b.isEmpty()) return false;
+    const QFileInfo fa(NativePath(a)), fb(NativePath(b));
+    if (fa.exists() && fb.exists()) return fa.canonicalFilePath() == fb.canonicalFilePath();
+    return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
+}
+
 QString NativePath(const QString& stored) {
     QString path = stored;
     path.replace(u'\\', u'/');

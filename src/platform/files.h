@@ -18,6 +18,10 @@ enum class Durability { Synced, Redrawable };
 // The file-system path for a stored path: "\" becomes "/", and a component that does not exist as
 // written is matched against the folder's entries without regard to case.
 QString NativePath(const QString& stored);
+// Whether two stored paths name the same file as the file system sees it: both mapped by NativePath,
+// then the same file when both exist (links and "." resolved), else the same cleaned path. An empty
+// path names no file.
+bool SameFilePath(const QString& a, const QString& b);
 // While one exists, the letter-case lookups list each folder once: for a batch of lookups over
 // folders that hold many files and do not change meanwhile (names written in their exact case are
 // found either way).
