@@ -501,12 +501,7 @@ void frmVendaro::CreatePanes() {
     Create(chkAutoSnap, QStringLiteral("chkAutoSnap"), picPages);
     Create(frmZoomWindow, QStringLiteral("frmZoomWindow"), picPages);
     Create(frmZoomWindowCvr, QStringLiteral("frmZoomWindowCvr"), picPages);
-    Create(frmLines, QStringLiteral("frmLines"), picPages);
-    Create(frmHoles, QStringLiteral("frmHoles"), picPages);
-    Create(shpHole, QStringLiteral("shpHole"), frmHoles).SetVisible(false);
-    Create(lblFront, QStringLiteral("lblFront"), picPages);
-    Create(lblRidge, QStringLiteral("lblRidge"), picPages);
-    Create(lblBack, QStringLiteral("lblBack"), picPages);
+    CreateGuideLayers();
     for (PictureBox* viewport : {frmZoomWindow, frmZoomWindowCvr}) {
         viewport->SetWheelScrollBar(VScroll1, HScroll1); // the wheel over a zoomed canvas scrolls it
         viewport->SetScaleMode(vbPixels);

@@ -500,8 +500,14 @@ public:
     platform::PictureBox* frmZoomWindow = nullptr;
     platform::PictureBox* frmZoomWindowCvr = nullptr;
     platform::PictureBox* frmLines = nullptr;
+    platform::ControlArray<platform::Line> linLine; // 0 to 8, in frmLines
+    platform::Shape* shpRounded = nullptr;          // rounded trim outline, in frmLines
+    platform::Shape* shpCircle = nullptr;           // the circle around the first hole, in frmLines
     platform::Frame* frmHoles = nullptr;
     platform::ControlArray<platform::Shape> shpHole; // binding-hole marks in frmHoles
+    platform::ControlArray<platform::Shape> shpRevetten; // the two rivets, in frmHoles
+    platform::Image* imgCvrNr = nullptr;            // cover-number label, in frmHoles
+    platform::Image* imgBarcode = nullptr;          // barcode label, in frmHoles
     platform::Label* lblFront = nullptr;
     platform::Label* lblRidge = nullptr;
     platform::Label* lblBack = nullptr;
@@ -633,6 +639,7 @@ private:
     void WireMenus();
     void WireControls();
     void CreatePanes();
+    void CreateGuideLayers(); // frm_vendaro_guides.cpp
     void ApplyTexts();
     void BuildToolbar();
     void LoadToolbarPictures();

@@ -1,6 +1,7 @@
-// The main window's canvases: the zoom entry points, the guides and the commit of the selection
-// frame; the main-window link reaches the canvas services here. Fitting, re-layout and zoom steps,
-// and unloading have files of their own (view_fit.cpp, canvas_relayout.cpp, canvas_unload.cpp).
+// The main window's canvases: the zoom entry points and the commit of the selection frame; the
+// main-window link reaches the canvas services here. Fitting, re-layout and zoom steps, unloading and
+// the guides have files of their own (view_fit.cpp, canvas_relayout.cpp, canvas_unload.cpp,
+// frm_vendaro_guides.cpp).
 #include "editor/frm_vendaro.h"
 #include "editor/canvas/picture_lists.h"
 #include "editor/pages/calendar_cells.h"
@@ -48,10 +49,7 @@ frmVendaro::frmVendaro()
 void frmVendaro::Zoom(float fFactor) { ZoomSide(pageSide, fFactor, QStringLiteral("frmVendaro:Zoom")); }
 void frmVendaro::ZoomCvr(float fFactor) { ZoomSide(coverSide, fFactor, QStringLiteral("frmVendaro:ZoomCvr")); }
 
-// --- guides and selection ------------------------------------------------------------------------
-
-void frmVendaro::DrawLines() {}
-void frmVendaro::DrawLinesCvr() {}
+// --- selection -----------------------------------------------------------------------------------
 
 void frmVendaro::TP_Update() {
     // Nothing can be picked up yet, so there is nothing to write back.

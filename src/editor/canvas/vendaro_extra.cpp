@@ -286,11 +286,3 @@ void cmdPicture(const QString& sFile, float& fLeft, float& fTop, float& fWidth, 
 }
 
 } // namespace modVendaroExtra
-
-namespace modGlobal {
-
-void LoadHoles(frmVendaro&, platform::Frame&) {}
-void DrawHoles(frmVendaro&, platform::PictureBox&, platform::Frame&, int16_t) {}
-void DrawHolesCvr(frmVendaro&, platform::PictureBox&, platform::Frame&, int16_t) {}
-
-} // namespace modGlobal

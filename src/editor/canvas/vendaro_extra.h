@@ -67,9 +67,10 @@ namespace modGlobal {
 
 // The page bitmap of a page from its canvas at overview scale.
 void SaveThumb(int16_t iPage);
-// The binding-hole marks of the format into the holes frame (none yet for any format).
+// The binding-hole marks of the product into the holes frame, after the template alone is loaded.
 void LoadHoles(frmVendaro& frm, platform::Frame& fraHoles);
-// Binding marks on a page or cover canvas; nothing for products without them.
+// Binding marks on a page or cover canvas: holes, rivets and labels in the holes frame laid over it
+// (frm_vendaro_guides.cpp); nothing changes for products without them.
 void DrawHoles(frmVendaro& frm, platform::PictureBox& picPage, platform::Frame& fraHoles, int16_t iPage);
 void DrawHolesCvr(frmVendaro& frm, platform::PictureBox& picCover, platform::Frame& fraHoles, int16_t iCvr);
 

@@ -132,7 +132,7 @@ void Shape::paint(QPainter& p, int w, int h) const {
     const QRectF figure = r.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
     const bool oval = m_shape == vbShapeOval || m_shape == vbShapeCircle;
     const bool rounded = m_shape == vbShapeRoundedRectangle || m_shape == vbShapeRoundedSquare;
-    const double radius = std::min(r.width(), r.height()) / 6.0;
+    const double radius = m_cornerSize > 0 ? m_cornerSize / 2.0 : std::min(r.width(), r.height()) / 6.0;
     const auto drawFigure = [&] {
         if (oval) p.drawEllipse(figure);
         else if (rounded) p.drawRoundedRect(figure, radius, radius);
@@ -206,6 +206,13 @@ void Shape::CopyPropertiesFrom(const Control& other) {
     m_fillColor = o.m_fillColor;
     m_fillStyle = o.m_fillStyle;
     m_backStyle = o.m_backStyle;
+    m_cornerSize = o.m_cornerSize;
+    if (widget()) widget()->update();
+}
+
+void Shape::SetCornerSize(int pixels) {
+    if (pixels < 0) invalidValue();
+    m_cornerSize = pixels;
     if (widget()) widget()->update();
 }
 

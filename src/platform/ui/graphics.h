@@ -71,6 +71,10 @@ public:
     int BackStyle() const { return m_backStyle; }
     void SetBackStyle(int style);
     void SetBackColor(int color) override;
+    // Rounded figures: the width and height of the corner ellipse in pixels; 0 takes a third of the
+    // shorter side.
+    int CornerSize() const { return m_cornerSize; }
+    void SetCornerSize(int pixels);
 
     bool IsGraphical() const override { return true; }
     void CopyPropertiesFrom(const Control& other) override;
@@ -86,6 +90,7 @@ private:
     int m_fillColor = 0;
     int m_fillStyle = 1;
     int m_backStyle = 0;
+    int m_cornerSize = 0;
 };
 
 class Line : public Control {

@@ -309,6 +309,25 @@ TEST(BindingMarks, BpCoverRivets) {
     EXPECT_TRUE(CoverBindingMarks(f, 2000, 1600, 2).rivets.empty());
 }
 
+// Only wire and spread covers, and the first part of a riveted cover, show the holes frame.
+TEST(BindingMarks, CoverFrameShownByCoverType) {
+    const struct {
+        const char* cover;
+        int part;
+        bool shown;
+    } cases[] = {{"W", 2, true}, {"WP", 4, true}, {"SP", 3, true}, {"BP", 1, true}, {"BP", 2, false},
+                 {"B", 1, false}, {"H", 1, false}, {"P", 1, false}, {"N", 1, false}, {"CRD", 1, false}, {"", 1, false}};
+    for (const auto& c : cases) {
+        BindingFacts f = Facts("24A4", c.cover, "A4");
+        f.iCoverWidthMM = 200;
+        f.iCoverHeightMM = 160;
+        const BindingMarks marks = CoverBindingMarks(f, 2000, 1600, c.part);
+        EXPECT_TRUE(marks.drawn) << c.cover;
+        EXPECT_EQ(marks.frameShown, c.shown) << c.cover << c.part;
+    }
+    EXPECT_TRUE(PageBindingMarks(Facts("24A4", "B", "A4"), 6020, 4280, 3).frameShown);
+}
+
 struct LabelCase {
     const char* format;
     CoverLabel kind;

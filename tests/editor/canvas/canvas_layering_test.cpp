@@ -433,6 +433,8 @@ TEST_F(LayeringTest, CoverRepaintRaisesGuideLinesAndMarksOfSpreadCovers) {
         bHoles = c.holes;
         select(main, "tab3");
         iCurCover = 1;
+        // Something of the part's own between the sunk overlays and the top.
+        place(main.gifClipartCvr, iMaxPic + 1, &main.frmCvr(1));
         main.frmHoles->ZOrder(1);
         main.frmLines->ZOrder(1);
         errors.clear();

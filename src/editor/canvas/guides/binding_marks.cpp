@@ -233,6 +233,7 @@ BindingMarks PageBindingMarks(const BindingFacts& f, double W, double H, int iPa
     const bool lastSpreadPage = Is(f.sCover, "SP") && iPage == f.iPages;
     if (!lastSpreadPage && !(f.bHoles && iPage != 0)) return marks;
     marks.drawn = true;
+    marks.frameShown = true;
     const QString& pt = f.sPageType;
     const bool right = iPage % 2 == 1 || f.bRectoOnly;
     if (Is(f.sCover, "SP")) {
@@ -293,6 +294,7 @@ BindingMarks CoverBindingMarks(const BindingFacts& f, double SW, double SH, int 
     marks.drawn = true;
     const double Wmm = f.iCoverWidthMM, Hmm = f.iCoverHeightMM;
     if (Has(f.sCover, "W") || Is(f.sCover, "SP")) {
+        marks.frameShown = true;
         CoverWireHoles(marks.holes, f.sPageType, SW, SH, iCvr % 2 == 1);
         KeepLoaded(marks.holes, f);
         if (!Is(f.sCover, "SP") || iCvr != 1) return marks;
@@ -319,6 +321,7 @@ BindingMarks CoverBindingMarks(const BindingFacts& f, double SW, double SH, int 
         return marks;
     }
     if (Is(f.sCover, "BP") && iCvr == 1) {
+        marks.frameShown = true;
         const float side = float(SH * 7 / Hmm);
         const double left = SW / 2 - (7 / Wmm / 2) * SW;
         marks.rivets.push_back(Place(0, left, SH * 45 / Hmm, side, side, MarkCut::Ellipse));

@@ -71,6 +71,7 @@ enum class CoverLabel { None, Barcode, CoverNumber };
 
 struct BindingMarks {
     bool drawn = false;        // false: the view keeps its marks as they are
+    bool frameShown = false;   // the holes frame is shown with the marks' region; else it stays hidden
     std::vector<Mark> holes;   // only the holes a layout places, in placing order
     std::vector<Mark> rivets;
     CoverLabel labelKind = CoverLabel::None;

@@ -171,6 +171,7 @@ GuideLayout PageGuides(const PageGuideFacts& f) {
         return out;
     }
     const Pixels px = OverlayPixels(f.canvas);
+    out.overlayPlaced = true;
     out.overlayTwips = OverlayTwips(f.canvas);
     const bool odd = f.iCurPage % 2 != 0;
 
@@ -211,6 +212,7 @@ GuideLayout PageGuides(const PageGuideFacts& f) {
 
 GuideLayout CoverGuides(const CoverGuideFacts& f) {
     GuideLayout out;
+    out.overlayPlaced = true;
     out.overlayTwips = OverlayTwips(f.canvas);
     const bool spine = f.sCover.contains("B");
     const bool spread = f.sCover == "SP";

@@ -83,6 +83,8 @@ struct Caption {
 };
 
 struct GuideLayout {
+    // false: the overlay is left where it is (and hidden).
+    bool overlayPlaced = false;
     // false: the overlay is hidden and no region is built.
     bool overlayShown = false;
     // Where the overlay goes inside the canvas, whole twips.

@@ -1,0 +1,204 @@
+// The main window's guide overlay and binding marks: the controls of both layers, and the routines
+// that lay them over the page or cover part in view from the album's facts.
+#include "editor/frm_vendaro.h"
+
+#include "app/startup_state.h"
+#include "app/ui_texts.h"
+#include "catalogue/album_spec.h"
+#include "document/album_spec.h"
+#include "document/album_state.h"
+#include "editor/canvas/guides/guide_layers.h"
+#include "editor/canvas/vendaro_extra.h"
+#include "editor/canvas/view_state.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+
+using namespace modGlobal;
+
+namespace {
+
+constexpr int kHoleTemplate = 225, kRivet = 255;
+
+guides::CanvasFacts FactsOf(const platform::PictureBox& canvas, float zoom) {
+    guides::CanvasFacts c;
+    c.scaleLeft = canvas.ScaleLeft();
+    c.scaleTop = canvas.ScaleTop();
+    c.scaleWidth = canvas.ScaleWidth();
+    c.scaleHeight = canvas.ScaleHeight();
+    c.twipsPerPixelX = iTwipsPerPixelX;
+    c.twipsPerPixelY = iTwipsPerPixelY;
+    c.outerWidth = canvas.Width();
+    c.outerHeight = canvas.Height();
+    c.zoom = zoom;
+    return c;
+}
+
+guides::OverlaySet OverlayOf(frmVendaro& w) {
+    return {w.frmLines, &w.linLine, w.shpRounded, w.shpCircle, w.lblFront, w.lblBack, w.lblRidge, w.picPages};
+}
+
+guides::MarkSet MarksOf(frmVendaro& w) { return {&w.shpHole, &w.shpRevetten, w.imgBarcode, w.imgCvrNr}; }
+
+guides::BindingFacts BindingFactsNow() {
+    guides::BindingFacts f;
+    f.sPageType = sPageType;
+    f.sCover = sCover;
+    f.sFormat = sFormat;
+    f.bHoles = bHoles;
+    f.bRectoOnly = bRectoOnly;
+    f.iPages = iPages;
+    f.iBindingMarginMM = iBindingMarginMM;
+    f.iPageWidthMM = iPageWidthMM;
+    f.iPageHeightMM = iPageHeightMM;
+    f.iCoverWidthMM = iCoverWidthMM;
+    f.iCoverHeightMM = iCoverHeightMM;
+    return f;
+}
+
+QString GuideText(const QString& key) { return GetFromINI(QStringLiteral("frmVendaro"), key); }
+
+// The rounded outline's box as last placed; the ring of other rounded-cover products follows it.
+std::optional<QRect> placedRoundedBox;
+
+} // namespace
+
+void frmVendaro::CreateGuideLayers() {
+    using namespace platform;
+    Create(frmLines, QStringLiteral("frmLines"), picPages);
+    frmLines->SetBorderStyle(0);
+    frmLines->SetScaleMode(vbPixels);
+    frmLines->SetAutoRedraw(true);
+    frmLines->SetBackColor(vbWindowBackground);
+    Create(linLine, QStringLiteral("linLine"), frmLines);
+    for (int i = 1; i <= 8; ++i) CreateElement(linLine, i);
+    for (int i = 0; i <= 8; ++i) {
+        linLine(i).SetBorderStyle(vbBSDashDot);
+        linLine(i).SetBorderColor(vbWindowText);
+        linLine(i).SetVisible(i <= 4);
+    }
+    Create(shpRounded, QStringLiteral("shpRounded"), frmLines);
+    shpRounded->SetShapeType(vbShapeRoundedRectangle);
+    Create(shpCircle, QStringLiteral("shpCircle"), frmLines);
+    shpCircle->SetShapeType(vbShapeCircle);
+    for (Shape* s : {shpRounded, shpCircle}) {
+        s->SetBorderStyle(s == shpRounded ? vbBSDashDot : vbBSDot);
+        s->SetBorderColor(vbWindowText);
+        s->SetFillStyle(1); // transparent inside
+        s->SetVisible(false);
+    }
+
+    Create(frmHoles, QStringLiteral("frmHoles"), picPages);
+    frmHoles->SetBorderStyle(0);
+    frmHoles->SetBackColor(vbWindowBackground);
+    frmHoles->Move(0, 0, 3495, 975);
+    Shape& hole = Create(shpHole, QStringLiteral("shpHole"), frmHoles);
+    Create(shpRevetten, QStringLiteral("shpRevetten"), frmHoles);
+    CreateElement(shpRevetten, 1);
+    for (Shape* s : {&hole, &shpRevetten(0), &shpRevetten(1)}) {
+        s->SetShapeType(vbShapeOval);
+        s->SetBorderWidth(2);
+        s->SetBackStyle(vbOpaque);
+        s->SetBackColor(vbWindowBackground);
+        s->SetFillStyle(0);
+        s->SetFillColor(vbWindowBackground);
+        const int side = s == &hole ? kHoleTemplate : kRivet;
+        s->Move(0, 0, side, side);
+        s->SetVisible(false);
+    }
+    hole.SetTag(QStringLiteral("0"));
+    const auto label = [&](platform::Image*& image, const char* name, const char* file, int width, int height) {
+        Create(image, QString::fromLatin1(name), frmHoles);
+        image->SetStretch(true);
+        image->SetEnabled(false);
+        // A missing picture leaves the label blank; its place still shows in the marks.
+        Ignore([&] { image->LoadPictureFile(NativePath(ProgramFile(QStringLiteral("Marks\\") + QString::fromLatin1(file)))); });
+        image->Move(0, 0, width, height);
+        image->SetVisible(false);
+    };
+    label(imgCvrNr, "imgCvrNr", "CoverNumber.png", 2355, 765);
+    label(imgBarcode, "imgBarcode", "Barcode.png", 5310, 3900);
+
+    QFont caption(QStringLiteral("MS Sans Serif"));
+    caption.setPointSizeF(8.25);
+    caption.setBold(true);
+    for (auto [l, name] : {std::pair{&lblFront, "lblFront"}, std::pair{&lblRidge, "lblRidge"}, std::pair{&lblBack, "lblBack"}}) {
+        Create(*l, QString::fromLatin1(name), picPages);
+        (*l)->SetFont(caption);
+        (*l)->SetBackStyle(vbTransparent);
+        (*l)->SetAutoSize(true);
+    }
+    lblRidge->SetAlignment(vbCenter);
+}
+
+void frmVendaro::DrawLines() {
+    platform::Guard g(QStringLiteral("frmVendaro:DrawLines"));
+    g.Step([&] {
+        platform::PictureBox& canvas = frmPage(iCurPage);
+        guides::PageGuideFacts f;
+        f.sPageType = sPageType;
+        f.sCover = sCover;
+        f.sFormat = sFormat;
+        f.bRectoOnly = bRectoOnly;
+        f.iBleed = iBleed;
+        f.iPageWidthMM = iPageWidthMM;
+        f.iPageHeightMM = iPageHeightMM;
+        f.iBindingMarginMM = iBindingMarginMM;
+        f.iCurPage = int16_t(iCurPage);
+        f.canvas = FactsOf(canvas, fZoom);
+        if (sPageType == QStringLiteral("20A7R"))
+            g.Step([&] {
+                const platform::Shape& first = shpHole(1);
+                f.firstHoleTwips = QRectF(first.LeftTwips(), first.TopTwips(), first.WidthTwips(), first.HeightTwips());
+            });
+        f.placedRoundedBox = placedRoundedBox;
+        const guides::GuideLayout layout = guides::PageGuides(f);
+        if (layout.rounded) placedRoundedBox = layout.rounded;
+        guides::OverlaySet overlay = OverlayOf(*this);
+        guides::ApplyGuides(overlay, canvas, layout, GuideText, g);
+    });
+}
+
+void frmVendaro::DrawLinesCvr() {
+    platform::Guard g(QStringLiteral("frmVendaro:DrawLinesCvr"));
+    g.Step([&] {
+        platform::PictureBox& canvas = frmCvr(iCurCover);
+        guides::CoverGuideFacts f;
+        f.sCover = sCover;
+        f.sFormat = sFormat;
+        f.iPages = iPages;
+        f.iBleed = iBleed;
+        f.iCoverWidthMM = iCoverWidthMM;
+        f.iCoverHeightMM = iCoverHeightMM;
+        f.iCurCover = int16_t(iCurCover);
+        g.Step([&] { f.iSpineWidthMM = GetSpineWidth(); });
+        f.canvas = FactsOf(canvas, fZoomCvr);
+        guides::OverlaySet overlay = OverlayOf(*this);
+        guides::ApplyGuides(overlay, canvas, guides::CoverGuides(f), GuideText, g);
+    });
+}
+
+namespace modGlobal {
+
+void LoadHoles(frmVendaro& frm, platform::Frame& fraHoles) {
+    platform::Guard g(QStringLiteral("modGlobal:LoadHoles"));
+    guides::MarkSet marks = MarksOf(frm);
+    guides::LoadHoleShapes(marks, fraHoles, BindingFactsNow(), g);
+}
+
+void DrawHoles(frmVendaro& frm, platform::PictureBox& picPage, platform::Frame& fraHoles, int16_t iPage) {
+    platform::Guard g(QStringLiteral("modGlobal:DrawHoles"));
+    const guides::BindingMarks placed =
+        guides::PageBindingMarks(BindingFactsNow(), picPage.ScaleWidth(), picPage.ScaleHeight(), iPage);
+    guides::MarkSet marks = MarksOf(frm);
+    guides::ApplyMarks(marks, picPage, fraHoles, placed, false, iTwipsPerPixelX, iTwipsPerPixelY, g);
+}
+
+void DrawHolesCvr(frmVendaro& frm, platform::PictureBox& picCover, platform::Frame& fraHoles, int16_t iCvr) {
+    platform::Guard g(QStringLiteral("modGlobal:DrawHolesCvr"));
+    const guides::BindingMarks placed =
+        guides::CoverBindingMarks(BindingFactsNow(), picCover.ScaleWidth(), picCover.ScaleHeight(), iCvr);
+    guides::MarkSet marks = MarksOf(frm);
+    guides::ApplyMarks(marks, picCover, fraHoles, placed, true, iTwipsPerPixelX, iTwipsPerPixelY, g);
+}
+
+} // namespace modGlobal
