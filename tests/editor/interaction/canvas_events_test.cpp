@@ -471,6 +471,25 @@ TEST_F(CanvasEventsTest, LibraryClipartFromTheFramesFolderIsHalfThePageHigh) {
     EXPECT_TRUE(errors.empty());
 }
 
+// Inserted frames stand where the frame rules put a picture: within the bleed of an edge, on it.
+TEST_F(CanvasEventsTest, InsertedClipartNearAnEdgeIsPulledOntoIt) {
+    frmVendaro& main = openAlbum();
+    QDir().mkpath(data.path() + QStringLiteral("/Cliparts/Frames"));
+    writeFile(data.path() + QStringLiteral("/Cliparts/Frames/Oval.gif"), testsupport::PlainGif(30, 20, qRgb(0, 255, 0)));
+    showPage(main);
+    main.SetClipartFolder(sDataFolder + QStringLiteral("Cliparts\\Frames"));
+    const platform::PictureBox& canvas = main.frmPage(1);
+    const double bx = double(iBleed) / iPageWidthMM * canvas.ScaleWidth();
+    ASSERT_GT(bx, 2);
+    const double width = canvas.HeightTwips() / 2 * 1.5;
+    modVendaroExtra::cmdClipart(main.ClipartFolder() + QStringLiteral("\\Oval.gif"), float(width / 2 + bx / 2),
+                                float(canvas.HeightTwips() / 2));
+    const pugi::xml_node clip = page(1).child("CLIPART");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(platform::Attr(clip, "LEFT"), QStringLiteral("0"));
+    EXPECT_TRUE(errors.empty());
+}
+
 // FILE values starting with "_" name copies in the album folder: such a library file has no FILE
 // value that would find it again.
 TEST_F(CanvasEventsTest, LibraryClipartNamedLikeAnAlbumCopyIsRefused) {
