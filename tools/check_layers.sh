@@ -54,6 +54,9 @@ editor/interaction/canvas_events.cpp    editor/frm_vendaro.h                    
 editor/interaction/frame_geometry.cpp   editor/frm_vendaro.h                    the frame rules read and move the main window's frame controls
 editor/interaction/movable_block.cpp    editor/frm_vendaro.h                    the handlers are the main window's own
 editor/interaction/picture_frame_drops.cpp editor/frm_vendaro.h                 the handlers are the main window's own
+editor/interaction/object_pickup.cpp    editor/frm_vendaro.h                    the handlers are the main window's own
+editor/interaction/selection_commit.cpp editor/frm_vendaro.h                    the handlers are the main window's own
+editor/interaction/leadtemp.cpp editor/frm_vendaro.h x
 LIST
 
 if [[ $# -ge 2 ]]; then exceptions="$(cat "$2")"; else exceptions="$default_exceptions"; fi

@@ -338,6 +338,38 @@ public:
     void frmPicCvr_DragOver(int16_t Index, platform::Control& Source, float X, float Y, int State);
     bool bTipChanged = false;
 
+    // --- the held object (editor/interaction: object_pickup.cpp, selection_commit.cpp) ---
+    // The double click on an object picks it up into picDyn (Tag side, kind and index); on the held
+    // one it ends the editing. PickUp lays picDyn over `object` and moves the object's controls in.
+    void frmPicPage_DblClick(int16_t Index);
+    void frmPicCvr_DblClick(int16_t Index);
+    void frmPicPageRot_DblClick(int16_t Index);
+    void frmPicCvrRot_DblClick(int16_t Index);
+    void gifClipart_DblClick(int16_t Index);
+    void gifClipartCvr_DblClick(int16_t Index);
+    void frmTxtPage_DblClick(int16_t Index);
+    void frmTxtCvr_DblClick(int16_t Index);
+    void txtPage_DblClick(int16_t Index);
+    void txtCvr_DblClick(int16_t Index);
+    void txtPageRot_DblClick(int16_t Index);
+    void txtCvrRot_DblClick(int16_t Index);
+    void PickUp(bool cover, const char* kind, int index, platform::Control& object);
+    platform::Control& TextObjectOf(CanvasSide& s, int index, platform::Control& text);
+    // A press on an object: another held object is put back first; the press is remembered.
+    void ObjectMouseDown(bool cover, const char* kind, int index);
+    void WireHeldObject(platform::Control& c, bool cover, const char* kind, int index, void (frmVendaro::*pickUp)(int16_t));
+    // The held controls follow picDyn's size.
+    void picDyn_Resize();
+    // The coordinate boxes of a hold shown (boxes) or hidden, the ratio box with them when ratio.
+    void ShowCoordinateBoxes(bool boxes, bool ratio);
+    int16_t iInfoPic = 0; // the picture whose header the resize read last
+
+    // LEADTEMP
+    void picDyn_DblClick();
+    int32_t lDynLeft = 0, lDynTop = 0, lDynWidth = 0, lDynHeight = 0;
+    int16_t iSelPic = 0, iSelTxt = 0, iSelClipart = 0;
+    platform::ControlArray<platform::PictureBox> picDragButton;
+
     // --- picture browser file commands (browser_file_commands.cpp) ---
     // The thumbnail pop-up's commands on the file of the current thumbnail (the turns: on the
     // selected ones), in the folder the browser shows.

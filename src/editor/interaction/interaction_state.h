@@ -8,4 +8,7 @@ namespace modGlobal {
 // Control index of the themed picture that the in-frame adjustment icons act on.
 inline int16_t iInterfacePic = 0;
 
+// An object is held in the selection frame.
+inline bool bSelFrame = false;
+
 } // namespace modGlobal
