@@ -433,6 +433,7 @@ void frmVendaro::CreatePanes() {
     Create(vsbStyle, QStringLiteral("vsbStyle"), picStyles);
 
     Create(picDyn, QStringLiteral("picDyn"), picPages);
+    picDyn->SetBorderStyle(0); // its inner size is the held object's
     picDyn->Resize = [this] { picDyn_Resize(); };
     // Clip-art and foregrounds fill their rectangles (Stretch 2) and play once loaded.
     Create(gifClipart, QStringLiteral("gifClipart"), &frmPage(0), [this](ucAniGIF& c, int i) { WireHeldObject(c, false, "CL", i, &frmVendaro::gifClipart_DblClick); })

@@ -363,6 +363,7 @@ public:
     // The coordinate boxes of a hold shown (boxes) or hidden, the ratio box with them when ratio.
     void ShowCoordinateBoxes(bool boxes, bool ratio);
     int16_t iInfoPic = 0; // the picture whose header the resize read last
+    QRect heldAtPickUp;   // picDyn's rectangle (whole twips) when the object was picked up
 
     // LEADTEMP
     void picDyn_DblClick();

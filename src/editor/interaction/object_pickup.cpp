@@ -91,6 +91,7 @@ void frmVendaro::PickUp(bool cover, const char* kind, int index, platform::Contr
     lDynTop = RoundEven(picDyn->Top());
     lDynWidth = RoundEven(picDyn->Width());
     lDynHeight = RoundEven(picDyn->Height());
+    heldAtPickUp = QRect(lDynLeft, lDynTop, lDynWidth, lDynHeight);
     bSelFrame = true;
     g.Step([] { modVendaroExtra::GetWidthHeight(); });
 }

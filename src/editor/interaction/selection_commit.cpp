@@ -215,6 +215,12 @@ void frmVendaro::TP_Update() {
     const int i = held.index;
     if (i == 0) return;
     g.Step([&] { modVendaroExtra::CheckFrame(*picDyn, true); });
+    // An object put back where and as large as it was picked up changes nothing: the round trip
+    // through twips must not nudge its stored rectangle.
+    const bool touched = g.Value(true, [&] {
+        return QRect(RoundEven(picDyn->Left()), RoundEven(picDyn->Top()), RoundEven(picDyn->Width()),
+                     RoundEven(picDyn->Height())) != heldAtPickUp;
+    });
     g.Step([&] { Busy(); });
 
     const bool known = held.side == 'P' || held.side == 'C';
@@ -237,7 +243,7 @@ void frmVendaro::TP_Update() {
     if (known && !h.sElement.isEmpty()) {
         const selectionrules::SlotPlace place = selectionrules::PlaceOfSlot(i, h.iSlots);
         const pugi::xml_node e = g.Value(pugi::xml_node(), [&] { return NthOfKind(s.Element(place.part), h.sElement, place.rank); });
-        changed = e && Changes(e, h);
+        changed = e && touched && Changes(e, h);
         if (changed) {
             // Every commit that changes the album is one undo step, whichever way the hold ended.
             g.Step([] { PushStack(); });
