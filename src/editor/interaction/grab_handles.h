@@ -17,7 +17,7 @@ std::array<QPointF, 8> PlacesOf(double width, double height, double handleWidth,
 
 namespace modVendaroExtra {
 
-// The handles placed for the selection frame's size and brought in front of what it holds, the
+// The handles placed on the selection frame's inner area and brought in front of what it holds, the
 // size of handle 4 standing for all; neither their size nor their visibility changes.
 void SetGrabHandles();
 

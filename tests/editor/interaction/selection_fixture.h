@@ -67,10 +67,12 @@ protected:
     // object picked up into the selection frame, with the Tag `tag`.
     static platform::PictureBox& hold(frmVendaro& main, platform::Control& object, const QString& tag) {
         platform::PictureBox& frame = *main.picDyn;
-        frame.SetContainer(object.Parent());
-        frame.Move(object.Left(), object.Top(), object.Width(), object.Height());
-        object.SetContainer(&frame);
-        object.Move(0, 0, frame.Width(), frame.Height());
+        if (object.Parent() != &frame) { // a commit may leave it inside
+            frame.SetContainer(object.Parent());
+            frame.Move(object.Left(), object.Top(), object.Width(), object.Height());
+            object.SetContainer(&frame);
+            object.Move(0, 0, frame.Width(), frame.Height());
+        }
         object.SetEnabled(false);
         frame.SetTag(tag);
         frame.SetVisible(true);

@@ -57,7 +57,8 @@ TEST_F(SelectionInputTest, ADragKeepsItsGrabPointAndTheReleaseClampsByTheTabShow
     // Pressed 8 pixels (120 twips) right of the left edge, moved 20 pixels right.
     dragtest::press(frame, Qt::LeftButton, QPoint(8, 3));
     EXPECT_TRUE(main.bDragging);
-    EXPECT_FLOAT_EQ(main.fGrabX, 8.0f * px);
+    const double border = (frame.Width() - frame.ScaleWidth()) / 2; // the press is in the frame's inner twips
+    EXPECT_FLOAT_EQ(main.fGrabX, float(8 * px - border));
     dragtest::moveOver(frame, frame, QPoint(28, 3));
     EXPECT_NEAR(frame.Left(), 1000 + 20 * px, 0.5);
     EXPECT_NEAR(frame.Top(), 1000, 0.5);
@@ -148,8 +149,8 @@ TEST_F(SelectionInputTest, TheDoubleClickEndsTheEditAsOneUndoStep) {
     EXPECT_EQ(frame.Left(), 1000) << "no snapping: where the user left it";
     for (int b = 0; b <= 5; ++b) EXPECT_FALSE(main.txtDyn(b).Visible() || main.lblDyn(b).Visible()) << b;
 
-    // The pop-up's first entry does the same (the least commit leaves the picture in the frame).
-    frame.SetTag(QStringLiteral("PPI1"));
+    // The pop-up's first entry does the same.
+    holdPicture(main);
     main.Menu(QStringLiteral("mnuFixPosition"))->Click();
     EXPECT_EQ(iStack, before + 2);
     EXPECT_TRUE(frame.Tag().isEmpty());
@@ -274,9 +275,10 @@ TEST_F(SelectionInputTest, TheBoxesShowTheirWholeTextsAndTheHandlesWaitHidden) {
 
 TEST_F(SelectionInputTest, TheHandlesSitOnTheCornersAndEdgeMiddlesInFront) {
     frmVendaro& main = shownPage();
-    holdPicture(main, {1000, 1000, 3000, 1500});
+    const platform::PictureBox& frame = holdPicture(main, {1000, 1000, 3000, 1500});
     modVendaroExtra::SetGrabHandles();
-    const double r = 3000 - 135, b = 1500 - 135;
+    // On the frame's inner area (the whole frame when it has no border).
+    const double r = frame.ScaleWidth() - 135, b = frame.ScaleHeight() - 135;
     const QPointF expected[] = {{0, 0}, {r / 2, 0}, {r, 0}, {r, b / 2}, {r, b}, {r / 2, b}, {0, b}, {0, b / 2}};
     for (int h = 0; h <= 7; ++h) {
         platform::PictureBox& handle = main.picDragButton(h);
