@@ -338,7 +338,7 @@ void frmVendaro::CreateControls() {
     iHoverButton = 0;
     bSplitterDrag = false;
     bDragging = bDraggingClipart = false;
-    sngGrabX = sngGrabY = 0;
+    fGrabX = fGrabY = 0;
     iSelStyle = 0;
     iHoverPic = iHoverFixedPic = iHoverRotPic = 0;
     bRefreshTip = false;
@@ -368,6 +368,7 @@ void frmVendaro::WireControls() {
     WireLayoutStrip();
     WireCanvasEvents();
     WireMovableBlock();
+    WireSelectionFrame();
     WireThumbnailPane();
     WireBrowserFileCommands();
     placementflow::InstallPlacementFlows();
@@ -497,9 +498,7 @@ void frmVendaro::CreatePanes() {
     Create(shpTxtCvr, QStringLiteral("shpTxtCvr"), &frmTxtCvr(0));
     textframes::SetUpSlotTemplates(txtPage(0), txtPageRot(0), frmTxtPage(0), shpTxtPage(0));
     textframes::SetUpSlotTemplates(txtCvr(0), txtCvrRot(0), frmTxtCvr(0), shpTxtCvr(0));
-    Create(txtDyn, QStringLiteral("txtDyn"), picPages);
-    for (int i = 1; i <= 5; ++i) CreateElement(txtDyn, i);
-    Create(txtRatio, QStringLiteral("txtRatio"), picPages);
+    CreateSelectionFrameControls();
     Create(cmdPage, QStringLiteral("cmdPage"), picPages);
     for (int i = 1; i <= 8; ++i) CreateElement(cmdPage, i);
     Create(picButtons, QStringLiteral("picButtons"), picPages);
@@ -523,9 +522,8 @@ void frmVendaro::CreatePanes() {
     }
     for (Control* c : std::initializer_list<Control*>{chkAutoSnap, frmLines, frmHoles, lblFront, lblRidge, lblBack})
         c->SetVisible(false);
-    // The selection frame, its read-outs and the page buttons wait hidden for the page view.
-    for (Control* c : std::initializer_list<Control*>{picDyn, txtRatio}) c->SetVisible(false);
-    for (int i = 0; i <= 5; ++i) txtDyn(i).SetVisible(false);
+    // The selection frame and the page buttons wait hidden for the page view.
+    picDyn->SetVisible(false);
     for (int i = 0; i <= 8; ++i) cmdPage(i).SetVisible(false);
 
     // The cell template stays hidden; its size is the overview's cell until a product sets it.
