@@ -3,12 +3,14 @@
 // the commit into the album document as one undo step, and an untouched hold that changes nothing.
 #include "../main_window_fixture.h"
 
+#include "catalogue/album_spec.h"
 #include "document/save_album.h"
 #include "document/undo_stack.h"
 #include "editor/canvas/view_state.h"
 #include "editor/interaction/interaction_state.h"
 #include "editor/interaction/selection_rules.h"
 #include "platform/strings.h"
+#include "support/mouse_drag.h"
 #include "platform/xml.h"
 
 namespace {
@@ -184,6 +186,47 @@ TEST_F(SelectionCommitTest, AViewChangeCommitsTheHeldObject) {
     EXPECT_TRUE(main.picDyn->Tag().isEmpty());
     EXPECT_NE(attr(element("PICTURE"), "LEFT"), 1000);
     EXPECT_FALSE(bSaved);
+    EXPECT_TRUE(errors.empty()) << reported();
+}
+
+// The whole road with the mouse: a double click picks the frame up, a drag moves it, a typed width
+// sizes it, a double click puts it back; undo and redo step over the whole edit.
+TEST_F(SelectionCommitTest, TheMouseAndTheCoordinateBoxesMoveAndSizeAFrameAsOneUndoStep) {
+    frmVendaro& main = openPage();
+    platform::PictureBox& frame = main.frmPicPage(1);
+    const auto doubleClick = [](platform::Control& c) {
+        QWidget* w = c.widget();
+        dragtest::send(w, QEvent::MouseButtonDblClick, w->mapToGlobal(QPoint(5, 5)), Qt::LeftButton, Qt::LeftButton);
+    };
+    doubleClick(frame);
+    ASSERT_EQ(main.picDyn->Tag(), QStringLiteral("PPI1"));
+    EXPECT_TRUE(main.picDragButton(4).Visible());
+    EXPECT_TRUE(main.txtDyn(0).Visible());
+    const double left = main.picDyn->Left();
+
+    dragtest::press(*main.picDyn, Qt::LeftButton, QPoint(10, 10));
+    dragtest::moveOver(*main.picDyn, *main.picDyn, QPoint(40, 20));
+    dragtest::releaseOver(*main.picDyn, *main.picDyn, QPoint(40, 20));
+    EXPECT_NEAR(main.picDyn->Left(), left + 30 * iTwipsPerPixelX, 1);
+    main.txtDyn(0).SetText(QStringLiteral("50"));
+    const double width = main.picDyn->Width();
+    EXPECT_NEAR(width, 50.0 * fZoom * lViewWidth / iPageWidthMM, 1);
+    EXPECT_NEAR(frame.Width(), width, 1) << "the held frame follows";
+
+    doubleClick(*main.picDyn);
+    ASSERT_TRUE(main.picDyn->Tag().isEmpty());
+    const int32_t movedLeft = attr(element("PICTURE"), "LEFT"), sized = attr(element("PICTURE"), "WIDTH");
+    EXPECT_NEAR(movedLeft, (left + 30 * iTwipsPerPixelX) / fResz / fZoom, 2);
+    EXPECT_NEAR(sized, width / fResz / fZoom, 2);
+    EXPECT_EQ(attr(element("PICTURE"), "HEIGHT"), 1500) << "a frame without a picture keeps its height";
+    EXPECT_TRUE(errors.empty()) << reported();
+
+    main.mnuUndo_Click();
+    EXPECT_EQ(attr(element("PICTURE"), "LEFT"), 1000);
+    EXPECT_EQ(attr(element("PICTURE"), "WIDTH"), 2000);
+    main.mnuRedo_Click();
+    EXPECT_EQ(attr(element("PICTURE"), "LEFT"), movedLeft);
+    EXPECT_EQ(attr(element("PICTURE"), "WIDTH"), sized);
     EXPECT_TRUE(errors.empty()) << reported();
 }
 
