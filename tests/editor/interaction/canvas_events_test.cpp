@@ -101,6 +101,15 @@ TEST(CanvasEventsRules, LibraryNamesAndTheFramesFolder) {
 
 class CanvasEventsTest : public MainWindowTest {
 protected:
+    // The page view of an album, the browser's clip-art tab on a Frames folder holding Oval.gif.
+    frmVendaro& openWithFramesClipart() {
+        frmVendaro& main = openAlbum();
+        QDir().mkpath(data.path() + QStringLiteral("/Cliparts/Frames"));
+        writeFile(data.path() + QStringLiteral("/Cliparts/Frames/Oval.gif"), testsupport::PlainGif(30, 20, qRgb(0, 255, 0)));
+        showPage(main);
+        main.SetClipartFolder(sDataFolder + QStringLiteral("Cliparts\\Frames"));
+        return main;
+    }
     void SetUp() override {
         MainWindowTest::SetUp();
         ASSERT_TRUE(data.isValid());
@@ -455,11 +464,7 @@ TEST_F(CanvasEventsTest, GifDropsGoToOwnClipartFromPicturesAndLibraryClipartFrom
 }
 
 TEST_F(CanvasEventsTest, LibraryClipartFromTheFramesFolderIsHalfThePageHigh) {
-    frmVendaro& main = openAlbum();
-    QDir().mkpath(data.path() + QStringLiteral("/Cliparts/Frames"));
-    writeFile(data.path() + QStringLiteral("/Cliparts/Frames/Oval.gif"), testsupport::PlainGif(30, 20, qRgb(0, 255, 0)));
-    showPage(main);
-    main.SetClipartFolder(sDataFolder + QStringLiteral("Cliparts\\Frames"));
+    frmVendaro& main = openWithFramesClipart();
     const platform::PictureBox& canvas = main.frmPage(1);
     const QPointF centre(canvas.WidthTwips() / 2, canvas.HeightTwips() / 2);
     modVendaroExtra::cmdClipart(main.ClipartFolder() + QStringLiteral("\\Oval.gif"), float(centre.x()), float(centre.y()));
@@ -473,11 +478,7 @@ TEST_F(CanvasEventsTest, LibraryClipartFromTheFramesFolderIsHalfThePageHigh) {
 
 // Inserted frames stand where the frame rules put a picture: within the bleed of an edge, on it.
 TEST_F(CanvasEventsTest, InsertedClipartNearAnEdgeIsPulledOntoIt) {
-    frmVendaro& main = openAlbum();
-    QDir().mkpath(data.path() + QStringLiteral("/Cliparts/Frames"));
-    writeFile(data.path() + QStringLiteral("/Cliparts/Frames/Oval.gif"), testsupport::PlainGif(30, 20, qRgb(0, 255, 0)));
-    showPage(main);
-    main.SetClipartFolder(sDataFolder + QStringLiteral("Cliparts\\Frames"));
+    frmVendaro& main = openWithFramesClipart();
     const platform::PictureBox& canvas = main.frmPage(1);
     const double bx = double(iBleed) / iPageWidthMM * canvas.ScaleWidth();
     ASSERT_GT(bx, 2);
