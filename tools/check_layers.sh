@@ -51,8 +51,15 @@ editor/pages/calendar_cells.cpp         editor/frm_vendaro.h                    
 editor/pages/object_insertion.cpp       editor/frm_vendaro.h                    insertion loads controls of the main window
 editor/pages/page_management.cpp        editor/frm_vendaro.h                    a page move rebuilds the main window's overview
 editor/interaction/canvas_events.cpp    editor/frm_vendaro.h                    the handlers are the main window's own
+editor/interaction/frame_geometry.cpp   editor/frm_vendaro.h                    the frame rules read and move the main window's frame controls
+editor/interaction/grab_handles.cpp     editor/frm_vendaro.h                    the handles are the main window's controls
 editor/interaction/movable_block.cpp    editor/frm_vendaro.h                    the handlers are the main window's own
 editor/interaction/picture_frame_drops.cpp editor/frm_vendaro.h                 the handlers are the main window's own
+editor/interaction/object_pickup.cpp    editor/frm_vendaro.h                    the handlers are the main window's own
+editor/interaction/selection_commit.cpp editor/frm_vendaro.h                    the handlers are the main window's own
+editor/interaction/selection_input.cpp  editor/frm_vendaro.h                    the handlers are the main window's own
+editor/interaction/selection_panel.cpp  editor/frm_vendaro.h                    the selection frame's controls are the main window's own
+editor/interaction/typed_coordinates.cpp editor/frm_vendaro.h                   the handlers are the main window's own
 LIST
 
 if [[ $# -ge 2 ]]; then exceptions="$(cat "$2")"; else exceptions="$default_exceptions"; fi

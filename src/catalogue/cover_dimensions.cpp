@@ -212,9 +212,20 @@ int16_t SpreadSpineWidth(const AlbumSpec& a) {
     return 0;
 }
 
+// The edge distance of a spread cover's margins: the bleed for the small formats, 9 mm for the rest.
+const char* const kBleedEdgeCoverFormats[] = {"C6_2", "B6", "B6_2", "LUX4", "LUX4_2", "B5P", "B5P_2"};
+constexpr int16_t kSpreadCoverEdgeMM = 9;
+
+int16_t SpreadCoverEdgeMM(const AlbumSpec& a) {
+    for (const char* f : kBleedEdgeCoverFormats)
+        if (a.sFormat == QLatin1String(f)) return a.iBleed;
+    return kSpreadCoverEdgeMM;
+}
+
 } // namespace
 
 void DeriveCoverDimensions(AlbumSpec& a) {
+    a.iCoverEdgeMM = a.sCover == u"SP" ? SpreadCoverEdgeMM(a) : 0;
     if (a.sCover == u"WP") {
         a.bCoverDoc = true;
         SetPhotoCover(a, kWrapCovers);

@@ -48,6 +48,7 @@ struct AlbumSpec {
     int16_t iInnerCoverHeightMM = 0;
     int32_t lInnerCoverWidth = 0;
     int32_t lInnerCoverHeight = 0;
+    int16_t iCoverEdgeMM = 0; // a spread cover's margins, from each edge of a part; 0 for other covers
 
     // Feature flags and layout type.
     bool bFacingPages = false;
@@ -103,6 +104,7 @@ inline int16_t& iInnerCoverWidthMM = currentAlbumSpec.iInnerCoverWidthMM;
 inline int16_t& iInnerCoverHeightMM = currentAlbumSpec.iInnerCoverHeightMM;
 inline int32_t& lInnerCoverWidth = currentAlbumSpec.lInnerCoverWidth;
 inline int32_t& lInnerCoverHeight = currentAlbumSpec.lInnerCoverHeight;
+inline int16_t& iCoverEdgeMM = currentAlbumSpec.iCoverEdgeMM;
 
 inline bool& bFacingPages = currentAlbumSpec.bFacingPages;
 inline bool& bHoles = currentAlbumSpec.bHoles;

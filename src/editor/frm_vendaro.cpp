@@ -338,7 +338,7 @@ void frmVendaro::CreateControls() {
     iHoverButton = 0;
     bSplitterDrag = false;
     bDragging = bDraggingClipart = false;
-    sngGrabX = sngGrabY = 0;
+    fGrabX = fGrabY = 0;
     iSelStyle = 0;
     iHoverPic = iHoverFixedPic = iHoverRotPic = 0;
     bRefreshTip = false;
@@ -368,6 +368,7 @@ void frmVendaro::WireControls() {
     WireLayoutStrip();
     WireCanvasEvents();
     WireMovableBlock();
+    WireSelectionFrame();
     WireThumbnailPane();
     WireBrowserFileCommands();
     placementflow::InstallPlacementFlows();
@@ -433,11 +434,14 @@ void frmVendaro::CreatePanes() {
     Create(vsbStyle, QStringLiteral("vsbStyle"), picStyles);
 
     Create(picDyn, QStringLiteral("picDyn"), picPages);
+    picDyn->SetBorderStyle(0); // its inner size is the held object's
+    picDyn->Resize = [this] { picDyn_Resize(); };
     // Clip-art and foregrounds fill their rectangles (Stretch 2) and play once loaded.
-    Create(gifClipart, QStringLiteral("gifClipart"), &frmPage(0)).SetStretch(2);
-    Create(txtPage, QStringLiteral("txtPage"), &frmPage(0));
-    Create(txtPageRot, QStringLiteral("txtPageRot"), &frmPage(0));
-    Create(frmTxtPage, QStringLiteral("frmTxtPage"), &frmPage(0));
+    Create(gifClipart, QStringLiteral("gifClipart"), &frmPage(0), [this](ucAniGIF& c, int i) { WireHeldObject(c, false, "CL", i, &frmVendaro::gifClipart_DblClick); })
+        .SetStretch(2);
+    Create(txtPage, QStringLiteral("txtPage"), &frmPage(0), [this](RichTextBox& c, int i) { WireHeldObject(c, false, "TE", i, &frmVendaro::txtPage_DblClick); });
+    Create(txtPageRot, QStringLiteral("txtPageRot"), &frmPage(0), [this](PictureBox& c, int i) { WireHeldObject(c, false, "TE", i, &frmVendaro::txtPageRot_DblClick); });
+    Create(frmTxtPage, QStringLiteral("frmTxtPage"), &frmPage(0), [this](PictureBox& c, int i) { WireHeldObject(c, false, "TE", i, &frmVendaro::frmTxtPage_DblClick); });
     Create(shpTxtPage, QStringLiteral("shpTxtPage"), &frmTxtPage(0));
     Create(ftxtPage, QStringLiteral("ftxtPage"), &frmPage(0));
     ftxtPage(0).SetWordWrap(true);
@@ -458,7 +462,8 @@ void frmVendaro::CreatePanes() {
     gifFG(0).SetBorderStyle(0);
     gifFG(0).SetVisible(false);
     gifFG(0).SetStretch(2);
-    Create(gifClipartCvr, QStringLiteral("gifClipartCvr"), &frmCvr(0)).SetStretch(2);
+    Create(gifClipartCvr, QStringLiteral("gifClipartCvr"), &frmCvr(0), [this](ucAniGIF& c, int i) { WireHeldObject(c, true, "CL", i, &frmVendaro::gifClipartCvr_DblClick); })
+        .SetStretch(2);
     // Picture frame slots: a light grey container without border, its border line and picture; the
     // inner surface of rounded frames; the holder and pixel-scale drawing of turned frames.
     const auto frameSlot = [&](const QString& side, platform::PictureBox* part, ControlArray<PictureBox>& frm,
@@ -476,7 +481,9 @@ void frmVendaro::CreatePanes() {
         PictureBox& surface = Create(inner, QStringLiteral("framePic") + side, &box);
         surface.SetBorderStyle(0);
         surface.SetBackColor(0xE0E0E0);
-        Frame& holder = Create(rot, QStringLiteral("frmPic") + side + QStringLiteral("Rot"), part);
+        Frame& holder = Create(rot, QStringLiteral("frmPic") + side + QStringLiteral("Rot"), part, [this, cover](Frame& c, int i) {
+            WireHeldObject(c, cover, "RP", i, cover ? &frmVendaro::frmPicCvrRot_DblClick : &frmVendaro::frmPicPageRot_DblClick);
+        });
         holder.SetBorderStyle(0);
         holder.SetBackColor(0xE0E0E0);
         PictureBox& drawing = Create(picRot, QStringLiteral("pic") + side + QStringLiteral("Rot"), &holder);
@@ -485,15 +492,13 @@ void frmVendaro::CreatePanes() {
     };
     frameSlot(QStringLiteral("Page"), &frmPage(0), frmPicPage, picPage, shpPicPage, framePicPage, frmPicPageRot, picPageRot);
     frameSlot(QStringLiteral("Cvr"), &frmCvr(0), frmPicCvr, picCvr, shpPicCvr, framePicCvr, frmPicCvrRot, picCvrRot);
-    Create(txtCvr, QStringLiteral("txtCvr"), &frmCvr(0));
-    Create(txtCvrRot, QStringLiteral("txtCvrRot"), &frmCvr(0));
-    Create(frmTxtCvr, QStringLiteral("frmTxtCvr"), &frmCvr(0));
+    Create(txtCvr, QStringLiteral("txtCvr"), &frmCvr(0), [this](RichTextBox& c, int i) { WireHeldObject(c, true, "TE", i, &frmVendaro::txtCvr_DblClick); });
+    Create(txtCvrRot, QStringLiteral("txtCvrRot"), &frmCvr(0), [this](PictureBox& c, int i) { WireHeldObject(c, true, "TE", i, &frmVendaro::txtCvrRot_DblClick); });
+    Create(frmTxtCvr, QStringLiteral("frmTxtCvr"), &frmCvr(0), [this](PictureBox& c, int i) { WireHeldObject(c, true, "TE", i, &frmVendaro::frmTxtCvr_DblClick); });
     Create(shpTxtCvr, QStringLiteral("shpTxtCvr"), &frmTxtCvr(0));
     textframes::SetUpSlotTemplates(txtPage(0), txtPageRot(0), frmTxtPage(0), shpTxtPage(0));
     textframes::SetUpSlotTemplates(txtCvr(0), txtCvrRot(0), frmTxtCvr(0), shpTxtCvr(0));
-    Create(txtDyn, QStringLiteral("txtDyn"), picPages);
-    for (int i = 1; i <= 5; ++i) CreateElement(txtDyn, i);
-    Create(txtRatio, QStringLiteral("txtRatio"), picPages);
+    CreateSelectionFrameControls();
     Create(cmdPage, QStringLiteral("cmdPage"), picPages);
     for (int i = 1; i <= 8; ++i) CreateElement(cmdPage, i);
     Create(picButtons, QStringLiteral("picButtons"), picPages);
@@ -517,9 +522,8 @@ void frmVendaro::CreatePanes() {
     }
     for (Control* c : std::initializer_list<Control*>{chkAutoSnap, frmLines, frmHoles, lblFront, lblRidge, lblBack})
         c->SetVisible(false);
-    // The selection frame, its read-outs and the page buttons wait hidden for the page view.
-    for (Control* c : std::initializer_list<Control*>{picDyn, txtRatio}) c->SetVisible(false);
-    for (int i = 0; i <= 5; ++i) txtDyn(i).SetVisible(false);
+    // The selection frame and the page buttons wait hidden for the page view.
+    picDyn->SetVisible(false);
     for (int i = 0; i <= 8; ++i) cmdPage(i).SetVisible(false);
 
     // The cell template stays hidden; its size is the overview's cell until a product sets it.

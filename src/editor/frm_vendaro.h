@@ -264,18 +264,16 @@ public:
     // Writes what the selection frame holds back into the document.
     void TP_Update();
 
-    // The selection frame's read-outs and guide lines.
+    // The selection frame's nudges by the arrow keys.
     bool FocusInPlainTextBox() const { return false; } // waits (docs/ARCHITECTURE.md)
     void MoveSelectionFrame(int /*dxTwips*/, int /*dyTwips*/) {} // waits (docs/ARCHITECTURE.md)
-    void GetWidthHeight() {} // waits (docs/ARCHITECTURE.md)
-    void HelpLinesMove() {} // waits (docs/ARCHITECTURE.md)
 
     // --- what the drag and hover handlers of the page objects share ---
     // A left-button drag of a page object is under way; a clip-art object is being dragged; where
     // the pointer was pressed, in twips of the pressed control.
     bool bDragging = false;
     bool bDraggingClipart = false;
-    float sngGrabX = 0, sngGrabY = 0;
+    float fGrabX = 0, fGrabY = 0;
     // The layout button pressed last; the layout pop-up's commands act on it.
     int16_t iSelStyle = 0;
     // The objects whose information tips are current (0: none), and whether the next pointer move
@@ -337,6 +335,84 @@ public:
     void frmPicPage_DragOver(int16_t Index, platform::Control& Source, float X, float Y, int State);
     void frmPicCvr_DragOver(int16_t Index, platform::Control& Source, float X, float Y, int State);
     bool bTipChanged = false;
+
+    // --- the held object (editor/interaction: object_pickup.cpp, selection_commit.cpp) ---
+    // The double click on an object picks it up into picDyn (Tag side, kind and index); on the held
+    // one it ends the editing. PickUp lays picDyn over `object` and moves the object's controls in.
+    void frmPicPage_DblClick(int16_t Index);
+    void frmPicCvr_DblClick(int16_t Index);
+    void frmPicPageRot_DblClick(int16_t Index);
+    void frmPicCvrRot_DblClick(int16_t Index);
+    void gifClipart_DblClick(int16_t Index);
+    void gifClipartCvr_DblClick(int16_t Index);
+    void frmTxtPage_DblClick(int16_t Index);
+    void frmTxtCvr_DblClick(int16_t Index);
+    void txtPage_DblClick(int16_t Index);
+    void txtCvr_DblClick(int16_t Index);
+    void txtPageRot_DblClick(int16_t Index);
+    void txtCvrRot_DblClick(int16_t Index);
+    void PickUp(bool cover, const char* kind, int index, platform::Control& object);
+    platform::Control& TextObjectOf(CanvasSide& s, int index, platform::Control& text);
+    // A press on an object: another held object is put back first; the press is remembered.
+    void ObjectMouseDown(bool cover, const char* kind, int index);
+    void WireHeldObject(platform::Control& c, bool cover, const char* kind, int index, void (frmVendaro::*pickUp)(int16_t));
+    // The held controls follow picDyn's size.
+    void picDyn_Resize();
+    // The coordinate boxes of a hold shown (boxes) or hidden, the ratio box with them when ratio.
+    void ShowCoordinateBoxes(bool boxes, bool ratio);
+    int16_t iInfoPic = 0; // the picture whose header the resize read last
+    QRect heldAtPickUp;   // picDyn's rectangle (whole twips) when the object was picked up
+
+    // The held object under the pointer (selection_input.cpp): a left drag moves the frame with it,
+    // keeping the point grabbed; the release puts the frame back inside its page or cover part; the
+    // right button opens the frame's pop-up; a double click ends the edit as one undo step. X and Y in
+    // twips of the pressed control; the held object's own handlers pass theirs on.
+    void WireSelectionFrame(); // once per load
+    void picDyn_MouseDown(int Button, int Shift, float X, float Y);
+    void picDyn_MouseMove(int Button, int Shift, float X, float Y);
+    void picDyn_MouseUp(int Button, int Shift, float X, float Y);
+    void picDyn_DblClick();
+    void mnuFixPosition_Click();
+    // Each asks for one coordinate box's value in millimetres and puts the answer into the box.
+    void mnuChangeWidth_Click();
+    void mnuChangeHeight_Click();
+    void mnuChangeLeft_Click();
+    void mnuChangeRight_Click();
+    void mnuChangeTop_Click();
+    void mnuChangeBottom_Click();
+    // A held text shows its coordinate boxes in its place, or itself again.
+    void mnuShowCoords_Click();
+    void mnuHideCoords_Click();
+    // The object pop-ups' move commands pick the pressed object up.
+    void mnuMoveFigure_Click();
+    void mnuMoveText_Click();
+    // The coordinate boxes (typed_coordinates.cpp): a change by the user or a change command applies
+    // the box's millimetres to the frame; the program's own writes do not. Index 0 width, 1 height,
+    // 2 left, 3 right, 4 top, 5 bottom.
+    void txtDyn_Change(int16_t Index);
+    void ApplyTypedCoordinate(int16_t Index);
+    void txtDyn_MouseMove(int16_t Index, int Button, int Shift, float X, float Y);
+    void txtRatio_MouseMove(int Button, int Shift, float X, float Y);
+    // The frame's last accepted place (left and top as left by a drag, after its clamp) and size.
+    int32_t lDynLeft = 0, lDynTop = 0, lDynWidth = 0, lDynHeight = 0;
+    // The frame's last valid corner, taken before a typed size is applied.
+    int32_t lLastLeft = 0, lLastTop = 0;
+    // Set only around the program's own write of a ratio-bound partner box, and around the frame's
+    // width (height) set from a typed width (height).
+    bool bSyncingRatio = false, bTypedWidth = false, bTypedHeight = false;
+
+private:
+    // Asks for the box's value (its current text as the default) and puts a non-empty answer in.
+    void ChangeCoord(platform::TextBox& txtBox);
+    void PreparePicDynPopup(platform::Guard& g);
+    // The held text's controls shown or hidden on the side shown, and the coordinate panel.
+    void SetHeldTextVisible(bool visible);
+    void HideCoordinateBoxes(platform::Guard& g);
+    // The coordinate panel and the grab handles inside the selection frame (selection_panel.cpp).
+    void CreateSelectionFrameControls();
+    bool bWritingCoordinate = false; // the separator of a box put right: not a change to apply
+
+public:
 
     // --- picture browser file commands (browser_file_commands.cpp) ---
     // The thumbnail pop-up's commands on the file of the current thumbnail (the turns: on the
@@ -490,8 +566,12 @@ public:
     platform::ControlArray<platform::Image> img_ori;
     platform::ControlArray<platform::Image> imgInterface;
     platform::ControlArray<platform::ucAniGIF> gifFG;
+    // The selection frame's coordinate boxes with their icons, and its grab handles.
     platform::ControlArray<platform::TextBox> txtDyn;
     platform::TextBox* txtRatio = nullptr;
+    platform::ControlArray<platform::PictureBox> lblDyn;
+    platform::PictureBox* lblRatio = nullptr;
+    platform::ControlArray<platform::PictureBox> picDragButton;
     platform::ControlArray<platform::CommandButton> cmdPage;
     platform::ControlArray<platform::PictureBox> picButtons;
     platform::CheckBox* chkAutoSnap = nullptr;

@@ -1,5 +1,5 @@
-// The main window's canvases: the zoom entry points and the commit of the selection frame; the
-// main-window link reaches the canvas services here. Fitting, re-layout and zoom steps, unloading and
+// The main window's canvases: the zoom entry points; the main-window link reaches the canvas
+// services here. Fitting, re-layout and zoom steps, unloading and
 // the guides have files of their own (view_fit.cpp, canvas_relayout.cpp, canvas_unload.cpp,
 // frm_vendaro_guides.cpp).
 #include "editor/frm_vendaro.h"
@@ -48,13 +48,6 @@ frmVendaro::frmVendaro()
 
 void frmVendaro::Zoom(float fFactor) { ZoomSide(pageSide, fFactor, QStringLiteral("frmVendaro:Zoom")); }
 void frmVendaro::ZoomCvr(float fFactor) { ZoomSide(coverSide, fFactor, QStringLiteral("frmVendaro:ZoomCvr")); }
-
-// --- selection -----------------------------------------------------------------------------------
-
-void frmVendaro::TP_Update() {
-    // Nothing can be picked up yet, so there is nothing to write back.
-    platform::Ignore([&] { picDyn->SetTag({}); });
-}
 
 // --- the main-window link ------------------------------------------------------------------------
 

@@ -9,6 +9,8 @@
 #include "document/undo_stack.h"
 #include "editor/batch_fill.h"
 #include "editor/canvas/view_state.h"
+#include "editor/interaction/help_lines.h"
+#include "editor/interaction/typed_coordinates.h"
 #include "layouts/layout_library.h"
 #include "platform/errors.h"
 #include "platform/ui/twips.h"
@@ -110,8 +112,8 @@ void frmVendaro::Form_KeyDown(int& KeyCode, int) {
     case Command::NudgeDown: dy = py; break;
     }
     g.Step([&] { MoveSelectionFrame(dx, dy); });
-    g.Step([&] { GetWidthHeight(); });
-    g.Step([&] { HelpLinesMove(); });
+    g.Step([] { modVendaroExtra::GetWidthHeight(); });
+    g.Step([&] { modVendaroExtra::HelpLinesMove(*picDyn); });
     // The key code stays as it is: the focused control gets the key too.
 }
 

@@ -20,6 +20,7 @@ using platform::RoundEven;
 namespace {
 
 bool coverView() {
+    if (modGlobal::sideInHand) return *modGlobal::sideInHand;
     const modGlobal::Canvases* window = modGlobal::WindowCanvases();
     return window && window->ShownView() == modGlobal::View::CoverPart;
 }

@@ -213,4 +213,14 @@ pugi::xml_node Require(const pugi::xml_node& node) {
 
 QString NodeText(const pugi::xml_node& node) { return QString::fromUtf8(node.text().get()); }
 
+void SetNodeText(pugi::xml_node node, const QString& text) {
+    Require(node);
+    for (pugi::xml_node c = node.first_child(); c;) {
+        const pugi::xml_node next = c.next_sibling();
+        if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) node.remove_child(c);
+        c = next;
+    }
+    node.append_child(pugi::node_pcdata).set_value(text.toUtf8().constData());
+}
+
 } // namespace platform

@@ -74,5 +74,7 @@ void SetAttr(pugi::xml_node node, const char* name, const QString& value);
 // Raises 91 when the node is null, so that a missing element fails its step as on the platform.
 pugi::xml_node Require(const pugi::xml_node& node);
 QString NodeText(const pugi::xml_node& node);
+// Replaces the element's text content (its text children) by one text; raises 91 on a null node.
+void SetNodeText(pugi::xml_node node, const QString& text);
 
 } // namespace platform

@@ -220,3 +220,30 @@ INSTANTIATE_TEST_SUITE_P(
         SpineCase{"SP", "20A4", "A4", 3, 0}, SpineCase{"SP", "20LUX", "LUX", 3, 0}));
 
 } // namespace
+
+namespace {
+
+// Spread covers keep their frames the bleed from the edges in the small formats, 9 mm in the others;
+// other covers have no margins.
+TEST_F(AlbumSpecTest, CoverEdgeDistanceFollowsCoverTypeAndFormat) {
+    const struct {
+        const char* cover;
+        const char* format;
+        int16_t bleed;
+        int16_t edge;
+    } cases[] = {
+        {"SP", "LUX4", 3, 3}, {"SP", "B5P_2", 2, 2}, {"SP", "C6_2", 3, 3}, {"SP", "A4", 3, 9},
+        {"SP", "LUX4_3", 3, 9}, {"WP", "LUX4", 3, 0}, {"BP", "A4", 3, 0}, {"", "A4", 3, 0},
+    };
+    for (const auto& c : cases) {
+        sCover = QString::fromLatin1(c.cover);
+        sFormat = QString::fromLatin1(c.format);
+        iBleed = c.bleed;
+        iCoverEdgeMM = -1;
+        SetCoverDimensions();
+        EXPECT_EQ(iCoverEdgeMM, c.edge) << c.cover << " " << c.format;
+        errors.clear();
+    }
+}
+
+} // namespace

@@ -17,6 +17,7 @@ struct ShownDialog {
     QString prompt;
     QString title;
     int style = 0;
+    QString defaultText; // an input box's default answer
 };
 
 class RecordingDialogs : public platform::DialogProvider {
@@ -28,32 +29,32 @@ public:
     void Reset() { shown.clear(); msgBoxAnswers.clear(); textAnswers.clear(); }
 
     int MsgBox(const QString& prompt, int style, const QString& title) override {
-        shown.append({QStringLiteral("MsgBox"), prompt, title, style});
+        shown.append({QStringLiteral("MsgBox"), prompt, title, style, {}});
         if (msgBoxAnswers.empty()) return platform::MsgBoxDefaultAnswer(style);
         const int a = msgBoxAnswers.front();
         msgBoxAnswers.pop_front();
         return a;
     }
     bool InputBox(const QString& prompt, const QString& title, const QString& def, QString& answer) override {
-        shown.append({QStringLiteral("InputBox"), prompt, title, 0});
+        shown.append({QStringLiteral("InputBox"), prompt, title, 0, def});
         answer = nextText(def);
         return !answer.isEmpty();
     }
     QStringList FileDialog(const platform::FileDialogRequest& r) override {
-        shown.append({QStringLiteral("File"), r.filter, r.title, r.save ? 1 : 0});
+        shown.append({QStringLiteral("File"), r.filter, r.title, r.save ? 1 : 0, {}});
         const QString a = nextText({});
         return a.isEmpty() ? QStringList{} : QStringList{a};
     }
     QString BrowseForFolder(const QString& title, const QString& start) override {
-        shown.append({QStringLiteral("Folder"), start, title, 0});
+        shown.append({QStringLiteral("Folder"), start, title, 0, {}});
         return nextText({});
     }
     bool ChooseColor(int& color) override {
-        shown.append({QStringLiteral("Color"), {}, {}, color});
+        shown.append({QStringLiteral("Color"), {}, {}, color, {}});
         return false;
     }
     bool ChooseFont(platform::FontChoice&) override {
-        shown.append({QStringLiteral("Font"), {}, {}, 0});
+        shown.append({QStringLiteral("Font"), {}, {}, 0, {}});
         return false;
     }
 

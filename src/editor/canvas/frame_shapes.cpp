@@ -7,6 +7,7 @@
 #include "document/pages.h"
 #include "editor/frm_vendaro.h"
 #include "editor/canvas/vendaro_extra.h"
+#include "editor/canvas/view_state.h"
 #include "imaging/fade_picture.h"
 #include "imaging/rotate_picture.h"
 #include "platform/errors.h"
@@ -208,7 +209,7 @@ void DrawRoundRectMovable(frmVendaro& window) {
 void DrawFadePicture(int16_t index) {
     frmVendaro& w = frmVendaro::Instance();
     platform::Guard g(QStringLiteral("modGlobal:DrawFadePicture"));
-    const bool cover = g.Value(false, [&] { return w.ShownView() == View::CoverPart; });
+    const bool cover = sideInHand ? *sideInHand : g.Value(false, [&] { return w.ShownView() == View::CoverPart; });
     // A themed album's page pictures keep their in-frame angle in the tag the fade would read, and
     // have no frame to fade into.
     if (!cover && bTheme) return;

@@ -50,7 +50,8 @@ struct Sizes {
 
 Sizes SizesOfShownSide() {
     using namespace modGlobal;
-    if (ShownViewOfWindow() == View::CoverPart) return {iCoverWidthMM, iCoverHeightMM, lCoverWidth, lCoverHeight};
+    const bool cover = sideInHand ? *sideInHand : ShownViewOfWindow() == View::CoverPart;
+    if (cover) return {iCoverWidthMM, iCoverHeightMM, lCoverWidth, lCoverHeight};
     return {iPageWidthMM, iPageHeightMM, lPageWidth, lPageHeight};
 }
 
@@ -60,7 +61,7 @@ Sizes SizesOfShownSide() {
 void SizePrintBox(platform::Guard& g, const pugi::xml_node& oText, double boxWidthTwips, double boxHeightTwips, float zoom) {
     const Sizes s = SizesOfShownSide();
     const View view = modGlobal::ShownViewOfWindow();
-    const bool overview = view == View::None || view == View::Overview;
+    const bool overview = !modGlobal::sideInHand && (view == View::None || view == View::Overview);
     const auto one = [&](const char* name, int mm, int32_t units, double boxTwips, int32_t viewTwips, double& into) {
         g.Step([&] {
             const QString value = overview ? Required(oText, name) : platform::Attr(oText, name);

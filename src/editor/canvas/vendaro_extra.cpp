@@ -1,5 +1,7 @@
 #include "editor/canvas/vendaro_extra.h"
 
+#include "editor/canvas/frame_clamps.h"
+
 #include "app/loaded_texts.h"
 #include "app/edition.h"
 #include "platform/dialogs.h"
@@ -236,9 +238,14 @@ void cmdPicture(const QString& sFile, float& fLeft, float& fTop, float& fWidth, 
             fLeft -= fWidth / 2;
             fTop -= fHeight / 2;
         }
-        // Kept inside the part.
-        fLeft = float(std::clamp<double>(fLeft, 0, std::max(0.0, W - fWidth)));
-        fTop = float(std::clamp<double>(fTop, 0, std::max(0.0, H - fHeight)));
+        // Where the frame rules put a picture on this page or part.
+        const frameclamps::Rect r = frameclamps::ClampFrame(
+            {fLeft, fTop, fWidth, fHeight}, frameclamps::FrameKind::Picture,
+            page ? frameclamps::CurrentPageMeasures(canvas) : frameclamps::CurrentCoverMeasures(canvas));
+        fLeft = float(r.left);
+        fTop = float(r.top);
+        fWidth = float(r.width);
+        fHeight = float(r.height);
         const double units = double(fResz) * (page ? fZoom : fZoomCvr); // twips per layout unit
         if (units <= 0) return;
         pugi::xml_node picture = container.append_child(xmlel::PICTURE);

@@ -3,6 +3,7 @@
 // The main window sets them; the painters of the views read them.
 
 #include <cstdint>
+#include <optional>
 
 namespace modGlobal {
 
@@ -25,5 +26,20 @@ inline int32_t lCoverWidth = 0;
 inline int32_t lCoverHeight = 0;
 inline int16_t iCoverWidthMM = 0;
 inline int16_t iCoverHeightMM = 0;
+
+// While a held object is put back: the side it came from (true for the cover parts). The routines
+// that otherwise follow the view shown (a text's layout sizes, a fade, a shadow's depth) follow it,
+// so a commit that a view change causes still redraws the object for its own side.
+inline std::optional<bool> sideInHand;
+class ScopedSideInHand {
+public:
+    explicit ScopedSideInHand(bool cover) : m_previous(sideInHand) { sideInHand = cover; }
+    ~ScopedSideInHand() { sideInHand = m_previous; }
+    ScopedSideInHand(const ScopedSideInHand&) = delete;
+    ScopedSideInHand& operator=(const ScopedSideInHand&) = delete;
+
+private:
+    std::optional<bool> m_previous;
+};
 
 } // namespace modGlobal

@@ -1,8 +1,10 @@
 #include "editor/interaction/grid.h"
 
 #include "app/main_window_link.h"
+#include "app/startup_state.h"
 #include "document/album_state.h"
 #include "editor/canvas/view_state.h"
+#include "platform/strings.h"
 #include "platform/ui/control.h"
 #include "platform/ui/surface.h"
 
@@ -10,24 +12,65 @@
 #include <QImage>
 #include <QWidget>
 
-#include <algorithm>
 #include <cmath>
+#include <limits>
+
+namespace gridgeometry {
+
+using platform::RoundEven;
+
+Axis AxisOf(int gridSize, int twipsPerPixel, float zoom, double extentTwips) {
+    const int twips = gridSize * twipsPerPixel;
+    if (gridSize < 1 || twips > std::numeric_limits<int16_t>::max() || !(zoom > 0)) return {};
+    Axis a;
+    a.step = float(twips) * zoom;
+    a.roundedStep = RoundEven(a.step);
+    if (!a.valid()) return {};
+    a.origin = float(RoundEven(extentTwips / 2) % a.roundedStep);
+    return a;
+}
+
+float SnapEdge(double edge, const Axis& a) {
+    if (!a.valid()) return float(edge);
+    return float(a.origin + double(a.step) * RoundEven((edge - a.origin) / a.step));
+}
+
+float SnapExtent(double extent, const Axis& a) {
+    if (!a.valid()) return float(extent);
+    return a.step * float(RoundEven(float(extent) / a.step));
+}
+
+std::vector<Node> NodesOf(double scaleWidth, double scaleHeight, const Axis& x, const Axis& y) {
+    std::vector<Node> nodes;
+    if (!x.valid() || !y.valid()) return nodes;
+    const int columns = int16_t(RoundEven(scaleWidth) / x.roundedStep);
+    const int rows = int16_t(RoundEven(scaleHeight) / y.roundedStep);
+    if (columns < 0 || rows < 0) return nodes;
+    const auto emphasised = [](int i, int count) { return i == count / 4 || i == count / 2 || i == count * 3 / 4; };
+    nodes.reserve(size_t(columns + 1) * size_t(rows + 1));
+    // Positions summed step by step, as the lattice has always been drawn.
+    float py = y.origin;
+    for (int i = 0; i <= rows; ++i, py += y.step) {
+        float px = x.origin;
+        for (int j = 0; j <= columns; ++j, px += x.step) {
+            const bool column = emphasised(j, columns), row = emphasised(i, rows);
+            const Mark mark = column && row ? Mark::Plus : column ? Mark::VerticalDash : row ? Mark::HorizontalDash : Mark::Dot;
+            nodes.push_back({px, py, mark});
+        }
+    }
+    return nodes;
+}
+
+bool WhiteMarksOn(int backColor) {
+    const int r = backColor & 0xFF, g = (backColor >> 8) & 0xFF, b = (backColor >> 16) & 0xFF;
+    return r < 0x50 && g < 0x50 && b < 0x50;
+}
+
+} // namespace gridgeometry
 
 namespace modVendaroExtra {
 
 namespace {
-
-// Node positions along one axis: a node on the centre, then every step either way.
-template <class F>
-void forEachNode(int extent, double step, F&& f) {
-    const double centre = extent / 2.0;
-    const double first = centre - std::floor(centre / step) * step;
-    for (long k = 0;; ++k) {
-        const double v = first + k * step;
-        if (v >= extent) break;
-        f(int(std::floor(v)));
-    }
-}
 
 void drawOnCurrent(bool cover, int16_t size) {
     if (size < 1) return;
@@ -39,35 +82,39 @@ void drawOnCurrent(bool cover, int16_t size) {
     if (!canvas) return;
     menus->SetBusy(true);
     DrawGridOn(*canvas, size, cover ? modGlobal::fZoomCvr : modGlobal::fZoom);
+    cover ? window->RefreshCover() : window->RefreshPage();
     menus->SetBusy(false);
 }
 
 } // namespace
 
 void DrawGridOn(platform::DrawingSurface& canvas, int16_t size, double zoom) {
-    if (size < 1 || !std::isfinite(zoom) || zoom <= 0) return;
+    using namespace gridgeometry;
     QWidget* w = canvas.SurfaceWidget();
-    if (!w || w->width() <= 0 || w->height() <= 0) return;
-    // size x twips per pixel x zoom twips is size x zoom pixels either way; at least a pixel, so that
-    // the loops stay bounded.
-    const double step = std::max(1.0, size * zoom);
-    const QColor back = platform::ToQColor(canvas.BackColorValue());
-    const bool dark = back.red() < 0x50 && back.green() < 0x50 && back.blue() < 0x50;
-    const QColor ink = dark ? QColor(Qt::white) : QColor(Qt::black);
-    const int width = w->width(), height = w->height();
+    if (size < 1 || !w || w->width() <= 0 || w->height() <= 0) return;
+    const int tx = modGlobal::iTwipsPerPixelX, ty = modGlobal::iTwipsPerPixelY;
+    const double sw = canvas.ScaleWidth(), sh = canvas.ScaleHeight();
+    const Axis ax = AxisOf(size, tx, float(zoom), sw), ay = AxisOf(size, ty, float(zoom), sh);
+    const QRgb ink = WhiteMarksOn(canvas.BackColorValue()) ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
     QImage& layer = canvas.Layer();
-    const auto plot = [&](int x, int y) {
-        if (x >= 0 && y >= 0 && x < width && y < height) layer.setPixelColor(x, y, ink);
+    const int width = w->width(), height = w->height();
+    // Each mark's pixels go where a point set at those twips goes: the canvas's own mapping, so that
+    // the nodes and the frames snapped to them meet on the same pixels.
+    const auto plot = [&](double x, double y) {
+        const long px = std::lround(canvas.UnitsToPixelsX(x, true)), py = std::lround(canvas.UnitsToPixelsY(y, true));
+        if (px >= 0 && py >= 0 && px < width && py < height) layer.setPixel(int(px), int(py), ink);
     };
-    forEachNode(height, step, [&](int y) {
-        forEachNode(width, step, [&](int x) {
-            plot(x, y);
-            plot(x - 1, y);
-            plot(x + 1, y);
-            plot(x, y - 1);
-            plot(x, y + 1);
-        });
-    });
+    for (const Node& n : NodesOf(sw, sh, ax, ay)) {
+        plot(n.x, n.y);
+        if (n.mark == Mark::Plus || n.mark == Mark::HorizontalDash) {
+            plot(n.x - tx, n.y);
+            plot(n.x + tx, n.y);
+        }
+        if (n.mark == Mark::Plus || n.mark == Mark::VerticalDash) {
+            plot(n.x, n.y - ty);
+            plot(n.x, n.y + ty);
+        }
+    }
     w->update();
 }
 

@@ -77,8 +77,8 @@ void frmVendaro::frmMovable_MouseDown(int Button, int /*Shift*/, double X, doubl
         // Taken on every press, also when the block then stays where it is.
         PushStack();
         bDragging = true;
-        sngGrabX = float(X);
-        sngGrabY = float(Y);
+        fGrabX = float(X);
+        fGrabY = float(Y);
     } else if (Button == platform::vbRightButton) {
         Menu(QStringLiteral("mnuChangeFillColor"))->SetVisible(true);
         Menu(QStringLiteral("mnuChangeBorderMovable"))->SetVisible(true);
@@ -92,10 +92,10 @@ void frmVendaro::frmMovable_MouseMove(int /*Button*/, int /*Shift*/, double X, d
     // in the zoom viewport).
     const platform::PictureBox& page = frmPage(iCurPage);
     platform::PictureBox& block = *frmMovable;
-    if (const auto left = movableblock::Step(float(block.Left()), float(block.Width()), float(X) - sngGrabX,
+    if (const auto left = movableblock::Step(float(block.Left()), float(block.Width()), float(X) - fGrabX,
                                              float(page.WidthTwips())))
         block.SetLeft(*left);
-    if (const auto top = movableblock::Step(float(block.Top()), float(block.Height()), float(Y) - sngGrabY,
+    if (const auto top = movableblock::Step(float(block.Top()), float(block.Height()), float(Y) - fGrabY,
                                             float(page.HeightTwips())))
         block.SetTop(*top);
 }

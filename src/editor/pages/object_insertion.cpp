@@ -13,6 +13,7 @@
 #include "editor/canvas/view_state.h"
 #include "editor/canvas/canvas_layering.h"
 #include "editor/canvas/clipart_frames.h"
+#include "editor/canvas/frame_clamps.h"
 #include "editor/frm_vendaro.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "platform/dialogs.h"
@@ -74,17 +75,17 @@ void PlaceClipart(const QString& location, float x, float y, double share, const
     if (!canvas || units <= 0) return;
     g.Step([] { PushStack(); });
     g.Step([&] {
-        const double W = canvas->WidthTwips(), H = canvas->HeightTwips();
-        const double height = H * share, width = height * pw / ph;
-        // Centred on the point, kept inside the part.
-        const double left = std::clamp<double>(x - width / 2, 0, std::max(0.0, W - width));
-        const double top = std::clamp<double>(y - height / 2, 0, std::max(0.0, H - height));
+        const double height = canvas->HeightTwips() * share, width = height * pw / ph;
+        // Centred on the point, where the frame rules put a picture on this page or part.
+        const frameclamps::Rect r = frameclamps::ClampFrame(
+            {x - width / 2, y - height / 2, width, height}, frameclamps::FrameKind::Picture,
+            page ? frameclamps::CurrentPageMeasures(*canvas) : frameclamps::CurrentCoverMeasures(*canvas));
         pugi::xml_node e = container.append_child(xmlel::CLIPART);
         const auto put = [&](const char* name, double v) { platform::SetAttr(e, name, QString::number(platform::RoundHalfEven(v / units), 'f', 0)); };
-        put("LEFT", left);
-        put("TOP", top);
-        put("WIDTH", width);
-        put("HEIGHT", height);
+        put("LEFT", r.left);
+        put("TOP", r.top);
+        put("WIDTH", r.width);
+        put("HEIGHT", r.height);
         platform::SetAttr(e, "FILE", clip->fileAttr);
     });
     if (page) {

@@ -129,10 +129,10 @@ TEST_F(CanvasZoomTest, SnappingClearsTheOldGridAndDrawsItAgainAtTheNewZoom) {
         const QImage& layer = canvas.Layer();
         return layer.valid(x, y) && layer.pixelColor(x, y) == QColor(Qt::black);
     };
-    // The grid runs from the canvas's centre; (x, y) pixels right of and below it.
+    // The grid runs from the canvas's rounded centre in twips; (x, y) pixels right of and below it.
     const auto fromCentre = [&](int x, int y) {
-        const QWidget* shown = canvas.SurfaceWidget();
-        return ink(int(std::floor(shown->width() / 2.0 + x)), int(std::floor(shown->height() / 2.0 + y)));
+        const double cx = platform::RoundEven(canvas.ScaleWidth() / 2), cy = platform::RoundEven(canvas.ScaleHeight() / 2);
+        return ink(int(std::lround(cx / iTwipsPerPixelX)) + x, int(std::lround(cy / iTwipsPerPixelY)) + y);
     };
     const auto mark = [&] { canvas.Layer().setPixelColor(3, 3, Qt::red); };
     const auto marked = [&] { return canvas.Layer().pixelColor(3, 3) == QColor(Qt::red); };

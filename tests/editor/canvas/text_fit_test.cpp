@@ -377,6 +377,7 @@ TEST_F(TextFitOnTheMainWindowTest, TheChecksTakeTheSelectionFramesInnerSize) {
     t.append_child(pugi::node_pcdata).set_value("Hello world");
     box.Move(0, 0, 1200, 6000);
     HandleText(box, t, false, 1.0f);
+    main.picDyn->SetBorderStyle(1); // the frame has none; with one, its inside is what counts
     main.picDyn->MoveTwips(0, 0, 2400, 3000);
     const double innerWidth = main.picDyn->ScaleWidth(), innerHeight = main.picDyn->ScaleHeight();
     ASSERT_LT(innerWidth, 2400); // inside its border

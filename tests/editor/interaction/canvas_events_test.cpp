@@ -101,6 +101,15 @@ TEST(CanvasEventsRules, LibraryNamesAndTheFramesFolder) {
 
 class CanvasEventsTest : public MainWindowTest {
 protected:
+    // The page view of an album, the browser's clip-art tab on a Frames folder holding Oval.gif.
+    frmVendaro& openWithFramesClipart() {
+        frmVendaro& main = openAlbum();
+        QDir().mkpath(data.path() + QStringLiteral("/Cliparts/Frames"));
+        writeFile(data.path() + QStringLiteral("/Cliparts/Frames/Oval.gif"), testsupport::PlainGif(30, 20, qRgb(0, 255, 0)));
+        showPage(main);
+        main.SetClipartFolder(sDataFolder + QStringLiteral("Cliparts\\Frames"));
+        return main;
+    }
     void SetUp() override {
         MainWindowTest::SetUp();
         ASSERT_TRUE(data.isValid());
@@ -455,11 +464,7 @@ TEST_F(CanvasEventsTest, GifDropsGoToOwnClipartFromPicturesAndLibraryClipartFrom
 }
 
 TEST_F(CanvasEventsTest, LibraryClipartFromTheFramesFolderIsHalfThePageHigh) {
-    frmVendaro& main = openAlbum();
-    QDir().mkpath(data.path() + QStringLiteral("/Cliparts/Frames"));
-    writeFile(data.path() + QStringLiteral("/Cliparts/Frames/Oval.gif"), testsupport::PlainGif(30, 20, qRgb(0, 255, 0)));
-    showPage(main);
-    main.SetClipartFolder(sDataFolder + QStringLiteral("Cliparts\\Frames"));
+    frmVendaro& main = openWithFramesClipart();
     const platform::PictureBox& canvas = main.frmPage(1);
     const QPointF centre(canvas.WidthTwips() / 2, canvas.HeightTwips() / 2);
     modVendaroExtra::cmdClipart(main.ClipartFolder() + QStringLiteral("\\Oval.gif"), float(centre.x()), float(centre.y()));
@@ -468,6 +473,21 @@ TEST_F(CanvasEventsTest, LibraryClipartFromTheFramesFolderIsHalfThePageHigh) {
     const double half = canvas.HeightTwips() / 2;
     expectCentredAt(clip, centre, QSizeF(half * 1.5, half));
     EXPECT_EQ(platform::Attr(clip, "FILE"), QStringLiteral("Frames\\Oval.gif"));
+    EXPECT_TRUE(errors.empty());
+}
+
+// Inserted frames stand where the frame rules put a picture: within the bleed of an edge, on it.
+TEST_F(CanvasEventsTest, InsertedClipartNearAnEdgeIsPulledOntoIt) {
+    frmVendaro& main = openWithFramesClipart();
+    const platform::PictureBox& canvas = main.frmPage(1);
+    const double bx = double(iBleed) / iPageWidthMM * canvas.ScaleWidth();
+    ASSERT_GT(bx, 2);
+    const double width = canvas.HeightTwips() / 2 * 1.5;
+    modVendaroExtra::cmdClipart(main.ClipartFolder() + QStringLiteral("\\Oval.gif"), float(width / 2 + bx / 2),
+                                float(canvas.HeightTwips() / 2));
+    const pugi::xml_node clip = page(1).child("CLIPART");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(platform::Attr(clip, "LEFT"), QStringLiteral("0"));
     EXPECT_TRUE(errors.empty());
 }
 

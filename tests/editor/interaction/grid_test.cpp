@@ -1,9 +1,13 @@
-// The snapping grid: crosses with a node on the canvas centre, the step from size and zoom, the ink
-// from the back colour, and the page and cover twins on the main window's current canvases.
+// The snapping grid: its lattice in twips of the canvas (step from size and zoom, a node on the rounded
+// centre, dots, dashes and pluses), the snap onto the same nodes, the ink from the back colour, and the
+// page and cover twins on the main window's current canvases.
 #include "editor/interaction/grid.h"
+
+#include "app/startup_state.h"
 
 #include "document/album_state.h"
 #include "editor/canvas/view_state.h"
+#include "platform/strings.h"
 #include "platform/ui/surface.h"
 #include "support/recording_main_window.h"
 
@@ -11,6 +15,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <utility>
 
@@ -37,13 +42,88 @@ std::set<std::pair<int, int>> drawn(TestCanvas& c, QColor* ink = nullptr) {
     return points;
 }
 
-std::set<std::pair<int, int>> crosses(const std::set<int>& xs, const std::set<int>& ys, int w, int h) {
-    std::set<std::pair<int, int>> points;
-    for (int x : xs)
-        for (int y : ys)
-            for (auto [dx, dy] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}})
-                if (x + dx >= 0 && x + dx < w && y + dy >= 0 && y + dy < h) points.insert({x + dx, y + dy});
-    return points;
+using gridgeometry::Axis;
+using gridgeometry::AxisOf;
+using gridgeometry::Mark;
+
+TEST(GridGeometryTest, TheLatticeRunsThroughTheRoundedCentre) {
+    const struct {
+        double w, h;
+        int size;
+        float zoom;
+        float step, x0, y0;
+        int columns, rows;
+        float emphasisedX[3], emphasisedY[3];
+    } cases[] = {
+        {10000, 7000, 10, 1.0f, 150, 50, 50, 66, 46, {2450, 5000, 7400}, {1700, 3500, 5150}},
+        // step 337.5, rounded 338 for the origin and the counts; the middle column 16.5 left of the centre
+        {22500, 7000, 10, 2.25f, 337.5f, 96, 120, 66, 20, {96 + 16 * 337.5f, 96 + 33 * 337.5f, 96 + 49 * 337.5f}, {}},
+        {10001, 7000, 10, 1.0f, 150, 50, 50, 66, 46, {}, {}}, // half 5000.5 rounds to 5000
+        {10003, 7000, 10, 1.0f, 150, 52, 50, 66, 46, {}, {}}, // half 5001.5 rounds to 5002
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.w << " x " << c.h << " size " << c.size << " zoom " << c.zoom);
+        const Axis ax = AxisOf(c.size, 15, c.zoom, c.w), ay = AxisOf(c.size, 15, c.zoom, c.h);
+        EXPECT_EQ(ax.step, c.step);
+        EXPECT_EQ(ax.origin, c.x0);
+        EXPECT_EQ(ay.origin, c.y0);
+        const auto nodes = gridgeometry::NodesOf(c.w, c.h, ax, ay);
+        ASSERT_EQ(nodes.size(), size_t(c.columns + 1) * size_t(c.rows + 1));
+        if (c.emphasisedX[1] == 0) continue;
+        const auto at = [&](int column, int row) { return nodes[size_t(row) * (c.columns + 1) + column]; };
+        const int ex[] = {c.columns / 4, c.columns / 2, c.columns * 3 / 4};
+        for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(at(ex[k], 0).x, c.emphasisedX[k]) << k;
+        EXPECT_EQ(at(ex[1], 0).mark, Mark::VerticalDash);
+        EXPECT_EQ(at(0, 0).mark, Mark::Dot);
+        if (c.emphasisedY[1] == 0) continue;
+        const int ey[] = {c.rows / 4, c.rows / 2, c.rows * 3 / 4};
+        for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(at(0, ey[k]).y, c.emphasisedY[k]) << k;
+        EXPECT_EQ(at(0, ey[0]).mark, Mark::HorizontalDash);
+        const auto centre = at(ex[1], ey[1]);
+        EXPECT_EQ(centre.mark, Mark::Plus);
+        EXPECT_EQ(centre.x, 5000);
+        EXPECT_EQ(centre.y, 3500);
+    }
+    // Narrower than a step: one column on the rounded centre, its three emphasised indexes all 0.
+    const auto narrow = gridgeometry::NodesOf(100, 7000, AxisOf(10, 15, 1, 100), AxisOf(10, 15, 1, 7000));
+    ASSERT_EQ(narrow.size(), 47u);
+    EXPECT_EQ(narrow[0].x, 50);
+    EXPECT_EQ(narrow[0].mark, Mark::VerticalDash);
+    EXPECT_EQ(narrow[11].mark, Mark::Plus);
+    // No lattice without a size, or beyond the 16-bit twips of a step.
+    EXPECT_FALSE(AxisOf(0, 15, 1, 10000).valid());
+    EXPECT_FALSE(AxisOf(-3, 15, 1, 10000).valid());
+    EXPECT_FALSE(AxisOf(2200, 15, 1, 10000).valid());
+    EXPECT_TRUE(gridgeometry::NodesOf(10000, 7000, AxisOf(0, 15, 1, 10000), AxisOf(0, 15, 1, 7000)).empty());
+}
+
+TEST(GridGeometryTest, EdgesGoToTheNearestNodeAndSizesToWholeSteps) {
+    const Axis a = AxisOf(10, 15, 1.0f, 11835); // step 150, origin 5918 mod 150 = 68
+    ASSERT_EQ(a.origin, 68);
+    const struct {
+        double edge;
+        float snapped;
+    } edges[] = {{1000, 968}, {30, 68}, {-100, -82}, {443, 368}, {593, 668}};
+    for (const auto& e : edges) EXPECT_EQ(gridgeometry::SnapEdge(e.edge, a), e.snapped) << e.edge;
+    const struct {
+        double extent;
+        float snapped;
+    } sizes[] = {{1000, 1050}, {225, 300}, {375, 300}, {76, 150}, {75, 0}};
+    for (const auto& s : sizes) EXPECT_EQ(gridgeometry::SnapExtent(s.extent, a), s.snapped) << s.extent;
+    EXPECT_EQ(gridgeometry::SnapExtent(1000, AxisOf(10, 15, 1.5f, 11835)), 900);
+    // Step 101.25 (rounded 101) on 20000 twips: origin 10000 mod 101 = 1.
+    const Axis fine = AxisOf(3, 15, 2.25f, 20000);
+    EXPECT_EQ(fine.origin, 1);
+    EXPECT_EQ(gridgeometry::SnapEdge(10000, fine), 10024.75f);
+    EXPECT_EQ(gridgeometry::SnapEdge(1234, Axis{}), 1234) << "no lattice, no snap";
+}
+
+TEST(GridGeometryTest, MarksAreWhiteOnlyOnDarkBackColours) {
+    const struct {
+        int back;
+        bool white;
+    } cases[] = {{0x4F4F4F, true}, {0x000050, false}, {0x000000, true}, {0xFFFFFF, false}, {0xA00000, false}};
+    for (const auto& c : cases) EXPECT_EQ(gridgeometry::WhiteMarksOn(c.back), c.white) << std::hex << c.back;
 }
 
 class GridTest : public ::testing::Test {
@@ -60,28 +140,6 @@ protected:
     }
     testsupport::ScopedMainWindow main;
 };
-
-TEST_F(GridTest, NodesStepOutFromTheCentre) {
-    const struct {
-        int w, h;
-        int16_t size;
-        float zoom;
-        std::set<int> xs, ys;
-    } cases[] = {
-        {41, 31, 10, 1.0f, {0, 10, 20, 30, 40}, {5, 15, 25}}, // centre 20.5, 15.5
-        {40, 30, 10, 1.0f, {0, 10, 20, 30}, {5, 15, 25}},     // centre 20, 15
-        {40, 30, 10, 1.5f, {5, 20, 35}, {0, 15}},             // step 15
-        {40, 30, 3, 2.25f, {6, 13, 20, 26, 33}, {1, 8, 15, 21, 28}}, // step 6.75
-    };
-    for (const auto& c : cases) {
-        TestCanvas page(c.w, c.h);
-        main.window.pageCanvases[2] = &page;
-        fZoom = c.zoom;
-        modVendaroExtra::DrawGrid(c.size);
-        EXPECT_EQ(drawn(page), crosses(c.xs, c.ys, c.w, c.h))
-            << c.w << "x" << c.h << " size " << c.size << " zoom " << c.zoom;
-    }
-}
 
 TEST_F(GridTest, InkIsWhiteOnlyOnDarkBackColours) {
     const struct {
@@ -110,8 +168,35 @@ TEST_F(GridTest, CoverTwinUsesTheCoverCanvasAndZoom) {
     fZoomCvr = 1.5f;
     modVendaroExtra::DrawGridCvr(10);
     EXPECT_TRUE(drawn(page).empty());
-    EXPECT_EQ(drawn(cover), crosses({5, 20, 35}, {0, 15}, 40, 30));
+    // 600 x 450 twips, step 225: origin 300 mod 225 = 75 and 225 mod 225 = 0; nodes at pixels 5, 20, 35
+    // and 0, 15, 30; two steps each way, so the first two columns and rows carry the pluses.
+    EXPECT_TRUE(drawn(cover).count({20, 15}) && drawn(cover).count({19, 15}) && drawn(cover).count({20, 14}));
+    EXPECT_TRUE(drawn(cover).count({5, 0}) && drawn(cover).count({34, 15})) << "a plus and a dash";
+    EXPECT_FALSE(drawn(cover).count({35, 14})) << "the last column is no emphasised one";
+    EXPECT_FALSE(drawn(cover).count({10, 10}));
     EXPECT_EQ(main.window.busy, QStringList({"SetBusy(1)", "SetBusy(0)"}));
+    EXPECT_TRUE(main.window.calls.contains(QStringLiteral("RefreshCover"))) << main.window.calls.join(u' ').toStdString();
+}
+
+// What the snap gives lands on an inked pixel of what was drawn, at zoom 1 and 1.5.
+TEST_F(GridTest, SnappedEdgesLandOnDrawnNodes) {
+    for (const float zoom : {1.0f, 1.5f}) {
+        TestCanvas page(601, 451);
+        main.window.pageCanvases[2] = &page;
+        fZoom = zoom;
+        modVendaroExtra::DrawGrid(10);
+        const auto ink = drawn(page);
+        const Axis ax = AxisOf(10, iTwipsPerPixelX, zoom, page.ScaleWidth());
+        const Axis ay = AxisOf(10, iTwipsPerPixelY, zoom, page.ScaleHeight());
+        for (const double edge : {100.0, 437.0, 1000.0, 4508.0, 7777.0}) {
+            const float x = gridgeometry::SnapEdge(edge, ax), y = gridgeometry::SnapEdge(edge * 0.7, ay);
+            EXPECT_TRUE(ink.count({int(std::lround(x / iTwipsPerPixelX)), int(std::lround(y / iTwipsPerPixelY))}))
+                << "zoom " << zoom << " edge " << edge << " at " << x << ", " << y;
+        }
+        // and the centre of the canvas in twips is a node
+        EXPECT_TRUE(ink.count({int(std::lround(platform::RoundEven(page.ScaleWidth() / 2) / iTwipsPerPixelX)),
+                               int(std::lround(platform::RoundEven(page.ScaleHeight() / 2) / iTwipsPerPixelY))}));
+    }
 }
 
 TEST_F(GridTest, NothingForASizeBelowOneOrWithoutACanvas) {

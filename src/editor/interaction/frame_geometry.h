@@ -1,0 +1,53 @@
+#pragma once
+// The frame rules on the controls and elements of the main window: thin wrappers that read a frame's
+// rectangle and its page's or cover part's measures, apply the pure rules of
+// editor/canvas/frame_clamps.h and editor/interaction/grid.h, and write the result back. Silent: a
+// frame that breaks a rule is simply put right.
+//
+// Callers: a frame dropped, resized, turned or inserted (CheckFramePage, CheckFrameCover, or
+// CheckFrame when the selection frame decides the side), a text turned from its menu (CheckXMLPage,
+// CheckXMLCover), the end of an edit of the held object (Snap2Grid when snapping is on).
+
+#include <QString>
+
+namespace platform {
+class Control;
+}
+namespace pugi {
+class xml_node;
+}
+
+namespace framegeometry {
+
+// What the selection frame's Tag names: side "P" or "C", the kind ("TE" text, "PI" picture, "RP"
+// turned picture, "CL" clip-art) and the control index; side 0 for an empty or unreadable Tag.
+struct HeldObject {
+    char side = 0;
+    QString kind;
+    int index = 0;
+};
+HeldObject HeldObjectOf(const QString& tag);
+
+} // namespace framegeometry
+
+namespace modVendaroExtra {
+
+// The page or cover rules for ctl: by the selection frame's Tag when byTag is set (nothing when the
+// Tag is empty), else by the tab shown (nothing on the overview).
+void CheckFrame(platform::Control& ctl, bool byTag);
+// ctl, a frame control on page iCurPage's canvas (or the selection frame holding a page object),
+// kept inside the page by the product's bleed and safety margins.
+void CheckFramePage(platform::Control& ctl);
+// The same on cover part iCurCover's canvas.
+void CheckFrameCover(platform::Control& ctl);
+// A frame element of page iCurPage (LEFT, TOP, WIDTH, HEIGHT in layout units) brought back inside the
+// page; only the attributes that change are written. An element whose geometry does not read as
+// numbers is reported and left alone.
+void CheckXMLPage(pugi::xml_node elem);
+// The same in cover part iCurCover, kept inside the part only.
+void CheckXMLCover(pugi::xml_node elem);
+// The held object's corner put onto the nearest grid node of its side's canvas; texts and picture
+// frames without a picture also get whole grid steps as their size.
+void Snap2Grid();
+
+} // namespace modVendaroExtra

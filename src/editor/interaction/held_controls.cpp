@@ -1,0 +1,62 @@
+#include "editor/interaction/held_controls.h"
+
+#include "app/startup_state.h"
+#include "editor/canvas/canvas_side.h"
+#include "platform/errors.h"
+
+using namespace modGlobal;
+
+namespace helds {
+
+// The picture and border of a frame container refitted to its size.
+void FitFrameContents(platform::Guard& g, CanvasSide& s, int i) {
+    platform::PictureBox& frame = s.frmPic(i);
+    const bool placed = g.Value(false, [&] { return !s.pictureFiles.value(i).isEmpty(); });
+    if (placed && s.pic.Exists(i))
+        g.Step([&] {
+            platform::Image& pic = s.pic(i);
+            const bool inner = s.framePic.Exists(i);
+            const double insetX = inner ? s.framePic(i).Left() : pic.Left();
+            const double insetY = inner ? s.framePic(i).Top() : pic.Top();
+            pic.Move(pic.Left(), pic.Top(), frame.Width() - 2 * insetX, frame.Height() - 2 * insetY);
+        });
+    g.Step([&] {
+        platform::Shape& border = s.shpPic(i);
+        if (border.Tag() == QLatin1String("0.0")) {
+            border.Move(border.Left(), border.Top(), frame.Width(), frame.Height());
+        } else {
+            const int b = border.BorderWidth();
+            border.Move(border.Left(), border.Top(), frame.Width() - (b - 1) * iTwipsPerPixelX,
+                        frame.Height() - (b - 1) * iTwipsPerPixelY);
+        }
+    });
+}
+
+void FitHeldText(platform::Guard& g, CanvasSide& s, int index, const platform::PictureBox& dyn) {
+    const double w = dyn.ScaleWidth(), h = dyn.ScaleHeight();
+    const bool framed = s.frmTxt.Exists(index);
+    if (framed) g.Step([&] { s.frmTxt(index).Move(0, 0, w, h); });
+    const bool ring = framed && g.Value(false, [&] { return s.frmTxt(index).Tag() == QLatin1String("0"); });
+    platform::Control* text = s.txt.Exists(index) ? static_cast<platform::Control*>(&s.txt(index))
+                              : s.txtRot.Exists(index) ? &s.txtRot(index) : nullptr;
+    if (!text || (framed && !ring)) return;
+    g.Step([&] {
+        const int b = ring && s.shpTxt.Exists(index) && s.shpTxt(index).Visible() ? s.shpTxt(index).BorderWidth() : 0;
+        const double bx = double(b) * iTwipsPerPixelX, by = double(b) * iTwipsPerPixelY;
+        text->Move(bx, by, w - 2 * bx, h - 2 * by);
+    });
+}
+
+} // namespace helds
+
+namespace modResizeKeepRatio {
+
+namespace {
+bool hooked = false;
+} // namespace
+
+void Hook(platform::PictureBox&) { hooked = true; }
+void Unhook(platform::PictureBox&) { hooked = false; }
+bool IsHooked() { return hooked; }
+
+} // namespace modResizeKeepRatio

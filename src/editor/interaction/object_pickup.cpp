@@ -1,0 +1,163 @@
+// Picking an object up into the selection frame: the double click on a picture frame, a turned
+// picture, clip-art or a text lays picDyn over it and moves its controls inside; a press on another
+// object puts the held one back first. The selection frame's own handlers take it from there.
+#include "editor/frm_vendaro.h"
+
+#include "app/startup_state.h"
+#include "document/album_documents.h"
+#include "editor/canvas/vendaro_extra.h"
+#include "editor/canvas/view_state.h"
+#include "editor/interaction/held_controls.h"
+#include "editor/interaction/grab_handles.h"
+#include "editor/interaction/help_lines.h"
+#include "editor/interaction/typed_coordinates.h"
+#include "editor/interaction/interaction_state.h"
+#include "imaging/drop_shadow.h"
+#include "platform/errors.h"
+#include "platform/strings.h"
+
+using namespace modGlobal;
+using platform::RoundEven;
+
+namespace {
+
+constexpr int kWhite = 0xFFFFFF;
+
+QString TagOf(bool cover, const char* kind, int index) {
+    return QString(QChar(cover ? u'C' : u'P')) + QLatin1String(kind) + QString::number(index);
+}
+
+// A held control inside the selection frame, switched off so that the pointer reaches the frame.
+void Hold(platform::Guard& g, platform::Control& c) {
+    g.Step([&] { c.SetContainer(frmVendaro::Instance().picDyn); });
+    g.Step([&] { c.SetEnabled(false); });
+}
+
+} // namespace
+
+void frmVendaro::PickUp(bool cover, const char* kind, int index, platform::Control& object) {
+    platform::Guard g(QStringLiteral("frmVendaro:PickUp"));
+    const QString tag = TagOf(cover, kind, index);
+    if (picDyn->Tag() == tag) {
+        g.Step([&] { picDyn_DblClick(); });
+        return;
+    }
+    if (!picDyn->Tag().isEmpty()) g.Step([&] { TP_Update(); });
+    CanvasSide& s = SideOf(cover);
+    const QLatin1String k(kind);
+    if (k == QLatin1String("PI") && g.Value(false, [&] { return s.frmPic(index).Tag() == QLatin1String("S"); }))
+        g.Step([&] { modDropShadow::RemoveDropShadow(s.frmPic(index), int16_t(index), 1); });
+
+    g.Step([&] { picDyn->SetVisible(false); });
+    g.Step([&] { picDyn->SetContainer(object.Parent()); });
+    g.Step([&] { picDyn->Move(object.Left(), object.Top(), object.Width(), object.Height()); });
+    g.Step([&] { picDyn->SetBackColor(kWhite); });
+    if (k == QLatin1String("TE")) {
+        // A ring frame holds its text beside it, inset by the border; an enclosing frame holds it inside.
+        const bool framed = s.frmTxt.Exists(index);
+        const bool ring = framed && g.Value(false, [&] { return s.frmTxt(index).Tag() == QLatin1String("0"); });
+        platform::Control* text = s.txt.Exists(index) ? static_cast<platform::Control*>(&s.txt(index))
+                                  : s.txtRot.Exists(index) ? &s.txtRot(index) : nullptr;
+        if (framed) Hold(g, s.frmTxt(index));
+        if (text && (!framed || ring)) Hold(g, *text);
+        helds::FitHeldText(g, s, index, *picDyn);
+        if (text && (!framed || ring)) g.Step([&] { text->ZOrder(0); });
+        // White text would vanish on the white selection frame.
+        if (text && !framed && g.Value(false, [&] { return text->ForeColor() == kWhite; }))
+            g.Step([&] { picDyn->SetBackColor(0); });
+    } else {
+        Hold(g, object);
+        g.Step([&] { object.Move(0, 0, picDyn->ScaleWidth(), picDyn->ScaleHeight()); });
+        if (k == QLatin1String("PI")) helds::FitFrameContents(g, s, index);
+    }
+    const bool boxes = k != QLatin1String("TE") || !(s.txt.Exists(index) || s.txtRot.Exists(index));
+    g.Step([&] { ShowCoordinateBoxes(boxes, k != QLatin1String("TE")); });
+    // A turned picture that holds a picture (or stands at an odd eighth turn) is sized from its corners.
+    bool cornersOnly = false;
+    if (k == QLatin1String("RP"))
+        cornersOnly = g.Value(false, [&] {
+            const QString angle = s.picRot(index).Tag();
+            return !s.pictureFiles.value(index).isEmpty() || angle == QLatin1String("45") || angle == QLatin1String("135") ||
+                   angle == QLatin1String("225") || angle == QLatin1String("315");
+        });
+    g.Step([] { modVendaroExtra::SetGrabHandles(); });
+    for (int h = 0; h <= 7; ++h) g.Step([&] { picDragButton(h).SetVisible(!cornersOnly || h % 2 == 0); });
+    g.Step([&] { modResizeKeepRatio::Hook(*picDyn); });
+    g.Step([&] { picDyn->ZOrder(0); });
+    g.Step([&] { picDyn->SetVisible(true); });
+    g.Step([&] { modVendaroExtra::HelpLinesDown2(*picDyn); });
+    g.Step([&] { modVendaroExtra::HelpLinesMove(*picDyn); });
+    // The tag last: the resizes of the pick-up itself only update the read-out.
+    g.Step([&] { picDyn->SetTag(tag); });
+    lDynLeft = RoundEven(picDyn->Left());
+    lDynTop = RoundEven(picDyn->Top());
+    lDynWidth = RoundEven(picDyn->Width());
+    lDynHeight = RoundEven(picDyn->Height());
+    heldAtPickUp = QRect(lDynLeft, lDynTop, lDynWidth, lDynHeight);
+    bSelFrame = true;
+    g.Step([] { modVendaroExtra::GetWidthHeight(); });
+}
+
+void frmVendaro::frmPicPage_DblClick(int16_t Index) { PickUp(false, "PI", Index, frmPicPage(Index)); }
+void frmVendaro::frmPicCvr_DblClick(int16_t Index) { PickUp(true, "PI", Index, frmPicCvr(Index)); }
+void frmVendaro::frmPicPageRot_DblClick(int16_t Index) { PickUp(false, "RP", Index, frmPicPageRot(Index)); }
+void frmVendaro::frmPicCvrRot_DblClick(int16_t Index) { PickUp(true, "RP", Index, frmPicCvrRot(Index)); }
+void frmVendaro::gifClipart_DblClick(int16_t Index) { PickUp(false, "CL", Index, gifClipart(Index)); }
+void frmVendaro::gifClipartCvr_DblClick(int16_t Index) { PickUp(true, "CL", Index, gifClipartCvr(Index)); }
+void frmVendaro::frmTxtPage_DblClick(int16_t Index) { PickUp(false, "TE", Index, frmTxtPage(Index)); }
+void frmVendaro::frmTxtCvr_DblClick(int16_t Index) { PickUp(true, "TE", Index, frmTxtCvr(Index)); }
+void frmVendaro::txtPage_DblClick(int16_t Index) { PickUp(false, "TE", Index, TextObjectOf(pageSide, Index, txtPage(Index))); }
+void frmVendaro::txtCvr_DblClick(int16_t Index) { PickUp(true, "TE", Index, TextObjectOf(coverSide, Index, txtCvr(Index))); }
+void frmVendaro::txtPageRot_DblClick(int16_t Index) { PickUp(false, "TE", Index, TextObjectOf(pageSide, Index, txtPageRot(Index))); }
+void frmVendaro::txtCvrRot_DblClick(int16_t Index) { PickUp(true, "TE", Index, TextObjectOf(coverSide, Index, txtCvrRot(Index))); }
+
+// The control whose rectangle a text's hold takes: its frame when it has one (a ring frame's text
+// lies inside the ring), else the text itself.
+platform::Control& frmVendaro::TextObjectOf(CanvasSide& s, int index, platform::Control& text) {
+    return s.frmTxt.Exists(index) ? static_cast<platform::Control&>(s.frmTxt(index)) : text;
+}
+
+// A press on an object puts another held object back first and remembers what was pressed.
+void frmVendaro::ObjectMouseDown(bool cover, const char* kind, int index) {
+    platform::Guard g(QStringLiteral("frmVendaro:ObjectMouseDown"));
+    if (!picDyn->Tag().isEmpty() && picDyn->Tag() != TagOf(cover, kind, index)) g.Step([&] { TP_Update(); });
+    const QLatin1String k(kind);
+    if (k == QLatin1String("TE")) iSelTxt = int16_t(index);
+    else if (k == QLatin1String("CL")) iSelClipart = int16_t(index);
+    else iSelPic = int16_t(index);
+}
+
+void frmVendaro::WireHeldObject(platform::Control& c, bool cover, const char* kind, int index,
+                                void (frmVendaro::*pickUp)(int16_t)) {
+    const auto i = int16_t(index);
+    c.DblClick = [this, i, pickUp] { (this->*pickUp)(i); };
+    c.MouseDown = [this, cover, kind, i](int Button, int, double, double) {
+        ObjectMouseDown(cover, kind, i);
+        // A clip-art press is its own only while it is handled.
+        if (QLatin1String(kind) == QLatin1String("CL")) iSelClipart = 0;
+        (void)Button;
+    };
+}
+
+// The held object follows the selection frame's size.
+void frmVendaro::picDyn_Resize() {
+    platform::Guard g(QStringLiteral("frmVendaro:picDyn_Resize"));
+    const QString tag = picDyn->Tag();
+    if (tag.size() < 4) return;
+    const bool cover = tag.at(0) == u'C';
+    const int index = platform::CInt(tag.mid(3));
+    CanvasSide& s = SideOf(cover);
+    const QStringView kind = QStringView(tag).mid(1, 2);
+    const double w = picDyn->ScaleWidth(), h = picDyn->ScaleHeight();
+    // Only controls that the hold put inside the frame follow it.
+    const auto inside = [&](auto& array) { return array.Exists(index) && array(index).Parent() == picDyn; };
+    if (kind == u"TE" && (inside(s.frmTxt) || inside(s.txt) || inside(s.txtRot))) helds::FitHeldText(g, s, index, *picDyn);
+    if (kind == u"PI" && inside(s.frmPic)) {
+        g.Step([&] { s.frmPic(index).Move(0, 0, w, h); });
+        helds::FitFrameContents(g, s, index);
+    }
+    if (kind == u"RP" && inside(s.frmPicRot)) g.Step([&] { s.frmPicRot(index).Move(0, 0, w, h); });
+    if (kind == u"CL" && inside(s.gif)) g.Step([&] { s.gif(index).Move(0, 0, w, h); });
+    g.Step([] { modVendaroExtra::SetGrabHandles(); });
+    g.Step([] { modVendaroExtra::GetWidthHeight(); });
+}

@@ -1,0 +1,23 @@
+#pragma once
+// What sits inside the selection frame besides the held object: the coordinate panel (six boxes in
+// millimetres and the ratio, each with a small drawn icon) and the eight grab handles. The panel's
+// places are a pure function, below; the window creates the controls (selection_panel.cpp).
+
+#include <QRectF>
+
+#include <array>
+
+namespace selectionpanel {
+
+// The cells in the order width, height, ratio (the left column) and left, right, top, bottom (the
+// right column), each an icon with its box beside it.
+enum Cell { Width, Height, Ratio, Left, Right, Top, Bottom, CellCount };
+struct Place {
+    QRectF icon, box;
+};
+
+// In twips of the frame, below and right of its top-left grab handle (`handle` twips square), with
+// `gap` twips between any two of them; rows as high as the taller of icon and box.
+std::array<Place, CellCount> Layout(double handle, double icon, double boxWidth, double boxHeight, double gap);
+
+} // namespace selectionpanel
