@@ -15,6 +15,7 @@
 #include "app/ui/tool_tip.h"
 #include "document/document_changes.h"
 #include "editor/canvas/canvas_side.h"
+#include "editor/interaction/sizing_rules.h"
 #include "platform/errors.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -356,8 +357,22 @@ public:
     // A press on an object: another held object is put back first; the press is remembered.
     void ObjectMouseDown(bool cover, const char* kind, int index);
     void WireHeldObject(platform::Control& c, bool cover, const char* kind, int index, void (frmVendaro::*pickUp)(int16_t));
-    // The held controls follow picDyn's size.
+    // Every new size of picDyn: the held object takes it (its controls follow) or refuses it, picDyn
+    // going back to its last accepted rectangle (held_resize.cpp).
     void picDyn_Resize();
+    bool ResizeHeld(platform::Guard& g, bool cover, QStringView kind, int i);
+    // The grab handles drag an edge or corner of picDyn, the opposite edges fixed.
+    void WireGrabHandles(); // once per load
+    void picDragButton_MouseDown(int16_t Index, int Button, float X, float Y);
+    void picDragButton_MouseMove(int16_t Index, int Button, float X, float Y);
+    void picDragButton_MouseUp(int16_t Index);
+    struct HandleSizing {
+        sizingrules::Edge edge;
+        QPointF pressed;                 // the pointer on the canvas at the press, twips
+        sizingrules::PixelRect atPress;  // picDyn then, canvas pixels
+    };
+    std::optional<HandleSizing> m_sizing;
+    bool m_settling = false; // picDyn goes back to its last accepted rectangle
     // The coordinate boxes of a hold shown (boxes) or hidden, the ratio box with them when ratio.
     void ShowCoordinateBoxes(bool boxes, bool ratio);
     int16_t iInfoPic = 0; // the picture whose header the resize read last

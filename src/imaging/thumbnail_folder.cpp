@@ -336,7 +336,9 @@ void ThumbnailFolder::arrived(const std::shared_ptr<Job>& job, int index, std::o
     if (job != m_job) return;
     ++job->Reported;
     job->Entries[size_t(index)] = std::move(entry);
-    if (t) {
+    // After a cancel nothing more is shown or counted, also what was made before it but not yet
+    // handed over; the cache still keeps it.
+    if (t && !job->Cancelled) {
         ++job->Done;
         switch (t->Source) {
         case ThumbnailSource::Cache: ++m_run.FromCache; break;

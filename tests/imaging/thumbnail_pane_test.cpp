@@ -116,7 +116,7 @@ TEST_F(GetThumbsTest, CancelInTheProgressWindowStopsTheBuild) {
     modGlobal::GetThumbs(*pane, dir.path());
     EXPECT_TRUE(pane->StopRequest());
     EXPECT_FALSE(pane->Building());
-    EXPECT_LT(progressEvents, 40);
+    EXPECT_EQ(progressEvents, 2) << "nothing is shown after the cancel, also what was already made";
     EXPECT_FALSE(frmProgress2::Instance().Visible());
     EXPECT_FALSE(frmProgress2::Instance().StopRequested) << "Cancel is tied to the build only while it runs";
 }

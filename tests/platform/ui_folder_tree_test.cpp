@@ -5,6 +5,7 @@
 #include "ui_test_util.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFileSystemModel>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -110,10 +111,13 @@ TEST_F(FolderTreeTest, SelectingRaisesTheEventOnceEachTime) {
     t.SetSelectedNode(QString());
     EXPECT_EQ(t.SelectedNode(), QString());
     EXPECT_EQ(form.selected.size(), 3u);
-    // A click on a row selects it the same way.
+    // A click on a row selects it the same way, once the view has made it current.
     auto* model = static_cast<QFileSystemModel*>(t.view()->model());
     t.view()->setCurrentIndex(model->index(dir.path() + QStringLiteral("/Pictures/Holiday;2019")));
+    EXPECT_EQ(form.selected.size(), 3u) << "not inside the selection change";
+    QCoreApplication::processEvents();
     EXPECT_EQ(form.selected.back(), at(QStringLiteral("Pictures/Holiday;2019")));
+    EXPECT_EQ(form.selected.size(), 4u);
 }
 
 TEST_F(FolderTreeTest, RefreshSeesNewFoldersAndKeepsTheSelectionQuietly) {

@@ -53,10 +53,15 @@ namespace modResizeKeepRatio {
 
 namespace {
 bool hooked = false;
+sizingrules::KeepRatio ratio;
 } // namespace
 
-void Hook(platform::PictureBox&) { hooked = true; }
+void Hook(platform::PictureBox&) {
+    hooked = true;
+    ratio = {};
+}
 void Unhook(platform::PictureBox&) { hooked = false; }
 bool IsHooked() { return hooked; }
+sizingrules::KeepRatio& Ratio() { return ratio; }
 
 } // namespace modResizeKeepRatio

@@ -2,6 +2,8 @@
 // The controls of a held object as the selection frame sizes them, shared by the pick-up, the
 // frame's resize and the commit.
 
+#include "editor/interaction/sizing_rules.h"
+
 struct CanvasSide;
 
 namespace platform {
@@ -24,9 +26,10 @@ void FitHeldText(platform::Guard& g, CanvasSide& s, int index, const platform::P
 namespace modResizeKeepRatio {
 
 // The selection frame's sizing is switched on for a hold and off when it ends; Unhook without a
-// Hook does nothing.
+// Hook does nothing. A hold starts with no ratio kept; the corner drags of the hold share one.
 void Hook(platform::PictureBox& dyn);
 void Unhook(platform::PictureBox& dyn);
 bool IsHooked();
+sizingrules::KeepRatio& Ratio();
 
 } // namespace modResizeKeepRatio

@@ -94,6 +94,7 @@ void frmVendaro::PickUp(bool cover, const char* kind, int index, platform::Contr
     lDynWidth = RoundEven(picDyn->Width());
     lDynHeight = RoundEven(picDyn->Height());
     heldAtPickUp = QRect(lDynLeft, lDynTop, lDynWidth, lDynHeight);
+    iInfoPic = 0; // the picture's header is read afresh for this hold
     bSelFrame = true;
     g.Step([] { modVendaroExtra::GetWidthHeight(); });
 }
@@ -137,27 +138,4 @@ void frmVendaro::WireHeldObject(platform::Control& c, bool cover, const char* ki
         if (QLatin1String(kind) == QLatin1String("CL")) iSelClipart = 0;
         (void)Button;
     };
-}
-
-// The held object follows the selection frame's size.
-void frmVendaro::picDyn_Resize() {
-    platform::Guard g(QStringLiteral("frmVendaro:picDyn_Resize"));
-    const QString tag = picDyn->Tag();
-    if (tag.size() < 4) return;
-    const bool cover = tag.at(0) == u'C';
-    const int index = platform::CInt(tag.mid(3));
-    CanvasSide& s = SideOf(cover);
-    const QStringView kind = QStringView(tag).mid(1, 2);
-    const double w = picDyn->ScaleWidth(), h = picDyn->ScaleHeight();
-    // Only controls that the hold put inside the frame follow it.
-    const auto inside = [&](auto& array) { return array.Exists(index) && array(index).Parent() == picDyn; };
-    if (kind == u"TE" && (inside(s.frmTxt) || inside(s.txt) || inside(s.txtRot))) helds::FitHeldText(g, s, index, *picDyn);
-    if (kind == u"PI" && inside(s.frmPic)) {
-        g.Step([&] { s.frmPic(index).Move(0, 0, w, h); });
-        helds::FitFrameContents(g, s, index);
-    }
-    if (kind == u"RP" && inside(s.frmPicRot)) g.Step([&] { s.frmPicRot(index).Move(0, 0, w, h); });
-    if (kind == u"CL" && inside(s.gif)) g.Step([&] { s.gif(index).Move(0, 0, w, h); });
-    g.Step([] { modVendaroExtra::SetGrabHandles(); });
-    g.Step([] { modVendaroExtra::GetWidthHeight(); });
 }

@@ -87,7 +87,11 @@ void FolderTree::makeModel() {
                          const QString path = current.isValid() ? stored(m_model->filePath(current)) : QString();
                          if (path == m_current || m_modelChanging > 0) return;
                          m_current = path;
-                         if (!m_quiet && !path.isEmpty()) Fire("OnAfterNodeSelect", OnAfterNodeSelect, path);
+                         if (m_quiet || path.isEmpty()) return;
+                         // Raised once the selection model is done: a handler that lets events
+                         // through (a thumbnail build) must not run while the model is mid-change.
+                         m_pendingSelect = path;
+                         QMetaObject::invokeMethod(view(), [this] { firePendingSelect(); }, Qt::QueuedConnection);
                      });
     if (old) {
         QObject::disconnect(old, nullptr, view(), nullptr);
@@ -149,7 +153,15 @@ void FolderTree::SetSelectedNode(const QString& node) {
         Fire("OnAfterNodeSelect", OnAfterNodeSelect, m_current);
         return;
     }
-    view()->setCurrentIndex(index); // raises the event through currentChanged
+    view()->setCurrentIndex(index);
+    firePendingSelect(); // the event, after the view has made the folder current
+}
+
+void FolderTree::firePendingSelect() {
+    if (!m_pendingSelect) return;
+    const QString path = *m_pendingSelect;
+    m_pendingSelect.reset();
+    Fire("OnAfterNodeSelect", OnAfterNodeSelect, path);
 }
 
 QString FolderTree::FindNode(const QString& path, int kind, bool expand) {

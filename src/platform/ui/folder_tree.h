@@ -9,6 +9,7 @@
 #include <QMetaObject>
 
 #include <functional>
+#include <optional>
 
 class QFileSystemModel;
 class QModelIndex;
@@ -56,6 +57,8 @@ private:
     int m_modelChanging = 0;
     bool m_scrollPending = false; // the found folder is kept in view until the user moves it
     bool m_quiet = false; // a selection restored by Refresh raises nothing
+    std::optional<QString> m_pendingSelect; // a selection whose event has not been raised yet
+    void firePendingSelect();
 };
 
 } // namespace platform

@@ -38,6 +38,7 @@ protected:
     // The selection frame laid on page 1's canvas, holding what the Tag names.
     static platform::PictureBox& hold(frmVendaro& main, const QString& tag, frameclamps::Rect r) {
         platform::PictureBox& frame = *main.picDyn;
+        frame.Resize = nullptr; // the Tag names no held controls here: only the frame's own rectangle counts
         frame.SetContainer(&main.frmPage(1));
         frame.SetTag(tag);
         frame.Move(r.left, r.top, r.width, r.height);

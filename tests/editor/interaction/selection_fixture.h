@@ -74,6 +74,11 @@ protected:
             object.Move(0, 0, frame.Width(), frame.Height());
         }
         object.SetEnabled(false);
+        main.iInfoPic = 0;
+        main.lDynLeft = platform::RoundEven(frame.Left());
+        main.lDynTop = platform::RoundEven(frame.Top());
+        main.lDynWidth = platform::RoundEven(frame.Width());
+        main.lDynHeight = platform::RoundEven(frame.Height());
         frame.SetTag(tag);
         frame.SetVisible(true);
         frame.ZOrder(0);

@@ -107,10 +107,11 @@ protected:
         errors.clear();
         return main;
     }
-    // Picture frame 1 held, a picture in its slot.
+    // Picture frame 1 held, a picture in its slot (one whose header cannot be read, so that no
+    // resolution floor holds the typed sizes).
     platform::PictureBox& holdPicture(frmVendaro& main) {
         while (arrPic.size() < 2) arrPic.append(QString());
-        arrPic[1] = QStringLiteral("Red.png|Red.png");
+        arrPic[1] = QStringLiteral("Unread.png|Unread.png");
         return hold(main, main.frmPicPage(1), QStringLiteral("PPI1"));
     }
     platform::PictureBox& holdText(frmVendaro& main) {
