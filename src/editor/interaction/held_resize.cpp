@@ -217,6 +217,7 @@ void frmVendaro::picDyn_Resize() {
 void frmVendaro::WireGrabHandles() {
     for (int h = 0; h <= 7; ++h) {
         platform::PictureBox& handle = picDragButton(h);
+        handle.SetKeepsMouse(true); // a handle's press sizes the frame; it does not drag it
         handle.MouseDown = [this, h](int Button, int, double X, double Y) { picDragButton_MouseDown(int16_t(h), Button, float(X), float(Y)); };
         handle.MouseMove = [this, h](int Button, int, double X, double Y) { picDragButton_MouseMove(int16_t(h), Button, float(X), float(Y)); };
         handle.MouseUp = [this, h](int, int, double, double) { picDragButton_MouseUp(int16_t(h)); };
@@ -228,7 +229,8 @@ namespace {
 // Where the pointer is on the canvas, in twips, from a handle event's own coordinates.
 QPointF PointerOnCanvas(const frmVendaro& w, int handle, float X, float Y) {
     const platform::PictureBox& h = w.picDragButton(handle);
-    return {w.picDyn->Left() + h.Left() + X, w.picDyn->Top() + h.Top() + Y};
+    // X and Y are in the handle's own scale.
+    return {w.picDyn->Left() + h.Left() + h.UnitsToTwipsX(X, false), w.picDyn->Top() + h.Top() + h.UnitsToTwipsY(Y, false)};
 }
 
 } // namespace

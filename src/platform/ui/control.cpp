@@ -601,6 +601,10 @@ void Control::SetFont(const QFont& font) {
 
 void Control::ZOrder(int position) { restack(position == 0); }
 
+void Control::SetKeepsMouse(bool keep) {
+    if (m_widget) m_widget->setAttribute(Qt::WA_NoMousePropagation, keep);
+}
+
 void Control::SetWindowRegion(std::optional<QRegion> region) {
     m_region = std::move(region);
     if (!m_widget) return;

@@ -211,6 +211,8 @@ public:
 
     // 0 brings the control to the front of its siblings, 1 sends it to the back (within its layer).
     void ZOrder(int position = 0);
+    // Mouse events over the control stay with it; by default its container gets them too.
+    void SetKeepsMouse(bool keep);
     // The window region: the only part of the control that is shown and takes the mouse, in pixels
     // of its widget. An empty region hides the whole control; none gives the whole window back.
     void SetWindowRegion(std::optional<QRegion> region);
