@@ -21,7 +21,8 @@ constexpr int32_t kRed = 0x0000FF, kGreen = 0x00FF00;
 
 class HelpLinesTest : public MainWindowTest {
 protected:
-    // Page 1 holds picture frames 1 and 2 apart and a text far from both; the page view shows it.
+    // Page 1 holds picture frames 1 and 2 apart and two texts far from both, text 2 on a background
+    // (a frame holding its text box); the page view shows it.
     frmVendaro& openPage() {
         frmVendaro& main = loadSized();
         const QByteArray xml =
@@ -29,6 +30,8 @@ protected:
             "<PICTURE LEFT=\"1000\" TOP=\"800\" WIDTH=\"2000\" HEIGHT=\"1500\" FILE=\"\" SOURCE=\"\" DPI=\"\" JPG=\"\"/>"
             "<PICTURE LEFT=\"5000\" TOP=\"4000\" WIDTH=\"2000\" HEIGHT=\"1500\" FILE=\"\" SOURCE=\"\" DPI=\"\" JPG=\"\"/>"
             "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"9000\" TOP=\"700\" WIDTH=\"1500\" HEIGHT=\"400\">Words</TEXT>"
+            "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" BACKGROUNDCOLOR=\"FFFF00\" LEFT=\"9000\" TOP=\"2500\" "
+            "WIDTH=\"1500\" HEIGHT=\"400\">Framed</TEXT>"
             "</PAGE><PAGE NR=\"2\"/><PAGE NR=\"3\"/><PAGE NR=\"4\"/></ALBUM>";
         EXPECT_TRUE(openDocument(QStringLiteral("Guides"), xml));
         main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
@@ -151,11 +154,16 @@ TEST_F(HelpLinesTest, TheHeldObjectGivesNoEdges) {
     ASSERT_EQ(main.frmPicPage(1).Parent(), static_cast<platform::Container*>(&frame));
     const platform::PictureBox& other = main.frmPicPage(2);
     const int tx = iTwipsPerPixelX;
+    ASSERT_TRUE(main.frmTxtPage.Exists(2));
+    const platform::PictureBox& framed = main.frmTxtPage(2);
     const auto expectOnlyTheOthers = [&] {
-        // Picture 2 and the text, in visiting order.
-        ASSERT_EQ(arrEdges.left.size(), 2u);
+        // Picture 2, text 2 once (by its frame), text 1: in visiting order.
+        ASSERT_EQ(arrEdges.left.size(), 3u);
         EXPECT_EQ(arrEdges.left[0], px(other.Left()));
         EXPECT_EQ(arrEdges.right[0], px(other.Left() + other.Width()));
+        EXPECT_EQ(arrEdges.top[1], py(framed.Top()));
+        EXPECT_EQ(arrEdges.bottom[1], py(framed.Top() + framed.Height()));
+        EXPECT_EQ(arrEdges.left[2], px(main.txtPage(1).Left()));
         for (const auto* list : {&arrEdges.left, &arrEdges.top})
             for (const int32_t e : *list) EXPECT_GT(e, 0);
     };
@@ -209,13 +217,13 @@ TEST_F(HelpLinesTest, ADirectDragCollectsTheOthersAndSnapsOnRelease) {
     const int ty = iTwipsPerPixelY;
     main.txtPage(1).SetVisible(false);
     modVendaroExtra::HelpLinesDown1(moved);
-    ASSERT_EQ(arrEdges.left.size(), 1u);
+    ASSERT_EQ(arrEdges.left.size(), 2u); // picture 1 and text 2
     EXPECT_EQ(arrEdges.bottom[0], py(first.Top() + first.Height()));
     EXPECT_NEAR(main.HelpLines(2).Top(), moved.Top() + moved.Height(), 0.5);
     EXPECT_NEAR(main.HelpLines(4).Left(), moved.Left() + moved.Width(), 0.5);
     main.txtPage(1).SetVisible(true);
     modVendaroExtra::HelpLinesDown1(moved);
-    EXPECT_EQ(arrEdges.left.size(), 2u);
+    EXPECT_EQ(arrEdges.left.size(), 3u);
 
     // Its top two pixels below picture 1's bottom.
     const int bottom = py(first.Top() + first.Height());
