@@ -54,6 +54,7 @@ editor/interaction/canvas_events.cpp    editor/frm_vendaro.h                    
 editor/interaction/frame_geometry.cpp   editor/frm_vendaro.h                    the frame rules read and move the main window's frame controls
 editor/interaction/grab_handles.cpp     editor/frm_vendaro.h                    the handles are the main window's controls
 editor/interaction/held_resize.cpp      editor/frm_vendaro.h                    the handlers are the main window's own
+editor/interaction/help_lines.cpp       editor/frm_vendaro.h                    the guide lines are the main window's controls
 editor/interaction/movable_block.cpp    editor/frm_vendaro.h                    the handlers are the main window's own
 editor/interaction/picture_frame_drops.cpp editor/frm_vendaro.h                 the handlers are the main window's own
 editor/interaction/object_pickup.cpp    editor/frm_vendaro.h                    the handlers are the main window's own

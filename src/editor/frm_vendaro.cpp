@@ -508,6 +508,7 @@ void frmVendaro::CreatePanes() {
     Create(frmZoomWindow, QStringLiteral("frmZoomWindow"), picPages);
     Create(frmZoomWindowCvr, QStringLiteral("frmZoomWindowCvr"), picPages);
     CreateGuideLayers();
+    CreateHelpLines();
     for (PictureBox* viewport : {frmZoomWindow, frmZoomWindowCvr}) {
         viewport->SetWheelScrollBar(VScroll1, HScroll1); // the wheel over a zoomed canvas scrolls it
         viewport->SetScaleMode(vbPixels);

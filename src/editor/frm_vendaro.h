@@ -337,6 +337,13 @@ public:
     void frmPicCvr_DragOver(int16_t Index, platform::Control& Source, float X, float Y, int State);
     bool bTipChanged = false;
 
+    // guide lines
+    // The guide lines of a drag (interaction/help_lines.cpp): element 0 the hidden template on the
+    // window, 1 to 4 the top, bottom, left and right lines, loaded onto the canvas shown while an
+    // object moves and unloaded at its release.
+    platform::ControlArray<platform::PictureBox> HelpLines;
+    void CreateHelpLines();
+
     // --- the held object (editor/interaction: object_pickup.cpp, selection_commit.cpp) ---
     // The double click on an object picks it up into picDyn (Tag side, kind and index); on the held
     // one it ends the editing. PickUp lays picDyn over `object` and moves the object's controls in.

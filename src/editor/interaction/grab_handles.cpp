@@ -6,8 +6,8 @@
 namespace grabhandles {
 
 std::array<QPointF, 8> PlacesOf(double width, double height, double handleWidth, double handleHeight) {
-    // In single precision, as the frame's own units are.
-    const float right = float(width - handleWidth), bottom = float(height - handleHeight);
+    // In single precision, as the frame's own units are; a half twip is kept.
+    const float right = float(width) - float(handleWidth), bottom = float(height) - float(handleHeight);
     const float middleX = right / 2, middleY = bottom / 2;
     return {{{0, 0}, {middleX, 0}, {right, 0}, {right, middleY},
              {right, bottom}, {middleX, bottom}, {0, bottom}, {0, middleY}}};
@@ -20,16 +20,14 @@ namespace modVendaroExtra {
 void SetGrabHandles() {
     platform::Guard g(QStringLiteral("modVendaroExtra:SetGrabHandles"));
     frmVendaro& w = frmVendaro::Instance();
-    g.Step([&] {
+    // The frame is borderless: its size in its container's twips is its inner size in its own.
+    const auto places = g.Value(std::array<QPointF, 8>{}, [&] {
         const platform::PictureBox& corner = w.picDragButton(4);
-        const auto places =
-            grabhandles::PlacesOf(w.picDyn->ScaleWidth(), w.picDyn->ScaleHeight(), corner.Width(), corner.Height());
-        for (int i = 0; i < 8; ++i) {
-            platform::PictureBox& handle = w.picDragButton(i);
-            handle.Move(places[i].x(), places[i].y());
-            handle.ZOrder(0);
-        }
+        return grabhandles::PlacesOf(w.picDyn->Width(), w.picDyn->Height(), corner.Width(), corner.Height());
     });
+    for (int i = 0; i < 8; ++i) g.Step([&] { w.picDragButton(i).Move(places[i].x(), places[i].y()); });
+    // Corners first, then the edge middles, so that on a tiny frame the middles lie on top.
+    for (const int i : grabhandles::kFrontOrder) g.Step([&] { w.picDragButton(i).ZOrder(0); });
 }
 
 } // namespace modVendaroExtra

@@ -12,6 +12,8 @@ namespace grabhandles {
 // `handleWidth` x `handleHeight` twips: 0 top-left, 1 top middle, 2 top-right, 3 right middle,
 // 4 bottom-right, 5 bottom middle, 6 bottom-left, 7 left middle.
 std::array<QPointF, 8> PlacesOf(double width, double height, double handleWidth, double handleHeight);
+// The order the handles are brought to the front in: the last lies on top.
+inline constexpr std::array<int, 8> kFrontOrder = {0, 2, 4, 6, 1, 5, 3, 7};
 
 } // namespace grabhandles
 

@@ -1,9 +1,155 @@
 #include "editor/interaction/help_lines.h"
 
+#include "app/startup_state.h"
+#include "app/ui/control_routines.h"
+#include "editor/frm_vendaro.h"
+#include "editor/interaction/typed_coordinates.h"
+#include "platform/errors.h"
+#include "platform/strings.h"
+
+#include <vector>
+
+using namespace modGlobal;
+using platform::RoundEven;
+
+namespace {
+
+constexpr int kLines = 4; // 1 top, 2 bottom, 3 left, 4 right
+
+frameclamps::Rect RectOf(const platform::Control& c) { return {c.Left(), c.Top(), c.Width(), c.Height()}; }
+
+// The objects of the part shown, in the order their edges are listed: clip-art, picture frames,
+// turned frames, text frames, then the texts that have no frame of their own. Only controls standing
+// on the part's canvas count; the held object (inside the selection frame) and the pressed one are
+// visited but give no edges.
+std::vector<guiderules::Candidate> CandidatesOf(platform::Guard& g, CanvasSide& s, const platform::Control& pressed) {
+    frmVendaro& w = frmVendaro::Instance();
+    const platform::Container* canvas = &s.canvas(s.shown);
+    std::vector<guiderules::Candidate> out;
+    const auto visit = [&](const auto& array, bool textWithoutFrame) {
+        for (const int i : array.Indices()) {
+            if (i <= 0 || (textWithoutFrame && s.frmTxt.Exists(i))) continue;
+            const platform::Control& c = array(i);
+            const platform::Container* on = c.Parent();
+            const bool held = on == w.picDyn || &c == &pressed;
+            if (on != canvas && !held) continue;
+            // A control whose geometry cannot be read still counts, at what it gave.
+            guiderules::Candidate candidate{{}, true, held};
+            g.Step([&] {
+                candidate.visible = c.Visible();
+                candidate.rect = RectOf(c);
+            });
+            out.push_back(candidate);
+        }
+    };
+    visit(s.gif, false);
+    visit(s.frmPic, false);
+    visit(s.frmPicRot, false);
+    visit(s.frmTxt, false);
+    visit(s.txt, true);
+    visit(s.txtRot, true);
+    return out;
+}
+
+// outside: the bottom and right lines on the first pixel past ctl rather than its last one inside.
+void HelpLinesDown(platform::Control& ctl, bool outside, const QString& location) {
+    platform::Guard g(location);
+    modVendaroExtra::arrEdges = {};
+    modVendaroExtra::guideHits = {};
+    const std::optional<bool> cover = selectionframe::CoverShown();
+    if (!cover) return; // the overview has no lines
+    frmVendaro& w = frmVendaro::Instance();
+    CanvasSide& s = w.SideOf(*cover);
+    const int tx = iTwipsPerPixelX, ty = iTwipsPerPixelY;
+    g.Step([&] { modVendaroExtra::arrEdges = guiderules::CollectEdges(CandidatesOf(g, s, ctl), tx, ty); });
+    g.Step([&] {
+        const guiderules::GuideColors colors = guiderules::GuideColorsOn(s.canvas(s.shown).BackColor());
+        modVendaroExtra::lGuideColor1 = colors.normal;
+        modVendaroExtra::lGuideColor2 = colors.hit;
+    });
+    g.Step([&] { w.HelpLines(0).SetBackColor(modVendaroExtra::lGuideColor1); });
+
+    // A line already loaded keeps its colour until the next move; a new one takes the template's.
+    const frameclamps::Rect r = RectOf(ctl);
+    const auto lines = guiderules::GuideLinesOf(r, {}, {}, tx, ty);
+    const double past[kLines] = {0, outside ? double(ty) : 0, 0, outside ? double(tx) : 0};
+    for (int i = 1; i <= kLines; ++i)
+        platform::Ignore([&] {
+            if (!w.HelpLines.Exists(i)) w.HelpLines.Load(i);
+            platform::PictureBox& line = w.HelpLines(i);
+            platform::PictureBox& canvas = s.canvas(s.shown);
+            line.SetContainer(&canvas);
+            const double at = lines[i - 1].position + past[i - 1];
+            if (i <= 2) MoveControl(line, 0, RoundEven(at), RoundEven(canvas.ScaleWidth()), ty);
+            else MoveControl(line, RoundEven(at), 0, tx, RoundEven(canvas.ScaleHeight()));
+        });
+    for (int i = 1; i <= kLines; ++i)
+        platform::Ignore([&] {
+            platform::PictureBox& line = w.HelpLines(i);
+            line.SetVisible(true);
+            line.ZOrder(0);
+        });
+}
+
+} // namespace
+
+void frmVendaro::CreateHelpLines() {
+    // Disabled, so that the mouse goes through to what lies beneath.
+    platform::PictureBox& model = Create(HelpLines, QStringLiteral("HelpLines"));
+    model.SetBorderStyle(0);
+    model.SetEnabled(false);
+    model.SetBackColor(0x0000FF);
+    model.Move(0, 0, 3495, 15);
+    model.SetVisible(false);
+}
+
+namespace helplines {
+
+void UnloadLines(platform::ControlArray<platform::PictureBox>& lines) {
+    for (const int i : lines.Indices())
+        if (i > 0) UnloadObject(lines, i);
+}
+
+} // namespace helplines
+
 namespace modVendaroExtra {
 
-void HelpLinesDown2(platform::Control&) {} // the guide lines come with their own work
-void HelpLinesMove(platform::Control&) {}  // the guide lines come with their own work
-void HelpLinesUp(platform::Control*) {}    // the guide lines come with their own work; no control is fine
+void HelpLinesDown1(platform::Control& ctl) { HelpLinesDown(ctl, true, QStringLiteral("modVendaroExtra:HelpLinesDown1")); }
+
+void HelpLinesDown2(platform::Control& ctl) { HelpLinesDown(ctl, false, QStringLiteral("modVendaroExtra:HelpLinesDown2")); }
+
+void HelpLinesMove(platform::Control& ctl) {
+    platform::Guard g(QStringLiteral("modVendaroExtra:HelpLinesMove"));
+    frmVendaro& w = frmVendaro::Instance();
+    const int tx = iTwipsPerPixelX, ty = iTwipsPerPixelY;
+    const frameclamps::Rect r = g.Value(frameclamps::Rect{}, [&] { return RectOf(ctl); });
+    // Without collected edges the hits stay as the last drag left them.
+    if (!arrEdges.left.empty()) guideHits = guiderules::FindHits(r, arrEdges, tx, ty);
+    const auto lines = guiderules::GuideLinesOf(r, guideHits, {lGuideColor1, lGuideColor2}, tx, ty);
+    for (int i = 1; i <= kLines; ++i) {
+        if (!w.HelpLines.Exists(i)) continue;
+        g.Step([&] {
+            platform::PictureBox& line = w.HelpLines(i);
+            const guiderules::GuideLine& l = lines[i - 1];
+            if (i <= 2) line.SetTop(l.position);
+            else line.SetLeft(l.position);
+            if (line.BackColor() != l.color) line.SetBackColor(l.color);
+        });
+    }
+    g.Step([&] { ctl.Refresh(); });
+}
+
+void HelpLinesUp(platform::Control* ctl) {
+    platform::Guard g(QStringLiteral("modVendaroExtra:HelpLinesUp"));
+    frmVendaro& w = frmVendaro::Instance();
+    arrEdges = {};
+    if (ctl && g.Value(false, [&] { return w.chkAutoSnap->Value() == platform::vbChecked; }))
+        g.Step([&] {
+            const frameclamps::Rect r = RectOf(*ctl);
+            const frameclamps::Rect s = guiderules::SnapToHits(r, guideHits, true, iTwipsPerPixelX, iTwipsPerPixelY);
+            if (s != r) ctl->Move(s.left, s.top);
+        });
+    g.Step([&] { helplines::UnloadLines(w.HelpLines); });
+}
 
 } // namespace modVendaroExtra
