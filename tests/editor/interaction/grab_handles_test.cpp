@@ -41,6 +41,7 @@ TEST_F(GrabHandlesTest, TheHandlesComeToTheFrontCornersFirst) {
     iSelPic = 1;
     platform::PictureBox& frame = hold(main, main.frmPicPage(1), QStringLiteral("PPI1"));
     for (int h = 0; h <= 7; ++h) main.picDragButton(h).SetVisible(h % 2 == 0);
+    frame.Resize = nullptr; // a handle-sized frame, which the held picture would refuse
     frame.Move(1000, 1000, 135, 135);
     modVendaroExtra::SetGrabHandles();
     const QObjectList& stack = main.picDragButton(0).widget()->parentWidget()->children();
