@@ -100,4 +100,24 @@ TEST_F(HeldResizeTest, APictureIsNotEnlargedPastItsPrintResolutionButMayShrink) 
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(HeldResizeTest, AHeldTextTakesASizeItsLinesFitAndRefusesOneTheyDoNot) {
+    frmVendaro& main = openAlbum(kMixedPage);
+    showPage(main);
+    const int t = main.txtPage.Indices().back();
+    main.txtPage_DblClick(int16_t(t));
+    ASSERT_EQ(main.picDyn->Tag(), QStringLiteral("PTE%1").arg(t));
+    errors.clear();
+    const QRect start = pixelsOf(*main.picDyn);
+    dragHandle(main, 5, 0, 30); // taller: room for the lines
+    EXPECT_EQ(pixelsOf(*main.picDyn).height(), start.height() + 30);
+    EXPECT_NEAR(main.txtPage(t).Height(), main.picDyn->ScaleHeight(), 1) << "the text follows";
+    const QRect taller = pixelsOf(*main.picDyn);
+    dragHandle(main, 5, 0, 11 - taller.height()); // eleven pixels high: no line of "Hello" fits
+    EXPECT_EQ(pixelsOf(*main.picDyn), taller) << "refused";
+    EXPECT_NEAR(main.txtPage(t).Height(), main.picDyn->ScaleHeight(), 1) << "the text kept its size";
+    main.picDyn_DblClick();
+    EXPECT_GT(platform::CLng(platform::Attr(domAlbum.documentElement().first_child().child("TEXT"), "HEIGHT")), 600);
+    EXPECT_TRUE(errors.empty());
+}
+
 } // namespace
