@@ -95,6 +95,15 @@ protected:
         }
         return folder + u'/' + name + QStringLiteral(".aml");
     }
+    // A four-page photo book whose page 1 holds `page1`, shown in the page view.
+    frmVendaro& openPageView(const QString& name, const QByteArray& page1) {
+        frmVendaro& main = loadSized();
+        const QByteArray xml = "<ALBUM PAGETYPE=\"24A4\" COVER=\"B\" VERSION=\"3.7v\"><PAGE NR=\"1\">" + page1 +
+                               "</PAGE><PAGE NR=\"2\"/><PAGE NR=\"3\"/><PAGE NR=\"4\"/></ALBUM>";
+        EXPECT_TRUE(openDocument(name, xml));
+        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
+        return main;
+    }
     // An album of the given document in the albums root, opened as the start dialog does.
     bool openDocument(const QString& name, const QByteArray& xml) {
         const QString folder = modGlobal::sAlbumsRoot + name, path = folder + u'/' + name + QStringLiteral(".aml");

@@ -52,6 +52,18 @@ std::optional<sizingrules::PixelSize> HeaderOf(frmVendaro& w, CanvasSide& s, int
     return sizingrules::PixelSize{oResolution.Width(), oResolution.Height()};
 }
 
+// The resolution floor of frame i's picture, against the frame's size before this change.
+sizingrules::PictureFloor FloorOf(frmVendaro& w, CanvasSide& s, int i, bool cover) {
+    sizingrules::PictureFloor floor;
+    floor.pixels = HeaderOf(w, s, i);
+    floor.across = AcrossOf(cover, s.zoom);
+    floor.down = DownOf(cover, s.zoom);
+    floor.dpi = iDPI;
+    floor.previousWidth = s.frmPic(i).Width();
+    floor.previousHeight = s.frmPic(i).Height();
+    return floor;
+}
+
 sizingrules::SizeProposal ProposalOf(double width, double height) {
     sizingrules::SizeProposal p;
     p.width = width;
@@ -78,16 +90,7 @@ bool frmVendaro::ResizeHeld(platform::Guard& g, bool cover, const QStringView ki
     if (kind == u"PI") {
         platform::PictureBox& frame = s.frmPic(i);
         sizingrules::SizeProposal p = ProposalOf(W, H);
-        if (placed) {
-            sizingrules::PictureFloor floor;
-            floor.pixels = HeaderOf(*this, s, i);
-            floor.across = AcrossOf(cover, s.zoom);
-            floor.down = DownOf(cover, s.zoom);
-            floor.dpi = iDPI;
-            floor.previousWidth = frame.Width();
-            floor.previousHeight = frame.Height();
-            p.picture = floor;
-        }
+        if (placed) p.picture = FloorOf(*this, s, i, cover);
         const bool accepted = sizingrules::ProposeRect(p) == Verdict::Accept;
         if (accepted) {
             g.Step([&] { frame.Move(0, 0, W, H); });
@@ -111,16 +114,7 @@ bool frmVendaro::ResizeHeld(platform::Guard& g, bool cover, const QStringView ki
                                          : bTypedHeight ? sizingrules::Typed::Height : sizingrules::Typed::None;
         const sizingrules::UnturnedSize u = sizingrules::UnturnedSizeOf(angle, W, H, before, typed);
         sizingrules::SizeProposal p = ProposalOf(u.width, u.height);
-        if (placed) {
-            sizingrules::PictureFloor floor;
-            floor.pixels = HeaderOf(*this, s, i);
-            floor.across = AcrossOf(cover, s.zoom);
-            floor.down = DownOf(cover, s.zoom);
-            floor.dpi = iDPI;
-            floor.previousWidth = frame.Width();
-            floor.previousHeight = frame.Height();
-            p.picture = floor;
-        }
+        if (placed) p.picture = FloorOf(*this, s, i, cover);
         if (u.width <= 0 || u.height <= 0 || sizingrules::ProposeRect(p) != Verdict::Accept) return false;
         g.Step([&] { frame.Move(frame.Left(), frame.Top(), u.width, u.height); });
         helds::FitFrameContents(g, s, i);

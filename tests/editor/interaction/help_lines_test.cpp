@@ -24,17 +24,13 @@ protected:
     // Page 1 holds picture frames 1 and 2 apart and two texts far from both, text 2 on a background
     // (a frame holding its text box); the page view shows it.
     frmVendaro& openPage() {
-        frmVendaro& main = loadSized();
-        const QByteArray xml =
-            "<ALBUM PAGETYPE=\"24A4\" COVER=\"B\" VERSION=\"3.7v\"><PAGE NR=\"1\">"
+        frmVendaro& main = openPageView(
+            QStringLiteral("Guides"),
             "<PICTURE LEFT=\"1000\" TOP=\"800\" WIDTH=\"2000\" HEIGHT=\"1500\" FILE=\"\" SOURCE=\"\" DPI=\"\" JPG=\"\"/>"
             "<PICTURE LEFT=\"5000\" TOP=\"4000\" WIDTH=\"2000\" HEIGHT=\"1500\" FILE=\"\" SOURCE=\"\" DPI=\"\" JPG=\"\"/>"
             "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"9000\" TOP=\"700\" WIDTH=\"1500\" HEIGHT=\"400\">Words</TEXT>"
             "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" BACKGROUNDCOLOR=\"FFFF00\" LEFT=\"9000\" TOP=\"2500\" "
-            "WIDTH=\"1500\" HEIGHT=\"400\">Framed</TEXT>"
-            "</PAGE><PAGE NR=\"2\"/><PAGE NR=\"3\"/><PAGE NR=\"4\"/></ALBUM>";
-        EXPECT_TRUE(openDocument(QStringLiteral("Guides"), xml));
-        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
+            "WIDTH=\"1500\" HEIGHT=\"400\">Framed</TEXT>");
         main.chkAutoSnap->SetValue(platform::vbChecked);
         errors.clear();
         return main;

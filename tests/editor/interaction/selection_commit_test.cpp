@@ -72,14 +72,10 @@ class SelectionCommitTest : public MainWindowTest {
 protected:
     // Page 1 holds a picture frame and a text; the page view shows page 1.
     frmVendaro& openPage() {
-        frmVendaro& main = loadSized();
-        const QByteArray xml =
-            "<ALBUM PAGETYPE=\"24A4\" COVER=\"B\" VERSION=\"3.7v\"><PAGE NR=\"1\">"
+        frmVendaro& main = openPageView(
+            QStringLiteral("Held"),
             "<PICTURE LEFT=\"1000\" TOP=\"800\" WIDTH=\"2000\" HEIGHT=\"1500\" FILE=\"\" SOURCE=\"\" DPI=\"\" JPG=\"\"/>"
-            "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"4000\" TOP=\"3000\" WIDTH=\"2400\" HEIGHT=\"600\">A few words that wrap</TEXT>"
-            "</PAGE><PAGE NR=\"2\"/><PAGE NR=\"3\"/><PAGE NR=\"4\"/></ALBUM>";
-        EXPECT_TRUE(openDocument(QStringLiteral("Held"), xml));
-        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
+            "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"4000\" TOP=\"3000\" WIDTH=\"2400\" HEIGHT=\"600\">A few words that wrap</TEXT>");
         EmptyStack();
         bSaved = true;
         errors.clear();
