@@ -457,7 +457,8 @@ void frmVendaro::CreatePanes() {
     shpMovable->SetVisible(false);
     Create(img_ori, QStringLiteral("img_ori"), &frmPage(0)).SetVisible(false);
     // The icons' template is never shown; the icons take their size from it.
-    Create(imgInterface, QStringLiteral("imgInterface"), &frmPage(0)).SetVisible(false);
+    Create(imgInterface, QStringLiteral("imgInterface"), &frmPage(0), [this](platform::Image& c, int i) { WireInterfaceIcon(c, i); })
+        .SetVisible(false);
     imgInterface(0).MoveTwips(0, 0, 20 * platform::TwipsPerPixelX(), 20 * platform::TwipsPerPixelY());
     Create(gifFG, QStringLiteral("gifFG"), &frmPage(0));
     gifFG(0).SetBorderStyle(0);

@@ -16,6 +16,7 @@
 #include "document/document_changes.h"
 #include "editor/canvas/canvas_side.h"
 #include "editor/interaction/sizing_rules.h"
+#include "editor/interaction/themed_adjust.h"
 #include "platform/errors.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -336,6 +337,22 @@ public:
     void frmPicPage_DragOver(int16_t Index, platform::Control& Source, float X, float Y, int State);
     void frmPicCvr_DragOver(int16_t Index, platform::Control& Source, float X, float Y, int State);
     bool bTipChanged = false;
+    // themed pictures
+    // A themed album's bare page pictures under the pointer (interaction/themed_picture_mouse.cpp): a
+    // hover shows the picture's tip and the twelve adjustment icons over it, a left drag pans it, the
+    // release writes it back; the right button opens a reduced picture pop-up. X and Y in twips of the
+    // picture. The icons nudge, turn or zoom the picture iInterfacePic, each click one undo step.
+    void picPage_MouseDown(int16_t Index, int Button, int Shift, float X, float Y);
+    void picPage_MouseMove(int16_t Index, int Button, int Shift, float X, float Y);
+    void picPage_MouseUp(int16_t Index, int Button, int Shift, float X, float Y);
+    void WireInterfaceIcon(platform::Image& icon, int index);
+    void imgInterface_Click(int16_t Index);
+    void imgInterface_MouseMove(int16_t Index, int Button, int Shift, float X, float Y);
+    // Where the dragged picture was grabbed, from the drag's first move to the release.
+    themedadjust::Pan themedPan;
+    // The in-frame angle of each themed page picture by control index, in degrees, not brought into
+    // 0..359; kept apart from the picture's Tag, which a fade may hold.
+    std::map<int, int16_t> themedAngles;
 
     // guide lines
     // The guide lines of a drag (interaction/help_lines.cpp): element 0 the hidden template on the

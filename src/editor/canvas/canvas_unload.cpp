@@ -130,6 +130,7 @@ void frmVendaro::UnloadPages() {
     g.Step([&] { frmHoles->SetContainer(picPages); });
     arrPic = QStringList{QString()};
     arrPicCvr = QStringList{QString()};
+    themedAngles.clear();
 
     // Contents before containers, page frames before the page canvases, the cover canvases last.
     const auto all = [&](auto& array) { g.Step([&] { UnloadInRange(array, kEverySlot); }); };

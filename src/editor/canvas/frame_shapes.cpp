@@ -210,8 +210,7 @@ void DrawFadePicture(int16_t index) {
     frmVendaro& w = frmVendaro::Instance();
     platform::Guard g(QStringLiteral("modGlobal:DrawFadePicture"));
     const bool cover = sideInHand ? *sideInHand : g.Value(false, [&] { return w.ShownView() == View::CoverPart; });
-    // A themed album's page pictures keep their in-frame angle in the tag the fade would read, and
-    // have no frame to fade into.
+    // A themed album's page pictures have no frame to fade into.
     if (!cover && bTheme) return;
     const Slot side{w.SideOf(cover), index};
 

@@ -1,4 +1,5 @@
 #include "editor/canvas/frame_slot_move.h"
+#include "editor/canvas/themed_pictures.h"
 
 #include "app/ui/control_routines.h"
 #include "app/startup_state.h"
@@ -84,6 +85,8 @@ void MoveThemed(frmVendaro& w, int iFrom, int iTo, platform::Guard& g) {
         platform::Image& pic = w.picPage(iTo);
         MoveTo(pic, src.Left(), src.Top(), src.Width(), src.Height());
         pic.SetTag(src.Tag());
+        theme::SetInFrameAngle(iTo, theme::InFrameAngle(iFrom));
+        theme::SetInFrameAngle(iFrom, 0);
         pic.SetVisible(src.Visible());
         pic.SetEnabled(src.Visible());
         pic.ZOrder(0);

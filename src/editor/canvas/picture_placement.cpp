@@ -1,4 +1,5 @@
 #include "editor/canvas/picture_placement.h"
+#include "editor/canvas/themed_pictures.h"
 
 #include "app/edition.h"
 #include "app/folders.h"
@@ -242,11 +243,10 @@ void PastePicture(EditorPicture& e) {
             ori.SetStretch(true);
             ori.SetPicture(picture);
             ori.MoveTwips(pic.LeftTwips(), pic.TopTwips(), pic.WidthTwips(), pic.HeightTwips());
-            bool whole = false;
-            const int angle = pic.Tag().toInt(&whole);
-            if (whole && angle != 0) {
+            const int16_t angle = theme::InFrameAngle(i);
+            if (angle != 0) {
                 frmAbout& about = frmAbout::Get();
-                modRotateImage::RotateImage(&w, pic, ori, *about.Picture1, *about.Picture2, int16_t(angle));
+                modRotateImage::RotateImage(&w, pic, ori, *about.Picture1, *about.Picture2, angle);
             }
         });
         return;

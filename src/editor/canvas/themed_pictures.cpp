@@ -67,8 +67,10 @@ void BuildOne(frmVendaro& w, pugi::xml_node e, int index, int nr, double scale, 
     g.Step([&] {
         pic.SetStretch(true);
         Place(pic, e, scale);
-        // Only the editing view hands the mouse to the picture for its in-frame adjustment.
+        // Only the editing view hands the mouse to the picture for its in-frame adjustment, and
+        // keeps it from the page canvas, which would hide the icons the picture shows.
         pic.SetEnabled(!overview);
+        pic.SetKeepsMouse(!overview);
         pic.ZOrder(0);
         pic.SetVisible(true);
         ori.SetVisible(false);
@@ -79,14 +81,15 @@ void BuildOne(frmVendaro& w, pugi::xml_node e, int index, int nr, double scale, 
         ori.SetPicture(pic.Picture());
         ori.MoveTwips(pic.LeftTwips(), pic.TopTwips(), pic.WidthTwips(), pic.HeightTwips());
     });
-    // The tag holds the in-frame angle; a slot taken over from an earlier build keeps none of its own.
+    // A slot taken over from an earlier build keeps no angle and no tag of its own.
+    theme::SetInFrameAngle(index, 0);
     pic.SetTag(QString());
     const QString rotation = platform::Attr(e, "ROTATION");
     if (!platform::HasAttr(e, "ROTATION") || rotation.isEmpty() || rotation == QStringLiteral("0")) return;
-    pic.SetTag(rotation);
     g.Step([&] {
+        theme::SetInFrameAngle(index, platform::CInt(rotation));
         frmAbout& about = frmAbout::Get();
-        modRotateImage::RotateImage(&w, pic, ori, *about.Picture1, *about.Picture2, platform::CInt(pic.Tag()));
+        modRotateImage::RotateImage(&w, pic, ori, *about.Picture1, *about.Picture2, theme::InFrameAngle(index));
     });
 }
 
@@ -176,9 +179,20 @@ int32_t TwipsToUnits(double twips) {
     return platform::RoundEven(units);
 }
 
-int16_t StoredRotation(const QString& tag) {
-    int r = tag.isEmpty() ? 0 : platform::CInt(tag);
-    r %= 360;
+int16_t InFrameAngle(int index) {
+    const auto& angles = frmVendaro::Instance().themedAngles;
+    const auto at = angles.find(index);
+    return at == angles.end() ? int16_t(0) : at->second;
+}
+
+void SetInFrameAngle(int index, int16_t angle) {
+    auto& angles = frmVendaro::Instance().themedAngles;
+    if (angle == 0) angles.erase(index);
+    else angles[index] = angle;
+}
+
+int16_t StoredRotation(int angle) {
+    int r = angle % 360;
     if (r < 0) r += 360;
     return int16_t(r);
 }
@@ -248,7 +262,7 @@ void UpdateXML() {
             platform::SetAttr(e, "TOP", QString::number(top));
             platform::SetAttr(e, "WIDTH", QString::number(width));
             platform::SetAttr(e, "HEIGHT", QString::number(height));
-            g.Step([&] { platform::SetAttr(e, "ROTATION", QString::number(theme::StoredRotation(pic.Tag()))); });
+            platform::SetAttr(e, "ROTATION", QString::number(theme::StoredRotation(theme::InFrameAngle(index))));
             if (width2 != 0 && height2 != 0) {
                 platform::SetAttr(e, "WIDTH2", QString::number(width2));
                 platform::SetAttr(e, "HEIGHT2", QString::number(height2));

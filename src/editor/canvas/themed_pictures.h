@@ -1,6 +1,6 @@
 #pragma once
 // Pages of themed albums. A picture there is a bare picPage(i) on the page, at the slot the theme's
-// layout fixed, with a hidden twin img_ori(i) that keeps it unturned; it is moved, turned and sized
+// layout fixed, with a hidden twin img_ori(i) that keeps it unturned and its angle held apart; it is moved, turned and sized
 // inside its slot, and UpdateXML writes what the controls show back into its PICTURE element. The
 // twelve adjustment icons imgInterface(1..12) wait on the page built last; the theme's foreground
 // lies above the page's pictures, in gifFG(NR), or in edit mode as the page's own picture.
@@ -39,7 +39,11 @@ bool MirrorForeground(int nr);
 
 // A length in twips of the page view in whole layout units (halves to even).
 int32_t TwipsToUnits(double twips);
-// The rotation a picture's tag holds, brought into 0..359; an empty tag is 0.
-int16_t StoredRotation(const QString& tag);
+// The in-frame angle of the themed page picture at control index (0 for none), apart from the
+// picture's Tag; the build sets it from ROTATION, the turn icons change it.
+int16_t InFrameAngle(int index);
+void SetInFrameAngle(int index, int16_t angle);
+// An in-frame angle as ROTATION stores it, brought into 0..359.
+int16_t StoredRotation(int angle);
 
 } // namespace theme

@@ -134,6 +134,19 @@ void frmVendaro::WirePictureFrame(platform::PictureBox& frame, int index, bool c
 void frmVendaro::WireFramePicture(platform::Image& picture, int index, bool cover) {
     const auto i = int16_t(index);
     WireHeldObject(picture, cover, "PI", index, cover ? &frmVendaro::frmPicCvr_DblClick : &frmVendaro::frmPicPage_DblClick);
+    if (!cover) {
+        // A page's picture is bare in a themed album, and then its mouse is its own.
+        picture.MouseDown = [this, i, held = picture.MouseDown](int b, int s, double x, double y) {
+            if (!bTheme) return held(b, s, x, y);
+            picPage_MouseDown(i, b, s, float(x), float(y));
+        };
+        picture.MouseMove = [this, i](int b, int s, double x, double y) {
+            if (bTheme) picPage_MouseMove(i, b, s, float(x), float(y));
+        };
+        picture.MouseUp = [this, i](int b, int s, double x, double y) {
+            if (bTheme) picPage_MouseUp(i, b, s, float(x), float(y));
+        };
+    }
     picture.DragDrop = [this, i, cover, &picture](platform::Control& src, double x, double y) {
         if (!cover && bTheme) return picPage_DragDrop(i, src, float(x), float(y));
         const float fx = float(x + picture.LeftTwips()), fy = float(y + picture.TopTwips());

@@ -348,7 +348,7 @@ TEST_F(FrameShapesTest, ATurnedFrameIsFadedInItsTurnedDrawingOnly) {
 TEST_F(FrameShapesTest, AThemedPicturesAngleIsNeverTakenForAFade) {
     frmVendaro& main = pageWith("<PICTURE LEFT=\"0\" TOP=\"0\" WIDTH=\"2000\" HEIGHT=\"2000\" FILE=\"Red.png\"/>",
                                 {{"Red.png", Qt::red}});
-    // In a themed album the picture control's tag holds its in-frame angle.
+    // A themed album's bare picture draws no fade, whatever its tag holds.
     bTheme = true;
     main.picPage(1).SetTag(QStringLiteral("45"));
     main.frmPicPage(1).Cls();

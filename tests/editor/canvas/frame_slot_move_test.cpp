@@ -8,6 +8,7 @@
 #include "document/album_state.h"
 #include "document/pages.h"
 #include "editor/canvas/frame_slot_move.h"
+#include "editor/canvas/themed_pictures.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "platform/files.h"
 #include "platform/xml.h"
@@ -264,6 +265,7 @@ TEST_F(FrameSlotMoveTest, ThemedPagesMoveThePictureAndItsTwinOnly) {
     ASSERT_FALSE(main.frmPicPage.Exists(1));
     const QRectF box = Rect(main.picPage(1)), twin = Rect(main.img_ori(1));
     const QImage picture = main.picPage(1).Picture();
+    theme::SetInFrameAngle(1, 25);
     bUnloadSource = false; // no effect on themed pages
     picPageCopy(1, 2, 500);
     EXPECT_FALSE(main.picPage.Exists(1));
@@ -275,6 +277,8 @@ TEST_F(FrameSlotMoveTest, ThemedPagesMoveThePictureAndItsTwinOnly) {
     EXPECT_EQ(Rect(main.img_ori(2)), twin);
     EXPECT_EQ(main.img_ori(2).Picture(), picture);
     EXPECT_EQ(arrPic[2], arrPic[1]);
+    EXPECT_EQ(theme::InFrameAngle(2), 25) << "the angle goes with the picture";
+    EXPECT_EQ(theme::InFrameAngle(1), 0);
     EXPECT_TRUE(errors.empty());
 }
 

@@ -129,14 +129,15 @@ TEST_F(ThemedPicturesTest, PicturesAreBareInTheirSlotsWithAnUnturnedTwin) {
     EXPECT_EQ(rgb(main.picPage(1).Picture()), loaded(dir.filePath(QStringLiteral("empty.jpg")))) << "the placeholder";
 
     const QImage sky = loaded(albumFolder() + QStringLiteral("/Sky.png"));
-    EXPECT_EQ(main.picPage(2).Tag(), QStringLiteral("15"));
+    EXPECT_EQ(theme::InFrameAngle(2), 15);
+    EXPECT_TRUE(main.picPage(2).Tag().isEmpty()) << "the angle is held apart from the tag";
     EXPECT_EQ(rgb(main.img_ori(2).Picture()), sky) << "the twin keeps the picture unturned";
     EXPECT_EQ(main.picPage(2).Picture().size(), sky.size()) << "turned within the picture's own size";
     EXPECT_NE(rgb(main.picPage(2).Picture()), sky);
 
     EXPECT_TRUE(main.picPage(3).Picture().isNull()) << "a file that is gone shows nothing";
     EXPECT_EQ(rgb(main.picPage(4).Picture()), sky) << "ROTATION 0 is not turned";
-    EXPECT_TRUE(main.picPage(4).Tag().isEmpty());
+    EXPECT_EQ(theme::InFrameAngle(4), 0);
     EXPECT_FALSE(main.picPage.Exists(5));
     EXPECT_TRUE(testsupport::Dialogs().shown.isEmpty()) << "no message for a missing file";
     EXPECT_TRUE(errors.empty());
@@ -199,7 +200,7 @@ TEST_F(ThemedPicturesTest, AnUnreadablePictureIsReportedOnceAndLeftEmpty) {
     EXPECT_EQ(shown.title, sBrandName);
     ASSERT_TRUE(main.picPage.Exists(1));
     EXPECT_TRUE(main.img_ori(1).Picture().isNull());
-    EXPECT_EQ(main.picPage(1).Tag(), QStringLiteral("10")) << "the build goes on with the angle";
+    EXPECT_EQ(theme::InFrameAngle(1), 10) << "the build goes on with the angle";
 }
 
 TEST_F(ThemedPicturesTest, IconsWaitHiddenOnThePageWithTheirNormalPictures) {
@@ -337,8 +338,8 @@ TEST_F(ThemedPicturesTest, WriteBackRoundsToWholeUnitsAndBringsTheAngleIntoACirc
         EXPECT_EQ(theme::TwipsToUnits(l.twips), l.units) << l.twips;
     }
     fZoom = 1;
-    const std::pair<const char*, int16_t> angles[] = {{"-5", 355}, {"365", 5}, {"360", 0}, {"725", 5}, {"", 0}, {"15", 15}};
-    for (const auto& [tag, stored] : angles) EXPECT_EQ(theme::StoredRotation(QString::fromLatin1(tag)), stored) << tag;
+    const std::pair<int, int16_t> angles[] = {{-5, 355}, {365, 5}, {360, 0}, {725, 5}, {0, 0}, {15, 15}, {-360, 0}};
+    for (const auto& [angle, stored] : angles) EXPECT_EQ(theme::StoredRotation(angle), stored) << angle;
 }
 
 TEST_F(ThemedPicturesTest, WriteBackUpdatesThePictureOfTheSlotAsOneUndoStep) {
@@ -354,7 +355,7 @@ TEST_F(ThemedPicturesTest, WriteBackUpdatesThePictureOfTheSlotAsOneUndoStep) {
     fZoom = 1;
     main.picPage(index).MoveTwips(-300, 27, 2000, 1000);
     main.img_ori(index).MoveTwips(0, 0, 1800, 900);
-    main.picPage(index).SetTag(QStringLiteral("-5"));
+    theme::SetInFrameAngle(index, -5);
     iInterfacePic = int16_t(index);
     EmptyStack();
     bSaved = true;
@@ -373,13 +374,20 @@ TEST_F(ThemedPicturesTest, WriteBackUpdatesThePictureOfTheSlotAsOneUndoStep) {
     EXPECT_EQ(iStack, 1);
     EXPECT_FALSE(bSaved);
 
+    // What the tag holds (a fade) is no angle: only the picture's own angle becomes ROTATION.
+    main.picPage(index).SetTag(QStringLiteral("40"));
+    theme::SetInFrameAngle(index, 0);
+    modVendaroExtra::UpdateXML();
+    EXPECT_EQ(platform::Attr(b, "ROTATION"), QStringLiteral("0"));
+    EXPECT_EQ(iStack, 2);
+
     // A twin without size writes the box and the angle only.
     main.img_ori(index).MoveTwips(0, 0, 0, 900);
     main.picPage(index).MoveTwips(200, 200, 2000, 1000);
     modVendaroExtra::UpdateXML();
     EXPECT_EQ(platform::Attr(b, "LEFT"), QStringLiteral("100"));
     EXPECT_EQ(platform::Attr(b, "WIDTH2"), QStringLiteral("900"));
-    EXPECT_EQ(iStack, 2);
+    EXPECT_EQ(iStack, 3);
 
     // A slot beyond the page's pictures writes nothing but is still one step and a change.
     const QString before = domAlbum.xml();
@@ -389,7 +397,7 @@ TEST_F(ThemedPicturesTest, WriteBackUpdatesThePictureOfTheSlotAsOneUndoStep) {
     bSaved = true;
     modVendaroExtra::UpdateXML();
     EXPECT_EQ(domAlbum.xml(), before);
-    EXPECT_EQ(iStack, 3);
+    EXPECT_EQ(iStack, 4);
     EXPECT_FALSE(bSaved);
     EXPECT_TRUE(errors.empty());
 }
