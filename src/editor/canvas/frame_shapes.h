@@ -33,8 +33,8 @@ void DrawRoundRect(int16_t index);
 // shpMovable. The preview window passes its own pair.
 void DrawRoundRectMovable(frmVendaro& window);
 void DrawRoundRectMovable(platform::PictureBox& frmMovable, platform::PictureBox& shpMovable);
-// The slot's picture faded towards white by the percentage in its picture control's tag. In themed
-// albums that tag holds the picture's in-frame angle instead, and the call does nothing.
+// The slot's picture faded towards white by the percentage in its picture control's tag. A themed
+// album's page pictures have no frame to fade into, and the call does nothing.
 void DrawFadePicture(int16_t index);
 
 } // namespace modGlobal
