@@ -135,7 +135,11 @@ void frmVendaro::WireFramePicture(platform::Image& picture, int index, bool cove
     const auto i = int16_t(index);
     WireHeldObject(picture, cover, "PI", index, cover ? &frmVendaro::frmPicCvr_DblClick : &frmVendaro::frmPicPage_DblClick);
     if (!cover) {
-        // A page's picture is bare in a themed album, and then its mouse is its own.
+        // A page's picture is bare in a themed album, and then its mouse is its own; with no frame
+        // around it, there is nothing to pick up.
+        picture.DblClick = [this, held = picture.DblClick] {
+            if (!bTheme) held();
+        };
         picture.MouseDown = [this, i, held = picture.MouseDown](int b, int s, double x, double y) {
             if (!bTheme) return held(b, s, x, y);
             picPage_MouseDown(i, b, s, float(x), float(y));

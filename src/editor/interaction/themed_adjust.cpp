@@ -76,7 +76,9 @@ std::optional<QPointF> Pan::Move(double x, double y) {
         grab = QPointF(x, y);
         return std::nullopt;
     }
-    return QPointF(x - grab->x(), y - grab->y());
+    const QPointF by(x - grab->x(), y - grab->y());
+    if (!by.isNull()) moved = true;
+    return by;
 }
 
 QString PictureTip(const QString& file, const QString& source, int32_t width, int32_t height, double mmWidth,

@@ -39,6 +39,7 @@ std::optional<int16_t> TurnedAngle(int16_t angle, int icon);
 // each further move gives the offset that keeps that point under the pointer.
 struct Pan {
     std::optional<QPointF> grab;
+    bool moved = false; // some move of this drag shifted the picture
     // The offset for the pointer at (x, y) of the picture; none while the grab is being taken.
     std::optional<QPointF> Move(double x, double y);
 };

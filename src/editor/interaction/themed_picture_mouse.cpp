@@ -130,8 +130,10 @@ void frmVendaro::picPage_MouseMove(int16_t Index, int Button, int, float X, floa
 void frmVendaro::picPage_MouseUp(int16_t, int Button, int, float, float) {
     platform::Guard g(QStringLiteral("frmVendaro:picPage_MouseUp"));
     if (Button != platform::vbLeftButton || !bTheme) return;
+    // A click that moved nothing leaves the album as it was: no undo step, no change.
+    const bool moved = themedPan.moved;
     themedPan = {};
-    g.Step([] { modVendaroExtra::UpdateXML(); });
+    if (moved) g.Step([] { modVendaroExtra::UpdateXML(); });
 }
 
 void frmVendaro::WireInterfaceIcon(platform::Image& icon, int index) {

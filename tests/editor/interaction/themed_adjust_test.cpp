@@ -78,6 +78,8 @@ TEST(ThemedAdjustTest, APanKeepsTheGrabbedPointUnderThePointer) {
     themedadjust::Pan pan;
     double pointer = 1300; // canvas twips
     EXPECT_EQ(pan.Move(pointer - left, 50), std::nullopt) << "the first move only grabs";
+    EXPECT_EQ(pan.Move(pointer - left, 50), QPointF(0, 0));
+    EXPECT_FALSE(pan.moved) << "the pointer stood still";
     for (int k = 0; k < 10; ++k) {
         pointer += 150; // ten pixels a move
         const auto by = pan.Move(pointer - left, 50);
@@ -87,6 +89,7 @@ TEST(ThemedAdjustTest, APanKeepsTheGrabbedPointUnderThePointer) {
     }
     EXPECT_EQ(left, 2500) << "one to one with the pointer's travel";
     EXPECT_EQ(pointer - left, 300) << "the grabbed point stays under the pointer";
+    EXPECT_TRUE(pan.moved);
     // A grab at the picture's very corner is a grab all the same.
     themedadjust::Pan corner;
     EXPECT_EQ(corner.Move(0, 0), std::nullopt);

@@ -135,6 +135,10 @@ TEST_F(ThemedPictureMouseTest, ALeftDragPansThePictureWithThePointerAndTheReleas
     const QPoint start = pic.widget()->mapToGlobal(pic.widget()->rect().center());
     dragtest::press(pic);
     EXPECT_EQ(iStack, 0) << "a press alone takes no snapshot";
+    dragtest::send(pic.widget(), QEvent::MouseButtonRelease, start, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(iStack, 0) << "a click that moved nothing changes nothing";
+    EXPECT_TRUE(bSaved);
+    dragtest::press(pic);
     // The pan starts with the drag's second move, and then follows the pointer one to one.
     for (const QPoint by : {QPoint(5, 0), QPoint(25, 10), QPoint(45, 20)})
         dragtest::send(pic.widget(), QEvent::MouseMove, start + by, Qt::NoButton, Qt::LeftButton);
@@ -154,6 +158,14 @@ TEST_F(ThemedPictureMouseTest, ALeftDragPansThePictureWithThePointerAndTheReleas
     dragtest::send(pic.widget(), QEvent::MouseMove, start + QPoint(200, 0), Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(pic.LeftTwips(), left);
     dragtest::send(pic.widget(), QEvent::MouseButtonRelease, start + QPoint(200, 0), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(iStack, 1) << "a drag that only grabbed moved nothing";
+
+    // A double click holds nothing: a bare picture has no frame to pick up.
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(pic.widget()->rect().center()), QPointF(start), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(pic.widget(), &twice);
+    EXPECT_TRUE(main.picDyn->Tag().isEmpty());
+    EXPECT_FALSE(bSelFrame);
 
     // The right button never pans and its release writes nothing.
     const int steps = iStack;
