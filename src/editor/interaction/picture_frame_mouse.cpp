@@ -229,10 +229,10 @@ void frmVendaro::FrameMouseUp(bool cover, bool rotated, int16_t Index, int Butto
             f.zoom = s.zoom;
         });
         const pictureframes::LayoutRect r = pictureframes::LayoutOf(f);
-        // The size only when the clamp changed it, so that screen and document agree.
-        const bool resized = !rotated && (f.width != before.width() || f.height != before.height());
+        // A side only when the clamp changed it, so that screen and document agree.
         std::vector<std::pair<const char*, int32_t>> writes = {{"LEFT", r.left}, {"TOP", r.top}};
-        if (resized) writes.insert(writes.end(), {{"WIDTH", r.width}, {"HEIGHT", r.height}});
+        if (!rotated && f.width != before.width()) writes.emplace_back("WIDTH", r.width);
+        if (!rotated && f.height != before.height()) writes.emplace_back("HEIGHT", r.height);
         bool changed = false;
         for (const auto& [name, value] : writes) changed = changed || platform::Attr(elem, name) != QString::number(value);
         if (changed) {

@@ -55,6 +55,7 @@ TEST_F(PictureFrameMouseTest, ADragWritesTheNewPlaceAsOneUndoStep) {
     platform::PictureBox& frame = main.frmPicPage(1);
     const double left = frame.Left(), top = frame.Top();
     const int stack = iStack;
+    main.frmPicPage_MouseMove(2, 0, 0, 30, 30); // another frame hovered last
     dragtest::press(frame, Qt::LeftButton, QPoint(5, 5));
     EXPECT_TRUE(main.bDragging);
     EXPECT_EQ(iStack, stack) << "a press alone takes no undo copy";
@@ -69,6 +70,7 @@ TEST_F(PictureFrameMouseTest, ADragWritesTheNewPlaceAsOneUndoStep) {
     EXPECT_EQ(attr(1, "TOP").toInt(), platform::RoundEven(frame.Top() / fResz / fZoom));
     EXPECT_NE(attr(1, "LEFT"), QStringLiteral("500"));
     EXPECT_EQ(attr(1, "WIDTH"), QStringLiteral("2000")) << "the size stays when the clamp kept it";
+    EXPECT_EQ(attr(2, "LEFT"), QStringLiteral("3000")) << "the frame released is written, not the one hovered";
     EXPECT_EQ(iStack, stack + 1);
     EXPECT_FALSE(bSaved);
     mnuUndo_Click();
@@ -117,6 +119,22 @@ TEST_F(PictureFrameMouseTest, AFramePushedOffThePageIsWrittenWhereTheClampPutIt)
     // Whatever the clamp did to the size, the element has it too.
     EXPECT_EQ(attr(1, "WIDTH").toInt(), platform::RoundEven(frame.Width() / fResz / fZoom));
     EXPECT_EQ(attr(1, "HEIGHT").toInt(), platform::RoundEven(frame.Height() / fResz / fZoom));
+}
+
+// A frame nearly as wide as its page is stretched to the page by the clamp; the element follows.
+TEST_F(PictureFrameMouseTest, AReleaseWritesTheSizeTheClampGaveTheFrame) {
+    frmVendaro& main = shownPage();
+    platform::PictureBox& frame = main.frmPicPage(1);
+    const double full = main.frmPage(iCurPage).ScaleWidth();
+    frame.Move(30, frame.Top(), full - 30, frame.Height());
+    const int stack = iStack;
+    dragtest::dragTo(frame, frame);
+    ASSERT_NE(frame.Width(), full - 30) << "the clamp left the size alone";
+    const int border = main.shpPicPage(1).Tag() == QStringLiteral("0.0") ? 0 : main.shpPicPage(1).BorderWidth();
+    EXPECT_EQ(attr(1, "WIDTH").toInt(), platform::RoundEven((frame.Width() - 2 * border * iTwipsPerPixelX) / fResz / fZoom));
+    EXPECT_EQ(attr(1, "LEFT").toInt(), platform::RoundEven((frame.Left() + border * iTwipsPerPixelX) / fResz / fZoom));
+    EXPECT_EQ(attr(1, "HEIGHT"), QStringLiteral("1500")) << "the height stays where the clamp kept it";
+    EXPECT_EQ(iStack, stack + 1);
 }
 
 TEST_F(PictureFrameMouseTest, ThePopupOffersWhatTheFrameCanDo) {
@@ -225,6 +243,40 @@ TEST_F(FramePictureMouseTest, ADragOnThePictureMovesItsFrame) {
     const int border = main.shpPicPage(2).BorderWidth();
     ASSERT_GT(border, 0);
     EXPECT_EQ(attr(2, "LEFT").toInt(), platform::RoundEven((frame.Left() + border * iTwipsPerPixelX) / fResz / fZoom)) << "inside the border";
+}
+
+} // namespace
+
+namespace {
+
+using namespace selectiontest;
+
+// A one-piece cover keeps its frames in the album document, after the last page.
+class OnePieceCoverFrameTest : public HeldOnCover {};
+
+TEST_F(OnePieceCoverFrameTest, AReleaseOnAOnePieceCoverWritesTheCoverElement) {
+    frmVendaro& main = loadSized();
+    const QString name = QStringLiteral("OnePiece"), folder = sAlbumsRoot + name, base = folder + u'/' + name;
+    QDir().mkpath(platform::NativePath(folder));
+    writeFile(platform::NativePath(base + QStringLiteral(".aml")),
+              "<ALBUM PAGETYPE=\"15B6_2\" COVER=\"SP\" VERSION=\"3.7v\"><PAGE NR=\"1\"><PICTURE LEFT=\"100\" TOP=\"100\" "
+              "WIDTH=\"1000\" HEIGHT=\"1000\"/></PAGE><PAGE NR=\"2\"/><PAGE NR=\"3\"/><PAGE NR=\"4\"/><COVER NR=\"1\"><PICTURE "
+              "LEFT=\"2000\" TOP=\"1000\" WIDTH=\"1500\" HEIGHT=\"1500\"/></COVER></ALBUM>");
+    ASSERT_TRUE(open(name, base + QStringLiteral(".aml")));
+    bTheme = false;
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab3")));
+    ASSERT_TRUE(main.frmPicCvr.Exists(1));
+    errors.clear();
+    platform::PictureBox& frame = main.frmPicCvr(1);
+    dragtest::press(frame, Qt::LeftButton, QPoint(5, 5));
+    dragtest::moveOver(frame, frame, QPoint(15, 10));
+    dragtest::releaseOver(frame, frame, QPoint(15, 10));
+    const pugi::xml_node root = domAlbum.documentElement();
+    const pugi::xml_node cover = root.child("COVER").child("PICTURE"), page = root.child("PAGE").child("PICTURE");
+    EXPECT_NE(QString::fromUtf8(cover.attribute("LEFT").value()), QStringLiteral("2000"));
+    EXPECT_EQ(QString::fromUtf8(cover.attribute("LEFT").value()).toInt(), platform::RoundEven(frame.Left() / fResz / fZoomCvr));
+    EXPECT_STREQ(page.attribute("LEFT").value(), "100") << "the first page's frame stays";
+    EXPECT_TRUE(errors.empty());
 }
 
 } // namespace
