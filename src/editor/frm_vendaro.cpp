@@ -488,7 +488,8 @@ void frmVendaro::CreatePanes() {
         });
         holder.SetBorderStyle(0);
         holder.SetBackColor(0xE0E0E0);
-        PictureBox& drawing = Create(picRot, QStringLiteral("pic") + side + QStringLiteral("Rot"), &holder);
+        PictureBox& drawing = Create(picRot, QStringLiteral("pic") + side + QStringLiteral("Rot"), &holder,
+                                     [this, cover](PictureBox& p, int i) { WireFrameInnerMouse(p, i, cover, true); });
         drawing.SetBorderStyle(0);
         drawing.SetScaleMode(vbPixels);
     };

@@ -341,9 +341,10 @@ public:
     // right press opens the frame pop-up, each move keeps the frame's tip current. A frame held in the
     // selection frame hands its events on to it.
     void WireFrameMouse(platform::Control& c, int index, bool cover, bool rotated);
-    // The picture inside a frame keeps the mouse from its frame: it hands the events on, in the
-    // frame's twips (a themed album's bare page pictures keep the handlers they had).
-    void WireFramePictureMouse(platform::Image& picture, int index, bool cover);
+    // The picture inside a plain frame and the drawing inside a turned frame's holder keep the mouse
+    // from their frame: they hand the events on, in the frame's twips (a themed album's bare page
+    // pictures keep the handlers they had).
+    void WireFrameInnerMouse(platform::Control& inner, int index, bool cover, bool rotated);
     void frmPicPage_MouseDown(int16_t Index, int Button, int Shift, float X, float Y);
     void frmPicCvr_MouseDown(int16_t Index, int Button, int Shift, float X, float Y);
     void frmPicPageRot_MouseDown(int16_t Index, int Button, int Shift, float X, float Y);

@@ -135,7 +135,7 @@ void frmVendaro::WirePictureFrame(platform::PictureBox& frame, int index, bool c
 void frmVendaro::WireFramePicture(platform::Image& picture, int index, bool cover) {
     const auto i = int16_t(index);
     WireHeldObject(picture, cover, "PI", index, cover ? &frmVendaro::frmPicCvr_DblClick : &frmVendaro::frmPicPage_DblClick);
-    WireFramePictureMouse(picture, index, cover);
+    WireFrameInnerMouse(picture, index, cover, false);
     picture.DragDrop = [this, i, cover, &picture](platform::Control& src, double x, double y) {
         if (!cover && bTheme) return picPage_DragDrop(i, src, float(x), float(y));
         const float fx = float(x + picture.LeftTwips()), fy = float(y + picture.TopTwips());

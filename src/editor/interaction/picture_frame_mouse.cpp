@@ -57,22 +57,26 @@ void frmVendaro::WireFrameMouse(platform::Control& c, int index, bool cover, boo
     c.MouseUp = [this, i, cover, rotated](int b, int s, double x, double y) { FrameMouseUp(cover, rotated, i, b, s, float(x), float(y)); };
 }
 
-void frmVendaro::WireFramePictureMouse(platform::Image& picture, int index, bool cover) {
+void frmVendaro::WireFrameInnerMouse(platform::Control& inner, int index, bool cover, bool rotated) {
     using Handler = std::function<void(int, int, double, double)>;
     const auto i = int16_t(index);
     // In the frame's twips; a themed page's bare picture is no frame's.
-    const auto forward = [this, i, cover, &picture](Handler themed, void (frmVendaro::*handler)(bool, bool, int16_t, int, int, float, float)) {
-        return [this, i, cover, &picture, themed = std::move(themed), handler](int b, int s, double x, double y) {
-            if (!cover && bTheme) {
+    const auto forward = [this, i, cover, rotated, &inner](Handler themed, void (frmVendaro::*handler)(bool, bool, int16_t, int, int, float, float)) {
+        return [this, i, cover, rotated, &inner, themed = std::move(themed), handler](int b, int s, double x, double y) {
+            if (!rotated && !cover && bTheme) {
                 if (themed) themed(b, s, x, y);
                 return;
             }
-            (this->*handler)(cover, false, i, b, s, float(x + picture.LeftTwips()), float(y + picture.TopTwips()));
+            // A turned frame's drawing measures in pixels.
+            const auto* box = dynamic_cast<const platform::PictureBox*>(&inner);
+            const bool pixels = box && box->ScaleMode() == platform::vbPixels;
+            const double tx = pixels ? iTwipsPerPixelX : 1, ty = pixels ? iTwipsPerPixelY : 1;
+            (this->*handler)(cover, rotated, i, b, s, float(x * tx + inner.LeftTwips()), float(y * ty + inner.TopTwips()));
         };
     };
-    picture.MouseDown = forward(picture.MouseDown, &frmVendaro::FrameMouseDown);
-    picture.MouseMove = forward(picture.MouseMove, &frmVendaro::FrameMouseMove);
-    picture.MouseUp = forward(picture.MouseUp, &frmVendaro::FrameMouseUp);
+    inner.MouseDown = forward(inner.MouseDown, &frmVendaro::FrameMouseDown);
+    inner.MouseMove = forward(inner.MouseMove, &frmVendaro::FrameMouseMove);
+    inner.MouseUp = forward(inner.MouseUp, &frmVendaro::FrameMouseUp);
 }
 
 void frmVendaro::frmPicPage_MouseDown(int16_t Index, int Button, int Shift, float X, float Y) { FrameMouseDown(false, false, Index, Button, Shift, X, Y); }

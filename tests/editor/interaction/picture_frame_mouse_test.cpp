@@ -104,6 +104,16 @@ TEST_F(PictureFrameMouseTest, ATurnedFrameIsPlacedByItsDrawing) {
     EXPECT_EQ(attr(3, "TOP").toInt(), platform::RoundEven((holder.Top() + drawing.Top()) / fResz / fZoom));
     EXPECT_NE(attr(3, "LEFT"), QStringLiteral("500"));
     EXPECT_EQ(attr(3, "WIDTH"), QStringLiteral("2000"));
+    // The drawing covers its holder: a drag on it is the holder's.
+    const double left = holder.Left();
+    platform::PictureBox& covering = main.picPageRot(3);
+    dragtest::press(covering, Qt::LeftButton, QPoint(30, 30));
+    EXPECT_TRUE(main.bDragging);
+    dragtest::moveOver(covering, covering, QPoint(36, 30));
+    EXPECT_NEAR(holder.Left(), left + 6 * iTwipsPerPixelX, 0.5);
+    dragtest::releaseOver(covering, covering, QPoint(36, 30));
+    EXPECT_FALSE(main.bDragging);
+    EXPECT_EQ(attr(3, "LEFT").toInt(), platform::RoundEven((holder.Left() + drawing.Left()) / fResz / fZoom));
     EXPECT_TRUE(errors.empty());
 }
 
