@@ -340,8 +340,8 @@ void frmVendaro::CreateControls() {
     bDragging = bDraggingClipart = false;
     fGrabX = fGrabY = 0;
     iSelStyle = 0;
-    iHoverPic = iHoverFixedPic = iHoverRotPic = 0;
-    bRefreshTip = false;
+    iTipPic = iTipFixedPic = iTipPicRot = 0;
+    bTipChanged = false;
     oCutObject.reset();
     CreateMenus();
     CreatePanes();
@@ -485,10 +485,12 @@ void frmVendaro::CreatePanes() {
         surface.SetBackColor(0xE0E0E0);
         Frame& holder = Create(rot, QStringLiteral("frmPic") + side + QStringLiteral("Rot"), part, [this, cover](Frame& c, int i) {
             WireHeldObject(c, cover, "RP", i, cover ? &frmVendaro::frmPicCvrRot_DblClick : &frmVendaro::frmPicPageRot_DblClick);
+            WireFrameMouse(c, i, cover, true);
         });
         holder.SetBorderStyle(0);
         holder.SetBackColor(0xE0E0E0);
-        PictureBox& drawing = Create(picRot, QStringLiteral("pic") + side + QStringLiteral("Rot"), &holder);
+        PictureBox& drawing = Create(picRot, QStringLiteral("pic") + side + QStringLiteral("Rot"), &holder,
+                                     [this, cover](PictureBox& p, int i) { WireFrameInnerMouse(p, i, cover, true); });
         drawing.SetBorderStyle(0);
         drawing.SetScaleMode(vbPixels);
     };

@@ -278,10 +278,9 @@ public:
     float fGrabX = 0, fGrabY = 0;
     // The layout button pressed last; the layout pop-up's commands act on it.
     int16_t iSelStyle = 0;
-    // The objects whose information tips are current (0: none), and whether the next pointer move
-    // over a frame builds its tip anew.
-    int16_t iHoverPic = 0, iHoverFixedPic = 0, iHoverRotPic = 0;
-    bool bRefreshTip = false;
+    // The objects whose information tips are current (0: none); bTipChanged (below) makes the next
+    // pointer move over a frame build its tip anew.
+    int16_t iTipPic = 0, iTipFixedPic = 0, iTipPicRot = 0;
     // The cut buffer: one element (PICTURE, CLIPART or TEXT) as the root of its own document, or none.
     std::shared_ptr<pugi::xml_document> oCutObject;
 
@@ -353,6 +352,38 @@ public:
     // The in-frame angle of each themed page picture by control index, in degrees, not brought into
     // 0..359; kept apart from the picture's Tag, which a fade may hold.
     std::map<int, int16_t> themedAngles;
+    // picture frame mouse
+    // The plain and turned frames of page and cover under the mouse (interaction/picture_frame_mouse.cpp):
+    // a left press starts a move that the release writes to the frame's element as one undo step, a
+    // right press opens the frame pop-up, each move keeps the frame's tip current. A frame held in the
+    // selection frame hands its events on to it.
+    void WireFrameMouse(platform::Control& c, int index, bool cover, bool rotated);
+    // The picture inside a plain frame and the drawing inside a turned frame's holder keep the mouse
+    // from their frame: they hand the events on, in the frame's twips (a themed album's bare page
+    // pictures keep the handlers they had).
+    void WireFrameInnerMouse(platform::Control& inner, int index, bool cover, bool rotated);
+    void frmPicPage_MouseDown(int16_t Index, int Button, int Shift, float X, float Y);
+    void frmPicCvr_MouseDown(int16_t Index, int Button, int Shift, float X, float Y);
+    void frmPicPageRot_MouseDown(int16_t Index, int Button, int Shift, float X, float Y);
+    void frmPicCvrRot_MouseDown(int16_t Index, int Button, int Shift, float X, float Y);
+    void frmPicPage_MouseMove(int16_t Index, int Button, int Shift, float X, float Y);
+    void frmPicCvr_MouseMove(int16_t Index, int Button, int Shift, float X, float Y);
+    void frmPicPageRot_MouseMove(int16_t Index, int Button, int Shift, float X, float Y);
+    void frmPicCvrRot_MouseMove(int16_t Index, int Button, int Shift, float X, float Y);
+    void frmPicPage_MouseUp(int16_t Index, int Button, int Shift, float X, float Y);
+    void frmPicCvr_MouseUp(int16_t Index, int Button, int Shift, float X, float Y);
+    void frmPicPageRot_MouseUp(int16_t Index, int Button, int Shift, float X, float Y);
+    void frmPicCvrRot_MouseUp(int16_t Index, int Button, int Shift, float X, float Y);
+    void FrameMouseDown(bool cover, bool rotated, int16_t Index, int Button, int Shift, float X, float Y);
+    void FrameMouseMove(bool cover, bool rotated, int16_t Index, int Button, int Shift, float X, float Y);
+    void FrameMouseUp(bool cover, bool rotated, int16_t Index, int Button, int Shift, float X, float Y);
+    // True when the frame got its tool just now: the tool-tip's watcher, installed on the frame's
+    // window while this move is delivered, makes the same move arrive once more.
+    bool FrameTip(bool cover, bool rotated, int16_t Index);
+    struct RepeatedMove {
+        const platform::Control* frame = nullptr;
+        float x = 0, y = 0;
+    } frameMoveRepeat;
 
     // guide lines
     // The guide lines of a drag (interaction/help_lines.cpp): element 0 the hidden template on the

@@ -292,7 +292,7 @@ void frmVendaro::optPage_DragDrop(int16_t Index, platform::Control& Source, doub
         g.Step([] { DOMChanged(); });
         break;
     }
-    bRefreshTip = true;
+    bTipChanged = true;
 }
 
 bool frmVendaro::DropLayout(platform::Guard& g, int16_t s, int16_t t) {

@@ -408,7 +408,7 @@ TEST_F(PageStripTest, MouseDragOfPage2OntoPage4MovesItsContent) {
     EXPECT_EQ(iStack, stackBefore + 1) << "one undo snapshot";
     EXPECT_FALSE(bSaved) << "the drop marks the album changed";
     EXPECT_FALSE(main.IsBusy());
-    EXPECT_TRUE(main.bRefreshTip);
+    EXPECT_TRUE(main.bTipChanged);
     EXPECT_TRUE(errors.empty());
 }
 
@@ -436,11 +436,11 @@ TEST_F(PageStripTest, DragOverOwnButtonClearsTheIconAndADropOnItselfMovesNothing
     EXPECT_EQ(b.DragIcon().cacheKey(), icon(1).cacheKey());
     dragtest::moveOver(b, b, caption(b)); // and moves over it
     EXPECT_TRUE(b.DragIcon().isNull());
-    main.bRefreshTip = false;
+    main.bTipChanged = false;
     dragtest::releaseOver(b, b, caption(b));
     EXPECT_EQ(album(), before);
     EXPECT_TRUE(bSaved);
-    EXPECT_TRUE(main.bRefreshTip);
+    EXPECT_TRUE(main.bTipChanged);
 }
 
 TEST_F(PageStripTest, RefusedPageDropsShowWhatTheRulesSay) {
@@ -451,7 +451,7 @@ TEST_F(PageStripTest, RefusedPageDropsShowWhatTheRulesSay) {
     main.optPage(3).SetDragIcon(QPixmap());
     main.optPage_DragOver(1, main.optPage(3), 0, 0, platform::vbEnter);
     EXPECT_EQ(main.optPage(3).DragIcon().cacheKey(), icon(1).cacheKey());
-    main.bRefreshTip = false;
+    main.bTipChanged = false;
     main.optPage_DragDrop(1, main.optPage(3), 0, 0);
     // Agenda: page 3 is printed, and open page 5 is too far from page 1.
     sPageType = QStringLiteral("24AG");
@@ -466,7 +466,7 @@ TEST_F(PageStripTest, RefusedPageDropsShowWhatTheRulesSay) {
     main.optPage_DragDrop(3, main.optPage(1), 0, 0);
     EXPECT_EQ(album(), before);
     EXPECT_TRUE(bSaved);
-    EXPECT_FALSE(main.bRefreshTip) << "a refused drop leaves the tips alone";
+    EXPECT_FALSE(main.bTipChanged) << "a refused drop leaves the tips alone";
     // Outside the overview nothing is looked at.
     sPageType = QStringLiteral("24A4");
     iPages = 5;
@@ -474,7 +474,7 @@ TEST_F(PageStripTest, RefusedPageDropsShowWhatTheRulesSay) {
     main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
     main.optPage_DragDrop(4, main.optPage(2), 0, 0);
     EXPECT_EQ(album(), before);
-    EXPECT_FALSE(main.bRefreshTip);
+    EXPECT_FALSE(main.bTipChanged);
 }
 
 TEST_F(PageStripTest, LayoutDropAsksOnAPageWithContentAndNoKeepsEverything) {
@@ -488,7 +488,7 @@ TEST_F(PageStripTest, LayoutDropAsksOnAPageWithContentAndNoKeepsEverything) {
     const int stackBefore = iStack;
 
     testsupport::Dialogs().msgBoxAnswers = {platform::vbNo};
-    main.bRefreshTip = false;
+    main.bTipChanged = false;
     main.optPage_DragDrop(3, layout, 0, 0);
     ASSERT_EQ(testsupport::Dialogs().shown.size(), 1);
     const testsupport::ShownDialog& asked = testsupport::Dialogs().shown[0];
@@ -499,7 +499,7 @@ TEST_F(PageStripTest, LayoutDropAsksOnAPageWithContentAndNoKeepsEverything) {
     EXPECT_EQ(album(), before);
     EXPECT_EQ(iStack, stackBefore);
     EXPECT_TRUE(bSaved);
-    EXPECT_FALSE(main.bRefreshTip);
+    EXPECT_FALSE(main.bTipChanged);
 
     testsupport::Dialogs().Reset();
     testsupport::Dialogs().msgBoxAnswers = {platform::vbYes};
@@ -515,7 +515,7 @@ TEST_F(PageStripTest, LayoutDropAsksOnAPageWithContentAndNoKeepsEverything) {
     EXPECT_EQ(main.optPage(3).ToolTipText(), sVendaro_optPage_ToolTipText2);
     EXPECT_EQ(main.IkThumb1->CacheFile(), modImageKit::ThumbnailCachePath(main.FolderView()))
         << "the browser is refreshed after a question";
-    EXPECT_TRUE(main.bRefreshTip);
+    EXPECT_TRUE(main.bTipChanged);
     EXPECT_FALSE(main.IsBusy());
     EXPECT_TRUE(errors.empty());
 

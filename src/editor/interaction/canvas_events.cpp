@@ -120,7 +120,7 @@ void RunDrop(frmVendaro& w, const DropAction& action, float X, float Y, platform
     case DropCommand::Clipart: g.Step([&] { modVendaroExtra::cmdClipart(action.path, X, Y); }); break;
     case DropCommand::Gif: g.Step([&] { modVendaroExtra::cmdGif(action.path, X, Y); }); break;
     }
-    w.bRefreshTip = true;
+    w.bTipChanged = true;
 }
 
 // A thumbnail of the browser, by type and by the browser's name.
@@ -207,7 +207,7 @@ void frmVendaro::frmPage_MouseMove(int16_t Index, int, int, float, float) {
     g.Step([&] {
         if (oToolTip && frmPage.Exists(Index) && oToolTip->HasToolTip(frmPage(Index))) oToolTip->RemoveTool(frmPage(Index));
     });
-    iHoverPic = iHoverFixedPic = iHoverRotPic = 0;
+    iTipPic = iTipFixedPic = iTipPicRot = 0;
     if (!bTheme) return;
     for (int i = 1; i <= 12; ++i)
         g.Step([&] {
@@ -218,7 +218,7 @@ void frmVendaro::frmPage_MouseMove(int16_t Index, int, int, float, float) {
 
 void frmVendaro::frmCvr_MouseMove(int16_t, int, int, float, float) {
     // Cover parts carry no tip of their own and no adjustment icons.
-    iHoverPic = iHoverFixedPic = iHoverRotPic = 0;
+    iTipPic = iTipFixedPic = iTipPicRot = 0;
 }
 
 void frmVendaro::frmPage_DragOver(int16_t, platform::Control& Source, float, float, int State) {

@@ -121,6 +121,7 @@ void dragOverFrame(frmVendaro& w, bool cover, platform::Control& source, int sta
 void frmVendaro::WirePictureFrame(platform::PictureBox& frame, int index, bool cover) {
     const auto i = int16_t(index);
     WireHeldObject(frame, cover, "PI", index, cover ? &frmVendaro::frmPicCvr_DblClick : &frmVendaro::frmPicPage_DblClick);
+    WireFrameMouse(frame, index, cover, false);
     frame.DragDrop = [this, i, cover](platform::Control& src, double x, double y) {
         cover ? frmPicCvr_DragDrop(i, src, float(x), float(y)) : frmPicPage_DragDrop(i, src, float(x), float(y));
     };
@@ -134,21 +135,24 @@ void frmVendaro::WirePictureFrame(platform::PictureBox& frame, int index, bool c
 void frmVendaro::WireFramePicture(platform::Image& picture, int index, bool cover) {
     const auto i = int16_t(index);
     WireHeldObject(picture, cover, "PI", index, cover ? &frmVendaro::frmPicCvr_DblClick : &frmVendaro::frmPicPage_DblClick);
+    WireFrameInnerMouse(picture, index, cover, false);
     if (!cover) {
         // A page's picture is bare in a themed album, and then its mouse is its own; with no frame
         // around it, there is nothing to pick up.
         picture.DblClick = [this, held = picture.DblClick] {
-            if (!bTheme) held();
+            if (!bTheme && held) held();
         };
         picture.MouseDown = [this, i, held = picture.MouseDown](int b, int s, double x, double y) {
-            if (!bTheme) return held(b, s, x, y);
+            if (!bTheme) return held ? held(b, s, x, y) : void();
             picPage_MouseDown(i, b, s, float(x), float(y));
         };
-        picture.MouseMove = [this, i](int b, int s, double x, double y) {
-            if (bTheme) picPage_MouseMove(i, b, s, float(x), float(y));
+        picture.MouseMove = [this, i, held = picture.MouseMove](int b, int s, double x, double y) {
+            if (!bTheme) return held ? held(b, s, x, y) : void();
+            picPage_MouseMove(i, b, s, float(x), float(y));
         };
-        picture.MouseUp = [this, i](int b, int s, double x, double y) {
-            if (bTheme) picPage_MouseUp(i, b, s, float(x), float(y));
+        picture.MouseUp = [this, i, held = picture.MouseUp](int b, int s, double x, double y) {
+            if (!bTheme) return held ? held(b, s, x, y) : void();
+            picPage_MouseUp(i, b, s, float(x), float(y));
         };
     }
     picture.DragDrop = [this, i, cover, &picture](platform::Control& src, double x, double y) {

@@ -303,9 +303,9 @@ TEST_F(CanvasEventsTest, MovingOverTheBareBackgroundEndsTheHoverState) {
     // A photo cell's tip lives on the page canvas.
     ASSERT_TRUE(main.oToolTip);
     ASSERT_TRUE(main.oToolTip->AddTool(canvas, QStringLiteral("Cell 3")));
-    main.iHoverPic = 4;
-    main.iHoverFixedPic = 3;
-    main.iHoverRotPic = 2;
+    main.iTipPic = 4;
+    main.iTipFixedPic = 3;
+    main.iTipPicRot = 2;
     for (int i = 1; i <= 12; ++i) {
         if (!main.imgInterface.Exists(i)) main.imgInterface.Load(i);
         main.imgInterface(i).SetContainer(&canvas);
@@ -314,9 +314,9 @@ TEST_F(CanvasEventsTest, MovingOverTheBareBackgroundEndsTheHoverState) {
     platform::SetScreenMousePointer(platform::vbSizeAll);
     move(canvas);
     EXPECT_FALSE(main.oToolTip->HasToolTip(canvas));
-    EXPECT_EQ(main.iHoverPic, 0);
-    EXPECT_EQ(main.iHoverFixedPic, 0);
-    EXPECT_EQ(main.iHoverRotPic, 0);
+    EXPECT_EQ(main.iTipPic, 0);
+    EXPECT_EQ(main.iTipFixedPic, 0);
+    EXPECT_EQ(main.iTipPicRot, 0);
     for (int i = 1; i <= 12; ++i) EXPECT_TRUE(main.imgInterface(i).Visible()) << "no theme: the icons are not this handler's";
     EXPECT_EQ(platform::ScreenMousePointer(), platform::vbSizeAll);
 
@@ -327,13 +327,13 @@ TEST_F(CanvasEventsTest, MovingOverTheBareBackgroundEndsTheHoverState) {
 
     bTheme = false;
     select(*main.TabStrip1, QStringLiteral("tab3"));
-    main.iHoverPic = 4;
-    main.iHoverFixedPic = 3;
-    main.iHoverRotPic = 2;
+    main.iTipPic = 4;
+    main.iTipFixedPic = 3;
+    main.iTipPicRot = 2;
     move(main.frmCvr(1));
-    EXPECT_EQ(main.iHoverPic, 0);
-    EXPECT_EQ(main.iHoverFixedPic, 0);
-    EXPECT_EQ(main.iHoverRotPic, 0);
+    EXPECT_EQ(main.iTipPic, 0);
+    EXPECT_EQ(main.iTipFixedPic, 0);
+    EXPECT_EQ(main.iTipPicRot, 0);
     EXPECT_TRUE(errors.empty());
 }
 
@@ -420,7 +420,7 @@ TEST_F(CanvasEventsTest, AJpegDropMakesAFrameHalfThePageCentredOnTheDrop) {
         EXPECT_TRUE(platform::FileExists(sAlbumsRoot + sAlbumName + u'\\' + stored));
         EXPECT_FALSE(main.picPage(1).Picture().isNull()) << "the frame shows the placed picture";
         expectCentredAt(frame, twipsOf(main.frmPage(1), c.at), half, fZoom, 2);
-        EXPECT_TRUE(main.bRefreshTip);
+        EXPECT_TRUE(main.bTipChanged);
         EXPECT_FALSE(bSaved);
     }
     EXPECT_TRUE(messages().isEmpty());

@@ -1,0 +1,249 @@
+// The picture frames of page and cover under the mouse: a left press starts a move, each move
+// carries the frame and keeps its tip current, the release snaps it, keeps it inside its page or
+// cover part and writes its place to its element; a right press opens the frame pop-up. One set of
+// handlers serves plain and turned frames of both sides.
+#include "app/loaded_texts.h"
+#include "app/picture_header.h"
+#include "app/settings_state.h"
+#include "app/startup_state.h"
+#include "app/ui/tool_tip.h"
+#include "document/album_documents.h"
+#include "document/album_state.h"
+#include "document/save_album.h"
+#include "document/undo_stack.h"
+#include "editor/canvas/canvas_layering.h"
+#include "editor/canvas/view_state.h"
+#include "editor/frm_vendaro.h"
+#include "editor/interaction/frame_geometry.h"
+#include "editor/interaction/help_lines.h"
+#include "editor/interaction/picture_frame_rules.h"
+#include "editor/interaction/sizing_rules.h"
+#include "platform/errors.h"
+#include "platform/strings.h"
+#include "platform/ui/menu.h"
+#include "platform/xml.h"
+
+#include <QSizeF>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+using namespace modGlobal;
+
+namespace {
+
+QString LocationOf(bool cover, bool rotated, const char* event) {
+    return QStringLiteral("frmVendaro:frmPic") + (cover ? QStringLiteral("Cvr") : QStringLiteral("Page")) +
+           (rotated ? QStringLiteral("Rot") : QString()) + u'_' + QLatin1String(event);
+}
+
+platform::Control& ContainerOf(CanvasSide& s, bool rotated, int index) {
+    return rotated ? static_cast<platform::Control&>(s.frmPicRot(index)) : s.frmPic(index);
+}
+
+bool HoldsPicture(const CanvasSide& s, int index) { return !s.pictureFiles.value(index).isEmpty(); }
+
+pictureframes::TipTexts TipTextsOf() {
+    return {sSource, sPixels, sVendaro_ToolTipPictureText, sVendaro_DelFigure1, sVendaro_DelFigure2};
+}
+
+} // namespace
+
+void frmVendaro::WireFrameMouse(platform::Control& c, int index, bool cover, bool rotated) {
+    const auto i = int16_t(index);
+    c.MouseDown = [this, i, cover, rotated](int b, int s, double x, double y) { FrameMouseDown(cover, rotated, i, b, s, float(x), float(y)); };
+    c.MouseMove = [this, i, cover, rotated](int b, int s, double x, double y) { FrameMouseMove(cover, rotated, i, b, s, float(x), float(y)); };
+    c.MouseUp = [this, i, cover, rotated](int b, int s, double x, double y) { FrameMouseUp(cover, rotated, i, b, s, float(x), float(y)); };
+}
+
+void frmVendaro::WireFrameInnerMouse(platform::Control& inner, int index, bool cover, bool rotated) {
+    using Handler = std::function<void(int, int, double, double)>;
+    const auto i = int16_t(index);
+    // In the frame's twips; a themed page's bare picture is no frame's.
+    const auto forward = [this, i, cover, rotated, &inner](Handler themed, void (frmVendaro::*handler)(bool, bool, int16_t, int, int, float, float)) {
+        return [this, i, cover, rotated, &inner, themed = std::move(themed), handler](int b, int s, double x, double y) {
+            if (!rotated && !cover && bTheme) {
+                if (themed) themed(b, s, x, y);
+                return;
+            }
+            // A turned frame's drawing measures in pixels.
+            const auto* box = dynamic_cast<const platform::PictureBox*>(&inner);
+            const bool pixels = box && box->ScaleMode() == platform::vbPixels;
+            const double tx = pixels ? iTwipsPerPixelX : 1, ty = pixels ? iTwipsPerPixelY : 1;
+            (this->*handler)(cover, rotated, i, b, s, float(x * tx + inner.LeftTwips()), float(y * ty + inner.TopTwips()));
+        };
+    };
+    inner.MouseDown = forward(inner.MouseDown, &frmVendaro::FrameMouseDown);
+    inner.MouseMove = forward(inner.MouseMove, &frmVendaro::FrameMouseMove);
+    inner.MouseUp = forward(inner.MouseUp, &frmVendaro::FrameMouseUp);
+}
+
+void frmVendaro::frmPicPage_MouseDown(int16_t Index, int Button, int Shift, float X, float Y) { FrameMouseDown(false, false, Index, Button, Shift, X, Y); }
+void frmVendaro::frmPicCvr_MouseDown(int16_t Index, int Button, int Shift, float X, float Y) { FrameMouseDown(true, false, Index, Button, Shift, X, Y); }
+void frmVendaro::frmPicPageRot_MouseDown(int16_t Index, int Button, int Shift, float X, float Y) { FrameMouseDown(false, true, Index, Button, Shift, X, Y); }
+void frmVendaro::frmPicCvrRot_MouseDown(int16_t Index, int Button, int Shift, float X, float Y) { FrameMouseDown(true, true, Index, Button, Shift, X, Y); }
+void frmVendaro::frmPicPage_MouseMove(int16_t Index, int Button, int Shift, float X, float Y) { FrameMouseMove(false, false, Index, Button, Shift, X, Y); }
+void frmVendaro::frmPicCvr_MouseMove(int16_t Index, int Button, int Shift, float X, float Y) { FrameMouseMove(true, false, Index, Button, Shift, X, Y); }
+void frmVendaro::frmPicPageRot_MouseMove(int16_t Index, int Button, int Shift, float X, float Y) { FrameMouseMove(false, true, Index, Button, Shift, X, Y); }
+void frmVendaro::frmPicCvrRot_MouseMove(int16_t Index, int Button, int Shift, float X, float Y) { FrameMouseMove(true, true, Index, Button, Shift, X, Y); }
+void frmVendaro::frmPicPage_MouseUp(int16_t Index, int Button, int Shift, float X, float Y) { FrameMouseUp(false, false, Index, Button, Shift, X, Y); }
+void frmVendaro::frmPicCvr_MouseUp(int16_t Index, int Button, int Shift, float X, float Y) { FrameMouseUp(true, false, Index, Button, Shift, X, Y); }
+void frmVendaro::frmPicPageRot_MouseUp(int16_t Index, int Button, int Shift, float X, float Y) { FrameMouseUp(false, true, Index, Button, Shift, X, Y); }
+void frmVendaro::frmPicCvrRot_MouseUp(int16_t Index, int Button, int Shift, float X, float Y) { FrameMouseUp(true, true, Index, Button, Shift, X, Y); }
+
+// The press takes no undo copy: the release takes one when the frame has moved.
+void frmVendaro::FrameMouseDown(bool cover, bool rotated, int16_t Index, int Button, int Shift, float X, float Y) {
+    platform::Guard g(LocationOf(cover, rotated, "MouseDown"));
+    // Selects the frame and puts another held object back first.
+    ObjectMouseDown(cover, rotated ? "RP" : "PI", Index);
+    g.Step([&] { picSlidePage->SetFocus(); });
+    CanvasSide& s = SideOf(cover);
+    platform::Control* frame = nullptr;
+    g.Step([&] { frame = &ContainerOf(s, rotated, Index); });
+    if (frame && frame->Parent() == picDyn) {
+        g.Step([&] { picDyn_MouseDown(Button, Shift, X, Y); });
+        return;
+    }
+    if (Button == platform::vbLeftButton) {
+        bDragging = true;
+        fGrabX = X;
+        fGrabY = Y;
+        if (frame) g.Step([&] { modVendaroExtra::HelpLinesDown1(*frame); });
+    } else if (Button == platform::vbRightButton) {
+        // The clip-art pop-up shares this menu and renames one item.
+        g.Step([&] { Menu(QStringLiteral("mnuDelPicturebox"))->SetCaption(sVendaro_mnuDelPictureBox_Caption); });
+        const pictureframes::MenuCase menuCase = g.Value(pictureframes::MenuCase::EmptyOther, [&] {
+            return pictureframes::MenuCaseOf(rotated, HoldsPicture(s, Index), rotated ? QString() : s.frmPic(Index).Tag());
+        });
+        const bool cutEmpty = !(oCutObject && oCutObject->document_element());
+        for (const auto& [item, shown] : pictureframes::FigureMenu(menuCase, cutEmpty))
+            g.Step([&] { Menu(QLatin1String(item))->SetVisible(shown); });
+        g.Step([&] { platform::ShowPopupMenu(*Menu(QStringLiteral("mnuPopupFigure"))); });
+    }
+}
+
+void frmVendaro::FrameMouseMove(bool cover, bool rotated, int16_t Index, int Button, int Shift, float X, float Y) {
+    platform::Guard g(LocationOf(cover, rotated, "MouseMove"));
+    platform::Control* frame = nullptr;
+    g.Step([&] { frame = &ContainerOf(SideOf(cover), rotated, Index); });
+    const RepeatedMove repeat = std::exchange(frameMoveRepeat, RepeatedMove{});
+    if (frame && repeat.frame == frame && repeat.x == X && repeat.y == Y) return;
+    const bool fresh = g.Value(false, [&] { return FrameTip(cover, rotated, Index); });
+    if (!frame) return;
+    if (fresh) frameMoveRepeat = {frame, X, Y};
+    if (frame->Parent() == picDyn) {
+        g.Step([&] { picDyn_MouseMove(Button, Shift, X, Y); });
+        return;
+    }
+    if (!bDragging || bDraggingClipart) return;
+    g.Step([&] {
+        frame->SetLeft(float(frame->Left()) + X - fGrabX);
+        frame->SetTop(float(frame->Top()) + Y - fGrabY);
+    });
+    g.Step([&] { modVendaroExtra::HelpLinesMove(*frame); });
+}
+
+// Built once as the pointer enters a frame, and again after its picture changed. A turned frame tells
+// the size of the frame itself, from its hidden unturned twin.
+bool frmVendaro::FrameTip(bool cover, bool rotated, int16_t Index) {
+    int16_t& gate = rotated ? iTipPicRot : iTipPic;
+    if (Index == gate && !bTipChanged) return false;
+    platform::Guard g(LocationOf(cover, rotated, "MouseMove"));
+    iTipPic = iTipFixedPic = iTipPicRot = 0;
+    gate = Index;
+    bTipChanged = false;
+    if (!oToolTip) {
+        oToolTip = std::make_unique<clsToolTip>();
+        oToolTip->Create(*this);
+    }
+    CanvasSide& s = SideOf(cover);
+    const platform::PictureBox& canvas = s.canvas(s.shown);
+    g.Step([&] {
+        if (oToolTip->HasToolTip(canvas)) oToolTip->RemoveTool(canvas);
+    });
+    QString text;
+    g.Step([&] {
+        const platform::PictureBox& measured = s.frmPic(Index);
+        const platform::Shape& border = s.shpPic(Index);
+        const pictureframes::InnerSize inner = pictureframes::InnerSizeOf(
+            measured.Width(), measured.Height(), border.Tag(), border.BorderWidth(), iTwipsPerPixelX, iTwipsPerPixelY);
+        const double widthMM = cover ? iCoverWidthMM : iPageWidthMM, heightMM = cover ? iCoverHeightMM : iPageHeightMM;
+        const QString entry = s.pictureFiles.value(Index);
+        if (!entry.isEmpty()) {
+            const std::optional<QString> path = sizingrules::PicturePathOf(sAlbumsRoot + sAlbumName + u'\\', entry);
+            if (path) oResolution.ReadImageInfo(*path);
+            else oResolution = clsResolution();
+            text = pictureframes::PictureTip({entry, oResolution.Width(), oResolution.Height(), inner, widthMM, heightMM, s.zoom,
+                                              double(lViewWidth), double(lViewHeight)},
+                                             TipTextsOf());
+        } else {
+            const int canvasWidth = int(canvas.Width()), canvasHeight = int(canvas.Height());
+            text = pictureframes::EmptyFrameTip({inner, widthMM, heightMM, canvasWidth, canvasHeight, iTwipsPerPixelX, iTwipsPerPixelY, iDPI},
+                                                TipTextsOf())
+                       .value_or(QString());
+        }
+    });
+    platform::Control& frame = ContainerOf(s, rotated, Index);
+    const bool fresh = g.Value(false, [&] { return oToolTip->AddTool(frame); });
+    g.Step([&] { oToolTip->SetToolText(frame, text); });
+    return fresh;
+}
+
+// A release that leaves the element as it was changes nothing: no undo step, the album not marked.
+void frmVendaro::FrameMouseUp(bool cover, bool rotated, int16_t Index, int Button, int Shift, float X, float Y) {
+    platform::Guard g(LocationOf(cover, rotated, "MouseUp"));
+    CanvasSide& s = SideOf(cover);
+    platform::Control* frame = nullptr;
+    g.Step([&] { frame = &ContainerOf(s, rotated, Index); });
+    if (frame && frame->Parent() == picDyn) {
+        g.Step([&] { picDyn_MouseUp(Button, Shift, X, Y); });
+        return;
+    }
+    bDragging = false;
+    if (!frame) return;
+    const QSizeF before(frame->Width(), frame->Height());
+    g.Step([&] { modVendaroExtra::HelpLinesUp(frame); });
+    g.Step([&] { cover ? modVendaroExtra::CheckFrameCover(*frame) : modVendaroExtra::CheckFramePage(*frame); });
+    pugi::xml_node elem;
+    g.Step([&] {
+        const ControlSlot at = SlotOfIndex(Index, iMaxPic);
+        const pugi::xml_node part = s.Element(at.position + 1);
+        elem = NthChildNamed(part, xmlel::PICTURE, at.slot);
+        if (!elem) platform::Raise(platform::errSubscript, QStringLiteral("No picture element for frame %1").arg(Index));
+    });
+    if (elem) {
+        pictureframes::ReleasedFrame f;
+        g.Step([&] {
+            f.left = frame->Left();
+            f.top = frame->Top();
+            f.width = frame->Width();
+            f.height = frame->Height();
+            f.rotated = rotated;
+            if (rotated) {
+                f.innerLeft = s.picRot(Index).Left();
+                f.innerTop = s.picRot(Index).Top();
+            } else {
+                f.borderTag = s.shpPic(Index).Tag();
+                f.borderWidthPx = s.shpPic(Index).BorderWidth();
+            }
+            f.twipsPerPixelX = iTwipsPerPixelX;
+            f.twipsPerPixelY = iTwipsPerPixelY;
+            f.resz = fResz;
+            f.zoom = s.zoom;
+        });
+        const pictureframes::LayoutRect r = pictureframes::LayoutOf(f);
+        // A side only when the clamp changed it, so that screen and document agree.
+        std::vector<std::pair<const char*, int32_t>> writes = {{"LEFT", r.left}, {"TOP", r.top}};
+        if (!rotated && f.width != before.width()) writes.emplace_back("WIDTH", r.width);
+        if (!rotated && f.height != before.height()) writes.emplace_back("HEIGHT", r.height);
+        bool changed = false;
+        for (const auto& [name, value] : writes) changed = changed || platform::Attr(elem, name) != QString::number(value);
+        if (changed) {
+            g.Step([] { PushStack(); });
+            for (const auto& [name, value] : writes) g.Step([&] { platform::SetAttr(elem, name, QString::number(value)); });
+            g.Step([] { DOMChanged(); });
+        }
+    }
+    g.Step([&] { cover ? modVendaroExtra::RefreshCover() : modVendaroExtra::RefreshPage(); });
+}
