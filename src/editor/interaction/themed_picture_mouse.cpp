@@ -104,10 +104,10 @@ void frmVendaro::picPage_MouseMove(int16_t Index, int Button, int, float X, floa
     platform::Guard g(QStringLiteral("frmVendaro:picPage_MouseMove"));
     platform::Image& pic = picPage(Index);
     // 1. The tip, once per entry into a picture or after a drop changed it.
-    if (Index != iHoverPic || bTipChanged || bRefreshTip) {
-        iHoverPic = Index;
-        iHoverFixedPic = iHoverRotPic = 0;
-        bTipChanged = bRefreshTip = false;
+    if (Index != iTipPic || bTipChanged) {
+        iTipPic = Index;
+        iTipFixedPic = iTipPicRot = 0;
+        bTipChanged = false;
         g.Step([&] {
             if (!oToolTip) oToolTip = std::make_unique<clsToolTip>();
             if (frmPage.Exists(iCurPage) && oToolTip->HasToolTip(frmPage(iCurPage))) oToolTip->RemoveTool(frmPage(iCurPage));
