@@ -486,11 +486,15 @@ void frmVendaro::CreatePanes() {
         Frame& holder = Create(rot, QStringLiteral("frmPic") + side + QStringLiteral("Rot"), part, [this, cover](Frame& c, int i) {
             WireHeldObject(c, cover, "RP", i, cover ? &frmVendaro::frmPicCvrRot_DblClick : &frmVendaro::frmPicPageRot_DblClick);
             WireFrameMouse(c, i, cover, true);
+            WireTurnedFrameDrops(c, i, cover, false);
         });
         holder.SetBorderStyle(0);
         holder.SetBackColor(0xE0E0E0);
         PictureBox& drawing = Create(picRot, QStringLiteral("pic") + side + QStringLiteral("Rot"), &holder,
-                                     [this, cover](PictureBox& p, int i) { WireFrameInnerMouse(p, i, cover, true); });
+                                     [this, cover](PictureBox& p, int i) {
+                                         WireFrameInnerMouse(p, i, cover, true);
+                                         WireTurnedFrameDrops(p, i, cover, true);
+                                     });
         drawing.SetBorderStyle(0);
         drawing.SetScaleMode(vbPixels);
     };

@@ -335,6 +335,13 @@ public:
     void picPage_DragDrop(int16_t Index, platform::Control& Source, float X, float Y);
     void frmPicPage_DragOver(int16_t Index, platform::Control& Source, float X, float Y, int State);
     void frmPicCvr_DragOver(int16_t Index, platform::Control& Source, float X, float Y, int State);
+    // Turned frames: the drop goes to the picture editor for the frame's unturned picture, sized as
+    // shown (twips); a GIF becomes clip-art at the drop point.
+    void WireTurnedFrameDrops(platform::Control& c, int index, bool cover, bool drawing);
+    void frmPicPageRot_DragDrop(int16_t Index, platform::Control& Source, float X, float Y);
+    void frmPicCvrRot_DragDrop(int16_t Index, platform::Control& Source, float X, float Y);
+    void frmPicPageRot_DragOver(int16_t Index, platform::Control& Source, float X, float Y, int State);
+    void frmPicCvrRot_DragOver(int16_t Index, platform::Control& Source, float X, float Y, int State);
     bool bTipChanged = false;
     // themed pictures
     // A themed album's bare page pictures under the pointer (interaction/themed_picture_mouse.cpp): a

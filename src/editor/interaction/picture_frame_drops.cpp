@@ -38,11 +38,12 @@ int pageUsing(const QString& path) {
     return 0;
 }
 
-enum class Target { PageFrame, CoverFrame, ThemedPicture };
+enum class Target { PageFrame, CoverFrame, ThemedPicture, PageTurned, CoverTurned };
 
 void dropOnFrame(frmVendaro& w, Target target, int16_t index, platform::Control& source, float X, float Y, const QString& location) {
     platform::Guard g(location);
-    const bool cover = target == Target::CoverFrame;
+    const bool cover = target == Target::CoverFrame || target == Target::CoverTurned;
+    const bool turned = target == Target::PageTurned || target == Target::CoverTurned;
     const View shown = w.ShownView();
     const bool viewShown = cover ? shown == View::CoverPart : shown == View::Page;
     const bool thumb = g.Value(false, [&] { return fromBrowser(w, source); });
@@ -51,6 +52,7 @@ void dropOnFrame(frmVendaro& w, Target target, int16_t index, platform::Control&
     const QString folder = w.sDraggedFolder;
     CanvasSide& side = w.SideOf(cover);
     platform::Control& dropped = target == Target::ThemedPicture ? static_cast<platform::Control&>(w.picPage(index))
+                                 : turned                        ? static_cast<platform::Control&>(side.frmPicRot(index))
                                                                  : side.frmPic(index);
     // 1. A GIF becomes clip-art where it was dropped.
     if (thumb && viewShown && name.right(4).toLower() == QStringLiteral(".gif")) {
@@ -78,8 +80,8 @@ void dropOnFrame(frmVendaro& w, Target target, int16_t index, platform::Control&
     }
     bFixedPic = false;
     if (target != Target::ThemedPicture) {
-        // 5. The shadow goes while the editor works; the editor draws it again.
-        if (side.frmPic(index).Tag() == QStringLiteral("S")) g.Step([&] { modDropShadow::RemoveDropShadow(side.frmPic(index), index, 1); });
+        // 5. The shadow goes while the editor works; the editor draws it again (a turned frame has none).
+        if (!turned && side.frmPic(index).Tag() == QStringLiteral("S")) g.Step([&] { modDropShadow::RemoveDropShadow(side.frmPic(index), index, 1); });
         // 6. An empty frame gets its picture control, inside the border.
         const bool empty = index >= side.pictureFiles.size() || side.pictureFiles[index].isEmpty();
         if (empty)
@@ -99,7 +101,16 @@ void dropOnFrame(frmVendaro& w, Target target, int16_t index, platform::Control&
                 }
             });
     }
-    // 7. The frame's size in layout units, from its element.
+    // 7. A turned frame's target is its unturned picture as shown, in twips; any other frame's its size
+    // in layout units, from its element.
+    if (turned) {
+        g.Step([&] {
+            const platform::Image& pic = side.pic(index);
+            placementflow::ProcessPicture2(path, index, platform::RoundEven(pic.WidthTwips()), platform::RoundEven(pic.HeightTwips()));
+        });
+        w.bTipChanged = true;
+        return;
+    }
     const int32_t width = g.Value(0, [&] { return int32_t(platform::CLng(GetXML(index, QStringLiteral("PICTURE"), QStringLiteral("WIDTH")))); });
     const int32_t height = g.Value(0, [&] { return int32_t(platform::CLng(GetXML(index, QStringLiteral("PICTURE"), QStringLiteral("HEIGHT")))); });
     g.Step([&] {
@@ -128,6 +139,38 @@ void frmVendaro::WirePictureFrame(platform::PictureBox& frame, int index, bool c
     frame.DragOver = [this, i, cover](platform::Control& src, double x, double y, int state) {
         cover ? frmPicCvr_DragOver(i, src, float(x), float(y), state) : frmPicPage_DragOver(i, src, float(x), float(y), state);
     };
+}
+
+// A turned frame's holder and the drawing inside it take the drops of the frame's unturned picture.
+void frmVendaro::WireTurnedFrameDrops(platform::Control& c, int index, bool cover, bool drawing) {
+    const auto i = int16_t(index);
+    c.DragDrop = [this, i, cover, drawing, &c](platform::Control& src, double x, double y) {
+        // A drop on the drawing is placed in its holder's twips.
+        const float fx = float(drawing ? c.LeftTwips() + x * platform::TwipsPerPixelX() : x);
+        const float fy = float(drawing ? c.TopTwips() + y * platform::TwipsPerPixelY() : y);
+        cover ? frmPicCvrRot_DragDrop(i, src, fx, fy) : frmPicPageRot_DragDrop(i, src, fx, fy);
+    };
+    c.DragOver = [this, i, cover](platform::Control& src, double x, double y, int state) {
+        cover ? frmPicCvrRot_DragOver(i, src, float(x), float(y), state) : frmPicPageRot_DragOver(i, src, float(x), float(y), state);
+    };
+}
+
+void frmVendaro::frmPicPageRot_DragDrop(int16_t Index, platform::Control& Source, float X, float Y) {
+    dropOnFrame(*this, Target::PageTurned, Index, Source, X, Y, QStringLiteral("frmVendaro:frmPicPageRot_DragDrop"));
+}
+
+void frmVendaro::frmPicCvrRot_DragDrop(int16_t Index, platform::Control& Source, float X, float Y) {
+    dropOnFrame(*this, Target::CoverTurned, Index, Source, X, Y, QStringLiteral("frmVendaro:frmPicCvrRot_DragDrop"));
+}
+
+void frmVendaro::frmPicPageRot_DragOver(int16_t, platform::Control& Source, float, float, int State) {
+    platform::Guard g(QStringLiteral("frmVendaro:frmPicPageRot_DragOver"));
+    g.Step([&] { dragOverFrame(*this, false, Source, State); });
+}
+
+void frmVendaro::frmPicCvrRot_DragOver(int16_t, platform::Control& Source, float, float, int State) {
+    platform::Guard g(QStringLiteral("frmVendaro:frmPicCvrRot_DragOver"));
+    g.Step([&] { dragOverFrame(*this, true, Source, State); });
 }
 
 // The picture lies inside its frame (in a themed album on the page itself): a drop on it is the

@@ -729,6 +729,32 @@ TEST_F(CanvasEventsTest, APhotoDroppedOnAFrameIsCutPlacedStoredAndShownAfterReop
     EXPECT_TRUE(errors.empty());
 }
 
+// A photo dropped on a turned frame goes to the editor for the frame's unturned picture, as large
+// as it is shown, loaded into the hidden unturned frame inside its border; a GIF becomes clip-art at
+// the drop point on the page.
+TEST_F(CanvasEventsTest, APhotoDroppedOnATurnedFrameTargetsItsUnturnedPicture) {
+    frmVendaro& main = openAlbum("W", "<PICTURE LEFT=\"1500\" TOP=\"1500\" WIDTH=\"2600\" HEIGHT=\"2400\" WIDTH2=\"2000\" "
+                                      "HEIGHT2=\"1500\" ROTATION=\"30\" BORDERWIDTH=\"0.0\"/>");
+    picture(QStringLiteral("Photos/Wide.jpg"), QColor(40, 160, 90), "JPG", 3000, 2000);
+    main.SetFolderView(data.path() + QStringLiteral("/Photos"));
+    showPage(main);
+    ASSERT_TRUE(main.frmPicPageRot.Exists(1));
+    platform::PictureBox& drawing = main.picPageRot(1);
+    dropThumb(main, QStringLiteral("Wide.jpg"), drawing, QPoint(drawing.widget()->width() / 2, drawing.widget()->height() / 2));
+
+    frmPictureProcessor& editor = frmPictureProcessor::Instance();
+    ASSERT_TRUE(editor.IsLoaded());
+    EXPECT_EQ(editor.session.iTargetIndex, 1);
+    ASSERT_TRUE(main.picPage.Exists(1)) << "the hidden unturned picture is prepared";
+    const platform::Image& pic = main.picPage(1);
+    const platform::PictureBox& unturned = main.frmPicPage(1);
+    EXPECT_EQ(pic.Parent(), static_cast<const platform::Container*>(&unturned));
+    EXPECT_NEAR(pic.WidthTwips(), unturned.WidthTwips(), 1);
+    EXPECT_NEAR(pic.WidthTwips() / pic.HeightTwips(), 2000.0 / 1500.0, 0.02) << "the unturned proportions";
+    editor.cmdCancel_Click();
+    EXPECT_TRUE(errors.empty());
+}
+
 // What a placement does when it cannot go through: a photo that cannot be stored keeps the editor
 // open with the user's picture and changes nothing in the album; an unreadable file leaves OK off; a
 // new drop while an edit is open asks first; Cancel takes an empty frame's new picture control away.
