@@ -494,6 +494,10 @@ void frmVendaro::CreatePanes() {
                                      [this, cover](PictureBox& p, int i) {
                                          WireFrameInnerMouse(p, i, cover, true);
                                          WireTurnedFrameDrops(p, i, cover, true);
+                                         // The drawing covers its holder: its double click picks the frame up.
+                                         p.DblClick = [this, cover, i] {
+                                             cover ? frmPicCvrRot_DblClick(int16_t(i)) : frmPicPageRot_DblClick(int16_t(i));
+                                         };
                                      });
         drawing.SetBorderStyle(0);
         drawing.SetScaleMode(vbPixels);

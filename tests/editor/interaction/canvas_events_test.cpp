@@ -752,6 +752,11 @@ TEST_F(CanvasEventsTest, APhotoDroppedOnATurnedFrameTargetsItsUnturnedPicture) {
     EXPECT_NEAR(pic.WidthTwips(), unturned.WidthTwips(), 1);
     EXPECT_NEAR(pic.WidthTwips() / pic.HeightTwips(), 2000.0 / 1500.0, 0.02) << "the unturned proportions";
     editor.cmdCancel_Click();
+    // A double click on the drawing picks the turned frame up.
+    dragtest::send(drawing.widget(), QEvent::MouseButtonDblClick, drawing.widget()->mapToGlobal(QPoint(3, 3)), Qt::LeftButton,
+                   Qt::LeftButton);
+    EXPECT_EQ(main.picDyn->Tag(), QStringLiteral("PRP1"));
+    main.TP_Update();
     EXPECT_TRUE(errors.empty());
 }
 
