@@ -151,14 +151,6 @@ bool ResizedText(const QString& location, RichTextBox& box, PictureBox* frame, I
     return result;
 }
 
-// The parts of a turned text's Tag: the rotation between the first "|" and the first "#" (a Tag
-// without "#", or with it before the "|", has none), the text after the first "#".
-QString RotationOfTag(const QString& tag) {
-    const long bar = platform::InStr(tag, QStringLiteral("|"));
-    return platform::Mid(tag, bar + 1, platform::InStr(tag, QStringLiteral("#")) - bar - 1);
-}
-QString TextOfTag(const QString& tag) { return platform::Mid(tag, platform::InStr(tag, QStringLiteral("#")) + 1); }
-
 int AlignmentOfTag(const QString& tag) {
     const QString halign = tag.left(std::max<qsizetype>(0, tag.indexOf(u'|')));
     if (halign == QLatin1String("RIGHT")) return platform::pfaRight;
@@ -230,6 +222,13 @@ const QString kRotated = QStringLiteral("modHandleText:HandleResizedRotatedText"
 const QString kRotatedFrame = QStringLiteral("modHandleText:HandleResizedRotatedTextFrame");
 
 } // namespace
+
+QString RotationOfTag(const QString& tag) {
+    const long bar = platform::InStr(tag, QStringLiteral("|"));
+    return platform::Mid(tag, bar + 1, platform::InStr(tag, QStringLiteral("#")) - bar - 1);
+}
+QString TextOfTag(const QString& tag) { return platform::Mid(tag, platform::InStr(tag, QStringLiteral("#")) + 1); }
+
 
 TextFitMeasure MeasureTextFit(const QString& text, const TextStyle& style, double lineTwips, double boxTwipsPerLayoutTwip) {
     if (!(boxTwipsPerLayoutTwip > 0)) platform::Raise(platform::errDivisionByZero);

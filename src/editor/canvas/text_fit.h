@@ -35,6 +35,11 @@ struct InnerSize {
     double width = 0, height = 0;
 };
 
+// The parts of a turned text's Tag: the rotation between the first "|" and the first "#" (a Tag
+// without "#", or with it before the "|", has none), the text after the first "#".
+QString RotationOfTag(const QString& tag);
+QString TextOfTag(const QString& tag);
+
 bool HandleResizedText(platform::RichTextBox& box, std::optional<InnerSize> inner = std::nullopt);
 // The text box changes by the frame box's difference to the inner size; a ring frame box (Tag "0")
 // shows whole on success.

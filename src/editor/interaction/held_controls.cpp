@@ -32,13 +32,17 @@ void FitFrameContents(platform::Guard& g, CanvasSide& s, int i) {
     });
 }
 
+platform::Control* TextOf(CanvasSide& s, int index) {
+    if (s.txt.Exists(index)) return &s.txt(index);
+    return s.txtRot.Exists(index) ? &s.txtRot(index) : nullptr;
+}
+
 void FitHeldText(platform::Guard& g, CanvasSide& s, int index, const platform::PictureBox& dyn) {
     const double w = dyn.ScaleWidth(), h = dyn.ScaleHeight();
     const bool framed = s.frmTxt.Exists(index);
     if (framed) g.Step([&] { s.frmTxt(index).Move(0, 0, w, h); });
     const bool ring = framed && g.Value(false, [&] { return s.frmTxt(index).Tag() == QLatin1String("0"); });
-    platform::Control* text = s.txt.Exists(index) ? static_cast<platform::Control*>(&s.txt(index))
-                              : s.txtRot.Exists(index) ? &s.txtRot(index) : nullptr;
+    platform::Control* text = TextOf(s, index);
     if (!text || (framed && !ring)) return;
     g.Step([&] {
         const int b = ring && s.shpTxt.Exists(index) && s.shpTxt(index).Visible() ? s.shpTxt(index).BorderWidth() : 0;
@@ -52,16 +56,11 @@ void FitHeldText(platform::Guard& g, CanvasSide& s, int index, const platform::P
 namespace modResizeKeepRatio {
 
 namespace {
-bool hooked = false;
 sizingrules::KeepRatio ratio;
 } // namespace
 
-void Hook(platform::PictureBox&) {
-    hooked = true;
-    ratio = {};
-}
-void Unhook(platform::PictureBox&) { hooked = false; }
-bool IsHooked() { return hooked; }
+void Hook(platform::PictureBox&) { ratio = {}; }
+void Unhook(platform::PictureBox&) {}
 sizingrules::KeepRatio& Ratio() { return ratio; }
 
 } // namespace modResizeKeepRatio

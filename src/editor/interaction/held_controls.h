@@ -7,6 +7,7 @@
 struct CanvasSide;
 
 namespace platform {
+class Control;
 class Guard;
 class PictureBox;
 } // namespace platform
@@ -17,6 +18,9 @@ namespace helds {
 // its inset on every side, the border follows the frame less its own width.
 void FitFrameContents(platform::Guard& g, CanvasSide& s, int index);
 
+// A text slot's text control: its text box when loaded, else its turned text; none for an empty text.
+platform::Control* TextOf(CanvasSide& s, int index);
+
 // A held text's controls laid inside the selection frame: its frame container filling it, the text
 // of a ring frame inset by the shown border, a text without frame filling it.
 void FitHeldText(platform::Guard& g, CanvasSide& s, int index, const platform::PictureBox& dyn);
@@ -25,11 +29,10 @@ void FitHeldText(platform::Guard& g, CanvasSide& s, int index, const platform::P
 
 namespace modResizeKeepRatio {
 
-// The selection frame's sizing is switched on for a hold and off when it ends; Unhook without a
-// Hook does nothing. A hold starts with no ratio kept; the corner drags of the hold share one.
+// The selection frame's sizing for a hold: a hold starts with no ratio kept, and the corner drags of
+// the hold share one; Unhook ends the hold's sizing (nothing to undo today).
 void Hook(platform::PictureBox& dyn);
 void Unhook(platform::PictureBox& dyn);
-bool IsHooked();
 sizingrules::KeepRatio& Ratio();
 
 } // namespace modResizeKeepRatio

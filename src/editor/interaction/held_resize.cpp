@@ -150,13 +150,12 @@ bool frmVendaro::ResizeHeld(platform::Guard& g, bool cover, const QStringView ki
             g.Step([&] {
                 platform::PictureBox& rot = s.txtRot(i);
                 const QString tag = rot.Tag();
-                const QString words = tag.mid(tag.indexOf(u'#') + 1);
-                if (tag.indexOf(u'#') < 0 || words.isEmpty()) return;
-                const QString align = tag.left(tag.indexOf(u'|'));
-                const int bar = tag.indexOf(u'|');
-                const auto turn = int16_t(platform::CInt(tag.mid(bar + 1, tag.indexOf(u'#') - bar - 1)));
+                if (!tag.contains(u'#')) return;
+                const QString words = modHandleText::TextOfTag(tag);
+                if (words.isEmpty()) return;
+                const auto turn = int16_t(platform::CInt(modHandleText::RotationOfTag(tag)));
                 rot.Cls();
-                modRotateText::RotateText(rot, words, turn, align);
+                modRotateText::RotateText(rot, words, turn, tag.left(tag.indexOf(u'|')));
             });
         if (framed && accepted) {
             platform::PictureBox& frame = s.frmTxt(i);
@@ -177,10 +176,11 @@ bool frmVendaro::ResizeHeld(platform::Guard& g, bool cover, const QStringView ki
 void frmVendaro::picDyn_Resize() {
     platform::Guard g(QStringLiteral("frmVendaro:picDyn_Resize"));
     g.Step([] { modVendaroExtra::GetWidthHeight(); });
-    if (m_settling || picDyn->Tag().size() < 4) return;
-    const QString tag = picDyn->Tag();
-    const QStringView kind = QStringView(tag).mid(1, 2);
-    const int i = platform::CInt(tag.mid(3));
+    if (m_settling) return;
+    const framegeometry::HeldObject held = framegeometry::HeldObjectOf(picDyn->Tag());
+    if (held.index == 0) return;
+    const QString& kind = held.kind;
+    const int i = held.index;
     const std::optional<bool> cover = selectionframe::CoverShown();
     if (cover) {
         if (ResizeHeld(g, *cover, kind, i)) {

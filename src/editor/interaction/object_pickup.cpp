@@ -56,8 +56,7 @@ void frmVendaro::PickUp(bool cover, const char* kind, int index, platform::Contr
         // A ring frame holds its text beside it, inset by the border; an enclosing frame holds it inside.
         const bool framed = s.frmTxt.Exists(index);
         const bool ring = framed && g.Value(false, [&] { return s.frmTxt(index).Tag() == QLatin1String("0"); });
-        platform::Control* text = s.txt.Exists(index) ? static_cast<platform::Control*>(&s.txt(index))
-                                  : s.txtRot.Exists(index) ? &s.txtRot(index) : nullptr;
+        platform::Control* text = helds::TextOf(s, index);
         if (framed) Hold(g, s.frmTxt(index));
         if (text && (!framed || ring)) Hold(g, *text);
         helds::FitHeldText(g, s, index, *picDyn);

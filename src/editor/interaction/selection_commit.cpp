@@ -70,17 +70,16 @@ void PutBackText(platform::Guard& g, frmVendaro& w, CanvasSide& s, int i, Handed
     const TwipsRect r1 = selectionrules::InsideBorder(r0, b, iTwipsPerPixelX, iTwipsPerPixelY);
     const bool ring = framed && g.Value(false, [&] { return s.frmTxt(i).Tag() == QLatin1String("0"); });
 
-    if (!framed && (s.txt.Exists(i) || s.txtRot.Exists(i))) {
-        platform::Control& text = s.txt.Exists(i) ? static_cast<platform::Control&>(s.txt(i)) : s.txtRot(i);
-        PutOnto(g, text, into, r0);
-        h.rect = UnitsOf(RectOf(text), s);
+    platform::Control* text = helds::TextOf(s, i);
+    if (!framed && text) {
+        PutOnto(g, *text, into, r0);
+        h.rect = UnitsOf(RectOf(*text), s);
     } else if (framed) {
         platform::PictureBox& frame = s.frmTxt(i);
         PutOnto(g, frame, into, r0);
-        if (ring && (s.txt.Exists(i) || s.txtRot.Exists(i))) {
-            platform::Control& text = s.txt.Exists(i) ? static_cast<platform::Control&>(s.txt(i)) : s.txtRot(i);
+        if (ring && text) {
             const bool inset = g.Value(true, [&] { return s.shpTxt(i).Visible(); });
-            PutOnto(g, text, into, inset ? r1 : r0);
+            PutOnto(g, *text, into, inset ? r1 : r0);
             g.Step([&] {
                 frame.SetWindowRegion(textframes::RingRegion(frame.WidthTwips(), frame.HeightTwips(), b,
                                                              iTwipsPerPixelX, iTwipsPerPixelY));
