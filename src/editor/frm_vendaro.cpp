@@ -342,7 +342,7 @@ void frmVendaro::CreateControls() {
     iSelStyle = 0;
     iTipPic = iTipFixedPic = iTipPicRot = 0;
     bTipChanged = false;
-    oCutObject.reset();
+    oCutObject.Clear();
     CreateMenus();
     CreatePanes();
     WireMenus();

@@ -15,6 +15,7 @@
 #include "app/ui/tool_tip.h"
 #include "document/document_changes.h"
 #include "editor/canvas/canvas_side.h"
+#include "editor/interaction/cut_buffer.h"
 #include "editor/interaction/sizing_rules.h"
 #include "editor/interaction/themed_adjust.h"
 #include "platform/errors.h"
@@ -281,8 +282,8 @@ public:
     // The objects whose information tips are current (0: none); bTipChanged (below) makes the next
     // pointer move over a frame build its tip anew.
     int16_t iTipPic = 0, iTipFixedPic = 0, iTipPicRot = 0;
-    // The cut buffer: one element (PICTURE, CLIPART or TEXT) as the root of its own document, or none.
-    std::shared_ptr<pugi::xml_document> oCutObject;
+    // The cut buffer (oCutObject with sCutPic); emptied when an album closes or opens.
+    CutBuffer oCutObject;
 
     // --- page strip (page_strip.cpp) ---
     void WirePageStrip(); // once per load: the scroll bar, the pop-up's own commands

@@ -88,7 +88,7 @@ using canvasevents::DropAction;
 using canvasevents::DropCommand;
 using canvasevents::PopupItems;
 
-bool CutHeld(const frmVendaro& w) { return w.oCutObject && w.oCutObject->document_element(); }
+bool CutHeld(const frmVendaro& w) { return !w.oCutObject.Empty(); }
 
 void ShowBackgroundMenu(frmVendaro& w, const PopupItems& items, platform::Guard& g) {
     const auto set = [&](const char* name, bool visible) {

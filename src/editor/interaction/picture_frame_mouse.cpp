@@ -116,7 +116,7 @@ void frmVendaro::FrameMouseDown(bool cover, bool rotated, int16_t Index, int But
         const pictureframes::MenuCase menuCase = g.Value(pictureframes::MenuCase::EmptyOther, [&] {
             return pictureframes::MenuCaseOf(rotated, HoldsPicture(s, Index), rotated ? QString() : s.frmPic(Index).Tag());
         });
-        const bool cutEmpty = !(oCutObject && oCutObject->document_element());
+        const bool cutEmpty = oCutObject.Empty();
         for (const auto& [item, shown] : pictureframes::FigureMenu(menuCase, cutEmpty))
             g.Step([&] { Menu(QLatin1String(item))->SetVisible(shown); });
         g.Step([&] { platform::ShowPopupMenu(*Menu(QStringLiteral("mnuPopupFigure"))); });

@@ -94,7 +94,7 @@ void frmVendaro::picPage_MouseDown(int16_t Index, int Button, int, float, float)
     });
     if (Button != platform::vbRightButton || g.Value(true, [&] { return PictureEntry(Index).isEmpty(); })) return;
     for (const MenuRow& row : kBarePictureMenu) g.Step([&] { Menu(QString::fromLatin1(row.name))->SetVisible(row.visible); });
-    const bool cutEmpty = !(oCutObject && oCutObject->document_element());
+    const bool cutEmpty = oCutObject.Empty();
     g.Step([&] { Menu(QStringLiteral("mnuPopupFigureSep4"))->SetVisible(cutEmpty); });
     g.Step([&] { Menu(QStringLiteral("mnuCutFigure"))->SetVisible(cutEmpty); });
     g.Step([&] { platform::ShowPopupMenu(*Menu(QStringLiteral("mnuPopupFigure"))); });

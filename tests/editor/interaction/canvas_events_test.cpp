@@ -224,8 +224,8 @@ std::vector<bool> Items(bool sep2, bool create, bool save, bool sep3, bool paste
 
 TEST_F(CanvasEventsTest, BackgroundPopupByProductPageAndCutBuffer) {
     frmVendaro& main = openAlbum();
-    const auto cut = std::make_shared<pugi::xml_document>();
-    cut->append_child("PICTURE");
+    pugi::xml_document cut;
+    cut.append_child("PICTURE");
     const struct {
         const char* what;
         const char* pageType;
@@ -260,7 +260,10 @@ TEST_F(CanvasEventsTest, BackgroundPopupByProductPageAndCutBuffer) {
         iPages = int16_t(c.pages);
         iCurPage = int16_t(c.current);
         bTheme = c.theme;
-        main.oCutObject = c.cutHeld ? cut : nullptr;
+        if (c.cutHeld)
+            main.oCutObject.Store(cut.document_element(), QString());
+        else
+            main.oCutObject.Clear();
         popups.clear();
         if (c.cover) main.frmCvr_MouseDown(int16_t(c.index), c.button, 0, 100, 100);
         else main.frmPage_MouseDown(int16_t(c.index), c.button, 0, 100, 100);

@@ -43,7 +43,7 @@ protected:
         };
     }
     void TearDown() override {
-        frmVendaro::Instance().oCutObject.reset();
+        frmVendaro::Instance().oCutObject.Clear();
         HeldOnPage::TearDown();
     }
     std::map<std::string, bool> menu;
@@ -163,8 +163,10 @@ TEST_F(PictureFrameMouseTest, ThePopupOffersWhatTheFrameCanDo) {
     EXPECT_FALSE(main.bDragging) << "a right press starts no move";
 
     // An empty rounded frame with the cut buffer full.
-    main.oCutObject = std::make_shared<pugi::xml_document>();
-    main.oCutObject->append_child("PICTURE");
+    {
+        pugi::xml_document cut;
+        main.oCutObject.Store(cut.append_child("PICTURE"), QString());
+    }
     dragtest::press(main.frmPicPage(5), Qt::RightButton);
     ASSERT_EQ(popups.size(), 2u);
     EXPECT_FALSE(menu["mnuRotFig"]);

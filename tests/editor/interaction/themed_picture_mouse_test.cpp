@@ -207,12 +207,14 @@ TEST_F(ThemedPictureMouseTest, TheRightButtonOpensTheBarePicturesPopupOnlyOverAP
     EXPECT_EQ(shown, expected);
 
     // With the cut buffer full the cut command and its separator go.
-    main.oCutObject = std::make_shared<pugi::xml_document>();
-    main.oCutObject->append_child("PICTURE");
+    {
+        pugi::xml_document cut;
+        main.oCutObject.Store(cut.append_child("PICTURE"), QString());
+    }
     dragtest::press(main.picPage(1), Qt::RightButton);
     EXPECT_FALSE(shown[QStringLiteral("mnuCutFigure")]);
     EXPECT_FALSE(shown[QStringLiteral("mnuPopupFigureSep4")]);
-    main.oCutObject.reset();
+    main.oCutObject.Clear();
     EXPECT_TRUE(errors.empty()) << errors[0].location.toStdString();
 }
 
