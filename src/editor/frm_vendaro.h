@@ -763,6 +763,21 @@ public:
     // Picture frame iIndex brought to the front of its part's stacking order.
     void Fig2Front(int /*iIndex*/, bool /*bDrag*/, bool /*bPopup*/) {} // waits (docs/ARCHITECTURE.md)
 
+    // --- text frames: mouse, commands, quarter turns, cut and paste (interaction/text_frame_*.cpp) ---
+    // (declarations follow)
+
+    // --- picture frame commands (interaction/picture_frame_commands.cpp) ---
+    // (declarations follow)
+
+    // --- insertion and stacking (pages/object_insertion.cpp, interaction/stacking.cpp) ---
+    // (declarations follow)
+
+    // --- calendar cells (pages/calendar_cells.cpp) ---
+    // (declarations follow)
+
+    // --- page management (pages/page_management.cpp, dialogs of the page count and page copies) ---
+    // (declarations follow)
+
     // --- what the window does when the document store announces a change ---
     void PageChanged(platform::Guard& g, int page) override;
     void DocumentReplaced(platform::Guard& g) override;
