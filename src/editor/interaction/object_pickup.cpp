@@ -74,9 +74,11 @@ void frmVendaro::PickUp(bool cover, const char* kind, int index, platform::Contr
     // A turned picture that holds a picture (or stands at an odd eighth turn) is sized from its corners.
     bool cornersOnly = false;
     if (k == QLatin1String("RP"))
-        cornersOnly = g.Value(false, [&] {
+        // A slot the picture list does not reach is a fault: reported, and sized from its corners.
+        cornersOnly = g.Value(true, [&] {
+            if (index < 0 || index >= s.pictureFiles.size()) platform::Raise(platform::errIndexOutOfBounds);
             const QString angle = s.picRot(index).Tag();
-            return !s.pictureFiles.value(index).isEmpty() || angle == QLatin1String("45") || angle == QLatin1String("135") ||
+            return !s.pictureFiles.at(index).isEmpty() || angle == QLatin1String("45") || angle == QLatin1String("135") ||
                    angle == QLatin1String("225") || angle == QLatin1String("315");
         });
     g.Step([] { modVendaroExtra::SetGrabHandles(); });

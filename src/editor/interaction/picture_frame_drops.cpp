@@ -111,12 +111,17 @@ void dropOnFrame(frmVendaro& w, Target target, int16_t index, platform::Control&
         w.bTipChanged = true;
         return;
     }
-    const int32_t width = g.Value(0, [&] { return int32_t(platform::CLng(GetXML(index, QStringLiteral("PICTURE"), QStringLiteral("WIDTH")))); });
-    const int32_t height = g.Value(0, [&] { return int32_t(platform::CLng(GetXML(index, QStringLiteral("PICTURE"), QStringLiteral("HEIGHT")))); });
-    g.Step([&] {
-        if (target == Target::ThemedPicture) placementflow::ProcessImage(path, index, width, height);
-        else placementflow::ProcessPicture(path, index, width, height);
+    // A frame without a readable size is reported and the editor stays closed.
+    int32_t width = 0, height = 0;
+    const bool sized = g.Step([&] {
+        width = int32_t(platform::CLng(GetXML(index, QStringLiteral("PICTURE"), QStringLiteral("WIDTH"))));
+        height = int32_t(platform::CLng(GetXML(index, QStringLiteral("PICTURE"), QStringLiteral("HEIGHT"))));
     });
+    if (sized)
+        g.Step([&] {
+            if (target == Target::ThemedPicture) placementflow::ProcessImage(path, index, width, height);
+            else placementflow::ProcessPicture(path, index, width, height);
+        });
     w.bTipChanged = true;
 }
 

@@ -15,6 +15,7 @@
 #include "editor/pages/object_insertion.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "platform/files.h"
+#include "platform/strings.h"
 #include "document/save_album.h"
 #include "document/file_commands.h"
 #include "document/undo_stack.h"
@@ -730,6 +731,68 @@ TEST_F(CanvasEventsTest, APhotoDroppedOnAFrameIsCutPlacedStoredAndShownAfterReop
     ASSERT_TRUE(main.picPage.Exists(1));
     EXPECT_FALSE(main.picPage(1).Picture().isNull()) << "the reopened album shows the placed picture";
     EXPECT_TRUE(errors.empty());
+}
+
+// A picture already placed on a page is placed again only when the user says so: the question names
+// the first page that uses it, compares the source exactly, and never comes for the cover. A frame
+// whose size cannot be read is reported and the editor stays closed.
+TEST_F(CanvasEventsTest, APictureUsedAlreadyIsPlacedAgainOnlyAfterAskingOnce) {
+    frmVendaro& main = openAlbum("W", "<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"3000\" BORDERWIDTH=\"0.0\"/>");
+    const QString photo = storedPath(picture(QStringLiteral("Photos/Wide.jpg"), QColor(40, 160, 90), "JPG", 300, 200));
+    main.SetFolderView(data.path() + QStringLiteral("/Photos"));
+    showPage(main);
+    platform::PictureBox& frame = main.frmPicPage(1);
+    const QPoint centre(frame.widget()->width() / 2, frame.widget()->height() / 2);
+    frmPictureProcessor& editor = frmPictureProcessor::Instance();
+    const QStringList pictures = arrPic;
+    ASSERT_GT(arrPic.size(), 40);
+    const QString used = QStringLiteral("_7.jpg|") + photo;
+    const struct {
+        const char* what;
+        std::vector<int> inSlots;
+        QString entry;
+        int answer;     // 0: nothing is asked
+        int page;
+        bool opens;
+    } cases[] = {
+        {"slot 35 is on page 2; No", {35}, used, platform::vbNo, 2, false},
+        {"slots 3 and 40: page 1, asked once; Yes", {3, 40}, used, platform::vbYes, 1, true},
+        {"the frame's own slot", {1}, used, platform::vbYes, 1, true},
+        {"another letter case", {35}, QStringLiteral("_7.jpg|") + photo.toUpper(), 0, 0, true},
+        {"no use", {}, QString(), 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        arrPic = pictures;
+        for (int slot : c.inSlots) arrPic[slot] = c.entry;
+        testsupport::Dialogs().Reset();
+        if (c.answer) testsupport::Dialogs().msgBoxAnswers = {c.answer};
+        errors.clear();
+        dropThumb(main, QStringLiteral("Wide.jpg"), frame, centre);
+        if (c.answer) {
+            ASSERT_EQ(testsupport::Dialogs().shown.size(), 1);
+            EXPECT_EQ(testsupport::Dialogs().shown[0].prompt, GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("Double1")) +
+                                                                  QStringLiteral(" %1.").arg(c.page) + platform::vbCrLf +
+                                                                  GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("Continue")));
+            EXPECT_EQ(testsupport::Dialogs().shown[0].title, GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("Double2")));
+        } else {
+            EXPECT_TRUE(testsupport::Dialogs().shown.empty());
+        }
+        EXPECT_EQ(editor.IsLoaded(), c.opens);
+        if (editor.IsLoaded()) editor.cmdCancel_Click();
+        EXPECT_TRUE(errors.empty());
+    }
+    arrPic = pictures;
+
+    // Without a readable WIDTH the drop is reported and nothing opens.
+    page(1).child("PICTURE").attribute("WIDTH").set_value("");
+    testsupport::Dialogs().Reset();
+    main.bTipChanged = false;
+    dropThumb(main, QStringLiteral("Wide.jpg"), frame, centre);
+    EXPECT_FALSE(editor.IsLoaded());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].location, QStringLiteral("frmVendaro:frmPicPage_DragDrop"));
+    EXPECT_TRUE(main.bTipChanged);
 }
 
 // A photo dropped on a turned frame goes to the editor for the frame's unturned picture, as large

@@ -1,0 +1,149 @@
+// Picking a picture frame up on the real main window: the shadow, picture and border fitted to
+// the held rectangle, the handles a turned frame offers by its angle and picture, the Tag naming
+// it, and a pick-up that writes nothing and spends no undo step.
+#include "editor/interaction/selection_fixture.h"
+
+#include "document/album_documents.h"
+#include "document/undo_stack.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace selectiontest;
+
+// Slots: 1 a plain filled frame, 2 a filled frame with a 3-pixel border, 3 a turned empty frame,
+// 4 a shadowed frame, 5 a rounded bordered frame whose picture sits on an inner surface.
+const QByteArray kFrames =
+    "<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"2000\" HEIGHT=\"1500\" FILE=\"Red.png\" SOURCE=\"Red.png\"/>"
+    "<PICTURE LEFT=\"3000\" TOP=\"500\" WIDTH=\"2000\" HEIGHT=\"2000\" FILE=\"Red.png\" SOURCE=\"Red.png\" BORDERWIDTH=\"3.0\"/>"
+    "<PICTURE LEFT=\"500\" TOP=\"3000\" WIDTH=\"2000\" HEIGHT=\"2000\" WIDTH2=\"2000\" HEIGHT2=\"2000\" FILE=\"\" "
+    "ROTATION=\"30\"/>"
+    "<PICTURE LEFT=\"3000\" TOP=\"3000\" WIDTH=\"1800\" HEIGHT=\"1200\" FILE=\"Red.png\" SOURCE=\"Red.png\" SHADOW=\"1\"/>"
+    "<PICTURE LEFT=\"6000\" TOP=\"3000\" WIDTH=\"1500\" HEIGHT=\"1500\" FILE=\"Red.png\" SOURCE=\"Red.png\" ROUNDRECT=\"1\" BORDERWIDTH=\"3.0\"/>";
+
+class PickUpTest : public HeldOnPage {
+protected:
+    frmVendaro& openFrames() {
+        frmVendaro& main = openAlbum(kFrames);
+        showPage(main);
+        EmptyStack();
+        bSaved = true;
+        errors.clear();
+        return main;
+    }
+    static std::vector<bool> handlesShown(frmVendaro& main) {
+        std::vector<bool> shown;
+        for (int h = 0; h <= 7; ++h) shown.push_back(main.picDragButton(h).Visible());
+        return shown;
+    }
+};
+
+TEST_F(PickUpTest, TheHeldFrameIsFittedAndNamedAndNothingIsWritten) {
+    frmVendaro& main = openFrames();
+    const QString before = domAlbum.xml();
+
+    // The picture fills the frame but for its inset on both sides; the border shape is narrower by
+    // its width less one pixel.
+    main.frmPicPage_DblClick(2);
+    ASSERT_EQ(main.picDyn->Tag(), QStringLiteral("PPI2"));
+    const platform::PictureBox& bordered = main.frmPicPage(2);
+    EXPECT_DOUBLE_EQ(main.picPage(2).Width(), bordered.Width() - 2 * main.picPage(2).Left());
+    const int border = main.shpPicPage(2).BorderWidth();
+    EXPECT_GT(border, 1);
+    EXPECT_DOUBLE_EQ(main.shpPicPage(2).Width(), bordered.Width() - (border - 1) * iTwipsPerPixelX);
+    EXPECT_DOUBLE_EQ(main.shpPicPage(2).Height(), bordered.Height() - (border - 1) * iTwipsPerPixelY);
+    EXPECT_EQ(main.lDynLeft, platform::RoundEven(main.picDyn->Left()));
+    EXPECT_EQ(main.lDynWidth, platform::RoundEven(main.picDyn->Width()));
+    EXPECT_EQ(main.lDynHeight, platform::RoundEven(main.picDyn->Height()));
+    EXPECT_TRUE(bSelFrame);
+    main.TP_Update();
+
+    // Held through its inner surface: the picture keeps the surface's inset on both sides.
+    ASSERT_TRUE(main.framePicPage.Exists(5));
+    main.frmPicPage_DblClick(5);
+    const double inset = main.framePicPage(5).Left();
+    EXPECT_GT(inset, 0);
+    EXPECT_DOUBLE_EQ(main.picPage(5).Width(), main.frmPicPage(5).Width() - 2 * inset);
+    main.TP_Update();
+
+    // A shadowed frame is held without its shadow: picDyn takes the frame's own rectangle.
+    const double shadowedWidth = main.frmPicPage(4).Width();
+    main.frmPicPage_DblClick(4);
+    EXPECT_LT(main.picDyn->Width(), shadowedWidth);
+    EXPECT_NEAR(main.picDyn->Width(), 1800 * fResz * fZoom, iTwipsPerPixelX);
+    EXPECT_NEAR(main.picDyn->Height(), 1200 * fResz * fZoom, iTwipsPerPixelY);
+    main.TP_Update();
+    EXPECT_DOUBLE_EQ(main.frmPicPage(4).Width(), shadowedWidth) << "the commit draws the shadow again";
+
+    EXPECT_EQ(domAlbum.xml(), before);
+    EXPECT_TRUE(bSaved);
+    EXPECT_FALSE(main.Menu(QStringLiteral("mnuUndo"))->Enabled());
+    EXPECT_TRUE(errors.empty());
+}
+
+// A turned frame shows the corner handles only while it holds a picture or stands at a diagonal,
+// compared as the stored text; each pick-up sets all eight anew.
+TEST_F(PickUpTest, ATurnedFrameOffersTheCornersByItsPictureAndAngle) {
+    frmVendaro& main = openFrames();
+    ASSERT_TRUE(main.frmPicPageRot.Exists(3));
+    const std::vector<bool> corners{true, false, true, false, true, false, true, false}, all(8, true);
+    const struct {
+        const char* angle;
+        const char* picture;
+        bool cornersOnly;
+    } cases[] = {
+        {"45", "", true},   {"30", "", false},  {"135", "", true},  {"90", "", false},   {"225", "", true},
+        {"180", "", false}, {"315", "", true},  {"270", "", false}, {"45.0", "", false}, {"+45", "", false},
+        {"045", "", false}, {"30", "Red.png|", true}, {"90", "Red.png|", true},
+    };
+    const QRectF frameRect = rectOf(main.frmPicPageRot(3));
+    const QRectF drawingRect = rectOf(main.picPageRot(3));
+    for (const auto& c : cases) {
+        main.picPageRot(3).SetTag(QString::fromLatin1(c.angle));
+        arrPic[3] = QString::fromLatin1(c.picture);
+        main.frmPicPageRot_DblClick(3);
+        ASSERT_EQ(main.picDyn->Tag(), QStringLiteral("PRP3")) << c.angle;
+        EXPECT_EQ(handlesShown(main), c.cornersOnly ? corners : all) << c.angle << " " << c.picture;
+        EXPECT_DOUBLE_EQ(main.picDyn->Width(), frameRect.width()) << "nothing is shrunk";
+        EXPECT_EQ(rectOf(main.picPageRot(3)), drawingRect) << "the drawing keeps its size and place";
+        main.TP_Update();
+    }
+    EXPECT_TRUE(errors.empty());
+
+    // The menu command picks a turned frame up through its own handler.
+    arrPic[3].clear();
+    main.picPageRot(3).SetTag(QStringLiteral("30"));
+    iSelPic = 3;
+    main.mnuMoveFigure_Click();
+    EXPECT_EQ(main.picDyn->Tag(), QStringLiteral("PRP3"));
+    main.TP_Update();
+
+    // A slot the picture list does not reach is reported and offered the corners.
+    const QStringList list = arrPic;
+    arrPic = list.mid(0, 3);
+    main.frmPicPageRot_DblClick(3);
+    EXPECT_EQ(handlesShown(main), corners);
+    EXPECT_EQ(errors.size(), 1u);
+    arrPic = list;
+    main.TP_Update();
+}
+
+// The text pick-up's panel has no ratio row; a picture held afterwards shows its second column again.
+TEST_F(PickUpTest, APictureHeldAfterATextShowsItsWholePanel) {
+    frmVendaro& main = openWith("W", "<PAGE NR=\"1\">" + kFrames +
+                                         "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"500\" TOP=\"6000\" "
+                                         "WIDTH=\"4000\" HEIGHT=\"600\">Hello</TEXT></PAGE><PAGE NR=\"2\"/>");
+    showPage(main);
+    main.txtPage_DblClick(1);
+    main.TP_Update();
+    main.frmPicPage_DblClick(1);
+    for (int i = 0; i <= 5; ++i) EXPECT_TRUE(main.txtDyn(i).Visible()) << i;
+    EXPECT_TRUE(main.txtRatio->Visible());
+    EXPECT_DOUBLE_EQ(main.lblDyn(4).Left(), main.lblDyn(2).Left());
+    EXPECT_GT(main.lblDyn(4).Top(), main.lblDyn(3).Top());
+    EXPECT_GT(main.lblDyn(5).Top(), main.lblDyn(4).Top());
+    main.TP_Update();
+}
+
+} // namespace
