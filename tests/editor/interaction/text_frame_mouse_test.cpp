@@ -9,6 +9,7 @@
 #include "document/album_state.h"
 #include "document/undo_stack.h"
 #include "platform/xml.h"
+#include "support/gif_files.h"
 #include "support/mouse_drag.h"
 
 #include <gtest/gtest.h>
@@ -332,21 +333,31 @@ TEST_F(TextFrameTest, APastedPictureTakesItsPictureEntry) {
 
 TEST_F(TextFrameTest, APastedClipartIsPlacedAtTheZoomAndItsFileKeptInItsFolder) {
     frmVendaro& main = shownPage();
+    QDir().mkpath(platform::NativePath(sDataFolder + QStringLiteral("Cliparts")));
+    writeFile(platform::NativePath(sDataFolder + QStringLiteral("Cliparts/a.gif")), testsupport::PlainGif(8, 8, qRgb(0, 0, 255)));
+    writeFile(platform::NativePath(sDataFolder + QStringLiteral("x.gif")), testsupport::PlainGif(8, 8, qRgb(0, 0, 255)));
     fZoom = 1.5f;
-    {
+    const auto paste = [&](const char* file) {
         pugi::xml_document cut;
         pugi::xml_node c = cut.append_child("CLIPART");
-        for (auto [name, value] : {std::pair{"LEFT", "1000"}, {"TOP", "2000"}, {"WIDTH", "900"}, {"HEIGHT", "600"}, {"FILE", "..\\..\\x.gif"}})
+        for (auto [name, value] : {std::pair{"LEFT", "1000"}, {"TOP", "2000"}, {"WIDTH", "900"}, {"HEIGHT", "600"}, {"FILE", file}})
             c.append_attribute(name) = value;
         main.oCutObject.Store(c, QString());
-    }
-    main.mnuPasteObject_Click();
+        main.mnuPasteObject_Click();
+    };
+    paste("a.gif");
     ASSERT_TRUE(main.gifClipart.Exists(1));
     const platform::ucAniGIF& gif = main.gifClipart(1);
-    EXPECT_NEAR(gif.Left(), 1000 * fResz * 1.5, 1);
+    EXPECT_NEAR(gif.Left(), 1000 * fResz * 1.5, 1) << "at the page's zoom";
     EXPECT_NEAR(gif.Width(), 900 * fResz * 1.5, 1);
     EXPECT_EQ(gif.Parent(), &main.frmPage(1));
-    EXPECT_STREQ(page().child("CLIPART").attribute("FILE").value(), "..\\..\\x.gif") << "a name out of its folder is shown as missing";
+    EXPECT_GT(gif.FrameCount(), 0);
+    // A name that leaves the clip-art folder is shown as missing and kept as it is.
+    paste("..\\x.gif");
+    ASSERT_TRUE(main.gifClipart.Exists(2));
+    EXPECT_EQ(main.gifClipart(2).FrameCount(), 0);
+    EXPECT_STREQ(page().last_child().attribute("FILE").value(), "..\\x.gif");
+    EXPECT_TRUE(main.oCutObject.Empty());
     EXPECT_TRUE(errors.empty());
 }
 
@@ -398,6 +409,75 @@ TEST_F(TextFrameTest, EditingHandsTheEditorTheTextAndItsSizeAtZoomOne) {
     EXPECT_EQ(h.lHeightTwips, platform::RoundEven(main.txtPage(3).Height() / 1.5));
     EXPECT_EQ(iStack, stack) << "the editor takes the undo step";
     EXPECT_TRUE(bSaved);
+}
+
+} // namespace
+
+namespace {
+
+using namespace selectiontest;
+
+class TurnedTextMouseTest : public TextFrameTest {};
+
+// A turned text's drawing measures in pixels; its place is written without any border rule.
+TEST_F(TurnedTextMouseTest, ADragOnATurnedTextMovesItInTwipsAndWritesItsPlace) {
+    frmVendaro& main = shownPage("<TEXT COLOR=\"000000\" ROTATION=\"90\" LEFT=\"500\" TOP=\"500\" WIDTH=\"400\" HEIGHT=\"1500\" "
+                                 "BORDERWIDTH=\"0.0\">Up</TEXT>");
+    ASSERT_TRUE(main.txtPageRot.Exists(1));
+    platform::PictureBox& turned = main.txtPageRot(1);
+    const double left = turned.Left();
+    const int stack = iStack;
+    dragtest::press(turned, Qt::LeftButton, QPoint(5, 5));
+    EXPECT_TRUE(main.bDragging);
+    EXPECT_EQ(iSelTxt, 1);
+    dragtest::moveOver(turned, turned, QPoint(15, 5));
+    EXPECT_NEAR(turned.Left(), left + 10 * iTwipsPerPixelX, 0.5) << "ten pixels are 150 twips";
+    dragtest::releaseOver(turned, turned, QPoint(15, 5));
+    EXPECT_FALSE(main.bDragging);
+    EXPECT_EQ(attr(1, "LEFT").toInt(), platform::RoundEven(turned.Left() / fResz / fZoom));
+    EXPECT_EQ(attr(1, "ROTATION"), QStringLiteral("90"));
+    EXPECT_EQ(iStack, stack + 1);
+    // The move command picks a bare turned text up through its drawing.
+    main.mnuMoveText_Click();
+    EXPECT_EQ(main.picDyn->Tag(), QStringLiteral("PTE1"));
+    EXPECT_EQ(turned.Parent(), main.picDyn);
+    EXPECT_TRUE(errors.empty());
+}
+
+// A one-piece cover keeps its texts in the album document, after the last page.
+class OnePieceCoverTextTest : public HeldOnCover {};
+
+TEST_F(OnePieceCoverTextTest, AReleaseOnAOnePieceCoverWritesTheCoverElement) {
+    frmVendaro& main = loadSized();
+    const QString name = QStringLiteral("OnePieceText"), folder = sAlbumsRoot + name, base = folder + u'/' + name;
+    QDir().mkpath(platform::NativePath(folder));
+    writeFile(platform::NativePath(base + QStringLiteral(".aml")),
+              "<ALBUM PAGETYPE=\"15B6_2\" COVER=\"SP\" VERSION=\"3.7v\"><PAGE NR=\"1\"><TEXT COLOR=\"000000\" ROTATION=\"0\" LEFT=\"100\" "
+              "TOP=\"100\" WIDTH=\"1000\" HEIGHT=\"400\" BORDERWIDTH=\"0.0\">Page</TEXT></PAGE><PAGE NR=\"2\"/><PAGE NR=\"3\"/>"
+              "<PAGE NR=\"4\"/><COVER NR=\"1\"><TEXT COLOR=\"000000\" ROTATION=\"0\" LEFT=\"2000\" TOP=\"1000\" WIDTH=\"1500\" "
+              "HEIGHT=\"400\" BORDERWIDTH=\"0.0\">Cover</TEXT></COVER></ALBUM>");
+    ASSERT_TRUE(open(name, base + QStringLiteral(".aml")));
+    bTheme = false;
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab3")));
+    ASSERT_TRUE(main.txtCvr.Exists(1));
+    errors.clear();
+    platform::RichTextBox& box = main.txtCvr(1);
+    dragtest::press(box, Qt::LeftButton, QPoint(5, 5));
+    dragtest::moveOver(box, box, QPoint(15, 10));
+    dragtest::releaseOver(box, box, QPoint(15, 10));
+    const pugi::xml_node root = domAlbum.documentElement();
+    const pugi::xml_node cover = root.child("COVER").child("TEXT"), page = root.child("PAGE").child("TEXT");
+    EXPECT_NE(QString::fromUtf8(cover.attribute("LEFT").value()), QStringLiteral("2000"));
+    EXPECT_EQ(QString::fromUtf8(cover.attribute("LEFT").value()).toInt(), platform::RoundEven(box.Left() / fResz / fZoomCvr));
+    EXPECT_STREQ(page.attribute("LEFT").value(), "100") << "the first page's text stays";
+    // Cut and pasted back on the same cover: last in the cover element again.
+    iSelTxt = 1;
+    main.mnuCutText_Click();
+    EXPECT_FALSE(root.child("COVER").child("TEXT"));
+    main.mnuPasteObject_Click();
+    EXPECT_STREQ(root.child("COVER").last_child().name(), "TEXT");
+    EXPECT_TRUE(main.txtCvr.Exists(1));
+    EXPECT_TRUE(errors.empty());
 }
 
 } // namespace
