@@ -244,10 +244,12 @@ TEST_F(TextFrameTest, ADuplicateTakesTheNextSlotFiftyUnitsOn) {
 }
 
 TEST_F(TextFrameTest, AFullPageRefusesTheDuplicateAndThePasteWithoutAnUndoStep) {
-    QByteArray full;
-    for (int i = 0; i < iMaxTxt; ++i) full += "<TEXT COLOR=\"000000\" ROTATION=\"0\" LEFT=\"100\" TOP=\"100\" WIDTH=\"500\" HEIGHT=\"300\" BORDERWIDTH=\"0.0\">t</TEXT>";
-    frmVendaro& main = shownPage(full);
-    ASSERT_GT(iMaxTxt, 0);
+    frmVendaro& main = shownPage();
+    ASSERT_GT(iMaxTxt, 3);
+    // The page filled up to the product's slot count.
+    while (texts() < iMaxTxt) page().append_copy(text(3));
+    rebuild(main);
+    ASSERT_TRUE(main.txtPage.Exists(iMaxTxt));
     iSelTxt = 1;
     const int stack = iStack;
     main.mnuCopyTextBox_Click();
