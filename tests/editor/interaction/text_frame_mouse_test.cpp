@@ -483,3 +483,39 @@ TEST_F(OnePieceCoverTextTest, AReleaseOnAOnePieceCoverWritesTheCoverElement) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace selectiontest;
+
+class TextMenuWiringTest : public TextFrameTest {};
+
+// The items the user picks reach the commands: a right press, then the menu's own items.
+TEST_F(TextMenuWiringTest, ThePopupItemsRunTheirCommands) {
+    frmVendaro& main = shownPage();
+    dragtest::press(main.txtPage(3), Qt::RightButton);
+    ASSERT_EQ(iSelTxt, 3);
+    main.Menu(QStringLiteral("mnuCopyTextBox"))->Trigger();
+    EXPECT_EQ(texts(), 4);
+    main.Menu(QStringLiteral("mnuRotTextBox2"))->Trigger();
+    EXPECT_EQ(attr(3, "ROTATION"), QStringLiteral("90"));
+    main.Menu(QStringLiteral("mnuCutText"))->Trigger();
+    EXPECT_EQ(texts(), 3);
+    EXPECT_FALSE(main.oCutObject.Empty());
+    // The background pop-up offers the paste while the buffer is full.
+    dragtest::press(main.frmPage(1), Qt::RightButton, QPoint(2, 2));
+    ASSERT_EQ(popups.back().menu, QStringLiteral("mnuPopupBackground"));
+    ASSERT_TRUE(main.Menu(QStringLiteral("mnuPasteObject"))->Visible());
+    main.Menu(QStringLiteral("mnuPasteObject"))->Trigger();
+    EXPECT_EQ(texts(), 4);
+    EXPECT_TRUE(main.oCutObject.Empty());
+    iSelTxt = 1;
+    main.Menu(QStringLiteral("mnuDeleteText"))->Trigger();
+    EXPECT_TRUE(platform::NodeText(text(1)).isEmpty());
+    main.Menu(QStringLiteral("mnuDeleteTextbox"))->Trigger();
+    EXPECT_EQ(texts(), 3);
+    EXPECT_TRUE(main.txtPage(1).Locked()) << "text is never edited on the canvas";
+    EXPECT_TRUE(errors.empty());
+}
+
+} // namespace
