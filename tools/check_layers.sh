@@ -64,6 +64,8 @@ editor/interaction/selection_input.cpp  editor/frm_vendaro.h                    
 editor/interaction/selection_panel.cpp  editor/frm_vendaro.h                    the selection frame's controls are the main window's own
 editor/interaction/typed_coordinates.cpp editor/frm_vendaro.h                   the handlers are the main window's own
 editor/interaction/themed_picture_mouse.cpp editor/frm_vendaro.h               the handlers are the main window's own
+editor/interaction/text_frame_mouse.cpp editor/frm_vendaro.h                  the handlers are the main window's own
+editor/interaction/text_frame_commands.cpp editor/frm_vendaro.h               the handlers are the main window's own
 LIST
 
 if [[ $# -ge 2 ]]; then exceptions="$(cat "$2")"; else exceptions="$default_exceptions"; fi

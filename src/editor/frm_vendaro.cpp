@@ -346,6 +346,7 @@ void frmVendaro::CreateControls() {
     CreateMenus();
     CreatePanes();
     WireMenus();
+    WireTextCommands();
     WireControls();
 }
 
@@ -440,9 +441,18 @@ void frmVendaro::CreatePanes() {
     // Clip-art and foregrounds fill their rectangles (Stretch 2) and play once loaded.
     Create(gifClipart, QStringLiteral("gifClipart"), &frmPage(0), [this](ucAniGIF& c, int i) { WireHeldObject(c, false, "CL", i, &frmVendaro::gifClipart_DblClick); })
         .SetStretch(2);
-    Create(txtPage, QStringLiteral("txtPage"), &frmPage(0), [this](RichTextBox& c, int i) { WireHeldObject(c, false, "TE", i, &frmVendaro::txtPage_DblClick); });
-    Create(txtPageRot, QStringLiteral("txtPageRot"), &frmPage(0), [this](PictureBox& c, int i) { WireHeldObject(c, false, "TE", i, &frmVendaro::txtPageRot_DblClick); });
-    Create(frmTxtPage, QStringLiteral("frmTxtPage"), &frmPage(0), [this](PictureBox& c, int i) { WireHeldObject(c, false, "TE", i, &frmVendaro::frmTxtPage_DblClick); });
+    Create(txtPage, QStringLiteral("txtPage"), &frmPage(0), [this](RichTextBox& c, int i) {
+        WireHeldObject(c, false, "TE", i, &frmVendaro::txtPage_DblClick);
+        WireTextMouse(c, i, false, TextPart::Text);
+    });
+    Create(txtPageRot, QStringLiteral("txtPageRot"), &frmPage(0), [this](PictureBox& c, int i) {
+        WireHeldObject(c, false, "TE", i, &frmVendaro::txtPageRot_DblClick);
+        WireTextMouse(c, i, false, TextPart::Turned);
+    });
+    Create(frmTxtPage, QStringLiteral("frmTxtPage"), &frmPage(0), [this](PictureBox& c, int i) {
+        WireHeldObject(c, false, "TE", i, &frmVendaro::frmTxtPage_DblClick);
+        WireTextMouse(c, i, false, TextPart::Frame);
+    });
     Create(shpTxtPage, QStringLiteral("shpTxtPage"), &frmTxtPage(0));
     Create(ftxtPage, QStringLiteral("ftxtPage"), &frmPage(0));
     ftxtPage(0).SetWordWrap(true);
@@ -504,12 +514,24 @@ void frmVendaro::CreatePanes() {
     };
     frameSlot(QStringLiteral("Page"), &frmPage(0), frmPicPage, picPage, shpPicPage, framePicPage, frmPicPageRot, picPageRot);
     frameSlot(QStringLiteral("Cvr"), &frmCvr(0), frmPicCvr, picCvr, shpPicCvr, framePicCvr, frmPicCvrRot, picCvrRot);
-    Create(txtCvr, QStringLiteral("txtCvr"), &frmCvr(0), [this](RichTextBox& c, int i) { WireHeldObject(c, true, "TE", i, &frmVendaro::txtCvr_DblClick); });
-    Create(txtCvrRot, QStringLiteral("txtCvrRot"), &frmCvr(0), [this](PictureBox& c, int i) { WireHeldObject(c, true, "TE", i, &frmVendaro::txtCvrRot_DblClick); });
-    Create(frmTxtCvr, QStringLiteral("frmTxtCvr"), &frmCvr(0), [this](PictureBox& c, int i) { WireHeldObject(c, true, "TE", i, &frmVendaro::frmTxtCvr_DblClick); });
+    Create(txtCvr, QStringLiteral("txtCvr"), &frmCvr(0), [this](RichTextBox& c, int i) {
+        WireHeldObject(c, true, "TE", i, &frmVendaro::txtCvr_DblClick);
+        WireTextMouse(c, i, true, TextPart::Text);
+    });
+    Create(txtCvrRot, QStringLiteral("txtCvrRot"), &frmCvr(0), [this](PictureBox& c, int i) {
+        WireHeldObject(c, true, "TE", i, &frmVendaro::txtCvrRot_DblClick);
+        WireTextMouse(c, i, true, TextPart::Turned);
+    });
+    Create(frmTxtCvr, QStringLiteral("frmTxtCvr"), &frmCvr(0), [this](PictureBox& c, int i) {
+        WireHeldObject(c, true, "TE", i, &frmVendaro::frmTxtCvr_DblClick);
+        WireTextMouse(c, i, true, TextPart::Frame);
+    });
     Create(shpTxtCvr, QStringLiteral("shpTxtCvr"), &frmTxtCvr(0));
     textframes::SetUpSlotTemplates(txtPage(0), txtPageRot(0), frmTxtPage(0), shpTxtPage(0));
     textframes::SetUpSlotTemplates(txtCvr(0), txtCvrRot(0), frmTxtCvr(0), shpTxtCvr(0));
+    // Text is edited in the text editor, never on the canvas.
+    txtPage(0).SetLocked(true);
+    txtCvr(0).SetLocked(true);
     CreateSelectionFrameControls();
     Create(cmdPage, QStringLiteral("cmdPage"), picPages);
     for (int i = 1; i <= 8; ++i) CreateElement(cmdPage, i);

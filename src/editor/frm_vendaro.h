@@ -764,7 +764,28 @@ public:
     void Fig2Front(int /*iIndex*/, bool /*bDrag*/, bool /*bPopup*/) {} // waits (docs/ARCHITECTURE.md)
 
     // --- text frames: mouse, commands, quarter turns, cut and paste (interaction/text_frame_*.cpp) ---
-    // (declarations follow)
+    // The controls of a text slot that take the pointer: its frame, its text box, its turned text.
+    enum class TextPart { Frame, Text, Turned };
+    void WireTextMouse(platform::Control& c, int index, bool cover, TextPart part);
+    // A left press starts a move with guide lines, the release snaps and clamps the pressed control
+    // and writes its place (and a size the clamp changed) as one undo step; a right press opens the
+    // text pop-up. The text of a ring frame hands its events to the frame. X and Y in the pressed
+    // control's scale (a turned text's in pixels).
+    void TextMouseDown(bool cover, TextPart part, int16_t Index, int Button, int Shift, float X, float Y);
+    void TextMouseMove(bool cover, TextPart part, int16_t Index, int Button, int Shift, float X, float Y);
+    void TextMouseUp(bool cover, TextPart part, int16_t Index, int Button, int Shift, float X, float Y);
+    // The pop-up's commands on iSelTxt in the view shown (text_frame_commands.cpp).
+    void mnuEditText_Click();
+    void mnuDeleteText_Click();
+    void mnuDeleteTextbox_Click();
+    void mnuCopyTextBox_Click();
+    void mnuRotTextBox1_Click();
+    void mnuRotTextBox2_Click();
+    void mnuCutText_Click();
+    // The background pop-up's paste of the cut picture frame, clip-art or text.
+    void mnuPasteObject_Click();
+    void WireTextCommands(); // once per load
+    void TurnText(int step, const QString& location);
 
     // --- picture frame commands (interaction/picture_frame_commands.cpp) ---
     // (declarations follow)

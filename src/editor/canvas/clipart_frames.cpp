@@ -107,6 +107,12 @@ void LoadGifFile(platform::ucAniGIF& control, const QString& path, int mirrored,
     if (!path.isEmpty() && platform::FileExists(path)) platform::Raise(platform::errInvalidPicture, path);
 }
 
+void BuildClipart(bool cover, pugi::xml_node clip, int index, int nr, const QString& location) {
+    const CanvasSide& side = frmVendaro::Instance().SideOf(cover);
+    platform::Guard g(location);
+    BuildOne(side, clip, index, nr, double(fResz) * side.zoom, false, g);
+}
+
 void BuildPageClipart(pugi::xml_node page, int nr, double scale, const QString& location, bool overview) {
     Build(frmVendaro::Instance().pageSide, page, nr, scale, overview, location);
 }

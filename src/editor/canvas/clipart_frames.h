@@ -32,6 +32,10 @@ namespace clipart {
 void BuildPageClipart(pugi::xml_node page, int nr, double scale, const QString& location, bool overview = false);
 void BuildCoverClipart(pugi::xml_node part, int nr, double scale, const QString& location);
 
+// One clip-art element in slot `index` of part nr on the side (pages or cover parts), at the side's
+// editing scale: the paste of a cut clip-art.
+void BuildClipart(bool cover, pugi::xml_node clip, int index, int nr, const QString& location);
+
 // Where a FILE value lives: "_" names a copy in the album folder, anything else the data folder's
 // clip-art library. Empty when the name would leave its folder (or there is no folder).
 QString ClipartPath(const QString& file);

@@ -15,6 +15,7 @@
 #include "imaging/drop_shadow.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
+#include "platform/ui/rich_text_box.h"
 
 using namespace modGlobal;
 using platform::RoundEven;
@@ -61,8 +62,12 @@ void frmVendaro::PickUp(bool cover, const char* kind, int index, platform::Contr
         if (text && (!framed || ring)) Hold(g, *text);
         helds::FitHeldText(g, s, index, *picDyn);
         if (text && (!framed || ring)) g.Step([&] { text->ZOrder(0); });
-        // White text would vanish on the white selection frame.
-        if (text && !framed && g.Value(false, [&] { return text->ForeColor() == kWhite; }))
+        // White text would vanish on the white selection frame, seen through a ring as well.
+        if (text && (!framed || ring) && g.Value(false, [&] {
+                // A text box's colour is that of its text; a turned text's is its drawing's.
+                const auto* box = dynamic_cast<const platform::RichTextBox*>(text);
+                return (box ? box->SelColor() : text->ForeColor()) == kWhite;
+            }))
             g.Step([&] { picDyn->SetBackColor(0); });
     } else {
         Hold(g, object);
