@@ -71,8 +71,9 @@ void frmVendaro::PickUp(bool cover, const char* kind, int index, platform::Contr
     }
     const bool boxes = k != QLatin1String("TE") || !(s.txt.Exists(index) || s.txtRot.Exists(index));
     g.Step([&] { ShowCoordinateBoxes(boxes, k != QLatin1String("TE")); });
-    // A turned picture that holds a picture (or stands at an odd eighth turn) is sized from its corners.
-    bool cornersOnly = false;
+    // Clip-art, and a turned picture that holds a picture (or stands at an odd eighth turn), are sized
+    // from their corners.
+    bool cornersOnly = k == QLatin1String("CL");
     if (k == QLatin1String("RP"))
         cornersOnly = g.Value(false, [&] {
             const QString angle = s.picRot(index).Tag();
