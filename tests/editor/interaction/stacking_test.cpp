@@ -338,3 +338,74 @@ TEST_F(StackingTest, TheClipartPopupShowsItsItemsAndThePickUpCornerHandles) {
 }
 
 } // namespace
+
+namespace {
+
+// --- fill colour and border launchers ---
+
+class FillColourTest : public StackingTest {
+protected:
+    void TearDown() override {
+        frmVendaro::Instance().pickFillColour = nullptr;
+        StackingTest::TearDown();
+    }
+};
+
+TEST_F(FillColourTest, ACancelledOrUnchangedPickWritesNothingAndANewColourIsOneStep) {
+    frmVendaro& main = shownPage();
+    const int stack = iStack;
+    iSelPic = 2;
+    std::optional<int32_t> offered;
+    // The picker not yet there: as a cancel.
+    main.Menu(QStringLiteral("mnuChooseFillColor"))->Click();
+    const pugi::xml_node e = modGlobal::NthChildNamed(page1(), "PICTURE", 1);
+    EXPECT_STREQ(e.attribute("FILLCOLOR").value(), "") << "no grey written for a cancelled pick";
+    main.pickFillColour = [&](int32_t initial) -> std::optional<int32_t> {
+        offered = initial;
+        return std::nullopt;
+    };
+    main.Menu(QStringLiteral("mnuChooseFillColor"))->Click();
+    EXPECT_EQ(offered, main.frmPicPage(2).BackColor()) << "the picker starts from the colour shown";
+    main.pickFillColour = [](int32_t) -> std::optional<int32_t> { return 0; }; // black: what an empty fill counts as
+    main.Menu(QStringLiteral("mnuChooseFillColor"))->Click();
+    EXPECT_STREQ(e.attribute("FILLCOLOR").value(), "");
+    EXPECT_EQ(iStack, stack);
+    EXPECT_TRUE(bSaved);
+
+    main.pickFillColour = [](int32_t) -> std::optional<int32_t> { return 0x0000FF; }; // red
+    main.Menu(QStringLiteral("mnuChooseFillColor"))->Click();
+    EXPECT_STREQ(e.attribute("FILLCOLOR").value(), "FF0000");
+    EXPECT_EQ(main.frmPicPage(2).BackColor(), 0x0000FF);
+    EXPECT_EQ(iStack, stack + 1);
+    EXPECT_FALSE(bSaved);
+    mnuUndo_Click();
+    EXPECT_STREQ(modGlobal::NthChildNamed(page1(), "PICTURE", 1).attribute("FILLCOLOR").value(), "");
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(FillColourTest, TheOverviewOpensNoPickerAndTheBorderLaunchersOnlyRepaint) {
+    frmVendaro& main = shownPage();
+    int asked = 0;
+    main.pickFillColour = [&](int32_t c) -> std::optional<int32_t> {
+        ++asked;
+        return c;
+    };
+    iSelPic = 1;
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+    main.Menu(QStringLiteral("mnuChooseFillColor"))->Click();
+    EXPECT_EQ(asked, 0);
+    showPage(main);
+    const int stack = iStack;
+    bAllBorders = true;
+    main.Menu(QStringLiteral("mnuChangeBorder"))->Click();
+    EXPECT_FALSE(bAllBorders) << "the dialog edits the one frame";
+    bAllBorders = true;
+    iSelTxt = 1;
+    main.Menu(QStringLiteral("mnuChangeBorderTxt"))->Click();
+    EXPECT_FALSE(bAllBorders);
+    EXPECT_EQ(iStack, stack);
+    EXPECT_TRUE(bSaved);
+    EXPECT_TRUE(errors.empty());
+}
+
+} // namespace
