@@ -13,6 +13,7 @@
 #include "editor/canvas/clipart_frames.h"
 #include "editor/canvas/picture_frames.h"
 #include "editor/canvas/picture_lists.h"
+#include "editor/canvas/themed_pictures.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "editor/canvas/view_state.h"
 #include "editor/frm_vendaro.h"
@@ -92,11 +93,21 @@ void frmVendaro::Restack(bool front, int iIndex, bool bPush, bool bNoTabs) {
             const int16_t shown = int16_t(s.shown);
             g.Step([&] { *cover ? UnloadClpCover(shown) : UnloadClpPage(shown); });
             g.Step([&] { *cover ? modVendaroExtra::CreateClpCover(shown) : modVendaroExtra::CreateClpPage(shown, false); });
+        } else if (!*cover && bTheme) {
+            // A themed page's pictures are bare on the page, built together for the page.
+            const int n = at.position + 1;
+            for (int k = moved.first; k <= moved.last; ++k)
+                g.Step([&] {
+                    if (picPage.Exists(base + k)) picPage.Unload(base + k);
+                    if (img_ori.Exists(base + k)) img_ori.Unload(base + k);
+                });
+            g.Step([&] { modVendaroExtra::FillArrPic(part, false); });
+            g.Step([&] { theme::BuildThemedPictures(part, n, false, QStringLiteral("frmVendaro:Fig2Front")); });
         } else {
             RebuildPictures(g, *this, s, part, base, moved);
         }
     }
-    if (!clipart) StackPictures(g, s, part, base);
+    if (!clipart && !(!*cover && bTheme)) StackPictures(g, s, part, base);
     if (!*cover && bTheme && gifFG.Exists(iCurPage)) g.Step([&] { gifFG(iCurPage).ZOrder(0); });
     g.Step([&] { *cover ? modVendaroExtra::ReOrderCover() : modVendaroExtra::ReOrderPage(); });
     if (moved) g.Step([] { DOMChanged(); });

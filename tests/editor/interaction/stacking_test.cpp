@@ -409,3 +409,36 @@ TEST_F(FillColourTest, TheOverviewOpensNoPickerAndTheBorderLaunchersOnlyRepaint)
 }
 
 } // namespace
+
+namespace {
+
+using namespace selectiontest;
+
+class CoverStackingTest : public HeldOnCover {};
+
+// On a cover part the part's element in the cover document is reordered and only that part.
+TEST_F(CoverStackingTest, BackOnASecondPartFrameMovesItsPartOnly) {
+    frmVendaro& main = openCover(
+        "<PAGE NR=\"1\"><PICTURE LEFT=\"100\" TOP=\"100\" WIDTH=\"500\" HEIGHT=\"500\"/><PICTURE LEFT=\"900\" TOP=\"100\" WIDTH=\"500\" HEIGHT=\"500\"/></PAGE>"
+        "<PAGE NR=\"2\"><PICTURE LEFT=\"100\" TOP=\"100\" WIDTH=\"500\" HEIGHT=\"500\"/>"
+        "<CLIPART LEFT=\"300\" TOP=\"900\" WIDTH=\"400\" HEIGHT=\"400\"/>"
+        "<PICTURE LEFT=\"900\" TOP=\"100\" WIDTH=\"500\" HEIGHT=\"500\"/></PAGE><PAGE NR=\"3\"/><PAGE NR=\"4\"/>");
+    selectPart(main, 2);
+    errors.clear();
+    const auto lefts = [](const pugi::xml_node& part) {
+        QStringList out;
+        for (pugi::xml_node e : part.children("PICTURE")) out << QString::fromUtf8(e.attribute("LEFT").value());
+        return out.join(u',');
+    };
+    const int second = ControlIndex(2, 2, iMaxPic);
+    ASSERT_TRUE(main.frmPicCvr.Exists(second));
+    iSelPic = int16_t(second);
+    main.Menu(QStringLiteral("mnuFig2Back"))->Click();
+    EXPECT_EQ(lefts(secondPart()), QStringLiteral("900,100"));
+    EXPECT_EQ(lefts(domCover.documentElement().child("PAGE")), QStringLiteral("100,900")) << "the first part is left alone";
+    EXPECT_NEAR(main.frmPicCvr(ControlIndex(2, 1, iMaxPic)).Left(), 900 * fResz * fZoomCvr, 4 * iTwipsPerPixelX);
+    EXPECT_FALSE(bSaved);
+    EXPECT_TRUE(errors.empty());
+}
+
+} // namespace

@@ -266,3 +266,36 @@ TEST_F(ObjectInsertionTest, InsertDropBringToTheFrontAndUndo) {
 }
 
 } // namespace
+
+namespace {
+
+// A picture dropped on clip-art makes a new frame at the point of the page under the pointer; a
+// PNG too, as any picture but a GIF.
+TEST_F(ObjectInsertionTest, APictureDroppedOnClipartBecomesAFrameThere) {
+    frmVendaro& main = shownPage(0);
+    page1().append_child("CLIPART");
+    for (const char* name : {"LEFT", "TOP", "WIDTH", "HEIGHT"}) page1().child("CLIPART").append_attribute(name) = name[0] == 'W' || name[0] == 'H' ? 1500 : 2000;
+    rebuild(main);
+    ASSERT_TRUE(main.gifClipart.Exists(1));
+    QTemporaryDir photos;
+    QImage image(60, 40, QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(photos.path() + QStringLiteral("/Logo.png"), "PNG"));
+    main.SetFolderView(QString(photos.path()).replace(u'/', u'\\'));
+    main.TabStrip2->SetSelectedItem(main.TabStrip2->Tabs()(QStringLiteral("tab1")));
+    main.IkThumb1->SetFileName(QStringLiteral("Logo.png"));
+    main.IkThumb1_MouseDown(platform::vbLeftButton, 0);
+    main.IkThumb1->Drag(platform::vbCancelDrag);
+    const platform::ucAniGIF& clip = main.gifClipart(1);
+    const QPointF at(clip.Left() + 300, clip.Top() + 200);
+    main.gifClipart_DragDrop(1, *main.IkThumb1, 300, 200);
+    ASSERT_EQ(count("PICTURE"), 1);
+    EXPECT_EQ(count("CLIPART"), 1) << "the clip-art under the pointer stays";
+    const pugi::xml_node e = page1().child("PICTURE");
+    const double unit = fResz * fZoom;
+    EXPECT_NEAR((e.attribute("LEFT").as_double() + e.attribute("WIDTH").as_double() / 2) * unit, at.x(), main.frmPage(1).WidthTwips() / 4);
+    EXPECT_TRUE(e.attribute("FILE").value()[0] == '_') << "placed in the frame";
+    EXPECT_TRUE(errors.empty());
+}
+
+} // namespace
