@@ -189,6 +189,22 @@ TEST_F(StackingTest, FrontEditsTheDocumentAndRebuildsTheSlotsFromIt) {
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(StackingTest, ATurnedFrameMovesWithItsTurnedControls) {
+    frmVendaro& main = shownPage(kMixedPage);
+    ASSERT_TRUE(main.picPageRot.Exists(3));
+    iSelPic = 3;
+    main.Menu(QStringLiteral("mnuFig2Front"))->Click();
+    EXPECT_STREQ(modGlobal::NthChildNamed(page1(), "PICTURE", 4).attribute("ROTATION").value(), "15");
+    EXPECT_FALSE(main.picPageRot.Exists(3));
+    ASSERT_TRUE(main.frmPicPageRot.Exists(5));
+    EXPECT_GT(layer(main.frmPicPageRot(5)), layer(main.frmPicPage(4)));
+    // The frames that followed moved down a slot with their shadow and their rounded shape.
+    EXPECT_EQ(main.frmPicPage(3).Tag(), QStringLiteral("S"));
+    EXPECT_TRUE(main.framePicPage.Exists(4));
+    EXPECT_FALSE(main.framePicPage.Exists(5));
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(StackingTest, WhatMovesNothingTakesNoUndoStep) {
     frmVendaro& main = shownPage();
     const int stack = iStack;

@@ -4,6 +4,7 @@
 
 #include "editor/interaction/selection_fixture.h"
 
+#include "app/ui/frm_about.h"
 #include "app/ui_texts.h"
 #include "document/album_state.h"
 #include "document/undo_stack.h"
@@ -295,6 +296,71 @@ TEST_F(ObjectInsertionTest, APictureDroppedOnClipartBecomesAFrameThere) {
     const double unit = fResz * fZoom;
     EXPECT_NEAR((e.attribute("LEFT").as_double() + e.attribute("WIDTH").as_double() / 2) * unit, at.x(), main.frmPage(1).WidthTwips() / 4);
     EXPECT_TRUE(e.attribute("FILE").value()[0] == '_') << "placed in the frame";
+    EXPECT_TRUE(errors.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ObjectInsertionTest, AThumbnailOverClipartGetsTheDragIconsOfItsView) {
+    frmVendaro& main = shownPage(0);
+    page1().append_child("CLIPART").append_attribute("WIDTH") = 900;
+    page1().child("CLIPART").append_attribute("HEIGHT") = 900;
+    rebuild(main);
+    ASSERT_TRUE(main.gifClipart.Exists(1));
+    const qint64 may = frmAbout::Get().imlDragIcons->ListImages()(1).Picture().cacheKey();
+    const qint64 mayNot = frmAbout::Get().imlDragIcons->ListImages()(2).Picture().cacheKey();
+    QPixmap sentinel(3, 3);
+    sentinel.fill(Qt::magenta);
+    const struct {
+        const char* what;
+        bool thumb, pageShown;
+        int state;
+        qint64 icon;
+    } cases[] = {
+        {"enters", true, true, platform::vbEnter, may},
+        {"leaves", true, true, platform::vbLeave, mayNot},
+        {"over", true, true, platform::vbOver, sentinel.cacheKey()},
+        {"a page button", false, true, platform::vbEnter, sentinel.cacheKey()},
+        {"in the overview", true, false, platform::vbEnter, sentinel.cacheKey()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.pageShown) showPage(main);
+        else main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+        platform::Control& source = c.thumb ? static_cast<platform::Control&>(*main.IkThumb1) : main.optPage(1);
+        source.SetDragIcon(sentinel);
+        main.gifClipart_DragOver(1, source, 10, 10, c.state);
+        EXPECT_EQ(source.DragIcon().cacheKey(), c.icon);
+        source.SetDragIcon(QPixmap());
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+} // namespace
+
+namespace {
+
+class CoverInsertionTest : public HeldOnCover {};
+
+// A frame on cover part 3 of a "WP" cover: the cover document's part and its border defaults, not
+// the album's.
+TEST_F(CoverInsertionTest, ThePageButtonOnACoverPartWritesTheCoverDocument) {
+    frmVendaro& main = openCover("<PAGE NR=\"1\"/><PAGE NR=\"2\"/><PAGE NR=\"3\"/><PAGE NR=\"4\"/>");
+    domCover.documentElement().append_attribute("BORDERCOLOR") = "0000FF";
+    domCover.documentElement().append_attribute("BORDERWIDTH") = "1.0";
+    selectPart(main, 3);
+    errors.clear();
+    main.cmdPage_Click(1);
+    const pugi::xml_node third = modGlobal::ChildAt(domCover.documentElement(), 2);
+    ASSERT_TRUE(third.child("PICTURE"));
+    EXPECT_STREQ(third.child("PICTURE").attribute("BORDERCOLOR").value(), "0000FF");
+    EXPECT_STREQ(third.child("PICTURE").attribute("BORDERWIDTH").value(), "1.0");
+    EXPECT_FALSE(domAlbum.documentElement().find_child([](const pugi::xml_node& n) { return bool(n.child("PICTURE")); }));
+    const int index = ControlIndex(3, 1, iMaxPic);
+    ASSERT_TRUE(main.frmPicCvr.Exists(index));
+    EXPECT_EQ(main.frmPicCvr(index).Parent(), &main.frmCvr(3));
     EXPECT_TRUE(errors.empty());
 }
 
