@@ -772,7 +772,7 @@ public:
     // of its kind on its page or cover part: the side from the view, or with bNoTabs from the held
     // object's tag; bPush takes the undo step (only when something moves).
     void Fig2Front(int iIndex, bool bPush, bool bNoTabs);
-    // The same to the back, always with its undo step.
+    // The same to the back; its menu item is its only caller.
     void Fig2Back(int iIndex);
     void mnuFig2Front_Click();
     void mnuFig2Back_Click();

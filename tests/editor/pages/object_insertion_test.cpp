@@ -344,7 +344,7 @@ namespace {
 
 class CoverInsertionTest : public HeldOnCover {};
 
-// A frame on cover part 3 of a "WP" cover: the cover document's part and its border defaults, not
+// A frame on the third part of a "WP" cover: the cover document's part and its border defaults, not
 // the album's.
 TEST_F(CoverInsertionTest, ThePageButtonOnACoverPartWritesTheCoverDocument) {
     frmVendaro& main = openCover("<PAGE NR=\"1\"/><PAGE NR=\"2\"/><PAGE NR=\"3\"/><PAGE NR=\"4\"/>");
