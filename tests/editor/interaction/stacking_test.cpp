@@ -180,6 +180,7 @@ TEST_F(StackingTest, FrontEditsTheDocumentAndRebuildsTheSlotsFromIt) {
     EXPECT_GT(layer(main.frmPicPage(3)), layer(main.frmPicPage(2)));
     EXPECT_GT(layer(main.frmPicPage(2)), layer(main.frmPicPage(1)));
     EXPECT_GT(layer(main.gifClipart(1)), layer(main.frmPicPage(3))) << "clip-art stays above the pictures";
+    EXPECT_GT(layer(main.txtPage(1)), layer(main.gifClipart(2))) << "and the text above all";
     EXPECT_EQ(iStack, stack + 1);
     EXPECT_FALSE(bSaved);
     EXPECT_EQ(iSelClipart, 0);

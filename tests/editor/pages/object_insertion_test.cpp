@@ -365,3 +365,23 @@ TEST_F(CoverInsertionTest, ThePageButtonOnACoverPartWritesTheCoverDocument) {
 }
 
 } // namespace
+
+namespace {
+
+// The stored place does not depend on the zoom the clip-art was dropped at.
+TEST_F(ObjectInsertionTest, ClipartDroppedOnAZoomedPageStoresTheSameLayoutUnits) {
+    frmVendaro& main = shownPage(0);
+    const QString file = libraryGif(main, QStringLiteral("Shapes"), "Red.gif");
+    const double x = main.frmPage(1).WidthTwips() / 3, y = main.frmPage(1).HeightTwips() / 3;
+    modVendaroExtra::cmdClipart(file, float(x), float(y));
+    main.cmdPage_Click(7); // one step in
+    ASSERT_FLOAT_EQ(fZoom, 1.5f);
+    modVendaroExtra::cmdClipart(file, float(x * 1.5), float(y * 1.5));
+    ASSERT_EQ(count("CLIPART"), 2);
+    const pugi::xml_node a = page1().child("CLIPART"), b = a.next_sibling("CLIPART");
+    for (const char* name : {"LEFT", "TOP", "WIDTH", "HEIGHT"}) EXPECT_NEAR(a.attribute(name).as_int(), b.attribute(name).as_int(), 1) << name;
+    main.cmdPage_Click(8);
+    EXPECT_TRUE(errors.empty());
+}
+
+} // namespace
