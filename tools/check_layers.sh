@@ -51,6 +51,9 @@ editor/pages/calendar_cells.cpp         editor/frm_vendaro.h                    
 editor/pages/object_insertion.cpp       editor/frm_vendaro.h                    insertion loads controls of the main window
 editor/pages/page_management.cpp        editor/frm_vendaro.h                    a page move rebuilds the main window's overview
 editor/interaction/canvas_events.cpp    editor/frm_vendaro.h                    the handlers are the main window's own
+editor/interaction/clipart_mouse.cpp    editor/frm_vendaro.h                    the handlers are the main window's own
+editor/interaction/stacking.cpp         editor/frm_vendaro.h                    the stacking commands are the main window's own
+editor/interaction/fill_and_border.cpp  editor/frm_vendaro.h                    the handlers are the main window's own
 editor/interaction/frame_geometry.cpp   editor/frm_vendaro.h                    the frame rules read and move the main window's frame controls
 editor/interaction/grab_handles.cpp     editor/frm_vendaro.h                    the handles are the main window's controls
 editor/interaction/held_resize.cpp      editor/frm_vendaro.h                    the handlers are the main window's own

@@ -369,6 +369,7 @@ void frmVendaro::WireControls() {
     WireLayoutStrip();
     WireCanvasEvents();
     WireMovableBlock();
+    WireInsertionAndStacking();
     WireSelectionFrame();
     WireGrabHandles();
     WireThumbnailPane();
@@ -439,7 +440,10 @@ void frmVendaro::CreatePanes() {
     picDyn->SetBorderStyle(0); // its inner size is the held object's
     picDyn->Resize = [this] { picDyn_Resize(); };
     // Clip-art and foregrounds fill their rectangles (Stretch 2) and play once loaded.
-    Create(gifClipart, QStringLiteral("gifClipart"), &frmPage(0), [this](ucAniGIF& c, int i) { WireHeldObject(c, false, "CL", i, &frmVendaro::gifClipart_DblClick); })
+    Create(gifClipart, QStringLiteral("gifClipart"), &frmPage(0), [this](ucAniGIF& c, int i) {
+        WireHeldObject(c, false, "CL", i, &frmVendaro::gifClipart_DblClick);
+        WireClipartMouse(c, i, false);
+    })
         .SetStretch(2);
     Create(txtPage, QStringLiteral("txtPage"), &frmPage(0), [this](RichTextBox& c, int i) {
         WireHeldObject(c, false, "TE", i, &frmVendaro::txtPage_DblClick);
@@ -474,7 +478,10 @@ void frmVendaro::CreatePanes() {
     gifFG(0).SetBorderStyle(0);
     gifFG(0).SetVisible(false);
     gifFG(0).SetStretch(2);
-    Create(gifClipartCvr, QStringLiteral("gifClipartCvr"), &frmCvr(0), [this](ucAniGIF& c, int i) { WireHeldObject(c, true, "CL", i, &frmVendaro::gifClipartCvr_DblClick); })
+    Create(gifClipartCvr, QStringLiteral("gifClipartCvr"), &frmCvr(0), [this](ucAniGIF& c, int i) {
+        WireHeldObject(c, true, "CL", i, &frmVendaro::gifClipartCvr_DblClick);
+        WireClipartMouse(c, i, true);
+    })
         .SetStretch(2);
     // Picture frame slots: a light grey container without border, its border line and picture; the
     // inner surface of rounded frames; the holder and pixel-scale drawing of turned frames.

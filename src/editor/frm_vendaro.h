@@ -760,8 +760,6 @@ public:
     void SetStyleOnPage(int16_t layout, int16_t page); // page_strip.cpp
     void ClearThumbFolder() {} // waits (docs/ARCHITECTURE.md)
     void mnuCopyPageAll_Click() override {} // waits (docs/ARCHITECTURE.md)
-    // Picture frame iIndex brought to the front of its part's stacking order.
-    void Fig2Front(int /*iIndex*/, bool /*bDrag*/, bool /*bPopup*/) {} // waits (docs/ARCHITECTURE.md)
 
     // --- text frames: mouse, commands, quarter turns, cut and paste (interaction/text_frame_*.cpp) ---
     // The controls of a text slot that take the pointer: its frame, its text box, its turned text.
@@ -791,7 +789,49 @@ public:
     // (declarations follow)
 
     // --- insertion and stacking (pages/object_insertion.cpp, interaction/stacking.cpp) ---
-    // (declarations follow)
+    // Picture frame iIndex (or, while a clip-art's pop-up is open, that clip-art) brought to the front
+    // of its kind on its page or cover part: the side from the view, or with bNoTabs from the held
+    // object's tag; bPush takes the undo step (only when something moves).
+    void Fig2Front(int iIndex, bool bPush, bool bNoTabs);
+    // The same to the back; its menu item is its only caller.
+    void Fig2Back(int iIndex);
+    void mnuFig2Front_Click();
+    void mnuFig2Back_Click();
+    void mnuTxt2Front_Click();
+    void mnuTxt2Back_Click();
+    // The picture frame's fill colour, and the border dialogs of a picture or text frame.
+    void mnuChooseFillColor_Click();
+    void mnuChangeBorder_Click();
+    void mnuChangeBorderTxt_Click();
+    // The colour picker as the fill command asks it: the colour chosen, none when cancelled. The
+    // picker is not built yet: until then every pick is a cancel. Tests answer it.
+    std::function<std::optional<int32_t>(int32_t initial)> pickFillColour;
+    // The clip-art of pages and cover parts under the mouse (interaction/clipart_mouse.cpp): a left
+    // press starts a move with guide lines, the release clamps it and writes its place (one undo step
+    // when it changed), a right press opens its pop-up; drops of browser thumbnails insert.
+    void WireClipartMouse(platform::ucAniGIF& c, int index, bool cover);
+    void gifClipart_MouseDown(int16_t Index, int Button, int Shift, float X, float Y);
+    void gifClipartCvr_MouseDown(int16_t Index, int Button, int Shift, float X, float Y);
+    void gifClipart_MouseMove(int16_t Index, int Button, int Shift, float X, float Y);
+    void gifClipartCvr_MouseMove(int16_t Index, int Button, int Shift, float X, float Y);
+    void gifClipart_MouseUp(int16_t Index, int Button, int Shift, float X, float Y);
+    void gifClipartCvr_MouseUp(int16_t Index, int Button, int Shift, float X, float Y);
+    void gifClipart_DragOver(int16_t Index, platform::Control& Source, float X, float Y, int State);
+    void gifClipartCvr_DragOver(int16_t Index, platform::Control& Source, float X, float Y, int State);
+    void gifClipart_DragDrop(int16_t Index, platform::Control& Source, float X, float Y);
+    void gifClipartCvr_DragDrop(int16_t Index, platform::Control& Source, float X, float Y);
+    void WireInsertionAndStacking();
+
+private:
+    void Restack(bool front, int iIndex, bool bPush, bool bNoTabs);
+    void RestackText(bool front);
+    void ClipartMouseDown(bool cover, int16_t Index, int Button, int Shift, float X, float Y);
+    void ClipartMouseMove(bool cover, int16_t Index, int Button, int Shift, float X, float Y);
+    void ClipartMouseUp(bool cover, int16_t Index, int Button, int Shift, float X, float Y);
+    void ClipartDragOver(bool cover, platform::Control& Source, int State);
+    void ClipartDragDrop(bool cover, int16_t Index, platform::Control& Source, float X, float Y);
+
+public:
 
     // --- calendar cells (pages/calendar_cells.cpp) ---
     // (declarations follow)

@@ -18,6 +18,7 @@
 #include "editor/canvas/view_state.h"
 #include "editor/interaction/grid.h"
 #include "editor/canvas/vendaro_extra.h"
+#include "editor/pages/object_insertion.h"
 #include "imaging/gradient.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"

@@ -58,8 +58,6 @@ void CreateTxtCover(int16_t iPart);
 // cover view. A pending selection is committed first; in the overview the album is only marked
 // changed, and a part whose slots of that kind are taken gets the warning: none then.
 std::optional<pugi::xml_node> InsertionTarget(platform::Guard& g, const char* kind);
-// A new picture frame on the current page or cover part; negative values ask for the default place.
-void cmdPicture(const QString& sFile, float& fLeft, float& fTop, float& fWidth, float& fHeight);
 
 } // namespace modVendaroExtra
 

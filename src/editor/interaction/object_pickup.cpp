@@ -76,8 +76,9 @@ void frmVendaro::PickUp(bool cover, const char* kind, int index, platform::Contr
     }
     const bool boxes = k != QLatin1String("TE") || !(s.txt.Exists(index) || s.txtRot.Exists(index));
     g.Step([&] { ShowCoordinateBoxes(boxes, k != QLatin1String("TE")); });
-    // A turned picture that holds a picture (or stands at an odd eighth turn) is sized from its corners.
-    bool cornersOnly = false;
+    // Clip-art, and a turned picture that holds a picture (or stands at an odd eighth turn), are sized
+    // from their corners.
+    bool cornersOnly = k == QLatin1String("CL");
     if (k == QLatin1String("RP"))
         // A slot the picture list does not reach is a fault: reported, and sized from its corners.
         cornersOnly = g.Value(true, [&] {

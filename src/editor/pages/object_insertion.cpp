@@ -4,6 +4,7 @@
 #include "app/folders.h"
 #include "app/picture_header.h"
 #include "app/settings_state.h"
+#include "app/startup_state.h"
 #include "app/ui_texts.h"
 #include "catalogue/album_spec.h"
 #include "document/album_documents.h"
@@ -14,6 +15,11 @@
 #include "editor/canvas/canvas_layering.h"
 #include "editor/canvas/clipart_frames.h"
 #include "editor/canvas/frame_clamps.h"
+#include "editor/canvas/picture_frames.h"
+#include "editor/canvas/picture_lists.h"
+#include "editor/canvas/picture_placement.h"
+#include "imaging/placement/frm_picture_processor.h"
+#include "imaging/placement/placement_session.h"
 #include "editor/frm_vendaro.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "platform/dialogs.h"
@@ -33,6 +39,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 using namespace modGlobal;
@@ -47,8 +54,9 @@ struct ClipSource {
 QString Stored(QString path) { return path.replace(u'/', u'\\'); }
 
 // The shared placement: slot rule, undo snapshot, the CLIPART element centred on (x, y) with the
-// picture's proportions at `share` of the container's height, the rebuild and the change mark.
-// `source` runs once the slot is known to be free, so that a refused drop leaves no copied file.
+// picture's proportions at `share` of the container's height, the clip-art built again and the
+// change mark. `source` runs once the slot is known to be free and before the undo step, so that a
+// refused drop, an unreadable file or a failed copy leaves no file and no step behind.
 void PlaceClipart(const QString& location, float x, float y, double share, const std::function<std::optional<ClipSource>()>& source) {
     frmVendaro& w = frmVendaro::Instance();
     platform::Guard g(location);
@@ -75,10 +83,9 @@ void PlaceClipart(const QString& location, float x, float y, double share, const
     if (!canvas || units <= 0) return;
     g.Step([] { PushStack(); });
     g.Step([&] {
-        const double height = canvas->HeightTwips() * share, width = height * pw / ph;
-        // Centred on the point, where the frame rules put a picture on this page or part.
         const frameclamps::Rect r = frameclamps::ClampFrame(
-            {x - width / 2, y - height / 2, width, height}, frameclamps::FrameKind::Picture,
+            objectinsertion::ClipartRect(canvas->WidthTwips(), canvas->HeightTwips(), x, y, pw, ph, share),
+            frameclamps::FrameKind::Picture,
             page ? frameclamps::CurrentPageMeasures(*canvas) : frameclamps::CurrentCoverMeasures(*canvas));
         pugi::xml_node e = container.append_child(xmlel::CLIPART);
         const auto put = [&](const char* name, double v) { platform::SetAttr(e, name, QString::number(platform::RoundHalfEven(v / units), 'f', 0)); };
@@ -88,16 +95,21 @@ void PlaceClipart(const QString& location, float x, float y, double share, const
         put("HEIGHT", r.height);
         platform::SetAttr(e, "FILE", clip->fileAttr);
     });
-    if (page) {
-        g.Step([&] { w.UnloadPage(int16_t(iCurPage)); });
-        g.Step([&] { modVendaroExtra::CreatePage(container, false); });
-        g.Step([] { modVendaroExtra::ReOrderPage(); });
-    } else {
-        g.Step([&] { w.UnloadCover(iCurCover); });
-        g.Step([&] { modVendaroExtra::CreateCover(container); });
-        g.Step([] { modVendaroExtra::ReOrderCover(); });
-    }
+    // The new element is the last of its kind: the clip-art of the part is built again from the
+    // document, each above the one before.
+    g.Step([&] { page ? modVendaroExtra::ReOrderPageXML() : modVendaroExtra::ReOrderCoverXML(); });
+    const int16_t part = int16_t(page ? iCurPage : iCurCover);
+    g.Step([&] { page ? w.UnloadClpPage(part) : w.UnloadClpCover(part); });
+    g.Step([&] { page ? modVendaroExtra::CreateClpPage(part, false) : modVendaroExtra::CreateClpCover(part); });
+    g.Step([&] { page ? modVendaroExtra::ReOrderPage() : modVendaroExtra::ReOrderCover(); });
     g.Step([] { DOMChanged(); });
+}
+
+// The default border of new frames: the album's, or the cover document's; a spread cover has none.
+std::pair<QString, QString> DefaultBorder(bool page) {
+    if (!page && sCover == QStringLiteral("SP")) return {};
+    const pugi::xml_node root = page ? domAlbum.documentElement() : domCover.documentElement();
+    return {platform::Attr(root, "BORDERCOLOR"), platform::Attr(root, "BORDERWIDTH")};
 }
 
 } // namespace
@@ -118,7 +130,33 @@ QString LibraryName(const QString& path, const QString& root) {
 bool IsFramesFolder(const QString& folder) {
     QString f = Stored(folder);
     while (f.endsWith(u'\\')) f.chop(1);
-    return f.section(u'\\', -1).compare(QStringLiteral("Frames"), Qt::CaseInsensitive) == 0;
+    return f.section(u'\\', -1) == QStringLiteral("Frames");
+}
+
+frameclamps::Rect NewFrameRect(double W, double H, double left, double top, double width, double height) {
+    if (left >= 0 && top >= 0 && width >= 0 && height >= 0) return {left, top, width, height};
+    if (left >= 0 && top >= 0 && width < 0 && height < 0) return {left - W / 4, top - H / 4, W / 2, H / 2};
+    return {W / 4, H / 4, W / 2, H / 2};
+}
+
+int BorderPixels(const QString& borderWidth, double widthPixels, double productWidthMM) {
+    if (borderWidth.isEmpty() || borderWidth == QStringLiteral("0.0")) return 0;
+    const double mm = borderWidth == QStringLiteral("0.5") ? 0.5 : platform::Val(borderWidth.left(1));
+    if (productWidthMM <= 0) return 1;
+    const int32_t b = platform::RoundEven(mm * widthPixels / productWidthMM);
+    return b > 0 ? int(b) : 1;
+}
+
+LayoutRect PictureGeometry(const frameclamps::Rect& frame, int b, double tx, double ty, double units) {
+    if (units <= 0) return {};
+    const auto lu = [&](double twips) { return platform::RoundEven(twips / units); };
+    return {lu(frame.left + b * tx), lu(frame.top + b * ty), lu(frame.width - 2 * b * tx), lu(frame.height - 2 * b * ty)};
+}
+
+frameclamps::Rect ClipartRect(double W, double H, double x, double y, double pw, double ph, double share) {
+    const double height = H * share, width = ph > 0 ? height * pw / ph : 0;
+    if (x < 0 || y < 0) return {W / 2 - width / 2, H / 2 - height / 2, width, height};
+    return {x - width / 2, y - height / 2, width, height};
 }
 
 QString FreeGifName(const QString& albumFolder) {
@@ -210,6 +248,77 @@ bool WriteGif(const QImage& image, const QString& path) {
 } // namespace objectinsertion
 
 namespace modVendaroExtra {
+
+void cmdPicture(const QString& sFile, float& fLeft, float& fTop, float& fWidth, float& fHeight) {
+    frmVendaro& w = frmVendaro::Instance();
+    platform::Guard g(QStringLiteral("modVendaroExtra:cmdPicture"));
+    const std::optional<pugi::xml_node> target = InsertionTarget(g, xmlel::PICTURE);
+    if (!target) return;
+    pugi::xml_node container = *target;
+    const bool page = w.ShownView() == View::Page;
+    const platform::PictureBox* canvas = nullptr;
+    g.Step([&] { canvas = page ? &w.frmPage(iCurPage) : &w.frmCvr(iCurCover); });
+    const double units = double(fResz) * (page ? fZoom : fZoomCvr); // twips per layout unit
+    if (!canvas || units <= 0) return;
+    const std::pair<QString, QString> border = g.Value(std::pair<QString, QString>(), [&] { return DefaultBorder(page); });
+    const QString& borderColour = border.first;
+    const QString& borderWidth = border.second;
+    g.Step([] { PushStack(); });
+    // A placement that follows goes into this frame, never into a calendar cell.
+    bFixedPic = false;
+    pugi::xml_node picture;
+    g.Step([&] {
+        const frameclamps::Rect wanted = objectinsertion::NewFrameRect(canvas->WidthTwips(), canvas->HeightTwips(), fLeft, fTop, fWidth, fHeight);
+        // Where the frame rules put a picture on this page or part.
+        const frameclamps::Rect r = frameclamps::ClampFrame(
+            wanted, frameclamps::FrameKind::Picture,
+            page ? frameclamps::CurrentPageMeasures(*canvas) : frameclamps::CurrentCoverMeasures(*canvas));
+        const int b = objectinsertion::BorderPixels(borderWidth, canvas->WidthTwips() / iTwipsPerPixelX, page ? iPageWidthMM : iCoverWidthMM);
+        const objectinsertion::LayoutRect l = objectinsertion::PictureGeometry(r, b, iTwipsPerPixelX, iTwipsPerPixelY, units);
+        picture = container.append_child(xmlel::PICTURE);
+        const auto put = [&](const char* name, const QString& v) { platform::SetAttr(picture, name, v); };
+        put("LEFT", QString::number(l.left));
+        put("TOP", QString::number(l.top));
+        put("WIDTH", QString::number(l.width));
+        put("HEIGHT", QString::number(l.height));
+        for (const char* name : {"FILE", "SOURCE", "DPI", "JPG"}) put(name, QString());
+        put("BORDERCOLOR", borderColour);
+        put("BORDERWIDTH", borderWidth);
+        for (const char* name : {"ROTATION", "WIDTH2", "HEIGHT2", "TRANSLATION_X", "TRANSLATION_Y", "ELLIPSE", "ROUNDRECT",
+                                 "FILLCOLOR", "SHADOW", "TRANSPARENCY"})
+            put(name, QString());
+    });
+    if (!picture) return;
+    // The element is regrouped as the part's last PICTURE, and its frame built from it in that slot,
+    // above the other frames.
+    g.Step([&] { page ? ReOrderPageXML() : ReOrderCoverXML(); });
+    const int part = page ? iCurPage : iCurCover;
+    int slot = 0;
+    for (pugi::xml_node c = container.child(xmlel::PICTURE); c; c = c.next_sibling(xmlel::PICTURE)) ++slot;
+    const int k = g.Value(0, [&] { return int(ControlIndex(part, slot, iMaxPic)); });
+    if (k > 0) {
+        g.Step([&] { page ? FillArrPic(container, true) : FillarrPicCvr(container, true); });
+        g.Step([&] { page ? CreatePic(picture, k, false, false) : CreatePicCvr(picture, k, false); });
+    }
+    // The picture goes in through the placement, without showing the editor: resampled to the
+    // working resolution, stored in the album folder, the frame taking its proportions.
+    if (!sFile.isEmpty() && k > 0)
+        g.Step([&] {
+            placementflow::PrepareFramePicture(w.SideOf(!page), int16_t(k));
+            const struct Flags {
+                Flags() { bBatchMode = true; }
+                ~Flags() { bQuietFit = bBatchMode = false; }
+            } flags;
+            if (!placementflow::ProcessPicture(sFile, int16_t(k), int32_t(platform::CLng(platform::Attr(picture, "WIDTH"))),
+                                               int32_t(platform::CLng(platform::Attr(picture, "HEIGHT")))))
+                return;
+            bQuietFit = true;
+            placementflow::EditorPicture e{frmPictureProcessor::Instance().session, frmPictureProcessor::Instance().doc};
+            placementflow::Fit(e, false);
+        });
+    g.Step([&] { page ? ReOrderPage() : ReOrderCover(); });
+    g.Step([] { DOMChanged(); });
+}
 
 void cmdClipart(const QString& sFile, float x, float y) {
     const QString folder = frmVendaro::Instance().ClipartFolder();

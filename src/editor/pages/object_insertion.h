@@ -1,18 +1,27 @@
 #pragma once
-// Clip-art put onto the shown page or cover part: from the clip-art library, or the user's own GIF
-// (or other picture), which is first copied into the album folder as a GIF of its own, so that the
-// album keeps working when the original moves. Picture frames come from modVendaroExtra::cmdPicture.
+// New objects on the shown page or cover part: an empty picture frame or one filled with a picture,
+// clip-art from the library, or the user's own GIF, which is first copied into the album folder so
+// that the album keeps working when the original moves.
 //
-// Both place the clip-art centred on a point of the container in twips, with the picture's own
-// proportions, and take the next CLIPART slot of the page or part; on a page without a free slot
-// they warn and add nothing. In the overview they only mark the album changed.
+// Each takes the next slot of its kind on the page or part (on a part without one they warn and add
+// nothing), writes its element, builds its controls from it and restores the stacking order; one
+// undo step. In the overview they only mark the album changed.
+
+#include "editor/canvas/frame_clamps.h"
 
 #include <QString>
+
+#include <cstdint>
 
 class QImage;
 
 namespace modVendaroExtra {
 
+// A new picture frame in twips of the page or part canvas: all four values 0 or more give its
+// rectangle; a point and a negative size centre the default size (half the part) on the point;
+// anything else centres it on the part. The frame takes the album's (or cover's) default border and
+// the frame rules' place; with a file, the picture is placed in it without showing the editor.
+void cmdPicture(const QString& sFile, float& fLeft, float& fTop, float& fWidth, float& fHeight);
 // A GIF of the library (a path inside the data folder's clip-art folder).
 void cmdClipart(const QString& sFile, float x, float y);
 // The user's own GIF or PNG: copied (or converted) into the album folder under a new "_" name.
@@ -22,11 +31,27 @@ void cmdGif(const QString& sFile, float x, float y);
 
 namespace objectinsertion {
 
-// The FILE value of library clip-art: the path relative to the clip-art folder `root`; empty when
-// the path lies outside it. Either separator is taken; the value keeps "\".
+// The FILE value of library clip-art: the path relative to the clip-art folder `root`, at any depth;
+// empty when the path lies outside it. Either separator is taken; the value keeps "\".
 QString LibraryName(const QString& path, const QString& root);
-// Whether the clip-art tree's folder is the library's frame folder (its last part is "Frames").
+// Whether the clip-art tree's folder is the library's frame folder (its last part is exactly "Frames").
 bool IsFramesFolder(const QString& folder);
+
+// A new frame's rectangle on a part W x H twips wide, from the values cmdPicture takes.
+frameclamps::Rect NewFrameRect(double W, double H, double left, double top, double width, double height);
+// The border of a new frame in pixels from the default BORDERWIDTH ("0.5", "1.0", "2.0"; "" or "0.0"
+// none: 0), the part's width in pixels and the product's width in millimetres; at least 1.
+int BorderPixels(const QString& borderWidth, double widthPixels, double productWidthMM);
+// The element's rectangle in layout units: the frame less its border of b pixels on each side, at
+// `units` twips per layout unit, halves to the even neighbour, in full 32 bits.
+struct LayoutRect {
+    int32_t left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const LayoutRect&) const = default;
+};
+LayoutRect PictureGeometry(const frameclamps::Rect& frame, int b, double twipsPerPixelX, double twipsPerPixelY, double units);
+// New clip-art on a view W x H twips: `share` of the view's height high, the picture's proportions,
+// centred on (x, y), or on the view when either is negative.
+frameclamps::Rect ClipartRect(double W, double H, double x, double y, double pictureWidth, double pictureHeight, double share);
 // The first free name "_1.gif", "_2.gif"... of the album folder; empty when the bounded search
 // finds none.
 QString FreeGifName(const QString& albumFolder);

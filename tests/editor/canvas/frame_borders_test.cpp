@@ -103,10 +103,12 @@ TEST_F(FrameBordersTest, OnePictureFrameIsBuiltAgainWithItsBorder) {
     showPage(main, 1);
     const int index = ControlIndex(1, 1, iMaxPic);
     SetBorder(RGB2VB(QStringLiteral("FF0000")), QStringLiteral("1.0 mm (medium)"), int16_t(index), 0, 0, true);
-    EXPECT_EQ(Attrs(picture(1, 0), {"BORDERCOLOR", "BORDERWIDTH"}), QStringLiteral("FF0000|1.0"));
+    // Built again, the frame comes to the front of the page's pictures: the last element and slot.
+    const int front = ControlIndex(1, 3, iMaxPic);
+    EXPECT_EQ(Attrs(picture(1, 2), {"BORDERCOLOR", "BORDERWIDTH"}), QStringLiteral("FF0000|1.0"));
     EXPECT_EQ(Attrs(picture(2, 0), {"BORDERCOLOR", "BORDERWIDTH"}), QStringLiteral("|0.0"));
-    ASSERT_TRUE(main.shpPicPage.Exists(index));
-    EXPECT_EQ(main.shpPicPage(index).Tag(), QStringLiteral("1.0"));
+    ASSERT_TRUE(main.shpPicPage.Exists(front));
+    EXPECT_EQ(main.shpPicPage(front).Tag(), QStringLiteral("1.0"));
     EXPECT_FALSE(bSaved);
     EXPECT_TRUE(errors.empty());
 }

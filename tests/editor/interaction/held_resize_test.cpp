@@ -94,7 +94,8 @@ TEST_F(HeldResizeTest, APictureIsNotEnlargedPastItsPrintResolutionButMayShrink) 
     // Committed, the element has the new width.
     main.picDyn_DblClick();
     EXPECT_TRUE(main.picDyn->Tag().isEmpty());
-    EXPECT_LT(platform::CLng(platform::Attr(domAlbum.documentElement().first_child().child("PICTURE"), "WIDTH")), 2000);
+    // Put back, the frame's element is the last picture of its page.
+    EXPECT_LT(platform::CLng(platform::Attr(NthChildNamed(domAlbum.documentElement().first_child(), "PICTURE", 4), "WIDTH")), 2000);
     EXPECT_EQ(main.iInfoPic, 0);
     iDPI = 200;
     EXPECT_TRUE(errors.empty());

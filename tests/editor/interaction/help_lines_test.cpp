@@ -190,7 +190,9 @@ TEST_F(HelpLinesTest, TheCommitSnapsOntoTheHitsWithAutosnapTickedAndUnloadsTheLi
         ASSERT_NEAR(frame.Left(), (left + 2) * tx, 0.5) << "the release does not snap";
         ASSERT_TRUE(main.HelpLines.Exists(3)) << "the lines stay until the commit";
         main.TP_Update();
-        const platform::PictureBox& put = main.frmPicPage(1);
+        // Put back in front of the other picture, the frame takes slot 2; the other one slot 1, so
+        // that the next round holds it.
+        const platform::PictureBox& put = main.frmPicPage(2);
         // The stored place comes back within a few twips: compared in pixels.
         EXPECT_EQ(px(put.Left()), autosnap ? left : left + 2);
         EXPECT_EQ(py(put.Top()), py(top)) << "no hit across";

@@ -144,7 +144,8 @@ TEST_F(SelectionInputTest, TheDoubleClickEndsTheEditAsOneUndoStep) {
     doubleClick(frame);
     EXPECT_EQ(iStack, before + 1);
     EXPECT_TRUE(frame.Tag().isEmpty()) << "committed";
-    EXPECT_EQ(main.frmPicPage(1).Left(), 1300) << "no snapping: where the user left it";
+    // Put back, the frame comes to the front of the pictures and so takes the page's last slot.
+    EXPECT_EQ(main.frmPicPage(5).Left(), 1300) << "no snapping: where the user left it";
     for (int b = 0; b <= 5; ++b) EXPECT_FALSE(main.txtDyn(b).Visible() || main.lblDyn(b).Visible()) << b;
 
     // The pop-up's first entry does the same.

@@ -265,3 +265,22 @@ TEST_F(ThemedPictureMouseTest, EachIconClickAdjustsThePictureAndWritesItBackAsOn
 }
 
 } // namespace
+
+namespace {
+
+// Brought to the front, a themed page's picture takes the last slot, its bare pictures built again.
+TEST_F(ThemedPictureMouseTest, APictureBroughtToTheFrontTakesTheLastSlot) {
+    frmVendaro& main = openAlbum();
+    const int stack = iStack;
+    main.Fig2Front(1, true, false);
+    EXPECT_STREQ(picture(2).attribute("FILE").value(), "Sky.png");
+    EXPECT_STREQ(picture(1).attribute("LEFT").value(), "6000");
+    EXPECT_EQ(arrPic.value(2), QStringLiteral("Sky.png|C:\\Photos\\sky.png"));
+    EXPECT_EQ(arrPic.value(1), QString());
+    ASSERT_TRUE(main.picPage.Exists(2));
+    EXPECT_NEAR(main.picPage(2).LeftTwips(), 1000 * fResz * fZoom, 4 * iTwipsPerPixelX);
+    EXPECT_EQ(iStack, stack + 1);
+    EXPECT_TRUE(errors.empty());
+}
+
+} // namespace

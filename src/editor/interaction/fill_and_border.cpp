@@ -1,0 +1,91 @@
+// The picture frame's fill colour and the border dialogs of picture and text frames, from their
+// pop-ups. The fill recolours the frame's controls in place; a cancelled pick, or the colour the
+// frame already has, changes nothing.
+#include "app/colour.h"
+#include "document/album_documents.h"
+#include "document/album_state.h"
+#include "document/save_album.h"
+#include "document/undo_stack.h"
+#include "editor/canvas/canvas_layering.h"
+#include "editor/canvas/view_state.h"
+#include "editor/frm_vendaro.h"
+#include "editor/interaction/interaction_state.h"
+#include "imaging/drop_shadow.h"
+#include "platform/errors.h"
+#include "platform/xml.h"
+
+using namespace modGlobal;
+
+void frmVendaro::mnuChooseFillColor_Click() {
+    platform::Guard g(QStringLiteral("frmVendaro:mnuChooseFillColor_Click"));
+    const View view = g.Value(View::None, [&] { return ShownView(); });
+    if (view != View::Page && view != View::CoverPart) return;
+    const bool cover = view == View::CoverPart;
+    CanvasSide& s = SideOf(cover);
+    const int i = iSelPic;
+    if (i < 1 || !s.frmPic.Exists(i)) return;
+    const int32_t shown = g.Value(0, [&] { return s.frmPic(i).BackColor(); });
+    const std::optional<int32_t> chosen = pickFillColour ? pickFillColour(shown) : std::nullopt;
+    if (!chosen) return;
+    const int32_t c = *chosen;
+    const pugi::xml_node e = g.Value(pugi::xml_node(), [&] {
+        const ControlSlot at = SlotOfIndex(i, iMaxPic);
+        return platform::Require(NthChildNamed(s.Element(at.position + 1), xmlel::PICTURE, at.slot));
+    });
+    if (!e || RGB2VB(platform::Attr(e, "FILLCOLOR")) == c) return;
+    g.Step([] { PushStack(); });
+    g.Step([&] { platform::SetAttr(e, "FILLCOLOR", VB2RGB(c)); });
+    const bool noBorder = platform::Attr(e, "BORDERCOLOR").isEmpty();
+    // An unfilled frame without a border colour shows its border shape as a thin outline.
+    if (noBorder && s.shpPic.Exists(i)) g.Step([&] { s.shpPic(i).SetVisible(false); });
+    const bool shadow = g.Value(false, [&] { return s.frmPic(i).Tag() == QLatin1String("S"); });
+    if (shadow) g.Step([&] { modDropShadow::RemoveDropShadow(s.frmPic(i), int16_t(i), 1.0f); });
+    g.Step([&] {
+        if (s.framePic.Exists(i) && noBorder) {
+            s.framePic.Unload(i);
+            s.frmPic(i).SetBackColor(c);
+        } else if (s.framePic.Exists(i)) {
+            s.framePic(i).SetBackColor(c);
+        } else {
+            s.frmPic(i).SetBackColor(c);
+        }
+    });
+    if (s.picRot.Exists(i))
+        g.Step([&] {
+            s.picRot(i).SetBackColor(c);
+            s.frmPicRot(i).SetTag(VB2RGB(c));
+        });
+    if (shadow) g.Step([&] { modDropShadow::DrawDropShadow(s.frmPic(i)); });
+    g.Step([&] { cover ? modVendaroExtra::RefreshCover() : modVendaroExtra::RefreshPage(); });
+    g.Step([] { DOMChanged(); });
+}
+
+// The dialogs edit the one frame pressed last; the shown view is repainted however they close.
+void frmVendaro::mnuChangeBorder_Click() {
+    platform::Guard g(QStringLiteral("frmVendaro:mnuChangeBorder_Click"));
+    bAllBorders = false;
+    platform::Ignore([&] { ShowBorder(); });
+    g.Step([] { modVendaroExtra::RefreshPage(); });
+    g.Step([] { modVendaroExtra::RefreshCover(); });
+}
+
+void frmVendaro::mnuChangeBorderTxt_Click() {
+    platform::Guard g(QStringLiteral("frmVendaro:mnuChangeBorderTxt_Click"));
+    bAllBorders = false;
+    platform::Ignore([&] { ShowBorderTxt(); });
+    g.Step([] { modVendaroExtra::RefreshPage(); });
+    g.Step([] { modVendaroExtra::RefreshCover(); });
+}
+
+void frmVendaro::WireInsertionAndStacking() {
+    const std::pair<const char*, void (frmVendaro::*)()> commands[] = {
+        {"mnuFig2Front", &frmVendaro::mnuFig2Front_Click},
+        {"mnuFig2Back", &frmVendaro::mnuFig2Back_Click},
+        {"mnuTxt2Front", &frmVendaro::mnuTxt2Front_Click},
+        {"mnuTxt2Back", &frmVendaro::mnuTxt2Back_Click},
+        {"mnuChooseFillColor", &frmVendaro::mnuChooseFillColor_Click},
+        {"mnuChangeBorder", &frmVendaro::mnuChangeBorder_Click},
+        {"mnuChangeBorderTxt", &frmVendaro::mnuChangeBorderTxt_Click},
+    };
+    for (const auto& [name, handler] : commands) WireMenu(QLatin1String(name), [this, handler = handler] { (this->*handler)(); });
+}
