@@ -369,6 +369,7 @@ void frmVendaro::WireControls() {
     WireCanvasEvents();
     WireMovableBlock();
     WireSelectionFrame();
+    WirePictureFrameCommands();
     WireGrabHandles();
     WireThumbnailPane();
     WireBrowserFileCommands();
