@@ -8,6 +8,7 @@
 #include "document/undo_stack.h"
 #include "editor/canvas/themed_pictures.h"
 #include "editor/interaction/picture_frame_command_rules.h"
+#include "imaging/placement/frm_picture_processor.h"
 #include "platform/files.h"
 #include "platform/xml.h"
 #include "support/failing_writes.h"
@@ -54,6 +55,28 @@ protected:
         return out;
     }
 };
+
+// --- editing again ---
+
+// The editor gets the processed picture of the album folder, not the user's source, and no undo
+// step is taken until the editor places it.
+TEST_F(PictureFrameCommandsTest, EditingAgainOpensTheAlbumsPictureInTheEditor) {
+    frmVendaro& main = shown("<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"2000\" HEIGHT=\"1500\" FILE=\"Red.png\" SOURCE=\"C:\\red.png\"/>");
+    arrPic[1] = QStringLiteral("Red.png|C:\\red.png");
+    iSelPic = 1;
+    main.bTipChanged = false;
+    const int stack = iStack;
+    main.mnuEdtFigure_Click();
+    frmPictureProcessor& editor = frmPictureProcessor::Instance();
+    ASSERT_TRUE(editor.IsLoaded());
+    EXPECT_EQ(editor.session.iTargetIndex, 1);
+    EXPECT_EQ(editor.session.sSourceFile, folder() + QStringLiteral("Red.png"));
+    EXPECT_TRUE(main.bTipChanged) << "the next move over the frame builds its tip again";
+    EXPECT_EQ(iStack, stack);
+    EXPECT_TRUE(bSaved);
+    editor.cmdCancel_Click();
+    EXPECT_TRUE(errors.empty()) << reported();
+}
 
 // --- clearing ---
 
@@ -348,6 +371,28 @@ TEST_F(PictureFrameCommandsTest, AFrameTurnedBeyondThePageKeepsAConsistentElemen
     EXPECT_TRUE(errors.empty()) << reported();
 }
 
+// Wall art measures beyond 16 bits: the turned box of a frame as large as the canvas stays whole.
+TEST_F(PictureFrameCommandsTest, AHugeFrameOnWallArtTurnsInto32BitGeometry) {
+    frmVendaro& main = loadSized();
+    ASSERT_TRUE(openDocument(QStringLiteral("Wall"), "<ALBUM PAGETYPE=\"DB150X100\" COVER=\"\" VERSION=\"3.7v\"><PAGE NR=\"1\">"
+                                                    "<PICTURE LEFT=\"0\" TOP=\"0\" WIDTH=\"40000\" HEIGHT=\"30000\"/></PAGE></ALBUM>"));
+    showPage(main);
+    ASSERT_GT(lPageWidth, 32767);
+    errors.clear();
+    iSelPic = 1;
+    answer(QStringLiteral("30"));
+    main.mnuRotFig_Click();
+    EXPECT_EQ(attr(1, "ROTATION"), QStringLiteral("30"));
+    const int32_t w = attr(1, "WIDTH").toInt(), h = attr(1, "HEIGHT").toInt();
+    EXPECT_GT(w, 40000) << "the box is wider than the picture";
+    EXPECT_LE(attr(1, "LEFT").toInt() + w, lPageWidth);
+    EXPECT_LE(attr(1, "TOP").toInt() + h, lPageHeight);
+    const framecommands::Size32 box = framecommands::TurnedBox(attr(1, "WIDTH2").toInt(), attr(1, "HEIGHT2").toInt(), 30);
+    EXPECT_NEAR(box.width, w, 2);
+    EXPECT_NEAR(box.height, h, 2);
+    EXPECT_TRUE(errors.empty()) << reported();
+}
+
 // --- mirroring ---
 
 TEST_F(PictureFrameCommandsTest, MirroringWritesTheFirstFreeNumber) {
@@ -480,6 +525,80 @@ TEST_F(ThemedPictureCommandsTest, ClearingShowsThePlaceholderTurnedAsThePictureW
         TearDown();
         SetUp();
     }
+}
+
+} // namespace
+
+// --- cover parts ---
+
+namespace {
+
+class CoverFrameCommandsTest : public HeldOnCover {
+protected:
+    static void answer(const QString& text) { testsupport::Dialogs().textAnswers.push_back(text); }
+    static int countIn(const pugi::xml_node& part) {
+        const auto all = part.children("PICTURE");
+        return int(std::distance(all.begin(), all.end()));
+    }
+};
+
+const QByteArray kCoverFrames = "<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"1000\" HEIGHT=\"800\" FILE=\"Red.png\"/>"
+                                "<PICTURE LEFT=\"3000\" TOP=\"500\" WIDTH=\"1000\" HEIGHT=\"800\" FILE=\"Red.png\"/>";
+
+// A photo cover's frames live in the cover document, slots of its second part.
+TEST_F(CoverFrameCommandsTest, APhotoCoversFramesAreEditedInTheCoverDocument) {
+    frmVendaro& main = openCover("<PAGE NR=\"1\"/><PAGE NR=\"2\">" + kCoverFrames + "</PAGE><PAGE NR=\"3\"/><PAGE NR=\"4\"/>");
+    selectPart(main, 2);
+    errors.clear();
+    const int first = iMaxPic + 1;
+    ASSERT_TRUE(main.frmPicCvr.Exists(first + 1));
+    arrPicCvr[first] = QStringLiteral("Red.png|one");
+    arrPicCvr[first + 1] = QStringLiteral("Red.png|two");
+    const pugi::xml_node part = secondPart();
+    iSelPic = int16_t(first);
+    main.mnuCopyPictureBox_Click();
+    ASSERT_EQ(countIn(part), 3);
+    EXPECT_EQ(platform::Attr(part.child("PICTURE").next_sibling("PICTURE").next_sibling("PICTURE"), "LEFT"), QStringLiteral("600"));
+    EXPECT_TRUE(main.frmPicCvr.Exists(first + 2));
+    EXPECT_EQ(arrPicCvr[first + 2], QStringLiteral("Red.png|one"));
+    answer(QStringLiteral("90"));
+    iSelPic = int16_t(first + 1);
+    main.mnuRotFig_Click();
+    EXPECT_EQ(platform::Attr(part.child("PICTURE").next_sibling("PICTURE"), "ROTATION"), QStringLiteral("90"));
+    EXPECT_EQ(platform::Attr(part.child("PICTURE").next_sibling("PICTURE"), "WIDTH"), QStringLiteral("800"));
+    EXPECT_TRUE(main.frmPicCvrRot.Exists(first + 1));
+    iSelPic = int16_t(first);
+    main.mnuDelPicturebox_Click();
+    EXPECT_EQ(countIn(part), 2);
+    EXPECT_EQ(arrPicCvr[first], QStringLiteral("Red.png|two"));
+    EXPECT_TRUE(main.frmPicCvrRot.Exists(first)) << "the turned frame moved down with its turn";
+    EXPECT_FALSE(main.frmPicCvr.Exists(first + 2));
+    EXPECT_EQ(countIn(ChildAt(domAlbum.documentElement(), 1)), 0) << "no album page touched";
+    EXPECT_TRUE(errors.empty());
+}
+
+
+// A one-piece cover's frames are the album's COVER element's.
+TEST_F(CoverFrameCommandsTest, AOnePieceCoversFramesAreTheAlbumsCoverElements) {
+    frmVendaro& main = openWith("SP", "<PAGE NR=\"1\"/><PAGE NR=\"2\"/><COVER NR=\"1\">" + kCoverFrames + "</COVER>");
+    selectPart(main, 1);
+    errors.clear();
+    const pugi::xml_node cover = ChildAt(domAlbum.documentElement(), iPages);
+    ASSERT_EQ(QString::fromUtf8(cover.name()), QStringLiteral("COVER"));
+    ASSERT_TRUE(main.frmPicCvr.Exists(2));
+    arrPicCvr[1] = QStringLiteral("Red.png|one");
+    iSelPic = 1;
+    main.mnuCutFigure_Click();
+    EXPECT_EQ(countIn(cover), 1);
+    EXPECT_EQ(platform::Attr(cover.child("PICTURE"), "LEFT"), QStringLiteral("3000"));
+    EXPECT_EQ(main.oCutObject.sCutPic(), QStringLiteral("Red.png|one"));
+    EXPECT_FALSE(main.frmPicCvr.Exists(2));
+    main.oCutObject.Clear();
+    iSelPic = 1;
+    main.mnuDelFigure_Click();
+    EXPECT_EQ(platform::Attr(cover.child("PICTURE"), "FILE"), QString());
+    EXPECT_TRUE(main.frmPicCvr.Exists(1));
+    EXPECT_TRUE(errors.empty());
 }
 
 } // namespace
