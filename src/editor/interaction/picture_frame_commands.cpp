@@ -96,10 +96,12 @@ void RebuildSlot(frmVendaro& w, CanvasSide& s, pugi::xml_node e, int i, bool reu
     g.Step([&] { s.cover ? modVendaroExtra::CreatePicCvr(e, i, reuse) : modVendaroExtra::CreatePic(e, i, false, reuse); });
 }
 
-// The clip-art of index idx out of its part, the part's clip-art built again.
-void RemoveClipart(frmVendaro& w, CanvasSide& s, int idx, platform::Guard& g) {
+// The clip-art of index idx out of its part (one undo step), the part's clip-art built again; false
+// when there is none.
+bool RemoveClipart(frmVendaro& w, CanvasSide& s, int idx, platform::Guard& g) {
     pugi::xml_node e;
-    if (!g.Step([&] { e = ElementOf(s, xmlel::CLIPART, idx); })) return;
+    if (!g.Step([&] { e = ElementOf(s, xmlel::CLIPART, idx); })) return false;
+    g.Step([] { PushStack(); });
     g.Step([&] { e.parent().remove_child(e); });
     if (s.cover) {
         g.Step([&] { w.UnloadClpCover(int16_t(iCurCover)); });
@@ -109,18 +111,21 @@ void RemoveClipart(frmVendaro& w, CanvasSide& s, int idx, platform::Guard& g) {
         g.Step([&] { modVendaroExtra::CreateClpPage(int16_t(iCurPage), false); });
     }
     ReOrder(s, g);
+    return true;
 }
 
-// The picture frame of index i out of its part: its element goes first, then its controls, and the
-// frames behind it move down one slot with their pictures and entries.
-void RemoveFrame(frmVendaro& w, CanvasSide& s, int i, platform::Guard& g) {
+// The picture frame of index i out of its part (one undo step): its element goes first, then its
+// controls, and the frames behind it move down one slot with their pictures and entries; false when
+// there is none.
+bool RemoveFrame(frmVendaro& w, CanvasSide& s, int i, platform::Guard& g) {
     pugi::xml_node e, part;
     if (!g.Step([&] {
             e = ElementOf(s, xmlel::PICTURE, i);
             part = e.parent();
         }))
-        return;
+        return false;
     const int count = int(std::distance(part.children(xmlel::PICTURE).begin(), part.children(xmlel::PICTURE).end()));
+    g.Step([] { PushStack(); });
     g.Step([&] { part.remove_child(e); });
     UnloadSlot(w, s, i, g);
     const framecommands::Removal r = framecommands::RemovalOf(i, count, iMaxPic);
@@ -134,9 +139,11 @@ void RemoveFrame(frmVendaro& w, CanvasSide& s, int i, platform::Guard& g) {
         });
     }
     g.Step([&] { EntryOf(s.pictureFiles, r.vacated).clear(); });
-    if (r.moves.empty()) return;
-    RestackPictures(s, SlotOfIndex(i, iMaxPic).position + 1, g);
-    ReOrder(s, g);
+    if (!r.moves.empty()) {
+        RestackPictures(s, SlotOfIndex(i, iMaxPic).position + 1, g);
+        ReOrder(s, g);
+    }
+    return true;
 }
 
 // The view a command works on: pages or the cover; none on the overview.
@@ -198,44 +205,39 @@ void frmVendaro::mnuEdtFigure_Click() {
 // placeholder, turned as the picture was.
 void frmVendaro::mnuDelFigure_Click() {
     platform::Guard g(Location("mnuDelFigure_Click"));
-    g.Step([] { PushStack(); });
     CanvasSide* s = ShownSide(*this);
     const int i = iSelPic;
-    if (s) {
-        const bool themed = !s->cover && bTheme;
-        pugi::xml_node e;
-        if (g.Step([&] { e = ElementOf(*s, xmlel::PICTURE, i); })) {
-            for (const QString& name : framecommands::ClearedAttributes(themed)) g.Step([&] { platform::SetAttr(e, name.toLatin1().constData(), QString()); });
-        }
-        g.Step([&] { EntryOf(s->pictureFiles, i).clear(); });
-        if (themed) {
+    pugi::xml_node e;
+    if (!s || !g.Step([&] { e = ElementOf(*s, xmlel::PICTURE, i); })) return;
+    g.Step([] { PushStack(); });
+    const bool themed = !s->cover && bTheme;
+    for (const QString& name : framecommands::ClearedAttributes(themed)) g.Step([&] { platform::SetAttr(e, name.toLatin1().constData(), QString()); });
+    g.Step([&] { EntryOf(s->pictureFiles, i).clear(); });
+    if (themed) {
+        g.Step([&] {
+            picPage(i).LoadPictureFile(platform::ProgramFile(QStringLiteral("empty.jpg")));
+            img_ori(i).SetPicture(picPage(i).Picture());
+        });
+        // The turn is the one kept apart from the Tag, which a fade may hold.
+        if (const int16_t angle = theme::InFrameAngle(i))
             g.Step([&] {
-                picPage(i).LoadPictureFile(platform::ProgramFile(QStringLiteral("empty.jpg")));
-                img_ori(i).SetPicture(picPage(i).Picture());
+                frmAbout& about = frmAbout::Get();
+                modRotateImage::RotateImage(this, picPage(i), img_ori(i), *about.Picture1, *about.Picture2, angle);
             });
-            // The turn is the one kept apart from the Tag, which a fade may hold.
-            if (const int16_t angle = theme::InFrameAngle(i))
-                g.Step([&] {
-                    frmAbout& about = frmAbout::Get();
-                    modRotateImage::RotateImage(this, picPage(i), img_ori(i), *about.Picture1, *about.Picture2, angle);
-                });
-        } else if (e) {
-            RebuildSlot(*this, *s, e, i, false, g);
-            RestackPictures(*s, SlotOfIndex(i, iMaxPic).position + 1, g);
-            ReOrder(*s, g);
-        }
+    } else {
+        RebuildSlot(*this, *s, e, i, false, g);
+        RestackPictures(*s, SlotOfIndex(i, iMaxPic).position + 1, g);
+        ReOrder(*s, g);
     }
     g.Step([] { DOMChanged(); });
 }
 
 void frmVendaro::mnuDelPicturebox_Click() {
     platform::Guard g(Location("mnuDelPicturebox_Click"));
-    g.Step([] { PushStack(); });
-    if (CanvasSide* s = ShownSide(*this)) {
-        if (iSelClipart >= 1) RemoveClipart(*this, *s, iSelClipart, g);
-        else RemoveFrame(*this, *s, iSelPic, g);
-    }
-    g.Step([] { DOMChanged(); });
+    CanvasSide* s = ShownSide(*this);
+    if (!s) return;
+    const bool removed = iSelClipart >= 1 ? RemoveClipart(*this, *s, iSelClipart, g) : RemoveFrame(*this, *s, iSelPic, g);
+    if (removed) g.Step([] { DOMChanged(); });
 }
 
 // The copy goes 100 units right and down into the first free slot, in front of the part's frames;
@@ -244,10 +246,7 @@ void frmVendaro::mnuCopyPictureBox_Click() {
     platform::Guard g(Location("mnuCopyPictureBox_Click"));
     if (iCurPage == 0) return;
     CanvasSide* s = ShownSide(*this);
-    if (!s) {
-        g.Step([] { DOMChanged(); });
-        return;
-    }
+    if (!s) return;
     const int part = s->cover ? iCurCover : iCurPage;
     const std::optional<int> free =
         framecommands::FirstFreeSlot(part, iMaxPic, [&](int i) { return s->frmPic.Exists(i); });
@@ -280,18 +279,18 @@ void frmVendaro::mnuCopyPictureBox_Click() {
 // the delete takes it; its picture file stays for the paste.
 void frmVendaro::mnuCutFigure_Click() {
     platform::Guard g(Location("mnuCutFigure_Click"));
-    g.Step([] { PushStack(); });
-    if (CanvasSide* s = ShownSide(*this)) {
-        if (iSelClipart >= 1) {
-            g.Step([&] { oCutObject.Store(ElementOf(*s, xmlel::CLIPART, iSelClipart), QString()); });
-            RemoveClipart(*this, *s, iSelClipart, g);
-        } else {
-            const int i = iSelPic;
-            g.Step([&] { oCutObject.Store(ElementOf(*s, xmlel::PICTURE, i), s->pictureFiles.value(i)); });
-            RemoveFrame(*this, *s, i, g);
-        }
+    CanvasSide* s = ShownSide(*this);
+    if (!s) return;
+    bool removed = false;
+    if (iSelClipart >= 1) {
+        if (g.Step([&] { oCutObject.Store(ElementOf(*s, xmlel::CLIPART, iSelClipart), QString()); }))
+            removed = RemoveClipart(*this, *s, iSelClipart, g);
+    } else {
+        const int i = iSelPic;
+        if (g.Step([&] { oCutObject.Store(ElementOf(*s, xmlel::PICTURE, i), s->pictureFiles.value(i)); }))
+            removed = RemoveFrame(*this, *s, i, g);
     }
-    g.Step([] { DOMChanged(); });
+    if (removed) g.Step([] { DOMChanged(); });
 }
 
 // The typed angle is written with the turned frame's box and its picture's own size, kept inside

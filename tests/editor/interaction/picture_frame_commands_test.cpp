@@ -207,10 +207,16 @@ TEST_F(PictureFrameCommandsTest, DuplicatingPlacesACopyInTheFirstFreeSlot) {
 }
 
 TEST_F(PictureFrameCommandsTest, AFullPageRefusesTheDuplicateWithoutAnUndoStep) {
+    shown({}); // the product's slot count
+    const int16_t perPage = iMaxPic;
+    ASSERT_GT(perPage, 0);
+    TearDown();
+    SetUp();
     QByteArray frames;
-    for (int k = 0; k < iMaxPic; ++k)
+    for (int k = 0; k < perPage; ++k)
         frames += "<PICTURE LEFT=\"" + QByteArray::number(100 + 10 * k) + "\" TOP=\"100\" WIDTH=\"500\" HEIGHT=\"500\"/>";
     frmVendaro& main = shown(frames);
+    for (int i = 1; i <= iMaxPic; ++i) ASSERT_TRUE(main.frmPicPage.Exists(i)) << i << " " << reported();
     iSelPic = 1;
     const int stack = iStack;
     main.mnuCopyPictureBox_Click();
@@ -452,6 +458,32 @@ TEST_F(PictureFrameCommandsTest, AFailedSaveOfTheMirroredPictureChangesNothing) 
     EXPECT_FALSE(platform::FileExists(folder() + QStringLiteral("_1.jpg")));
     EXPECT_FALSE(testsupport::Dialogs().shown.empty()) << "the user is told";
     EXPECT_FALSE(main.IsBusy());
+}
+
+// Off the page and cover views nothing is edited; a frame the document lacks is reported.
+TEST_F(PictureFrameCommandsTest, CommandsThatFindNoFrameChangeNothing) {
+    frmVendaro& main = shown(kThreeFrames);
+    const int stack = iStack;
+    iSelPic = 5; // no fifth PICTURE
+    main.mnuDelFigure_Click();
+    main.mnuDelPicturebox_Click();
+    main.mnuCutFigure_Click();
+    EXPECT_EQ(iStack, stack);
+    EXPECT_TRUE(bSaved);
+    EXPECT_TRUE(main.oCutObject.Empty());
+    EXPECT_EQ(errors.size(), 3u) << "each lookup reported";
+    errors.clear();
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+    iSelPic = 1;
+    for (auto command : {&frmVendaro::mnuDelFigure_Click, &frmVendaro::mnuDelPicturebox_Click, &frmVendaro::mnuCopyPictureBox_Click,
+                         &frmVendaro::mnuCutFigure_Click, &frmVendaro::mnuRotFig_Click, &frmVendaro::mnuMirFigHor_Click})
+        (main.*command)();
+    EXPECT_EQ(iStack, stack);
+    EXPECT_TRUE(bSaved);
+    EXPECT_EQ(count("PICTURE"), 3);
+    EXPECT_TRUE(testsupport::Dialogs().shown.empty()) << "no prompt on the overview";
+    EXPECT_FALSE(main.IsBusy());
+    EXPECT_TRUE(errors.empty()) << reported();
 }
 
 // --- the window's menu ---
