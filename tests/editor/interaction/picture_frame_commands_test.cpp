@@ -84,10 +84,12 @@ TEST_F(PictureFrameCommandsTest, ClearingTakesThePictureOutAndKeepsTheFrame) {
     frmVendaro& main = shown(
         "<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"2000\" HEIGHT=\"1500\" FILE=\"Red.png\" SOURCE=\"C:\\red.png\" DPI=\"300\" JPG=\"90\" ELLIPSE=\"1\" TRANSPARENCY=\"40\"/>"
         "<PICTURE LEFT=\"3000\" TOP=\"500\" WIDTH=\"2000\" HEIGHT=\"2000\" FILE=\"Red.png\" ROUNDRECT=\"1\" BORDERWIDTH=\"2.0\"/>"
-        "<PICTURE LEFT=\"500\" TOP=\"3000\" WIDTH=\"2000\" HEIGHT=\"2000\" WIDTH2=\"1600\" HEIGHT2=\"1200\" FILE=\"Red.png\" ROTATION=\"15\"/>");
+        "<PICTURE LEFT=\"500\" TOP=\"3000\" WIDTH=\"2000\" HEIGHT=\"2000\" WIDTH2=\"1600\" HEIGHT2=\"1200\" FILE=\"Red.png\" ROTATION=\"15\"/>"
+        "<PICTURE LEFT=\"3000\" TOP=\"3000\" WIDTH=\"1800\" HEIGHT=\"1200\" FILE=\"Red.png\" SHADOW=\"1\"/>");
     ASSERT_EQ(main.frmPicPage(1).Tag(), QStringLiteral("E"));
+    ASSERT_EQ(main.frmPicPage(4).Tag(), QStringLiteral("S"));
     ASSERT_TRUE(main.frmPicPageRot.Exists(3));
-    for (int k = 1; k <= 3; ++k) {
+    for (int k = 1; k <= 4; ++k) {
         iSelPic = int16_t(k);
         const int stack = iStack;
         const QString left = attr(k, "LEFT"), width = attr(k, "WIDTH");
@@ -108,10 +110,11 @@ TEST_F(PictureFrameCommandsTest, ClearingTakesThePictureOutAndKeepsTheFrame) {
     EXPECT_EQ(attr(3, "WIDTH2"), QStringLiteral("1600"));
     EXPECT_EQ(attr(3, "HEIGHT2"), QStringLiteral("1200"));
     EXPECT_TRUE(main.frmPicPageRot.Exists(3)) << "the turned outline is drawn again";
+    EXPECT_EQ(main.frmPicPage(4).Tag(), QStringLiteral("S")) << "the shadow is drawn around the empty frame";
     EXPECT_FALSE(bSaved);
     mnuUndo_Click();
-    EXPECT_EQ(attr(3, "FILE"), QStringLiteral("Red.png")) << "one undo step per clear";
-    EXPECT_EQ(attr(2, "FILE"), QString());
+    EXPECT_EQ(attr(4, "FILE"), QStringLiteral("Red.png")) << "one undo step per clear";
+    EXPECT_EQ(attr(3, "FILE"), QString());
     EXPECT_TRUE(errors.empty()) << reported();
 }
 
@@ -557,6 +560,24 @@ TEST_F(ThemedPictureCommandsTest, ClearingShowsThePlaceholderTurnedAsThePictureW
         TearDown();
         SetUp();
     }
+}
+
+// A themed page mirrors the bare picture in place, turned again by its in-frame turn; its cut and its
+// place in the stacking stay.
+TEST_F(ThemedPictureCommandsTest, MirroringTurnsTheMirroredPictureAgain) {
+    frmVendaro& main = openAlbum("ROTATION=\"10\" POLYGON=\"3\" POINTS=\"0,0 40,10 20,30 \"");
+    arrPic[1] = QStringLiteral("Sky.png|C:\\sky.png");
+    iSelPic = 1;
+    const int stack = iStack;
+    main.mnuMirFigHor_Click();
+    EXPECT_EQ(attr("FILE"), QStringLiteral("_1.jpg"));
+    EXPECT_EQ(attr("POINTS"), QStringLiteral("0,0 40,10 20,30 ")) << "a themed cut keeps its points";
+    EXPECT_EQ(arrPic[1], QStringLiteral("_1.jpg|") + sAlbumsRoot + sAlbumName + QStringLiteral("\\Sky.png"));
+    EXPECT_EQ(theme::InFrameAngle(1), 10);
+    EXPECT_NE(main.picPage(1).Picture(), main.img_ori(1).Picture()) << "turned again from the mirrored twin";
+    EXPECT_EQ(main.img_ori(1).Picture().size(), QSize(60, 40));
+    EXPECT_EQ(iStack, stack + 1);
+    EXPECT_TRUE(errors.empty());
 }
 
 } // namespace
