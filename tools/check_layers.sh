@@ -61,6 +61,7 @@ editor/interaction/help_lines.cpp       editor/frm_vendaro.h                    
 editor/interaction/movable_block.cpp    editor/frm_vendaro.h                    the handlers are the main window's own
 editor/interaction/picture_frame_drops.cpp editor/frm_vendaro.h                 the handlers are the main window's own
 editor/interaction/picture_frame_mouse.cpp editor/frm_vendaro.h                 the handlers are the main window's own
+editor/interaction/picture_frame_commands.cpp editor/frm_vendaro.h              the handlers are the main window's own
 editor/interaction/object_pickup.cpp    editor/frm_vendaro.h                    the handlers are the main window's own
 editor/interaction/selection_commit.cpp editor/frm_vendaro.h                    the handlers are the main window's own
 editor/interaction/selection_input.cpp  editor/frm_vendaro.h                    the handlers are the main window's own

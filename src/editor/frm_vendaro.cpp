@@ -371,6 +371,7 @@ void frmVendaro::WireControls() {
     WireMovableBlock();
     WireInsertionAndStacking();
     WireSelectionFrame();
+    WirePictureFrameCommands();
     WireGrabHandles();
     WireThumbnailPane();
     WireBrowserFileCommands();

@@ -715,7 +715,10 @@ public:
     void ShowNewAlbumWizard() override;
     void ShowStyleStandard() override {} // waits (docs/ARCHITECTURE.md)
     void ShowBackground() override {} // waits (docs/ARCHITECTURE.md)
-    void ShowOrder(int /*index*/) override {} // waits (docs/ARCHITECTURE.md)
+    // The order removes the album's pictures that no document names, a cut frame's among them: the
+    // cut buffer is emptied as it starts, so that no paste names a file gone. The window waits
+    // (docs/ARCHITECTURE.md).
+    void ShowOrder(int /*index*/) override { oCutObject.Clear(); }
     int16_t ThumbCols() const override { return m_thumbCols; }
     void SetThumbCols(int16_t cols) override;
     int16_t ThumbRows() const override { return m_thumbRows; }
@@ -786,7 +789,18 @@ public:
     void TurnText(int step, const QString& location);
 
     // --- picture frame commands (interaction/picture_frame_commands.cpp) ---
-    // (declarations follow)
+    // The frame pop-up's commands on frame iSelPic (the delete and the cut on clip-art iSelClipart
+    // while its menu is open) of the page or cover part shown; each change one undo step.
+    void WirePictureFrameCommands(); // once per load
+    void mnuEdtFigure_Click();
+    void mnuDelFigure_Click();
+    void mnuDelPicturebox_Click();
+    void mnuCopyPictureBox_Click();
+    void mnuCutFigure_Click();
+    void mnuRotFig_Click();
+    void mnuMirFigHor_Click();
+    void mnuMirFigVer_Click();
+    void MirrorFigure(bool leftToRight, const QString& location);
 
     // --- insertion and stacking (pages/object_insertion.cpp, interaction/stacking.cpp) ---
     // Picture frame iIndex (or, while a clip-art's pop-up is open, that clip-art) brought to the front

@@ -1,7 +1,7 @@
 // A themed album's bare pictures under the real mouse on the main window: the hover's icons and tips,
 // the pan of a left drag and its write-back, the reduced pop-up, and the twelve icons' clicks and
 // highlight.
-#include "editor/main_window_fixture.h"
+#include "editor/themed_window_fixture.h"
 #include "support/mouse_drag.h"
 
 #include "app/startup_state.h"
@@ -29,14 +29,8 @@ namespace {
 using namespace modGlobal;
 using namespace mainwindowtest;
 
-class ThemedPictureMouseTest : public MainWindowTest {
+class ThemedPictureMouseTest : public ThemedWindowTest {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        QDir(dir.path()).mkpath(QStringLiteral("Foregrounds/Sea/Blue"));
-        writeFile(dir.filePath(QStringLiteral("Foregrounds/Sea/Layouts.xml")), "<STYLES/>");
-        QFile::copy(QStringLiteral(RESOURCES_DIR "/empty.jpg"), dir.filePath(QStringLiteral("empty.jpg")));
-    }
     void TearDown() override {
         platform::SetPopupMenuHook({});
         iInterfacePic = iSelPic = 0;
