@@ -17,7 +17,7 @@ using namespace selectiontest;
 const QByteArray kFrames =
     "<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"2000\" HEIGHT=\"1500\" FILE=\"Red.png\" SOURCE=\"Red.png\"/>"
     "<PICTURE LEFT=\"3000\" TOP=\"500\" WIDTH=\"2000\" HEIGHT=\"2000\" FILE=\"Red.png\" SOURCE=\"Red.png\" BORDERWIDTH=\"3.0\"/>"
-    "<PICTURE LEFT=\"500\" TOP=\"3000\" WIDTH=\"2000\" HEIGHT=\"2000\" WIDTH2=\"2000\" HEIGHT2=\"2000\" FILE=\"\" "
+    "<PICTURE LEFT=\"500\" TOP=\"2200\" WIDTH=\"2732\" HEIGHT=\"2732\" WIDTH2=\"2000\" HEIGHT2=\"2000\" FILE=\"\" "
     "ROTATION=\"30\"/>"
     "<PICTURE LEFT=\"3000\" TOP=\"3000\" WIDTH=\"1800\" HEIGHT=\"1200\" FILE=\"Red.png\" SOURCE=\"Red.png\" SHADOW=\"1\"/>"
     "<PICTURE LEFT=\"6000\" TOP=\"3000\" WIDTH=\"1500\" HEIGHT=\"1500\" FILE=\"Red.png\" SOURCE=\"Red.png\" ROUNDRECT=\"1\" BORDERWIDTH=\"3.0\"/>";
@@ -107,6 +107,9 @@ TEST_F(PickUpTest, ATurnedFrameOffersTheCornersByItsPictureAndAngle) {
         EXPECT_EQ(handlesShown(main), c.cornersOnly ? corners : all) << c.angle << " " << c.picture;
         EXPECT_DOUBLE_EQ(main.picDyn->Width(), frameRect.width()) << "nothing is shrunk";
         EXPECT_EQ(rectOf(main.picPageRot(3)), drawingRect) << "the drawing keeps its size and place";
+        // Back as stored, so that the commit writes nothing and the frame keeps its slot.
+        main.picPageRot(3).SetTag(QStringLiteral("30"));
+        arrPic[3].clear();
         main.TP_Update();
     }
     EXPECT_TRUE(errors.empty());

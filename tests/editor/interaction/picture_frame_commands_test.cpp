@@ -595,8 +595,8 @@ protected:
     }
 };
 
-const QByteArray kCoverFrames = "<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"1000\" HEIGHT=\"800\" FILE=\"Red.png\"/>"
-                                "<PICTURE LEFT=\"3000\" TOP=\"500\" WIDTH=\"1000\" HEIGHT=\"800\" FILE=\"Red.png\"/>";
+const QByteArray kCoverFrames = "<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"1000\" HEIGHT=\"800\" FILE=\"Red.png\" SOURCE=\"one\"/>"
+                                "<PICTURE LEFT=\"3000\" TOP=\"500\" WIDTH=\"1000\" HEIGHT=\"800\" FILE=\"Red.png\" SOURCE=\"two\"/>";
 
 // A photo cover's frames live in the cover document, slots of its second part.
 TEST_F(CoverFrameCommandsTest, APhotoCoversFramesAreEditedInTheCoverDocument) {
@@ -617,14 +617,19 @@ TEST_F(CoverFrameCommandsTest, APhotoCoversFramesAreEditedInTheCoverDocument) {
     answer(QStringLiteral("90"));
     iSelPic = int16_t(first + 1);
     main.mnuRotFig_Click();
-    EXPECT_EQ(platform::Attr(part.child("PICTURE").next_sibling("PICTURE"), "ROTATION"), QStringLiteral("90"));
-    EXPECT_EQ(platform::Attr(part.child("PICTURE").next_sibling("PICTURE"), "WIDTH"), QStringLiteral("800"));
-    EXPECT_TRUE(main.frmPicCvrRot.Exists(first + 1));
+    // The turned frame ends in front: the part's last element and slot.
+    const pugi::xml_node turned = part.last_child();
+    EXPECT_EQ(platform::Attr(turned, "ROTATION"), QStringLiteral("90"));
+    EXPECT_EQ(platform::Attr(turned, "WIDTH"), QStringLiteral("800"));
+    EXPECT_TRUE(main.frmPicCvrRot.Exists(first + 2));
+    EXPECT_EQ(arrPicCvr[first + 2], QStringLiteral("Red.png|two"));
+    EXPECT_EQ(arrPicCvr[first + 1], QStringLiteral("Red.png|one"));
     iSelPic = int16_t(first);
     main.mnuDelPicturebox_Click();
     EXPECT_EQ(countIn(part), 2);
-    EXPECT_EQ(arrPicCvr[first], QStringLiteral("Red.png|two"));
-    EXPECT_TRUE(main.frmPicCvrRot.Exists(first)) << "the turned frame moved down with its turn";
+    EXPECT_EQ(arrPicCvr[first], QStringLiteral("Red.png|one"));
+    EXPECT_EQ(arrPicCvr[first + 1], QStringLiteral("Red.png|two"));
+    EXPECT_TRUE(main.frmPicCvrRot.Exists(first + 1)) << "the turned frame moved down with its turn";
     EXPECT_FALSE(main.frmPicCvr.Exists(first + 2));
     EXPECT_EQ(countIn(ChildAt(domAlbum.documentElement(), 1)), 0) << "no album page touched";
     EXPECT_TRUE(errors.empty());
