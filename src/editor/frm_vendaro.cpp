@@ -343,6 +343,7 @@ void frmVendaro::CreateControls() {
     iTipPic = iTipFixedPic = iTipPicRot = 0;
     bTipChanged = false;
     oCutObject.Clear();
+    oCutFixedPic.Clear();
     CreateMenus();
     CreatePanes();
     WireMenus();
@@ -368,6 +369,7 @@ void frmVendaro::WireControls() {
     WireLayoutStrip();
     WireCanvasEvents();
     WireMovableBlock();
+    WireCalendarCells();
     WireSelectionFrame();
     WireGrabHandles();
     WireThumbnailPane();
@@ -444,11 +446,12 @@ void frmVendaro::CreatePanes() {
     Create(txtPageRot, QStringLiteral("txtPageRot"), &frmPage(0), [this](PictureBox& c, int i) { WireHeldObject(c, false, "TE", i, &frmVendaro::txtPageRot_DblClick); });
     Create(frmTxtPage, QStringLiteral("frmTxtPage"), &frmPage(0), [this](PictureBox& c, int i) { WireHeldObject(c, false, "TE", i, &frmVendaro::frmTxtPage_DblClick); });
     Create(shpTxtPage, QStringLiteral("shpTxtPage"), &frmTxtPage(0));
-    Create(ftxtPage, QStringLiteral("ftxtPage"), &frmPage(0));
+    Create(ftxtPage, QStringLiteral("ftxtPage"), &frmPage(0), [this](Label& c, int i) { WireFixedText(c, i); });
     ftxtPage(0).SetWordWrap(true);
     ftxtPage(0).SetUseMnemonic(false);
     ftxtPage(0).SetAlignment(platform::vbCenter);
-    Create(fpicPage, QStringLiteral("fpicPage"), &frmPage(0)).SetStretch(true);
+    Create(fpicPage, QStringLiteral("fpicPage"), &frmPage(0), [this](platform::Image& c, int i) { WireFixedPicture(c, i); })
+        .SetStretch(true);
     Create(frmMovable, QStringLiteral("frmMovable"), &frmPage(0));
     frmMovable->SetBorderStyle(0);
     frmMovable->SetVisible(false);

@@ -68,18 +68,7 @@ TEST(MovableBlockStepTest, TheStoredPositionIsTheInnerCornerInLayoutUnitsHalvesT
     for (const auto& c : cases) EXPECT_EQ(movableblock::StoredPosition(c.outer, c.offset, c.resz, c.zoom), c.stored) << c.what;
 }
 
-// A colour picker that answers with a colour, or cancels when there is none.
-class PickingDialogs : public testsupport::RecordingDialogs {
-public:
-    std::optional<int> pick;
-    int offered = -1;
-    bool ChooseColor(int& color) override {
-        offered = color;
-        if (!pick) return false;
-        color = *pick;
-        return true;
-    }
-};
+using testsupport::PickingDialogs;
 
 class MovableBlockTest : public MainWindowTest {
 protected:
