@@ -330,6 +330,26 @@ TEST_F(CalendarCommandsTest, APictureDroppedOnACellGoesIntoItAndTheFlagIsDownAft
     EXPECT_FALSE(bFixedPic);
 }
 
+TEST_F(CalendarCommandsTest, AThumbnailOverACellGetsTheDropIconOnEnteringAndTheOtherOnLeaving) {
+    frmVendaro& main = openCells();
+    const auto icon = [](int k) { return frmAbout::Get().imlDragIcons->ListImages()(k).Picture().toImage(); };
+    QPixmap marked(4, 4);
+    marked.fill(Qt::red);
+    platform::ThumbnailView& thumb = *main.IkThumb1;
+    thumb.SetDragIcon(marked);
+    main.fpicPage_DragOver(2, thumb, 5, 5, platform::vbEnter);
+    EXPECT_EQ(thumb.DragIcon().toImage(), icon(1));
+    thumb.SetDragIcon(marked);
+    main.fpicPage_DragOver(2, thumb, 6, 6, platform::vbOver);
+    EXPECT_EQ(thumb.DragIcon().toImage(), marked.toImage()) << "moving within the cell changes nothing";
+    main.fpicPage_DragOver(2, thumb, 6, 6, platform::vbLeave);
+    EXPECT_EQ(thumb.DragIcon().toImage(), icon(2));
+    // Another source keeps its icon.
+    main.optPage(1).SetDragIcon(marked);
+    main.fpicPage_DragOver(2, main.optPage(1), 5, 5, platform::vbEnter);
+    EXPECT_EQ(main.optPage(1).DragIcon().toImage(), marked.toImage());
+}
+
 TEST_F(CalendarCommandsTest, ClosingOrOpeningAnAlbumEmptiesTheCellsBuffer) {
     frmVendaro& main = openCells();
     command(main, 1, "mnuCutFixedFigure");
