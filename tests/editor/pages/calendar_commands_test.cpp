@@ -24,6 +24,7 @@
 #include "platform/ui/menu.h"
 #include "platform/ui_test_util.h"
 #include "platform/xml.h"
+#include "support/gif_files.h"
 #include "support/mouse_drag.h"
 #include "support/recording_dialogs.h"
 
@@ -111,6 +112,14 @@ protected:
         QWidget* w = main.fpicPage(k).widget();
         uitest::mouse(w, QEvent::MouseButtonPress, QPoint(3, 3), Qt::RightButton);
         uitest::mouse(w, QEvent::MouseButtonRelease, QPoint(3, 3), Qt::RightButton);
+    }
+    // A thumbnail of the browser dragged with the left button onto the middle of target, released there.
+    static void dropThumb(frmVendaro& main, const QString& name, platform::Control& target) {
+        main.IkThumb1->SetFileName(name);
+        dragtest::press(*main.IkThumb1);
+        main.IkThumb1->Drag(platform::vbBeginDrag);
+        dragtest::moveOver(*main.IkThumb1, target, dragtest::centre(target));
+        dragtest::releaseOver(*main.IkThumb1, target, dragtest::centre(target));
     }
     static void command(frmVendaro& main, int k, const char* item) {
         calendar::iSelFixedPic = int16_t(k);
@@ -312,10 +321,7 @@ TEST_F(CalendarCommandsTest, APictureDroppedOnACellGoesIntoItAndTheFlagIsDownAft
     wide.fill(QColor(40, 160, 90));
     ASSERT_TRUE(wide.save(photos.path() + QStringLiteral("/Wide.jpg"), "JPG"));
     main.SetFolderView(photos.path());
-    main.IkThumb1->SetFileName(QStringLiteral("Wide.jpg"));
-    main.IkThumb1_MouseDown(platform::vbLeftButton, 0); // the drag takes the file
-    main.IkThumb1->Drag(platform::vbCancelDrag);
-    main.fpicPage_DragDrop(2, *main.IkThumb1, 10, 10);
+    dropThumb(main, QStringLiteral("Wide.jpg"), main.fpicPage(2));
     EXPECT_FALSE(bFixedPic);
     frmPictureProcessor& editor = frmPictureProcessor::Instance();
     ASSERT_TRUE(editor.IsLoaded());
@@ -328,6 +334,28 @@ TEST_F(CalendarCommandsTest, APictureDroppedOnACellGoesIntoItAndTheFlagIsDownAft
     EXPECT_EQ(main.fpicPage(2).BorderStyle(), 0);
     EXPECT_FALSE(page(1).child("PICTURE")) << "no picture frame";
     EXPECT_FALSE(bFixedPic);
+}
+
+TEST_F(CalendarCommandsTest, AGifDroppedOnACellBecomesTheUsersClipArtOnThePageAndTheCellStaysAsItWas) {
+    frmVendaro& main = openCells();
+    QTemporaryDir photos;
+    writeFile(photos.path() + QStringLiteral("/Star.GIF"), testsupport::PlainGif(10, 10, qRgb(0, 0, 255)));
+    main.SetFolderView(photos.path());
+    const std::string before = [] {
+        std::string s;
+        for (int k = 1; k <= 4; ++k)
+            for (pugi::xml_attribute a : cell(k).attributes()) s += std::string(a.name()) + "=" + a.value() + " ";
+        return s;
+    }();
+    dropThumb(main, QStringLiteral("Star.GIF"), main.fpicPage(2));
+    const pugi::xml_node clip = page(1).child("CLIPART");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(platform::Attr(clip, "FILE"), QStringLiteral("_1.gif"));
+    std::string after;
+    for (int k = 1; k <= 4; ++k)
+        for (pugi::xml_attribute a : cell(k).attributes()) after += std::string(a.name()) + "=" + a.value() + " ";
+    EXPECT_EQ(after, before);
+    EXPECT_FALSE(frmPictureProcessor::Instance().IsLoaded()) << "no picture editor";
 }
 
 TEST_F(CalendarCommandsTest, AThumbnailOverACellGetsTheDropIconOnEnteringAndTheOtherOnLeaving) {
