@@ -358,6 +358,46 @@ TEST_F(CalendarCommandsTest, AGifDroppedOnACellBecomesTheUsersClipArtOnThePageAn
     EXPECT_FALSE(frmPictureProcessor::Instance().IsLoaded()) << "no picture editor";
 }
 
+TEST_F(CalendarCommandsTest, EveryCalendarFillsColoursAndClearsItsCells) {
+    const struct {
+        const char* pageType;
+        int pages, page;
+    } kinds[] = {{"KALBUR", 12, 3}, {"KALP", 12, 2}, {"KALP", 13, 2}, {"KALA3P", 13, 13}, {"KALA3P", 12, 12}};
+    auto picker = std::make_shared<PickingDialogs>();
+    platform::SetDialogProvider(picker);
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(std::string(kind.pageType) + " " + std::to_string(kind.pages));
+        frmVendaro& main = loadSized();
+        QByteArray xml = QByteArray("<ALBUM PAGETYPE=\"") + kind.pageType + "\" COVER=\"W\" VERSION=\"3.7v\" MONTH=\"1\" YEAR=\"2024\">";
+        for (int nr = 1; nr <= kind.pages; ++nr) {
+            xml += "<PAGE NR=\"" + QByteArray::number(nr) + "\">";
+            for (int k = 1; k <= 2; ++k)
+                xml += "<FIXED_PICTURE LEFT=\"" + QByteArray::number(200 + 1200 * k) +
+                       "\" TOP=\"300\" WIDTH=\"1000\" HEIGHT=\"1000\" FILE=\"\" SOURCE=\"\" DPI=\"\" JPG=\"\" FILLCOLOR=\"\"/>";
+            xml += "</PAGE>";
+        }
+        ASSERT_TRUE(openDocument(QStringLiteral("Kind"), xml + "</ALBUM>"));
+        showPage(main, 1);
+        showPage(main, kind.page);
+        const int first = (kind.page - 1) * 37 + 1;
+        ASSERT_TRUE(main.fpicPage.Exists(first + 1));
+        const pugi::xml_node one = page(kind.page).child("FIXED_PICTURE"), two = one.next_sibling("FIXED_PICTURE");
+        picker->pick = 0x336699;
+        command(main, first, "mnuColorFixedFigure");
+        EXPECT_EQ(platform::Attr(one, "FILLCOLOR"), QStringLiteral("996633"));
+        EXPECT_EQ(main.fpicPage(first).BorderStyle(), 0);
+        command(main, first, "mnuCutFixedFigure");
+        EXPECT_EQ(platform::Attr(one, "FILLCOLOR"), QString());
+        command(main, first + 1, "mnuPasteFixedFigure");
+        EXPECT_EQ(platform::Attr(two, "FILLCOLOR"), QStringLiteral("996633"));
+        EXPECT_EQ(main.fpicPage(first + 1).Picture().pixel(0, 0), qRgb(0x99, 0x66, 0x33));
+        command(main, first + 1, "mnuDelFixedFigure");
+        EXPECT_EQ(platform::Attr(two, "FILLCOLOR"), QString());
+        EXPECT_EQ(main.fpicPage(first + 1).BorderStyle(), 1);
+        EXPECT_TRUE(errors.empty());
+    }
+}
+
 TEST_F(CalendarCommandsTest, AThumbnailOverACellGetsTheDropIconOnEnteringAndTheOtherOnLeaving) {
     frmVendaro& main = openCells();
     const auto icon = [](int k) { return frmAbout::Get().imlDragIcons->ListImages()(k).Picture().toImage(); };
