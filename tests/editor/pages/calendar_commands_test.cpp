@@ -290,7 +290,7 @@ TEST_F(CalendarCommandsTest, TheTipTellsThePictureOrThePixelsTheCellNeeds) {
     const platform::PictureBox& canvas = main.frmPage(1);
     // A cell 60 mm by 40 mm of the page.
     main.fpicPage(2).MoveTwips(0, 0, canvas.WidthTwips() * 60 / 297, canvas.HeightTwips() * 40 / 210);
-    main.fpicPage_MouseMove(2, 0, 0, 1, 1);
+    uitest::mouse(main.fpicPage(2).widget(), QEvent::MouseMove, QPoint(2, 2)); // the pointer comes onto the cell
     ASSERT_TRUE(main.oToolTip);
     const QString advice = sVendaro_DelFigure1 + QStringLiteral(" 472x314 ") + sPixels;
     EXPECT_EQ(main.oToolTip->ToolText(canvas), advice);
