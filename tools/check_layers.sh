@@ -48,8 +48,10 @@ editor/canvas/vendaro_extra.cpp         editor/frm_vendaro.h                    
 editor/canvas/vendaro_extra.cpp         editor/pages/calendar_cells.h           the page build places the calendar cells
 editor/canvas/view_fit.cpp              editor/frm_vendaro.h                    the fit moves the main window's controls
 editor/pages/calendar_cells.cpp         editor/frm_vendaro.h                    the cells are controls of the main window
+editor/pages/calendar_commands.cpp      editor/frm_vendaro.h                    the cells' commands are the main window's own
 editor/pages/object_insertion.cpp       editor/frm_vendaro.h                    insertion loads controls of the main window
 editor/pages/page_management.cpp        editor/frm_vendaro.h                    a page move rebuilds the main window's overview
+editor/interaction/calendar_cell_mouse.cpp editor/frm_vendaro.h                 the handlers are the main window's own
 editor/interaction/canvas_events.cpp    editor/frm_vendaro.h                    the handlers are the main window's own
 editor/interaction/clipart_mouse.cpp    editor/frm_vendaro.h                    the handlers are the main window's own
 editor/interaction/stacking.cpp         editor/frm_vendaro.h                    the stacking commands are the main window's own

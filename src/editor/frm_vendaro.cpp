@@ -343,6 +343,7 @@ void frmVendaro::CreateControls() {
     iTipPic = iTipFixedPic = iTipPicRot = 0;
     bTipChanged = false;
     oCutObject.Clear();
+    oCutFixedPic.Clear();
     CreateMenus();
     CreatePanes();
     WireMenus();
@@ -370,6 +371,7 @@ void frmVendaro::WireControls() {
     WireCanvasEvents();
     WireMovableBlock();
     WireInsertionAndStacking();
+    WireCalendarCells();
     WireSelectionFrame();
     WirePictureFrameCommands();
     WireGrabHandles();
@@ -459,11 +461,12 @@ void frmVendaro::CreatePanes() {
         WireTextMouse(c, i, false, TextPart::Frame);
     });
     Create(shpTxtPage, QStringLiteral("shpTxtPage"), &frmTxtPage(0));
-    Create(ftxtPage, QStringLiteral("ftxtPage"), &frmPage(0));
+    Create(ftxtPage, QStringLiteral("ftxtPage"), &frmPage(0), [this](Label& c, int i) { WireFixedText(c, i); });
     ftxtPage(0).SetWordWrap(true);
     ftxtPage(0).SetUseMnemonic(false);
     ftxtPage(0).SetAlignment(platform::vbCenter);
-    Create(fpicPage, QStringLiteral("fpicPage"), &frmPage(0)).SetStretch(true);
+    Create(fpicPage, QStringLiteral("fpicPage"), &frmPage(0), [this](platform::Image& c, int i) { WireFixedPicture(c, i); })
+        .SetStretch(true);
     Create(frmMovable, QStringLiteral("frmMovable"), &frmPage(0));
     frmMovable->SetBorderStyle(0);
     frmMovable->SetVisible(false);

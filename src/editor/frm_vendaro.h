@@ -848,7 +848,27 @@ private:
 public:
 
     // --- calendar cells (pages/calendar_cells.cpp) ---
-    // (declarations follow)
+    // Commands in pages/calendar_commands.cpp, the cells' and texts' mouse in
+    // interaction/calendar_cell_mouse.cpp and interaction/movable_block.cpp.
+    void WireCalendarCells(); // once per load: the pop-up commands
+    void WireFixedPicture(platform::Image& cell, int index);
+    void WireFixedText(platform::Label& label, int index);
+    void mnuCutFixedFigure_Click();
+    void mnuPasteFixedFigure_Click();
+    void mnuColorFixedFigure_Click();
+    void mnuDelFixedFigure_Click();
+    void mnuStartMonth_Click();
+    void fpicPage_MouseDown(int16_t Index, int Button, int Shift, float X, float Y);
+    void fpicPage_MouseMove(int16_t Index, int Button, int Shift, float X, float Y);
+    void fpicPage_DragDrop(int16_t Index, platform::Control& Source, float X, float Y);
+    void fpicPage_DragOver(int16_t Index, platform::Control& Source, float X, float Y, int State);
+    void ftxtPage_MouseDown(int16_t Index, int Button, int Shift, float X, float Y);
+    void ftxtPage_MouseMove(int16_t Index, int Button, int Shift, float X, float Y);
+    void ftxtPage_MouseUp(int16_t Index, int Button, int Shift, float X, float Y);
+    // The cells' own cut buffer: a copy of one FIXED_PICTURE, the picture its cell showed in
+    // frmAbout's fpicCut. Emptied by a paste, and when an album closes or opens.
+    CutBuffer oCutFixedPic;
+    void ClearFixedPicCut();
 
     // --- page management (pages/page_management.cpp, dialogs of the page count and page copies) ---
     // (declarations follow)

@@ -146,6 +146,7 @@ void frmVendaro::PageChanged(platform::Guard& g, int page) {
 // Another album: its page strip on its first page, arranged, and the thumbnails again.
 void frmVendaro::DocumentReplaced(platform::Guard& g) {
     oCutObject.Clear(); // a cut element belongs to the album it came from
+    ClearFixedPicCut(); // and so does a cut cell
     g.Step([&] { CreatePageThumbs(); });
     platform::Ignore([&] { SelectPage(1); });
     modGlobal::iCurPage = 1;   // before the strip is arranged
@@ -156,6 +157,7 @@ void frmVendaro::DocumentReplaced(platform::Guard& g) {
 // The album closed: its pages and the layout chooser leave.
 void frmVendaro::DocumentClosed(platform::Guard& g) {
     oCutObject.Clear(); // a cut element belongs to the album it came from
+    ClearFixedPicCut(); // and so does a cut cell
     g.Step([&] { UnloadPages(); });
     g.Step([&] { UnloadStyles(); });
 }

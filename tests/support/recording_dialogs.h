@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <deque>
 #include <memory>
+#include <optional>
 
 namespace testsupport {
 
@@ -64,6 +65,22 @@ private:
         QString a = textAnswers.front();
         textAnswers.pop_front();
         return a;
+    }
+};
+
+// A recorder whose colour dialog answers with `pick`, or cancels while there is none; it keeps the
+// colour it was offered and how often it was asked.
+class PickingDialogs : public RecordingDialogs {
+public:
+    std::optional<int> pick;
+    int offered = -1;
+    int asked = 0;
+    bool ChooseColor(int& color) override {
+        ++asked;
+        offered = color;
+        if (!pick) return false;
+        color = *pick;
+        return true;
     }
 };
 

@@ -92,11 +92,11 @@ bool Fit(EditorPicture& e, bool Batch) {
     platform::Guard g(QStringLiteral("frmPictureProcessor:Fit"));
     s.bBatchFit = Batch;
     g.Step([&] { s.iLocalDPI = placement::SetLocalDPI(s, CurrentAlbumFacts(), false); });
-    const bool cover = coverShown() && !bFixedPic;
+    const bool cover = coverShown() && !s.bFixedTarget;
     const int i = s.iTargetIndex;
     CanvasSide& side = w.SideOf(cover);
     platform::Control* picture = nullptr;
-    g.Step([&] { picture = bFixedPic ? static_cast<platform::Control*>(&w.fpicPage(i)) : &side.pic(i); });
+    g.Step([&] { picture = s.bFixedTarget ? static_cast<platform::Control*>(&w.fpicPage(i)) : &side.pic(i); });
     if (!picture) return false;
 
     placement::FitInput in;
@@ -114,7 +114,7 @@ bool Fit(EditorPicture& e, bool Batch) {
     if (sizing.resample) g.Step([&] { modImageKit::Resize(e.doc, sizing.resample->lWidth, sizing.resample->lHeight); });
     g.Step([&] { moveTo(*picture, sizing.picture); });
 
-    const placement::FitPathRule rule = placement::FitPathOf(bFixedPic, cover, Batch, bTheme);
+    const placement::FitPathRule rule = placement::FitPathOf(s.bFixedTarget, cover, Batch, bTheme);
     std::optional<RectTwips> stored;
     g.Step([&] {
         if (rule.bMovesControls) {
@@ -194,9 +194,9 @@ bool SavePicture(EditorPicture& e, int32_t left, int32_t top, int32_t width, int
     e.sStoredFile = path;
     if (!s.bBatchFit && !e.bSnapshotTaken) g.Step([] { PushStack(); });
 
-    const bool cover = !bFixedPic && coverShown();
+    const bool cover = !s.bFixedTarget && coverShown();
     const int i = s.iTargetIndex;
-    if (!bFixedPic)
+    if (!s.bFixedTarget)
         g.Step([&] {
             QStringList& list = cover ? arrPicCvr : arrPic;
             while (list.size() <= i) list.append(QString());
@@ -204,15 +204,15 @@ bool SavePicture(EditorPicture& e, int32_t left, int32_t top, int32_t width, int
             if (!cover && w.IkThumb1) w.IkThumb1->Refresh(); // its marks of pictures in use
         });
     g.Step([&] {
-        const placement::FrameSide side = bFixedPic ? placement::FrameSide::FixedPicture
+        const placement::FrameSide side = s.bFixedTarget ? placement::FrameSide::FixedPicture
                                           : cover   ? placement::FrameSide::Cover
                                                     : placement::FrameSide::Page;
         const auto place = placement::ElementPlaceOf(side, sCover, int16_t(i), iMaxPic, iPages);
         pugi::xml_node element;
-        if (place) element = placement::FindFrameElement(place->bCoverDocument ? domCover.documentElement() : domAlbum.documentElement(), *place, bFixedPic);
+        if (place) element = placement::FindFrameElement(place->bCoverDocument ? domCover.documentElement() : domAlbum.documentElement(), *place, s.bFixedTarget);
         if (!element) platform::Raise(platform::errElementNotFound, QStringLiteral("No element for picture frame %1").arg(i));
         const RectTwips rect{left, top, width, height};
-        placement::WritePictureElement(element, placement::PictureValuesOf(s, name, iJPG, rect, bFixedPic, e.bEllipse));
+        placement::WritePictureElement(element, placement::PictureValuesOf(s, name, iJPG, rect, s.bFixedTarget, e.bEllipse));
     });
     g.Step([] { DOMChanged(); });
     return true;
@@ -233,7 +233,7 @@ void PastePicture(EditorPicture& e) {
     }
     const bool loaded = !picture.isNull();
 
-    switch (placement::PasteTargetOf(tabDigit, bTheme, s.bBatchFit, bFixedPic)) {
+    switch (placement::PasteTargetOf(tabDigit, bTheme, s.bBatchFit, s.bFixedTarget)) {
     case placement::PasteTarget::ThemedPage:
         if (!loaded) return;
         g.Step([&] {
@@ -485,6 +485,7 @@ bool open(EntryPoint entry, const QString& file, int16_t index, int32_t width, i
     s.bEditFile = s.bCropped = s.bPolygonCut = false;
     s.sSourceFile = file;
     s.iTargetIndex = index;
+    s.bFixedTarget = bFixedPic;
     if (entry == EntryPoint::Panorama) {
         s.iPanoramaIndex1 = index;
         s.iPanoramaIndex2 = second;

@@ -13,6 +13,9 @@
 #include "editor/canvas/view_state.h"
 #include "editor/frm_vendaro.h"
 #include "editor/canvas/vendaro_extra.h"
+#include "editor/pages/calendar_cells.h"
+#include "catalogue/album_spec.h"
+#include "platform/ui/menu.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
@@ -140,4 +143,39 @@ void frmVendaro::mnuChangeFillColor_Click() {
     g.Step([&] { modVendaroExtra::CreatePage(modVendaroExtra::ChildWithNr(domAlbum.documentElement(), iCurPage), false); });
     g.Step([&] { NotBusy(); });
     g.Step([] { DOMChanged(); });
+}
+
+// The fixed texts: a press records the text for the text colour dialog; on the desk calendar, where
+// they stand inside the block, a left drag on one moves the whole block as its own background does.
+void frmVendaro::WireFixedText(platform::Label& label, int index) {
+    const auto i = int16_t(index);
+    label.MouseDown = [this, i](int b, int s, double x, double y) { ftxtPage_MouseDown(i, b, s, float(x), float(y)); };
+    label.MouseMove = [this, i](int b, int s, double x, double y) { ftxtPage_MouseMove(i, b, s, float(x), float(y)); };
+    label.MouseUp = [this, i](int b, int s, double x, double y) { ftxtPage_MouseUp(i, b, s, float(x), float(y)); };
+}
+
+void frmVendaro::ftxtPage_MouseDown(int16_t Index, int Button, int Shift, float X, float Y) {
+    platform::Guard g(QStringLiteral("frmVendaro:ftxtPage_MouseDown"));
+    calendar::iSelFixedTxt = Index;
+    g.Step([&] { picSlidePage->SetFocus(); });
+    const bool desk = CalendarKindOf(sPageType).deskBlock;
+    if (Button == platform::vbLeftButton) {
+        if (desk) g.Step([&] { frmMovable_MouseDown(Button, Shift, X, Y); });
+    } else if (Button == platform::vbRightButton) {
+        // The block's own items only where there is a block.
+        g.Step([&] { Menu(QStringLiteral("mnuChangeFillColor"))->SetVisible(desk); });
+        g.Step([&] { Menu(QStringLiteral("mnuChangeBorderMovable"))->SetVisible(desk); });
+        g.Step([&] { platform::ShowPopupMenu(*Menu(QStringLiteral("mnuPopupfText"))); });
+    }
+}
+
+void frmVendaro::ftxtPage_MouseMove(int16_t, int Button, int Shift, float X, float Y) {
+    // The label moves with the block, so its coordinates measure the step since the block last moved.
+    platform::Guard g(QStringLiteral("frmVendaro:ftxtPage_MouseMove"));
+    g.Step([&] { frmMovable_MouseMove(Button, Shift, X, Y); });
+}
+
+void frmVendaro::ftxtPage_MouseUp(int16_t, int Button, int Shift, float X, float Y) {
+    platform::Guard g(QStringLiteral("frmVendaro:ftxtPage_MouseUp"));
+    g.Step([&] { frmMovable_MouseUp(Button, Shift, X, Y); });
 }

@@ -38,8 +38,6 @@ Rect Geometry(const pugi::xml_node& e, double scale) {
     return {r("LEFT"), r("TOP"), r("WIDTH"), r("HEIGHT")};
 }
 
-QColor FromVB(int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
 void BuildFixedPicture(frmVendaro& w, pugi::xml_node e, int index, int nr, double scale, platform::Guard& g) {
     if (!platform::HasAttr(e, "FILLCOLOR")) platform::SetAttr(e, "FILLCOLOR", QString());
     g.Step([&] { if (!w.fpicPage.Exists(index)) w.fpicPage.Load(index); });
@@ -60,11 +58,7 @@ void BuildFixedPicture(frmVendaro& w, pugi::xml_node e, int index, int nr, doubl
         const QString file = platform::Attr(e, "FILE");
         pic.SetPicture(QImage());
         if (!fill.isEmpty()) {
-            // A plain colour, stretched over the cell; made in memory rather than through a file in
-            // the album folder.
-            QImage plain(8, 8, QImage::Format_RGB32);
-            plain.fill(FromVB(RGB2VB(fill)));
-            pic.SetPicture(plain);
+            pic.SetPicture(calendar::Swatch(RGB2VB(fill)));
             pic.SetBorderStyle(0);
             return;
         }

@@ -6,9 +6,21 @@
 
 #include <pugixml.hpp>
 
+#include <QImage>
 #include <QString>
 
+#include <cstdint>
+
 namespace calendar {
+
+// The cell and the fixed text pressed last (control indices, 0: none); the cells' commands and the
+// text colour dialog act on them.
+inline int16_t iSelFixedPic = 0;
+inline int16_t iSelFixedTxt = 0;
+
+// A cell's plain colour (a platform colour value), stretched over the cell; made in memory rather
+// than through a file in the album folder.
+QImage Swatch(int32_t colour);
 
 // The cells of page nr at `scale` twips per layout unit; errors are reported at `location`.
 // BuildMovableText tells whether the page has a block (and so holds its fixed texts); it reports a

@@ -26,6 +26,7 @@ struct PlacementSession {
     bool bPanoramaPicture = false;
     bool bEditFile = false; // a browser file is edited, no target
     QString sSourceFile;    // the picture file loaded; the placed picture's SOURCE
+    bool bFixedTarget = false; // the target is a calendar cell: bFixedPic as it was at the hand-over
 
     // Printed size and proportion of the target; 0 ratio: free.
     float fFrameWidthCM = 0, fFrameHeightCM = 0;

@@ -10,6 +10,7 @@
 #include "document/undo_stack.h"
 #include "editor/canvas/view_state.h"
 #include "editor/interaction/movable_block.h"
+#include "editor/pages/calendar_cells.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "platform/files.h"
 #include "platform/ui/menu.h"
@@ -63,23 +64,13 @@ TEST(MovableBlockStepTest, TheStoredPositionIsTheInnerCornerInLayoutUnitsHalvesT
         {-2.5f, 0, 1, 1, -2, "negative half to even"},
         {1000, 0, 0, 1, std::nullopt, "no display scale yet"},
         {1000, 0, 1, 0, std::nullopt, "no zoom"},
+        {1500, 0, 0.5f, 1.5f, 2000, "inner box 1500 twips in at zoom 1.5"},
         {3e9f, 0, 1, 1, std::nullopt, "beyond 32 bits"},
     };
     for (const auto& c : cases) EXPECT_EQ(movableblock::StoredPosition(c.outer, c.offset, c.resz, c.zoom), c.stored) << c.what;
 }
 
-// A colour picker that answers with a colour, or cancels when there is none.
-class PickingDialogs : public testsupport::RecordingDialogs {
-public:
-    std::optional<int> pick;
-    int offered = -1;
-    bool ChooseColor(int& color) override {
-        offered = color;
-        if (!pick) return false;
-        color = *pick;
-        return true;
-    }
-};
+using testsupport::PickingDialogs;
 
 class MovableBlockTest : public MainWindowTest {
 protected:
@@ -395,6 +386,94 @@ TEST_F(MovableBlockTest, ANewFillColourIsStoredAndTheBlockBuiltAgainInIt) {
         EXPECT_EQ(main.frmMovable->Parent(), &main.frmPage(c.page));
     }
     EXPECT_TRUE(errors.empty());
+}
+
+} // namespace
+
+namespace {
+
+// The month grid's fixed texts: on the desk calendar they stand in the block and a left drag on one
+// moves the whole block; elsewhere a press only records the text, and the pop-up offers its colour.
+TEST_F(MovableBlockTest, ALeftDragOnAFixedTextOfTheDeskCalendarMovesTheBlock) {
+    frmVendaro& main = openCalendar();
+    showPage(main, 1);
+    ASSERT_TRUE(main.ftxtPage.Exists(1));
+    platform::Label& label = main.ftxtPage(1);
+    ASSERT_EQ(label.Parent(), main.frmMovable) << "the texts stand in the block";
+    const double left0 = main.frmMovable->Left(), top0 = main.frmMovable->Top();
+    const int16_t stack = iStack;
+    Pointer p = grab(main, label);
+    p.press();
+    EXPECT_EQ(calendar::iSelFixedTxt, 1);
+    EXPECT_TRUE(main.bDragging);
+    p.moveBy(20, 10);
+    p.moveBy(20, 5);
+    EXPECT_DOUBLE_EQ(main.frmMovable->Left(), left0 + 40 * iTwipsPerPixelX);
+    EXPECT_DOUBLE_EQ(main.frmMovable->Top(), top0 + 15 * iTwipsPerPixelY);
+    // Towards the left edge: that axis stops short of it, the other still follows.
+    for (int i = 0; i < 200; ++i) p.moveBy(-9, 0);
+    EXPECT_GT(main.frmMovable->Left(), 0);
+    const double stopped = main.frmMovable->Left();
+    p.moveBy(-9, 4);
+    EXPECT_DOUBLE_EQ(main.frmMovable->Left(), stopped);
+    EXPECT_DOUBLE_EQ(main.frmMovable->Top(), top0 + 19 * iTwipsPerPixelY);
+    const QPointF dropped = innerCorner(main);
+    p.release();
+    EXPECT_FALSE(main.bDragging);
+    EXPECT_EQ(attr(1, "LEFT"), int(std::nearbyint(dropped.x() / fResz)));
+    EXPECT_EQ(attr(1, "TOP"), int(std::nearbyint(dropped.y() / fResz)));
+    EXPECT_EQ(iStack, stack + 1);
+    EXPECT_FALSE(bSaved);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(MovableBlockTest, AFixedTextsPopUpOffersTheBlocksItemsOnlyOnTheDeskCalendar) {
+    frmVendaro& main = openCalendar();
+    std::vector<bool> visible;
+    QStringList popups;
+    platform::SetPopupMenuHook([&](platform::MenuItem& m) {
+        popups << m.Name();
+        for (const char* item : {"mnuChangeColor", "mnuChangeFillColor", "mnuChangeBorderMovable"})
+            visible.push_back(main.Menu(QString::fromLatin1(item))->Visible());
+    });
+    showPage(main, 1);
+    Pointer p = grab(main, main.ftxtPage(1));
+    p.press(Qt::RightButton);
+    p.release(Qt::RightButton);
+    EXPECT_EQ(popups, QStringList{QStringLiteral("mnuPopupfText")});
+    EXPECT_EQ(visible, (std::vector<bool>{true, true, true}));
+    EXPECT_TRUE(bSaved);
+
+    // A wall calendar: the colour item alone; a left press records the text and writes nothing.
+    const QString name = QStringLiteral("Wall"), folder = sAlbumsRoot + name;
+    QDir().mkpath(platform::NativePath(folder));
+    QByteArray xml = "<ALBUM PAGETYPE=\"KALP\" COVER=\"W\" VERSION=\"3.7v\" MONTH=\"1\" YEAR=\"2024\">";
+    for (int nr = 1; nr <= 12; ++nr)
+        xml += "<PAGE NR=\"" + QByteArray::number(nr) + "\"><FIXED_TEXT LEFT=\"100\" TOP=\"100\" WIDTH=\"2800\" HEIGHT=\"600\">Mo</FIXED_TEXT></PAGE>";
+    writeFile(platform::NativePath(folder + u'/' + name + QStringLiteral(".aml")), xml + "</ALBUM>");
+    ASSERT_TRUE(open(name, folder + u'/' + name + QStringLiteral(".aml")));
+    showPage(main, 1); // from the overview, which the opened album shows first
+    showPage(main, 2);
+    const int index = 45 + 1;
+    ASSERT_TRUE(main.ftxtPage.Exists(index));
+    popups.clear();
+    visible.clear();
+    Pointer r = grab(main, main.ftxtPage(index));
+    r.press(Qt::RightButton);
+    r.release(Qt::RightButton);
+    EXPECT_EQ(visible, (std::vector<bool>{true, false, false}));
+    const std::string before = domAlbum.xml().toStdString();
+    const int16_t stack = iStack;
+    calendar::iSelFixedTxt = 0;
+    Pointer l = grab(main, main.ftxtPage(index));
+    l.press();
+    EXPECT_EQ(calendar::iSelFixedTxt, index);
+    EXPECT_FALSE(main.bDragging);
+    l.moveBy(20, 20);
+    l.release();
+    EXPECT_EQ(domAlbum.xml().toStdString(), before);
+    EXPECT_EQ(iStack, stack);
+    EXPECT_TRUE(bSaved);
 }
 
 } // namespace
