@@ -506,7 +506,6 @@ public:
     void mnuAddBackground_Click();
     void mnuAddPanoramPic_Click();
     void TurnBrowserFiles(int turnCode, bool selection); // turnCode: browserfiles::Turn
-    bool ClearSpread(platform::Guard& g, int16_t left);   // false when the user kept the pages
     // --- thumbnail pane events (browser_pane_events.cpp) ---
     // A left press drags the thumbnail pressed (the overview gives way to the page view), Ctrl and
     // Shift only select; on the pictures tab the right button opens the file pop-up and the middle
@@ -759,7 +758,6 @@ public:
     void ResetTabsToOverview(const QString& overviewCaption, const QString& pageCaption) override;
     void SetStyleOnPage(int16_t layout, int16_t page); // page_strip.cpp
     void ClearThumbFolder() {} // waits (docs/ARCHITECTURE.md)
-    void mnuCopyPageAll_Click() override {} // waits (docs/ARCHITECTURE.md)
     // Picture frame iIndex brought to the front of its part's stacking order.
     void Fig2Front(int /*iIndex*/, bool /*bDrag*/, bool /*bPopup*/) {} // waits (docs/ARCHITECTURE.md)
 
@@ -776,7 +774,20 @@ public:
     // (declarations follow)
 
     // --- page management (pages/page_management.cpp, dialogs of the page count and page copies) ---
-    // (declarations follow)
+    // page_commands.cpp: the page strip's copy commands, clearing, the page count item.
+    void WirePageCommands();
+    void mnuCopyPage1_Click();
+    void mnuCopyPageX_Click();
+    void mnuCopyPage10_Click();
+    void mnuCopyPageAll_Click() override;
+    // Copies iCurPage onto the command's targets as one undoable edit; nothing at all without one.
+    void CopyCurrentPage(const QString& location, int command, int count); // a pagecopy::Command
+    // Clears the page or cover part on screen after asking when it holds anything; true when the
+    // user kept it.
+    bool DeletePage();
+    void mnuDelPage_Click();
+    void mnuDeletePage_Click();
+    void mnuChangePages2_Click();
 
     // --- what the window does when the document store announces a change ---
     void PageChanged(platform::Guard& g, int page) override;
