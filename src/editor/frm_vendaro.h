@@ -184,8 +184,8 @@ private:
     void ToggleView(const QString& location, bool& shown, const QString& key, platform::Control* pane);
     // The windows these commands open.
     void ShowPrintPreview() {} // waits (docs/ARCHITECTURE.md)
-    void ShowCopyPages() {}    // waits (docs/ARCHITECTURE.md)
-    void ShowPages() {}        // waits (docs/ARCHITECTURE.md)
+    void ShowCopyPages();      // page_commands.cpp
+    void ShowPages();          // page_commands.cpp
     void ShowBorder() {}       // waits (docs/ARCHITECTURE.md)
     void ShowBorderTxt() {}    // waits (docs/ARCHITECTURE.md)
     void ShowCover() {}        // waits (docs/ARCHITECTURE.md)

@@ -1,6 +1,8 @@
 // The page strip's copy commands, clearing a page or cover part, and the page count item of the
 // page pop-up.
 #include "app/edition.h"
+#include "dialogs/frm_copy_pages.h"
+#include "dialogs/frm_pages.h"
 #include "app/loaded_texts.h"
 #include "app/ui_texts.h"
 #include "document/album_documents.h"
@@ -13,7 +15,7 @@
 #include "editor/canvas/vendaro_extra.h"
 #include "editor/canvas/view_state.h"
 #include "editor/frm_vendaro.h"
-#include "editor/pages/page_copy.h"
+#include "document/page_copy.h"
 #include "editor/pages/page_management.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -119,4 +121,12 @@ void frmVendaro::mnuDeletePage_Click() { DeletePage(); }
 void frmVendaro::mnuChangePages2_Click() {
     platform::Guard g(QStringLiteral("frmVendaro:mnuChangePages2_Click"));
     g.Step([&] { mnuChangePages_Click(); });
+}
+
+void frmVendaro::ShowPages() { frmPages::Instance().Show(platform::vbModal, this); }
+
+void frmVendaro::ShowCopyPages() {
+    frmCopyPages& dialog = frmCopyPages::Instance();
+    dialog.copyInAlbum = [](int16_t from, int16_t to) { modVendaroExtra::PageCopy(from, to); };
+    dialog.Show(platform::vbModal, this);
 }

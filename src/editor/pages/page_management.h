@@ -3,7 +3,7 @@
 // copying one page onto another with its screen work, and moving a page. The document work is
 // pagecopy's (page_copy.h); these add the window's controls, picture lists and page bitmaps.
 
-#include "editor/pages/page_copy.h"
+#include "document/page_copy.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
-#include "editor/pages/page_copy.h"
+#include "document/page_copy.h"
 #include "platform/errors.h"
 #include "platform/xml.h"
 

@@ -1,4 +1,4 @@
-#include "editor/pages/page_copy.h"
+#include "document/page_copy.h"
 
 #include "app/startup_state.h"
 #include "document/album_documents.h"

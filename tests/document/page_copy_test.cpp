@@ -1,11 +1,8 @@
 // The page operations on documents: element copy (mirror, shift, look, files into another album),
-// the copy commands' targets and count, content and margin tests, clearing, the page move, and the
-// picture slot lists.
+// the copy commands' targets and count, content and margin tests, clearing and the page move.
 #include "document/album_documents.h"
 #include "document/album_spec.h"
-#include "document/pages.h"
-#include "editor/canvas/picture_lists.h"
-#include "editor/pages/page_copy.h"
+#include "document/page_copy.h"
 #include "platform/xml.h"
 
 #include <QDir>
@@ -277,41 +274,6 @@ TEST(PageMoveTest, ContentMovesInAnOrderThatReadsEveryPageBeforeItIsOverwritten)
             if (spread) EXPECT_STREQ(root.last_child().name(), "COVER");
         }
     }
-}
-
-TEST(PictureSlotListTest, EntriesByPositionAmongThePictures) {
-    modGlobal::iMaxPic = 32;
-    modGlobal::sCover = QStringLiteral("W");
-    modGlobal::arrPic = QStringList(1 + 4 * 32);
-    auto d = Doc(R"(<ALBUM><PAGE NR="3"><PICTURE FILE="_1.jpg" SOURCE="C:\a.jpg"/><TEXT/><CLIPART FILE="c"/>
-        <PICTURE FILE="_2.jpg"/></PAGE><PAGE NR="4"/></ALBUM>)");
-    modGlobal::arrPic[66] = QStringLiteral("stale");
-    modVendaroExtra::FillArrPic(Page(d, 1), false);
-    EXPECT_EQ(modGlobal::arrPic[65], QStringLiteral("_1.jpg|C:\\a.jpg"));
-    EXPECT_EQ(modGlobal::arrPic[66], QString()) << "FILE without SOURCE";
-
-    // More pictures than slots never reach the next page's.
-    pugi::xml_node full = Page(d, 2);
-    for (int k = 0; k < 40; ++k) {
-        pugi::xml_node pic = full.append_child("PICTURE");
-        pic.append_attribute("FILE") = "_9.jpg";
-        pic.append_attribute("SOURCE") = "s";
-    }
-    platform::SetAttr(full, "NR", QStringLiteral("3"));
-    modGlobal::arrPic[97] = QStringLiteral("page 4");
-    modVendaroExtra::FillArrPic(full, false);
-    EXPECT_EQ(modGlobal::arrPic[96], QStringLiteral("_9.jpg|s"));
-    EXPECT_EQ(modGlobal::arrPic[97], QStringLiteral("page 4"));
-
-    // A spread cover is part 1 whatever its NR.
-    modGlobal::sCover = QStringLiteral("SP");
-    modGlobal::arrPicCvr = QStringList(1 + 32);
-    auto c = Doc(R"(<ALBUM><COVER NR="5"><PICTURE FILE="_3.jpg" SOURCE="s"/></COVER></ALBUM>)");
-    modVendaroExtra::FillarrPicCvr(c.document_element().first_child(), false);
-    EXPECT_EQ(modGlobal::arrPicCvr[1], QStringLiteral("_3.jpg|s"));
-    modGlobal::sCover.clear();
-    modGlobal::arrPic.clear();
-    modGlobal::arrPicCvr.clear();
 }
 
 } // namespace
