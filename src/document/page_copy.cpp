@@ -259,26 +259,37 @@ bool HasContent(const pugi::xml_node& page, bool cover) {
     return false;
 }
 
-bool InMargin(const pugi::xml_node& page, int pageNr, const Product& product) {
+namespace {
+
+// A LEFT or WIDTH that is no number: in the margin, and told.
+bool Unreadable(bool* unreadable) {
+    if (unreadable) *unreadable = true;
+    return true;
+}
+
+} // namespace
+
+bool InMargin(const pugi::xml_node& page, int pageNr, const Product& product, bool* unreadable) {
     if (!product.versoFolder.isEmpty() || product.rectoOnly) return false;
     for (const pugi::xml_node e : page.children()) {
         if (e.type() != pugi::node_element) continue;
         const QString left = platform::Attr(e, "LEFT"), width = platform::Attr(e, "WIDTH");
+        if (!platform::IsNumeric(left) || (pageNr % 2 == 0 && !platform::IsNumeric(width))) return Unreadable(unreadable);
         if (pageNr % 2 != 0) {
-            if (!platform::IsNumeric(left) || platform::CDbl(left) < product.bindingMargin) return true;
-        } else {
-            if (!platform::IsNumeric(left) || !platform::IsNumeric(width)) return true;
-            if (platform::CDbl(left) + platform::CDbl(width) > double(product.pageWidth) - product.bindingMargin) return true;
+            if (platform::CDbl(left) < product.bindingMargin) return true;
+        } else if (platform::CDbl(left) + platform::CDbl(width) > double(product.pageWidth) - product.bindingMargin) {
+            return true;
         }
     }
     return false;
 }
 
-bool InRectoMargin(const pugi::xml_node& page, const Product& product) {
+bool InRectoMargin(const pugi::xml_node& page, const Product& product, bool* unreadable) {
     for (const pugi::xml_node e : page.children()) {
         if (e.type() != pugi::node_element) continue;
         const QString left = platform::Attr(e, "LEFT");
-        if (!platform::IsNumeric(left) || platform::CDbl(left) < product.bindingMargin) return true;
+        if (!platform::IsNumeric(left)) return Unreadable(unreadable);
+        if (platform::CDbl(left) < product.bindingMargin) return true;
     }
     return false;
 }

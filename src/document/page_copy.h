@@ -78,9 +78,10 @@ int ParseCount(const QString& answer);
 // Content: a picture, clip-art or (pages only) fixed picture with a file, or a text with text.
 bool HasContent(const pugi::xml_node& page, bool cover);
 // Whether an object of the page reaches into its binding margin (its side by `pageNr`), or begins
-// in the left margin strip. A LEFT or WIDTH that is no number counts as in the margin.
-bool InMargin(const pugi::xml_node& page, int pageNr, const Product& product);
-bool InRectoMargin(const pugi::xml_node& page, const Product& product);
+// in the left margin strip. A LEFT or WIDTH that is no number counts as in the margin, and sets
+// `unreadable` for the caller to report.
+bool InMargin(const pugi::xml_node& page, int pageNr, const Product& product, bool* unreadable = nullptr);
+bool InRectoMargin(const pugi::xml_node& page, const Product& product, bool* unreadable = nullptr);
 
 // Removes the page's pictures, clip-art and texts; the look and the calendar cells stay. Answers
 // how many went.

@@ -736,4 +736,16 @@ TEST_F(PageStripTest, AMoveInA116PageAgendaLosesNothing) {
     for (const auto& e : errors) ADD_FAILURE() << e.number << ' ' << e.location.toStdString();
 }
 
+TEST_F(PageStripTest, ACopyFromAPageWithoutForegroundTakesTheDestinationsAway) {
+    frmVendaro& main = openAlbum();
+    bTheme = true;
+    platform::SetAttr(child(3), "FOREGROUND", QStringLiteral("fg.gif"));
+    if (!main.gifFG.Exists(3)) main.gifFG.Load(3);
+    iCurPage = 2;
+    main.Menu(QStringLiteral("mnuCopyPage1"))->Click();
+    EXPECT_FALSE(child(3).attribute("FOREGROUND"));
+    EXPECT_FALSE(main.gifFG.Exists(3));
+    EXPECT_EQ(platform::Attr(child(3), "PAPERCOLOR"), QStringLiteral("FF0000"));
+}
+
 } // namespace

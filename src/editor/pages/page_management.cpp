@@ -61,6 +61,8 @@ void CopyInDocument(platform::Guard& g, int from, int to, const pagecopy::Produc
 void RebuildOverviewPage(platform::Guard& g, frmVendaro& w, int page) {
     const pugi::xml_node node = PageNode(page);
     g.Step([&] { w.UnloadPage(int16_t(page)); });
+    // The build adds a foreground the page now has; one it no longer has goes here.
+    if (!node.attribute("FOREGROUND") && w.gifFG.Exists(page)) g.Step([&] { w.gifFG.Unload(page); });
     g.Step([&] { FillArrPic(node, false); });
     g.Step([&] { CreatePage(node, true); });
     g.Step([&] { SaveThumb(int16_t(page)); });
@@ -102,7 +104,6 @@ void PageCopy(int16_t from, int16_t to) {
         });
     }
     CopyInDocument(g, from, to, product);
-    // The foreground control follows the page's FOREGROUND when the page is built again.
     const OnePictureReportPerFile pass;
     RebuildOverviewPage(g, w, to);
 }
