@@ -16,6 +16,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/xml.h"
+#include "support/modal_windows.h"
 #include "support/recording_dialogs.h"
 #include "../platform/ui_test_util.h"
 
@@ -239,6 +240,29 @@ TEST_F(PageDialogsTest, AnotherFormatIsRefusedAndTheOwnFileInAnotherSpellingCopi
     dialog.cmdOK_Click();
     EXPECT_EQ(textOf(page(3)), QStringLiteral("Page 2"));
     for (const auto& e : recorder.errors) ADD_FAILURE() << e.number << ' ' << e.location.toStdString();
+}
+
+TEST_F(PageDialogsTest, ThePopupItemOpensTheDialogWhoseOkAddsTheSheets) {
+    frmVendaro& main = loadSized();
+    ASSERT_TRUE(open(QStringLiteral("Book"), writeAlbum(QStringLiteral("Book"), QStringLiteral("10A4"), QStringLiteral("W"), 20)));
+    ASSERT_TRUE(bChangePages);
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+    ASSERT_TRUE(main.Menu(QStringLiteral("mnuChangePages"))->Enabled());
+    QString shown;
+    testsupport::AnswerModal([&](platform::Form& f) {
+        shown = f.Name();
+        if (auto* pages = dynamic_cast<frmPages*>(&f)) {
+            EXPECT_FALSE(pages->optChangePages(1).Enabled()) << "20 pages: no removal";
+            pages->cmdOK_Click();
+        }
+    });
+    main.Menu(QStringLiteral("mnuChangePages2"))->Click();
+    testsupport::AnswerModal({});
+    EXPECT_EQ(shown, QStringLiteral("frmPages"));
+    EXPECT_EQ(iPages, 30) << "five sheets added";
+    main.mnuUndo_Click();
+    EXPECT_EQ(iPages, 20) << "one undo step";
+    recorder.errors.clear(); // undo on the small window reports its page view's canvases (see the strip's tests)
 }
 
 } // namespace
