@@ -51,7 +51,9 @@ void CopyInDocument(platform::Guard& g, int from, int to, const pagecopy::Produc
         g.Step([] { platform::Raise(platform::errElementNotFound, QStringLiteral("No such page")); });
         return;
     }
-    const int16_t shift = pagecopy::ShiftFor(from, to, product, from <= iPages && InMargin(int16_t(from)));
+    // The move's temporary page is read as it stands; the album's pages through the reporting test.
+    const bool inMargin = from <= iPages ? InMargin(int16_t(from)) : pagecopy::InMargin(src, from, product);
+    const int16_t shift = pagecopy::ShiftFor(from, to, product, inMargin);
     pagecopy::CopyResult r;
     g.Step([&] { r = pagecopy::ElemCopy(src, dst, shift, product, {}); });
     if (!r.stockBackground.isEmpty() && to <= iPages)
