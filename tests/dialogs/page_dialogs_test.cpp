@@ -265,4 +265,25 @@ TEST_F(PageDialogsTest, ThePopupItemOpensTheDialogWhoseOkAddsTheSheets) {
     recorder.errors.clear(); // undo on the small window reports its page view's canvases (see the strip's tests)
 }
 
+TEST_F(PageDialogsTest, TheStripsCopyItemOpensTheDialogOnTheCurrentPage) {
+    frmVendaro& main = loadSized();
+    ASSERT_TRUE(open(QStringLiteral("Book"), writeAlbum(QStringLiteral("Book"), QStringLiteral("24A4"), QStringLiteral("W"), 8)));
+    iCurPage = 6;
+    testsupport::Dialogs().msgBoxAnswers = {platform::vbYes};
+    QString source;
+    testsupport::AnswerModal([&](platform::Form& f) {
+        if (auto* copy = dynamic_cast<frmCopyPages*>(&f)) {
+            source = copy->txtSource->Text();
+            copy->txtDestination->SetText(QStringLiteral("1"));
+            copy->cmdOK_Click();
+        }
+    });
+    main.Menu(QStringLiteral("mnuCopyPageDifPos"))->Click();
+    testsupport::AnswerModal({});
+    EXPECT_EQ(source, QStringLiteral("6")) << "the current page is the source";
+    EXPECT_EQ(textOf(page(1)), QStringLiteral("Page 6"));
+    EXPECT_FALSE(frmCopyPages::Instance().IsLoaded());
+    for (const auto& e : recorder.errors) ADD_FAILURE() << e.number << ' ' << e.location.toStdString();
+}
+
 } // namespace
