@@ -11,7 +11,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 src="${1:-$root/src}"
 
 # Lowest first. A file belongs to the longest folder of this list that holds it.
-areas=(platform app document layouts catalogue platform/ui app/ui library wizard imaging
+areas=(platform app document layouts catalogue platform/ui app/ui library wizard dialogs imaging
        editor/canvas editor/pages editor/interaction editor)
 
 read -r -d '' default_exceptions <<'LIST' || true

@@ -5,6 +5,7 @@
 
 #include "catalogue/product_codes.h"
 #include "catalogue/derivation_rules.h"
+#include "catalogue/spine_classes.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
 
@@ -263,3 +264,22 @@ int16_t GetSpineWidth() {
 }
 
 } // namespace modGlobal
+
+namespace spine {
+
+bool OuterWidthOf(const QString& format, int16_t spineClass, int16_t& mm, int32_t& units) {
+    modGlobal::AlbumSpec a;
+    a.sFormat = format;
+    a.iSpineClass = spineClass;
+    for (const modGlobal::SpreadCoverFamily& f : modGlobal::kSpreadCovers) {
+        if (!modGlobal::InFamily(a, f.single, f.spread)) continue;
+        const modGlobal::SheetWidth* w = modGlobal::SpreadCoverWidth(a, f);
+        if (!w) return false;
+        mm = platform::CInt(w->mm);
+        units = w->units;
+        return true;
+    }
+    return false;
+}
+
+} // namespace spine

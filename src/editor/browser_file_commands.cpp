@@ -204,36 +204,15 @@ void frmVendaro::mnuAddPanoramPic_Click() {
     if (!enoughPixels(path, true, spreadCm, modGlobal::iPageHeightMM / 10.0)) return;
     modGlobal::bFixedPic = false;
     const int16_t left = browserfiles::SpreadLeftPage(p, modGlobal::sCover);
-    if (!ClearSpread(g, left)) return;
+    // Each page is cleared as its own command, after its own question; a No keeps the panorama off.
+    for (const int16_t page : {left, int16_t(left + 1)}) {
+        modGlobal::iCurPage = page;
+        const bool kept = DeletePage();
+        modGlobal::iCurPage = p;
+        if (kept) return;
+    }
     g.Step([&] {
         placementflow::ProcessPanoramicPicture(path, int16_t((left - 1) * modGlobal::iMaxPic + 1), int16_t(left * modGlobal::iMaxPic + 1));
     });
 }
 
-// One question for both pages, asked before either is cleared, and only when one holds anything;
-// both are cleared under one undo step.
-bool frmVendaro::ClearSpread(platform::Guard& g, int16_t left) {
-    const bool content = g.Value(true, [&] { return modVendaroExtra::PageChanged(left) || modVendaroExtra::PageChanged(int16_t(left + 1)); });
-    if (!content) return true;
-    if (platform::MsgBox(vendaroText("PanoramaClear"), platform::vbYesNo | platform::vbQuestion, modGlobal::sBrandName) != platform::vbYes)
-        return false;
-    g.Step([] { modGlobal::PushStack(); });
-    for (int16_t page : {left, int16_t(left + 1)}) {
-        g.Step([&] {
-            pugi::xml_node element = modGlobal::domAlbum.documentElement().first_child();
-            for (int k = 1; k < page && element; ++k) element = element.next_sibling();
-            if (!element) platform::Raise(platform::errElementNotFound, QStringLiteral("No page %1").arg(page));
-            for (pugi::xml_node child = element.first_child(); child;) {
-                const pugi::xml_node next = child.next_sibling();
-                const QString kind = QString::fromUtf8(child.name());
-                if (kind == QStringLiteral("PICTURE") || kind == QStringLiteral("CLIPART") || kind == QStringLiteral("TEXT"))
-                    element.remove_child(child);
-                child = next;
-            }
-        });
-        modGlobal::AnnouncePageChanged(g, page);
-    }
-    modGlobal::bSaved = false;
-    refreshViews(g, *this);
-    return true;
-}

@@ -184,8 +184,8 @@ private:
     void ToggleView(const QString& location, bool& shown, const QString& key, platform::Control* pane);
     // The windows these commands open.
     void ShowPrintPreview() {} // waits (docs/ARCHITECTURE.md)
-    void ShowCopyPages() {}    // waits (docs/ARCHITECTURE.md)
-    void ShowPages() {}        // waits (docs/ARCHITECTURE.md)
+    void ShowCopyPages();      // page_commands.cpp
+    void ShowPages();          // page_commands.cpp
     void ShowBorder() {}       // waits (docs/ARCHITECTURE.md)
     void ShowBorderTxt() {}    // waits (docs/ARCHITECTURE.md)
     void ShowCover() {}        // waits (docs/ARCHITECTURE.md)
@@ -506,7 +506,6 @@ public:
     void mnuAddBackground_Click();
     void mnuAddPanoramPic_Click();
     void TurnBrowserFiles(int turnCode, bool selection); // turnCode: browserfiles::Turn
-    bool ClearSpread(platform::Guard& g, int16_t left);   // false when the user kept the pages
     // --- thumbnail pane events (browser_pane_events.cpp) ---
     // A left press drags the thumbnail pressed (the overview gives way to the page view), Ctrl and
     // Shift only select; on the pictures tab the right button opens the file pop-up and the middle
@@ -762,7 +761,6 @@ public:
     void ResetTabsToOverview(const QString& overviewCaption, const QString& pageCaption) override;
     void SetStyleOnPage(int16_t layout, int16_t page); // page_strip.cpp
     void ClearThumbFolder() {} // waits (docs/ARCHITECTURE.md)
-    void mnuCopyPageAll_Click() override {} // waits (docs/ARCHITECTURE.md)
 
     // --- text frames: mouse, commands, quarter turns, cut and paste (interaction/text_frame_*.cpp) ---
     // The controls of a text slot that take the pointer: its frame, its text box, its turned text.
@@ -871,7 +869,20 @@ public:
     void ClearFixedPicCut();
 
     // --- page management (pages/page_management.cpp, dialogs of the page count and page copies) ---
-    // (declarations follow)
+    // page_commands.cpp: the page strip's copy commands, clearing, the page count item.
+    void WirePageCommands();
+    void mnuCopyPage1_Click();
+    void mnuCopyPageX_Click();
+    void mnuCopyPage10_Click();
+    void mnuCopyPageAll_Click() override;
+    // Copies iCurPage onto the command's targets as one undoable edit; nothing at all without one.
+    void CopyCurrentPage(const QString& location, int command, int count); // a pagecopy::Command
+    // Clears the page or cover part on screen after asking when it holds anything; true when the
+    // user kept it.
+    bool DeletePage();
+    void mnuDelPage_Click();
+    void mnuDeletePage_Click();
+    void mnuChangePages2_Click();
 
     // --- what the window does when the document store announces a change ---
     void PageChanged(platform::Guard& g, int page) override;

@@ -190,6 +190,7 @@ void frmVendaro::WirePageStrip() {
     vsbPage->Change = [this] { vsbPage_Change(); };
     vsbPage->Scroll = [this] { vsbPage_Scroll(); };
     WireMenu(QStringLiteral("mnuEditPage"), [this] { mnuEditPage_Click(); });
+    WirePageCommands();
 }
 
 void frmVendaro::WirePageButton(platform::OptionButton& button, int index) {

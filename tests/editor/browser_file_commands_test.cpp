@@ -266,7 +266,7 @@ TEST_F(BrowserFileCommandsTest, BackgroundAndPanoramaNeedTheirPixels) {
     EXPECT_EQ(browserfiles::ResolutionMessage(true, 60.2, 21.4, 200, 2370, 1686).contains(QStringLiteral("4741x1686")), true);
 }
 
-TEST_F(BrowserFileCommandsTest, ThePanoramaAsksOnceForBothPages) {
+TEST_F(BrowserFileCommandsTest, ThePanoramaClearsEachPageAfterItsOwnQuestion) {
     frmVendaro& main = loadSized();
     ASSERT_TRUE(open(QStringLiteral("Pano"), writeAlbum(QStringLiteral("Pano"), QStringLiteral("24A4"), QStringLiteral("W"), 4)));
     QImage img(4741, 1686, QImage::Format_RGB32);
@@ -284,7 +284,7 @@ TEST_F(BrowserFileCommandsTest, ThePanoramaAsksOnceForBothPages) {
         return int(std::distance(p.children("TEXT").begin(), p.children("TEXT").end()));
     };
     auto& d = testsupport::Dialogs();
-    const QString question = modGlobal::GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("PanoramaClear"));
+    const QString question = modGlobal::GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("Warning2"));
     d.shown.clear();
     d.msgBoxAnswers = {platform::vbNo};
     main.Menu(QStringLiteral("mnuAddPanoramPic"))->Click();
@@ -293,9 +293,9 @@ TEST_F(BrowserFileCommandsTest, ThePanoramaAsksOnceForBothPages) {
     EXPECT_EQ(modGlobal::iCurPage, 3);
 
     d.shown.clear();
-    d.msgBoxAnswers = {platform::vbYes};
+    d.msgBoxAnswers = {platform::vbYes, platform::vbYes};
     main.Menu(QStringLiteral("mnuAddPanoramPic"))->Click();
-    EXPECT_EQ(boxesWith(question), 1);
+    EXPECT_EQ(boxesWith(question), 2) << "one question per page";
     EXPECT_EQ(texts(2) + texts(3), 0);
     EXPECT_EQ(texts(1) + texts(4), 2);
     EXPECT_EQ(modGlobal::iCurPage, 3);

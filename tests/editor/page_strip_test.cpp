@@ -14,6 +14,7 @@
 #include "document/pages.h"
 #include "document/save_album.h"
 #include "document/undo_stack.h"
+#include "catalogue/agenda_pages.h"
 #include "editor/pages/page_management.h"
 #include "editor/page_strip.h"
 #include "editor/canvas/vendaro_extra.h"
@@ -618,6 +619,133 @@ TEST_F(PageStripTest, TheWheelScrollsTheOverviewByOneRowPerNotch) {
     uitest::wheel(main.picPages->widget(), 1);
     EXPECT_EQ(bar.Value(), 0);
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PageStripTest, CopyCommandsOfThePopupCopyThePageAsOneUndoStep) {
+    frmVendaro& main = openAlbum();
+    auto& d = testsupport::Dialogs();
+    iCurPage = 2;
+    int stack = iStack;
+    main.Menu(QStringLiteral("mnuCopyPage1"))->Click();
+    EXPECT_EQ(textOf(3), QStringLiteral("Page 2"));
+    EXPECT_EQ(platform::Attr(child(3), "PAPERCOLOR"), QStringLiteral("FF0000"));
+    EXPECT_EQ(platform::Attr(child(3), "NR"), QStringLiteral("3"));
+    EXPECT_EQ(arrPic.value(2 * iMaxPic + 1), QStringLiteral("a.jpg|C:\\a.jpg")) << "the slot list follows";
+    EXPECT_EQ(iStack, ++stack);
+    EXPECT_FALSE(bSaved);
+    EXPECT_FALSE(main.IsBusy());
+
+    // A count of 0 copies nothing; a count beyond the album stops at its last page.
+    const std::string before = album();
+    d.textAnswers = {QStringLiteral("0")};
+    main.Menu(QStringLiteral("mnuCopyPageX"))->Click();
+    EXPECT_EQ(album(), before);
+    EXPECT_EQ(iStack, stack) << "nothing copied, nothing to undo";
+    d.shown.clear();
+    iCurPage = 4;
+    d.textAnswers = {QStringLiteral("7")};
+    main.Menu(QStringLiteral("mnuCopyPageX"))->Click();
+    ASSERT_EQ(d.shown.size(), 1);
+    EXPECT_EQ(d.shown[0].prompt, GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("CopyPagesCount")));
+    EXPECT_EQ(textOf(5), QStringLiteral("Page 4"));
+    EXPECT_EQ(iStack, ++stack);
+
+    // On the last page only "all" copies, downwards.
+    d.shown.clear();
+    iCurPage = 5;
+    main.Menu(QStringLiteral("mnuCopyPageX"))->Click();
+    main.Menu(QStringLiteral("mnuCopyPage10"))->Click();
+    EXPECT_TRUE(d.shown.isEmpty()) << "no count asked";
+    EXPECT_EQ(iStack, stack);
+    iCurPage = 1;
+    main.Menu(QStringLiteral("mnuCopyPageAll"))->Click();
+    for (int p = 2; p <= 5; ++p) EXPECT_EQ(textOf(p), QStringLiteral("Page 1")) << p;
+    EXPECT_EQ(iStack, ++stack);
+    ASSERT_TRUE(errors.empty()) << errors.size();
+    main.mnuUndo_Click();
+    errors.clear(); // undo on this small window reports its page view's missing canvases, whatever the edit
+    EXPECT_EQ(textOf(3), QStringLiteral("Page 2")) << "one undo restores every copied page";
+    EXPECT_EQ(textOf(5), QStringLiteral("Page 4"));
+    for (const auto& e : errors) ADD_FAILURE() << e.number << ' ' << e.location.toStdString();
+}
+
+TEST_F(PageStripTest, ClearingAPageAsksOnlyWhenItHoldsSomethingAndKeepsItsCells) {
+    frmVendaro& main = openAlbum();
+    auto& d = testsupport::Dialogs();
+    platform::SetAttr(child(3).append_child("FIXED_PICTURE"), "FILE", QStringLiteral("f.jpg"));
+    iCurPage = 3;
+    d.shown.clear();
+    d.msgBoxAnswers = {platform::vbNo};
+    const std::string before = album();
+    const int stack = iStack;
+    EXPECT_TRUE(main.DeletePage());
+    EXPECT_EQ(album(), before);
+    EXPECT_EQ(iStack, stack);
+    ASSERT_EQ(d.shown.size(), 1);
+    EXPECT_TRUE(d.shown[0].prompt.contains(QStringLiteral(" 3 "))) << d.shown[0].prompt.toStdString();
+
+    d.msgBoxAnswers = {platform::vbYes};
+    main.Menu(QStringLiteral("mnuDelPage"))->Click();
+    EXPECT_TRUE(child(3).child("TEXT").empty());
+    EXPECT_FALSE(child(3).child("FIXED_PICTURE").empty()) << "calendar cells stay";
+    EXPECT_EQ(iStack, stack + 1);
+    EXPECT_EQ(main.optPage(3).ToolTipText(), sVendaro_optPage_ToolTipText1);
+
+    // Only empty frames: no question, cleared all the same; recto-only albums name the shown page.
+    platform::SetAttr(child(4).child("TEXT").first_child(), "x", QString());
+    child(4).child("TEXT").remove_children();
+    d.shown.clear();
+    iCurPage = 4;
+    EXPECT_FALSE(main.DeletePage());
+    EXPECT_TRUE(d.shown.isEmpty());
+    EXPECT_TRUE(child(4).child("TEXT").empty());
+    bRectoOnly = true;
+    iCurPage = 2;
+    d.msgBoxAnswers = {platform::vbNo};
+    main.DeletePage();
+    EXPECT_TRUE(d.shown.back().prompt.contains(QStringLiteral(" 3 "))) << "page 2 shown as 3";
+    bRectoOnly = false;
+    for (const auto& e : errors) ADD_FAILURE() << e.number << ' ' << e.location.toStdString();
+}
+
+TEST_F(PageStripTest, UndoAfterAMoveRestoresEveryPage) {
+    frmVendaro& main = openAlbum();
+    const std::string before = album();
+    modVendaroExtra::PageDragDrop(2, 5);
+    EXPECT_EQ(textOf(5), QStringLiteral("Page 2"));
+    EXPECT_EQ(textOf(2), QStringLiteral("Page 3"));
+    EXPECT_EQ(static_cast<int>(std::distance(domAlbum.documentElement().children("PAGE").begin(),
+                                             domAlbum.documentElement().children("PAGE").end())), 5) << "no page left behind";
+    for (const auto& e : errors) ADD_FAILURE() << e.number << ' ' << e.location.toStdString();
+    main.mnuUndo_Click();
+    errors.clear(); // as above
+    EXPECT_EQ(album(), before);
+    for (const auto& e : errors) ADD_FAILURE() << e.number << ' ' << e.location.toStdString();
+}
+
+TEST_F(PageStripTest, AMoveInA116PageAgendaLosesNothing) {
+    openAlbum(6);
+    sPageType = QStringLiteral("AGA5_");
+    iPages = 6;
+    // As page 117 of the 116-page agendas, the temporary page 7 is none of the agenda's own pages.
+    ASSERT_TRUE(AgendaEditablePage(5) && AgendaEditablePage(6));
+    ASSERT_FALSE(AgendaEditablePage(7));
+    modVendaroExtra::PageDragDrop(6, 5);
+    EXPECT_EQ(textOf(5), QStringLiteral("Page 6"));
+    EXPECT_TRUE(child(6).child("TEXT").empty()) << "page 5's content (none) went to page 6";
+    for (const auto& e : errors) ADD_FAILURE() << e.number << ' ' << e.location.toStdString();
+}
+
+TEST_F(PageStripTest, ACopyFromAPageWithoutForegroundTakesTheDestinationsAway) {
+    frmVendaro& main = openAlbum();
+    bTheme = true;
+    platform::SetAttr(child(3), "FOREGROUND", QStringLiteral("fg.gif"));
+    if (!main.gifFG.Exists(3)) main.gifFG.Load(3);
+    iCurPage = 2;
+    main.Menu(QStringLiteral("mnuCopyPage1"))->Click();
+    EXPECT_FALSE(child(3).attribute("FOREGROUND"));
+    EXPECT_FALSE(main.gifFG.Exists(3));
+    EXPECT_EQ(platform::Attr(child(3), "PAPERCOLOR"), QStringLiteral("FF0000"));
 }
 
 } // namespace

@@ -1,18 +1,22 @@
 #include "editor/pages/page_management.h"
 
+#include "app/edition.h"
+#include "catalogue/agenda_pages.h"
+#include "document/album_documents.h"
+#include "document/album_spec.h"
 #include "document/album_state.h"
+#include "document/pages.h"
 #include "document/undo_stack.h"
-#include "editor/frm_vendaro.h"
+#include "editor/canvas/page_decoration.h"
 #include "editor/canvas/picture_lists.h"
 #include "editor/canvas/picture_reports.h"
 #include "editor/canvas/vendaro_extra.h"
+#include "editor/frm_vendaro.h"
+#include "editor/pages/page_margins.h"
 #include "platform/errors.h"
 #include "platform/xml.h"
 
-#include <QStringList>
-
-#include <algorithm>
-#include <cstring>
+#include <QHash>
 
 using namespace modGlobal;
 
@@ -20,13 +24,50 @@ namespace modVendaroExtra {
 
 namespace {
 
-// Any character data inside the element, also below nested elements.
-bool HasText(const pugi::xml_node& e) {
-    for (const pugi::xml_node n : e.children()) {
-        if ((n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) && *n.value()) return true;
-        if (n.type() == pugi::node_element && HasText(n)) return true;
+pugi::xml_node PageNode(int page) { return ChildAt(domAlbum.documentElement(), page - 1); }
+
+pugi::xml_node CoverPart(int cover) {
+    if (sCover == QStringLiteral("SP")) return ChildAt(domAlbum.documentElement(), iPages);
+    return ChildAt(domCover.documentElement(), cover - 1);
+}
+
+// The agendas' printed pages stay out; a page beyond the last (the move's temporary page) is
+// always let through, so that the 116-page agendas move their pages as the others do.
+bool Allowed(const pagecopy::Product& product, int page) {
+    if (page > iPages) return true;
+    return pagecopy::CopyAllowed(product, page, [](int p) { return AgendaEditablePage(int16_t(p)); });
+}
+
+void ReportMissing(platform::Guard& g, const QStringList& missing) {
+    for (const QString& file : missing)
+        g.Step([&] { platform::Raise(platform::errFileNotFound, QStringLiteral("File not found: ") + file); });
+}
+
+// The document part of one copy within the open album.
+void CopyInDocument(platform::Guard& g, int from, int to, const pagecopy::Product& product) {
+    const pugi::xml_node src = PageNode(from);
+    const pugi::xml_node dst = PageNode(to);
+    if (!src || !dst) {
+        g.Step([] { platform::Raise(platform::errElementNotFound, QStringLiteral("No such page")); });
+        return;
     }
-    return false;
+    // The move's temporary page is read as it stands; the album's pages through the reporting test.
+    const bool inMargin = from <= iPages ? InMargin(int16_t(from)) : pagecopy::InMargin(src, from, product);
+    const int16_t shift = pagecopy::ShiftFor(from, to, product, inMargin);
+    pagecopy::CopyResult r;
+    g.Step([&] { r = pagecopy::ElemCopy(src, dst, shift, product, {}); });
+    if (!r.stockBackground.isEmpty() && to <= iPages)
+        g.Step([&] { SetBackground(r.stockBackground, int16_t(NrOf(dst)), r.transparency); });
+}
+
+void RebuildOverviewPage(platform::Guard& g, frmVendaro& w, int page) {
+    const pugi::xml_node node = PageNode(page);
+    g.Step([&] { w.UnloadPage(int16_t(page)); });
+    // The build adds a foreground the page now has; one it no longer has goes here.
+    if (!node.attribute("FOREGROUND") && w.gifFG.Exists(page)) g.Step([&] { w.gifFG.Unload(page); });
+    g.Step([&] { FillArrPic(node, false); });
+    g.Step([&] { CreatePage(node, true); });
+    g.Step([&] { SaveThumb(int16_t(page)); });
 }
 
 } // namespace
@@ -34,56 +75,65 @@ bool HasText(const pugi::xml_node& e) {
 bool PageChanged(int16_t page) {
     platform::Guard g(QStringLiteral("modVendaroExtra:PageChanged"));
     // A page that cannot be read counts as changed: the callers then ask before overwriting it.
-    return g.Value(true, [&] {
-        const pugi::xml_node e = platform::Require(ChildAt(domAlbum.documentElement(), page - 1));
-        for (const pugi::xml_node c : e.children()) {
-            if (c.type() != pugi::node_element) continue;
-            const char* name = c.name();
-            if (IsPictureKind(name)) {
-                if (!platform::Attr(c, "FILE").isEmpty()) return true;
-            } else if (!std::strcmp(name, xmlel::TEXT) && HasText(c)) {
-                return true;
-            }
-        }
-        return false;
-    });
+    return g.Value(true, [&] { return pagecopy::HasContent(platform::Require(PageNode(page)), false); });
+}
+
+bool CoverChanged(int16_t cover) {
+    platform::Guard g(QStringLiteral("modVendaroExtra:CoverChanged"));
+    return g.Value(true, [&] { return pagecopy::HasContent(platform::Require(CoverPart(cover)), true); });
+}
+
+void PageCopy(int16_t from, int16_t to) {
+    platform::Guard g(QStringLiteral("modVendaroExtra:PageCopy"));
+    const pagecopy::Product product = pagecopy::Product::Open();
+    if (!Allowed(product, from) || !Allowed(product, to)) return;
+    frmVendaro& w = frmVendaro::Instance();
+    if (w.frmPage.Exists(from) && w.frmPage.Exists(to)) {
+        g.Step([&] {
+            platform::PictureBox &s = w.frmPage(from), &d = w.frmPage(to);
+            d.SetVisible(s.Visible());
+            d.SetEnabled(s.Enabled());
+            d.SetToolTipText(s.ToolTipText());
+            d.SetBackColor(s.BackColor());
+        });
+    }
+    if (w.optPage.Exists(from) && w.optPage.Exists(to)) {
+        g.Step([&] {
+            platform::OptionButton &s = w.optPage(from), &d = w.optPage(to);
+            d.SetVisible(s.Visible());
+            d.SetEnabled(s.Enabled());
+            d.SetToolTipText(s.ToolTipText());
+        });
+    }
+    CopyInDocument(g, from, to, product);
+    const OnePictureReportPerFile pass;
+    RebuildOverviewPage(g, w, to);
 }
 
 void PageDragDrop(int16_t from, int16_t to) {
-    if (from == to || from < 1 || to < 1) return;
+    if (from == to || from < 1 || to < 1 || from > iPages || to > iPages) return;
     frmVendaro& w = frmVendaro::Instance();
     platform::Guard g(QStringLiteral("modVendaroExtra:PageDragDrop"));
-    pugi::xml_node root = domAlbum.documentElement();
-    pugi::xml_node moving = ChildAt(root, from - 1), target = ChildAt(root, to - 1);
-    // Both ends must be pages: the spread cover after the last page never moves.
-    if (!moving || !target || std::strcmp(moving.name(), "PAGE") || std::strcmp(target.name(), "PAGE")) return;
-    const int first = std::min(from, to), last = std::max(from, to);
+    const pagecopy::Product product = pagecopy::Product::Open();
 
     g.Step([&] { w.Busy(); });
     g.Step([] { PushStack(); });
-    // The PAGE element moves whole, so its look and its frames stay together; the numbers of the
-    // range are then written again, so that NR is still the position.
-    g.Step([&] {
-        if (from < to) root.insert_move_after(moving, target);
-        else root.insert_move_before(moving, target);
-    });
-    for (int p = first; p <= last; ++p)
-        g.Step([&] { platform::SetAttr(platform::Require(ChildAt(root, p - 1)), "NR", QString::number(p)); });
-
-    // The strip's tips follow the content: the tip of the moved page goes with it.
-    QStringList tips;
-    for (int p = first; p <= last; ++p) tips << (w.optPage.Exists(p) ? w.optPage(p).ToolTipText() : QString());
-    if (from < to) tips.move(0, tips.size() - 1);
-    else tips.move(tips.size() - 1, 0);
+    // The strip's tips travel with the content they describe.
+    QHash<int, QString> tips;
+    for (int p = std::min(from, to); p <= std::max(from, to); ++p)
+        if (w.optPage.Exists(p)) tips[p] = w.optPage(p).ToolTipText();
+    const auto copy = [&](int a, int b) {
+        if (!Allowed(product, a) || !Allowed(product, b)) return;
+        CopyInDocument(g, a, b, product);
+        tips[b] = tips.value(a);
+    };
+    std::vector<int> changed;
+    g.Step([&] { changed = pagecopy::MovePage(domAlbum.documentElement(), iPages, from, to, product, copy); });
 
     const OnePictureReportPerFile pass;
-    for (int p = first; p <= last; ++p) {
-        const pugi::xml_node page = ChildAt(root, p - 1);
-        g.Step([&] { w.UnloadPage(int16_t(p)); });
-        g.Step([&] { FillArrPic(page, false); });
-        g.Step([&] { CreatePage(page, true); });
-        g.Step([&] { SaveThumb(int16_t(p)); });
-        if (w.optPage.Exists(p)) g.Step([&] { w.optPage(p).SetToolTipText(tips[p - first]); });
+    for (const int p : changed) {
+        RebuildOverviewPage(g, w, p);
+        if (w.optPage.Exists(p)) g.Step([&] { w.optPage(p).SetToolTipText(tips.value(p)); });
     }
     g.Step([&] { w.NotBusy(); });
 }

@@ -1,41 +1,27 @@
 #include "editor/pages/page_margins.h"
 
-#include "catalogue/album_spec.h"
+#include "document/album_documents.h"
+#include "document/album_spec.h"
 #include "document/album_state.h"
+#include "document/page_copy.h"
 #include "platform/errors.h"
-#include "platform/strings.h"
 #include "platform/xml.h"
-
-#include <pugixml.hpp>
 
 using namespace modGlobal;
 
 namespace {
 
-pugi::xml_node PageAt(int position) {
-    int i = 0;
-    for (pugi::xml_node child : platform::Require(domAlbum.documentElement()).children())
-        if (child.type() == pugi::node_element && ++i == position) return child;
-    return {};
-}
-
-int32_t Number(const pugi::xml_node& e, const char* name) { return platform::CLng(platform::Attr(e, name)); }
-
-// True as soon as one child element of page iPage passes the test; a failing test counts as passed.
+// Page iPage, or the answer true (reported) when there is none.
 template <class Test>
-bool AnyElement(const QString& location, int16_t iPage, Test&& inMargin) {
+bool OnPage(const QString& location, int16_t iPage, Test&& test) {
     platform::Guard g(location);
-    pugi::xml_node page;
-    if (g.Cond([&] {
-            page = platform::Require(PageAt(iPage));
-            return false;
-        }))
-        return true;
-    for (pugi::xml_node e : page.children()) {
-        if (e.type() != pugi::node_element) continue;
-        if (g.Cond([&] { return inMargin(e); })) return true;
-    }
-    return false;
+    return g.Value(true, [&] {
+        const pugi::xml_node page = platform::Require(ChildAt(platform::Require(domAlbum.documentElement()), iPage - 1));
+        bool unreadable = false;
+        const bool in = test(page, pagecopy::Product::Open(), &unreadable);
+        if (unreadable) platform::Raise(platform::errTypeMismatch, QStringLiteral("LEFT or WIDTH is no number"));
+        return in;
+    });
 }
 
 } // namespace
@@ -44,15 +30,16 @@ namespace modVendaroExtra {
 
 bool InMargin(int16_t iPage) {
     if (!sVersoFolder.isEmpty() || bRectoOnly) return false;
-    return AnyElement(QStringLiteral("modVendaroExtra:InMargin"), iPage, [&](const pugi::xml_node& e) {
-        if (iPage % 2 != 0) return Number(e, "LEFT") < lBindingMargin;
-        return int64_t(Number(e, "LEFT")) + Number(e, "WIDTH") > int64_t(lPageWidth) - lBindingMargin;
+    return OnPage(QStringLiteral("modVendaroExtra:InMargin"), iPage, [&](const pugi::xml_node& page, const pagecopy::Product& p, bool* unreadable) {
+        return pagecopy::InMargin(page, iPage, p, unreadable);
     });
 }
 
 bool InRectoMargin(int16_t iPage) {
-    return AnyElement(QStringLiteral("modVendaroExtra:InRectoMargin"), iPage,
-                      [](const pugi::xml_node& e) { return Number(e, "LEFT") < lBindingMargin; });
+    return OnPage(QStringLiteral("modVendaroExtra:InRectoMargin"), iPage,
+                  [](const pugi::xml_node& page, const pagecopy::Product& p, bool* unreadable) {
+                      return pagecopy::InRectoMargin(page, p, unreadable);
+                  });
 }
 
 } // namespace modVendaroExtra

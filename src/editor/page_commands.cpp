@@ -1,0 +1,132 @@
+// The page strip's copy commands, clearing a page or cover part, and the page count item of the
+// page pop-up.
+#include "app/edition.h"
+#include "dialogs/frm_copy_pages.h"
+#include "dialogs/frm_pages.h"
+#include "app/loaded_texts.h"
+#include "app/ui_texts.h"
+#include "document/album_documents.h"
+#include "document/album_spec.h"
+#include "document/album_state.h"
+#include "document/pages.h"
+#include "document/save_album.h"
+#include "document/undo_stack.h"
+#include "editor/canvas/picture_lists.h"
+#include "editor/canvas/vendaro_extra.h"
+#include "editor/canvas/view_state.h"
+#include "editor/frm_vendaro.h"
+#include "document/page_copy.h"
+#include "editor/pages/page_management.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/strings.h"
+#include "platform/xml.h"
+
+using namespace modGlobal;
+
+namespace {
+
+QString VendaroText(const char* key) { return GetFromINI(QStringLiteral("frmVendaro"), QLatin1String(key)); }
+
+} // namespace
+
+void frmVendaro::WirePageCommands() {
+    WireMenu(QStringLiteral("mnuCopyPage1"), [this] { mnuCopyPage1_Click(); });
+    WireMenu(QStringLiteral("mnuCopyPageX"), [this] { mnuCopyPageX_Click(); });
+    WireMenu(QStringLiteral("mnuCopyPage10"), [this] { mnuCopyPage10_Click(); });
+    WireMenu(QStringLiteral("mnuCopyPageAll"), [this] { mnuCopyPageAll_Click(); });
+    WireMenu(QStringLiteral("mnuDelPage"), [this] { mnuDelPage_Click(); });
+    WireMenu(QStringLiteral("mnuDeletePage"), [this] { mnuDeletePage_Click(); });
+    WireMenu(QStringLiteral("mnuChangePages2"), [this] { mnuChangePages2_Click(); });
+}
+
+void frmVendaro::CopyCurrentPage(const QString& location, int command, int count) {
+    platform::Guard g(location);
+    const pagecopy::Product product = pagecopy::Product::Open();
+    const std::vector<int> targets = pagecopy::CopyTargets(pagecopy::Command(command), iCurPage, iPages,
+                                                           pagecopy::CopyStep(product), count);
+    if (targets.empty()) return;
+    g.Step([&] { Busy(); });
+    g.Step([] { PushStack(); });
+    for (const int target : targets)
+        g.Step([&] { modVendaroExtra::PageCopy(int16_t(iCurPage), int16_t(target)); });
+    g.Step([&] { NotBusy(); });
+    g.Step([] { DOMChanged(); });
+}
+
+void frmVendaro::mnuCopyPage1_Click() {
+    CopyCurrentPage(QStringLiteral("frmVendaro:mnuCopyPage1_Click"), int(pagecopy::Command::Next), 0);
+}
+
+void frmVendaro::mnuCopyPageX_Click() {
+    // Nothing to ask for on the last page of its kind.
+    if (iCurPage + pagecopy::CopyStep(pagecopy::Product::Open()) > iPages) return;
+    const QString answer = platform::InputBox(VendaroText("CopyPagesCount"), sBrandName, QStringLiteral("5"));
+    const int count = pagecopy::ParseCount(answer);
+    if (count < 0) return;
+    CopyCurrentPage(QStringLiteral("frmVendaro:mnuCopyPageX_Click"), int(pagecopy::Command::Several), count);
+}
+
+void frmVendaro::mnuCopyPage10_Click() {
+    CopyCurrentPage(QStringLiteral("frmVendaro:mnuCopyPage10_Click"), int(pagecopy::Command::Ten), 10);
+}
+
+void frmVendaro::mnuCopyPageAll_Click() {
+    CopyCurrentPage(QStringLiteral("frmVendaro:mnuCopyPageAll_Click"), int(pagecopy::Command::All), 0);
+}
+
+bool frmVendaro::DeletePage() {
+    platform::Guard g(QStringLiteral("frmVendaro:DeletePage"));
+    const View view = ShownView();
+    const bool cover = view == View::CoverPart && iCurCover > 0;
+    if (!cover && iCurPage < 1) return false;
+    const bool content = cover ? modVendaroExtra::CoverChanged(int16_t(iCurCover)) : modVendaroExtra::PageChanged(int16_t(iCurPage));
+    if (content) {
+        const int shown = cover ? iCurCover : (bRectoOnly ? 2 * iCurPage - 1 : iCurPage);
+        const QString message = VendaroText("Warning1") + u' ' + QString::number(shown) + u' ' + VendaroText("Warning2") +
+                                platform::vbCrLf + VendaroText("Continue");
+        if (platform::MsgBox(message, platform::vbYesNo, sBrandName) != platform::vbYes) return true;
+    }
+    g.Step([] { PushStack(); });
+    pugi::xml_node element;
+    g.Step([&] {
+        element = cover ? (sCover == QStringLiteral("SP") ? ChildAt(domAlbum.documentElement(), iPages)
+                                                          : ChildAt(domCover.documentElement(), iCurCover - 1))
+                        : ChildAt(domAlbum.documentElement(), iCurPage - 1);
+        pagecopy::ClearFrames(platform::Require(element));
+    });
+    if (cover) {
+        g.Step([&] { modVendaroExtra::FillarrPicCvr(element, false); });
+        g.Step([&] { RefreshCover(); });
+    } else {
+        if (optPage.Exists(iCurPage)) g.Step([&] { optPage(iCurPage).SetToolTipText(sVendaro_optPage_ToolTipText1); });
+        g.Step([&] { modVendaroExtra::FillArrPic(element, false); });
+        if (view == View::Page) {
+            g.Step([&] { RefreshPage(); });
+        } else {
+            g.Step([&] { UnloadPage(int16_t(iCurPage)); });
+            g.Step([&] { modVendaroExtra::CreatePage(element, true); });
+            g.Step([&] { SaveThumb(iCurPage); });
+        }
+        // The browser's marks of the pictures that were used here go.
+        if (content) g.Step([&] { CreatePicThumbs(FolderView()); });
+    }
+    g.Step([] { DOMChanged(); });
+    return false;
+}
+
+void frmVendaro::mnuDelPage_Click() { DeletePage(); }
+void frmVendaro::mnuDeletePage_Click() { DeletePage(); }
+
+void frmVendaro::mnuChangePages2_Click() {
+    platform::Guard g(QStringLiteral("frmVendaro:mnuChangePages2_Click"));
+    g.Step([&] { mnuChangePages_Click(); });
+}
+
+void frmVendaro::ShowPages() { frmPages::Instance().Show(platform::vbModal, this); }
+
+void frmVendaro::ShowCopyPages() {
+    frmCopyPages& dialog = frmCopyPages::Instance();
+    dialog.copyInAlbum = [](int16_t from, int16_t to) { modVendaroExtra::PageCopy(from, to); };
+    dialog.Show(platform::vbModal, this);
+}

@@ -1,0 +1,289 @@
+// The page count dialog's steps and limits with the spine update, and the copy pages dialog's
+// checks, within the album and into another album checked by reopening it.
+#include "editor/main_window_fixture.h"
+
+#include "app/settings_state.h"
+#include "catalogue/album_spec.h"
+#include "dialogs/copy_pages_rules.h"
+#include "dialogs/frm_copy_pages.h"
+#include "dialogs/frm_pages.h"
+#include "dialogs/page_count_rules.h"
+#include "document/album_documents.h"
+#include "document/album_spec.h"
+#include "document/album_state.h"
+#include "document/undo_stack.h"
+#include "editor/pages/page_management.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/xml.h"
+#include "support/modal_windows.h"
+#include "support/recording_dialogs.h"
+#include "../platform/ui_test_util.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace modGlobal;
+
+TEST(PageCountRulesTest, EnablingByFamilyAndCount) {
+    struct Case {
+        bool recto;
+        const char *cover, *format, *type;
+        int pages;
+        std::array<bool, 4> enabled;
+        int set;
+    } cases[] = {
+        {false, "W", "A4", "100A4", 100, {false, true, false, true}, 1},
+        {false, "W", "A4", "92A4", 92, {false, true, true, true}, 1},
+        {false, "W", "A5", "PRO40A5", 80, {false, true, false, true}, 1},
+        {false, "W", "A5", "PRO40A5", 70, {true, true, true, true}, 0},
+        {false, "W", "A4", "PROX", 292, {false, true, true, true}, 1},
+        {false, "W", "A4", "PROX", 290, {true, true, true, true}, 0},
+        {true, "W", "A4", "10A4", 10, {true, false, true, false}, 0},
+        {true, "W", "A4", "12A4", 12, {true, false, true, true}, 0},
+        {false, "N", "A4", "36A4", 36, {false, true, false, false}, 1},
+        {false, "N", "A4", "12A4", 12, {true, false, false, false}, 0},
+        {false, "N", "A4", "8A4", 8, {true, false, false, false}, 0},
+        {false, "SP", "C5_2", "65C5_2", 65, {false, true, false, true}, 1},
+        {false, "SP", "C5_2", "61C5_2", 61, {true, true, false, true}, 0},
+        {false, "SP", "C4", "13C4", 26, {true, false, true, false}, 0},
+        {false, "SP", "C4", "17C4", 34, {true, true, true, true}, 0},
+        {false, "SP", "B3", "14B3", 28, {true, true, true, false}, 0},
+        {false, "SP", "LUX6_2", "13LUX6_2", 13, {true, false, true, false}, 0},
+        {false, "SP", "LUX6_2", "17LUX6_2", 17, {true, true, true, true}, 0},
+        {false, "SP", "LUX4", "14LUX4", 28, {true, true, false, false}, 0},
+    };
+    for (const Case& c : cases) {
+        const pagecount::Family f =
+            pagecount::FamilyOf(c.recto, QString::fromLatin1(c.cover), QString::fromLatin1(c.format), QString::fromLatin1(c.type));
+        const pagecount::Options o = pagecount::OptionsFor(f, QString::fromLatin1(c.format), c.pages);
+        EXPECT_EQ(o.enabled, c.enabled) << c.format << ' ' << c.type << ' ' << c.pages;
+        EXPECT_EQ(o.set, c.set) << c.format << ' ' << c.pages;
+    }
+    EXPECT_EQ(pagecount::FamilyOf(false, QStringLiteral("SP"), QStringLiteral("C6_2"), {}).kind, pagecount::Kind::FixedCoverSpread);
+    EXPECT_EQ(pagecount::FamilyOf(false, QStringLiteral("SP"), QStringLiteral("LUX4_2"), {}).steps[0], 4);
+}
+
+TEST(CopyPagesRulesTest, TheChecksInTheirOrder) {
+    struct Case {
+        const char *source, *destination;
+        const char* key; // nullptr: passes
+        int count;
+    } cases[] = {
+        {"", "4", "CopyPages1", -1},     {"3-", "4", "CopyPages1", -1},   {"-5", "4", "CopyPages1", -1},
+        {"3-5-7", "4", "CopyPages1", -1}, {" 5", "4", "CopyPages1", -1},   {"3 - 5", "4", "CopyPages1", -1},
+        {"3", "", "CopyPages2", -1},     {"3", "a", "CopyPages2", -1},    {"0", "4", "CopyPages3", 20},
+        {"21", "4", "CopyPages3", 20},   {"32768", "4", "CopyPages3", 20}, {"3-99", "4", "CopyPages4", 20},
+        {"7-3", "9", nullptr, -1},
+    };
+    for (const Case& c : cases) {
+        copypages::Request r;
+        const auto refusal = copypages::CheckSource(QString::fromLatin1(c.source), QString::fromLatin1(c.destination), 20, r);
+        ASSERT_EQ(refusal.has_value(), c.key != nullptr) << c.source;
+        if (refusal) {
+            EXPECT_EQ(refusal->key, QString::fromLatin1(c.key)) << c.source;
+            EXPECT_EQ(refusal->count, c.count) << c.source;
+        }
+    }
+    copypages::Request r;
+    ASSERT_FALSE(copypages::CheckSource(QStringLiteral("04"), QStringLiteral("4"), 20, r));
+    EXPECT_EQ(copypages::CheckDestination(r, 20, true)->key, QStringLiteral("CopyPages6"));
+    EXPECT_FALSE(copypages::CheckDestination(r, 20, false)) << "another album's page 4 is allowed";
+    ASSERT_FALSE(copypages::CheckSource(QStringLiteral("15-18"), QStringLiteral("18"), 20, r));
+    EXPECT_EQ(copypages::CheckDestination(r, 20, true)->count, 20);
+    ASSERT_FALSE(copypages::CheckSource(QStringLiteral("3"), QStringLiteral("32768"), 20, r));
+    EXPECT_EQ(copypages::CheckDestination(r, 20, false)->key, QStringLiteral("CopyPages5"));
+    EXPECT_EQ(copypages::CheckDestination(r, 0, false)->count, 0);
+    EXPECT_EQ(copypages::Ordered(QStringLiteral("7-3")), QStringLiteral("3-7"));
+    EXPECT_EQ(copypages::Ordered(QStringLiteral("07-3")), QStringLiteral("3-07"));
+    EXPECT_EQ(copypages::Ordered(QStringLiteral("3-7")), QStringLiteral("3-7"));
+}
+
+class PageDialogsTest : public mainwindowtest::MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        // The dialogs' own sections of the shipped file.
+        QFile shipped(QStringLiteral(RESOURCES_DIR "/Text.ini"));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        const QByteArray all = shipped.readAll();
+        QFile current(dir.filePath(QStringLiteral("Text.ini")));
+        ASSERT_TRUE(current.open(QIODevice::ReadOnly));
+        QByteArray text = current.readAll();
+        current.close();
+        for (const char* section : {"[frmCopyPages]", "[frmPages]"}) {
+            const qsizetype from = all.indexOf(section);
+            text += "\r\n" + all.mid(from, all.indexOf("\n[", from + 1) - from).trimmed() + "\r\n";
+        }
+        text.replace("[modGlobal]\r\n", "[modGlobal]\r\nsCoverChanged=The cover changed.\r\n");
+        writeTextFile(text);
+        testsupport::Dialogs().Reset();
+    }
+    void TearDown() override {
+        testsupport::Dialogs().Reset();
+        MainWindowTest::TearDown();
+    }
+    static pugi::xml_node page(int n) { return ChildAt(domAlbum.documentElement(), n - 1); }
+    static QString textOf(const pugi::xml_node& p) { return platform::NodeText(p.child("TEXT")); }
+    uitest::ErrorRecorder recorder;
+};
+
+TEST_F(PageDialogsTest, SpreadAlbumGrowsIntoTheNextSpineClass) {
+    frmVendaro& main = loadSized();
+    ASSERT_TRUE(open(QStringLiteral("Spread"), writeAlbum(QStringLiteral("Spread"), QStringLiteral("15C5_2"), QStringLiteral("SP"), 15)));
+    ASSERT_EQ(sFormat, QStringLiteral("C5_2"));
+    ASSERT_EQ(iPages, 15);
+    auto& d = testsupport::Dialogs();
+    frmPages& dialog = frmPages::Instance();
+    dialog.Load();
+    EXPECT_TRUE(dialog.optChangePages(0).Value()) << "add one spread";
+    const int stack = iStack;
+    dialog.cmdOK_Click();
+    EXPECT_EQ(iPages, 16);
+    EXPECT_EQ(iStack, stack + 1);
+    ASSERT_FALSE(d.shown.isEmpty());
+    EXPECT_EQ(d.shown.back().prompt, QStringLiteral("The cover changed."));
+    EXPECT_EQ(iSpineClass, 2);
+    EXPECT_EQ(iOuterCoverWidthMM, 438);
+    EXPECT_EQ(lOuterCoverWidth, 16126);
+    EXPECT_EQ(platform::Attr(domAlbum.documentElement().last_child(), "NR"), QStringLiteral("2"));
+    EXPECT_FALSE(dialog.IsLoaded());
+    (void)main;
+    for (const auto& e : recorder.errors) ADD_FAILURE() << e.number << ' ' << e.location.toStdString();
+}
+
+TEST_F(PageDialogsTest, ARangeOntoTheNextPageCopiesItsFirstPageThreeTimes) {
+    loadSized();
+    ASSERT_TRUE(open(QStringLiteral("Book"), writeAlbum(QStringLiteral("Book"), QStringLiteral("24A4"), QStringLiteral("W"), 8)));
+    auto& d = testsupport::Dialogs();
+    frmCopyPages& dialog = frmCopyPages::Instance();
+    dialog.copyInAlbum = [](int16_t a, int16_t b) { modVendaroExtra::PageCopy(a, b); };
+    dialog.Load();
+    dialog.txtSource->SetText(QStringLiteral("5-3"));
+    dialog.txtDestination->SetText(QStringLiteral("4"));
+    d.msgBoxAnswers = {platform::vbNo};
+    dialog.cmdOK_Click();
+    EXPECT_EQ(dialog.txtSource->Text(), QStringLiteral("3-5")) << "shown in order, also after a No";
+    EXPECT_TRUE(dialog.IsLoaded());
+    EXPECT_EQ(textOf(page(4)), QStringLiteral("Page 4"));
+    const int stack = iStack;
+    d.msgBoxAnswers = {platform::vbYes};
+    dialog.cmdOK_Click();
+    for (int p : {3, 4, 5, 6}) EXPECT_EQ(textOf(page(p)), QStringLiteral("Page 3")) << p;
+    EXPECT_EQ(textOf(page(7)), QStringLiteral("Page 7"));
+    EXPECT_EQ(iStack, stack + 1) << "one undo step";
+    EXPECT_FALSE(bSaved);
+    for (const auto& e : recorder.errors) ADD_FAILURE() << e.number << ' ' << e.location.toStdString();
+}
+
+TEST_F(PageDialogsTest, ACopyIntoAnotherAlbumIsThereWhenItIsReopened) {
+    loadSized();
+    const QString otherPath = writeAlbum(QStringLiteral("Other"), QStringLiteral("24A4"), QStringLiteral("W"), 6);
+    const QString otherFolder = sAlbumsRoot + QStringLiteral("Other");
+    writeFile(platform::NativePath(otherFolder + QStringLiteral("/_5.jpg")), "taken");
+    writeFile(platform::NativePath(otherFolder + QStringLiteral("/3.bmp")), "old bitmap");
+    writeFile(platform::NativePath(otherFolder + QStringLiteral("/3_.bmp")), "working bitmap");
+    const QString path = writeAlbum(QStringLiteral("Book"), QStringLiteral("24A4"), QStringLiteral("W"), 8);
+    ASSERT_TRUE(open(QStringLiteral("Book"), path));
+    writeFile(platform::NativePath(sAlbumsRoot + QStringLiteral("Book/_5.jpg")), "picture five");
+    platform::SetAttr(page(2).append_child("PICTURE"), "FILE", QStringLiteral("_5.jpg"));
+    platform::SetAttr(page(2).child("PICTURE"), "SOURCE", QStringLiteral("C:\\five.jpg"));
+    const std::string before = domAlbum.xml().toStdString();
+    const int stack = iStack;
+
+    auto& d = testsupport::Dialogs();
+    frmCopyPages& dialog = frmCopyPages::Instance();
+    dialog.Load();
+    dialog.txtSource->SetText(QStringLiteral("2"));
+    dialog.txtDestination->SetText(QStringLiteral("3"));
+    dialog.txtOtherAlbum->SetText(otherPath);
+    d.msgBoxAnswers = {platform::vbYes};
+    dialog.cmdOK_Click();
+    EXPECT_EQ(domAlbum.xml().toStdString(), before) << "the open album is only read";
+    EXPECT_EQ(iStack, stack);
+
+    platform::XmlDocument reopened;
+    ASSERT_TRUE(reopened.Load(otherPath));
+    const pugi::xml_node copied = ChildAt(reopened.documentElement(), 2);
+    EXPECT_EQ(platform::NodeText(copied.child("TEXT")), QStringLiteral("Page 2"));
+    EXPECT_EQ(platform::Attr(copied.child("PICTURE"), "FILE"), QStringLiteral("_6.jpg")) << "a free name there";
+    EXPECT_EQ(platform::ReadFileBytes(otherFolder + QStringLiteral("/_6.jpg")), QByteArray("picture five"));
+    EXPECT_EQ(platform::Attr(reopened.documentElement(), "PICCOUNT"), QStringLiteral("1"));
+    EXPECT_TRUE(platform::FileExists(otherPath + QStringLiteral(".bak")));
+    EXPECT_FALSE(platform::FileExists(otherFolder + QStringLiteral("/3.bmp")));
+    EXPECT_TRUE(platform::FileExists(otherFolder + QStringLiteral("/3_.bmp")));
+    for (const auto& e : recorder.errors) ADD_FAILURE() << e.number << ' ' << e.location.toStdString();
+}
+
+TEST_F(PageDialogsTest, AnotherFormatIsRefusedAndTheOwnFileInAnotherSpellingCopiesWithin) {
+    loadSized();
+    const QString otherPath = writeAlbum(QStringLiteral("Cards"), QStringLiteral("24A5"), QStringLiteral("W"), 6);
+    const std::string otherBefore = platform::ReadFileBytes(otherPath).toStdString();
+    const QString path = writeAlbum(QStringLiteral("Book"), QStringLiteral("24A4"), QStringLiteral("W"), 8);
+    ASSERT_TRUE(open(QStringLiteral("Book"), path));
+    auto& d = testsupport::Dialogs();
+    frmCopyPages& dialog = frmCopyPages::Instance();
+    dialog.copyInAlbum = [](int16_t a, int16_t b) { modVendaroExtra::PageCopy(a, b); };
+    dialog.Load();
+    dialog.txtSource->SetText(QStringLiteral("2"));
+    dialog.txtDestination->SetText(QStringLiteral("3"));
+    dialog.txtOtherAlbum->SetText(otherPath);
+    dialog.cmdOK_Click();
+    ASSERT_EQ(d.shown.size(), 1);
+    EXPECT_EQ(d.shown[0].prompt, GetFromINI(QStringLiteral("frmCopyPages"), QStringLiteral("OtherFormat")));
+    EXPECT_EQ(platform::ReadFileBytes(otherPath).toStdString(), otherBefore);
+
+    // The open album's own file named through its folder's "." is the open album.
+    dialog.txtOtherAlbum->SetText(sAlbumsRoot + QStringLiteral("Book/./Book.aml"));
+    d.msgBoxAnswers = {platform::vbYes};
+    dialog.cmdOK_Click();
+    EXPECT_EQ(textOf(page(3)), QStringLiteral("Page 2"));
+    for (const auto& e : recorder.errors) ADD_FAILURE() << e.number << ' ' << e.location.toStdString();
+}
+
+TEST_F(PageDialogsTest, ThePopupItemOpensTheDialogWhoseOkAddsTheSheets) {
+    frmVendaro& main = loadSized();
+    ASSERT_TRUE(open(QStringLiteral("Book"), writeAlbum(QStringLiteral("Book"), QStringLiteral("10A4"), QStringLiteral("W"), 20)));
+    ASSERT_TRUE(bChangePages);
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+    ASSERT_TRUE(main.Menu(QStringLiteral("mnuChangePages"))->Enabled());
+    QString shown;
+    testsupport::AnswerModal([&](platform::Form& f) {
+        shown = f.Name();
+        if (auto* pages = dynamic_cast<frmPages*>(&f)) {
+            EXPECT_FALSE(pages->optChangePages(1).Enabled()) << "20 pages: no removal";
+            pages->cmdOK_Click();
+        }
+    });
+    main.Menu(QStringLiteral("mnuChangePages2"))->Click();
+    testsupport::AnswerModal({});
+    EXPECT_EQ(shown, QStringLiteral("frmPages"));
+    EXPECT_EQ(iPages, 30) << "five sheets added";
+    main.mnuUndo_Click();
+    EXPECT_EQ(iPages, 20) << "one undo step";
+    recorder.errors.clear(); // undo on the small window reports its page view's canvases (see the strip's tests)
+}
+
+TEST_F(PageDialogsTest, TheStripsCopyItemOpensTheDialogOnTheCurrentPage) {
+    frmVendaro& main = loadSized();
+    ASSERT_TRUE(open(QStringLiteral("Book"), writeAlbum(QStringLiteral("Book"), QStringLiteral("24A4"), QStringLiteral("W"), 8)));
+    iCurPage = 6;
+    testsupport::Dialogs().msgBoxAnswers = {platform::vbYes};
+    QString source;
+    testsupport::AnswerModal([&](platform::Form& f) {
+        if (auto* copy = dynamic_cast<frmCopyPages*>(&f)) {
+            source = copy->txtSource->Text();
+            copy->txtDestination->SetText(QStringLiteral("1"));
+            copy->cmdOK_Click();
+        }
+    });
+    main.Menu(QStringLiteral("mnuCopyPageDifPos"))->Click();
+    testsupport::AnswerModal({});
+    EXPECT_EQ(source, QStringLiteral("6")) << "the current page is the source";
+    EXPECT_EQ(textOf(page(1)), QStringLiteral("Page 6"));
+    EXPECT_FALSE(frmCopyPages::Instance().IsLoaded());
+    for (const auto& e : recorder.errors) ADD_FAILURE() << e.number << ' ' << e.location.toStdString();
+}
+
+} // namespace
