@@ -77,8 +77,7 @@ void frmVendaro::frmMovable_MouseDown(int Button, int /*Shift*/, double X, doubl
     // A page without a block has nothing to move, snapshot or mark as changed.
     if (!CurrentBlock()) return;
     if (Button == platform::vbLeftButton) {
-        // Taken on every press, also when the block then stays where it is.
-        PushStack();
+        // The undo step waits for a release that moves the block.
         bDragging = true;
         fGrabX = float(X);
         fGrabY = float(Y);
@@ -118,6 +117,9 @@ void frmVendaro::frmMovable_MouseUp(int /*Button*/, int /*Shift*/, double /*X*/,
     const auto left = movableblock::StoredPosition(float(frmMovable->Left()), innerX, fResz, fZoom);
     const auto top = movableblock::StoredPosition(float(frmMovable->Top()), innerY, fResz, fZoom);
     if (!left || !top) return;
+    // A click that leaves the block where it was changes nothing.
+    if (platform::Attr(e, "LEFT") == QString::number(*left) && platform::Attr(e, "TOP") == QString::number(*top)) return;
+    PushStack();
     platform::SetAttr(e, "LEFT", QString::number(*left));
     platform::SetAttr(e, "TOP", QString::number(*top));
     DOMChanged();

@@ -205,7 +205,7 @@ TEST_F(MovableBlockTest, TheBlockFollowsTheMouseAndStopsPerAxisShortOfThePageEdg
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(MovableBlockTest, AClickWithoutMoveTakesOneSnapshotWritesThePositionAgainAndMarksTheChange) {
+TEST_F(MovableBlockTest, AClickWritesThePositionOnlyWhenTheDocumentSaidOtherwise) {
     frmVendaro& main = openCalendar();
     showPage(main, 1);
     const QPointF shown = innerCorner(main);
@@ -223,6 +223,14 @@ TEST_F(MovableBlockTest, AClickWithoutMoveTakesOneSnapshotWritesThePositionAgain
     EXPECT_NEAR(attr(1, "TOP"), 1500, 1);
     EXPECT_FALSE(bSaved);
     EXPECT_DOUBLE_EQ(innerCorner(main).x(), shown.x());
+
+    // Now that the document agrees, a click changes nothing and spends no undo step.
+    bSaved = true;
+    Pointer again = grab(main, *main.frmMovable);
+    again.press();
+    again.release();
+    EXPECT_EQ(iStack, stack + 1);
+    EXPECT_TRUE(bSaved);
 }
 
 TEST_F(MovableBlockTest, TheRightButtonOpensThePopUpWithAllThreeItemsAndMovesNothing) {
