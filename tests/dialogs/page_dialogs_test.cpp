@@ -262,7 +262,8 @@ TEST_F(PageDialogsTest, ThePopupItemOpensTheDialogWhoseOkAddsTheSheets) {
     EXPECT_EQ(iPages, 30) << "five sheets added";
     main.mnuUndo_Click();
     EXPECT_EQ(iPages, 20) << "one undo step";
-    recorder.errors.clear(); // undo on the small window reports its page view's canvases (see the strip's tests)
+    for (const auto& e : recorder.errors) ADD_FAILURE() << e.number << ' ' << e.location.toStdString();
+    recorder.errors.clear();
 }
 
 TEST_F(PageDialogsTest, TheStripsCopyItemOpensTheDialogOnTheCurrentPage) {

@@ -663,7 +663,6 @@ TEST_F(PageStripTest, CopyCommandsOfThePopupCopyThePageAsOneUndoStep) {
     EXPECT_EQ(iStack, ++stack);
     ASSERT_TRUE(errors.empty()) << errors.size();
     main.mnuUndo_Click();
-    errors.clear(); // undo on this small window reports its page view's missing canvases, whatever the edit
     EXPECT_EQ(textOf(3), QStringLiteral("Page 2")) << "one undo restores every copied page";
     EXPECT_EQ(textOf(5), QStringLiteral("Page 4"));
     for (const auto& e : errors) ADD_FAILURE() << e.number << ' ' << e.location.toStdString();

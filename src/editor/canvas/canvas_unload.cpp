@@ -80,6 +80,7 @@ void UnloadPartFrames(const CanvasSide& s, int part, platform::Guard& g, Control
 
 void ClearCanvas(ControlArray<platform::PictureBox>& canvas, int part, platform::Guard& g) {
     if (part < 1) return; // the template canvas is no part's
+    if (!canvas.Exists(part)) return; // a page the overview shows by its stored bitmap has none yet
     g.Step([&] {
         platform::PictureBox& c = canvas(part);
         c.SetPicture(QImage());
