@@ -12,6 +12,7 @@
 #include "editor/canvas/canvas_layering.h"
 #include "editor/canvas/view_state.h"
 #include "editor/frm_vendaro.h"
+#include "editor/interaction/released_place.h"
 #include "editor/interaction/canvas_events.h"
 #include "editor/interaction/frame_geometry.h"
 #include "editor/interaction/help_lines.h"
@@ -144,16 +145,9 @@ void frmVendaro::ClipartMouseUp(bool cover, int16_t Index, int Button, int Shift
             elem = clipartmouse::ClipartOf([&](int part) { return s.Element(part); }, Index, iMaxPic);
             if (!elem) platform::Raise(platform::errSubscript, QStringLiteral("No clip-art element for control %1").arg(Index));
         });
-        if (elem) {
-            const QString left = QString::number(clipartmouse::LayoutUnits(clip->Left(), fResz, s.zoom));
-            const QString top = QString::number(clipartmouse::LayoutUnits(clip->Top(), fResz, s.zoom));
-            if (platform::Attr(elem, "LEFT") != left || platform::Attr(elem, "TOP") != top) {
-                g.Step([] { PushStack(); });
-                g.Step([&] { platform::SetAttr(elem, "LEFT", left); });
-                g.Step([&] { platform::SetAttr(elem, "TOP", top); });
-                g.Step([] { DOMChanged(); });
-            }
-        }
+        if (elem)
+            releasedplace::Write(g, elem, {{"LEFT", clipartmouse::LayoutUnits(clip->Left(), fResz, s.zoom)},
+                                           {"TOP", clipartmouse::LayoutUnits(clip->Top(), fResz, s.zoom)}});
     }
     g.Step([&] { cover ? modVendaroExtra::ReOrderCover() : modVendaroExtra::ReOrderPage(); });
 }

@@ -147,6 +147,20 @@ bool RemoveFrame(frmVendaro& w, CanvasSide& s, int i, platform::Guard& g) {
 }
 
 // The view a command works on: pages or the cover; none on the overview.
+// A themed page's bare picture shows `picture` (with its unturned twin), turned again by the angle
+// kept apart from the Tag, which a fade may hold.
+void ShowThemedPicture(frmVendaro& w, int i, const QImage& picture, platform::Guard& g) {
+    g.Step([&] {
+        w.picPage(i).SetPicture(picture);
+        w.img_ori(i).SetPicture(w.picPage(i).Picture());
+    });
+    if (const int16_t angle = theme::InFrameAngle(i))
+        g.Step([&] {
+            frmAbout& about = frmAbout::Get();
+            modRotateImage::RotateImage(&w, w.picPage(i), w.img_ori(i), *about.Picture1, *about.Picture2, angle);
+        });
+}
+
 CanvasSide* ShownSide(frmVendaro& w) {
     const View v = w.ShownView();
     if (v == View::Page) return &w.pageSide;
@@ -214,16 +228,7 @@ void frmVendaro::mnuDelFigure_Click() {
     for (const QString& name : framecommands::ClearedAttributes(themed)) g.Step([&] { platform::SetAttr(e, name.toLatin1().constData(), QString()); });
     g.Step([&] { EntryOf(s->pictureFiles, i).clear(); });
     if (themed) {
-        g.Step([&] {
-            picPage(i).LoadPictureFile(platform::ProgramFile(QStringLiteral("empty.jpg")));
-            img_ori(i).SetPicture(picPage(i).Picture());
-        });
-        // The turn is the one kept apart from the Tag, which a fade may hold.
-        if (const int16_t angle = theme::InFrameAngle(i))
-            g.Step([&] {
-                frmAbout& about = frmAbout::Get();
-                modRotateImage::RotateImage(this, picPage(i), img_ori(i), *about.Picture1, *about.Picture2, angle);
-            });
+        ShowThemedPicture(*this, i, platform::LoadPicture(platform::ProgramFile(QStringLiteral("empty.jpg"))), g);
     } else {
         RebuildSlot(*this, *s, e, i, false, g);
         RestackPictures(*s, SlotOfIndex(i, iMaxPic).position + 1, g);
@@ -416,15 +421,7 @@ void frmVendaro::MirrorFigure(bool leftToRight, const QString& location) {
     if (points) g.Step([&] { platform::SetAttr(e, "POINTS", *points); });
     g.Step([&] { EntryOf(s->pictureFiles, i) = *name + u'|' + folder + previous; });
     if (themed) {
-        g.Step([&] {
-            picPage(i).SetPicture(doc.Image);
-            img_ori(i).SetPicture(picPage(i).Picture());
-        });
-        if (const int16_t angle = theme::InFrameAngle(i))
-            g.Step([&] {
-                frmAbout& about = frmAbout::Get();
-                modRotateImage::RotateImage(this, picPage(i), img_ori(i), *about.Picture1, *about.Picture2, angle);
-            });
+        ShowThemedPicture(*this, i, doc.Image, g);
     } else {
         // Built from the new file, as any build of the element would show it.
         RebuildSlot(*this, *s, e, i, false, g);

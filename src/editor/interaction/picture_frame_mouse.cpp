@@ -14,6 +14,7 @@
 #include "editor/canvas/canvas_layering.h"
 #include "editor/canvas/view_state.h"
 #include "editor/frm_vendaro.h"
+#include "editor/interaction/released_place.h"
 #include "editor/interaction/frame_geometry.h"
 #include "editor/interaction/help_lines.h"
 #include "editor/interaction/picture_frame_rules.h"
@@ -234,16 +235,10 @@ void frmVendaro::FrameMouseUp(bool cover, bool rotated, int16_t Index, int Butto
         });
         const pictureframes::LayoutRect r = pictureframes::LayoutOf(f);
         // A side only when the clamp changed it, so that screen and document agree.
-        std::vector<std::pair<const char*, int32_t>> writes = {{"LEFT", r.left}, {"TOP", r.top}};
+        releasedplace::Writes writes = {{"LEFT", r.left}, {"TOP", r.top}};
         if (!rotated && f.width != before.width()) writes.emplace_back("WIDTH", r.width);
         if (!rotated && f.height != before.height()) writes.emplace_back("HEIGHT", r.height);
-        bool changed = false;
-        for (const auto& [name, value] : writes) changed = changed || platform::Attr(elem, name) != QString::number(value);
-        if (changed) {
-            g.Step([] { PushStack(); });
-            for (const auto& [name, value] : writes) g.Step([&] { platform::SetAttr(elem, name, QString::number(value)); });
-            g.Step([] { DOMChanged(); });
-        }
+        releasedplace::Write(g, elem, writes);
     }
     g.Step([&] { cover ? modVendaroExtra::RefreshCover() : modVendaroExtra::RefreshPage(); });
 }
