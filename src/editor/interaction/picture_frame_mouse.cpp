@@ -93,6 +93,19 @@ void frmVendaro::frmPicCvr_MouseUp(int16_t Index, int Button, int Shift, float X
 void frmVendaro::frmPicPageRot_MouseUp(int16_t Index, int Button, int Shift, float X, float Y) { FrameMouseUp(false, true, Index, Button, Shift, X, Y); }
 void frmVendaro::frmPicCvrRot_MouseUp(int16_t Index, int Button, int Shift, float X, float Y) { FrameMouseUp(true, true, Index, Button, Shift, X, Y); }
 
+bool frmVendaro::HeldOrDragPress(platform::Guard& g, platform::Control* pressed, int Button, int Shift, float X, float Y) {
+    if (pressed && pressed->Parent() == picDyn) {
+        g.Step([&] { picDyn_MouseDown(Button, Shift, X, Y); });
+        return true;
+    }
+    if (Button != platform::vbLeftButton) return false;
+    bDragging = true;
+    fGrabX = X;
+    fGrabY = Y;
+    if (pressed) g.Step([&] { modVendaroExtra::HelpLinesDown1(*pressed); });
+    return true;
+}
+
 // The press takes no undo copy: the release takes one when the frame has moved.
 void frmVendaro::FrameMouseDown(bool cover, bool rotated, int16_t Index, int Button, int Shift, float X, float Y) {
     platform::Guard g(LocationOf(cover, rotated, "MouseDown"));
@@ -102,16 +115,8 @@ void frmVendaro::FrameMouseDown(bool cover, bool rotated, int16_t Index, int But
     CanvasSide& s = SideOf(cover);
     platform::Control* frame = nullptr;
     g.Step([&] { frame = &ContainerOf(s, rotated, Index); });
-    if (frame && frame->Parent() == picDyn) {
-        g.Step([&] { picDyn_MouseDown(Button, Shift, X, Y); });
-        return;
-    }
-    if (Button == platform::vbLeftButton) {
-        bDragging = true;
-        fGrabX = X;
-        fGrabY = Y;
-        if (frame) g.Step([&] { modVendaroExtra::HelpLinesDown1(*frame); });
-    } else if (Button == platform::vbRightButton) {
+    if (HeldOrDragPress(g, frame, Button, Shift, X, Y)) return;
+    if (Button == platform::vbRightButton) {
         // The clip-art pop-up shares this menu and renames one item.
         g.Step([&] { Menu(QStringLiteral("mnuDelPicturebox"))->SetCaption(sVendaro_mnuDelPictureBox_Caption); });
         const pictureframes::MenuCase menuCase = g.Value(pictureframes::MenuCase::EmptyOther, [&] {

@@ -88,16 +88,8 @@ void frmVendaro::TextMouseDown(bool cover, TextPart part, int16_t Index, int But
     CanvasSide& s = SideOf(cover);
     platform::Control* pressed = nullptr;
     g.Step([&] { pressed = &PressedOf(s, part, Index); });
-    if (pressed && pressed->Parent() == picDyn) {
-        g.Step([&] { picDyn_MouseDown(Button, Shift, X, Y); });
-        return;
-    }
-    if (Button == platform::vbLeftButton) {
-        bDragging = true;
-        fGrabX = X;
-        fGrabY = Y;
-        if (pressed) g.Step([&] { modVendaroExtra::HelpLinesDown1(*pressed); });
-    } else if (Button == platform::vbRightButton) {
+    if (HeldOrDragPress(g, pressed, Button, Shift, X, Y)) return;
+    if (Button == platform::vbRightButton) {
         const bool hasText = part != TextPart::Frame || helds::TextOf(s, Index) != nullptr;
         for (const auto& [item, shown] : textframerules::TextMenu(hasText, oCutObject.Empty()))
             g.Step([&] { Menu(QLatin1String(item))->SetVisible(shown); });
