@@ -12,7 +12,7 @@ using namespace modGlobal;
 namespace {
 
 // Writes the slots of the part's range in list from the part's PICTURE children.
-void Fill(QStringList& list, const pugi::xml_node& part, const SlotRange& range, bool bGrow, bool cover) {
+void Fill(QStringList& list, const pugi::xml_node& part, const SlotRange& range, bool bGrow) {
     if (!part || iMaxPic < 1 || range.first < 1) return;
     const auto put = [&](int slot, const QString& value) {
         if (slot >= list.size()) {
@@ -25,8 +25,7 @@ void Fill(QStringList& list, const pugi::xml_node& part, const SlotRange& range,
     for (pugi::xml_node picture : part.children(xmlel::PICTURE)) {
         if (slot > range.last) break;
         const QString file = platform::Attr(picture, "FILE"), source = platform::Attr(picture, "SOURCE");
-        const bool set = cover ? !(file.isEmpty() && source.isEmpty()) : !file.isEmpty() && !source.isEmpty();
-        put(slot++, set ? file + u'|' + source : QString());
+        put(slot++, !file.isEmpty() && !source.isEmpty() ? file + u'|' + source : QString());
     }
     for (; slot <= range.last; ++slot) put(slot, QString());
 }
@@ -38,13 +37,13 @@ namespace modVendaroExtra {
 void FillArrPic(const pugi::xml_node& page, bool bGrow) {
     const int nr = modGlobal::NrOf(page);
     if (nr < 1) return;
-    Fill(arrPic, page, SlotRangeOf(nr, iMaxPic), bGrow, false);
+    Fill(arrPic, page, SlotRangeOf(nr, iMaxPic), bGrow);
 }
 
 void FillarrPicCvr(const pugi::xml_node& part, bool bGrow) {
     if (!part) return;
     const int nr = sCover == QStringLiteral("SP") ? 1 : modGlobal::NrOf(part);
-    Fill(arrPicCvr, part, SlotRangeOf(nr, iMaxPic), bGrow, true);
+    Fill(arrPicCvr, part, SlotRangeOf(nr, iMaxPic), bGrow);
 }
 
 } // namespace modVendaroExtra

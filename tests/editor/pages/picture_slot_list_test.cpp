@@ -44,9 +44,11 @@ TEST(PictureSlotListTest, EntriesByPositionAmongThePictures) {
     // A spread cover is part 1 whatever its NR.
     modGlobal::sCover = QStringLiteral("SP");
     modGlobal::arrPicCvr = QStringList(1 + 32);
-    auto c = Doc(R"(<ALBUM><COVER NR="5"><PICTURE FILE="_3.jpg" SOURCE="s"/></COVER></ALBUM>)");
+    auto c = Doc(R"(<ALBUM><COVER NR="5"><PICTURE FILE="_3.jpg" SOURCE="s"/><PICTURE FILE="_4.jpg"/><PICTURE SOURCE="t"/></COVER></ALBUM>)");
     modVendaroExtra::FillarrPicCvr(c.document_element().first_child(), false);
     EXPECT_EQ(modGlobal::arrPicCvr[1], QStringLiteral("_3.jpg|s"));
+    EXPECT_EQ(modGlobal::arrPicCvr[2], QString()) << "a cover entry needs both, as a page's";
+    EXPECT_EQ(modGlobal::arrPicCvr[3], QString());
     modGlobal::sCover.clear();
     modGlobal::arrPic.clear();
     modGlobal::arrPicCvr.clear();
