@@ -819,7 +819,8 @@ public:
     void mnuChangeBorder_Click();
     void mnuChangeBorderTxt_Click();
     // The colour picker as the fill command asks it: the colour chosen, none when cancelled. The
-    // picker is not built yet: until then every pick is a cancel. Tests answer it.
+    // picker is not built yet: until then every pick is a cancel. Tests answer it. Waits
+    // (docs/ARCHITECTURE.md).
     std::function<std::optional<int32_t>(int32_t initial)> pickFillColour;
     // The clip-art of pages and cover parts under the mouse (interaction/clipart_mouse.cpp): a left
     // press starts a move with guide lines, the release clamps it and writes its place (one undo step
