@@ -32,6 +32,7 @@ class EmptyPagesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(root.isValid());
+        savedSpec = currentAlbumSpec;
         platform::SetAppPath(QStringLiteral(RESOURCES_DIR));
         Dialogs().Reset();
         sAlbumsRoot = root.path() + u'\\';
@@ -52,11 +53,14 @@ protected:
         });
     }
     void TearDown() override {
+        currentAlbumSpec = savedSpec; // a test that sets a product leaves the next one its own
         ResetStack();
         platform::SetErrorHandler({});
         platform::SetAppPath({});
         Dialogs().Reset();
     }
+
+    AlbumSpec savedSpec;
 
     // The product code and cover with the facts the catalogue derives from them.
     static void SetProduct(const QString& pageType, const QString& cover = QStringLiteral("HC")) {
