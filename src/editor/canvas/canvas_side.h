@@ -40,4 +40,7 @@ struct CanvasSide {
     // of the cover document, or for a one-piece cover the element after the album's last page. Null
     // when there is none.
     pugi::xml_node Element(int part) const;
+    // The element of `kind` behind control index `index` (`perPart` slots a part); raises when there
+    // is none, so that the caller's guard reports it.
+    pugi::xml_node SlotElement(const char* kind, int index, int16_t perPart) const;
 };

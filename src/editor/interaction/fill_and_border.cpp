@@ -28,10 +28,7 @@ void frmVendaro::mnuChooseFillColor_Click() {
     const std::optional<int32_t> chosen = pickFillColour ? pickFillColour(shown) : std::nullopt;
     if (!chosen) return;
     const int32_t c = *chosen;
-    const pugi::xml_node e = g.Value(pugi::xml_node(), [&] {
-        const ControlSlot at = SlotOfIndex(i, iMaxPic);
-        return platform::Require(NthChildNamed(s.Element(at.position + 1), xmlel::PICTURE, at.slot));
-    });
+    const pugi::xml_node e = g.Value(pugi::xml_node(), [&] { return s.SlotElement(xmlel::PICTURE, i, iMaxPic); });
     if (!e || RGB2VB(platform::Attr(e, "FILLCOLOR")) == c) return;
     g.Step([] { PushStack(); });
     g.Step([&] { platform::SetAttr(e, "FILLCOLOR", VB2RGB(c)); });

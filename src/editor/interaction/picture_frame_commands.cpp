@@ -46,13 +46,7 @@ QString AlbumFolder() { return sAlbumsRoot + sAlbumName + u'\\'; }
 
 // The element of kind behind control index `index` of the side's part; a lookup that finds none
 // raises, so that the command's guard reports it.
-pugi::xml_node ElementOf(const CanvasSide& s, const char* kind, int index) {
-    const ControlSlot at = SlotOfIndex(index, iMaxPic);
-    const pugi::xml_node part = s.Element(at.position + 1);
-    const pugi::xml_node e = NthChildNamed(part, kind, at.slot);
-    if (!e) platform::Raise(platform::errSubscript, QStringLiteral("No %1 element for frame %2").arg(QLatin1String(kind)).arg(index));
-    return e;
-}
+pugi::xml_node ElementOf(const CanvasSide& s, const char* kind, int index) { return s.SlotElement(kind, index, iMaxPic); }
 
 QString& EntryOf(QStringList& list, int i) {
     if (i < 0) platform::Raise(platform::errSubscript);

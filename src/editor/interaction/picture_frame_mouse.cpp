@@ -212,19 +212,10 @@ void frmVendaro::FrameMouseUp(bool cover, bool rotated, int16_t Index, int Butto
     g.Step([&] { modVendaroExtra::HelpLinesUp(frame); });
     g.Step([&] { cover ? modVendaroExtra::CheckFrameCover(*frame) : modVendaroExtra::CheckFramePage(*frame); });
     pugi::xml_node elem;
-    g.Step([&] {
-        const ControlSlot at = SlotOfIndex(Index, iMaxPic);
-        const pugi::xml_node part = s.Element(at.position + 1);
-        elem = NthChildNamed(part, xmlel::PICTURE, at.slot);
-        if (!elem) platform::Raise(platform::errSubscript, QStringLiteral("No picture element for frame %1").arg(Index));
-    });
+    g.Step([&] { elem = s.SlotElement(xmlel::PICTURE, Index, iMaxPic); });
     if (elem) {
-        pictureframes::ReleasedFrame f;
+        pictureframes::ReleasedFrame f = releasedplace::FrameOf(*frame, s.zoom);
         g.Step([&] {
-            f.left = frame->Left();
-            f.top = frame->Top();
-            f.width = frame->Width();
-            f.height = frame->Height();
             f.rotated = rotated;
             if (rotated) {
                 f.innerLeft = s.picRot(Index).Left();
@@ -233,17 +224,9 @@ void frmVendaro::FrameMouseUp(bool cover, bool rotated, int16_t Index, int Butto
                 f.borderTag = s.shpPic(Index).Tag();
                 f.borderWidthPx = s.shpPic(Index).BorderWidth();
             }
-            f.twipsPerPixelX = iTwipsPerPixelX;
-            f.twipsPerPixelY = iTwipsPerPixelY;
-            f.resz = fResz;
-            f.zoom = s.zoom;
         });
-        const pictureframes::LayoutRect r = pictureframes::LayoutOf(f);
-        // A side only when the clamp changed it, so that screen and document agree.
-        releasedplace::Writes writes = {{"LEFT", r.left}, {"TOP", r.top}};
-        if (!rotated && f.width != before.width()) writes.emplace_back("WIDTH", r.width);
-        if (!rotated && f.height != before.height()) writes.emplace_back("HEIGHT", r.height);
-        releasedplace::Write(g, elem, writes);
+        releasedplace::Write(g, elem, releasedplace::PlaceOf(pictureframes::LayoutOf(f), !rotated && f.width != before.width(),
+                                                             !rotated && f.height != before.height()));
     }
     g.Step([&] { cover ? modVendaroExtra::RefreshCover() : modVendaroExtra::RefreshPage(); });
 }

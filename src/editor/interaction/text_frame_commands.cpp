@@ -35,12 +35,7 @@ namespace {
 QString Location(const char* handler) { return QStringLiteral("frmVendaro:") + QLatin1String(handler); }
 
 // The TEXT element of slot i in its page or cover part; raises when there is none.
-pugi::xml_node TextElementOf(const CanvasSide& s, int i) {
-    const ControlSlot at = SlotOfIndex(i, iMaxTxt);
-    pugi::xml_node e = NthChildNamed(s.Element(at.position + 1), xmlel::TEXT, at.slot);
-    if (!e) platform::Raise(platform::errSubscript, QStringLiteral("No text element for slot %1").arg(i));
-    return e;
-}
+pugi::xml_node TextElementOf(const CanvasSide& s, int i) { return s.SlotElement(xmlel::TEXT, i, iMaxTxt); }
 
 // The slot's controls built again from its element, the stacking restored.
 void RebuildText(platform::Guard& g, frmVendaro& w, bool cover, int i, pugi::xml_node e) {

@@ -149,32 +149,16 @@ void frmVendaro::TextMouseUp(bool cover, TextPart part, int16_t Index, int Butto
                             companion->Height() + pressed->Height() - before.height());
         });
     pugi::xml_node elem;
-    g.Step([&] {
-        const ControlSlot at = SlotOfIndex(Index, iMaxTxt);
-        elem = NthChildNamed(s.Element(at.position + 1), xmlel::TEXT, at.slot);
-        if (!elem) platform::Raise(platform::errSubscript, QStringLiteral("No text element for slot %1").arg(Index));
-    });
+    g.Step([&] { elem = s.SlotElement(xmlel::TEXT, Index, iMaxTxt); });
     if (elem) {
-        pictureframes::ReleasedFrame f;
+        pictureframes::ReleasedFrame f = releasedplace::FrameOf(*pressed, s.zoom);
         g.Step([&] {
-            f.left = pressed->Left();
-            f.top = pressed->Top();
-            f.width = pressed->Width();
-            f.height = pressed->Height();
             // A turned text is measured as it lies: no border to take off.
             f.borderTag = part != TextPart::Turned && s.shpTxt.Exists(Index) ? s.shpTxt(Index).Tag() : QStringLiteral("0.0");
             f.borderWidthPx = s.shpTxt.Exists(Index) ? s.shpTxt(Index).BorderWidth() : 0;
-            f.twipsPerPixelX = iTwipsPerPixelX;
-            f.twipsPerPixelY = iTwipsPerPixelY;
-            f.resz = fResz;
-            f.zoom = s.zoom;
         });
-        const pictureframes::LayoutRect r = pictureframes::LayoutOf(f);
-        // A side only when the clamp changed it, so that screen and document agree.
-        releasedplace::Writes writes = {{"LEFT", r.left}, {"TOP", r.top}};
-        if (f.width != before.width()) writes.emplace_back("WIDTH", r.width);
-        if (f.height != before.height()) writes.emplace_back("HEIGHT", r.height);
-        releasedplace::Write(g, elem, writes);
+        releasedplace::Write(g, elem, releasedplace::PlaceOf(pictureframes::LayoutOf(f), f.width != before.width(),
+                                                             f.height != before.height()));
     }
     g.Step([&] { cover ? modVendaroExtra::RefreshCover() : modVendaroExtra::RefreshPage(); });
 }

@@ -28,20 +28,9 @@ protected:
         frmVendaro::Instance().oCutObject.Clear();
         HeldOnPage::TearDown();
     }
-    frmVendaro& shown(const QByteArray& page1) {
-        frmVendaro& main = openAlbum(page1);
-        showPage(main);
-        errors.clear();
-        bSaved = true;
-        testsupport::Dialogs().Reset();
-        return main;
-    }
-    static pugi::xml_node page() { return domAlbum.documentElement().child("PAGE"); }
-    static pugi::xml_node picture(int k) {
-        pugi::xml_node p = page().child("PICTURE");
-        while (p && --k > 0) p = p.next_sibling("PICTURE");
-        return p;
-    }
+    frmVendaro& shown(const QByteArray& page1) { return openShown(page1); }
+    static pugi::xml_node page() { return firstPage(); }
+    static pugi::xml_node picture(int k) { return nthOnFirstPage("PICTURE", k); }
     static QString attr(int k, const char* name) { return QString::fromUtf8(picture(k).attribute(name).value()); }
     static int count(const char* kind) {
         const auto all = page().children(kind);

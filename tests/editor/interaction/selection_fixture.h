@@ -60,8 +60,27 @@ protected:
         bSnap2Grid = false;
         iGridSize = 10;
         iSelPic = iSelTxt = iSelClipart = 0;
+        bSelFrame = false; // a hold the test left open
         modVendaroExtra::bSettingSize = modVendaroExtra::bTypingSize = false;
         Base::TearDown();
+    }
+
+    // Page 1 of an album holding `page1`, shown in the page view, with nothing reported, changed or
+    // asked yet.
+    frmVendaro& openShown(const QByteArray& page1) {
+        frmVendaro& main = this->openAlbum(page1);
+        this->showPage(main);
+        this->errors.clear();
+        bSaved = true;
+        testsupport::Dialogs().Reset();
+        return main;
+    }
+    static pugi::xml_node firstPage() { return domAlbum.documentElement().child("PAGE"); }
+    // The k-th (1-based) child of `kind` on page 1.
+    static pugi::xml_node nthOnFirstPage(const char* kind, int k) {
+        pugi::xml_node e = firstPage().child(kind);
+        while (e && --k > 0) e = e.next_sibling(kind);
+        return e;
     }
 
     // object picked up into the selection frame, with the Tag `tag`.

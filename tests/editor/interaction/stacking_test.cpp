@@ -134,14 +134,8 @@ const QByteArray kThreeFrames =
 
 class StackingTest : public HeldOnPage {
 protected:
-    frmVendaro& shownPage(const QByteArray& page1 = kThreeFrames) {
-        frmVendaro& main = openAlbum(page1);
-        showPage(main);
-        errors.clear();
-        bSaved = true;
-        return main;
-    }
-    static pugi::xml_node page1() { return domAlbum.documentElement().child("PAGE"); }
+    frmVendaro& shownPage(const QByteArray& page1 = kThreeFrames) { return openShown(page1); }
+    static pugi::xml_node page1() { return firstPage(); }
     static QString lefts(const char* kind) {
         QStringList out;
         for (pugi::xml_node e : page1().children(kind)) out << QString::fromUtf8(e.attribute("LEFT").value());

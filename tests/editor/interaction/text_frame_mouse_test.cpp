@@ -28,20 +28,9 @@ const QByteArray kTexts =
 
 class TextFrameTest : public HeldOnPage {
 protected:
-    frmVendaro& shownPage(const QByteArray& page = kTexts) {
-        frmVendaro& main = openAlbum(page);
-        showPage(main);
-        errors.clear();
-        bSaved = true;
-        testsupport::Dialogs().Reset();
-        return main;
-    }
-    static pugi::xml_node page() { return domAlbum.documentElement().child("PAGE"); }
-    static pugi::xml_node text(int k) {
-        pugi::xml_node t = page().child("TEXT");
-        while (t && --k > 0) t = t.next_sibling("TEXT");
-        return t;
-    }
+    frmVendaro& shownPage(const QByteArray& page = kTexts) { return openShown(page); }
+    static pugi::xml_node page() { return firstPage(); }
+    static pugi::xml_node text(int k) { return nthOnFirstPage("TEXT", k); }
     static QString attr(int k, const char* name) { return platform::Attr(text(k), name); }
     static int texts() {
         const auto all = page().children("TEXT");
