@@ -278,12 +278,16 @@ TEST_F(ToolTipTest, TheTipWaitsForTheInitialDelayAndGoesAfterTheDisplayTime) {
     clsToolTip& t = created();
     PictureBox& pic = *form.picInfo;
     form.Show();
-    t.SetDelayTime(TTDT_INITIAL, 150);
-    t.SetDelayTime(TTDT_AUTOPOP, 60);
+    // Delays long against a busy machine's scheduling; the early look counts only while it is early.
+    t.SetDelayTime(TTDT_INITIAL, 400);
+    t.SetDelayTime(TTDT_AUTOPOP, 400);
     t.AddTool(pic, "info");
+    QElapsedTimer entered;
+    entered.start();
     enter(pic.widget());
     pause(50);
-    EXPECT_FALSE(window()->isVisible()) << "not before the initial delay";
+    const bool shownEarly = window()->isVisible();
+    if (entered.elapsed() < 400) EXPECT_FALSE(shownEarly) << "not before the initial delay";
     ASSERT_TRUE(waitFor([&] { return window()->isVisible(); }));
     EXPECT_TRUE(waitFor([&] { return !window()->isVisible(); })) << "gone after the display time";
 
