@@ -257,4 +257,10 @@ QString SaveBack(const QString& sFile, int16_t iQuality, PictureDocument& doc) {
     return {};
 }
 
+QString SaveBackGif(const QString& sFile, PictureDocument& doc) {
+    if (doc.HasPicture() && WriteGif(doc.Image, sFile)) return sFile;
+    failureMessage("saving image", sFile);
+    return {};
+}
+
 } // namespace modImageKit
