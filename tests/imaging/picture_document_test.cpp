@@ -327,6 +327,11 @@ TEST_F(ImageKitTest, SavingBackKeepsTheFilesFormatOrWritesANewJpegBesideIt) {
         EXPECT_EQ(doc.Image, picture) << "the picture stays: " << c.file;
     }
     EXPECT_FALSE(QFile::exists(Path("anim.gif"))) << "no file of the old name was made";
+    // A stored name, as the browser hands over its files.
+    PictureDocument stored = DocumentOf(picture);
+    const QString storedGif = Path("logo.gif").replace(u'/', u'\\');
+    EXPECT_EQ(modImageKit::SaveBack(storedGif, 95, stored), Path("logo.jpg").replace(u'/', u'\\'));
+    EXPECT_TRUE(QFile::exists(Path("logo.jpg")));
     EXPECT_TRUE(Shown().isEmpty());
 
     PictureDocument doc = DocumentOf(picture);
