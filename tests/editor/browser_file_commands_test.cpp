@@ -130,8 +130,8 @@ QImage decoded(const QByteArray& bytes) {
 
 // A camera's JPEG of the picture `shown`, stored turned as the orientation says and tagged with it:
 // the EXIF block holds the orientation, the date taken and, at its end, a preview of the stored
-// pixels 160 pixels on its longer side.
-QByteArray cameraJpeg(const QImage& shown, int orientation) {
+// pixels 160 pixels on its longer side, and after it what `after` holds.
+QByteArray cameraJpeg(const QImage& shown, int orientation, const QByteArray& after = {}) {
     // The stored pixels: the picture shown turned by the degrees and then mirrored left to right.
     const struct {
         int degrees;
@@ -154,7 +154,7 @@ QByteArray cameraJpeg(const QImage& shown, int orientation) {
     entry(0x0201, 4, 1, 88);
     entry(0x0202, 4, 1, uint32_t(preview.size()));
     u32(0);
-    tiff += preview;
+    tiff += preview + after;
     const QByteArray body = QByteArray("Exif\0\0", 6) + tiff;
     const int length = int(body.size()) + 2;
     const QByteArray jpeg = modImageKit::EncodeJpeg(stored.convertToFormat(QImage::Format_RGB32), 85);
@@ -188,6 +188,27 @@ std::string redCorner(const QImage& img) {
         if (qRed(p) > 180 && qGreen(p) < 90 && qBlue(p) < 90) found += found.empty() ? c.name : std::string(" and ") + c.name;
     }
     return found.empty() ? "none" : found;
+}
+
+// A preview that does not end the EXIF block cannot be made again in its place: it is unlinked, so
+// that the thumbnail is decoded from the turned picture; the rest of the block stays.
+TEST(BrowserFileRules, APreviewThatCannotBeMadeAgainIsUnlinked) {
+    const QByteArray jpeg = cameraJpeg(redCornered(320, 240), 6, QByteArray(16, '\0'));
+    ASSERT_FALSE(modImageKit::ReadExifPreview(jpeg).Jpeg.isEmpty());
+    const QByteArray turned = browserfiles::TurnJpegLossless(jpeg, browserfiles::Turn::Rotate1);
+    ASSERT_FALSE(turned.isEmpty());
+    EXPECT_TRUE(modImageKit::ReadExifPreview(turned).Jpeg.isEmpty());
+    EXPECT_TRUE(turned.contains("2026:07:14 10:30:00"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("turned.jpg"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(turned);
+    f.close();
+    const modImageKit::Thumbnail thumb = modImageKit::MakeThumbnail(path, QSize(160, 160));
+    EXPECT_EQ(thumb.Source, modImageKit::ThumbnailSource::Decoded);
+    EXPECT_EQ(thumb.Image.size(), QSize(120, 160));
+    EXPECT_EQ(redCorner(thumb.Image), "top right");
 }
 
 class BrowserFileCommandsTest : public MainWindowTest {
