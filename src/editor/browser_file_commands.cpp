@@ -60,7 +60,10 @@ void turnFile(const QString& path, Turn turn) {
     };
     if (jpeg) {
         const QByteArray turned = browserfiles::TurnJpegLossless(original, turn);
-        if (!turned.isEmpty()) return write(turned);
+        if (!turned.isEmpty()) {
+            write(turned);
+            return;
+        }
     }
     modImageKit::PictureDocument& work = modImageKit::WorkPicture();
     g.Step([&] { modImageKit::LoadFile(path, work); });
