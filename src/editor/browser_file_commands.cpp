@@ -46,16 +46,22 @@ void apply(Turn turn, modImageKit::PictureDocument& doc) {
     }
 }
 
-// A JPEG is turned without decoding where its size allows; anything else (and a JPEG whose edge
-// blocks would be lost) is decoded, changed and written back in its own format at quality 95.
+// A JPEG is turned as it is shown, without decoding where its size allows; anything else (and a
+// JPEG whose edge blocks would be lost) is decoded upright, changed and written back in its own
+// format at quality 95, a JPEG with its EXIF block renewed.
 void turnFile(const QString& path, Turn turn) {
     platform::Guard g(QStringLiteral("frmVendaro:TurnFile"));
     oResolution.ReadImageInfo(path);
-    if (oResolution.ImageType() == 2) {
-        const QByteArray turned = browserfiles::TurnJpegLossless(platform::ReadFileBytes(path), turn);
+    const bool jpeg = oResolution.ImageType() == 2;
+    const QByteArray original = jpeg ? platform::ReadFileBytes(path) : QByteArray();
+    const auto write = [&](const QByteArray& bytes) {
+        if (!platform::Ignore([&] { platform::WriteFileSafely(path, [&](QIODevice& d) { return d.write(bytes) == bytes.size(); }); }))
+            critical(QStringLiteral("Error saving JPEG file '") + path + QStringLiteral("'."));
+    };
+    if (jpeg) {
+        const QByteArray turned = browserfiles::TurnJpegLossless(original, turn);
         if (!turned.isEmpty()) {
-            if (!platform::Ignore([&] { platform::WriteFileSafely(path, [&](QIODevice& d) { return d.write(turned) == turned.size(); }); }))
-                critical(QStringLiteral("Error saving JPEG file '") + path + QStringLiteral("'."));
+            write(turned);
             return;
         }
     }
@@ -63,7 +69,13 @@ void turnFile(const QString& path, Turn turn) {
     g.Step([&] { modImageKit::LoadFile(path, work); });
     if (!work.HasPicture()) return; // the loading message was shown
     g.Step([&] { apply(turn, work); });
-    g.Step([&] { modImageKit::SaveBack(work.FileName, 95, work); });
+    if (jpeg) {
+        const QByteArray encoded = modImageKit::EncodeJpeg(work.Image, 95);
+        if (encoded.isEmpty()) critical(QStringLiteral("Error saving JPEG file '") + path + QStringLiteral("'."));
+        else write(browserfiles::WithExifOf(encoded, original));
+    } else {
+        g.Step([&] { modImageKit::SaveBack(work.FileName, 95, work); });
+    }
     work.Image = QImage();
 }
 

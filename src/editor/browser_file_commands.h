@@ -1,7 +1,7 @@
 #pragma once
 // The rules of the picture browser's file commands, apart from the window: the numbered copy's
-// name, the new-name check, the lossless turns of a JPEG file and the resolution test of a
-// background or panorama.
+// name, the new-name check, the turns of a JPEG file as it is shown, with its EXIF kept and its
+// preview renewed, and the resolution test of a background or panorama.
 
 #include <QByteArray>
 #include <QString>
@@ -26,10 +26,16 @@ NewName CheckNewName(const QString& oldName, const QString& answer, const std::f
 
 enum class Turn { Rotate1, Rotate2, Mirror1, Mirror2 };
 
-// The JPEG turned or mirrored without decoding it, every marker kept and an EXIF orientation set
-// to 1 (the pixels now stand as they are shown). Empty when the transform is not exact (the size is
+// The JPEG as it is shown (its EXIF orientation applied) turned or mirrored without decoding it,
+// every marker kept, its EXIF renewed (RenewExif). Empty when the transform is not exact (the size is
 // no whole number of blocks in the direction that moves) or the data are no JPEG.
 QByteArray TurnJpegLossless(const QByteArray& jpeg, Turn turn);
+// The EXIF block of a JPEG whose pixels now stand as they are to be shown: the orientation 1, the
+// picture's pixel size, and the embedded preview made again from the pixels (or, where it cannot
+// be, unlinked). Other EXIF data stay as they are; a JPEG without EXIF is returned unchanged.
+QByteArray RenewExif(QByteArray jpeg);
+// A newly encoded JPEG with the EXIF block of the file it replaces, renewed.
+QByteArray WithExifOf(const QByteArray& encoded, const QByteArray& original);
 // The EXIF orientation tag of a JPEG's APP1 block, 0 when it has none.
 int ExifOrientation(const QByteArray& jpeg);
 

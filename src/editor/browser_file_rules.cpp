@@ -3,12 +3,16 @@
 #include "editor/interaction/canvas_events.h"
 
 #include "app/ui_texts.h"
+#include "imaging/picture_document.h"
 #include "platform/strings.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QLocale>
 
 #include <turbojpeg.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -50,13 +54,50 @@ NewName CheckNewName(const QString& oldName, const QString& answer, const std::f
 
 namespace {
 
-// Where the orientation value of IFD0 lies in the file, and the byte order.
-struct OrientationField {
-    qsizetype offset = 0;
-    bool bigEndian = false;
+// The TIFF structure of a JPEG's EXIF block, read and written in place in the file's bytes.
+// Offsets given to it count from the TIFF header, as the structure's own offsets do.
+struct Exif {
+    QByteArray& bytes;
+    qsizetype segment = 0; // the APP1 marker's 0xFF
+    qsizetype tiff = 0;
+    bool big = false;
+
+    qsizetype size() const { return segment + 2 + length() - tiff; }
+    qsizetype length() const { return qsizetype(uint8_t(bytes.at(segment + 2))) << 8 | uint8_t(bytes.at(segment + 3)); }
+    bool fits(uint32_t at, uint32_t n) const { return qint64(at) + n <= size(); }
+    uint32_t byte(uint32_t at) const { return uint8_t(bytes.at(tiff + at)); }
+    uint32_t u16(uint32_t at) const { return big ? byte(at) << 8 | byte(at + 1) : byte(at + 1) << 8 | byte(at); }
+    uint32_t u32(uint32_t at) const { return big ? u16(at) << 16 | u16(at + 2) : u16(at + 2) << 16 | u16(at); }
+    void put16(uint32_t at, uint32_t v) {
+        bytes[tiff + at + (big ? 0 : 1)] = char(v >> 8);
+        bytes[tiff + at + (big ? 1 : 0)] = char(v);
+    }
+    void put32(uint32_t at, uint32_t v) {
+        put16(at + (big ? 0 : 2), v >> 16);
+        put16(at + (big ? 2 : 0), v & 0xFFFF);
+    }
+    // The place of an IFD's link to the next one; nothing when the IFD does not fit.
+    std::optional<uint32_t> linkOf(uint32_t ifd) const {
+        if (ifd < 8 || !fits(ifd, 2)) return std::nullopt;
+        const uint32_t link = ifd + 2 + u16(ifd) * 12;
+        return fits(link, 4) ? std::optional<uint32_t>(link) : std::nullopt;
+    }
+    // The entry of a SHORT or LONG tag with one value.
+    std::optional<uint32_t> entryOf(uint32_t ifd, uint32_t tag) const {
+        const auto link = linkOf(ifd);
+        if (!link) return std::nullopt;
+        for (uint32_t e = ifd + 2; e < *link; e += 12)
+            if (u16(e) == tag && (u16(e + 2) == 3 || u16(e + 2) == 4) && u32(e + 4) == 1) return e;
+        return std::nullopt;
+    }
+    uint32_t valueOf(uint32_t entry) const { return u16(entry + 2) == 3 ? u16(entry + 8) : u32(entry + 8); }
+    void setValue(uint32_t entry, uint32_t v) {
+        if (u16(entry + 2) == 3) put16(entry + 8, std::min<uint32_t>(v, 0xFFFF));
+        else put32(entry + 8, v);
+    }
 };
 
-std::optional<OrientationField> findOrientation(const QByteArray& jpeg) {
+std::optional<Exif> findExif(QByteArray& jpeg) {
     const auto byte = [&](qsizetype i) { return uint8_t(jpeg.at(i)); };
     if (jpeg.size() < 4 || byte(0) != 0xFF || byte(1) != 0xD8) return std::nullopt;
     qsizetype pos = 2;
@@ -64,38 +105,137 @@ std::optional<OrientationField> findOrientation(const QByteArray& jpeg) {
         const uint8_t marker = byte(pos + 1);
         if (marker == 0xDA || marker == 0xD9) break; // the picture data: no more headers
         const qsizetype length = (qsizetype(byte(pos + 2)) << 8) | byte(pos + 3);
-        const qsizetype body = pos + 4, end = pos + 2 + length;
+        const qsizetype end = pos + 2 + length;
         if (length < 2 || end > jpeg.size()) break;
-        if (marker == 0xE1 && length >= 16 && jpeg.mid(body, 6) == QByteArray("Exif\0\0", 6)) {
-            const qsizetype tiff = body + 6;
-            const bool big = jpeg.mid(tiff, 2) == "MM";
-            if (!big && jpeg.mid(tiff, 2) != "II") return std::nullopt;
-            const auto u16 = [&](qsizetype i) -> uint32_t {
-                return big ? (uint32_t(byte(i)) << 8 | byte(i + 1)) : (uint32_t(byte(i + 1)) << 8 | byte(i));
-            };
-            const auto u32 = [&](qsizetype i) -> uint32_t { return big ? (u16(i) << 16 | u16(i + 2)) : (u16(i + 2) << 16 | u16(i)); };
-            const qsizetype ifd = tiff + qsizetype(u32(tiff + 4));
-            if (ifd + 2 > end) return std::nullopt;
-            const uint32_t entries = u16(ifd);
-            for (uint32_t k = 0; k < entries; ++k) {
-                const qsizetype entry = ifd + 2 + qsizetype(k) * 12;
-                if (entry + 12 > end) break;
-                if (u16(entry) == 0x0112 && u16(entry + 2) == 3) return OrientationField{entry + 8, big};
-            }
-            return std::nullopt;
+        if (marker == 0xE1 && length >= 16 && jpeg.mid(pos + 4, 6) == QByteArray("Exif\0\0", 6)) {
+            const QByteArray order = jpeg.mid(pos + 10, 2);
+            if (order != "MM" && order != "II") return std::nullopt;
+            return Exif{jpeg, pos, pos + 10, order == "MM"};
         }
         pos = end;
     }
     return std::nullopt;
 }
 
+constexpr uint16_t kOrientation = 0x0112, kExifIfd = 0x8769, kPixelWidth = 0xA002, kPixelHeight = 0xA003;
+constexpr uint16_t kPreviewOffset = 0x0201, kPreviewLength = 0x0202;
+
+// The eight ways a picture can stand, as the EXIF orientations list them (value 1 first), each the
+// transform from the stored pixels to the picture shown and its lossless operation: x' = a x + b y,
+// y' = c x + d y about the centre, y downwards.
+struct Placement {
+    int op;
+    int a, b, c, d;
+};
+constexpr Placement kPlacements[8] = {
+    {TJXOP_NONE, 1, 0, 0, 1},        {TJXOP_HFLIP, -1, 0, 0, 1},     {TJXOP_ROT180, -1, 0, 0, -1},
+    {TJXOP_VFLIP, 1, 0, 0, -1},      {TJXOP_TRANSPOSE, 0, 1, 1, 0},  {TJXOP_ROT90, 0, -1, 1, 0},
+    {TJXOP_TRANSVERSE, 0, -1, -1, 0}, {TJXOP_ROT270, 0, 1, -1, 0},
+};
+
+const Placement& placementOf(Turn turn) {
+    switch (turn) {
+    case Turn::Rotate1: return kPlacements[5]; // clockwise, as the picture kit's Rotate1
+    case Turn::Rotate2: return kPlacements[7];
+    case Turn::Mirror1: return kPlacements[1];
+    case Turn::Mirror2: return kPlacements[3];
+    }
+    return kPlacements[0];
+}
+
+// The operation that takes the stored pixels to the picture shown, then turned.
+int operationFor(int orientation, Turn turn) {
+    const Placement& s = kPlacements[orientation >= 1 && orientation <= 8 ? orientation - 1 : 0];
+    const Placement& t = placementOf(turn);
+    const Placement m{0, t.a * s.a + t.b * s.c, t.a * s.b + t.b * s.d, t.c * s.a + t.d * s.c, t.c * s.b + t.d * s.d};
+    for (const Placement& p : kPlacements)
+        if (p.a == m.a && p.b == m.b && p.c == m.c && p.d == m.d) return p.op;
+    return TJXOP_NONE;
+}
+
+QSize jpegSize(const QByteArray& jpeg) {
+    const std::unique_ptr<void, int (*)(tjhandle)> tj(tjInitDecompress(), tjDestroy);
+    int w = 0, h = 0, sampling = 0, colourspace = 0;
+    if (!tj || tjDecompressHeader3(tj.get(), reinterpret_cast<const unsigned char*>(jpeg.constData()),
+                                   static_cast<unsigned long>(jpeg.size()), &w, &h, &sampling, &colourspace) != 0)
+        return {};
+    return {w, h};
+}
+
+// The picture fitted into a square of `side`, decoded at that size by Qt's reader (the decoder's own
+// scaling does most of it), as a preview JPEG.
+QByteArray previewOf(const QByteArray& jpeg, QSize whole, int side, int quality) {
+    QByteArray data = jpeg;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
+    reader.setAutoTransform(false);
+    reader.setScaledSize(whole.scaled(side, side, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    const QImage small = reader.read();
+    return small.isNull() ? QByteArray() : modImageKit::EncodeJpeg(small.convertToFormat(QImage::Format_RGB32), quality);
+}
+
+// A camera's preview is about 160 pixels on its longer side.
+constexpr int kPreviewSide = 160;
+
 } // namespace
 
 int ExifOrientation(const QByteArray& jpeg) {
-    const auto field = findOrientation(jpeg);
-    if (!field) return 0;
-    const uint8_t a = uint8_t(jpeg.at(field->offset)), b = uint8_t(jpeg.at(field->offset + 1));
-    return field->bigEndian ? (a << 8 | b) : (b << 8 | a);
+    QByteArray copy = jpeg;
+    auto exif = findExif(copy);
+    if (!exif) return 0;
+    const auto entry = exif->entryOf(exif->u32(4), kOrientation);
+    return entry ? int(exif->valueOf(*entry)) : 0;
+}
+
+QByteArray RenewExif(QByteArray jpeg) {
+    auto exif = findExif(jpeg);
+    if (!exif || !exif->fits(4, 4)) return jpeg;
+    const uint32_t ifd0 = exif->u32(4);
+    const auto link = exif->linkOf(ifd0);
+    if (!link) return jpeg;
+    if (const auto e = exif->entryOf(ifd0, kOrientation)) exif->setValue(*e, 1);
+    const QSize whole = jpegSize(jpeg);
+    if (const auto sub = exif->entryOf(ifd0, kExifIfd); sub && whole.isValid()) {
+        const uint32_t ifd = exif->valueOf(*sub);
+        if (const auto w = exif->entryOf(ifd, kPixelWidth)) exif->setValue(*w, uint32_t(whole.width()));
+        if (const auto h = exif->entryOf(ifd, kPixelHeight)) exif->setValue(*h, uint32_t(whole.height()));
+    }
+    const uint32_t ifd1 = exif->u32(*link);
+    if (ifd1 == 0) return jpeg;
+    const auto offset = exif->entryOf(ifd1, kPreviewOffset), length = exif->entryOf(ifd1, kPreviewLength);
+    // The preview is made anew where it ends the block, as cameras write it; any other is unlinked
+    // (the second IFD with it), so that no reader shows the picture as it stood before.
+    if (offset && length && whole.isValid()) {
+        const uint32_t at = exif->valueOf(*offset), old = exif->valueOf(*length);
+        if (at > 8 && exif->fits(at, old) && qsizetype(at) + old == exif->size()) {
+            QByteArray oldPreview = jpeg.mid(exif->tiff + at, old);
+            QBuffer b(&oldPreview);
+            b.open(QIODevice::ReadOnly);
+            const QSize oldSize = QImageReader(&b, "jpeg").size();
+            const int side = oldSize.isValid() ? std::max(oldSize.width(), oldSize.height()) : kPreviewSide;
+            for (const int quality : {80, 60, 40}) {
+                const QByteArray preview = previewOf(jpeg, whole, side, quality);
+                const qsizetype segmentLength = exif->tiff + at + preview.size() - exif->segment - 2;
+                if (preview.isEmpty() || segmentLength > 0xFFFF) continue;
+                exif->setValue(*length, uint32_t(preview.size()));
+                jpeg[exif->segment + 2] = char(segmentLength >> 8);
+                jpeg[exif->segment + 3] = char(segmentLength & 0xFF);
+                jpeg.replace(exif->tiff + at, old, preview);
+                return jpeg;
+            }
+        }
+    }
+    exif->put32(*link, 0);
+    return jpeg;
+}
+
+QByteArray WithExifOf(const QByteArray& encoded, const QByteArray& original) {
+    QByteArray source = original;
+    const auto exif = findExif(source);
+    if (!exif || !encoded.startsWith("\xFF\xD8")) return encoded;
+    const QByteArray segment = source.mid(exif->segment, 2 + exif->length());
+    return RenewExif(encoded.left(2) + segment + encoded.mid(2));
 }
 
 QByteArray TurnJpegLossless(const QByteArray& jpeg, Turn turn) {
@@ -103,12 +243,7 @@ QByteArray TurnJpegLossless(const QByteArray& jpeg, Turn turn) {
     const std::unique_ptr<void, int (*)(tjhandle)> tj(tjInitTransform(), tjDestroy);
     if (!tj) return {};
     tjtransform transform{};
-    switch (turn) {
-    case Turn::Rotate1: transform.op = TJXOP_ROT90; break; // clockwise, as the picture kit's Rotate1
-    case Turn::Rotate2: transform.op = TJXOP_ROT270; break;
-    case Turn::Mirror1: transform.op = TJXOP_HFLIP; break;
-    case Turn::Mirror2: transform.op = TJXOP_VFLIP; break;
-    }
+    transform.op = operationFor(ExifOrientation(jpeg), turn);
     // Only an exact transform: the fallback decodes and encodes rather than cutting off edge blocks.
     transform.options = TJXOPT_PERFECT;
     unsigned char* out = nullptr;
@@ -118,11 +253,7 @@ QByteArray TurnJpegLossless(const QByteArray& jpeg, Turn turn) {
     QByteArray result;
     if (rc == 0 && out && outSize > 0) result = QByteArray(reinterpret_cast<const char*>(out), qsizetype(outSize));
     if (out) tjFree(out);
-    if (const auto field = findOrientation(result)) {
-        result[field->offset] = char(field->bigEndian ? 0 : 1);
-        result[field->offset + 1] = char(field->bigEndian ? 1 : 0);
-    }
-    return result;
+    return result.isEmpty() ? result : RenewExif(result);
 }
 
 PixelsNeeded RequiredPixels(double wCm, double hCm, int iDPI) {

@@ -227,8 +227,10 @@ void SaveAsGIF(const QString& sFile, PictureDocument& doc) {
 
 QString SaveBackName(const QString& sFile) {
     if (ownFormatOf(sFile)) return sFile;
-    const QFileInfo info(sFile);
-    const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
+    // A stored name ("\" between folders, as the browser hands it over) keeps its form.
+    const qsizetype folderEnd = std::max(sFile.lastIndexOf(u'\\'), sFile.lastIndexOf(u'/'));
+    const qsizetype dot = sFile.lastIndexOf(u'.');
+    const QString base = dot > folderEnd ? sFile.left(dot) : sFile;
     for (int n = 1; n <= kMaxSaveBackNames; ++n) {
         const QString name = n == 1 ? base + QStringLiteral(".jpg") : base + QStringLiteral(" (%1).jpg").arg(n);
         if (!platform::FileExists(name)) return name;
@@ -254,6 +256,12 @@ QString SaveBack(const QString& sFile, int16_t iQuality, PictureDocument& doc) {
     });
     if (written) return target;
     failureMessage("saving image", target.isEmpty() ? sFile : target);
+    return {};
+}
+
+QString SaveBackGif(const QString& sFile, PictureDocument& doc) {
+    if (doc.HasPicture() && WriteGif(doc.Image, sFile)) return sFile;
+    failureMessage("saving image", sFile);
     return {};
 }
 

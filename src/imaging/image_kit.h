@@ -74,5 +74,9 @@ void SaveAsGIF(const QString& sFile, PictureDocument& doc);
 QString SaveBack(const QString& sFile, int16_t iQuality, PictureDocument& doc);
 // The name SaveBack writes for sFile.
 QString SaveBackName(const QString& sFile);
+// Writes an edited clip-art picture back over its GIF file: up to 256 colours, the transparency
+// kept (WriteGif), so that the clip-art tab goes on listing it. The name written, or empty after the
+// saving message.
+QString SaveBackGif(const QString& sFile, PictureDocument& doc);
 
 } // namespace modImageKit

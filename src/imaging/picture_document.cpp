@@ -1,8 +1,12 @@
 #include "imaging/picture_document.h"
 
 #include "imaging/raster.h"
+#include "platform/errors.h"
 #include "platform/gif.h"
 #include "platform/picture_decode.h"
+#include "platform/safe_file.h"
+
+#include <gif_lib.h>
 
 #include <QImageIOHandler>
 #include <QImageReader>
@@ -248,6 +252,83 @@ QByteArray EncodeGifWhiteTransparent(const QImage& image) {
     px.Pixels = indicesOf(src, q, anyWhite);
     px.RowDecoded.assign(size_t(px.Height), true);
     return platform::gif::EncodeFrameGIF(px, table, anyWhite, 0);
+}
+
+bool WriteGif(const QImage& image, const QString& path) {
+    if (image.isNull()) return false;
+    const QImage img = image.convertToFormat(QImage::Format_ARGB32);
+    const int w = img.width(), h = img.height();
+    if (w > 65535 || h > 65535) return false;
+    const size_t n = size_t(w) * size_t(h);
+    std::vector<GifByteType> r(n), gr(n), b(n), out(n);
+    std::vector<bool> clear(n);
+    bool transparent = false;
+    for (int y = 0; y < h; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const size_t i = size_t(y) * w + x;
+            if (qAlpha(line[x]) < 128) {
+                clear[i] = transparent = true;
+                continue; // black in the palette input: costs one colour at most
+            }
+            r[i] = GifByteType(qRed(line[x]));
+            gr[i] = GifByteType(qGreen(line[x]));
+            b[i] = GifByteType(qBlue(line[x]));
+        }
+    }
+    // The last index stays free for the transparent colour.
+    std::vector<GifColorType> palette(256, GifColorType{0, 0, 0});
+    int colours = transparent ? 255 : 256;
+    if (GifQuantizeBuffer(unsigned(w), unsigned(h), &colours, r.data(), gr.data(), b.data(), out.data(), palette.data()) == GIF_ERROR)
+        return false;
+    // The quantiser keeps five bits a channel: each colour becomes the exact mean of its pixels, so
+    // that flat areas keep their colour.
+    std::vector<std::array<uint64_t, 4>> sums(256, {0, 0, 0, 0});
+    for (size_t i = 0; i < n; ++i) {
+        if (clear[i]) continue;
+        auto& s = sums[out[i]];
+        s[0] += r[i];
+        s[1] += gr[i];
+        s[2] += b[i];
+        ++s[3];
+    }
+    for (int c = 0; c < 256; ++c) {
+        const auto& s = sums[c];
+        if (!s[3]) continue;
+        palette[c] = {GifByteType((s[0] + s[3] / 2) / s[3]), GifByteType((s[1] + s[3] / 2) / s[3]), GifByteType((s[2] + s[3] / 2) / s[3])};
+    }
+    constexpr GifByteType kClear = 255;
+    if (transparent)
+        for (size_t i = 0; i < n; ++i)
+            if (clear[i]) out[i] = kClear;
+
+    platform::SafeFile target(path);
+    if (platform::Try([&] { target.Open(); })) return false;
+    const auto put = [](GifFileType* gif, const GifByteType* data, int length) {
+        return int(static_cast<QIODevice*>(gif->UserData)->write(reinterpret_cast<const char*>(data), length));
+    };
+    int error = 0;
+    GifFileType* file = EGifOpen(&target.Device(), put, &error);
+    if (!file) return false;
+    EGifSetGifVersion(file, true);
+    ColorMapObject* map = GifMakeMapObject(256, palette.data());
+    bool ok = map && EGifPutScreenDesc(file, w, h, 8, 0, map) == GIF_OK;
+    if (ok && transparent) {
+        GraphicsControlBlock gcb{};
+        gcb.DisposalMode = DISPOSAL_UNSPECIFIED;
+        gcb.UserInputFlag = false;
+        gcb.DelayTime = 0;
+        gcb.TransparentColor = kClear;
+        GifByteType extension[4];
+        const size_t length = EGifGCBToExtension(&gcb, extension);
+        ok = EGifPutExtension(file, GRAPHICS_EXT_FUNC_CODE, int(length), extension) == GIF_OK;
+    }
+    ok = ok && EGifPutImageDesc(file, 0, 0, w, h, false, nullptr) == GIF_OK;
+    for (int y = 0; ok && y < h; ++y) ok = EGifPutLine(file, out.data() + size_t(y) * w, w) == GIF_OK;
+    if (EGifCloseFile(file, &error) != GIF_OK) ok = false;
+    if (map) GifFreeMapObject(map);
+    // A failed write leaves no file: the target discards its temporary file.
+    return ok && !platform::Try([&] { target.Commit(); });
 }
 
 } // namespace modImageKit

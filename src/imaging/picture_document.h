@@ -64,4 +64,9 @@ QImage ToImage(const ReducedPicture& reduced);
 // colour transparent or leave the background opaque. Empty on failure.
 QByteArray EncodeGifWhiteTransparent(const QImage& image);
 
+// The picture as a GIF file of at most 256 colours, each the exact mean of its pixels; transparent
+// pixels (alpha below half) become the transparent colour. False, with no file left behind, when it
+// cannot be written. A stored path.
+bool WriteGif(const QImage& image, const QString& path);
+
 } // namespace modImageKit

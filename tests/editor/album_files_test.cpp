@@ -1,11 +1,10 @@
 // The album's files: on the real main window, opening an album whose cover document is missing and
-// saving it from the menu, and the page bitmaps that opening writes; the album's own GIFs.
+// saving it from the menu, and the page bitmaps that opening writes.
 #include "editor/main_window_fixture.h"
 
 #include "app/loaded_texts.h"
 #include "app/ui_texts.h"
 #include "document/album_state.h"
-#include "editor/pages/object_insertion.h"
 #include "platform/files.h"
 #include "platform/strings.h"
 #include "platform/ui/menu.h"
@@ -76,29 +75,6 @@ TEST_F(AlbumFilesTest, OpeningWritesNoBitmapThroughALinkOutOfTheAlbumFolder) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].location, QStringLiteral("modGlobal:SaveThumb"));
     EXPECT_EQ(errors[0].number, platform::errPathFileAccess);
-}
-
-// An own GIF written into the album folder: whole where the name is free, never through a link
-// planted under its name.
-TEST(AlbumGifTest, AGifIsNeverWrittenThroughALink) {
-    QTemporaryDir album, outside;
-    QImage picture(8, 6, QImage::Format_ARGB32);
-    picture.fill(Qt::red);
-    const QString plain = album.filePath(QStringLiteral("_1.gif"));
-    ASSERT_TRUE(objectinsertion::WriteGif(picture, plain));
-    EXPECT_EQ(QImage(plain).size(), picture.size());
-
-    const QString precious = outside.filePath(QStringLiteral("precious.txt"));
-    {
-        QFile f(precious);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("precious");
-    }
-    ASSERT_TRUE(QFile::link(precious, album.filePath(QStringLiteral("_2.gif"))));
-    EXPECT_FALSE(objectinsertion::WriteGif(picture, album.filePath(QStringLiteral("_2.gif"))));
-    EXPECT_EQ(platform::ReadFileBytes(precious), QByteArray("precious"));
-    EXPECT_EQ(QDir(album.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
-              (QStringList{QStringLiteral("_1.gif"), QStringLiteral("_2.gif")}));
 }
 
 } // namespace

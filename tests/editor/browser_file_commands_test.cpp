@@ -1,16 +1,23 @@
 // The thumbnail pop-up's file commands on the real main window: numbered copies, new names,
-// deleting, lossless turns of JPEG files, other formats kept, and the background and panorama
-// resolution test.
+// deleting, turns of JPEG files as they are shown (camera photos of every orientation, their
+// previews renewed), other formats kept, an edited clip-art GIF kept as clip-art, and the background
+// and panorama resolution test.
 #include "main_window_fixture.h"
 
+#include "app/folders.h"
 #include "app/settings_state.h"
 #include "app/ui_texts.h"
 #include "document/album_spec.h"
 #include "editor/browser_file_commands.h"
 #include "imaging/picture_document.h"
+#include "imaging/placement/frm_picture_processor.h"
+#include "imaging/thumbnail_folder.h"
+#include "platform/files.h"
+#include "support/gif_files.h"
 #include "support/recording_dialogs.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QSet>
@@ -121,6 +128,89 @@ QImage decoded(const QByteArray& bytes) {
     return img.convertToFormat(QImage::Format_RGB32);
 }
 
+// A camera's JPEG of the picture `shown`, stored turned as the orientation says and tagged with it:
+// the EXIF block holds the orientation, the date taken and, at its end, a preview of the stored
+// pixels 160 pixels on its longer side, and after it what `after` holds.
+QByteArray cameraJpeg(const QImage& shown, int orientation, const QByteArray& after = {}) {
+    // The stored pixels: the picture shown turned by the degrees and then mirrored left to right.
+    const struct {
+        int degrees;
+        bool mirrored;
+    } stand[9] = {{}, {0, false}, {0, true}, {180, false}, {180, true}, {90, true}, {-90, false}, {-90, true}, {90, false}};
+    QImage stored = shown.transformed(QTransform().rotate(stand[orientation].degrees));
+    if (stand[orientation].mirrored) stored = stored.mirrored(true, false);
+    const QByteArray preview =
+        modImageKit::EncodeJpeg(stored.scaled(160, 160, Qt::KeepAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32), 80);
+    QByteArray tiff("II*\0\x08\0\0\0", 8);
+    const auto u16 = [&](uint32_t v) { tiff += char(v & 0xFF); tiff += char((v >> 8) & 0xFF); };
+    const auto u32 = [&](uint32_t v) { u16(v & 0xFFFF); u16(v >> 16); };
+    const auto entry = [&](uint32_t tag, uint32_t type, uint32_t count, uint32_t value) { u16(tag); u16(type); u32(count); u32(value); };
+    u16(2);                                        // IFD0 at 8
+    entry(0x0112, 3, 1, uint32_t(orientation));
+    entry(0x0132, 2, 20, 38);                      // the date, after the IFD
+    u32(58);                                       // IFD1
+    tiff += QByteArray("2026:07:14 10:30:00\0", 20);
+    u16(2);                                        // IFD1 at 58: the preview at 88
+    entry(0x0201, 4, 1, 88);
+    entry(0x0202, 4, 1, uint32_t(preview.size()));
+    u32(0);
+    tiff += preview + after;
+    const QByteArray body = QByteArray("Exif\0\0", 6) + tiff;
+    const int length = int(body.size()) + 2;
+    const QByteArray jpeg = modImageKit::EncodeJpeg(stored.convertToFormat(QImage::Format_RGB32), 85);
+    return jpeg.left(2) + QByteArray("\xFF\xE1", 2) + char(length >> 8) + char(length & 0xFF) + body + jpeg.mid(2);
+}
+
+// Grey with a red block in the top left corner, a quarter of each side.
+QImage redCornered(int w, int h) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(qRgb(128, 128, 128));
+    for (int y = 0; y < h / 4; ++y)
+        for (int x = 0; x < w / 4; ++x) img.setPixel(x, y, qRgb(230, 20, 20));
+    return img;
+}
+
+// The corner of a picture that is red: "top left", "top right", "bottom left", "bottom right", or
+// what was found when it is not exactly one.
+std::string redCorner(const QImage& img) {
+    if (img.isNull()) return "no picture";
+    const int w = img.width(), h = img.height();
+    const struct {
+        const char* name;
+        QPoint at;
+    } corners[] = {{"top left", {w / 8, h / 8}},
+                   {"top right", {w - 1 - w / 8, h / 8}},
+                   {"bottom left", {w / 8, h - 1 - h / 8}},
+                   {"bottom right", {w - 1 - w / 8, h - 1 - h / 8}}};
+    std::string found;
+    for (const auto& c : corners) {
+        const QRgb p = img.pixel(c.at);
+        if (qRed(p) > 180 && qGreen(p) < 90 && qBlue(p) < 90) found += found.empty() ? c.name : std::string(" and ") + c.name;
+    }
+    return found.empty() ? "none" : found;
+}
+
+// A preview that does not end the EXIF block cannot be made again in its place: it is unlinked, so
+// that the thumbnail is decoded from the turned picture; the rest of the block stays.
+TEST(BrowserFileRules, APreviewThatCannotBeMadeAgainIsUnlinked) {
+    const QByteArray jpeg = cameraJpeg(redCornered(320, 240), 6, QByteArray(16, '\0'));
+    ASSERT_FALSE(modImageKit::ReadExifPreview(jpeg).Jpeg.isEmpty());
+    const QByteArray turned = browserfiles::TurnJpegLossless(jpeg, browserfiles::Turn::Rotate1);
+    ASSERT_FALSE(turned.isEmpty());
+    EXPECT_TRUE(modImageKit::ReadExifPreview(turned).Jpeg.isEmpty());
+    EXPECT_TRUE(turned.contains("2026:07:14 10:30:00"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("turned.jpg"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(turned);
+    f.close();
+    const modImageKit::Thumbnail thumb = modImageKit::MakeThumbnail(path, QSize(160, 160));
+    EXPECT_EQ(thumb.Source, modImageKit::ThumbnailSource::Decoded);
+    EXPECT_EQ(thumb.Image.size(), QSize(120, 160));
+    EXPECT_EQ(redCorner(thumb.Image), "top right");
+}
+
 class BrowserFileCommandsTest : public MainWindowTest {
 protected:
     QTemporaryDir dir;
@@ -193,33 +283,86 @@ TEST_F(BrowserFileCommandsTest, CopyRenameAndDeleteRefillThePane) {
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(BrowserFileCommandsTest, AJpegIsTurnedAndMirroredLosslessly) {
+// Lossless: the picture as shown (orientation 6 here) comes out turned pixel for pixel.
+TEST_F(BrowserFileCommandsTest, AJpegIsTurnedAndMirroredLosslesslyAsItIsShown) {
     const QByteArray original = withOrientation(blockJpeg(32, 16), 6);
     ASSERT_EQ(browserfiles::ExifOrientation(original), 6);
     write(QStringLiteral("a.jpg"), original);
     write(QStringLiteral("b.jpg"), original);
     frmVendaro& main = showFolder(QStringLiteral("a.jpg"));
-    const QImage before = decoded(original);
+    const auto shown = [&] { return modImageKit::ReadPicture(path(QStringLiteral("a.jpg"))); };
+    const QImage before = shown();
+    ASSERT_EQ(before.size(), QSize(16, 32));
 
     // One selected thumbnail (not the current one): the current file is turned.
     main.IkThumb1->Select(2);
     main.IkThumb1->SetFileName(QStringLiteral("a.jpg"));
     ASSERT_TRUE(main.IkThumb1->Selected(2));
     main.Menu(QStringLiteral("mnuRotate1"))->Click();
-    const QByteArray turned = read(QStringLiteral("a.jpg"));
-    EXPECT_EQ(decoded(turned), before.transformed(QTransform().rotate(90)));
-    EXPECT_EQ(browserfiles::ExifOrientation(turned), 1);
+    EXPECT_EQ(shown(), before.transformed(QTransform().rotate(90)));
     EXPECT_EQ(read(QStringLiteral("b.jpg")), original);
 
     selectNamed(main, QStringLiteral("a.jpg"));
     main.Menu(QStringLiteral("mnuRotate2"))->Click();
-    EXPECT_EQ(decoded(read(QStringLiteral("a.jpg"))), before);
+    EXPECT_EQ(shown(), before);
     main.IkThumb1->SetFileName(QStringLiteral("a.jpg"));
     main.Menu(QStringLiteral("mnuMirror1"))->Click();
-    EXPECT_EQ(decoded(read(QStringLiteral("a.jpg"))), before.mirrored(true, false));
+    EXPECT_EQ(shown(), before.mirrored(true, false));
     main.IkThumb1->SetFileName(QStringLiteral("a.jpg"));
     main.Menu(QStringLiteral("mnuMirror2"))->Click();
-    EXPECT_EQ(decoded(read(QStringLiteral("a.jpg"))), before.mirrored(true, true));
+    EXPECT_EQ(shown(), before.mirrored(true, true));
+    EXPECT_TRUE(errors.empty());
+}
+
+// Camera photos of every orientation, turned and mirrored from the pop-up: the picture shown, the
+// preview the thumbnails are made from and the pane's thumbnail all show the red corner where the
+// user's command put it; the date taken stays. A size of whole blocks is turned losslessly, the
+// other one decoded and encoded.
+TEST_F(BrowserFileCommandsTest, EveryOrientationTurnsAsItIsShownWithItsPreviewRenewed) {
+    const struct {
+        const char* menu;
+        bool sidesSwap;
+        const char* corner;
+    } commands[] = {
+        {"mnuRotate1", true, "top right"},
+        {"mnuRotate2", true, "bottom left"},
+        {"mnuMirror1", false, "top right"},
+        {"mnuMirror2", false, "bottom left"},
+    };
+    const QSize sizes[] = {QSize(320, 240), QSize(328, 244)};
+    const auto nameOf = [](int orientation, int command, const QSize& size) {
+        return QStringLiteral("o%1_%2_%3.jpg").arg(orientation).arg(command).arg(size.width());
+    };
+    for (const QSize& size : sizes)
+        for (int o = 1; o <= 8; ++o)
+            for (int c = 0; c < 4; ++c) write(nameOf(o, c, size), cameraJpeg(redCornered(size.width(), size.height()), o));
+    frmVendaro& main = showFolder(QString());
+    for (const QSize& size : sizes)
+        for (int o = 1; o <= 8; ++o)
+            for (int c = 0; c < 4; ++c) {
+                const QString name = nameOf(o, c, size);
+                SCOPED_TRACE(name.toStdString() + " " + commands[c].menu);
+                ASSERT_EQ(redCorner(modImageKit::ReadPicture(path(name))), "top left");
+                selectNamed(main, name);
+                main.Menu(QLatin1String(commands[c].menu))->Click();
+                const QSize expected = commands[c].sidesSwap ? size.transposed() : size;
+                const QImage shown = modImageKit::ReadPicture(path(name));
+                EXPECT_EQ(shown.size(), expected);
+                EXPECT_EQ(redCorner(shown), commands[c].corner);
+
+                const modImageKit::Thumbnail thumb = modImageKit::MakeThumbnail(path(name), QSize(160, 160));
+                EXPECT_EQ(thumb.Source, modImageKit::ThumbnailSource::ExifPreview);
+                EXPECT_EQ(thumb.Image.width() > thumb.Image.height(), expected.width() > expected.height());
+                EXPECT_EQ(redCorner(thumb.Image), commands[c].corner);
+
+                const qsizetype at = listed(main).indexOf(name);
+                ASSERT_GE(at, 0);
+                const QImage pane = main.IkThumb1->ThumbnailOf(int(at) + 1);
+                EXPECT_EQ(pane.width() > pane.height(), expected.width() > expected.height());
+                EXPECT_EQ(redCorner(pane), commands[c].corner);
+
+                EXPECT_TRUE(read(name).contains("2026:07:14 10:30:00"));
+            }
     EXPECT_TRUE(errors.empty());
 }
 
@@ -245,6 +388,47 @@ TEST_F(BrowserFileCommandsTest, TurnsWhereTheBlocksDoNotFitAndOtherFormats) {
     const QImage back = decoded(turned);
     EXPECT_EQ(back.size(), QSize(3, 2));
     EXPECT_EQ(back.pixel(2, 0), qRgb(255, 0, 0));
+    EXPECT_TRUE(errors.empty());
+}
+
+// A clip-art GIF edited from the clip-art tab is saved over itself as a GIF with its transparency:
+// the tab lists it and shows it edited, and the program reads it edited.
+TEST_F(BrowserFileCommandsTest, AnEditedClipartGifStaysTheClipartTheTabLists) {
+    frmVendaro& main = loadSized();
+    const QString library = platform::NativePath(modGlobal::sDataFolder) + QStringLiteral("Cliparts/Shapes");
+    QDir().mkpath(library);
+    const int w = 40, h = 20;
+    const QRgb red = qRgb(220, 30, 30);
+    std::vector<uint8_t> pixels(size_t(w * h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) pixels[size_t(y * w + x)] = x < w / 2 ? 1 : 0; // red left, clear right
+    const QString gif = library + QStringLiteral("/Flag.gif");
+    writeFile(gif, testsupport::IndexedGif(w, h, {qRgb(0, 0, 0), red}, pixels, true));
+    main.SetFolderView(dir.path()); // a picture folder without it
+    main.SetClipartFolder(library);
+    main.TabStrip2->SetSelectedItem(main.TabStrip2->Tabs()(QStringLiteral("tab2")));
+    ASSERT_EQ(listed(main), QStringList{QStringLiteral("Flag.gif")});
+    main.IkThumb1->SetFileName(QStringLiteral("Flag.gif"));
+
+    main.Menu(QStringLiteral("mnuEditFigure"))->Click();
+    frmPictureProcessor& editor = frmPictureProcessor::Instance();
+    ASSERT_TRUE(editor.IsLoaded());
+    editor.cmdMirror1->SetValue(true);
+    editor.cmdOK_Click();
+    EXPECT_FALSE(editor.IsLoaded());
+
+    EXPECT_EQ(QDir(library).entryList(QDir::Files | QDir::NoDotAndDotDot).filter(QStringLiteral("Flag")), QStringList{QStringLiteral("Flag.gif")});
+    EXPECT_TRUE(platform::ReadFileBytes(gif).startsWith("GIF8"));
+    const QImage shown = modImageKit::ReadPicture(gif);
+    ASSERT_EQ(shown.size(), QSize(w, h));
+    EXPECT_EQ(qAlpha(shown.pixel(5, 10)), 0) << "the left half is clear now";
+    EXPECT_EQ(shown.pixel(w - 6, 10), red);
+    ASSERT_EQ(listed(main), QStringList{QStringLiteral("Flag.gif")});
+    const QImage thumb = main.IkThumb1->ThumbnailOf(1);
+    ASSERT_FALSE(thumb.isNull());
+    const QRgb right = thumb.pixel(thumb.width() * 7 / 8, thumb.height() / 2), left = thumb.pixel(thumb.width() / 8, thumb.height() / 2);
+    EXPECT_TRUE(qRed(right) > 180 && qGreen(right) < 90 && qAlpha(right) == 255) << std::hex << right;
+    EXPECT_FALSE(qRed(left) > 180 && qGreen(left) < 90 && qAlpha(left) == 255) << std::hex << left;
     EXPECT_TRUE(errors.empty());
 }
 

@@ -3,11 +3,14 @@
 #include "image_kit_fixture.h"
 
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/gif.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <set>
@@ -324,6 +327,11 @@ TEST_F(ImageKitTest, SavingBackKeepsTheFilesFormatOrWritesANewJpegBesideIt) {
         EXPECT_EQ(doc.Image, picture) << "the picture stays: " << c.file;
     }
     EXPECT_FALSE(QFile::exists(Path("anim.gif"))) << "no file of the old name was made";
+    // A stored name, as the browser hands over its files.
+    PictureDocument stored = DocumentOf(picture);
+    const QString storedGif = Path("logo.gif").replace(u'/', u'\\');
+    EXPECT_EQ(modImageKit::SaveBack(storedGif, 95, stored), Path("logo.jpg").replace(u'/', u'\\'));
+    EXPECT_TRUE(QFile::exists(Path("logo.jpg")));
     EXPECT_TRUE(Shown().isEmpty());
 
     PictureDocument doc = DocumentOf(picture);
@@ -371,6 +379,29 @@ TEST_F(ImageKitTest, AFailedReloadGoesToTheErrorHandlerAndLeavesTheDocumentEmpty
         EXPECT_EQ(reported[0].location, "modImageKit:ReloadImage");
     }
     EXPECT_TRUE(Shown().isEmpty());
+}
+
+// A GIF written: whole where the name is free, never through a link
+// planted under its name.
+TEST(GifFileTest, AGifIsNeverWrittenThroughALink) {
+    QTemporaryDir album, outside;
+    QImage picture(8, 6, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    const QString plain = album.filePath(QStringLiteral("_1.gif"));
+    ASSERT_TRUE(modImageKit::WriteGif(picture, plain));
+    EXPECT_EQ(QImage(plain).size(), picture.size());
+
+    const QString precious = outside.filePath(QStringLiteral("precious.txt"));
+    {
+        QFile f(precious);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("precious");
+    }
+    ASSERT_TRUE(QFile::link(precious, album.filePath(QStringLiteral("_2.gif"))));
+    EXPECT_FALSE(modImageKit::WriteGif(picture, album.filePath(QStringLiteral("_2.gif"))));
+    EXPECT_EQ(platform::ReadFileBytes(precious), QByteArray("precious"));
+    EXPECT_EQ(QDir(album.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              (QStringList{QStringLiteral("_1.gif"), QStringLiteral("_2.gif")}));
 }
 
 } // namespace

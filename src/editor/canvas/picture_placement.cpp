@@ -29,6 +29,7 @@
 #include "platform/files.h"
 #include "platform/strings.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace placementflow {
@@ -461,6 +462,13 @@ void hideShapeChoice(frmPictureProcessor& f) {
     f.imgEllipse->SetVisible(false);
 }
 
+// Whether a file lies in a folder or below it, as the file system names both.
+bool inFolder(const QString& file, const QString& folder) {
+    if (folder.isEmpty()) return false;
+    const QString f = QDir::cleanPath(platform::NativePath(folder)) + u'/';
+    return QDir::cleanPath(platform::NativePath(file)).startsWith(f);
+}
+
 // A frame holding a rounded or turned picture takes no shape from the editor.
 bool keepsItsShape(int16_t index) {
     CanvasSide& side = sideShown();
@@ -556,12 +564,15 @@ void InstallPlacementFlows() {
         EditorPicture e = EditorPictureOf(f);
         return f.session.bPanoramaPicture ? PanoramaCommit(e) : Fit(e, false);
     };
-    // An edited browser file keeps its format (or goes into a new JPEG beside it), at quality 95.
+    // An edited browser file keeps its format (or goes into a new JPEG beside it), at quality 95; a
+    // GIF of the clip-art library stays the GIF the clip-art tab lists. The pane shows its folder again.
     f.OnSaveFile = [&f] {
-        const QString written = modImageKit::SaveBack(f.doc.FileName, 95, f.doc);
-        if (written.isEmpty()) return false;
         frmVendaro& w = frmVendaro::Instance();
-        w.CreatePicThumbs(w.SelectedPictureFolder());
+        const QString& file = f.doc.FileName;
+        const bool clipart = inFolder(file, w.ClipartRoot()) && QFileInfo(file).suffix().compare(u"gif", Qt::CaseInsensitive) == 0;
+        const QString written = clipart ? modImageKit::SaveBackGif(file, f.doc) : modImageKit::SaveBack(file, 95, f.doc);
+        if (written.isEmpty()) return false;
+        w.CreatePicThumbs(w.BrowserShowsPictures() ? w.SelectedPictureFolder() : w.ClipartFolder());
         return true;
     };
     f.OnBackground = [&f] {

@@ -55,8 +55,5 @@ frameclamps::Rect ClipartRect(double W, double H, double x, double y, double pic
 // The first free name "_1.gif", "_2.gif"... of the album folder; empty when the bounded search
 // finds none.
 QString FreeGifName(const QString& albumFolder);
-// The picture as a GIF of at most 256 colours; transparent pixels (alpha below half) become the
-// transparent colour. False, with no file left behind, when it cannot be written.
-bool WriteGif(const QImage& image, const QString& path);
 
 } // namespace objectinsertion
