@@ -193,7 +193,7 @@ void frmVendaro::PageCountChanged(platform::Guard& g, modGlobal::PageCountChange
     using modGlobal::PageCountChange;
     g.Step([&] { ArrangePages(); });
     if (how == PageCountChange::Added) g.Step([&] { SelectPage(1); });
-    if (how != PageCountChange::Rebuilt) g.Step([&] { SetPageTabCaption(modGlobal::sPage); });
+    if (how != PageCountChange::Rebuilt) g.Step([&] { SetPageTabCaption(modVendaroExtra::PageTabCaption()); });
     if (how == PageCountChange::Removed)
         g.Step([&] {
             ClearThumbFolder();

@@ -4,6 +4,7 @@
 
 #include "app/loaded_texts.h"
 #include "catalogue/album_spec.h"
+#include "dialogs/frm_pages.h"
 #include "document/album_documents.h"
 #include "document/pages.h"
 #include "document/undo_stack.h"
@@ -158,6 +159,25 @@ TEST_F(FrmVendaroViewsTest, ThePageTabNamesThePageInTheProductsCounting) {
     sFormat = QStringLiteral("30x30_2");
     main.PreviousPage();
     EXPECT_EQ(pageTab(main), QStringLiteral("Spread 11/12"));
+}
+
+// Edit > Add or Remove Spreads on a spread album: the page tab keeps the product's word.
+TEST_F(FrmVendaroViewsTest, ASpreadAlbumsTabStaysSpreadAfterThePageCountChanges) {
+    frmVendaro& main = loadSized();
+    ASSERT_TRUE(open(QStringLiteral("Spread"), writeAlbum(QStringLiteral("Spread"), QStringLiteral("15C5_2"), QStringLiteral("SP"), 15)));
+    ASSERT_EQ(pageTab(main), QStringLiteral("Spread"));
+    for (int option : {0, 1}) { // one spread more, then one fewer
+        testsupport::AnswerModal([option](platform::Form& f) {
+            if (auto* pages = dynamic_cast<frmPages*>(&f)) {
+                pages->optChangePages(option).SetValue(true);
+                pages->cmdOK_Click();
+            }
+        });
+        main.Menu(QStringLiteral("mnuChangePages"))->Click();
+        testsupport::AnswerModal({});
+        EXPECT_EQ(iPages, option == 0 ? 16 : 15);
+        EXPECT_EQ(pageTab(main), QStringLiteral("Spread")) << option;
+    }
 }
 
 TEST_F(FrmVendaroViewsTest, NavigationStopsAtTheEndsAndOnlySelectsOutsideThePageView) {
