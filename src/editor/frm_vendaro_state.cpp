@@ -17,10 +17,10 @@
 #include "platform/ui/text_box.h"
 #include "platform/ui/twips.h"
 
-#include <QWidget>
 #include <QCoreApplication>
 #include <QTabBar>
 #include <QThread>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>

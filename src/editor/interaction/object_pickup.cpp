@@ -1,6 +1,7 @@
 // Picking an object up into the selection frame: the double click on a picture frame, a turned
 // picture, clip-art or a text lays picDyn over it and moves its controls inside; a press on another
-// object puts the held one back first. The selection frame's own handlers take it from there.
+// object puts the held one back first, and the press then goes on with the slot that shows the
+// pressed object after that commit. The selection frame's own handlers take it from there.
 #include "editor/frm_vendaro.h"
 
 #include "app/startup_state.h"
@@ -154,8 +155,9 @@ int frmVendaro::CommitOtherHold(bool cover, const char* kind, int index) {
     int part = 0;
     pugi::xml_node shown;
     if (index > 0 && perPart > 0) {
-        part = SlotOfIndex(index, perPart).position + 1;
-        shown = NthChildNamed(s.Element(part), element, SlotOfIndex(index, perPart).slot);
+        const ControlSlot at = SlotOfIndex(index, perPart);
+        part = at.position + 1;
+        shown = NthChildNamed(s.Element(part), element, at.slot);
     }
     g.Step([&] { TP_Update(); });
     const int now = shown ? s.SlotIndexOf(shown, part, perPart) : 0;
