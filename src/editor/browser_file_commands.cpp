@@ -217,12 +217,8 @@ void frmVendaro::mnuAddPanoramPic_Click() {
     modGlobal::bFixedPic = false;
     const int16_t left = browserfiles::SpreadLeftPage(p, modGlobal::sCover);
     // Each page is cleared as its own command, after its own question; a No keeps the panorama off.
-    for (const int16_t page : {left, int16_t(left + 1)}) {
-        modGlobal::iCurPage = page;
-        const bool kept = DeletePage();
-        modGlobal::iCurPage = p;
-        if (kept) return;
-    }
+    for (const int16_t page : {left, int16_t(left + 1)})
+        if (DeletePage(false, page)) return;
     g.Step([&] {
         placementflow::ProcessPanoramicPicture(path, int16_t((left - 1) * modGlobal::iMaxPic + 1), int16_t(left * modGlobal::iMaxPic + 1));
     });

@@ -267,9 +267,11 @@ public:
     // Writes what the selection frame holds back into the document.
     void TP_Update();
 
-    // The selection frame's nudges by the arrow keys.
-    bool FocusInPlainTextBox() const { return false; } // waits (docs/ARCHITECTURE.md)
-    void MoveSelectionFrame(int /*dxTwips*/, int /*dyTwips*/) {} // waits (docs/ARCHITECTURE.md)
+    // The selection frame's nudges by the arrow keys (frm_vendaro_state.cpp), not while the caret is
+    // in a plain text box (the coordinate boxes). A nudge moves the frame on screen only, unclamped
+    // and unsnapped; the commit writes it as one undo step, as after a drag.
+    bool FocusInPlainTextBox() const;
+    void MoveSelectionFrame(int dxTwips, int dyTwips);
 
     // --- what the drag and hover handlers of the page objects share ---
     // A left-button drag of a page object is under way; a clip-art object is being dragged; where
@@ -420,8 +422,12 @@ public:
     void txtCvrRot_DblClick(int16_t Index);
     void PickUp(bool cover, const char* kind, int index, platform::Control& object);
     platform::Control& TextObjectOf(CanvasSide& s, int index, platform::Control& text);
-    // A press on an object: another held object is put back first; the press is remembered.
-    void ObjectMouseDown(bool cover, const char* kind, int index);
+    platform::Control& HeldControlOf(bool cover, const char* kind, int index);
+    // A press on an object: another held object is put back first; the press is remembered. The
+    // commit may give the pressed object another slot: the index it has after it is returned, and
+    // the press goes on with that one.
+    int16_t ObjectMouseDown(bool cover, const char* kind, int index);
+    int CommitOtherHold(bool cover, const char* kind, int index);
     void WireHeldObject(platform::Control& c, bool cover, const char* kind, int index, void (frmVendaro::*pickUp)(int16_t));
     // Every new size of picDyn: the held object takes it (its controls follow) or refuses it, picDyn
     // going back to its last accepted rectangle (held_resize.cpp).
@@ -882,8 +888,9 @@ public:
     // Copies iCurPage onto the command's targets as one undoable edit; nothing at all without one.
     void CopyCurrentPage(const QString& location, int command, int count); // a pagecopy::Command
     // Clears the page or cover part on screen after asking when it holds anything; true when the
-    // user kept it.
+    // user kept it. The second form clears page or cover part `part`, shown or not.
     bool DeletePage();
+    bool DeletePage(bool cover, int part);
     void mnuDelPage_Click();
     void mnuDeletePage_Click();
     void mnuChangePages2_Click();

@@ -167,13 +167,16 @@ void frmVendaro::ViewsReset(platform::Guard& g) {
     g.Step([&] { ResetTabsToOverview(modGlobal::GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("TabStrip1.Tab1")), modGlobal::sPage); });
 }
 
-// A page joined the album: its canvas and strip button, and a new page's layout.
+// A page joined the album: its canvas and strip button, and a new page's layout. A new page is
+// shown built at once: the layout's change builds it, and one without a layout is built from its
+// element (its look). Pages that come back with an undo are built by the undo's own pass.
 void frmVendaro::PageAdded(platform::Guard& g, int page, bool laidOut) {
     const auto p = static_cast<int16_t>(page);
     g.Step([&] { LoadPage(p, modGlobal::sVendaro_optPage_ToolTipText2, modGlobal::bTheme); });
-    g.Step([&] {
-        if (laidOut && modGlobal::iStyleCount > 0) SetStyleOnPage(static_cast<int16_t>((page - 1) % modGlobal::iStyleCount), p);
-    });
+    if (laidOut && modGlobal::iStyleCount > 0)
+        g.Step([&] { SetStyleOnPage(static_cast<int16_t>((page - 1) % modGlobal::iStyleCount), p); });
+    else if (laidOut)
+        PageChanged(g, page);
     g.Step([&] { SetPageButton(p, modGlobal::StripPicture(), modGlobal::StripCaption(page)); });
 }
 
@@ -193,7 +196,7 @@ void frmVendaro::PageCountChanged(platform::Guard& g, modGlobal::PageCountChange
     using modGlobal::PageCountChange;
     g.Step([&] { ArrangePages(); });
     if (how == PageCountChange::Added) g.Step([&] { SelectPage(1); });
-    if (how != PageCountChange::Rebuilt) g.Step([&] { SetPageTabCaption(modGlobal::sPage); });
+    if (how != PageCountChange::Rebuilt) g.Step([&] { SetPageTabCaption(modVendaroExtra::PageTabCaption()); });
     if (how == PageCountChange::Removed)
         g.Step([&] {
             ClearThumbFolder();

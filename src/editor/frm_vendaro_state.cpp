@@ -13,11 +13,14 @@
 #include "editor/interaction/typed_coordinates.h"
 #include "layouts/layout_library.h"
 #include "platform/errors.h"
+#include "platform/strings.h"
+#include "platform/ui/text_box.h"
 #include "platform/ui/twips.h"
 
 #include <QCoreApplication>
 #include <QTabBar>
 #include <QThread>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -85,6 +88,20 @@ Command CommandFor(int keyCode, bool zoomed, bool held, bool textFocus) {
 void frmVendaro::ScrollZoomed(int by) {
     if (!VScroll1->Visible()) return;
     VScroll1->SetValue(std::clamp(VScroll1->Value() + by, 0, std::max(0, VScroll1->Max())));
+}
+
+// The window's own focus: the keys reach the window only while it is the active one.
+bool frmVendaro::FocusInPlainTextBox() const {
+    const QWidget* focus = widget() ? widget()->focusWidget() : nullptr;
+    return dynamic_cast<const platform::TextBox*>(platform::ControlOfWidget(focus)) != nullptr;
+}
+
+// The accepted rectangle follows, so that a refused resize afterwards springs back to the nudged place.
+void frmVendaro::MoveSelectionFrame(int dxTwips, int dyTwips) {
+    picDyn->SetLeft(picDyn->Left() + dxTwips);
+    picDyn->SetTop(picDyn->Top() + dyTwips);
+    lDynLeft = platform::CLng(picDyn->Left());
+    lDynTop = platform::CLng(picDyn->Top());
 }
 
 void frmVendaro::Form_KeyDown(int& KeyCode, int) {

@@ -4,6 +4,7 @@
 #include "dialogs/frm_copy_pages.h"
 #include "dialogs/frm_pages.h"
 #include "app/loaded_texts.h"
+#include "app/settings_state.h"
 #include "app/ui_texts.h"
 #include "document/album_documents.h"
 #include "document/album_spec.h"
@@ -11,6 +12,7 @@
 #include "document/pages.h"
 #include "document/save_album.h"
 #include "document/undo_stack.h"
+#include "editor/canvas/canvas_layering.h"
 #include "editor/canvas/picture_lists.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "editor/canvas/view_state.h"
@@ -76,13 +78,19 @@ void frmVendaro::mnuCopyPageAll_Click() {
 }
 
 bool frmVendaro::DeletePage() {
+    const bool cover = ShownView() == View::CoverPart && iCurCover > 0;
+    return DeletePage(cover, cover ? iCurCover : iCurPage);
+}
+
+// The document is cleared first; the page or part is then built again from it, in the view that
+// shows it, so that no frame of the cleared element is left on screen.
+bool frmVendaro::DeletePage(bool cover, int part) {
     platform::Guard g(QStringLiteral("frmVendaro:DeletePage"));
     const View view = ShownView();
-    const bool cover = view == View::CoverPart && iCurCover > 0;
-    if (!cover && iCurPage < 1) return false;
-    const bool content = cover ? modVendaroExtra::CoverChanged(int16_t(iCurCover)) : modVendaroExtra::PageChanged(int16_t(iCurPage));
+    if (part < 1) return false;
+    const bool content = cover ? modVendaroExtra::CoverChanged(int16_t(part)) : modVendaroExtra::PageChanged(int16_t(part));
     if (content) {
-        const int shown = cover ? iCurCover : (bRectoOnly ? 2 * iCurPage - 1 : iCurPage);
+        const int shown = cover ? part : (bRectoOnly ? 2 * part - 1 : part);
         const QString message = VendaroText("Warning1") + u' ' + QString::number(shown) + u' ' + VendaroText("Warning2") +
                                 platform::vbCrLf + VendaroText("Continue");
         if (platform::MsgBox(message, platform::vbYesNo, sBrandName) != platform::vbYes) return true;
@@ -91,22 +99,31 @@ bool frmVendaro::DeletePage() {
     pugi::xml_node element;
     g.Step([&] {
         element = cover ? (sCover == QStringLiteral("SP") ? ChildAt(domAlbum.documentElement(), iPages)
-                                                          : ChildAt(domCover.documentElement(), iCurCover - 1))
-                        : ChildAt(domAlbum.documentElement(), iCurPage - 1);
+                                                          : ChildAt(domCover.documentElement(), part - 1))
+                        : ChildAt(domAlbum.documentElement(), part - 1);
         pagecopy::ClearFrames(platform::Require(element));
     });
+    const int16_t p = int16_t(part);
     if (cover) {
         g.Step([&] { modVendaroExtra::FillarrPicCvr(element, false); });
-        g.Step([&] { RefreshCover(); });
+        g.Step([&] { UnloadCover(p); });
+        g.Step([&] { modVendaroExtra::CreateCover(element); });
+        g.Step([&] { DrawHolesAndLinesCvr(p); });
+        g.Step([] { modVendaroExtra::ReOrderCover(); });
+        if (bSnap2Grid) g.Step([&] { DrawGridCvr(int16_t(iGridSize)); });
     } else {
-        if (optPage.Exists(iCurPage)) g.Step([&] { optPage(iCurPage).SetToolTipText(sVendaro_optPage_ToolTipText1); });
+        if (optPage.Exists(p)) g.Step([&] { optPage(p).SetToolTipText(sVendaro_optPage_ToolTipText1); });
         g.Step([&] { modVendaroExtra::FillArrPic(element, false); });
-        if (view == View::Page) {
-            g.Step([&] { RefreshPage(); });
+        g.Step([&] { UnloadPage(p); });
+        if (view == View::Page && part == iCurPage) {
+            g.Step([&] { modVendaroExtra::CreatePage(element, false); });
+            g.Step([&] { DrawHolesAndLines(p); });
+            g.Step([] { modVendaroExtra::ReOrderPage(); });
+            if (bSnap2Grid) g.Step([&] { DrawGrid(int16_t(iGridSize)); });
         } else {
-            g.Step([&] { UnloadPage(int16_t(iCurPage)); });
+            // A page the overview shows, or the other page of a panorama beside the page shown.
             g.Step([&] { modVendaroExtra::CreatePage(element, true); });
-            g.Step([&] { SaveThumb(iCurPage); });
+            g.Step([&] { SaveThumb(p); });
         }
         // The browser's marks of the pictures that were used here go.
         if (content) g.Step([&] { CreatePicThumbs(FolderView()); });

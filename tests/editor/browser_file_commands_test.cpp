@@ -7,6 +7,7 @@
 #include "app/folders.h"
 #include "app/settings_state.h"
 #include "app/ui_texts.h"
+#include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "editor/browser_file_commands.h"
 #include "imaging/picture_document.h"
@@ -483,6 +484,38 @@ TEST_F(BrowserFileCommandsTest, ThePanoramaClearsEachPageAfterItsOwnQuestion) {
     EXPECT_EQ(texts(2) + texts(3), 0);
     EXPECT_EQ(texts(1) + texts(4), 2);
     EXPECT_EQ(modGlobal::iCurPage, 3);
+}
+
+// In the page view the panorama clears the page shown and the page beside it: the one shown is
+// built again in the page view, the other in the overview, neither keeping the frames it had.
+TEST_F(BrowserFileCommandsTest, ThePanoramaInThePageViewLeavesNoFrameOfTheClearedPagesOnScreen) {
+    frmVendaro& main = loadSized();
+    ASSERT_TRUE(open(QStringLiteral("Pano"), writeAlbum(QStringLiteral("Pano"), QStringLiteral("24A4"), QStringLiteral("W"), 4)));
+    QImage img(4741, 1686, QImage::Format_RGB32);
+    img.fill(Qt::gray);
+    write(QStringLiteral("wide.jpg"), modImageKit::EncodeJpeg(img, 30));
+    main.SetFolderView(dir.path());
+    main.IkThumb1->SetFileName(QStringLiteral("wide.jpg"));
+    modGlobal::iCurPage = 3;
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
+    ASSERT_EQ(modGlobal::iCurPage, 3);
+    modGlobal::iPageWidthMM = 301;
+    modGlobal::iPageHeightMM = 214;
+    modGlobal::iDPI = 200;
+    const int page2 = modGlobal::iMaxTxt + 1, page3 = 2 * modGlobal::iMaxTxt + 1; // their first texts
+    ASSERT_TRUE(main.txtPage.Exists(page3));
+    const double shownWidth = main.frmPage(3).Width();
+    errors.clear();
+
+    testsupport::Dialogs().msgBoxAnswers = {platform::vbYes, platform::vbYes};
+    main.Menu(QStringLiteral("mnuAddPanoramPic"))->Click();
+    for (int nr : {2, 3}) EXPECT_TRUE(modGlobal::ChildAt(modGlobal::domAlbum.documentElement(), nr - 1).first_child().empty()) << nr;
+    EXPECT_FALSE(main.txtPage.Exists(page2));
+    EXPECT_FALSE(main.txtPage.Exists(page3));
+    EXPECT_EQ(modGlobal::iCurPage, 3);
+    EXPECT_DOUBLE_EQ(main.frmPage(3).Width(), shownWidth) << "page 3 is still the page shown";
+    EXPECT_TRUE(main.frmPage(3).Enabled());
+    for (const auto& e : errors) ADD_FAILURE() << e.number << ' ' << e.location.toStdString();
 }
 
 } // namespace

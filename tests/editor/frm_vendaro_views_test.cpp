@@ -4,6 +4,7 @@
 
 #include "app/loaded_texts.h"
 #include "catalogue/album_spec.h"
+#include "dialogs/frm_pages.h"
 #include "document/album_documents.h"
 #include "document/pages.h"
 #include "document/undo_stack.h"
@@ -158,6 +159,68 @@ TEST_F(FrmVendaroViewsTest, ThePageTabNamesThePageInTheProductsCounting) {
     sFormat = QStringLiteral("30x30_2");
     main.PreviousPage();
     EXPECT_EQ(pageTab(main), QStringLiteral("Spread 11/12"));
+}
+
+// Edit > Add or Remove Spreads on a spread album: the page tab keeps the product's word.
+TEST_F(FrmVendaroViewsTest, ASpreadAlbumsTabStaysSpreadAfterThePageCountChanges) {
+    frmVendaro& main = loadSized();
+    ASSERT_TRUE(open(QStringLiteral("Spread"), writeAlbum(QStringLiteral("Spread"), QStringLiteral("15C5_2"), QStringLiteral("SP"), 15)));
+    ASSERT_EQ(pageTab(main), QStringLiteral("Spread"));
+    for (int option : {0, 1}) { // one spread more, then one fewer
+        testsupport::AnswerModal([option](platform::Form& f) {
+            if (auto* pages = dynamic_cast<frmPages*>(&f)) {
+                pages->optChangePages(option).SetValue(true);
+                pages->cmdOK_Click();
+            }
+        });
+        main.Menu(QStringLiteral("mnuChangePages"))->Click();
+        testsupport::AnswerModal({});
+        EXPECT_EQ(iPages, option == 0 ? 16 : 15);
+        EXPECT_EQ(pageTab(main), QStringLiteral("Spread")) << option;
+    }
+}
+
+// Edit > Add or Remove Pages in the overview: each new page shows its look (the album's gradient)
+// at once, as the pages built when the album opened do.
+TEST_F(FrmVendaroViewsTest, NewPagesShowTheirLookInTheOverviewRightAfterTheDialog) {
+    frmVendaro& main = loadSized();
+    ASSERT_TRUE(openDocument(QStringLiteral("Look"), "<ALBUM PAGETYPE=\"24A4\" COVER=\"W\" VERSION=\"3.7v\" GRADIENT=\"H\" "
+                                                     "GRADIENT1=\"FF0000\" GRADIENT2=\"FF0000\"><PAGE NR=\"1\" GRADIENT=\"H\" "
+                                                     "GRADIENT1=\"FF0000\" GRADIENT2=\"FF0000\"/><PAGE NR=\"2\" GRADIENT=\"H\" "
+                                                     "GRADIENT1=\"FF0000\" GRADIENT2=\"FF0000\"/></ALBUM>"));
+    ASSERT_EQ(iStyleCount, 0) << "no layout set: nothing else builds the new pages";
+    const auto centre = [&main](int page) {
+        const QImage shot = main.frmPage(page).widget()->grab().toImage();
+        return QColor(shot.pixel(shot.width() / 2, shot.height() / 2));
+    };
+    ASSERT_EQ(centre(1), QColor(Qt::red));
+    testsupport::AnswerModal([](platform::Form& f) {
+        if (auto* pages = dynamic_cast<frmPages*>(&f)) pages->cmdOK_Click();
+    });
+    main.Menu(QStringLiteral("mnuChangePages"))->Click();
+    testsupport::AnswerModal({});
+    ASSERT_GT(iPages, 2);
+    for (int p = 3; p <= iPages; ++p) EXPECT_EQ(centre(p), QColor(Qt::red)) << p;
+
+    // With a layout set the new pages show their layout's frames as well.
+    ASSERT_TRUE(domStyles.LoadXML(QStringLiteral(R"(<STYLES><STYLE><PICTURE LEFT="1" TOP="1" WIDTH="3000" HEIGHT="3000"/></STYLE></STYLES>)")));
+    const int16_t styles = iStyleCount;
+    iStyleCount = 1;
+    const int before = iPages;
+    testsupport::AnswerModal([](platform::Form& f) {
+        if (auto* pages = dynamic_cast<frmPages*>(&f)) pages->cmdOK_Click();
+    });
+    main.Menu(QStringLiteral("mnuChangePages"))->Click();
+    testsupport::AnswerModal({});
+    ASSERT_GT(iPages, before);
+    for (int p = before + 1; p <= iPages; ++p) {
+        EXPECT_EQ(centre(p), QColor(Qt::red)) << p;
+        const QImage shot = main.frmPage(p).widget()->grab().toImage();
+        EXPECT_NE(QColor(shot.pixel(2, 2)), QColor(Qt::red)) << "the frame in the corner " << p;
+    }
+    iStyleCount = styles;
+    domStyles.Clear();
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(FrmVendaroViewsTest, NavigationStopsAtTheEndsAndOnlySelectsOutsideThePageView) {

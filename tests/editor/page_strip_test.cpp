@@ -17,6 +17,7 @@
 #include "catalogue/agenda_pages.h"
 #include "editor/pages/page_management.h"
 #include "editor/page_strip.h"
+#include "editor/canvas/canvas_layering.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "imaging/thumbnail_folder.h"
 #include "layouts/layout_library.h"
@@ -705,6 +706,64 @@ TEST_F(PageStripTest, ClearingAPageAsksOnlyWhenItHoldsSomethingAndKeepsItsCells)
     EXPECT_TRUE(d.shown.back().prompt.contains(QStringLiteral(" 3 "))) << "page 2 shown as 3";
     bRectoOnly = false;
     for (const auto& e : errors) ADD_FAILURE() << e.number << ' ' << e.location.toStdString();
+}
+
+// Clear Page from the background pop-up of the page view and of a cover part: the document is
+// emptied and the page or part shown is built again from it, so no frame of it stays on screen;
+// undo brings the frames back on screen too.
+TEST_F(PageStripTest, ClearingThePageOrCoverPartShownTakesItsFramesOffTheScreen) {
+    frmVendaro& main = loadSized();
+    ASSERT_TRUE(open(QStringLiteral("Clear"), writeAlbum(QStringLiteral("Clear"), QStringLiteral("24A4"), QStringLiteral("WP"), 4)));
+    pugi::xml_document frames;
+    ASSERT_TRUE(frames.load_string("<PICTURE LEFT=\"2000\" TOP=\"2000\" WIDTH=\"1000\" HEIGHT=\"1000\"/>"
+                                   "<CLIPART LEFT=\"4000\" TOP=\"2000\" WIDTH=\"900\" HEIGHT=\"900\"/>"));
+    const auto fill = [&](pugi::xml_node part) {
+        for (pugi::xml_node f : frames.children()) part.append_copy(f);
+    };
+    fill(child(2));
+    fill(domCover.documentElement().first_child());
+    domCover.documentElement().first_child().append_copy(child(1).child("TEXT"));
+    const auto clear = [&](platform::PictureBox& canvas) {
+        platform::SetPopupMenuHook([&](platform::MenuItem& m) {
+            if (m.Name() == QStringLiteral("mnuPopupBackground")) main.Menu(QStringLiteral("mnuDeletePage"))->Click();
+        });
+        testsupport::Dialogs().msgBoxAnswers = {platform::vbYes};
+        dragtest::press(canvas, Qt::RightButton, QPoint(2, 2));
+        platform::SetPopupMenuHook({});
+    };
+    struct Case {
+        const char* tab;
+        bool cover;
+    } const cases[] = {{"tab2", false}, {"tab3", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        if (!c.cover) {
+            iCurPage = 2;
+            main.optPage(2).SetValue(true);
+        }
+        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QString::fromLatin1(c.tab)));
+        CanvasSide& side = main.SideOf(c.cover);
+        const int part = side.shown;
+        const layering::SlotRange pictures = layering::SlotRangeOf(part, iMaxPic), texts = layering::SlotRangeOf(part, iMaxTxt);
+        ASSERT_TRUE(side.frmPic.Exists(pictures.first));
+        ASSERT_TRUE(side.gif.Exists(pictures.first));
+        ASSERT_TRUE(side.txt.Exists(texts.first));
+        errors.clear();
+        const int stack = iStack;
+
+        clear(side.canvas(part));
+        EXPECT_TRUE(side.Element(part).first_child().empty()) << "the document is emptied";
+        EXPECT_FALSE(side.frmPic.Exists(pictures.first)) << "and so is the screen";
+        EXPECT_FALSE(side.gif.Exists(pictures.first));
+        EXPECT_FALSE(side.txt.Exists(texts.first));
+        EXPECT_EQ(main.frmLines->Parent(), &side.canvas(part)) << "the guides lie on the part again";
+        EXPECT_EQ(iStack, stack + 1);
+
+        main.mnuUndo_Click();
+        EXPECT_TRUE(side.frmPic.Exists(pictures.first));
+        EXPECT_TRUE(side.txt.Exists(texts.first));
+        for (const auto& e : errors) ADD_FAILURE() << e.number << ' ' << e.location.toStdString();
+    }
 }
 
 TEST_F(PageStripTest, UndoAfterAMoveRestoresEveryPage) {

@@ -20,3 +20,10 @@ pugi::xml_node CanvasSide::SlotElement(const char* kind, int index, int16_t perP
     if (!e) platform::Raise(platform::errSubscript, QStringLiteral("No %1 element for control %2").arg(QLatin1String(kind)).arg(index));
     return e;
 }
+
+int CanvasSide::SlotIndexOf(const pugi::xml_node& element, int part, int16_t perPart) const {
+    if (!element || element.parent() != Element(part)) return 0;
+    int rank = 1;
+    for (pugi::xml_node e = element.previous_sibling(element.name()); e; e = e.previous_sibling(element.name())) ++rank;
+    return rank <= perPart ? ControlIndex(part, rank, perPart) : 0;
+}

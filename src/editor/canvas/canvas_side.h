@@ -43,4 +43,7 @@ struct CanvasSide {
     // The element of `kind` behind control index `index` (`perPart` slots a part); raises when there
     // is none, so that the caller's guard reports it.
     pugi::xml_node SlotElement(const char* kind, int index, int16_t perPart) const;
+    // The control index that shows `element`, a child of part `part`: its rank among the part's
+    // children of its name. 0 when it is no child of that part.
+    int SlotIndexOf(const pugi::xml_node& element, int part, int16_t perPart) const;
 };

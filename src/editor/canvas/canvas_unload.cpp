@@ -143,6 +143,7 @@ void frmVendaro::UnloadPages() {
     all(optPage);
     all(txtPage);
     all(txtPageRot);
+    all(shpTxtPage);
     all(frmTxtPage);
     all(ftxtPage);
     all(picPage);
@@ -156,6 +157,7 @@ void frmVendaro::UnloadPages() {
     all(gifClipartCvr);
     all(txtCvr);
     all(txtCvrRot);
+    all(shpTxtCvr);
     all(frmTxtCvr);
     all(picCvr);
     all(framePicCvr);

@@ -104,6 +104,12 @@ void CreatePage(pugi::xml_node page, bool overview) {
     platform::Step(location, [&] { CreateTxtPage(int16_t(n), overview); });
 }
 
+QString PageTabCaption() {
+    if (sCover == QStringLiteral("SP") && sFormat.contains(QStringLiteral("_2"))) return QStringLiteral("Spread");
+    if (const WallArtMaterial* m = FindWallArtMaterial(sPageType)) return QLatin1String(m->caption);
+    return sPage;
+}
+
 void CreateTabs() {
     frmVendaro& w = frmVendaro::Instance();
     platform::Guard g(QStringLiteral("modVendaroExtra:CreateTabs"));
@@ -114,12 +120,7 @@ void CreateTabs() {
         g.Step([&] { w.frmCvr.Unload(c); });
     }
     g.Step([&] { w.TabStrip1->Tabs().Add(0, QStringLiteral("tab1"), sVendaro_TabStrip1_Tab1); });
-    g.Step([&] {
-        QString caption = sPage;
-        if (sCover == QStringLiteral("SP") && sFormat.contains(QStringLiteral("_2"))) caption = QStringLiteral("Spread");
-        else if (const WallArtMaterial* m = FindWallArtMaterial(sPageType)) caption = QLatin1String(m->caption);
-        w.TabStrip1->Tabs().Add(0, QStringLiteral("tab2"), caption);
-    });
+    g.Step([&] { w.TabStrip1->Tabs().Add(0, QStringLiteral("tab2"), PageTabCaption()); });
     const auto addCanvas = [&](int nr, const pugi::xml_node& part) {
         g.Step([&] {
             if (nr < 1 || w.frmCvr.Exists(nr)) return;

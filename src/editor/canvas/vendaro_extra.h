@@ -42,6 +42,8 @@ void CreateCover(pugi::xml_node cover);
 void DrawCoverLook(platform::Guard& g, platform::PictureBox& canvas, const pugi::xml_node& cover, int part, float zoom);
 // The tabs of the editor strip and the cover canvases for the product.
 void CreateTabs();
+// The page tab's caption for the album's product: the spread word, a wall-art material or the page word.
+QString PageTabCaption();
 // Captions and tips of the strip buttons.
 void SetOverviewCaptions();
 // A text frame's controls at control index iIndex (page) from its TEXT element.

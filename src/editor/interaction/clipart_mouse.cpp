@@ -90,8 +90,10 @@ void frmVendaro::ClipartMouseDown(bool cover, int16_t Index, int Button, int Shi
         g.Step([&] { picDyn_MouseDown(Button, Shift, X, Y); });
         return;
     }
-    // Puts another held object back first.
-    ObjectMouseDown(cover, "CL", Index);
+    // Puts another held object back first; the clip-art may have another slot, or new controls, then.
+    const int16_t pressed = ObjectMouseDown(cover, "CL", Index);
+    clip = nullptr;
+    g.Step([&] { clip = &s.gif(pressed); });
     if (clip && Button == platform::vbLeftButton) {
         bDraggingClipart = true;
         fGrabX = X;

@@ -1,6 +1,7 @@
 // Picking an object up into the selection frame: the double click on a picture frame, a turned
 // picture, clip-art or a text lays picDyn over it and moves its controls inside; a press on another
-// object puts the held one back first. The selection frame's own handlers take it from there.
+// object puts the held one back first, and the press then goes on with the slot that shows the
+// pressed object after that commit. The selection frame's own handlers take it from there.
 #include "editor/frm_vendaro.h"
 
 #include "app/startup_state.h"
@@ -36,14 +37,21 @@ void Hold(platform::Guard& g, platform::Control& c) {
 
 } // namespace
 
-void frmVendaro::PickUp(bool cover, const char* kind, int index, platform::Control& object) {
+void frmVendaro::PickUp(bool cover, const char* kind, int index, platform::Control& pressed) {
     platform::Guard g(QStringLiteral("frmVendaro:PickUp"));
-    const QString tag = TagOf(cover, kind, index);
-    if (picDyn->Tag() == tag) {
+    if (picDyn->Tag() == TagOf(cover, kind, index)) {
         g.Step([&] { picDyn_DblClick(); });
         return;
     }
-    if (!picDyn->Tag().isEmpty()) g.Step([&] { TP_Update(); });
+    platform::Control* found = &pressed;
+    if (!picDyn->Tag().isEmpty()) {
+        index = CommitOtherHold(cover, kind, index);
+        // The commit may have built the object's controls again: those of its slot now.
+        found = g.Value<platform::Control*>(nullptr, [&] { return &HeldControlOf(cover, kind, index); });
+    }
+    if (!found) return;
+    platform::Control& object = *found;
+    const QString tag = TagOf(cover, kind, index);
     CanvasSide& s = SideOf(cover);
     const QLatin1String k(kind);
     if (k == QLatin1String("PI") && g.Value(false, [&] { return s.frmPic(index).Tag() == QLatin1String("S"); }))
@@ -125,14 +133,46 @@ platform::Control& frmVendaro::TextObjectOf(CanvasSide& s, int index, platform::
     return s.frmTxt.Exists(index) ? static_cast<platform::Control&>(s.frmTxt(index)) : text;
 }
 
-// A press on an object puts another held object back first and remembers what was pressed.
-void frmVendaro::ObjectMouseDown(bool cover, const char* kind, int index) {
+// The control a hold of `kind` takes for the object of slot `index`; raises when the slot has none.
+platform::Control& frmVendaro::HeldControlOf(bool cover, const char* kind, int index) {
+    CanvasSide& s = SideOf(cover);
+    const QLatin1String k(kind);
+    if (k == QLatin1String("PI")) return s.frmPic(index);
+    if (k == QLatin1String("RP")) return s.frmPicRot(index);
+    if (k == QLatin1String("CL")) return s.gif(index);
+    return TextObjectOf(s, index, s.txt.Exists(index) ? static_cast<platform::Control&>(s.txt(index)) : s.txtRot(index));
+}
+
+// The commit of the held object may build the slots of its kind again in a new order (a moved
+// picture frame comes to the front): the pressed object is then found by the element its slot
+// showed before, and its new index is returned.
+int frmVendaro::CommitOtherHold(bool cover, const char* kind, int index) {
     platform::Guard g(QStringLiteral("frmVendaro:ObjectMouseDown"));
-    if (!picDyn->Tag().isEmpty() && picDyn->Tag() != TagOf(cover, kind, index)) g.Step([&] { TP_Update(); });
+    const QLatin1String k(kind);
+    const char* element = k == QLatin1String("TE") ? xmlel::TEXT : k == QLatin1String("CL") ? xmlel::CLIPART : xmlel::PICTURE;
+    const int16_t perPart = k == QLatin1String("TE") ? iMaxTxt : iMaxPic;
+    CanvasSide& s = SideOf(cover);
+    int part = 0;
+    pugi::xml_node shown;
+    if (index > 0 && perPart > 0) {
+        const ControlSlot at = SlotOfIndex(index, perPart);
+        part = at.position + 1;
+        shown = NthChildNamed(s.Element(part), element, at.slot);
+    }
+    g.Step([&] { TP_Update(); });
+    const int now = shown ? s.SlotIndexOf(shown, part, perPart) : 0;
+    return now > 0 ? now : index;
+}
+
+// A press on an object puts another held object back first and remembers what was pressed; returns
+// the pressed object's index after that commit.
+int16_t frmVendaro::ObjectMouseDown(bool cover, const char* kind, int index) {
+    if (!picDyn->Tag().isEmpty() && picDyn->Tag() != TagOf(cover, kind, index)) index = CommitOtherHold(cover, kind, index);
     const QLatin1String k(kind);
     if (k == QLatin1String("TE")) iSelTxt = int16_t(index);
     else if (k == QLatin1String("CL")) iSelClipart = int16_t(index);
     else iSelPic = int16_t(index);
+    return int16_t(index);
 }
 
 void frmVendaro::WireHeldObject(platform::Control& c, bool cover, const char* kind, int index,

@@ -109,8 +109,8 @@ bool frmVendaro::HeldOrDragPress(platform::Guard& g, platform::Control* pressed,
 // The press takes no undo copy: the release takes one when the frame has moved.
 void frmVendaro::FrameMouseDown(bool cover, bool rotated, int16_t Index, int Button, int Shift, float X, float Y) {
     platform::Guard g(LocationOf(cover, rotated, "MouseDown"));
-    // Selects the frame and puts another held object back first.
-    ObjectMouseDown(cover, rotated ? "RP" : "PI", Index);
+    // Selects the frame and puts another held object back first; the frame may have another slot then.
+    Index = ObjectMouseDown(cover, rotated ? "RP" : "PI", Index);
     g.Step([&] { picSlidePage->SetFocus(); });
     CanvasSide& s = SideOf(cover);
     platform::Control* frame = nullptr;

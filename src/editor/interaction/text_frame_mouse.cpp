@@ -83,7 +83,7 @@ void frmVendaro::TextMouseDown(bool cover, TextPart part, int16_t Index, int But
         platform::Ignore([&] { SideOf(cover).frmTxt(Index).SetFocus(); });
         return;
     }
-    ObjectMouseDown(cover, "TE", Index);
+    Index = ObjectMouseDown(cover, "TE", Index);
     g.Step([&] { picSlidePage->SetFocus(); });
     CanvasSide& s = SideOf(cover);
     platform::Control* pressed = nullptr;

@@ -6,6 +6,7 @@
 #include "document/album_documents.h"
 #include "document/pages.h"
 #include "editor/canvas/view_state.h"
+#include "support/recording_dialogs.h"
 
 #include <functional>
 
@@ -73,6 +74,7 @@ protected:
                 MakeKind("frmTxtPage", iMaxTxt, w.frmTxtPage, canvas),
                 MakeKind("txtPage", iMaxTxt, w.txtPage, [&w](int i, int) { return &w.frmTxtPage(i); }),
                 MakeKind("txtPageRot", iMaxTxt, w.txtPageRot, canvas),
+                MakeKind("shpTxtPage", iMaxTxt, w.shpTxtPage, [&w](int i, int) { return &w.frmTxtPage(i); }),
                 MakeKind("ftxtPage", kMaxFixedTxt, w.ftxtPage, canvas),
                 MakeKind("fpicPage", kMaxFixedPic, w.fpicPage, canvas)};
     }
@@ -87,7 +89,8 @@ protected:
                 MakeKind("gifClipartCvr", iMaxPic, w.gifClipartCvr, canvas),
                 MakeKind("frmTxtCvr", iMaxTxt, w.frmTxtCvr, canvas),
                 MakeKind("txtCvr", iMaxTxt, w.txtCvr, [&w](int i, int) { return &w.frmTxtCvr(i); }),
-                MakeKind("txtCvrRot", iMaxTxt, w.txtCvrRot, canvas)};
+                MakeKind("txtCvrRot", iMaxTxt, w.txtCvrRot, canvas),
+                MakeKind("shpTxtCvr", iMaxTxt, w.shpTxtCvr, [&w](int i, int) { return &w.frmTxtCvr(i); })};
     }
     // The first and last slot of each part: the edges of the ranges are where an off-by-one shows.
     static void LoadEdges(const std::vector<Kind>& kinds, int parts) {
@@ -353,6 +356,39 @@ TEST_F(CanvasUnloadTest, OneKindOfOnePartGoesAlone) {
     EXPECT_FALSE(w.txtCvr.Exists(4));
     EXPECT_TRUE(w.txtCvr.Exists(3));
     EXPECT_TRUE(errors.empty());
+}
+
+} // namespace
+
+namespace {
+
+// File > Close after new text frames on a page and a cover part: their borders leave with the album,
+// so that the next album of the session builds its own text frames in those slots.
+TEST_F(CanvasUnloadTest, TheNextAlbumBuildsItsTextFramesWhereAClosedOneAddedSome) {
+    frmVendaro& w = loadSized();
+    ASSERT_TRUE(open(QStringLiteral("First"), writeAlbum(QStringLiteral("First"), QStringLiteral("24A4"), QStringLiteral("WP"), 2)));
+    w.TabStrip1->SetSelectedItem(w.TabStrip1->Tabs()(QStringLiteral("tab2")));
+    w.cmdPage(0).Click();
+    w.TabStrip1->SetSelectedItem(w.TabStrip1->Tabs()(QStringLiteral("tab3")));
+    w.cmdPage(0).Click();
+    ASSERT_TRUE(w.shpTxtPage.Exists(2)) << "the new page text, the page's second, has its border";
+    ASSERT_TRUE(w.shpTxtCvr.Exists(1)) << "the new cover text has its border";
+    ASSERT_TRUE(errors.empty());
+    testsupport::Dialogs().msgBoxAnswers = {platform::vbNo}; // not saved
+
+    w.Menu(QStringLiteral("mnuClose"))->Click();
+    EXPECT_EQ(w.shpTxtPage.Indices(), std::vector<int>{0});
+    EXPECT_EQ(w.shpTxtCvr.Indices(), std::vector<int>{0});
+
+    // The overview builds the first page of the next album, an empty bordered text its second.
+    ASSERT_TRUE(openDocument(QStringLiteral("Second"),
+                             "<ALBUM PAGETYPE=\"24A4\" COVER=\"B\" VERSION=\"3.7v\"><PAGE NR=\"1\">"
+                             "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"100\" TOP=\"100\" WIDTH=\"800\" HEIGHT=\"200\">One</TEXT>"
+                             "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"100\" TOP=\"900\" WIDTH=\"800\" HEIGHT=\"200\" "
+                             "BORDERWIDTH=\"1.0\" BORDERCOLOR=\"000000\"/></PAGE><PAGE NR=\"2\"/></ALBUM>"));
+    w.TabStrip1->SetSelectedItem(w.TabStrip1->Tabs()(QStringLiteral("tab2")));
+    EXPECT_TRUE(w.shpTxtPage.Exists(2));
+    for (const auto& e : errors) ADD_FAILURE() << e.number << ' ' << e.location.toStdString();
 }
 
 } // namespace

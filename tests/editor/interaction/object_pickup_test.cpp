@@ -5,6 +5,8 @@
 
 #include "document/album_documents.h"
 #include "document/undo_stack.h"
+#include "platform/ui/menu.h"
+#include "support/mouse_drag.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +149,67 @@ TEST_F(PickUpTest, APictureHeldAfterATextShowsItsWholePanel) {
     EXPECT_GT(main.lblDyn(4).Top(), main.lblDyn(3).Top());
     EXPECT_GT(main.lblDyn(5).Top(), main.lblDyn(4).Top());
     main.TP_Update();
+}
+
+// A moved frame's commit brings it to the front and builds the frames after it again, each in a new
+// slot. The press on another frame that caused the commit acts on the frame under the pointer: the
+// pop-up's Delete deletes it, the double click holds it, and a move of that hold moves it.
+class PressAfterCommitTest : public PickUpTest {
+protected:
+    // Frames a, b and c at lefts 500, 3000 and 6000; a held by a double click and dragged right.
+    frmVendaro& withAMoved() {
+        frmVendaro& main = openAlbum("<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"1000\" HEIGHT=\"1000\"/>"
+                                     "<PICTURE LEFT=\"3000\" TOP=\"500\" WIDTH=\"1000\" HEIGHT=\"1000\"/>"
+                                     "<PICTURE LEFT=\"6000\" TOP=\"500\" WIDTH=\"1000\" HEIGHT=\"1000\"/>");
+        showPage(main);
+        EmptyStack();
+        errors.clear();
+        doubleClick(main.frmPicPage(1));
+        EXPECT_EQ(main.picDyn->Tag(), QStringLiteral("PPI1"));
+        drag(*main.picDyn);
+        return main;
+    }
+    static void doubleClick(platform::Control& c) {
+        QWidget* w = c.widget();
+        dragtest::send(w, QEvent::MouseButtonDblClick, w->mapToGlobal(QPoint(5, 5)), Qt::LeftButton, Qt::LeftButton);
+    }
+    static void drag(platform::Control& c) {
+        dragtest::press(c, Qt::LeftButton, QPoint(5, 5));
+        dragtest::moveOver(c, c, QPoint(25, 15));
+        dragtest::releaseOver(c, c, QPoint(25, 15));
+    }
+    static QStringList lefts() {
+        QStringList out;
+        for (pugi::xml_node p : firstPage().children("PICTURE")) out << QString::fromUtf8(p.attribute("LEFT").value());
+        return out;
+    }
+};
+
+TEST_F(PressAfterCommitTest, TheRightClickedFrameIsTheOneDeleted) {
+    frmVendaro& main = withAMoved();
+    onPopup = [&main] { main.Menu(QStringLiteral("mnuDelPicturebox"))->Trigger(); };
+    dragtest::press(main.frmPicPage(2), Qt::RightButton);
+    ASSERT_EQ(popups.size(), 1u);
+    const QStringList left = lefts();
+    ASSERT_EQ(left.size(), 2);
+    EXPECT_EQ(left[0], QStringLiteral("6000")) << "c is kept";
+    EXPECT_NE(left[1], QStringLiteral("500")) << "a, moved, is kept in front";
+    EXPECT_FALSE(left.contains(QStringLiteral("3000"))) << "b is deleted";
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PressAfterCommitTest, TheDoubleClickedFrameIsTheOneHeldAndMoved) {
+    frmVendaro& main = withAMoved();
+    doubleClick(main.frmPicPage(2));
+    EXPECT_EQ(main.picDyn->Tag(), QStringLiteral("PPI1")) << "b is the first frame now";
+    EXPECT_NEAR(main.picDyn->Left(), 3000 * fResz * fZoom, iTwipsPerPixelX) << "the hold lies over b";
+    drag(*main.picDyn);
+    main.TP_Update();
+    const QStringList left = lefts();
+    ASSERT_EQ(left.size(), 3);
+    EXPECT_EQ(left[0], QStringLiteral("6000")) << "c stays where it was";
+    EXPECT_FALSE(left.contains(QStringLiteral("3000"))) << "b is moved";
+    EXPECT_TRUE(errors.empty());
 }
 
 } // namespace

@@ -289,4 +289,55 @@ TEST_F(SelectionInputTest, TheHandlesSitOnTheCornersAndEdgeMiddlesInFront) {
     EXPECT_TRUE(errors.empty());
 }
 
+// The arrow keys nudge the held frame by one screen pixel each, the read-out and the guide lines
+// following, except while the caret is in a coordinate box; the commit writes the nudges as one
+// undo step, as after a drag.
+TEST_F(SelectionInputTest, TheArrowKeysNudgeTheHeldFrameByOnePixel) {
+    frmVendaro& main = shownPage();
+    ASSERT_EQ(iTwipsPerPixelX, 15);
+    ASSERT_EQ(iTwipsPerPixelY, 15);
+    doubleClick(main.frmPicPage(1));
+    ASSERT_EQ(main.picDyn->Tag(), QStringLiteral("PPI1"));
+    platform::PictureBox& frame = *main.picDyn;
+    const double left = frame.Left(), top = frame.Top();
+    const QString fromLeft = main.txtDyn(2).Text();
+    const int stack = iStack;
+    const QString stored = QString::fromUtf8(nthOnFirstPage("PICTURE", 1).attribute("LEFT").value());
+    const auto press = [](platform::Control& to, Qt::Key key) {
+        to.SetFocus();
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(to.widget(), &down);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(to.widget(), &up);
+    };
+
+    const struct {
+        Qt::Key key;
+        double dx, dy;
+    } steps[] = {{Qt::Key_Right, 15, 0}, {Qt::Key_Right, 30, 0}, {Qt::Key_Down, 30, 15}, {Qt::Key_Up, 30, 0},
+                 {Qt::Key_Left, 15, 0}, {Qt::Key_Down, 15, 15}};
+    for (const auto& step : steps) {
+        press(*main.picSlidePage, step.key);
+        EXPECT_DOUBLE_EQ(frame.Left(), left + step.dx) << step.key;
+        EXPECT_DOUBLE_EQ(frame.Top(), top + step.dy) << step.key;
+        ASSERT_TRUE(main.HelpLines.Exists(3));
+        EXPECT_NEAR(main.HelpLines(3).Left(), frame.Left(), 0.5) << "the guide line follows";
+    }
+    EXPECT_NE(main.txtDyn(2).Text(), fromLeft) << "the read-out follows";
+    EXPECT_EQ(QString::fromUtf8(nthOnFirstPage("PICTURE", 1).attribute("LEFT").value()), stored) << "nothing written yet";
+    EXPECT_EQ(iStack, stack);
+
+    // In a coordinate box the arrow moves the caret only.
+    press(main.txtDyn(0), Qt::Key_Right);
+    EXPECT_DOUBLE_EQ(frame.Left(), left + 15);
+
+    doubleClick(frame);
+    EXPECT_TRUE(main.picDyn->Tag().isEmpty());
+    EXPECT_NE(QString::fromUtf8(nthOnFirstPage("PICTURE", 1).attribute("LEFT").value()), stored);
+    EXPECT_EQ(iStack, stack + 1);
+    main.mnuUndo_Click();
+    EXPECT_EQ(QString::fromUtf8(nthOnFirstPage("PICTURE", 1).attribute("LEFT").value()), stored) << "one undo step";
+    EXPECT_TRUE(errors.empty());
+}
+
 } // namespace
