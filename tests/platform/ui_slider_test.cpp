@@ -27,7 +27,10 @@ struct SliderForm : FormOf<SliderForm> {
 
 class SliderTest : public ::testing::Test {
 protected:
-    void SetUp() override { form.Show(); }
+    void SetUp() override {
+        form.Show();
+        form.log.clear(); // the window object outlives its unload: a test before may have logged
+    }
     void TearDown() override {
         UnloadAllForms();
         uitest::flushEvents();
