@@ -54,9 +54,9 @@ void filter(PictureDocument& doc, const char* operation, F&& effect) {
     });
 }
 
-QImage readOrRaise(const QString& sFile, QSize atLeast) {
+QImage readOrRaise(const QString& sFile, QSize atLeast, bool* partial = nullptr) {
     const QString native = platform::NativePath(sFile);
-    QImage img = ReadPicture(native, atLeast);
+    QImage img = ReadPicture(native, atLeast, partial);
     if (img.isNull()) platform::Raise(platform::FileExists(sFile) ? platform::errInvalidPicture : platform::errFileNotFound);
     return img;
 }
@@ -93,7 +93,8 @@ void LoadFile(const QString& sFile, PictureDocument& doc) {
     if (sFile.isEmpty()) return;
     doc.Image = QImage();
     doc.FileName = sFile;
-    if (platform::Ignore([&] { doc.Image = readOrRaise(sFile, doc.AtLeast); })) return;
+    doc.Partial = false;
+    if (platform::Ignore([&] { doc.Image = readOrRaise(sFile, doc.AtLeast, &doc.Partial); })) return;
     doc.Image = QImage();
     failureMessage("loading image", doc.FileName);
 }

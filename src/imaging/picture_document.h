@@ -33,6 +33,8 @@ struct PictureDocument {
     // The size a load asks for at least (invalid: the whole picture); a JPEG is decoded at the
     // smallest of its own scales that covers it.
     QSize AtLeast;
+    // The last load found the file's data ending early: the picture is grey where they are missing.
+    bool Partial = false;
 
     bool HasPicture() const { return !Image.isNull(); }
     int Width() const { return Image.width(); }
@@ -43,7 +45,8 @@ struct PictureDocument {
 QImage Editable(const QImage& image);
 
 // Reads a picture file (native path) upright, as RGB32 or ARGB32; null when it cannot be read.
-QImage ReadPicture(const QString& nativePath, QSize atLeast = QSize());
+// `partial`, when given, tells whether the file's data ended early.
+QImage ReadPicture(const QString& nativePath, QSize atLeast = QSize(), bool* partial = nullptr);
 
 // The JPEG bytes of a picture at a quality (1 to 100); a transparent picture lies on white. Empty on
 // failure.

@@ -52,7 +52,7 @@ QImage handedOut(QImage img, QSize target) {
 
 // Nothing when TurboJPEG cannot take the file (CMYK, for one), for Qt's reader to try; a null image
 // when the file is refused or its data are broken.
-std::optional<QImage> decodeJpeg(const QString& native, const QByteArray& data, QSize atLeast) {
+std::optional<QImage> decodeJpeg(const QString& native, const QByteArray& data, QSize atLeast, bool* partial) {
     const std::unique_ptr<void, int (*)(tjhandle)> tj(tjInitDecompress(), tjDestroy);
     if (!tj) return std::nullopt;
     const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
@@ -77,11 +77,13 @@ std::optional<QImage> decodeJpeg(const QString& native, const QByteArray& data, 
     const int format = grey ? TJPF_GRAY : TJPF_XRGB;
 #endif
     // A warning (a file cut short, say) still gives the picture, grey where data are missing, as
-    // other readers show it.
+    // other readers show it. Only the data's early end counts as partial: stray bytes between
+    // markers, which many cameras write, lose nothing.
     if (tjDecompress2(tj.get(), bytes, static_cast<unsigned long>(data.size()), img.bits(), scaled.width(),
-                      int(img.bytesPerLine()), scaled.height(), format, 0) != 0 &&
-        tjGetErrorCode(tj.get()) != TJERR_WARNING)
-        return QImage();
+                      int(img.bytesPerLine()), scaled.height(), format, 0) != 0) {
+        if (tjGetErrorCode(tj.get()) != TJERR_WARNING) return QImage();
+        if (partial && QByteArray(tjGetErrorStr2(tj.get())).toLower().contains("premature end")) *partial = true;
+    }
     return handedOut(std::move(img), target);
 }
 
@@ -110,7 +112,8 @@ int64_t DecodeWorkingBytes(QSize declared, QSize decoded, QSize handedOutSize, b
     return bytes;
 }
 
-QImage DecodePicture(const QString& nativePath, QSize atLeast) {
+QImage DecodePicture(const QString& nativePath, QSize atLeast, bool* partial) {
+    if (partial) *partial = false;
     // A reader that cannot tell the size from the header cannot decode the picture either.
     const QSize declared = DeclaredPictureSize(nativePath);
     if (!declared.isValid() || TooManyPixels(declared)) return {};
@@ -124,7 +127,7 @@ QImage DecodePicture(const QString& nativePath, QSize atLeast) {
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     if (reader.format() == "jpeg") {
-        if (std::optional<QImage> img = decodeJpeg(nativePath, data, atLeast)) return *img;
+        if (std::optional<QImage> img = decodeJpeg(nativePath, data, atLeast, partial)) return *img;
         buffer.seek(0);
         reader.setDevice(&buffer);
     }

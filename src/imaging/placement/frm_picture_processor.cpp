@@ -1,5 +1,6 @@
 #include "imaging/placement/frm_picture_processor.h"
 
+#include "app/edition.h"
 #include "app/loaded_texts.h"
 #include "app/startup_state.h"
 #include "app/ui/edition_icon.h"
@@ -7,6 +8,7 @@
 #include "app/ui_texts.h"
 #include "imaging/image_kit.h"
 #include "imaging/placement/picture_editor_icons.h"
+#include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
 
@@ -485,10 +487,23 @@ bool frmPictureProcessor::ShowPicture(const QString& file, bool show) {
     g.Step([&] { SetOkMode(TargetMode()); });
     g.Step([&] { WriteCaption(); });
     NotBusy();
-    // A file that could not be read leaves nothing to place: OK stays off, the user leaves by Cancel.
+    // A file that could not be read (its message shown) leaves nothing to edit: the editor goes as
+    // by Cancel. One read only in part is worked on with a warning where the user sees it; pictures
+    // placed without the editor pass it over.
     if (!doc.HasPicture()) {
-        g.Step([&] { cmdOK->SetEnabled(false); });
+        cmdCancel_Click();
         return false;
+    }
+    if (doc.Partial) {
+        g.Step([&] {
+            platform::MsgBox(modGlobal::GetFromINI(QStringLiteral("frmPictureProcessor"), QStringLiteral("PartlyRead")) +
+                                 QStringLiteral(" '") + file + QStringLiteral("'"),
+                             platform::vbExclamation, modGlobal::sBrandName);
+        });
+        if (!show) {
+            cmdCancel_Click();
+            return false;
+        }
     }
     if (session.bEditFile) {
         g.Step([&] { setInfoText(InfoText({"1a", "1b", "1c", "1d"})); });

@@ -177,10 +177,12 @@ QString FitWarningText(const std::function<QString(const char* key)>& text, int3
 int32_t FirstFreeNumber(const QString& prefix, const std::vector<QStringList>& folders);
 QString NumberedFileName(const QString& prefix, int32_t n);
 
-// The background's number: with a verso folder free in both the background and the verso folder,
-// else in the folder the file goes to; and its name there ("00" n on a cover tab, "0" n on a page).
+// The background's number: free under its name in the folder the file goes to ("00" n on a cover
+// tab, "0" n on a page), which is not always the product's own folder (a calendar's title page, a
+// cover); with a verso folder "0" n is also free in both the background and the verso folder, since
+// even pages save into the verso folder.
 int32_t FirstFreeBackgroundNumber(bool bCoverShown, bool bVersoFolder, const QStringList& bgFolder,
-                                  const QStringList& versoFolder, const QStringList& coverFolder);
+                                  const QStringList& versoFolder, const QStringList& targetFolder);
 QString BackgroundFileName(bool bCoverShown, int32_t n);
 
 // LEFT, TOP, WIDTH, HEIGHT are written all four or none: none when no value is above 0.
