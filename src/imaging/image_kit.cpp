@@ -54,9 +54,9 @@ void filter(PictureDocument& doc, const char* operation, F&& effect) {
     });
 }
 
-QImage readOrRaise(const QString& sFile, QSize atLeast, bool* partial = nullptr) {
+QImage readOrRaise(const QString& sFile, const PictureDocument& doc, bool* partial, QSize* whole) {
     const QString native = platform::NativePath(sFile);
-    QImage img = ReadPicture(native, atLeast, partial);
+    QImage img = ReadPicture(native, doc.AtLeast, partial, whole, doc.DecoderScaleOnly);
     if (img.isNull()) platform::Raise(platform::FileExists(sFile) ? platform::errInvalidPicture : platform::errFileNotFound);
     return img;
 }
@@ -94,7 +94,8 @@ void LoadFile(const QString& sFile, PictureDocument& doc) {
     doc.Image = QImage();
     doc.FileName = sFile;
     doc.Partial = false;
-    if (platform::Ignore([&] { doc.Image = readOrRaise(sFile, doc.AtLeast, &doc.Partial); })) return;
+    doc.WholeSize = QSize();
+    if (platform::Ignore([&] { doc.Image = readOrRaise(sFile, doc, &doc.Partial, &doc.WholeSize); })) return;
     doc.Image = QImage();
     failureMessage("loading image", doc.FileName);
 }
@@ -102,7 +103,7 @@ void LoadFile(const QString& sFile, PictureDocument& doc) {
 void ReloadImage(PictureDocument& doc) {
     if (!doc.HasPicture()) return;
     doc.Image = QImage();
-    platform::Step(location("ReloadImage"), [&] { doc.Image = readOrRaise(doc.FileName, doc.AtLeast); });
+    platform::Step(location("ReloadImage"), [&] { doc.Image = readOrRaise(doc.FileName, doc, nullptr, &doc.WholeSize); });
 }
 
 void SetBrightness(PictureDocument& doc, int16_t iValue) {

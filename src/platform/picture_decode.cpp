@@ -52,7 +52,8 @@ QImage handedOut(QImage img, QSize target) {
 
 // Nothing when TurboJPEG cannot take the file (CMYK, for one), for Qt's reader to try; a null image
 // when the file is refused or its data are broken.
-std::optional<QImage> decodeJpeg(const QString& native, const QByteArray& data, QSize atLeast, bool* partial) {
+std::optional<QImage> decodeJpeg(const QString& native, const QByteArray& data, QSize atLeast, bool* partial,
+                                 bool decoderScaleOnly) {
     const std::unique_ptr<void, int (*)(tjhandle)> tj(tjInitDecompress(), tjDestroy);
     if (!tj) return std::nullopt;
     const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
@@ -84,7 +85,7 @@ std::optional<QImage> decodeJpeg(const QString& native, const QByteArray& data, 
         if (tjGetErrorCode(tj.get()) != TJERR_WARNING) return QImage();
         if (partial && QByteArray(tjGetErrorStr2(tj.get())).toLower().contains("premature end")) *partial = true;
     }
-    return handedOut(std::move(img), target);
+    return decoderScaleOnly ? img : handedOut(std::move(img), target);
 }
 
 } // namespace
@@ -112,7 +113,7 @@ int64_t DecodeWorkingBytes(QSize declared, QSize decoded, QSize handedOutSize, b
     return bytes;
 }
 
-QImage DecodePicture(const QString& nativePath, QSize atLeast, bool* partial) {
+QImage DecodePicture(const QString& nativePath, QSize atLeast, bool* partial, bool decoderScaleOnly) {
     if (partial) *partial = false;
     // A reader that cannot tell the size from the header cannot decode the picture either.
     const QSize declared = DeclaredPictureSize(nativePath);
@@ -127,11 +128,11 @@ QImage DecodePicture(const QString& nativePath, QSize atLeast, bool* partial) {
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     if (reader.format() == "jpeg") {
-        if (std::optional<QImage> img = decodeJpeg(nativePath, data, atLeast, partial)) return *img;
+        if (std::optional<QImage> img = decodeJpeg(nativePath, data, atLeast, partial, decoderScaleOnly)) return *img;
         buffer.seek(0);
         reader.setDevice(&buffer);
     }
-    const QSize target = DecodeTargetSize(declared, atLeast);
+    const QSize target = decoderScaleOnly ? declared : DecodeTargetSize(declared, atLeast);
     // Qt's own allocation limit sits below large real photos; the pixel limit above stands in for it.
     QImageReader::setAllocationLimit(int((kMaxPicturePixels * 4 >> 20) + 1));
     MemoryBudget::Hold hold(DecodeBudget(), DecodeWorkingBytes(declared, declared, target, false));

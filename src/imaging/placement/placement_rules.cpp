@@ -108,6 +108,12 @@ int16_t SetLocalDPI(const PlacementSession& s, const AlbumFacts& album, bool bNo
 
 int32_t PixelsFor(int32_t dpi, float cm) { return static_cast<int32_t>(std::floor(dpi * D(cm) / kCmPerInch)); }
 
+PixelSize PixelsAboveCap(const PlacementSession& s, int32_t aboveCapDPI) {
+    if (s.bEditFile || s.bPanoramaPicture || s.fFrameWidthCM <= 0 || s.fFrameHeightCM <= 0) return {};
+    const auto pixels = [&](float cm) { return static_cast<int32_t>(std::ceil(aboveCapDPI * D(cm) / kCmPerInch)); };
+    return {pixels(s.fFrameWidthCM), pixels(s.fFrameHeightCM)};
+}
+
 PixelSize FullTargetSize(int32_t dpi, float cmW, float cmH) { return {PixelsFor(dpi, cmW), PixelsFor(dpi, cmH)}; }
 
 PanoramaCut PanoramaCutOf(int32_t dpi, float cmW, float cmH) {

@@ -74,6 +74,14 @@ struct PixelSize {
     bool operator==(const PixelSize&) const = default;
 };
 
+// The pixels over the target's printed size that give a resolution of `aboveCapDPI`, just above the
+// cap of the working resolution: a picture holding them comes out of SetLocalDPI (capped) and the
+// fit as the whole file would. Nothing (0 x 0) where the resolution is not capped (a panorama), no
+// target is placed (a browser file is written back) or the target has no size.
+inline constexpr int32_t kScaledLoadDPI = 302; // the load's margin: the proposed cut may round a pixel off
+inline constexpr int32_t kScaledCutDPI = 301;  // what a cut of the scaled picture must keep
+PixelSize PixelsAboveCap(const PlacementSession& s, int32_t aboveCapDPI);
+
 // The whole target at dpi: what the background, the batch cut and the panorama resample to (they may
 // enlarge; fitting never does).
 PixelSize FullTargetSize(int32_t dpi, float cmW, float cmH);

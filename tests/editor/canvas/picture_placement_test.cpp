@@ -62,9 +62,9 @@ protected:
         return modImageKit::EncodeJpeg(image, 90);
     }
     static pugi::xml_node framePicture() { return ChildAt(domAlbum.documentElement(), 0).child("PICTURE"); }
-    // The colour the frame's picture control shows at its centre, as painted.
+    // The colour the frame shows at its centre, as painted with its picture.
     static QColor shownCentre(frmVendaro& main) {
-        const QImage shown = main.picPage(1).widget()->grab().toImage();
+        const QImage shown = main.frmPicPage(1).widget()->grab().toImage();
         return shown.pixelColor(shown.width() / 2, shown.height() / 2);
     }
     static bool near(QColor a, QColor b) {
@@ -85,13 +85,15 @@ protected:
 
 // Every placement stores a new file and the frame shows it at once, not the picture it had.
 TEST_F(PicturePlacementTest, EditingAFramesPictureAndPlacingItShowsTheNewPictureEveryTime) {
-    frmVendaro& main = openBook("<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\" "
-                                "FILE=\"_1.jpg\" SOURCE=\"C:\\red.jpg\"/>");
+    const char* extra = std::getenv("PLACE_EXTRA");
+    frmVendaro& main = openBook(QByteArray("<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\" ") + (extra ? extra : "") +
+                                " FILE=\"_1.jpg\" SOURCE=\"C:\\red.jpg\"/>");
     writeFile(albumFile(QStringLiteral("_1.jpg")), jpeg({600, 400}, QColor(200, 30, 30)));
     main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
     main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
     ASSERT_TRUE(main.picPage.Exists(1));
-    ASSERT_TRUE(near(shownCentre(main), QColor(200, 30, 30)));
+    if (!extra) ASSERT_TRUE(near(shownCentre(main), QColor(200, 30, 30)));
+    QColor shownBefore = shownCentre(main);
     frmPictureProcessor& editor = frmPictureProcessor::Instance();
     for (int round = 1; round <= 10; ++round) {
         SCOPED_TRACE(round);
@@ -104,7 +106,9 @@ TEST_F(PicturePlacementTest, EditingAFramesPictureAndPlacingItShowsTheNewPicture
         ASSERT_FALSE(editor.IsLoaded());
         EXPECT_EQ(platform::Attr(framePicture(), "FILE"), QStringLiteral("_%1.jpg").arg(round + 1));
         const QColor expected = round % 2 ? QColor(55, 225, 225) : QColor(200, 30, 30);
-        EXPECT_TRUE(near(shownCentre(main), expected)) << shownCentre(main).name().toStdString();
+        if (!extra) EXPECT_TRUE(near(shownCentre(main), expected)) << shownCentre(main).name().toStdString();
+        EXPECT_FALSE(near(shownCentre(main), shownBefore)) << shownCentre(main).name().toStdString();
+        shownBefore = shownCentre(main);
     }
     EXPECT_TRUE(errors.empty());
 }
