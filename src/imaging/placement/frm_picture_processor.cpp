@@ -517,8 +517,8 @@ bool frmPictureProcessor::ShowPicture(const QString& file, bool show) {
     g.Step([&] {
         // What the placement and the fitted view need, read by the decoder's own scaling.
         const placement::PixelSize need = placement::PixelsAboveCap(session, placement::kScaledLoadDPI);
-        const QSize view = IkDisp1->widget()->size();
-        doc.AtLeast = need.lWidth > 0 ? QSize(std::max(need.lWidth, view.width()), std::max(need.lHeight, view.height())) : QSize();
+        const int view = std::min(IkDisp1->widget()->width(), IkDisp1->widget()->height());
+        doc.AtLeast = need.lWidth > 0 ? QSize(std::max(need.lWidth, view), std::max(need.lHeight, view)) : QSize();
         doc.DecoderScaleOnly = true;
         modImageKit::LoadFile(file, doc);
         fToWhole = doc.HasPicture() && doc.WholeSize.width() > doc.Width() ? double(doc.WholeSize.width()) / doc.Width() : 1;

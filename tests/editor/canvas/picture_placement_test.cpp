@@ -48,6 +48,8 @@ protected:
     // A book whose page 1 holds `page1`, in the page view, the browser on the photos folder.
     frmVendaro& openBook(const QByteArray& page1) {
         frmVendaro& main = openPageView(QStringLiteral("Placing"), page1);
+        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
         sDataFolder = data.path() + u'/';
         QDir().mkpath(photos());
         main.SetFolderView(photos());
@@ -90,7 +92,7 @@ TEST_F(PicturePlacementTest, EditingAFramesPictureAndPlacingItShowsTheNewPicture
                                 " FILE=\"_1.jpg\" SOURCE=\"C:\\red.jpg\"/>");
     writeFile(albumFile(QStringLiteral("_1.jpg")), jpeg({600, 400}, QColor(200, 30, 30)));
     main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
-    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2"))); // built with its picture
     ASSERT_TRUE(main.picPage.Exists(1));
     if (!extra) ASSERT_TRUE(near(shownCentre(main), QColor(200, 30, 30)));
     QColor shownBefore = shownCentre(main);
@@ -155,6 +157,64 @@ TEST_F(PicturePlacementTest, AJpegReadOnlyInPartIsPlacedWithAWarning) {
     EXPECT_EQ(platform::Attr(framePicture(), "FILE"), QStringLiteral("_1.jpg"));
     EXPECT_TRUE(QFileInfo::exists(albumFile(QStringLiteral("_1.jpg"))));
     EXPECT_EQ(testsupport::Dialogs().shown.size(), 1) << "no more than the warning";
+    EXPECT_TRUE(errors.empty());
+}
+
+// A photo is read at the decoder's scale its frame needs; what is stored is what the whole file gave.
+TEST_F(PicturePlacementTest, ThePlacedPictureHasTheSizeTheWholeFileGives) {
+    const struct {
+        const char* why;
+        QSize photo;
+        const char* frame; // WIDTH and HEIGHT in layout units
+        QSize stored;
+    } cases[] = {
+        {"the frame's proportion, placed at once", {6000, 4000}, "WIDTH=\"3000\" HEIGHT=\"2000\"", {1352, 899}},
+        {"a square frame, the proposed cut", {6000, 4000}, "WIDTH=\"3000\" HEIGHT=\"3000\"", {1352, 1349}},
+        {"4:3 into 3:2, the proposed cut", {4000, 3000}, "WIDTH=\"4500\" HEIGHT=\"3000\"", {2028, 1349}},
+        {"too few pixels: read whole, not enlarged", {1200, 800}, "WIDTH=\"9000\" HEIGHT=\"6000\"", {1200, 800}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        frmVendaro& main = openBook(QByteArray("<PICTURE LEFT=\"500\" TOP=\"500\" ") + c.frame + " BORDERWIDTH=\"0.0\"/>");
+        writeFile(photos() + QStringLiteral("/Photo.jpg"), jpeg(c.photo, QColor(90, 140, 60)));
+        dropThumb(main, QStringLiteral("Photo.jpg"));
+        frmPictureProcessor& editor = frmPictureProcessor::Instance();
+        ASSERT_TRUE(editor.IsLoaded());
+        EXPECT_TRUE(editor.Caption().contains(QStringLiteral("%1x%2").arg(c.photo.width()).arg(c.photo.height())))
+            << "the caption gives the photo's own pixels";
+        if (editor.session.okMode == placement::OkMode::Cut) editor.cmdOK_Click();
+        editor.cmdOK_Click();
+        EXPECT_FALSE(editor.IsLoaded());
+        EXPECT_EQ(QImage(albumFile(platform::Attr(framePicture(), "FILE"))).size(), c.stored);
+        testsupport::Dialogs().Reset(); // the too-small warning
+        EXPECT_TRUE(errors.empty());
+    }
+}
+
+// A closer look, an effect or a cut finer than the scaled picture holds works on the file's own pixels.
+TEST_F(PicturePlacementTest, ADeepZoomOrAFineCutReadsTheWholeFile) {
+    frmVendaro& main = openBook("<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"3000\" BORDERWIDTH=\"0.0\"/>");
+    writeFile(photos() + QStringLiteral("/Photo.jpg"), jpeg({6000, 4000}, QColor(90, 140, 60)));
+    frmPictureProcessor& editor = frmPictureProcessor::Instance();
+
+    dropThumb(main, QStringLiteral("Photo.jpg"));
+    ASSERT_TRUE(editor.IsLoaded());
+    EXPECT_EQ(editor.doc.Width(), 2250) << "the decoder's 3/8 cover the frame";
+    editor.cmbZoom->SetText(editor.cmbZoom->List(3)); // 800%
+    editor.cmbZoom_Click();
+    EXPECT_EQ(editor.doc.Image.size(), QSize(6000, 4000));
+    EXPECT_EQ(editor.IkDisp1->Selection().Right - editor.IkDisp1->Selection().Left, 4000) << "the proposed square, carried over";
+    editor.cmdCancel_Click();
+
+    // A square of 600 pixels of the 3/8 is 1600 of the file's: cut from the whole picture.
+    dropThumb(main, QStringLiteral("Photo.jpg"));
+    ASSERT_EQ(editor.doc.Width(), 2250);
+    editor.IkDisp1->SetSelection(300, 300, 900, 900);
+    ASSERT_EQ(editor.session.okMode, placement::OkMode::Cut);
+    editor.cmdOK_Click();
+    EXPECT_EQ(editor.doc.Image.size(), QSize(1600, 1600));
+    editor.cmdOK_Click();
+    EXPECT_EQ(QImage(albumFile(platform::Attr(framePicture(), "FILE"))).size(), QSize(1352, 1349));
     EXPECT_TRUE(errors.empty());
 }
 
