@@ -24,7 +24,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include <cstdlib>
+#include <cstdlib> // std::abs
 
 namespace {
 
@@ -87,15 +87,13 @@ protected:
 
 // Every placement stores a new file and the frame shows it at once, not the picture it had.
 TEST_F(PicturePlacementTest, EditingAFramesPictureAndPlacingItShowsTheNewPictureEveryTime) {
-    const char* extra = std::getenv("PLACE_EXTRA");
-    frmVendaro& main = openBook(QByteArray("<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\" ") + (extra ? extra : "") +
-                                " FILE=\"_1.jpg\" SOURCE=\"C:\\red.jpg\"/>");
+    frmVendaro& main = openBook("<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\" "
+                                "FILE=\"_1.jpg\" SOURCE=\"C:\\red.jpg\"/>");
     writeFile(albumFile(QStringLiteral("_1.jpg")), jpeg({600, 400}, QColor(200, 30, 30)));
     main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
     main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2"))); // built with its picture
     ASSERT_TRUE(main.picPage.Exists(1));
-    if (!extra) ASSERT_TRUE(near(shownCentre(main), QColor(200, 30, 30)));
-    QColor shownBefore = shownCentre(main);
+    ASSERT_TRUE(near(shownCentre(main), QColor(200, 30, 30)));
     frmPictureProcessor& editor = frmPictureProcessor::Instance();
     for (int round = 1; round <= 10; ++round) {
         SCOPED_TRACE(round);
@@ -108,9 +106,7 @@ TEST_F(PicturePlacementTest, EditingAFramesPictureAndPlacingItShowsTheNewPicture
         ASSERT_FALSE(editor.IsLoaded());
         EXPECT_EQ(platform::Attr(framePicture(), "FILE"), QStringLiteral("_%1.jpg").arg(round + 1));
         const QColor expected = round % 2 ? QColor(55, 225, 225) : QColor(200, 30, 30);
-        if (!extra) EXPECT_TRUE(near(shownCentre(main), expected)) << shownCentre(main).name().toStdString();
-        EXPECT_FALSE(near(shownCentre(main), shownBefore)) << shownCentre(main).name().toStdString();
-        shownBefore = shownCentre(main);
+        EXPECT_TRUE(near(shownCentre(main), expected)) << shownCentre(main).name().toStdString();
     }
     EXPECT_TRUE(errors.empty());
 }
