@@ -54,9 +54,9 @@ void filter(PictureDocument& doc, const char* operation, F&& effect) {
     });
 }
 
-QImage readOrRaise(const QString& sFile, QSize atLeast) {
+QImage readOrRaise(const QString& sFile, const PictureDocument& doc, bool* partial, QSize* whole) {
     const QString native = platform::NativePath(sFile);
-    QImage img = ReadPicture(native, atLeast);
+    QImage img = ReadPicture(native, doc.AtLeast, partial, whole, doc.DecoderScaleOnly);
     if (img.isNull()) platform::Raise(platform::FileExists(sFile) ? platform::errInvalidPicture : platform::errFileNotFound);
     return img;
 }
@@ -93,7 +93,9 @@ void LoadFile(const QString& sFile, PictureDocument& doc) {
     if (sFile.isEmpty()) return;
     doc.Image = QImage();
     doc.FileName = sFile;
-    if (platform::Ignore([&] { doc.Image = readOrRaise(sFile, doc.AtLeast); })) return;
+    doc.Partial = false;
+    doc.WholeSize = QSize();
+    if (platform::Ignore([&] { doc.Image = readOrRaise(sFile, doc, &doc.Partial, &doc.WholeSize); })) return;
     doc.Image = QImage();
     failureMessage("loading image", doc.FileName);
 }
@@ -101,7 +103,7 @@ void LoadFile(const QString& sFile, PictureDocument& doc) {
 void ReloadImage(PictureDocument& doc) {
     if (!doc.HasPicture()) return;
     doc.Image = QImage();
-    platform::Step(location("ReloadImage"), [&] { doc.Image = readOrRaise(doc.FileName, doc.AtLeast); });
+    platform::Step(location("ReloadImage"), [&] { doc.Image = readOrRaise(doc.FileName, doc, nullptr, &doc.WholeSize); });
 }
 
 void SetBrightness(PictureDocument& doc, int16_t iValue) {

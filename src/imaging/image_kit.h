@@ -24,7 +24,8 @@ namespace modImageKit {
 PictureDocument& WorkPicture();
 
 // An empty name changes nothing. Otherwise the old picture is gone; a file that cannot be read
-// leaves the document empty with the loading message.
+// leaves the document empty with the loading message; one whose data end early is loaded with
+// Partial set.
 void LoadFile(const QString& sFile, PictureDocument& doc);
 // The file of the last LoadFile again, all processing discarded; nothing without a picture.
 void ReloadImage(PictureDocument& doc);

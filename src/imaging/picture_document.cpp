@@ -167,13 +167,14 @@ QImage Editable(const QImage& img) {
     return img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
 }
 
-QImage ReadPicture(const QString& nativePath, QSize atLeast) {
+QImage ReadPicture(const QString& nativePath, QSize atLeast, bool* partial, QSize* whole, bool decoderScaleOnly) {
     QImageReader probe(nativePath);
     probe.setDecideFormatFromContent(true);
     const QImageIOHandler::Transformations t = probe.transformation();
+    if (whole) *whole = (t & QImageIOHandler::TransformationRotate90) ? probe.size().transposed() : probe.size();
     // The size asked for is of the upright picture; the decoder sees the stored one.
     if ((t & QImageIOHandler::TransformationRotate90) && atLeast.isValid()) atLeast.transpose();
-    QImage img = platform::DecodePicture(nativePath, atLeast);
+    QImage img = platform::DecodePicture(nativePath, atLeast, partial, decoderScaleOnly);
     if (img.isNull()) return img;
     return upright(Editable(img), t);
 }

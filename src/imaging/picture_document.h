@@ -33,6 +33,13 @@ struct PictureDocument {
     // The size a load asks for at least (invalid: the whole picture); a JPEG is decoded at the
     // smallest of its own scales that covers it.
     QSize AtLeast;
+    // The last load found the file's data ending early: the picture is grey where they are missing.
+    bool Partial = false;
+    // AtLeast is met by the decoder's own scale alone (the picture editor resamples once, when it
+    // places); otherwise the picture is handed out at the size covering AtLeast.
+    bool DecoderScaleOnly = false;
+    // The upright size of the picture in the file; larger than Image when AtLeast let it be read smaller.
+    QSize WholeSize;
 
     bool HasPicture() const { return !Image.isNull(); }
     int Width() const { return Image.width(); }
@@ -43,7 +50,11 @@ struct PictureDocument {
 QImage Editable(const QImage& image);
 
 // Reads a picture file (native path) upright, as RGB32 or ARGB32; null when it cannot be read.
-QImage ReadPicture(const QString& nativePath, QSize atLeast = QSize());
+// `partial`, when given, tells whether the file's data ended early; `whole` the size of the upright
+// picture in the file, whatever size it is read at.
+// With decoderScaleOnly, atLeast is met by a JPEG decoder's own scale alone, without resampling.
+QImage ReadPicture(const QString& nativePath, QSize atLeast = QSize(), bool* partial = nullptr, QSize* whole = nullptr,
+                   bool decoderScaleOnly = false);
 
 // The JPEG bytes of a picture at a quality (1 to 100); a transparent picture lies on white. Empty on
 // failure.

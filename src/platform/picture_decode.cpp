@@ -52,7 +52,8 @@ QImage handedOut(QImage img, QSize target) {
 
 // Nothing when TurboJPEG cannot take the file (CMYK, for one), for Qt's reader to try; a null image
 // when the file is refused or its data are broken.
-std::optional<QImage> decodeJpeg(const QString& native, const QByteArray& data, QSize atLeast) {
+std::optional<QImage> decodeJpeg(const QString& native, const QByteArray& data, QSize atLeast, bool* partial,
+                                 bool decoderScaleOnly) {
     const std::unique_ptr<void, int (*)(tjhandle)> tj(tjInitDecompress(), tjDestroy);
     if (!tj) return std::nullopt;
     const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
@@ -77,12 +78,14 @@ std::optional<QImage> decodeJpeg(const QString& native, const QByteArray& data, 
     const int format = grey ? TJPF_GRAY : TJPF_XRGB;
 #endif
     // A warning (a file cut short, say) still gives the picture, grey where data are missing, as
-    // other readers show it.
+    // other readers show it. Only the data's early end counts as partial: stray bytes between
+    // markers, which many cameras write, lose nothing.
     if (tjDecompress2(tj.get(), bytes, static_cast<unsigned long>(data.size()), img.bits(), scaled.width(),
-                      int(img.bytesPerLine()), scaled.height(), format, 0) != 0 &&
-        tjGetErrorCode(tj.get()) != TJERR_WARNING)
-        return QImage();
-    return handedOut(std::move(img), target);
+                      int(img.bytesPerLine()), scaled.height(), format, 0) != 0) {
+        if (tjGetErrorCode(tj.get()) != TJERR_WARNING) return QImage();
+        if (partial && QByteArray(tjGetErrorStr2(tj.get())).toLower().contains("premature end")) *partial = true;
+    }
+    return decoderScaleOnly ? img : handedOut(std::move(img), target);
 }
 
 } // namespace
@@ -110,7 +113,8 @@ int64_t DecodeWorkingBytes(QSize declared, QSize decoded, QSize handedOutSize, b
     return bytes;
 }
 
-QImage DecodePicture(const QString& nativePath, QSize atLeast) {
+QImage DecodePicture(const QString& nativePath, QSize atLeast, bool* partial, bool decoderScaleOnly) {
+    if (partial) *partial = false;
     // A reader that cannot tell the size from the header cannot decode the picture either.
     const QSize declared = DeclaredPictureSize(nativePath);
     if (!declared.isValid() || TooManyPixels(declared)) return {};
@@ -124,11 +128,11 @@ QImage DecodePicture(const QString& nativePath, QSize atLeast) {
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     if (reader.format() == "jpeg") {
-        if (std::optional<QImage> img = decodeJpeg(nativePath, data, atLeast)) return *img;
+        if (std::optional<QImage> img = decodeJpeg(nativePath, data, atLeast, partial, decoderScaleOnly)) return *img;
         buffer.seek(0);
         reader.setDevice(&buffer);
     }
-    const QSize target = DecodeTargetSize(declared, atLeast);
+    const QSize target = decoderScaleOnly ? declared : DecodeTargetSize(declared, atLeast);
     // Qt's own allocation limit sits below large real photos; the pixel limit above stands in for it.
     QImageReader::setAllocationLimit(int((kMaxPicturePixels * 4 >> 20) + 1));
     MemoryBudget::Hold hold(DecodeBudget(), DecodeWorkingBytes(declared, declared, target, false));

@@ -42,8 +42,11 @@ int64_t DecodeWorkingBytes(QSize declared, QSize decoded, QSize handedOut, bool 
 
 // Decodes a picture file, at DecodeTargetSize(declared, atLeast) when atLeast is valid; a null
 // image when the file cannot be read, its header names no size or one over the pixel limit. Waits for its share of the memory
-// budget. Throws nothing.
-QImage DecodePicture(const QString& nativePath, QSize atLeast = QSize());
+// budget. Throws nothing. A JPEG whose data end early still gives its picture, grey where data are
+// missing; `partial`, when given, tells whether that happened. With decoderScaleOnly a JPEG is
+// handed out at the decoder's own scale that covers atLeast, unresampled, and other formats whole.
+QImage DecodePicture(const QString& nativePath, QSize atLeast = QSize(), bool* partial = nullptr,
+                     bool decoderScaleOnly = false);
 
 // A budget of bytes shared by threads: Hold waits until its bytes fit beside what others hold. A
 // request larger than the whole budget is held as the whole budget, so it waits for all others and

@@ -13,6 +13,7 @@
 #include "editor/batch_fill.h"
 #include "editor/interaction/canvas_events.h"
 #include "imaging/picture_document.h"
+#include "imaging/placement/frm_picture_processor.h"
 #include "imaging/placement/placement_session.h"
 #include "platform/files.h"
 #include "platform/strings.h"
@@ -277,6 +278,26 @@ TEST_F(BatchFillTest, SelectedPicturesArePlacedAgainAndAnUnreadableOneIsPassedOv
     ASSERT_EQ(main.IkThumb1->FileNameOf(2), QStringLiteral("b.jpg"));
     main.mnuBatch2_Click();
     EXPECT_EQ(sources(), (QStringList{"a.jpg", "b.jpg", "b.jpg", ""}));
+}
+
+// A JPEG whose data end early would print grey where they are missing: the run passes it over
+// with its warning and fills the frame with the next picture.
+TEST_F(BatchFillTest, APictureReadOnlyInPartIsPassedOverAndTheOthersFillTheFrames) {
+    frmVendaro& main = openBook();
+    writePictures({"a.jpg", "b.jpg", "c.jpg", "d.jpg"});
+    {
+        QFile f(pictures.path() + QStringLiteral("/b.jpg"));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(f.size() / 2));
+    }
+    main.SetFolderView(pictures.path());
+    ASSERT_EQ(main.IkThumb1->Count(), 4);
+    main.mnuBatch1_Click();
+    EXPECT_EQ(sources(), (QStringList{"a.jpg", "c.jpg", "d.jpg", ""}));
+    ASSERT_EQ(testsupport::Dialogs().shown.size(), 1) << "its warning";
+    EXPECT_TRUE(testsupport::Dialogs().shown[0].prompt.contains(QStringLiteral("b.jpg")));
+    EXPECT_FALSE(frmPictureProcessor::Instance().IsLoaded() && frmPictureProcessor::Instance().Visible());
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(BatchFillTest, StopKeepsTheFramesFilledSoFarAndOneUndoRestoresTheBook) {

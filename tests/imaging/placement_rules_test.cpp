@@ -318,10 +318,15 @@ TEST(StoredNames, FirstFreeNumberFillsGaps) {
 }
 
 TEST(StoredNames, BackgroundNumbers) {
-    // With a verso folder the number is free in both folders.
+    // With a verso folder the number is free in both folders, and where the file goes.
     EXPECT_EQ(FirstFreeBackgroundNumber(false, true, {}, {"01.jpg"}, {}), 2);
     EXPECT_EQ(FirstFreeBackgroundNumber(true, true, {"01.jpg"}, {"02.jpg"}, {"001.jpg"}), 3);
-    EXPECT_EQ(FirstFreeBackgroundNumber(false, false, {"01.jpg", "02.jpg"}, {"03.jpg"}, {}), 3);
+    EXPECT_EQ(FirstFreeBackgroundNumber(false, true, {"01.jpg"}, {"02.jpg"}, {"03.jpg"}), 4);
+    // Without one, only where the file goes: a page writing into its product's folder, a calendar's
+    // title page into another folder than the product's, a cover tab.
+    EXPECT_EQ(FirstFreeBackgroundNumber(false, false, {"01.jpg", "02.jpg"}, {}, {"01.jpg", "02.jpg"}), 3);
+    EXPECT_EQ(FirstFreeBackgroundNumber(false, false, {"01.jpg", "02.jpg"}, {}, {"01.JPG"}), 2);
+    EXPECT_EQ(FirstFreeBackgroundNumber(false, false, {"01.jpg"}, {}, {}), 1);
     EXPECT_EQ(FirstFreeBackgroundNumber(true, false, {"01.jpg"}, {}, {"001.jpg", "01.jpg"}), 2);
     EXPECT_EQ(BackgroundFileName(true, 3), QStringLiteral("003.jpg"));
     EXPECT_EQ(BackgroundFileName(false, 3), QStringLiteral("03.jpg"));
@@ -418,6 +423,27 @@ TEST(WritePicture, AttributesInOrderGeometryAllOrNone) {
     WritePictureElement(e, Placed({0, 0, 0, 0}));
     EXPECT_EQ(Attributes(e),
               "SOURCE=C:\\Photos\\a.jpg DPI=219 JPG=90 FILE=_3.jpg LEFT=-10 TOP=0 WIDTH=4000 HEIGHT=2000 ELLIPSE=0 ");
+}
+
+// What SavePicture writes for a 2000 x 1000 frame by its stored turn: whole turns keep the box of
+// 0 degrees, a quarter turn (however many whole turns it carries) the square.
+TEST(WritePicture, TheBoxOfATurnCountsWholeTurnsAsNone) {
+    struct Case {
+        const char* rotation;
+        const char* width;
+        const char* height;
+    } cases[] = {{"0", "2000", "1000"},   {"90", "2000", "2000"},   {"-90", "2000", "2000"},
+                 {"180", "2000", "1000"}, {"270", "2000", "2000"},  {"360", "2000", "1000"},
+                 {"-360", "2000", "1000"}, {"450", "2000", "2000"}, {"720", "2000", "1000"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rotation);
+        pugi::xml_document doc;
+        pugi::xml_node e = doc.append_child("PICTURE");
+        e.append_attribute("ROTATION") = c.rotation;
+        WritePictureElement(e, Placed({100, 100, 2000, 1000}));
+        EXPECT_STREQ(e.attribute("WIDTH").value(), c.width);
+        EXPECT_STREQ(e.attribute("HEIGHT").value(), c.height);
+    }
 }
 
 TEST(WritePicture, EllipseUnturnsAndTakesThePicturesProportions) {

@@ -197,10 +197,11 @@ QString GetBGPath(int number) {
     // The title page of a 13-page calendar: the number asked about, not whichever page is current.
     if (CalendarKindOf(sPageType).titlePage && iPages == 13 && number == 1 && !bAllBackgrounds)
         return sDataFolder + ParentFolder(sBGFolder) + QStringLiteral("B4P\\");
+    // The cover folders lie beside the product's, whatever the length of its name ("LUX", "PSLUX").
     if (ShownViewOfWindow() == View::CoverPart && sCover == QStringLiteral("BP")) {
         if (sFormat == QStringLiteral("A3") || sFormat == QStringLiteral("A4") || sFormat == QStringLiteral("A5"))
-            return sDataFolder + cutRight(sBGFolder, 4) + QStringLiteral("B4_2\\");
-        if (sFormat.contains(QStringLiteral("LUX"))) return sDataFolder + cutRight(sBGFolder, 5) + QStringLiteral("LUX3_2\\");
+            return sDataFolder + ParentFolder(sBGFolder) + QStringLiteral("B4_2\\");
+        if (sFormat.contains(QStringLiteral("LUX"))) return sDataFolder + ParentFolder(sBGFolder) + QStringLiteral("LUX3_2\\");
         // No library folder: nothing is looked up, not even in the working folder.
         return {};
     }

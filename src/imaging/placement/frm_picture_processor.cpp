@@ -1,5 +1,6 @@
 #include "imaging/placement/frm_picture_processor.h"
 
+#include "app/edition.h"
 #include "app/loaded_texts.h"
 #include "app/startup_state.h"
 #include "app/ui/edition_icon.h"
@@ -7,10 +8,14 @@
 #include "app/ui_texts.h"
 #include "imaging/image_kit.h"
 #include "imaging/placement/picture_editor_icons.h"
+#include "imaging/placement/placement_rules.h"
+#include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
 
 #include <QWidget>
+
+#include <algorithm>
 
 using platform::Guard;
 using pictureicons::Look;
@@ -40,6 +45,9 @@ void frmPictureProcessor::CreateControls() {
     iZoom = 0;
     bReloading = bRedEyeMode = bSliderSync = bHover = false;
     iHoverButton = 0;
+    fToWhole = 1;
+    scaledCut = {};
+    bScaledCutEllipse = false;
     iBaseBrightness = iBaseContrast = 0;
 
     for (int k = 1; k <= kButtons; ++k) {
@@ -443,9 +451,40 @@ void frmPictureProcessor::SetOkMode(placement::OkMode mode) {
 }
 
 void frmPictureProcessor::WriteCaption() {
-    SetCaption(modGlobal::sPictureProcessor_Me_Caption + QStringLiteral(" (") + QString::number(session.iPicWidth) +
-               QLatin1Char('x') + QString::number(session.iPicHeight) + QLatin1Char(' ') + modGlobal::sPixels +
-               QLatin1Char(')'));
+    // The picture's own pixels, also while it is worked on at a decoder scale.
+    const auto own = [this](int32_t pixels) { return QString::number(platform::RoundEven(pixels * fToWhole)); };
+    SetCaption(modGlobal::sPictureProcessor_Me_Caption + QStringLiteral(" (") + own(session.iPicWidth) + QLatin1Char('x') +
+               own(session.iPicHeight) + QLatin1Char(' ') + modGlobal::sPixels + QLatin1Char(')'));
+}
+
+void frmPictureProcessor::readWhole() {
+    if (fToWhole == 1) return;
+    Guard g(QStringLiteral("frmPictureProcessor:ReadWhole"));
+    const double k = fToWhole;
+    const auto whole = [k](int32_t v) { return int32_t(platform::RoundEven(v * k)); };
+    const platform::PictureSelection sel = IkDisp1->Selection();
+    doc.AtLeast = QSize();
+    fToWhole = 1;
+    g.Step([&] {
+        modImageKit::ReloadImage(doc);
+        if (!scaledCut.IsNone()) {
+            doc.Sel = {whole(scaledCut.Left), whole(scaledCut.Top), whole(scaledCut.Right), whole(scaledCut.Bottom)};
+            if (bScaledCutEllipse) modImageKit::Ellipse(doc);
+            else modImageKit::Crop(doc);
+            doc.Sel = {};
+        }
+        scaledCut = {};
+        showDocument(platform::PictureDisplay::KeepView::No);
+        IkDisp1->SetSelection(whole(sel.Left), whole(sel.Top), whole(sel.Right), whole(sel.Bottom));
+        session.iPicWidth = doc.Width();
+        session.iPicHeight = doc.Height();
+    });
+}
+
+bool frmPictureProcessor::scaledCutIsEnough(const platform::PictureSelection& sel) const {
+    if (fToWhole == 1) return true;
+    const placement::PixelSize need = placement::PixelsAboveCap(session, placement::kScaledCutDPI);
+    return need.lWidth > 0 && sel.Right - sel.Left >= need.lWidth && sel.Bottom - sel.Top >= need.lHeight;
 }
 
 void frmPictureProcessor::setInfoText(const QString& text) {
@@ -476,7 +515,15 @@ bool frmPictureProcessor::ShowPicture(const QString& file, bool show) {
     });
     if (show) platform::Ignore([&] { Show(); });
     g.Step([&] {
+        // What the placement and the fitted view need, read by the decoder's own scaling.
+        const placement::PixelSize need = placement::PixelsAboveCap(session, placement::kScaledLoadDPI);
+        const int view = std::min(IkDisp1->widget()->width(), IkDisp1->widget()->height());
+        doc.AtLeast = need.lWidth > 0 ? QSize(std::max(need.lWidth, view), std::max(need.lHeight, view)) : QSize();
+        doc.DecoderScaleOnly = true;
         modImageKit::LoadFile(file, doc);
+        fToWhole = doc.HasPicture() && doc.WholeSize.width() > doc.Width() ? double(doc.WholeSize.width()) / doc.Width() : 1;
+        if (fToWhole == 1) doc.AtLeast = QSize();
+        scaledCut = {};
         IkDisp1->SetSelection(0, 0, 0, 0);
         showDocument(platform::PictureDisplay::KeepView::No);
         session.iPicWidth = doc.Width();
@@ -485,10 +532,23 @@ bool frmPictureProcessor::ShowPicture(const QString& file, bool show) {
     g.Step([&] { SetOkMode(TargetMode()); });
     g.Step([&] { WriteCaption(); });
     NotBusy();
-    // A file that could not be read leaves nothing to place: OK stays off, the user leaves by Cancel.
+    // A file that could not be read (its message shown) leaves nothing to edit: the editor goes as
+    // by Cancel. One read only in part is worked on with a warning where the user sees it; pictures
+    // placed without the editor pass it over.
     if (!doc.HasPicture()) {
-        g.Step([&] { cmdOK->SetEnabled(false); });
+        cmdCancel_Click();
         return false;
+    }
+    if (doc.Partial) {
+        g.Step([&] {
+            platform::MsgBox(modGlobal::GetFromINI(QStringLiteral("frmPictureProcessor"), QStringLiteral("PartlyRead")) +
+                                 QStringLiteral(" '") + file + QStringLiteral("'"),
+                             platform::vbExclamation, modGlobal::sBrandName);
+        });
+        if (!show) {
+            cmdCancel_Click();
+            return false;
+        }
     }
     if (session.bEditFile) {
         g.Step([&] { setInfoText(InfoText({"1a", "1b", "1c", "1d"})); });

@@ -87,6 +87,12 @@ public:
     bool bSliderSync = false;
     bool bHover = false;
     int16_t iHoverButton = 0;
+    // A target's picture is read at the size its placement and the view need (a decoder scale of the
+    // file): fToWhole is the file's pixels per working pixel (1 once read whole), scaledCut the cut
+    // made on the scaled picture, for the whole read that a zoom, an effect or a finer cut asks for.
+    double fToWhole = 1;
+    modImageKit::Selection scaledCut;
+    bool bScaledCutEllipse = false;
     std::unique_ptr<clsToolTip> oToolTip;
 
     // The OK steps after the cut, by mode; none installed leaves OK doing nothing in that mode. Each
@@ -166,6 +172,12 @@ private:
     void setShapeChoice(platform::Guard& g, bool on);
     void setAdjusters(platform::Guard& g, bool on);
     void textChanged(bool brightness);
+    // The picture read whole from its file in place of the scaled one, the cut made so far made
+    // again on it and the selection carried over; nothing when it is whole already.
+    void readWhole();
+    // True when the selection, cut from the scaled picture, still gives the target the working
+    // resolution the whole picture would.
+    bool scaledCutIsEnough(const platform::PictureSelection& sel) const;
 
     std::array<platform::CommandButton*, kButtons + 1> m_buttons{};
 

@@ -19,6 +19,8 @@ void frmPictureProcessor::cmbZoom_Click() {
     t.chop(3);
     const int level = t.toInt();
     if (level == iZoom || iZoom == 0 || level == 0) return;
+    // A closer look shows the file's own pixels.
+    if (level > iZoom) readWhole();
     const double factor = double(level) / iZoom;
     if (level < iZoom) {
         if (level == 1) {
@@ -57,6 +59,7 @@ void frmPictureProcessor::EffectClick(int k) {
                                         "cmdBlur_Click", "cmdMotionBlur_Click", "cmdWaves_Click", "cmdRipple_Click",
                                         "cmdCanvas_Click"};
     Guard g(QStringLiteral("frmPictureProcessor:") + QLatin1String(names[k]));
+    readWhole(); // effects work on the file's own pixels
     Busy();
     g.Step([&] {
         const platform::PictureSelection sel = IkDisp1->Selection();
@@ -128,6 +131,7 @@ void frmPictureProcessor::cmdReload_Click() {
     g.Step([&] { resetSliders(); });
     bReloading = false;
     Busy();
+    scaledCut = {};
     g.Step([&] {
         modImageKit::ReloadImage(doc);
         IkDisp1->SetSelection(0, 0, 0, 0);
@@ -163,6 +167,7 @@ void frmPictureProcessor::cmdReload_Click() {
 
 void frmPictureProcessor::cmdRedEye_Click() {
     Guard g(QStringLiteral("frmPictureProcessor:cmdRedEye_Click"));
+    readWhole();
     if (!bRedEyeMode) {
         g.Step([&] {
             if (!session.bEditFile) IkDisp1->SetSelectionRatio(0);
@@ -199,6 +204,7 @@ void frmPictureProcessor::SliderChange(bool brightness) {
     if (v == applied || bSliderSync || bReloading) return;
     Guard g(brightness ? QStringLiteral("frmPictureProcessor:sldBrightness_Change")
                        : QStringLiteral("frmPictureProcessor:sldContrast_Change"));
+    readWhole();
     Busy();
     g.Step([&] {
         bSliderSync = true;
@@ -268,13 +274,22 @@ void frmPictureProcessor::cmdOK_Click() {
     case OkMode::Background: finish(OnBackground); return;
     case OkMode::Cut: break;
     }
-    const platform::PictureSelection sel = IkDisp1->Selection();
+    platform::PictureSelection sel = IkDisp1->Selection();
     if (sel.IsNone()) {
         NotBusy();
         return;
     }
+    // A cut the scaled picture cannot serve, or a second one, is made on the file's own pixels.
+    if (!scaledCut.IsNone() || !scaledCutIsEnough(sel)) {
+        readWhole();
+        sel = IkDisp1->Selection();
+    }
     g.Step([&] {
         doc.Sel = {sel.Left, sel.Top, sel.Right, sel.Bottom};
+        if (fToWhole != 1) {
+            scaledCut = doc.Sel;
+            bScaledCutEllipse = optSelection(1).Value();
+        }
         if (optSelection(1).Value()) modImageKit::Ellipse(doc);
         else modImageKit::Crop(doc);
         doc.Sel = {};

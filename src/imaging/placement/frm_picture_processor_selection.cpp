@@ -57,9 +57,10 @@ bool frmPictureProcessor::CheckSelection() {
         g.Step([&] { SetOkMode(OkMode::Cut); });
         return false;
     }
-    // Both sides in single precision: a selection with exactly the pixels needed is usable.
-    const auto tooFew = [](float cm, int32_t pixels) {
-        return float(double(modGlobal::iDPI) * cm) > float(pixels * 2.54);
+    // Both sides in single precision: a selection with exactly the pixels needed is usable. The
+    // pixels are the file's own, also while the picture is worked on at a decoder scale.
+    const auto tooFew = [this](float cm, int32_t pixels) {
+        return float(double(modGlobal::iDPI) * cm) > float(platform::RoundEven(pixels * fToWhole) * 2.54);
     };
     const bool outside = sel.Bottom > s.iPicHeight || sel.Right > s.iPicWidth || sel.Left < 0 || sel.Top < 0;
     const bool whole = sel.Bottom == s.iPicHeight && sel.Right == s.iPicWidth && sel.Left == 0 && sel.Top == 0;

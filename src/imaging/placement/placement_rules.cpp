@@ -108,6 +108,12 @@ int16_t SetLocalDPI(const PlacementSession& s, const AlbumFacts& album, bool bNo
 
 int32_t PixelsFor(int32_t dpi, float cm) { return static_cast<int32_t>(std::floor(dpi * D(cm) / kCmPerInch)); }
 
+PixelSize PixelsAboveCap(const PlacementSession& s, int32_t aboveCapDPI) {
+    if (s.bEditFile || s.bPanoramaPicture || s.fFrameWidthCM <= 0 || s.fFrameHeightCM <= 0) return {};
+    const auto pixels = [&](float cm) { return static_cast<int32_t>(std::ceil(aboveCapDPI * D(cm) / kCmPerInch)); };
+    return {pixels(s.fFrameWidthCM), pixels(s.fFrameHeightCM)};
+}
+
 PixelSize FullTargetSize(int32_t dpi, float cmW, float cmH) { return {PixelsFor(dpi, cmW), PixelsFor(dpi, cmH)}; }
 
 PanoramaCut PanoramaCutOf(int32_t dpi, float cmW, float cmH) {
@@ -281,10 +287,21 @@ int32_t FirstFreeNumber(const QString& prefix, const std::vector<QStringList>& f
 }
 
 int32_t FirstFreeBackgroundNumber(bool bCoverShown, bool bVersoFolder, const QStringList& bgFolder,
-                                  const QStringList& versoFolder, const QStringList& coverFolder) {
-    if (bVersoFolder) return FirstFreeNumber(QStringLiteral("0"), {bgFolder, versoFolder});
-    if (bCoverShown) return FirstFreeNumber(QStringLiteral("00"), {coverFolder});
-    return FirstFreeNumber(QStringLiteral("0"), {bgFolder});
+                                  const QStringList& versoFolder, const QStringList& targetFolder) {
+    const auto lower = [](const QStringList& folder) {
+        QSet<QString> names;
+        for (const QString& name : folder) names.insert(name.toLower());
+        return names;
+    };
+    const QSet<QString> target = lower(targetFolder);
+    QSet<QString> pages;
+    if (bVersoFolder) pages = lower(bgFolder) | lower(versoFolder);
+    // Each number passed over is a name taken, so the search ends.
+    int32_t n = 1;
+    while (target.contains(BackgroundFileName(bCoverShown, n).toLower()) ||
+           pages.contains(NumberedFileName(QStringLiteral("0"), n).toLower()))
+        ++n;
+    return n;
 }
 
 QString BackgroundFileName(bool bCoverShown, int32_t n) {
@@ -307,13 +324,14 @@ FrameSize EllipseFrameSize(int32_t width, int32_t height, int32_t iPicWidth, int
 bool IsRotated(const QString& sRotation) { return !sRotation.isEmpty() && sRotation != QStringLiteral("0"); }
 
 FrameSize RotatedBox(int32_t rotation, int32_t width, int32_t height) {
-    const int32_t turn = std::abs(rotation);
+    // A turn and its opposite have one box, and whole turns add nothing: 360 is 0, 450 is 90.
+    const int32_t turn = int32_t(std::abs(int64_t(rotation)) % 360);
     if (turn == 90 || turn == 270) {
         const int32_t side = std::max(width, height);
         return {side, side};
     }
     constexpr double kPi = 3.14159265358979;
-    const double a = std::abs((rotation % 90) * kPi / 180);
+    const double a = (turn % 90) * kPi / 180;
     const double s = std::sin(a), c = std::cos(a);
     if (turn < 90 || (turn >= 180 && turn < 270))
         return {Nearest(height * s + width * c), Nearest(height * c + width * s)};

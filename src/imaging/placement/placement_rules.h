@@ -74,6 +74,14 @@ struct PixelSize {
     bool operator==(const PixelSize&) const = default;
 };
 
+// The pixels over the target's printed size that give a resolution of `aboveCapDPI`, just above the
+// cap of the working resolution: a picture holding them comes out of SetLocalDPI (capped) and the
+// fit as the whole file would. Nothing (0 x 0) where the resolution is not capped (a panorama), no
+// target is placed (a browser file is written back) or the target has no size.
+inline constexpr int32_t kScaledLoadDPI = 302; // the load's margin: the proposed cut may round a pixel off
+inline constexpr int32_t kScaledCutDPI = 301;  // what a cut of the scaled picture must keep
+PixelSize PixelsAboveCap(const PlacementSession& s, int32_t aboveCapDPI);
+
 // The whole target at dpi: what the background, the batch cut and the panorama resample to (they may
 // enlarge; fitting never does).
 PixelSize FullTargetSize(int32_t dpi, float cmW, float cmH);
@@ -177,10 +185,12 @@ QString FitWarningText(const std::function<QString(const char* key)>& text, int3
 int32_t FirstFreeNumber(const QString& prefix, const std::vector<QStringList>& folders);
 QString NumberedFileName(const QString& prefix, int32_t n);
 
-// The background's number: with a verso folder free in both the background and the verso folder,
-// else in the folder the file goes to; and its name there ("00" n on a cover tab, "0" n on a page).
+// The background's number: free under its name in the folder the file goes to ("00" n on a cover
+// tab, "0" n on a page), which is not always the product's own folder (a calendar's title page, a
+// cover); with a verso folder "0" n is also free in both the background and the verso folder, since
+// even pages save into the verso folder.
 int32_t FirstFreeBackgroundNumber(bool bCoverShown, bool bVersoFolder, const QStringList& bgFolder,
-                                  const QStringList& versoFolder, const QStringList& coverFolder);
+                                  const QStringList& versoFolder, const QStringList& targetFolder);
 QString BackgroundFileName(bool bCoverShown, int32_t n);
 
 // LEFT, TOP, WIDTH, HEIGHT are written all four or none: none when no value is above 0.

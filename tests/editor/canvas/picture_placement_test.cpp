@@ -1,0 +1,276 @@
+// The picture editor's placements on the real main window: a frame's picture edited and placed again
+// shows the new picture, a file that cannot be read closes the editor, one read only in part is
+// placed with a warning, and a new background goes where the page's backgrounds are read from.
+#include "editor/main_window_fixture.h"
+#include "support/mouse_drag.h"
+#include "support/recording_dialogs.h"
+
+#include "app/folders.h"
+#include "document/album_documents.h"
+#include "document/album_state.h"
+#include "editor/canvas/page_look.h"
+#include "editor/canvas/picture_placement.h"
+#include "editor/canvas/view_state.h"
+#include "editor/interaction/interaction_state.h"
+#include "imaging/picture_document.h"
+#include "imaging/placement/frm_picture_processor.h"
+#include "platform/files.h"
+#include "platform/xml.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <cstdlib> // std::abs
+
+namespace {
+
+using namespace modGlobal;
+using namespace mainwindowtest;
+
+class PicturePlacementTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(data.isValid());
+        testsupport::Dialogs().Reset();
+    }
+    void TearDown() override {
+        frmPictureProcessor& editor = frmPictureProcessor::Instance();
+        if (editor.IsLoaded()) editor.Unload();
+        sDataFolder.clear();
+        testsupport::Dialogs().Reset();
+        MainWindowTest::TearDown();
+    }
+    // A book whose page 1 holds `page1`, in the page view, the browser on the photos folder.
+    frmVendaro& openBook(const QByteArray& page1) {
+        frmVendaro& main = openPageView(QStringLiteral("Placing"), page1);
+        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
+        sDataFolder = data.path() + u'/';
+        QDir().mkpath(photos());
+        main.SetFolderView(photos());
+        errors.clear();
+        return main;
+    }
+    QString photos() const { return data.path() + QStringLiteral("/Photos"); }
+    static QString albumFile(const QString& name) { return platform::NativePath(sAlbumsRoot + sAlbumName + u'\\' + name); }
+    static QByteArray jpeg(QSize size, QColor colour) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        return modImageKit::EncodeJpeg(image, 90);
+    }
+    static pugi::xml_node framePicture() { return ChildAt(domAlbum.documentElement(), 0).child("PICTURE"); }
+    // The colour the frame shows at its centre, as painted with its picture.
+    static QColor shownCentre(frmVendaro& main) {
+        const QImage shown = main.frmPicPage(1).widget()->grab().toImage();
+        return shown.pixelColor(shown.width() / 2, shown.height() / 2);
+    }
+    static bool near(QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) <= 12 && std::abs(a.green() - b.green()) <= 12 && std::abs(a.blue() - b.blue()) <= 12;
+    }
+    static void dropThumb(frmVendaro& main, const QString& name) {
+        platform::PictureBox& frame = main.frmPicPage(1);
+        const QPoint at(frame.widget()->width() / 2, frame.widget()->height() / 2);
+        main.IkThumb1->SetFileName(name);
+        dragtest::press(*main.IkThumb1);
+        main.IkThumb1->Drag(platform::vbBeginDrag);
+        dragtest::moveOver(*main.IkThumb1, frame, at);
+        dragtest::releaseOver(*main.IkThumb1, frame, at);
+    }
+
+    QTemporaryDir data;
+};
+
+// Every placement stores a new file and the frame shows it at once, not the picture it had.
+TEST_F(PicturePlacementTest, EditingAFramesPictureAndPlacingItShowsTheNewPictureEveryTime) {
+    frmVendaro& main = openBook("<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\" "
+                                "FILE=\"_1.jpg\" SOURCE=\"C:\\red.jpg\"/>");
+    writeFile(albumFile(QStringLiteral("_1.jpg")), jpeg({600, 400}, QColor(200, 30, 30)));
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2"))); // built with its picture
+    ASSERT_TRUE(main.picPage.Exists(1));
+    ASSERT_TRUE(near(shownCentre(main), QColor(200, 30, 30)));
+    frmPictureProcessor& editor = frmPictureProcessor::Instance();
+    for (int round = 1; round <= 10; ++round) {
+        SCOPED_TRACE(round);
+        iSelPic = 1;
+        main.mnuEdtFigure_Click();
+        ASSERT_TRUE(editor.IsLoaded());
+        ASSERT_EQ(editor.session.okMode, placement::OkMode::PlaceInFrame);
+        editor.cmdInverse->Click();
+        editor.cmdOK_Click();
+        ASSERT_FALSE(editor.IsLoaded());
+        EXPECT_EQ(platform::Attr(framePicture(), "FILE"), QStringLiteral("_%1.jpg").arg(round + 1));
+        const QColor expected = round % 2 ? QColor(55, 225, 225) : QColor(200, 30, 30);
+        EXPECT_TRUE(near(shownCentre(main), expected)) << shownCentre(main).name().toStdString();
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+// A file of no bytes gives its message and leaves nothing open, dropped on a frame as edited from
+// the browser; the empty frame stays empty.
+TEST_F(PicturePlacementTest, AnEmptyFileGivesItsMessageAndClosesTheEditor) {
+    frmVendaro& main = openBook("<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\"/>");
+    writeFile(photos() + QStringLiteral("/Empty.jpg"), QByteArray());
+    frmPictureProcessor& editor = frmPictureProcessor::Instance();
+
+    dropThumb(main, QStringLiteral("Empty.jpg"));
+    ASSERT_EQ(testsupport::Dialogs().shown.size(), 1);
+    EXPECT_TRUE(testsupport::Dialogs().shown[0].prompt.contains(QStringLiteral("Empty.jpg")));
+    EXPECT_FALSE(editor.IsLoaded());
+    EXPECT_FALSE(main.picPage.Exists(1)) << "the empty frame's picture control goes again";
+    EXPECT_TRUE(platform::Attr(framePicture(), "FILE").isEmpty());
+
+    testsupport::Dialogs().Reset();
+    main.IkThumb1->SetFileName(QStringLiteral("Empty.jpg"));
+    main.mnuEditFigure_Click();
+    ASSERT_EQ(testsupport::Dialogs().shown.size(), 1);
+    EXPECT_FALSE(editor.IsLoaded());
+    EXPECT_TRUE(errors.empty());
+}
+
+// A JPEG cut short is shown and placed as it reads, grey where its data are missing, after a warning.
+TEST_F(PicturePlacementTest, AJpegReadOnlyInPartIsPlacedWithAWarning) {
+    frmVendaro& main = openBook("<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\"/>");
+    const QByteArray whole = jpeg({1200, 800}, QColor(30, 60, 200));
+    writeFile(photos() + QStringLiteral("/Cut.jpg"), whole.left(whole.size() / 2));
+    frmPictureProcessor& editor = frmPictureProcessor::Instance();
+
+    dropThumb(main, QStringLiteral("Cut.jpg"));
+    ASSERT_EQ(testsupport::Dialogs().shown.size(), 1);
+    EXPECT_TRUE(testsupport::Dialogs().shown[0].prompt.contains(QStringLiteral("Cut.jpg")));
+    EXPECT_EQ(testsupport::Dialogs().shown[0].style & 0x70, platform::vbExclamation);
+    ASSERT_TRUE(editor.IsLoaded());
+    EXPECT_TRUE(editor.Visible());
+    EXPECT_EQ(editor.doc.Image.size(), QSize(1200, 800));
+    ASSERT_EQ(editor.session.okMode, placement::OkMode::PlaceInFrame);
+    editor.cmdOK_Click();
+    EXPECT_FALSE(editor.IsLoaded());
+    EXPECT_EQ(platform::Attr(framePicture(), "FILE"), QStringLiteral("_1.jpg"));
+    EXPECT_TRUE(QFileInfo::exists(albumFile(QStringLiteral("_1.jpg"))));
+    EXPECT_EQ(testsupport::Dialogs().shown.size(), 1) << "no more than the warning";
+    EXPECT_TRUE(errors.empty());
+}
+
+// A photo is read at the decoder's scale its frame needs; what is stored is what the whole file gave.
+TEST_F(PicturePlacementTest, ThePlacedPictureHasTheSizeTheWholeFileGives) {
+    const struct {
+        const char* why;
+        QSize photo;
+        const char* frame; // WIDTH and HEIGHT in layout units
+        QSize stored;
+    } cases[] = {
+        {"the frame's proportion, placed at once", {6000, 4000}, "WIDTH=\"3000\" HEIGHT=\"2000\"", {1352, 899}},
+        {"a square frame, the proposed cut", {6000, 4000}, "WIDTH=\"3000\" HEIGHT=\"3000\"", {1352, 1349}},
+        {"4:3 into 3:2, the proposed cut", {4000, 3000}, "WIDTH=\"4500\" HEIGHT=\"3000\"", {2028, 1349}},
+        {"too few pixels: read whole, not enlarged", {1200, 800}, "WIDTH=\"9000\" HEIGHT=\"6000\"", {1200, 800}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        frmVendaro& main = openBook(QByteArray("<PICTURE LEFT=\"500\" TOP=\"500\" ") + c.frame + " BORDERWIDTH=\"0.0\"/>");
+        writeFile(photos() + QStringLiteral("/Photo.jpg"), jpeg(c.photo, QColor(90, 140, 60)));
+        dropThumb(main, QStringLiteral("Photo.jpg"));
+        frmPictureProcessor& editor = frmPictureProcessor::Instance();
+        ASSERT_TRUE(editor.IsLoaded());
+        EXPECT_TRUE(editor.Caption().contains(QStringLiteral("%1x%2").arg(c.photo.width()).arg(c.photo.height())))
+            << "the caption gives the photo's own pixels";
+        if (editor.session.okMode == placement::OkMode::Cut) editor.cmdOK_Click();
+        editor.cmdOK_Click();
+        EXPECT_FALSE(editor.IsLoaded());
+        EXPECT_EQ(QImage(albumFile(platform::Attr(framePicture(), "FILE"))).size(), c.stored);
+        testsupport::Dialogs().Reset(); // the too-small warning
+        EXPECT_TRUE(errors.empty());
+    }
+}
+
+// A closer look, an effect or a cut finer than the scaled picture holds works on the file's own pixels.
+TEST_F(PicturePlacementTest, ADeepZoomOrAFineCutReadsTheWholeFile) {
+    frmVendaro& main = openBook("<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"3000\" BORDERWIDTH=\"0.0\"/>");
+    writeFile(photos() + QStringLiteral("/Photo.jpg"), jpeg({6000, 4000}, QColor(90, 140, 60)));
+    frmPictureProcessor& editor = frmPictureProcessor::Instance();
+
+    dropThumb(main, QStringLiteral("Photo.jpg"));
+    ASSERT_TRUE(editor.IsLoaded());
+    EXPECT_EQ(editor.doc.Width(), 2250) << "the decoder's 3/8 cover the frame";
+    editor.cmbZoom->SetText(editor.cmbZoom->List(3)); // 800%
+    editor.cmbZoom_Click();
+    EXPECT_EQ(editor.doc.Image.size(), QSize(6000, 4000));
+    EXPECT_EQ(editor.IkDisp1->Selection().Right - editor.IkDisp1->Selection().Left, 4000) << "the proposed square, carried over";
+    editor.cmdCancel_Click();
+
+    // A square of 600 pixels of the 3/8 is 1600 of the file's: cut from the whole picture.
+    dropThumb(main, QStringLiteral("Photo.jpg"));
+    ASSERT_EQ(editor.doc.Width(), 2250);
+    editor.IkDisp1->SetSelection(300, 300, 900, 900);
+    ASSERT_EQ(editor.session.okMode, placement::OkMode::Cut);
+    editor.cmdOK_Click();
+    EXPECT_EQ(editor.doc.Image.size(), QSize(1600, 1600));
+    editor.cmdOK_Click();
+    EXPECT_EQ(QImage(albumFile(platform::Attr(framePicture(), "FILE"))).size(), QSize(1352, 1349));
+    EXPECT_TRUE(errors.empty());
+}
+
+// A new background from a photo: cut to the page's proportion, then stored as the next free number.
+class NewBackgroundTest : public PicturePlacementTest {
+protected:
+    frmVendaro& openProduct(const char* pageType, const char* cover, int pages, const char* root = "") {
+        frmVendaro& main = loadSized();
+        QByteArray xml = QByteArray("<ALBUM PAGETYPE=\"") + pageType + "\" COVER=\"" + cover + "\" VERSION=\"3.7v\"" + root + ">";
+        for (int p = 1; p <= pages; ++p) xml += "<PAGE NR=\"" + QByteArray::number(p) + "\" PAPERCOLOR=\"FFFFFF\"/>";
+        xml += "</ALBUM>";
+        EXPECT_TRUE(openDocument(QStringLiteral("Backgrounds"), xml));
+        sDataFolder = data.path() + u'/';
+        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
+        errors.clear();
+        return main;
+    }
+    // The photo through the editor for the shown page: the cut, then the store.
+    void addBackground(QColor colour) {
+        const QString photo = data.path() + QStringLiteral("/Photo.jpg");
+        writeFile(photo, jpeg({1200, 900}, colour));
+        frmPictureProcessor& editor = frmPictureProcessor::Instance();
+        ASSERT_TRUE(placementflow::ProcessPicture(photo, 0, 0, 0));
+        if (editor.session.okMode == placement::OkMode::Cut) editor.cmdOK_Click();
+        ASSERT_EQ(editor.session.okMode, placement::OkMode::Background);
+        editor.cmdOK_Click();
+        EXPECT_FALSE(editor.IsLoaded());
+    }
+    QString library(const char* folder) const { return data.path() + QStringLiteral("/Backgrounds/") + QLatin1String(folder); }
+};
+
+TEST_F(NewBackgroundTest, ALuxBooksBackgroundIsWrittenIntoItsFolderOfTheDataFolder) {
+    openProduct("20LUX", "B", 40);
+    ASSERT_EQ(sBGFolder, QStringLiteral("Backgrounds\\LUXB\\"));
+    QDir().mkpath(library("LUXB"));
+    addBackground(QColor(20, 150, 60));
+    const QImage written(library("LUXB") + QStringLiteral("/01.jpg"));
+    ASSERT_FALSE(written.isNull());
+    EXPECT_TRUE(near(written.pixelColor(written.width() / 2, written.height() / 2), QColor(20, 150, 60)));
+    EXPECT_EQ(QDir(data.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Photo.jpg")})
+        << "nothing beside the folders";
+    EXPECT_TRUE(errors.empty());
+}
+
+// A 13-page calendar's title page reads its backgrounds from another folder than the product's: the
+// free number is the one free there, and the background already there is kept.
+TEST_F(NewBackgroundTest, ACalendarsTitlePageTakesTheNumberFreeWhereItsBackgroundIsWritten) {
+    openProduct("KALP", "N", 13, " MONTH=\"1\" YEAR=\"2027\"");
+    iCurPage = 1;
+    const QString title = platform::NativePath(GetBGPath(1));
+    ASSERT_TRUE(title.endsWith(QStringLiteral("/Backgrounds/B4P/"))) << title.toStdString();
+    QDir().mkpath(title);
+    QDir().mkpath(library("KALP"));
+    const QByteArray kept = jpeg({40, 30}, QColor(250, 250, 0));
+    writeFile(title + QStringLiteral("01.jpg"), kept);
+    addBackground(QColor(20, 60, 150));
+    EXPECT_EQ(platform::ReadFileBytes(title + QStringLiteral("01.jpg")), kept) << "the existing background is kept";
+    EXPECT_FALSE(QImage(title + QStringLiteral("02.jpg")).isNull());
+    EXPECT_TRUE(QDir(library("KALP")).isEmpty());
+    EXPECT_TRUE(errors.empty());
+}
+
+} // namespace
