@@ -7,6 +7,7 @@
 #include "document/album_state.h"
 #include "editor/canvas/canvas_layering.h"
 #include "editor/canvas/vendaro_extra.h"
+#include "editor/canvas/view_state.h"
 #include "editor/pages/calendar_cells.h"
 #include "editor/pages/calendar_rules.h"
 #include "imaging/placement/frm_picture_processor.h"
@@ -168,6 +169,42 @@ TEST_F(ShippedCalendarTest, OnAWallCalendarAPressOrADropOnADayCellUnderItsDayTex
     ASSERT_TRUE(editor.IsLoaded());
     EXPECT_EQ(editor.session.iTargetIndex, kDayOneCell);
     EXPECT_TRUE(editor.session.bFixedTarget);
+    EXPECT_TRUE(errors.empty());
+}
+
+// The desk calendar's month stands in its block: the title, the day names and the days show inside
+// the block's inner area, where the template puts them on the page.
+TEST_F(ShippedCalendarTest, TheDeskCalendarsMonthShowsInsideItsBlockWhereTheTemplatePutsIt) {
+    frmVendaro& main = openCalendar("KALBUR");
+    ASSERT_TRUE(main.frmMovable->Visible());
+    ASSERT_TRUE(main.shpMovable->Visible()) << "the shipped block has a border";
+    QWidget* canvas = main.frmPage(1).widget();
+    const double twipsPerUnit = double(fResz) * fZoom;
+    const struct {
+        int k;
+        const char* caption;
+        double left, top, width, height; // layout units of the page
+    } cases[] = {
+        {1, "January 2027", 4307, 299, 3280, 527},  // the title across the block
+        {2, "Mo", 4307 + 22, 299 + 549, 424, 332},  // Monday's name
+        {13, "1", 4307 + 1896, 299 + 925, 424, 433},  // January 1st, a Friday
+        {43, "31", 4307 + 2833, 299 + 2833, 425, 433}, // a Sunday
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.k);
+        ASSERT_TRUE(main.ftxtPage.Exists(c.k));
+        platform::Label& text = main.ftxtPage(c.k);
+        EXPECT_EQ(text.Caption(), QString::fromLatin1(c.caption));
+        EXPECT_EQ(text.Parent(), static_cast<platform::Container*>(main.shpMovable));
+        EXPECT_TRUE(text.widget()->isVisibleTo(canvas));
+        EXPECT_TRUE(text.widget()->parentWidget()->rect().contains(text.widget()->geometry())) << "wholly inside the block";
+        const QPoint at = text.widget()->mapTo(canvas, QPoint(0, 0));
+        const auto pixels = [&](double units, double twipsPerPixel) { return units * twipsPerUnit / twipsPerPixel; };
+        EXPECT_NEAR(at.x(), pixels(c.left, iTwipsPerPixelX), 2);
+        EXPECT_NEAR(at.y(), pixels(c.top, iTwipsPerPixelY), 2);
+        EXPECT_NEAR(text.widget()->width(), pixels(c.width, iTwipsPerPixelX), 2);
+        EXPECT_NEAR(text.widget()->height(), pixels(c.height, iTwipsPerPixelY), 2);
+    }
     EXPECT_TRUE(errors.empty());
 }
 
