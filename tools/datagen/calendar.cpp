@@ -58,7 +58,7 @@ Grid WallGrid(const Box& safe) {
             {rest.left, rest.top + titleH + namesH, rest.width, rest.height - titleH - namesH}};
 }
 
-// The desk calendar: photo on the left, the month on the right, notes under it.
+// The desk calendar: photo on the left, the month on the right (in its block), room under it.
 Grid DeskGrid(const Box& safe) {
     const int32_t left = safe.left + Part(safe.width, 55, 100);
     const Box rest{left, safe.top, safe.right() - left, Part(safe.height, 75, 100)};
