@@ -135,6 +135,8 @@ void BuildFixedText(frmVendaro& w, pugi::xml_node e, int index, int nr, double s
     });
     g.Step([&] { MoveControl(label, r.left, r.top, r.width, r.height); });
     g.Step([&] { label.SetMouseThrough(overCell); });
+    // Above the picture frames, which are windows: a frame moved over the month leaves it readable.
+    g.Step([&] { label.SetStacksAsWindow(true); });
     g.Step([&] { label.ZOrder(0); });
     const QString caption = XMLToString(platform::NodeText(e));
     g.Step([&] { label.SetCaption(caption); });

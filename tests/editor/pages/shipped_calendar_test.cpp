@@ -208,4 +208,39 @@ TEST_F(ShippedCalendarTest, TheDeskCalendarsMonthShowsInsideItsBlockWhereTheTemp
     EXPECT_TRUE(errors.empty());
 }
 
+// The calendar texts lie above the picture frames, plain or turned, once the page is built and after
+// every restack of its frames: a frame moved over the month leaves its days readable.
+TEST_F(ShippedCalendarTest, TheCalendarTextsLieAbovePlainAndTurnedFramesAfterTheBuildAndEveryRestack) {
+    // A plain frame over Monday the 4th, a turned one over Friday the 1st.
+    frmVendaro& main = openCalendar("KALP", "<PICTURE LEFT=\"200\" TOP=\"5700\" WIDTH=\"900\" HEIGHT=\"450\" FILE=\"\"/>"
+                                            "<PICTURE LEFT=\"2900\" TOP=\"5250\" WIDTH=\"1200\" HEIGHT=\"600\" WIDTH2=\"1200\" "
+                                            "HEIGHT2=\"600\" ROTATION=\"15\" FILE=\"\"/>");
+    const int mondayFourth = 15;
+    ASSERT_TRUE(main.frmPicPage.Exists(1));
+    ASSERT_TRUE(main.frmPicPageRot.Exists(2));
+    ASSERT_EQ(main.ftxtPage(mondayFourth).Caption(), QStringLiteral("4"));
+    const auto textsOnTop = [&](const char* when) {
+        std::vector<platform::Control*> frames;
+        for (const int i : {1, 2}) {
+            if (main.frmPicPage.Exists(i) && main.frmPicPage(i).Visible()) frames.push_back(&main.frmPicPage(i));
+            if (main.frmPicPageRot.Exists(i)) frames.push_back(&main.frmPicPageRot(i));
+        }
+        EXPECT_EQ(frames.size(), 2u) << when;
+        for (const platform::Control* frame : frames)
+            for (const int k : {kDayOneText, mondayFourth, 45})
+                EXPECT_GT(stackPos(main.ftxtPage(k)), stackPos(*frame)) << when << " text " << k << " over " << frame->Name().toStdString();
+    };
+    textsOnTop("built");
+    // Each frame brought to the front of its kind, then sent to the back.
+    for (const int i : {1, 2}) {
+        main.Fig2Front(i, true, false);
+        textsOnTop("to the front");
+        main.Fig2Back(i);
+        textsOnTop("to the back");
+    }
+    modVendaroExtra::ReOrderPage();
+    textsOnTop("restacked");
+    EXPECT_TRUE(errors.empty());
+}
+
 } // namespace
