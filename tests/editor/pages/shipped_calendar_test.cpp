@@ -6,15 +6,12 @@
 
 #include "document/album_state.h"
 #include "editor/canvas/canvas_layering.h"
-#include "editor/canvas/vendaro_extra.h"
 #include "editor/canvas/view_state.h"
 #include "editor/pages/calendar_cells.h"
 #include "editor/pages/calendar_rules.h"
 #include "imaging/placement/frm_picture_processor.h"
 #include "imaging/placement/placement_session.h"
-#include "platform/files.h"
 #include "platform/ui/menu.h"
-#include "platform/xml.h"
 #include "support/mouse_drag.h"
 #include "support/recording_dialogs.h"
 
