@@ -98,11 +98,27 @@ TEST_F(DataFolder, EveryProductFindsLayoutsOfItsTypeAndCalendarsEndWithTheirTemp
         EXPECT_EQ(texts, 45); // the highest cell either kind of month fills
         EXPECT_LE(pictures, 37);
         EXPECT_EQ(movable, s.code == u"KALBUR" ? 1 : 0);
+        // The desk calendar's texts stand in its block, from the corner of the block's inside, and
+        // lie wholly within it; the wall calendars' stand on the page.
+        const pugi::xml_node block = tpl.child("MOVABLE_TEXT");
+        const Rect b = block ? RectOf(block) : Rect{0, 0, 0, 0};
+        const auto onPage = [&](const pugi::xml_node& c) {
+            Rect r = RectOf(c);
+            if (block && QLatin1String(c.name()) == u"FIXED_TEXT") {
+                EXPECT_GE(r.left, 0);
+                EXPECT_GE(r.top, 0);
+                EXPECT_LE(r.left + r.width, b.width);
+                EXPECT_LE(r.top + r.height, b.height);
+                r.left += b.left;
+                r.top += b.top;
+            }
+            return r;
+        };
         // The photo layouts lie above the cells in the stacking order: they must not hide them.
         for (const pugi::xml_node& e : entries) {
             if (QLatin1String(e.name()) != u"STYLE") continue;
             for (pugi::xml_node f : e.children())
-                for (pugi::xml_node c : tpl.children()) ASSERT_FALSE(Overlap(RectOf(f), RectOf(c)));
+                for (pugi::xml_node c : tpl.children()) ASSERT_FALSE(Overlap(RectOf(f), onPage(c)));
         }
     }
     // Types the loader would rewrite never appear.

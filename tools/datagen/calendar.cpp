@@ -58,7 +58,7 @@ Grid WallGrid(const Box& safe) {
             {rest.left, rest.top + titleH + namesH, rest.width, rest.height - titleH - namesH}};
 }
 
-// The desk calendar: photo on the left, the month on the right, notes under it.
+// The desk calendar: photo on the left, the month on the right (in its block), room under it.
 Grid DeskGrid(const Box& safe) {
     const int32_t left = safe.left + Part(safe.width, 55, 100);
     const Box rest{left, safe.top, safe.right() - left, Part(safe.height, 75, 100)};
@@ -96,19 +96,21 @@ void AppendCalendarTemplate(pugi::xml_node root, const LayoutType& t) {
     auto inset = [&](Box b) { return Box{b.left + pad, b.top + pad, b.width - 2 * pad, b.height - 2 * pad}; };
 
     if (IsDesk(t)) {
-        // Text cells: 1 the month title, 2 to 8 the short day names, 9 to 45 the days (a month's day 1
-        // falls in cells 9 to 15, on its weekday).
+        // The block holds the month and moves with it: its texts stand in the block's own coordinates,
+        // from the corner of its inside. Text cells: 1 the month title, 2 to 8 the short day names, 9
+        // to 45 the days (a month's day 1 falls in cells 9 to 15, on its weekday).
         const Grid g = DeskGrid(safe);
-        AddTextCell(style, g.title, 16, "BOLD", "000000");
-        for (int d = 0; d < 7; ++d) AddTextCell(style, inset(Cell(g.dayNames, d, 0, 7, 1)), 8, "BOLD", "000000");
-        for (int k = 0; k < 37; ++k) AddTextCell(style, inset(Cell(g.days, k % 7, k / 7, 7, 6)), 9, "", "000000");
-        const int32_t top = g.days.bottom() + pad * 4;
-        pugi::xml_node notes = style.append_child("MOVABLE_TEXT");
-        SetBox(notes, {g.days.left, top, g.days.width, safe.bottom() - top});
-        platform::SetAttr(notes, "FILLCOLOR", QStringLiteral("FFFFFF"));
-        platform::SetAttr(notes, "BORDERWIDTH", QStringLiteral("1.0"));
-        platform::SetAttr(notes, "BORDERCOLOR", QStringLiteral("000000"));
-        platform::SetAttr(notes, "ROUNDRECT", QStringLiteral("0"));
+        const Box block{g.title.left, g.title.top, g.title.width, g.days.bottom() - g.title.top};
+        pugi::xml_node movable = style.append_child("MOVABLE_TEXT");
+        SetBox(movable, block);
+        platform::SetAttr(movable, "FILLCOLOR", QStringLiteral("FFFFFF"));
+        platform::SetAttr(movable, "BORDERWIDTH", QStringLiteral("1.0"));
+        platform::SetAttr(movable, "BORDERCOLOR", QStringLiteral("000000"));
+        platform::SetAttr(movable, "ROUNDRECT", QStringLiteral("0"));
+        const auto inBlock = [&](Box b) { return Box{b.left - block.left, b.top - block.top, b.width, b.height}; };
+        AddTextCell(style, inBlock(g.title), 16, "BOLD", "000000");
+        for (int d = 0; d < 7; ++d) AddTextCell(style, inBlock(inset(Cell(g.dayNames, d, 0, 7, 1))), 8, "BOLD", "000000");
+        for (int k = 0; k < 37; ++k) AddTextCell(style, inBlock(inset(Cell(g.days, k % 7, k / 7, 7, 6))), 9, "", "000000");
         return;
     }
 

@@ -145,8 +145,8 @@ void ReOrderPage() {
     const CanvasSide& a = w.pageSide;
     InRange(g, a.gif, SlotRangeOf(p, iMaxPic), BringToFront);
     if (g.Cond([&] { return HasFixedTexts(p); })) {
-        // Fixed texts are lightweight: they rise above the fixed pictures and stay below every window
-        // control. A cell the page does not hold is passed over.
+        // The fixed texts the page builder made stack as windows: they rise above the clip-art and
+        // the picture frames, plain or turned. A cell the page does not hold is passed over.
         const SlotRange cells = SlotRangeOf(p, kMaxFixedTxt);
         for (int i = cells.first; i <= cells.last; ++i)
             if (i > 0 && w.ftxtPage.Exists(i)) g.Step([&] { w.ftxtPage(i).ZOrder(0); });

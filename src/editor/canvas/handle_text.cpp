@@ -75,6 +75,13 @@ void SizePrintBox(platform::Guard& g, const pugi::xml_node& oText, double boxWid
     one("HEIGHT", s.heightMM, s.heightUnits, boxHeightTwips, modGlobal::lViewHeight, last.heightTwips);
 }
 
+// The printed size that an on-screen box stands for, while its element still holds the old one.
+void SizePrintBoxFromBox(double boxWidthTwips, double boxHeightTwips, float zoom) {
+    const Sizes s = SizesOfShownSide();
+    if (const auto w = PrintSizeFromBox(boxWidthTwips, s.widthMM, modGlobal::lViewWidth, zoom)) last.widthTwips = *w;
+    if (const auto h = PrintSizeFromBox(boxHeightTwips, s.heightMM, modGlobal::lViewHeight, zoom)) last.heightTwips = *h;
+}
+
 // SIZE without its unit, with either decimal separator; shorter than two characters keeps the last.
 void ReadPrintFontSize(platform::Guard& g, const pugi::xml_node& oText) {
     g.Step([&] {
@@ -221,9 +228,11 @@ void HandleText(platform::RichTextBox& ctlText, const pugi::xml_node& oText, boo
     g.Step([&] { ctlText.ZOrder(0); });
 }
 
-void HandleRotatedText(platform::PictureBox& ctlText, const pugi::xml_node& oText, bool bThumb, float zoom) {
-    if (bThumb) return;
-    platform::Guard g(QStringLiteral("modHandleText:HandleRotatedText"));
+namespace {
+
+// Lays a turned text out at print size and draws it into its box, cut to its glyphs. The print size
+// is the element's, or with sizeFromBox the one the box's present size stands for.
+void DrawRotatedText(platform::Guard& g, platform::PictureBox& ctlText, const pugi::xml_node& oText, float zoom, bool sizeFromBox) {
     const QString text = g.Value(QString(), [&] { return DisplayText(oText); });
     const QString rotation = platform::Attr(oText, "ROTATION");
     const bool half = HalfTurn(rotation);
@@ -231,7 +240,8 @@ void HandleRotatedText(platform::PictureBox& ctlText, const pugi::xml_node& oTex
     // The print box lies along the lines: a quarter turn exchanges width and height.
     const double boxW = WidthTwipsOf(ctlText), boxH = HeightTwipsOf(ctlText);
     g.Step([&] {
-        SizePrintBox(g, oText, boxW, boxH, zoom);
+        if (sizeFromBox) SizePrintBoxFromBox(boxW, boxH, zoom);
+        else SizePrintBox(g, oText, boxW, boxH, zoom);
         if (!half) std::swap(last.widthTwips, last.heightTwips);
     });
     ReadPrintFontSize(g, oText);
@@ -280,8 +290,21 @@ void HandleRotatedText(platform::PictureBox& ctlText, const pugi::xml_node& oTex
         ctlText.SetBorderStyle(0);
         ctlText.SetWindowRegion(modRotateText::GetTextRegion(ctlText));
     });
+}
+
+} // namespace
+
+void HandleRotatedText(platform::PictureBox& ctlText, const pugi::xml_node& oText, bool bThumb, float zoom) {
+    if (bThumb) return;
+    platform::Guard g(QStringLiteral("modHandleText:HandleRotatedText"));
+    DrawRotatedText(g, ctlText, oText, zoom, false);
     g.Step([&] { ctlText.SetVisible(true); });
     g.Step([&] { ctlText.ZOrder(0); });
+}
+
+void RedrawResizedRotatedText(platform::PictureBox& ctlText, const pugi::xml_node& oText, float zoom) {
+    platform::Guard g(QStringLiteral("modHandleText:RedrawResizedRotatedText"));
+    DrawRotatedText(g, ctlText, oText, zoom, true);
 }
 
 } // namespace modHandleText

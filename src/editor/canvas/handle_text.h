@@ -63,6 +63,10 @@ const PrintLayout& PrintLayoutOf(const pugi::xml_node& oText);
 void HandleText(platform::RichTextBox& ctlText, const pugi::xml_node& oText, bool bThumb, float zoom);
 // The same for a turned text, drawn into its picture box by ROTATION and cut to its glyphs.
 void HandleRotatedText(platform::PictureBox& ctlText, const pugi::xml_node& oText, bool bThumb, float zoom);
+// A turned text drawn again while the selection frame resizes it: the same print-size layout, for the
+// print size its box's present size stands for (the element keeps its size until the commit). The
+// box keeps its place in the stacking and its visibility.
+void RedrawResizedRotatedText(platform::PictureBox& ctlText, const pugi::xml_node& oText, float zoom);
 
 // Counting and comparing line starts of boxes that hold the same text.
 // The positions 1 to n on the last line (n = length; a single line gives n).

@@ -131,7 +131,8 @@ void BuildEmpty(CanvasSide& s, platform::Guard& g, const pugi::xml_node& text, i
 QRegion RingRegion(double frameWidthTwips, double frameHeightTwips, int w, double twipsPerPixelX, double twipsPerPixelY) {
     const int right = RoundEven(frameWidthTwips / twipsPerPixelX), bottom = RoundEven(frameHeightTwips / twipsPerPixelY);
     const QRegion outer(QRect(QPoint(0, 0), QPoint(right - 1, bottom - 1)));
-    const int innerRight = RoundEven(frameWidthTwips / twipsPerPixelX - w), innerBottom = RoundEven(frameHeightTwips / twipsPerPixelY - w);
+    // The hole is measured from the rounded outline, so that no rounding of a half pixel eats a side.
+    const int innerRight = right - w, innerBottom = bottom - w;
     if (innerRight <= w || innerBottom <= w) return outer;
     return outer.subtracted(QRegion(QRect(QPoint(w, w), QPoint(innerRight - 1, innerBottom - 1))));
 }

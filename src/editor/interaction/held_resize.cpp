@@ -9,9 +9,11 @@
 #include "app/startup_state.h"
 #include "app/ui/control_routines.h"
 #include "catalogue/album_spec.h"
+#include "document/album_documents.h"
 #include "document/album_state.h"
 #include "editor/canvas/canvas_layering.h"
 #include "editor/canvas/frame_shapes.h"
+#include "editor/canvas/handle_text.h"
 #include "editor/canvas/text_fit.h"
 #include "editor/canvas/view_state.h"
 #include "editor/interaction/frame_geometry.h"
@@ -22,7 +24,6 @@
 #include "editor/interaction/sizing_rules.h"
 #include "editor/interaction/typed_coordinates.h"
 #include "imaging/rotate_picture.h"
-#include "imaging/rotate_text.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
 
@@ -146,17 +147,9 @@ bool frmVendaro::ResizeHeld(platform::Guard& g, bool cover, const QStringView ki
                               : modHandleText::HandleResizedRotatedText(s.txtRot(i), inner);
             });
         }
+        // A turned text shows the print-size layout of its box's size, as the build and the print do.
         if (s.txtRot.Exists(i) && !s.txt.Exists(i))
-            g.Step([&] {
-                platform::PictureBox& rot = s.txtRot(i);
-                const QString tag = rot.Tag();
-                if (!tag.contains(u'#')) return;
-                const QString words = modHandleText::TextOfTag(tag);
-                if (words.isEmpty()) return;
-                const auto turn = int16_t(platform::CInt(modHandleText::RotationOfTag(tag)));
-                rot.Cls();
-                modRotateText::RotateText(rot, words, turn, tag.left(tag.indexOf(u'|')));
-            });
+            g.Step([&] { modHandleText::RedrawResizedRotatedText(s.txtRot(i), s.SlotElement(xmlel::TEXT, i, iMaxTxt), s.zoom); });
         if (framed && accepted) {
             platform::PictureBox& frame = s.frmTxt(i);
             if (s.shpTxt.Exists(i))

@@ -20,6 +20,7 @@
 #include "platform/ui/surface.h"
 #include "platform/xml.h"
 
+#include <QRectF>
 #include <QRegion>
 
 #include <algorithm>
@@ -105,7 +106,20 @@ void ApplyFont(platform::Label& label, const pugi::xml_node& e, double shownTwip
     label.SetFont(font);
 }
 
-void BuildFixedText(frmVendaro& w, pugi::xml_node e, int index, int nr, double scale, bool inBlock, platform::Guard& g) {
+// Whether a text lies over one of the page's cells, as the wall calendars' day numbers lie over their
+// day cells: such a text lets the mouse through, so that a press or a drop reaches the cell.
+bool LiesOverCell(const pugi::xml_node& text, const pugi::xml_node& page) {
+    const auto box = [](const pugi::xml_node& e) {
+        return QRectF(AttrNumber(e, "LEFT"), AttrNumber(e, "TOP"), AttrNumber(e, "WIDTH"), AttrNumber(e, "HEIGHT"));
+    };
+    const QRectF t = box(text);
+    for (pugi::xml_node cell : page.children(xmlel::FIXED_PICTURE))
+        if (t.intersects(box(cell))) return true;
+    return false;
+}
+
+void BuildFixedText(frmVendaro& w, pugi::xml_node e, int index, int nr, double scale, bool inBlock, bool overCell,
+                    platform::Guard& g) {
     g.Step([&] { if (!w.ftxtPage.Exists(index)) w.ftxtPage.Load(index); });
     if (!w.ftxtPage.Exists(index)) return;
     platform::Label& label = w.ftxtPage(index);
@@ -120,6 +134,9 @@ void BuildFixedText(frmVendaro& w, pugi::xml_node e, int index, int nr, double s
         label.SetContainer(holder);
     });
     g.Step([&] { MoveControl(label, r.left, r.top, r.width, r.height); });
+    g.Step([&] { label.SetMouseThrough(overCell); });
+    // Above the picture frames, which are windows: a frame moved over the month leaves it readable.
+    g.Step([&] { label.SetStacksAsWindow(true); });
     g.Step([&] { label.ZOrder(0); });
     const QString caption = XMLToString(platform::NodeText(e));
     g.Step([&] { label.SetCaption(caption); });
@@ -244,7 +261,8 @@ void BuildFixedTexts(pugi::xml_node page, int nr, double scale, bool blockPlaced
             g.Step([&] { platform::Raise(platform::errSubscript, QStringLiteral("More than %1 fixed texts on page %2").arg(kMaxFixedTxt).arg(nr)); });
             return;
         }
-        BuildFixedText(w, e, ControlIndex(nr, k, kMaxFixedTxt), nr, scale, inBlock, g);
+        const bool overCell = !inBlock && LiesOverCell(e, page);
+        BuildFixedText(w, e, ControlIndex(nr, k, kMaxFixedTxt), nr, scale, inBlock, overCell, g);
     }
 }
 

@@ -605,6 +605,10 @@ void Control::SetKeepsMouse(bool keep) {
     if (m_widget) m_widget->setAttribute(Qt::WA_NoMousePropagation, keep);
 }
 
+void Control::SetMouseThrough(bool through) {
+    if (m_widget) m_widget->setAttribute(Qt::WA_TransparentForMouseEvents, through);
+}
+
 void Control::SetWindowRegion(std::optional<QRegion> region) {
     m_region = std::move(region);
     if (!m_widget) return;

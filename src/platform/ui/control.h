@@ -213,6 +213,9 @@ public:
     void ZOrder(int position = 0);
     // Mouse events over the control stay with it; by default its container gets them too.
     void SetKeepsMouse(bool keep);
+    // The mouse passes through the control to what lies beneath it: presses, moves and drops go to
+    // the control under it, as if it were not there. It is still shown.
+    void SetMouseThrough(bool through);
     // The window region: the only part of the control that is shown and takes the mouse, in pixels
     // of its widget. An empty region hides the whole control; none gives the whole window back.
     void SetWindowRegion(std::optional<QRegion> region);

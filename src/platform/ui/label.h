@@ -34,7 +34,10 @@ public:
 
     void SetBackColor(int color) override;
     void SetFont(const QFont& font) override;
-    bool IsGraphical() const override { return true; }
+    // A label that stacks among the windowed controls of its container, so that ZOrder can bring it
+    // above them (a calendar's texts above the picture frames); by default it lies below them all.
+    void SetStacksAsWindow(bool on) { m_stacksAsWindow = on; }
+    bool IsGraphical() const override { return !m_stacksAsWindow; }
     void CopyPropertiesFrom(const Control& other) override;
 
     // The caption as shown: access-key marks removed.
@@ -46,7 +49,7 @@ private:
     void fitToText();
     QString m_caption;
     int m_alignment = vbLeftJustify;
-    bool m_autoSize = false, m_wordWrap = false, m_useMnemonic = true;
+    bool m_autoSize = false, m_wordWrap = false, m_useMnemonic = true, m_stacksAsWindow = false;
     int m_backStyle = vbOpaque;
     int m_borderStyle = vbBSNoBorder;
 };

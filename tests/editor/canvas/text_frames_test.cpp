@@ -49,6 +49,39 @@ TEST(TextFrameRules, BorderPixelsRingAndShapePlace) {
     EXPECT_EQ(textframes::BorderShapeRect(3060, 1560, 1, 15, 15), QRect(4, 4, 3060, 1560));
 }
 
+// Half pixels must not eat a side of the ring at any screen scale: at 10 and 12 twips per pixel a
+// frame of whole twips can be an odd number of half pixels wide or high.
+TEST(TextFrameRules, TheRingKeepsEverySideAtEveryScale) {
+    const struct {
+        double width, height;
+        int w;
+        double tppX, tppY;
+        int right, bottom; // the outline's size in pixels
+    } cases[] = {
+        {1005, 605, 1, 10, 10, 100, 60},  {1015, 615, 1, 10, 10, 102, 62}, {1025, 1035, 2, 10, 10, 102, 104},
+        {1206, 726, 1, 12, 12, 100, 60},  {1218, 738, 1, 12, 12, 102, 62}, {1507, 907, 1, 15, 15, 100, 60},
+        {3060, 1560, 2, 15, 15, 204, 104}, {1005, 1005, 1, 10, 15, 100, 67}, {1507, 1206, 1, 15, 12, 100, 100},
+        {155, 125, 1, 10, 10, 16, 12},
+    };
+    for (const auto& c : cases) {
+        const QRegion ring = textframes::RingRegion(c.width, c.height, c.w, c.tppX, c.tppY);
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " at " << c.tppX << "/" << c.tppY);
+        ASSERT_EQ(ring.boundingRect(), QRect(0, 0, c.right, c.bottom));
+        const int midX = c.right / 2, midY = c.bottom / 2;
+        // Each side holds w pixels, and the inside is cut out.
+        for (int k = 0; k < c.w; ++k) {
+            EXPECT_TRUE(ring.contains(QPoint(k, midY))) << "left " << k;
+            EXPECT_TRUE(ring.contains(QPoint(c.right - 1 - k, midY))) << "right " << k;
+            EXPECT_TRUE(ring.contains(QPoint(midX, k))) << "top " << k;
+            EXPECT_TRUE(ring.contains(QPoint(midX, c.bottom - 1 - k))) << "bottom " << k;
+        }
+        EXPECT_FALSE(ring.contains(QPoint(c.w, midY)));
+        EXPECT_FALSE(ring.contains(QPoint(c.right - 1 - c.w, midY)));
+        EXPECT_FALSE(ring.contains(QPoint(midX, c.w)));
+        EXPECT_FALSE(ring.contains(QPoint(midX, c.bottom - 1 - c.w)));
+    }
+}
+
 class TextFramesTest : public MainWindowTest {
 protected:
     // A two-page album whose page `nr` holds `children`, with the first page on the page view.

@@ -4,6 +4,10 @@
 #include "editor/interaction/selection_fixture.h"
 
 #include "app/settings_state.h"
+#include "document/album_state.h"
+#include "editor/canvas/handle_text.h"
+#include "platform/ui/picture_box.h"
+#include "platform/xml.h"
 #include "support/mouse_drag.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +122,59 @@ TEST_F(HeldResizeTest, AHeldTextTakesASizeItsLinesFitAndRefusesOneTheyDoNot) {
     EXPECT_NEAR(main.txtPage(t).Height(), main.picDyn->ScaleHeight(), 1) << "the text kept its size";
     main.picDyn_DblClick();
     EXPECT_GT(platform::CLng(platform::Attr(domAlbum.documentElement().first_child().child("TEXT"), "HEIGHT")), 600);
+    EXPECT_TRUE(errors.empty());
+}
+
+// The lines of a text turned by a quarter turn, as its box shows them: the bands of columns that hold
+// ink, left to right, each with the rows its ink spans (the line's length along the box's height).
+std::vector<std::pair<int, int>> ShownLines(platform::PictureBox& box) {
+    const QImage shown = box.Image().convertToFormat(QImage::Format_RGB32);
+    const QRgb back = platform::ToQColor(box.BackColor()).rgb();
+    std::vector<std::pair<int, int>> lines; // first and last row with ink
+    bool inLine = false;
+    for (int x = 0; x < std::min(shown.width(), box.widget()->width()); ++x) {
+        int first = -1, last = -1;
+        for (int y = 0; y < std::min(shown.height(), box.widget()->height()); ++y)
+            if (shown.pixel(x, y) != back) {
+                if (first < 0) first = y;
+                last = y;
+            }
+        if (first < 0) {
+            inLine = false;
+            continue;
+        }
+        if (!inLine) lines.push_back({first, last});
+        lines.back() = {std::min(lines.back().first, first), std::max(lines.back().second, last)};
+        inLine = true;
+    }
+    return lines;
+}
+
+// While a turned text is resized it shows the print-size layout, the one the build and the print use,
+// and not a drawing of its own that breaks elsewhere; the commit then stores those very breaks.
+TEST_F(HeldResizeTest, AResizedTurnedTextShowsTheLineBreaksOfItsPrint) {
+    frmVendaro& main = openAlbum(
+        "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"90\" FONT=\"Arial\" SIZE=\"20pt\" EMPH=\"\" HALIGN=\"LEFT\" "
+        "LEFT=\"500\" TOP=\"500\" WIDTH=\"1600\" HEIGHT=\"3000\">"
+        "the quick brown fox jumps over the lazy dog while seven wizards quietly judge a boxing match</TEXT>");
+    showPage(main);
+    const int t = main.txtPageRot.Indices().back();
+    main.txtPageRot_DblClick(int16_t(t));
+    ASSERT_EQ(main.picDyn->Tag(), QStringLiteral("PTE%1").arg(t));
+    errors.clear();
+    dragHandle(main, 5, 0, 40); // longer lines: the text breaks anew
+    platform::PictureBox& turned = main.txtPageRot(t);
+    const auto shown = ShownLines(turned);
+    main.picDyn_DblClick();
+    const pugi::xml_node e = domAlbum.documentElement().first_child().child("TEXT");
+    // The print layout at the new size: three lines, the second and third starting at these characters.
+    const modHandleText::PrintLayout& print = modHandleText::PrintLayoutOf(e);
+    EXPECT_EQ(print.lineStarts, (std::vector<int>{40, 80}));
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(ShownLines(main.txtPageRot(t)), shown) << "the commit draws what the resize showed";
+    rebuild(main);
+    ASSERT_TRUE(main.txtPageRot.Exists(t));
+    EXPECT_EQ(ShownLines(main.txtPageRot(t)), shown) << "and so does the page built again";
     EXPECT_TRUE(errors.empty());
 }
 
