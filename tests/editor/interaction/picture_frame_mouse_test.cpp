@@ -66,9 +66,10 @@ TEST_F(PictureFrameMouseTest, ADragWritesTheNewPlaceAsOneUndoStep) {
     EXPECT_EQ(attr(1, "LEFT"), QStringLiteral("500")) << "nothing written while moving";
     dragtest::releaseOver(frame, frame, QPoint(5, 5));
     EXPECT_FALSE(main.bDragging);
-    EXPECT_EQ(attr(1, "LEFT").toInt(), platform::RoundEven(frame.Left() / fResz / fZoom));
-    EXPECT_EQ(attr(1, "TOP").toInt(), platform::RoundEven(frame.Top() / fResz / fZoom));
-    EXPECT_NE(attr(1, "LEFT"), QStringLiteral("500"));
+    // The page is shown 14180 twips wide for its 7886 units: 500 units lie at 899 twips, and 20 and 10
+    // pixels on, 1199 and 1049 twips are 667 and 583 units.
+    EXPECT_EQ(attr(1, "LEFT"), QStringLiteral("667"));
+    EXPECT_EQ(attr(1, "TOP"), QStringLiteral("583"));
     EXPECT_EQ(attr(1, "WIDTH"), QStringLiteral("2000")) << "the size stays when the clamp kept it";
     EXPECT_EQ(attr(2, "LEFT"), QStringLiteral("3000")) << "the frame released is written, not the one hovered";
     EXPECT_EQ(iStack, stack + 1);

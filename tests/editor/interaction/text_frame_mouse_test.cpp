@@ -71,10 +71,10 @@ TEST_F(TextFrameTest, ADragOnARingFrameCarriesItsTextAndIsOneUndoStep) {
     EXPECT_NEAR(box.Top(), boxTop + 10 * iTwipsPerPixelY, 0.5);
     dragtest::releaseOver(frame, frame, QPoint(21, 11));
     EXPECT_FALSE(main.bDragging);
-    EXPECT_EQ(attr(1, "LEFT").toInt(), platform::RoundEven((frame.Left() + border * iTwipsPerPixelX) / fResz / fZoom))
-        << "the text inside the border";
-    EXPECT_EQ(attr(1, "TOP").toInt(), platform::RoundEven((frame.Top() + border * iTwipsPerPixelY) / fResz / fZoom));
-    EXPECT_NE(attr(1, "LEFT"), QStringLiteral("500"));
+    // The page is shown 14180 twips wide for its 7886 units: the text at 500 units lies at 899 twips,
+    // inside its ring; 20 and 10 pixels on, 1199 and 1049 twips are 667 and 583 units.
+    EXPECT_EQ(attr(1, "LEFT"), QStringLiteral("667")) << "the text inside the border";
+    EXPECT_EQ(attr(1, "TOP"), QStringLiteral("583"));
     EXPECT_EQ(attr(1, "WIDTH"), QStringLiteral("1500")) << "the size stays when the clamp kept it";
     EXPECT_EQ(iStack, stack + 1);
     EXPECT_FALSE(bSaved);
@@ -91,7 +91,7 @@ TEST_F(TextFrameTest, ADragOnARingFrameCarriesItsTextAndIsOneUndoStep) {
     EXPECT_NEAR(again.Left(), at + 6 * iTwipsPerPixelX, 0.5);
     dragtest::releaseOver(inside, inside, QPoint(11, 5));
     EXPECT_FALSE(main.bDragging);
-    EXPECT_EQ(attr(1, "LEFT").toInt(), platform::RoundEven((again.Left() + border * iTwipsPerPixelX) / fResz / fZoom));
+    EXPECT_EQ(attr(1, "LEFT"), QStringLiteral("550")) << "899 + 90 twips";
     EXPECT_TRUE(errors.empty());
 }
 
