@@ -61,7 +61,8 @@ Options OptionsFor(const Family& family, const QString& format, int pages) {
     for (int i = 0; i < family.options; ++i) {
         const int step = family.steps[i];
         if (step < 0) o.enabled[i] = pages + step >= family.min && !smallestSpine;
-        // A spread album stored above its maximum may only come down: its cover has no size there.
+        // A spread album above its maximum (an album stored so) only comes down: no step may take it
+        // further from the spreads its cover is sized for.
         else if (family.kind == Kind::Spread) o.enabled[i] = pages + step <= family.max;
         else o.enabled[i] = !(pages <= family.max && pages + step > family.max);
     }
