@@ -126,10 +126,10 @@ TEST_F(PictureFrameMouseTest, AFramePushedOffThePageIsWrittenWhereTheClampPutIt)
     ASSERT_LT(frame.Left(), 0);
     dragtest::releaseOver(frame, frame, QPoint(5 - 400, 5));
     EXPECT_GE(frame.Left(), 0);
-    EXPECT_EQ(attr(1, "LEFT").toInt(), platform::RoundEven(frame.Left() / fResz / fZoom));
-    // Whatever the clamp did to the size, the element has it too.
-    EXPECT_EQ(attr(1, "WIDTH").toInt(), platform::RoundEven(frame.Width() / fResz / fZoom));
-    EXPECT_EQ(attr(1, "HEIGHT").toInt(), platform::RoundEven(frame.Height() / fResz / fZoom));
+    // Pulled onto the left edge, its 3596 x 2697 twips kept: 2000 x 1500 units again.
+    EXPECT_EQ(attr(1, "LEFT"), QStringLiteral("0"));
+    EXPECT_EQ(attr(1, "WIDTH"), QStringLiteral("2000"));
+    EXPECT_EQ(attr(1, "HEIGHT"), QStringLiteral("1500"));
 }
 
 // A frame nearly as wide as its page is stretched to the page by the clamp; the element follows.

@@ -116,8 +116,10 @@ TEST_F(TextFrameTest, AFramelessTextPushedOffThePageIsWrittenWhereTheClampPutIt)
     dragtest::moveOver(box, box, QPoint(5 - 400, 5));
     dragtest::releaseOver(box, box, QPoint(5 - 400, 5));
     EXPECT_GE(box.Left(), 0);
-    EXPECT_EQ(attr(3, "LEFT").toInt(), platform::RoundEven(box.Left() / fResz / fZoom));
-    EXPECT_EQ(attr(3, "WIDTH").toInt(), platform::RoundEven(box.Width() / fResz / fZoom));
+    // Kept twice the 2 mm bleed clear of the left trim: 4 of the page's 301 mm are 105 units; the width
+    // stays.
+    EXPECT_EQ(attr(3, "LEFT"), QStringLiteral("105"));
+    EXPECT_EQ(attr(3, "WIDTH"), QStringLiteral("1500"));
 }
 
 // The clamp stretches a text nearly as wide as its page; the element follows.
@@ -396,8 +398,9 @@ TEST_F(TextFrameTest, EditingHandsTheEditorTheTextAndItsSizeAtZoomOne) {
     const frmTextProcessor::HandOver& h = frmTextProcessor::Instance().last;
     EXPECT_TRUE(h.richText);
     EXPECT_EQ(h.oTxt, &main.txtPage(3));
-    EXPECT_EQ(h.lWidthTwips, platform::RoundEven(main.txtPage(3).Width() / 1.5));
-    EXPECT_EQ(h.lHeightTwips, platform::RoundEven(main.txtPage(3).Height() / 1.5));
+    // Shown 2697 x 719 twips (1500 x 400 units of the 14180-twip page), taken as if at 1.5.
+    EXPECT_EQ(h.lWidthTwips, 1798);
+    EXPECT_EQ(h.lHeightTwips, 479);
     EXPECT_EQ(iStack, stack) << "the editor takes the undo step";
     EXPECT_TRUE(bSaved);
 }
@@ -425,7 +428,7 @@ TEST_F(TurnedTextMouseTest, ADragOnATurnedTextMovesItInTwipsAndWritesItsPlace) {
     EXPECT_NEAR(turned.Left(), left + 10 * iTwipsPerPixelX, 0.5) << "ten pixels are 150 twips";
     dragtest::releaseOver(turned, turned, QPoint(15, 5));
     EXPECT_FALSE(main.bDragging);
-    EXPECT_EQ(attr(1, "LEFT").toInt(), platform::RoundEven(turned.Left() / fResz / fZoom));
+    EXPECT_EQ(attr(1, "LEFT"), QStringLiteral("583")) << "899 + 150 twips of the 14180-twip page";
     EXPECT_EQ(attr(1, "ROTATION"), QStringLiteral("90"));
     EXPECT_EQ(iStack, stack + 1);
     // The move command picks a bare turned text up through its drawing.
