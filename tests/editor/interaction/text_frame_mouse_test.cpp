@@ -461,8 +461,9 @@ TEST_F(OnePieceCoverTextTest, AReleaseOnAOnePieceCoverWritesTheCoverElement) {
     dragtest::releaseOver(box, box, QPoint(15, 10));
     const pugi::xml_node root = domAlbum.documentElement();
     const pugi::xml_node cover = root.child("COVER").child("TEXT"), page = root.child("PAGE").child("TEXT");
-    EXPECT_NE(QString::fromUtf8(cover.attribute("LEFT").value()), QStringLiteral("2000"));
-    EXPECT_EQ(QString::fromUtf8(cover.attribute("LEFT").value()).toInt(), platform::RoundEven(box.Left() / fResz / fZoomCvr));
+    // The sheet is shown 14180 twips wide for its 10190 units: 2000 units lie at 2783 twips, and 10
+    // pixels on, 2933 twips are 2108 units.
+    EXPECT_STREQ(cover.attribute("LEFT").value(), "2108");
     EXPECT_STREQ(page.attribute("LEFT").value(), "100") << "the first page's text stays";
     // Cut and pasted back on the same cover: last in the cover element again.
     iSelTxt = 1;
