@@ -62,4 +62,9 @@ void SetCoverDimensions();
 // Spine width of the open album in whole millimetres.
 int16_t GetSpineWidth();
 
+// A spread album stored with a spine class its cover sheet has no width for is shown with the nearest
+// sized class (the last one above the table); this reports it. Called once when an album is opened,
+// not by the derivations that undo and redo run again.
+void ReportUnsizedSpineClass();
+
 } // namespace modGlobal

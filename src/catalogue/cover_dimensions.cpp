@@ -9,6 +9,7 @@
 #include "platform/errors.h"
 #include "platform/strings.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace modGlobal {
@@ -154,24 +155,29 @@ const std::vector<SpreadCoverFamily> kSpreadCovers = {
       {448, 16509}}},
 };
 
-bool InFamily(const AlbumSpec& a, const char* single, const char* spread) {
-    return a.sFormat == QLatin1String(single) || (spread && a.sFormat == QLatin1String(spread));
+const SpreadCoverFamily* SpreadCoverFamilyOf(const QString& format) {
+    for (const SpreadCoverFamily& f : kSpreadCovers)
+        if (format == QLatin1String(f.single) || (f.spread && format == QLatin1String(f.spread))) return &f;
+    return nullptr;
 }
 
-const SheetWidth* SpreadCoverWidth(const AlbumSpec& a, const SpreadCoverFamily& f) {
-    if (f.everyClass) return &f.widths.front();
-    if (a.iSpineClass < 1 || a.iSpineClass > static_cast<int>(f.widths.size())) return nullptr;
-    return &f.widths[a.iSpineClass - 1];
+// The class a family's sheet is sized by. An album may be stored with a class the catalogue has no
+// width for (the class tables go on to 41-50 spreads where the sheets stop at 40): it takes the last
+// sized class, a broken class below 1 the first, so that no spread cover is ever left without a size.
+int16_t SizedClass(const SpreadCoverFamily& f, int16_t spineClass) {
+    if (f.everyClass) return spineClass;
+    return std::clamp<int16_t>(spineClass, 1, static_cast<int16_t>(f.widths.size()));
+}
+
+const SheetWidth& SpreadCoverWidth(const SpreadCoverFamily& f, int16_t spineClass) {
+    return f.everyClass ? f.widths.front() : f.widths[SizedClass(f, spineClass) - 1];
 }
 
 void SetSpreadCover(AlbumSpec& a) {
-    for (const SpreadCoverFamily& f : kSpreadCovers) {
-        if (!InFamily(a, f.single, f.spread)) continue;
-        if (const SheetWidth* w = SpreadCoverWidth(a, f)) {
-            SetOuter(a, {platform::CInt(w->mm), f.heightMM, w->units, f.height});
-            return;
-        }
-        break;
+    if (const SpreadCoverFamily* f = SpreadCoverFamilyOf(a.sFormat)) {
+        const SheetWidth& w = SpreadCoverWidth(*f, a.iSpineClass);
+        SetOuter(a, {platform::CInt(w.mm), f->heightMM, w.units, f->height});
+        return;
     }
     MendMissingCover(a);
 }
@@ -206,9 +212,10 @@ int16_t SpreadSpineWidth(const AlbumSpec& a) {
         for (const char* f : r.formats) named = named || a.sFormat == QLatin1String(f);
         if (!named) continue;
         if (r.maxClass == 0) return r.base;
-        if (a.iSpineClass < 1 || a.iSpineClass > r.maxClass) return 0;
-        if (!r.listed.empty()) return r.listed[a.iSpineClass - 1];
-        return static_cast<int16_t>(r.step * a.iSpineClass + r.base);
+        // The spine of the class the cover sheet is sized by (SizedClass).
+        const int16_t c = std::clamp<int16_t>(a.iSpineClass, 1, r.maxClass);
+        if (!r.listed.empty()) return r.listed[c - 1];
+        return static_cast<int16_t>(r.step * c + r.base);
     }
     return 0;
 }
@@ -263,23 +270,36 @@ int16_t GetSpineWidth() {
     return width;
 }
 
+void ReportUnsizedSpineClass() {
+    const AlbumSpec& a = currentAlbumSpec;
+    if (a.sCover != u"SP") return;
+    const SpreadCoverFamily* f = SpreadCoverFamilyOf(a.sFormat);
+    if (!f) return;
+    const int16_t sized = SizedClass(*f, a.iSpineClass);
+    if (sized == a.iSpineClass) return;
+    platform::ReportError({platform::errSubscript, QStringLiteral("The spine class %1 of a %2 album has no cover size; the cover of class %3 is shown")
+                                                        .arg(a.iSpineClass)
+                                                        .arg(a.sFormat)
+                                                        .arg(sized)},
+                          QStringLiteral("modGlobal:SetCoverDimensions"));
+}
+
 } // namespace modGlobal
 
 namespace spine {
 
 bool OuterWidthOf(const QString& format, int16_t spineClass, int16_t& mm, int32_t& units) {
-    modGlobal::AlbumSpec a;
-    a.sFormat = format;
-    a.iSpineClass = spineClass;
-    for (const modGlobal::SpreadCoverFamily& f : modGlobal::kSpreadCovers) {
-        if (!modGlobal::InFamily(a, f.single, f.spread)) continue;
-        const modGlobal::SheetWidth* w = modGlobal::SpreadCoverWidth(a, f);
-        if (!w) return false;
-        mm = platform::CInt(w->mm);
-        units = w->units;
-        return true;
-    }
-    return false;
+    const modGlobal::SpreadCoverFamily* f = modGlobal::SpreadCoverFamilyOf(format);
+    if (!f) return false;
+    const modGlobal::SheetWidth& w = modGlobal::SpreadCoverWidth(*f, spineClass);
+    mm = platform::CInt(w.mm);
+    units = w.units;
+    return true;
+}
+
+int16_t LastSizedClassOf(const QString& format) {
+    const modGlobal::SpreadCoverFamily* f = modGlobal::SpreadCoverFamilyOf(format);
+    return f && !f->everyClass ? static_cast<int16_t>(f->widths.size()) : 0;
 }
 
 } // namespace spine

@@ -12,6 +12,7 @@ void InstallDocumentHooks() {
     CatalogueHooks& hooks = Catalogue();
     hooks.GetAlbumInitialVars = [] { GetAlbumInitialVars(); };
     hooks.SetAlbumSpecs = [] { SetAlbumSpecs(); };
+    hooks.AlbumSpecsOpened = [] { ReportUnsizedSpineClass(); };
     hooks.UpdateCaption = [](const QString& path) { UpdateCaption(path); };
     hooks.CreateAlbumFolder = [](const QString& name) { return CreateAlbumFolder(name); };
     hooks.CreateCML = [] { CreateCML(); };

@@ -39,6 +39,13 @@ int16_t SpineClassOf(const QString& format, int spreads) {
     return int16_t(above - tops->begin() + 1);
 }
 
+int SizedSpreadsOf(const QString& format) {
+    const std::vector<int>* tops = TopsOf(format);
+    const int16_t last = LastSizedClassOf(format);
+    if (!tops || last < 1 || last > static_cast<int>(tops->size())) return 0;
+    return (*tops)[last - 1];
+}
+
 Update SpineUpdate(const QString& format, int pagesBefore, int pagesAfter) {
     Update u;
     if (FourSpread(format)) {

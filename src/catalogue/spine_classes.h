@@ -15,8 +15,16 @@ int16_t SpineClassOf(const QString& format, int spreads);
 // Spreads of an album of `pages` pages: a page is a spread in "_2" formats, else two are.
 int SpreadsOf(const QString& format, int pages);
 
-// The cover sheet's width for a class, from the catalogue; false when it has none for it.
+// The cover sheet's width for a class, from the catalogue: a class beyond the last sized one takes
+// the last. False for a format without a spread cover sheet.
 bool OuterWidthOf(const QString& format, int16_t spineClass, int16_t& mm, int32_t& units);
+
+// The last class the catalogue has a sheet width for; 0 when the sheet has one width for every class.
+int16_t LastSizedClassOf(const QString& format);
+
+// The most spreads a format's cover can be sized for: the top of its last sized class; 0 when the
+// catalogue sizes every class of the format's class table.
+int SizedSpreadsOf(const QString& format);
 
 // After the page count of a spread album went from pagesBefore to pagesAfter.
 struct Update {

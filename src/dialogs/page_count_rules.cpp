@@ -1,5 +1,9 @@
 #include "dialogs/page_count_rules.h"
 
+#include "catalogue/spine_classes.h"
+
+#include <algorithm>
+
 namespace pagecount {
 
 namespace {
@@ -41,6 +45,9 @@ Family FamilyOf(bool rectoOnly, const QString& cover, const QString& format, con
         else if (format == u"B3_2") f.min = 13, f.max = 50;
         else if (OneOf(format, {"LUX6_2", "LUX7_2", "C4_2", "C4P_2", "C3_2"})) f.min = 12, f.max = 50;
         else if (OneOf(format, {"B3", "LUX6", "LUX7", "C4", "C4P", "C3"})) f.min = 24, f.max = 100;
+        // No further than the catalogue can size the cover for: beyond it no width or spine is known.
+        if (const int spreads = spine::SizedSpreadsOf(format))
+            f.max = std::min(f.max, format.contains(QLatin1String("_2")) ? spreads : 2 * spreads);
     } else {
         f = {Kind::BothSides, 4, {10, -10, 2, -2}, Keys("optChangePages", 4), 20, AlbumMax(cover, format, pageType, {80, 160, 300, 100})};
     }
@@ -54,6 +61,9 @@ Options OptionsFor(const Family& family, const QString& format, int pages) {
     for (int i = 0; i < family.options; ++i) {
         const int step = family.steps[i];
         if (step < 0) o.enabled[i] = pages + step >= family.min && !smallestSpine;
+        // A spread album above its maximum (an album stored so) only comes down: no step may take it
+        // further from the spreads its cover is sized for.
+        else if (family.kind == Kind::Spread) o.enabled[i] = pages + step <= family.max;
         else o.enabled[i] = !(pages <= family.max && pages + step > family.max);
     }
     o.set = o.enabled[0] ? 0 : 1;

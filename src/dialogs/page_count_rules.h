@@ -18,15 +18,17 @@ struct Family {
     int min = 0, max = 0;
 };
 
-// The first family whose test holds, in the dialog's order.
+// The first family whose test holds, in the dialog's order. A spread album's maximum stops at the
+// last spine class the catalogue sizes a cover for.
 Family FamilyOf(bool rectoOnly, const QString& cover, const QString& format, const QString& pageType);
 
 struct Options {
     std::array<bool, 4> enabled{};
     int set = 0;
 };
-// Removals below the minimum and additions above the maximum are disabled; the spine's smallest
-// class keeps the large spread formats at 26 pages (13 spreads).
+// Removals below the minimum and additions above the maximum are disabled (a spread album above its
+// maximum only comes down); the spine's smallest class keeps the large spread formats at 26 pages
+// (13 spreads).
 Options OptionsFor(const Family& family, const QString& format, int pages);
 
 } // namespace pagecount

@@ -198,6 +198,8 @@ bool LoadAlbum(const QString& path) {
         if (HasAttr(root, "LASTMAP") && browser) browser->SetFolderView(Attr(root, "LASTMAP"));
     });
     g.Step([] { CallSetAlbumSpecs(); });
+    // Said here, once per open: undo and redo derive the values again.
+    g.Step([] { CallAlbumSpecsOpened(); });
     // A missing cover document would leave the album unsavable: the user is told which file is
     // missing and goes on with a fresh cover, held as a change until it is saved.
     bool freshCover = false;

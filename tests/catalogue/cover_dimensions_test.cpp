@@ -107,6 +107,27 @@ INSTANTIATE_TEST_SUITE_P(
         CoverCase{"SP", "15LUX6", "LUX6", 8, {654, 316, 24100, 11645}, kNone},
         CoverCase{"SP", "15LUX7_2", "LUX7_2", 4, {439, 214, 16177, 7886}, kNone}));
 
+// A class the catalogue has no sheet width for (an album stored with classes 9 to 12 of the eight-class
+// families) takes the last sized class's sheet, a broken class below 1 the first: never 0 x 0, and the
+// derivation that undo runs again says nothing.
+INSTANTIATE_TEST_SUITE_P(
+    UnsizedSpineClasses, CoverSizeTest,
+    ::testing::Values(
+        CoverCase{"SP", "43C4", "C4", 9, {628, 214, 23142, 7886}, kNone},
+        CoverCase{"SP", "50C4_2", "C4_2", 12, {628, 214, 23142, 7886}, kNone},
+        CoverCase{"SP", "45C4P", "C4P", 10, {492, 316, 18130, 11645}, kNone},
+        CoverCase{"SP", "48C4P_2", "C4P_2", 11, {492, 316, 18130, 11645}, kNone},
+        CoverCase{"SP", "50C3", "C3", 12, {924, 316, 34050, 11645}, kNone},
+        CoverCase{"SP", "43C3_2", "C3_2", 9, {924, 316, 34050, 11645}, kNone},
+        CoverCase{"SP", "48LUX6", "LUX6", 11, {654, 316, 24100, 11645}, kNone},
+        CoverCase{"SP", "45LUX6_2", "LUX6_2", 10, {654, 316, 24100, 11645}, kNone},
+        CoverCase{"SP", "43LUX7", "LUX7", 9, {448, 214, 16509, 7886}, kNone},
+        CoverCase{"SP", "50LUX7_2", "LUX7_2", 12, {448, 214, 16509, 7886}, kNone},
+        CoverCase{"SP", "15C5", "C5", 11, {454, 165, 16715, 6080}, kNone},
+        CoverCase{"SP", "15B4_2", "B4_2", 19, {613, 206, 22600, 7591}, kNone},
+        CoverCase{"SP", "15LUX4", "LUX4", 0, {386, 194, 14243, 7149}, kNone},
+        CoverCase{"SP", "15C4", "C4", -1, {613, 214, 22589, 7886}, kNone}));
+
 INSTANTIATE_TEST_SUITE_P(
     OtherCovers, CoverSizeTest,
     ::testing::Values(CoverCase{"W", "20A4", "A4", 0, kNone, kNone}, CoverCase{"B", "20A4", "A4", 0, kNone, kNone},
@@ -154,9 +175,6 @@ INSTANTIATE_TEST_SUITE_P(
     Gaps, MissingCoverSizeTest,
     ::testing::Values(MissingCoverCase{"WP", "11A7", "A7", 0}, MissingCoverCase{"WP", "20LUX", "LUX", 0},
                       MissingCoverCase{"BP", "20A4P", "A4P", 0}, MissingCoverCase{"BP", "20PSLUX", "PSLUX", 0},
-                      // Spine classes outside the family's range.
-                      MissingCoverCase{"SP", "15C5", "C5", 11}, MissingCoverCase{"SP", "15B4_2", "B4_2", 19},
-                      MissingCoverCase{"SP", "15LUX4", "LUX4", 0}, MissingCoverCase{"SP", "15C4", "C4", -1},
                       // A format outside the spread families.
                       MissingCoverCase{"SP", "20A4", "A4", 3}));
 
@@ -202,26 +220,59 @@ INSTANTIATE_TEST_SUITE_P(
         SpineCase{"SP", "12C6_2", "C6_2", 1, 0},
         // 4.5, 6.5 and 8.5 mm held as 4, 6 and 8.
         SpineCase{"SP", "15B5P", "B5P", 1, 4}, SpineCase{"SP", "15LUX4", "LUX4", 2, 6},
-        SpineCase{"SP", "15LUX4_2", "LUX4_2", 3, 8}, SpineCase{"SP", "15B5P_2", "B5P_2", 4, 0},
+        SpineCase{"SP", "15LUX4_2", "LUX4_2", 3, 8},
         // class + 10.
         SpineCase{"SP", "15B4_2", "B4_2", 14, 24}, SpineCase{"SP", "15C5P", "C5P", 18, 28},
-        SpineCase{"SP", "15LUX5", "LUX5", 1, 11}, SpineCase{"SP", "15B4", "B4", 19, 0},
-        SpineCase{"SP", "15B4P", "B4P", 17, 27}, SpineCase{"SP", "15LUX3_2", "LUX3_2", 18, 0},
-        SpineCase{"SP", "15B3", "B3", 12, 22}, SpineCase{"SP", "15B3_2", "B3_2", 13, 0},
+        SpineCase{"SP", "15LUX5", "LUX5", 1, 11}, SpineCase{"SP", "15B4P", "B4P", 17, 27},
+        SpineCase{"SP", "15B3", "B3", 12, 22},
         // 2 x class + 10.
         SpineCase{"SP", "15C5", "C5", 1, 12}, SpineCase{"SP", "15C5", "C5", 10, 30},
-        SpineCase{"SP", "15C5_2", "C5_2", 11, 0},
         // The eight-class families.
         SpineCase{"SP", "15C4", "C4", 1, 11}, SpineCase{"SP", "15C4P_2", "C4P_2", 4, 17},
         SpineCase{"SP", "15C3", "C3", 5, 20}, SpineCase{"SP", "15LUX6_2", "LUX6_2", 7, 24},
-        SpineCase{"SP", "15LUX7", "LUX7", 8, 26}, SpineCase{"SP", "15LUX7", "LUX7", 9, 0},
-        SpineCase{"SP", "15C4", "C4", 0, 0},
+        SpineCase{"SP", "15LUX7", "LUX7", 8, 26},
+        // A class beyond the sized ones is the spine of the last sized class, one below 1 that of the
+        // first: the spine of the cover sheet that is shown, never a line on the middle.
+        SpineCase{"SP", "43LUX7", "LUX7", 9, 26}, SpineCase{"SP", "50C4_2", "C4_2", 12, 26},
+        SpineCase{"SP", "45C3", "C3", 10, 26}, SpineCase{"SP", "48LUX6_2", "LUX6_2", 11, 26},
+        SpineCase{"SP", "45C4P", "C4P", 10, 26}, SpineCase{"SP", "15C4", "C4", 0, 11},
+        SpineCase{"SP", "15B5P_2", "B5P_2", 4, 8}, SpineCase{"SP", "15B4", "B4", 19, 28},
+        SpineCase{"SP", "15LUX3_2", "LUX3_2", 18, 27}, SpineCase{"SP", "15B3_2", "B3_2", 13, 22},
+        SpineCase{"SP", "15C5_2", "C5_2", 11, 30},
         // Any other format.
         SpineCase{"SP", "20A4", "A4", 3, 0}, SpineCase{"SP", "20LUX", "LUX", 3, 0}));
 
 } // namespace
 
 namespace {
+
+// The open album's stored class that no sheet width exists for is reported, once, where the album is
+// opened; a sized class, a one-width sheet and the other covers are not.
+TEST_F(AlbumSpecTest, AnUnsizedStoredSpineClassIsReported) {
+    const struct {
+        const char* cover;
+        const char* format;
+        int16_t spineClass;
+        bool reported;
+    } cases[] = {
+        {"SP", "C4", 9, true},    {"SP", "LUX7_2", 12, true}, {"SP", "C4", 8, false}, {"SP", "C4", 0, true},
+        {"SP", "B3", 12, false},  {"SP", "B3", 13, true},     {"SP", "C6_2", 4, false}, {"SP", "B6", 9, false},
+        {"SP", "A4", 9, false},   {"WP", "C4", 9, false},
+    };
+    for (const auto& c : cases) {
+        sCover = QString::fromLatin1(c.cover);
+        sFormat = QString::fromLatin1(c.format);
+        iSpineClass = c.spineClass;
+        errors.clear();
+        ReportUnsizedSpineClass();
+        ASSERT_EQ(errors.size(), c.reported ? 1u : 0u) << c.cover << ' ' << c.format << ' ' << c.spineClass;
+        if (c.reported) {
+            EXPECT_EQ(errors[0].number, platform::errSubscript);
+            EXPECT_EQ(errors[0].location, QStringLiteral("modGlobal:SetCoverDimensions"));
+        }
+    }
+    errors.clear();
+}
 
 // Spread covers keep their frames the bleed from the edges in the small formats, 9 mm in the others;
 // other covers have no margins.

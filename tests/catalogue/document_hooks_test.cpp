@@ -15,8 +15,8 @@ TEST(DocumentHooks, TheDocumentStoreReachesTheCatalogueOnceInstalled) {
     Catalogue() = {};
     EXPECT_FALSE(CallCreateAlbumFolder(QStringLiteral("x")));
     InstallDocumentHooks();
-    ASSERT_TRUE(Catalogue().GetAlbumInitialVars && Catalogue().SetAlbumSpecs && Catalogue().UpdateCaption &&
-                Catalogue().CreateAlbumFolder);
+    ASSERT_TRUE(Catalogue().GetAlbumInitialVars && Catalogue().SetAlbumSpecs && Catalogue().AlbumSpecsOpened &&
+                Catalogue().UpdateCaption && Catalogue().CreateAlbumFolder);
     // The album's product reaches the derived product values through the hooks.
     ASSERT_TRUE(domAlbum.LoadXML(QStringLiteral(R"(<ALBUM PAGETYPE="20A4" COVER="WP"><PAGE NR="1"/></ALBUM>)")));
     CallGetAlbumInitialVars();

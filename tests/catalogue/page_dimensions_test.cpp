@@ -181,7 +181,7 @@ TEST_F(AlbumSpecTest, KnownProductsWithoutMarginOrCoverRowGetNoneAndNoReport) {
         {"CRD10", "", 0, true, false},      {"20A3", "H", 0, true, false},     {"20A3", "N", 0, true, false},
         {"20A4", "N", 0, true, false},      {"20A5", "N", 0, true, false},     {"SAMPLE", "", 0, true, false},
         {"11A7", "WP", 0, false, true},     {"20LUX", "WP", 0, false, true},   {"20A4P", "BP", 0, false, true},
-        {"15C5", "SP", 11, false, true},    {"15B4_2", "SP", 19, false, true}, {"20A4", "SP", 3, false, true},
+        {"20A4", "SP", 3, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.pageType) + " / " + c.cover);

@@ -44,6 +44,11 @@ TEST(SpineClassTest, UpdateAfterAPageCountChange) {
         {"C3", 40, 50, true, 3, 913, 33644},
         {"LUX6_2", 16, 17, true, 2, 641, 23621},
         {"LUX7", 32, 34, true, 2, 435, 16030},
+        // An album stored beyond the sized classes: its class follows the table, its width stays that of
+        // the last sized class.
+        {"C4", 92, 90, true, 10, 628, 23142},
+        {"C4", 90, 88, false, 0, 0, 0},
+        {"LUX6_2", 45, 40, true, 8, 654, 24100},
     };
     for (const Case& c : cases) {
         const spine::Update u = spine::SpineUpdate(QString::fromLatin1(c.format), c.before, c.after);
@@ -60,6 +65,19 @@ TEST(SpineClassTest, UpdateAfterAPageCountChange) {
     EXPECT_TRUE(four.message) << "every change of a four-spread format";
     EXPECT_EQ(four.spineClass, 0) << "12 spreads: the class stays";
     EXPECT_FALSE(four.width);
+}
+
+// How far a format's page count may grow: the top of the last class the catalogue sizes.
+TEST(SpineClassTest, SizedSpreadsStopAtTheLastSizedClass) {
+    const struct {
+        const char* format;
+        int spreads; // 0: every class is sized
+    } cases[] = {
+        {"C4", 40},  {"C4_2", 40}, {"C4P", 40}, {"C4P_2", 40}, {"C3", 40}, {"C3_2", 40}, {"LUX6", 40},
+        {"LUX6_2", 40}, {"LUX7", 40}, {"LUX7_2", 40}, {"B3", 51}, {"B3_2", 51}, {"B4P", 0}, {"LUX3_2", 0},
+        {"C5", 0}, {"B4", 0}, {"LUX4", 0}, {"C6_2", 0}, {"B6", 0}, {"A4", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(spine::SizedSpreadsOf(QString::fromLatin1(c.format)), c.spreads) << c.format;
 }
 
 } // namespace

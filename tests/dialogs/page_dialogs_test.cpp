@@ -12,14 +12,15 @@
 #include "document/album_spec.h"
 #include "document/album_state.h"
 #include "document/undo_stack.h"
+#include "editor/canvas/view_state.h"
 #include "editor/pages/page_management.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/xml.h"
 #include "support/modal_windows.h"
 #include "support/recording_dialogs.h"
-#include "../platform/ui_test_util.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,6 +54,23 @@ TEST(PageCountRulesTest, EnablingByFamilyAndCount) {
         {false, "SP", "LUX6_2", "13LUX6_2", 13, {true, false, true, false}, 0},
         {false, "SP", "LUX6_2", "17LUX6_2", 17, {true, true, true, true}, 0},
         {false, "SP", "LUX4", "14LUX4", 28, {true, true, false, false}, 0},
+        // The eight-class spread families stop at 40 spreads, where the catalogue's covers stop; one
+        // stored above only comes down. "B3" has covers up to its 50 spreads.
+        {false, "SP", "C4", "40C4", 80, {false, true, false, true}, 1},
+        {false, "SP", "C4", "39C4", 78, {true, true, false, true}, 0},
+        {false, "SP", "C4", "43C4", 86, {false, true, false, true}, 1},
+        {false, "SP", "C4P", "40C4P", 80, {false, true, false, true}, 1},
+        {false, "SP", "C3", "36C3", 72, {true, true, false, true}, 0},
+        {false, "SP", "LUX6", "40LUX6", 80, {false, true, false, true}, 1},
+        {false, "SP", "LUX7", "35LUX7", 70, {true, true, true, true}, 0},
+        {false, "SP", "C4_2", "40C4_2", 40, {false, true, false, true}, 1},
+        {false, "SP", "C4P_2", "36C4P_2", 36, {true, true, false, true}, 0},
+        {false, "SP", "C3_2", "35C3_2", 35, {true, true, true, true}, 0},
+        {false, "SP", "LUX6_2", "50LUX6_2", 50, {false, true, false, true}, 1},
+        {false, "SP", "LUX7_2", "39LUX7_2", 39, {true, true, false, true}, 0},
+        {false, "SP", "B3", "40B3", 80, {true, true, true, true}, 0},
+        {false, "SP", "B3", "50B3", 100, {false, true, false, true}, 1},
+        {false, "SP", "B3_2", "45B3_2", 45, {true, true, true, true}, 0},
     };
     for (const Case& c : cases) {
         const pagecount::Family f =
@@ -61,6 +79,13 @@ TEST(PageCountRulesTest, EnablingByFamilyAndCount) {
         EXPECT_EQ(o.enabled, c.enabled) << c.format << ' ' << c.type << ' ' << c.pages;
         EXPECT_EQ(o.set, c.set) << c.format << ' ' << c.pages;
     }
+    const struct {
+        const char* format;
+        int max;
+    } maxima[] = {{"C4", 80}, {"C4P", 80}, {"C3", 80}, {"LUX6", 80}, {"LUX7", 80}, {"C4_2", 40}, {"C4P_2", 40},
+                  {"C3_2", 40}, {"LUX6_2", 40}, {"LUX7_2", 40}, {"B3", 100}, {"B3_2", 50}, {"C5", 130}, {"C6_2", 39}};
+    for (const auto& m : maxima)
+        EXPECT_EQ(pagecount::FamilyOf(false, QStringLiteral("SP"), QString::fromLatin1(m.format), {}).max, m.max) << m.format;
     EXPECT_EQ(pagecount::FamilyOf(false, QStringLiteral("SP"), QStringLiteral("C6_2"), {}).kind, pagecount::Kind::FixedCoverSpread);
     EXPECT_EQ(pagecount::FamilyOf(false, QStringLiteral("SP"), QStringLiteral("LUX4_2"), {}).steps[0], 4);
 }
@@ -126,7 +151,6 @@ protected:
     }
     static pugi::xml_node page(int n) { return ChildAt(domAlbum.documentElement(), n - 1); }
     static QString textOf(const pugi::xml_node& p) { return platform::NodeText(p.child("TEXT")); }
-    uitest::ErrorRecorder recorder;
 };
 
 TEST_F(PageDialogsTest, SpreadAlbumGrowsIntoTheNextSpineClass) {
@@ -150,7 +174,93 @@ TEST_F(PageDialogsTest, SpreadAlbumGrowsIntoTheNextSpineClass) {
     EXPECT_EQ(platform::Attr(domAlbum.documentElement().last_child(), "NR"), QStringLiteral("2"));
     EXPECT_FALSE(dialog.IsLoaded());
     (void)main;
-    for (const auto& e : recorder.errors) ADD_FAILURE() << e.number << ' ' << e.location.toStdString();
+    for (const auto& e : errors) ADD_FAILURE() << e.number << ' ' << e.location.toStdString();
+}
+
+// Albums made when the eight-class families were offered up to 50 spreads carry classes 9 to 12, for
+// which the catalogue has no cover sheet: they open with the class-8 sheet (628 x 214 mm, 23142 x 7886
+// units, a 26 mm spine for "C4"), said once per open; the page count only comes down from there, and
+// undo and redo of that change never leave the cover without a size.
+TEST_F(PageDialogsTest, AnAlbumStoredBeyondTheSizedSpineClassesOpensWithTheLastSizedCover) {
+    frmVendaro& main = loadSized();
+    auto& d = testsupport::Dialogs();
+    const auto openStored = [&](int spreads, int spineClass) {
+        const QString name = QStringLiteral("Wide");
+        QByteArray xml = "<ALBUM PAGETYPE=\"" + QByteArray::number(spreads) + "C4\" COVER=\"SP\" VERSION=\"3.7v\">";
+        for (int p = 1; p <= 2 * spreads; ++p) xml += "<PAGE NR=\"" + QByteArray::number(p) + "\"/>";
+        xml += "<COVER NR=\"" + QByteArray::number(spineClass) + "\"/></ALBUM>";
+        const QString folder = sAlbumsRoot + name;
+        QDir().mkpath(platform::NativePath(folder));
+        writeFile(platform::NativePath(folder + u'/' + name + QStringLiteral(".aml")), xml);
+        // Through the Open command and its file dialog, as the user opens it.
+        d.Reset();
+        d.textAnswers.push_back(folder + u'/' + name + QStringLiteral(".aml"));
+        errors.clear();
+        main.Menu(QStringLiteral("mnuOpen"))->Click();
+    };
+    const auto expectClassEightCover = [](const char* when) {
+        EXPECT_EQ(iOuterCoverWidthMM, 628) << when;
+        EXPECT_EQ(iOuterCoverHeightMM, 214) << when;
+        EXPECT_EQ(lOuterCoverWidth, 23142) << when;
+        EXPECT_EQ(lOuterCoverHeight, 7886) << when;
+        EXPECT_EQ(GetSpineWidth(), 26) << when;
+    };
+    const struct {
+        int spreads, spineClass;
+    } stored[] = {{43, 9}, {45, 10}, {48, 11}, {50, 12}};
+    for (const auto& a : stored) {
+        SCOPED_TRACE(a.spineClass);
+        openStored(a.spreads, a.spineClass);
+        ASSERT_EQ(sPageType, QString::number(a.spreads) + QStringLiteral("C4"));
+        ASSERT_EQ(iPages, 2 * a.spreads);
+        EXPECT_EQ(iSpineClass, a.spineClass) << "the stored class stays";
+        expectClassEightCover("opened");
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].number, platform::errSubscript);
+        EXPECT_EQ(errors[0].location, QStringLiteral("modGlobal:SetCoverDimensions"));
+        EXPECT_EQ(platform::Attr(domAlbum.documentElement().last_child(), "NR"), QString::number(a.spineClass));
+        EXPECT_TRUE(bSaved) << "nothing was rewritten";
+    }
+
+    openStored(43, 9);
+    errors.clear();
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+    ASSERT_TRUE(main.Menu(QStringLiteral("mnuChangePages"))->Enabled());
+    std::array<bool, 4> enabled{};
+    testsupport::AnswerModal([&](platform::Form& f) {
+        if (auto* pages = dynamic_cast<frmPages*>(&f)) {
+            for (int i = 0; i < 4; ++i) enabled[i] = pages->optChangePages(i).Enabled();
+            pages->optChangePages(3).SetValue(true);
+            pages->optChangePages_Click(3);
+            pages->cmdOK_Click();
+        }
+    });
+    main.Menu(QStringLiteral("mnuChangePages"))->Click();
+    testsupport::AnswerModal({});
+    EXPECT_EQ(enabled, (std::array<bool, 4>{false, true, false, true})) << "86 pages: no step up";
+    ASSERT_EQ(iPages, 76) << "five spreads removed";
+    EXPECT_EQ(iSpineClass, 8);
+    EXPECT_EQ(platform::Attr(domAlbum.documentElement().last_child(), "NR"), QStringLiteral("8"));
+    expectClassEightCover("removed");
+
+    main.mnuUndo_Click();
+    ASSERT_EQ(iPages, 86);
+    EXPECT_EQ(iSpineClass, 9) << "the restored document's class";
+    expectClassEightCover("undone");
+    main.mnuRedo_Click();
+    ASSERT_EQ(iPages, 76);
+    EXPECT_EQ(iSpineClass, 8);
+    expectClassEightCover("redone");
+    main.mnuUndo_Click();
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab3")));
+    EXPECT_EQ(lCoverWidth, 23142) << "the cover shown";
+    EXPECT_EQ(lCoverHeight, 7886);
+    EXPECT_EQ(iCoverWidthMM, 628);
+    // The spine guides stand 26 of the sheet's 628 mm apart about the middle of the 941-pixel overlay
+    // (470.5 -/+ 19.48), not both on the middle line.
+    EXPECT_NEAR(main.linLine(5).X1(), 451.02, 0.01);
+    EXPECT_NEAR(main.linLine(6).X1(), 489.98, 0.01);
+    for (const auto& e : errors) ADD_FAILURE() << "reported once, at the open: " << e.number << ' ' << e.location.toStdString();
 }
 
 TEST_F(PageDialogsTest, ARangeOntoTheNextPageCopiesItsFirstPageThreeTimes) {
@@ -174,7 +284,7 @@ TEST_F(PageDialogsTest, ARangeOntoTheNextPageCopiesItsFirstPageThreeTimes) {
     EXPECT_EQ(textOf(page(7)), QStringLiteral("Page 7"));
     EXPECT_EQ(iStack, stack + 1) << "one undo step";
     EXPECT_FALSE(bSaved);
-    for (const auto& e : recorder.errors) ADD_FAILURE() << e.number << ' ' << e.location.toStdString();
+    for (const auto& e : errors) ADD_FAILURE() << e.number << ' ' << e.location.toStdString();
 }
 
 TEST_F(PageDialogsTest, ACopyIntoAnotherAlbumIsThereWhenItIsReopened) {
@@ -213,7 +323,7 @@ TEST_F(PageDialogsTest, ACopyIntoAnotherAlbumIsThereWhenItIsReopened) {
     EXPECT_TRUE(platform::FileExists(otherPath + QStringLiteral(".bak")));
     EXPECT_FALSE(platform::FileExists(otherFolder + QStringLiteral("/3.bmp")));
     EXPECT_TRUE(platform::FileExists(otherFolder + QStringLiteral("/3_.bmp")));
-    for (const auto& e : recorder.errors) ADD_FAILURE() << e.number << ' ' << e.location.toStdString();
+    for (const auto& e : errors) ADD_FAILURE() << e.number << ' ' << e.location.toStdString();
 }
 
 TEST_F(PageDialogsTest, AnotherFormatIsRefusedAndTheOwnFileInAnotherSpellingCopiesWithin) {
@@ -239,7 +349,7 @@ TEST_F(PageDialogsTest, AnotherFormatIsRefusedAndTheOwnFileInAnotherSpellingCopi
     d.msgBoxAnswers = {platform::vbYes};
     dialog.cmdOK_Click();
     EXPECT_EQ(textOf(page(3)), QStringLiteral("Page 2"));
-    for (const auto& e : recorder.errors) ADD_FAILURE() << e.number << ' ' << e.location.toStdString();
+    for (const auto& e : errors) ADD_FAILURE() << e.number << ' ' << e.location.toStdString();
 }
 
 TEST_F(PageDialogsTest, ThePopupItemOpensTheDialogWhoseOkAddsTheSheets) {
@@ -262,8 +372,8 @@ TEST_F(PageDialogsTest, ThePopupItemOpensTheDialogWhoseOkAddsTheSheets) {
     EXPECT_EQ(iPages, 30) << "five sheets added";
     main.mnuUndo_Click();
     EXPECT_EQ(iPages, 20) << "one undo step";
-    for (const auto& e : recorder.errors) ADD_FAILURE() << e.number << ' ' << e.location.toStdString();
-    recorder.errors.clear();
+    for (const auto& e : errors) ADD_FAILURE() << e.number << ' ' << e.location.toStdString();
+    errors.clear();
 }
 
 TEST_F(PageDialogsTest, TheStripsCopyItemOpensTheDialogOnTheCurrentPage) {
@@ -284,7 +394,7 @@ TEST_F(PageDialogsTest, TheStripsCopyItemOpensTheDialogOnTheCurrentPage) {
     EXPECT_EQ(source, QStringLiteral("6")) << "the current page is the source";
     EXPECT_EQ(textOf(page(1)), QStringLiteral("Page 6"));
     EXPECT_FALSE(frmCopyPages::Instance().IsLoaded());
-    for (const auto& e : recorder.errors) ADD_FAILURE() << e.number << ' ' << e.location.toStdString();
+    for (const auto& e : errors) ADD_FAILURE() << e.number << ' ' << e.location.toStdString();
 }
 
 } // namespace

@@ -195,7 +195,8 @@ TEST_F(PictureEditorWindowTest, ZoomScalesFromTheFittedLongerSideAndTheShapeChoi
     platform::UnloadAllForms();
     frmPictureProcessor& g = open(plain(3000, 3000), 1, 10, 10);
     g.cmbZoom->SetListIndex(2);
-    EXPECT_NEAR(g.IkDisp1->Zoom(), g.IkDisp1->HeightTwips() * 4 / 3000 / 15, 1e-9);
+    // 8055 twips high: 537 pixels for 3000, at four times the whole picture's scale.
+    EXPECT_NEAR(g.IkDisp1->Zoom(), 0.716, 1e-9);
 }
 
 TEST_F(PictureEditorWindowTest, ResizingKeepsTheMarginsAndAZoomedViewGoesBackToTheWholePicture) {
@@ -206,7 +207,9 @@ TEST_F(PictureEditorWindowTest, ResizingKeepsTheMarginsAndAZoomedViewGoesBackToT
     EXPECT_EQ(f.IkDisp1->WidthTwips(), 12015 - 2640 - 120);
     EXPECT_EQ(f.IkDisp1->HeightTwips(), 9015 - 240);
     EXPECT_EQ(f.picInfo->LeftTwips() + f.picInfo->WidthTwips(), 12015 - 120);
-    EXPECT_EQ(f.ProgressBar1->LeftTwips() * 2 + f.ProgressBar1->WidthTwips(), 2 * 2640 + f.IkDisp1->WidthTwips());
+    // The 3015 x 255 bar in the middle of the display: 2640 + (9255 - 3015) / 2, 120 + (8775 - 255) / 2.
+    EXPECT_EQ(f.ProgressBar1->LeftTwips(), 5760);
+    EXPECT_EQ(f.ProgressBar1->TopTwips(), 4380);
 
     f.cmbZoom->SetListIndex(2);
     f.IkDisp1->SetSelection(0, 0, 100, 100);

@@ -147,24 +147,36 @@ TEST_F(RotatePictureTest, AngleTagsAreReducedToAFullTurn) {
     }
 }
 
+// The interior stays 1500 x 1000 twips: its turned box W cos + H sin by H sin + W cos (W, H swapped in
+// the odd quarters), a fraction going up to the next twip; the container is that box and the ring of
+// `growth` pixels on each side, growth = CInt(sqrt 2 x border x cos(45 - angle)).
 TEST_F(RotatePictureTest, BorderGrowsTheContainerAndItsOutline) {
     const struct {
         int pixels, angle;
         int growth; // bx = by
+        double turnedW, turnedH, width, height; // the picture's turned box and its container, twips
         std::vector<QPoint> grown; // empty: not checked
     } cases[] = {
-        {2, 30, 3, {{0, 52}, {91, 0}, {126, 62}, {35, 114}}},
-        {2, 90, 2, {{0, 0}, {71, 0}, {71, 104}, {0, 104}}},
-        {1, 0, 1, {}}, {1, 45, 1, {}}, {1, 73, 1, {}},
-        {5, 30, 7, {}}, {5, 45, 7, {}}, {5, 60, 7, {}},
-        {5, 0, 5, {}}, {5, 89, 5, {}}, {5, 90, 5, {}},
+        {2, 30, 3, 1800, 1617, 1890, 1707, {{0, 52}, {91, 0}, {126, 62}, {35, 114}}},
+        {2, 90, 2, 1000, 1500, 1060, 1560, {{0, 0}, {71, 0}, {71, 104}, {0, 104}}},
+        {1, 0, 1, 1500, 1000, 1530, 1030, {}},
+        {1, 45, 1, 1769, 1769, 1799, 1799, {}},
+        {1, 73, 1, 1396, 1728, 1426, 1758, {}},
+        {5, 30, 7, 1800, 1617, 2010, 1827, {}},
+        {5, 45, 7, 1769, 1769, 1979, 1979, {}},
+        {5, 60, 7, 1617, 1800, 1827, 2010, {}},
+        {5, 0, 5, 1500, 1000, 1650, 1150, {}},
+        {5, 89, 5, 1027, 1518, 1177, 1668, {}},
+        {5, 90, 5, 1000, 1500, 1150, 1650, {}},
     };
     for (const auto& c : cases) {
         SetUp();
         border(c.pixels);
         turn(c.angle, true);
-        EXPECT_DOUBLE_EQ(rot.WidthTwips(), pic.WidthTwips() + 2 * 15 * c.growth) << c.pixels << "px at " << c.angle;
-        EXPECT_DOUBLE_EQ(rot.HeightTwips(), pic.HeightTwips() + 2 * 15 * c.growth);
+        EXPECT_DOUBLE_EQ(pic.WidthTwips(), c.turnedW) << c.pixels << "px at " << c.angle;
+        EXPECT_DOUBLE_EQ(pic.HeightTwips(), c.turnedH) << c.pixels << "px at " << c.angle;
+        EXPECT_DOUBLE_EQ(rot.WidthTwips(), c.width) << c.pixels << "px at " << c.angle;
+        EXPECT_DOUBLE_EQ(rot.HeightTwips(), c.height) << c.pixels << "px at " << c.angle;
         EXPECT_DOUBLE_EQ(pic.LeftTwips(), 15 * c.growth);
         EXPECT_DOUBLE_EQ(rot.LeftTwips(), 1500 - 15 * c.growth);
         EXPECT_EQ(rot.BackColor(), 0x0000FF);

@@ -141,8 +141,9 @@ TEST_F(FrmAboutTest, MissingLogoAndIconAreReportedAndTheStartUpGoesOn) {
 
 TEST_F(FrmAboutTest, WindowAndWorkSurfaces) {
     frmAbout& f = frmAbout::Get();
-    EXPECT_DOUBLE_EQ(f.ClientWidthTwips(), std::round(6975 / platform::TwipsPerPixelX()) * platform::TwipsPerPixelX());
-    EXPECT_DOUBLE_EQ(f.ClientHeightTwips(), std::round(2160 / platform::TwipsPerPixelY()) * platform::TwipsPerPixelY());
+    // 465 x 144 pixels at 15 twips per pixel.
+    EXPECT_DOUBLE_EQ(f.ClientWidthTwips(), 6975);
+    EXPECT_DOUBLE_EQ(f.ClientHeightTwips(), 2160);
     EXPECT_EQ(f.BorderStyle(), platform::vbFixedSingle);
     EXPECT_EQ(f.BackColor(), 0xFFFFFF);
     EXPECT_TRUE(f.AutoRedraw());

@@ -160,9 +160,11 @@ TEST_F(CanvasZoomTest, TheScrollBarsTakeTheirRangesFromTheViewportRoundingHalves
     frmVendaro& main = zoomedEmptyPage();
     platform::PictureBox& canvas = main.frmPage(1);
     platform::PictureBox& viewport = *main.frmZoomWindow;
+    canvas.Move(canvas.Left(), canvas.Top(), 1200, 900);
+    // The range is what the canvas stands out of the viewport, across and down.
     const struct {
-        int window, small;
-    } cases[] = {{455, 46}, {445, 44}, {450, 45}, {300, 30}};
+        int window, small, maxAcross, maxDown;
+    } cases[] = {{455, 46, 745, 445}, {445, 44, 755, 455}, {450, 45, 750, 450}, {300, 30, 900, 600}};
     for (const auto& c : cases) {
         viewport.Move(viewport.Left(), viewport.Top(), c.window, c.window);
         main.HScroll1->SetValue(5);
@@ -171,8 +173,8 @@ TEST_F(CanvasZoomTest, TheScrollBarsTakeTheirRangesFromTheViewportRoundingHalves
         EXPECT_EQ(main.VScroll1->SmallChange(), c.small) << c.window;
         EXPECT_EQ(main.HScroll1->LargeChange(), c.window);
         EXPECT_EQ(main.HScroll1->Value(), 0);
-        EXPECT_EQ(main.HScroll1->Max(), platform::RoundEven(canvas.Width() - c.window));
-        EXPECT_EQ(main.VScroll1->Max(), platform::RoundEven(canvas.Height() - c.window));
+        EXPECT_EQ(main.HScroll1->Max(), c.maxAcross) << c.window;
+        EXPECT_EQ(main.VScroll1->Max(), c.maxDown) << c.window;
     }
     errors.clear();
 }

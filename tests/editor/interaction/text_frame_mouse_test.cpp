@@ -71,10 +71,10 @@ TEST_F(TextFrameTest, ADragOnARingFrameCarriesItsTextAndIsOneUndoStep) {
     EXPECT_NEAR(box.Top(), boxTop + 10 * iTwipsPerPixelY, 0.5);
     dragtest::releaseOver(frame, frame, QPoint(21, 11));
     EXPECT_FALSE(main.bDragging);
-    EXPECT_EQ(attr(1, "LEFT").toInt(), platform::RoundEven((frame.Left() + border * iTwipsPerPixelX) / fResz / fZoom))
-        << "the text inside the border";
-    EXPECT_EQ(attr(1, "TOP").toInt(), platform::RoundEven((frame.Top() + border * iTwipsPerPixelY) / fResz / fZoom));
-    EXPECT_NE(attr(1, "LEFT"), QStringLiteral("500"));
+    // The page is shown 14180 twips wide for its 7886 units: the text at 500 units lies at 899 twips,
+    // inside its ring; 20 and 10 pixels on, 1199 and 1049 twips are 667 and 583 units.
+    EXPECT_EQ(attr(1, "LEFT"), QStringLiteral("667")) << "the text inside the border";
+    EXPECT_EQ(attr(1, "TOP"), QStringLiteral("583"));
     EXPECT_EQ(attr(1, "WIDTH"), QStringLiteral("1500")) << "the size stays when the clamp kept it";
     EXPECT_EQ(iStack, stack + 1);
     EXPECT_FALSE(bSaved);
@@ -91,7 +91,7 @@ TEST_F(TextFrameTest, ADragOnARingFrameCarriesItsTextAndIsOneUndoStep) {
     EXPECT_NEAR(again.Left(), at + 6 * iTwipsPerPixelX, 0.5);
     dragtest::releaseOver(inside, inside, QPoint(11, 5));
     EXPECT_FALSE(main.bDragging);
-    EXPECT_EQ(attr(1, "LEFT").toInt(), platform::RoundEven((again.Left() + border * iTwipsPerPixelX) / fResz / fZoom));
+    EXPECT_EQ(attr(1, "LEFT"), QStringLiteral("550")) << "899 + 90 twips";
     EXPECT_TRUE(errors.empty());
 }
 
@@ -116,8 +116,10 @@ TEST_F(TextFrameTest, AFramelessTextPushedOffThePageIsWrittenWhereTheClampPutIt)
     dragtest::moveOver(box, box, QPoint(5 - 400, 5));
     dragtest::releaseOver(box, box, QPoint(5 - 400, 5));
     EXPECT_GE(box.Left(), 0);
-    EXPECT_EQ(attr(3, "LEFT").toInt(), platform::RoundEven(box.Left() / fResz / fZoom));
-    EXPECT_EQ(attr(3, "WIDTH").toInt(), platform::RoundEven(box.Width() / fResz / fZoom));
+    // Kept twice the 2 mm bleed clear of the left trim: 4 of the page's 301 mm are 105 units; the width
+    // stays.
+    EXPECT_EQ(attr(3, "LEFT"), QStringLiteral("105"));
+    EXPECT_EQ(attr(3, "WIDTH"), QStringLiteral("1500"));
 }
 
 // The clamp stretches a text nearly as wide as its page; the element follows.
@@ -396,8 +398,9 @@ TEST_F(TextFrameTest, EditingHandsTheEditorTheTextAndItsSizeAtZoomOne) {
     const frmTextProcessor::HandOver& h = frmTextProcessor::Instance().last;
     EXPECT_TRUE(h.richText);
     EXPECT_EQ(h.oTxt, &main.txtPage(3));
-    EXPECT_EQ(h.lWidthTwips, platform::RoundEven(main.txtPage(3).Width() / 1.5));
-    EXPECT_EQ(h.lHeightTwips, platform::RoundEven(main.txtPage(3).Height() / 1.5));
+    // Shown 2697 x 719 twips (1500 x 400 units of the 14180-twip page), taken as if at 1.5.
+    EXPECT_EQ(h.lWidthTwips, 1798);
+    EXPECT_EQ(h.lHeightTwips, 479);
     EXPECT_EQ(iStack, stack) << "the editor takes the undo step";
     EXPECT_TRUE(bSaved);
 }
@@ -425,7 +428,7 @@ TEST_F(TurnedTextMouseTest, ADragOnATurnedTextMovesItInTwipsAndWritesItsPlace) {
     EXPECT_NEAR(turned.Left(), left + 10 * iTwipsPerPixelX, 0.5) << "ten pixels are 150 twips";
     dragtest::releaseOver(turned, turned, QPoint(15, 5));
     EXPECT_FALSE(main.bDragging);
-    EXPECT_EQ(attr(1, "LEFT").toInt(), platform::RoundEven(turned.Left() / fResz / fZoom));
+    EXPECT_EQ(attr(1, "LEFT"), QStringLiteral("583")) << "899 + 150 twips of the 14180-twip page";
     EXPECT_EQ(attr(1, "ROTATION"), QStringLiteral("90"));
     EXPECT_EQ(iStack, stack + 1);
     // The move command picks a bare turned text up through its drawing.
@@ -458,8 +461,9 @@ TEST_F(OnePieceCoverTextTest, AReleaseOnAOnePieceCoverWritesTheCoverElement) {
     dragtest::releaseOver(box, box, QPoint(15, 10));
     const pugi::xml_node root = domAlbum.documentElement();
     const pugi::xml_node cover = root.child("COVER").child("TEXT"), page = root.child("PAGE").child("TEXT");
-    EXPECT_NE(QString::fromUtf8(cover.attribute("LEFT").value()), QStringLiteral("2000"));
-    EXPECT_EQ(QString::fromUtf8(cover.attribute("LEFT").value()).toInt(), platform::RoundEven(box.Left() / fResz / fZoomCvr));
+    // The sheet is shown 14180 twips wide for its 10190 units: 2000 units lie at 2783 twips, and 10
+    // pixels on, 2933 twips are 2108 units.
+    EXPECT_STREQ(cover.attribute("LEFT").value(), "2108");
     EXPECT_STREQ(page.attribute("LEFT").value(), "100") << "the first page's text stays";
     // Cut and pasted back on the same cover: last in the cover element again.
     iSelTxt = 1;
