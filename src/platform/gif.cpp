@@ -277,7 +277,8 @@ void ComposeFrame(const GifRecords& r, const FrameIndices& px, int i, QImage& ca
             line[x] = 0xFF000000u | table.Colors[c];
         }
     }
-    shown = canvas.copy();
+    // Shared until the next frame draws on the canvas; a disposal changes it at once.
+    shown = f.Disposal == 2 || f.Disposal == 3 ? canvas.copy() : canvas;
     if (f.Disposal == 2) {
         for (int y = rect.top(); y <= rect.bottom(); ++y)
             std::fill_n(reinterpret_cast<QRgb*>(canvas.scanLine(y)) + rect.left(), rect.width(), QRgb(0));

@@ -17,6 +17,15 @@ namespace platform {
 
 namespace {
 constexpr int kBuildDelayMs = 20;
+
+bool Opaque(const QImage& argb) {
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(line[x]) != 255) return false;
+    }
+    return true;
+}
 } // namespace
 
 // Show and hide of the control, paints of its client area.
@@ -116,6 +125,7 @@ void ucAniGIF::ComposeUpTo(int frame) {
     if (frame < 1 || frame > FrameCount() || frame == m_composed) return;
     if (frame < m_composed) m_composed = 0;
     while (m_composed < frame) {
+        m_composedImage = QImage(); // not shared with the canvas, which is then drawn on without a copy
         gif::ComposeFrame(m_records, ShownIndices(m_composed + 1), m_composed, m_canvas, m_composedImage);
         ++m_composed;
     }
@@ -385,7 +395,7 @@ void ucAniGIF::ShowFrame() {
         m_scaled = shown;
         // Pixels no frame covers let the page through and do not take the mouse.
         m_region.reset();
-        if (!shown.isNull()) {
+        if (!shown.isNull() && !Opaque(shown)) {
             const QImage alpha = shown.createAlphaMask();
             if (!alpha.isNull()) {
                 QRegion opaque(QBitmap::fromImage(alpha));
