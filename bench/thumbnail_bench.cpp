@@ -27,6 +27,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <turbojpeg.h>
 
 #include <atomic>
@@ -118,6 +120,13 @@ int RunThumbnails(const QString& folder) {
 
 int RunThumbnails(const CameraFolder& folder) { return RunThumbnails(folder.dir.path()); }
 
+// The process's CPU time on all threads.
+double CpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
 // The floor of a thumbnail without a preview: the file read and decoded at the decoder's 1/8, no more.
 int64_t EighthDecode(const QString& path) {
     QFile f(path);
@@ -140,6 +149,7 @@ int64_t EighthDecode(const QString& path) {
 void BM_PhotoEighthDecodes(benchmark::State& state) {
     const PhotoFolder& folder = PhotoFolder::Get();
     const int n = state.range(0) > 0 ? std::min<int>(int(state.range(0)), int(folder.files.size())) : int(folder.files.size());
+    const double cpu = CpuSeconds();
     for (auto _ : state) {
         QThreadPool pool;
         pool.setMaxThreadCount(QThread::idealThreadCount());
@@ -149,10 +159,12 @@ void BM_PhotoEighthDecodes(benchmark::State& state) {
         if (pixels.load() != int64_t(n) * 750 * 500) state.SkipWithError("a photo was not decoded");
     }
     state.SetItemsProcessed(state.iterations() * n);
+    state.counters["cpu_s"] = (CpuSeconds() - cpu) / double(state.iterations());
 }
 
 void BM_PhotoThumbnails(benchmark::State& state) {
     const PhotoFolder& folder = PhotoFolder::Get();
+    const double cpu = CpuSeconds();
     for (auto _ : state) {
         state.PauseTiming();
         folder.DropCache();
@@ -160,6 +172,7 @@ void BM_PhotoThumbnails(benchmark::State& state) {
         benchmark::DoNotOptimize(RunThumbnails(folder.dir.path()));
     }
     state.SetItemsProcessed(state.iterations() * folder.files.size());
+    state.counters["cpu_s"] = (CpuSeconds() - cpu) / double(state.iterations());
 }
 
 void BM_FullDecodes(benchmark::State& state) {

@@ -369,16 +369,19 @@ TEST_F(AniGif, AHundredFramesOf800x600PlayComposedAsTheyAreShown) {
                 EXPECT_EQ(still.pixel(5, 5), kBlue);
             }
             EXPECT_LE(c->ComposedBytesHeld(), 2 * kFrameBytes);
-            if (e.frame < 4) c->OnAnimationTimer();
-            else
-                while (c->CurFrame() != 1) {
-                    c->OnAnimationTimer();
-                    ASSERT_LE(c->ComposedBytesHeld(), 2 * kFrameBytes) << c->CurFrame();
-                    if (c->CurFrame() == 100) {
-                        EXPECT_EQ(shownAt(8 * 95 + 3, 303), kBlue);
-                        EXPECT_EQ(shownAt(8 * 4 + 3, 303), kBlue) << "the squares before stay";
-                    }
+            if (e.frame < 4) {
+                c->OnAnimationTimer();
+                continue;
+            }
+            // On to the loop's end, where the wrap shows frame 1.
+            while (c->CurFrame() != 1) {
+                c->OnAnimationTimer();
+                ASSERT_LE(c->ComposedBytesHeld(), 2 * kFrameBytes) << c->CurFrame();
+                if (c->CurFrame() == 100) {
+                    EXPECT_EQ(shownAt(8 * 95 + 3, 303), kBlue);
+                    EXPECT_EQ(shownAt(8 * 4 + 3, 303), kBlue) << "the squares before stay";
                 }
+            }
         }
     EXPECT_EQ(c->Action(), 1) << "the loop goes on";
     // Turned left to right on frame 3, composed again from frame 1.
