@@ -9,9 +9,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace platform {
 
@@ -132,8 +134,13 @@ void ucAniGIF::ComposeUpTo(int frame) {
 }
 
 qint64 ucAniGIF::ComposedBytesHeld() const {
-    qint64 bytes = m_canvas.sizeInBytes() + m_composedImage.sizeInBytes();
-    if (m_scaled.constBits() != m_composedImage.constBits()) bytes += m_scaled.sizeInBytes();
+    qint64 bytes = 0;
+    std::vector<const uchar*> counted;
+    for (const QImage* image : {&m_canvas, &m_composedImage, &m_scaled})
+        if (!image->isNull() && std::find(counted.begin(), counted.end(), image->constBits()) == counted.end()) {
+            counted.push_back(image->constBits());
+            bytes += image->sizeInBytes();
+        }
     return bytes;
 }
 

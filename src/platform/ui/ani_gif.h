@@ -70,8 +70,8 @@ public:
     float FactorY() const { return m_factorY; }
     // Whether the second build pass is still to come.
     bool BuildPending() const { return m_buildPending; }
-    // The bytes of the pictures the control holds of the size of the whole GIF: the running canvas,
-    // the composed frame shown and its copy scaled to the control.
+    // The bytes of the composed pictures the control holds: the running canvas, the frame shown and
+    // its copy scaled to the control, each shared picture counted once.
     qint64 ComposedBytesHeld() const;
     // Whether the control's timer is set, and to how many milliseconds.
     bool TimerRunning() const;
