@@ -9,6 +9,9 @@
 // The window, the albums and their picture files are made once, outside the timings; the page
 // bitmaps a build stores are removed before each build, so that every build draws every page.
 //
+// Opening the 136-page book from its file, cold (no page bitmap in its folder) and after a session
+// that was not saved (the working bitmaps that session drew still there, none committed).
+//
 // Confirming a 24 MP camera photo into an empty 20 x 13 cm frame of an A4 landscape book: the photo
 // loaded into the hidden picture editor for the frame, then the editor's OK step (fitted to the frame
 // at the working resolution, stored as the album's "_1.jpg", pasted into the frame). The album is
@@ -32,6 +35,7 @@
 #include "support/recording_dialogs.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -42,6 +46,8 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
 
 #include <cmath>
 #include <memory>
@@ -142,14 +148,38 @@ public:
         m_pages = 0;
     }
 
+    // Closes the open album without a save and opens it again from its file.
+    bool reopen() {
+        const QString name = QStringLiteral("Holidays");
+        modGlobal::bSaved = true;
+        modGlobal::CloseAlbum();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return open(name, modGlobal::sAlbumsRoot + name + u'/' + name + QStringLiteral(".aml")) && modGlobal::iPages == m_pages;
+    }
+    // The working page bitmaps ("n_.bmp") in the album folder; with `since`, those written after it.
+    int draftBitmaps(const QDateTime& since = {}) const {
+        int n = 0;
+        for (const QFileInfo& f : QDir(m_folder).entryInfoList({QStringLiteral("*_.bmp")}, QDir::Files))
+            if (!since.isValid() || f.lastModified() > since) ++n;
+        return n;
+    }
+    // Dates the working bitmaps back, so that draftBitmaps(since) tells which an open writes.
+    void ageDraftBitmaps(const QDateTime& to) const {
+        for (const QFileInfo& f : QDir(m_folder).entryInfoList({QStringLiteral("*_.bmp")}, QDir::Files)) {
+            QFile file(f.filePath());
+            if (file.open(QIODevice::ReadWrite)) file.setFileTime(to, QFileDevice::FileModificationTime);
+        }
+    }
+
     // Stored page bitmaps let the build skip pages; without them every build draws every page.
     // Returns how many there were.
-    int removePageBitmaps() const {
+    int removePageBitmaps(bool drafts = true) const {
         static const QRegularExpression bitmap(QStringLiteral("^\\d+_?\\.bmp$"), QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression committed(QStringLiteral("^\\d+\\.bmp$"), QRegularExpression::CaseInsensitiveOption);
         QDir dir(m_folder);
         int removed = 0;
         for (const QString& file : dir.entryList(QDir::Files))
-            if (bitmap.match(file).hasMatch() && dir.remove(file)) ++removed;
+            if ((drafts ? bitmap : committed).match(file).hasMatch() && dir.remove(file)) ++removed;
         return removed;
     }
 
@@ -334,6 +364,36 @@ void BM_SavePageBitmaps(benchmark::State& state) {
     if (!SkippedOnReports(state, view) && bitmaps < kFlattened) state.SkipWithError("not every page was written");
 }
 
+// The album closed without a save and opened again from its file; cold with no page bitmap in its
+// folder, or after an unsaved session with the working bitmaps of the last open left (none
+// committed). The folder is written back to the disk before each open, as after a while.
+void BM_OpenAlbum(benchmark::State& state, bool afterUnsavedSession) {
+    EditorView& view = EditorView::Get();
+    if (!view.use(Kind::Book, kPages)) {
+        state.SkipWithError("the album did not open with all its pages");
+        return;
+    }
+    bool opened = view.reopen();
+    view.takeReports();
+    const QDateTime aged = QDateTime::currentDateTime().addDays(-1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        modGlobal::bSaved = true;
+        modGlobal::CloseAlbum();
+        view.removePageBitmaps(!afterUnsavedSession);
+        view.ageDraftBitmaps(aged);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ::sync();
+        state.ResumeTiming();
+        opened = view.reopen() && opened;
+    }
+    state.counters["drafts"] = view.draftBitmaps();
+    state.counters["drafts_written"] = view.draftBitmaps(aged);
+    if (SkippedOnReports(state, view)) return;
+    if (!opened) state.SkipWithError("the album did not open with all its pages");
+    else if (view.draftBitmaps() < kPages || !view.firstPageShowsPicture()) state.SkipWithError("not every page was drawn");
+}
+
 // The whole build of an album of state.range(0) pages, its frames sharing the four pictures so that
 // decoding stays a small part. per_page is the figure that should stay flat from 34 to 198 pages.
 void BM_BuildEditorViewBySize(benchmark::State& state, Kind kind) {
@@ -405,6 +465,8 @@ BENCHMARK_CAPTURE(BM_BuildEditorViewBySize, book, Kind::Book)
     ->Arg(34)->Arg(68)->Arg(136)->Arg(198)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_BuildEditorViewBySize, agenda, Kind::Agenda)
     ->Arg(34)->Arg(68)->Arg(136)->Arg(198)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OpenAlbum, cold, false)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OpenAlbum, reopen_unsaved, true)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SavePageBitmaps)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_BuildEditorView, pictures, true)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_BuildEditorView, no_pictures, false)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -6,7 +6,12 @@
 // files (100 unless set).
 //
 //   thumbnail_bench --benchmark_repetitions=3
+//
+// A folder of 500 names of one 24 MP photo without a preview (THUMB_BENCH_PHOTOS sets the number)
+// compares the thumbnails, of the whole folder and of the pane's first screen, with the bare floor:
+// the same files decoded at 1/8 by TurboJPEG alone on a pool of the same size.
 
+#include "camera_photo.h"
 #include "imaging/picture_document.h"
 #include "imaging/thumbnail_folder.h"
 #include "support/exif_blocks.h"
@@ -17,14 +22,21 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QThreadPool>
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
+#include <turbojpeg.h>
+
 #include <atomic>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -71,11 +83,96 @@ struct CameraFolder {
     void DropCache() const { QFile::remove(dir.path() + QStringLiteral("/thumbnail.dat")); }
 };
 
-int RunThumbnails(const CameraFolder& folder) {
+// 24 MP photos as a camera without previews writes them (6000 x 4000, quality 92, 4:2:0, baseline):
+// one photo written once, the other names second names of it where the file system has them, else
+// copies. The decoder does the same work for every name.
+struct PhotoFolder {
+    QTemporaryDir dir;
+    QStringList files;
+
+    PhotoFolder() {
+        const int n = qEnvironmentVariableIsSet("THUMB_BENCH_PHOTOS") ? qEnvironmentVariableIntValue("THUMB_BENCH_PHOTOS") : 500;
+        const QByteArray jpeg = benchphoto::CameraJpeg();
+        for (int i = 0; i < n; ++i) {
+            const QString path = dir.path() + QStringLiteral("/IMG_%1.JPG").arg(i, 4, 10, QChar(u'0'));
+            std::error_code ec;
+            if (i > 0) std::filesystem::create_hard_link(QFile::encodeName(files.front()).toStdString(), QFile::encodeName(path).toStdString(), ec);
+            if (i == 0 || ec) {
+                QFile f(path);
+                if (f.open(QIODevice::WriteOnly)) f.write(jpeg);
+            }
+            files << path;
+        }
+    }
+    static PhotoFolder& Get() {
+        static PhotoFolder folder;
+        return folder;
+    }
+    void DropCache() const { QFile::remove(dir.path() + QStringLiteral("/thumbnail.dat")); }
+};
+
+int RunThumbnails(const QString& folder) {
     modImageKit::ThumbnailFolder f;
-    f.Load(folder.dir.path(), kPictures, modImageKit::ThumbnailSort::NameAscending, kThumb);
+    f.Load(folder, kPictures, modImageKit::ThumbnailSort::NameAscending, kThumb);
     f.WaitForFinished();
     return f.LastRun().Total;
+}
+
+int RunThumbnails(const CameraFolder& folder) { return RunThumbnails(folder.dir.path()); }
+
+// The process's CPU time on all threads.
+double CpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// The floor of a thumbnail without a preview: the file read and decoded at the decoder's 1/8, no more.
+int64_t EighthDecode(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray data = f.readAll();
+    const std::unique_ptr<void, int (*)(tjhandle)> tj(tjInitDecompress(), tjDestroy);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
+    int width = 0, height = 0, subsampling = 0, colourspace = 0;
+    if (!tj || tjDecompressHeader3(tj.get(), bytes, (unsigned long)data.size(), &width, &height, &subsampling, &colourspace) != 0)
+        return 0;
+    const tjscalingfactor eighth{1, 8};
+    const int w = TJSCALED(width, eighth), h = TJSCALED(height, eighth);
+    std::vector<unsigned char> out(size_t(w) * size_t(h) * 4);
+    if (tjDecompress2(tj.get(), bytes, (unsigned long)data.size(), out.data(), w, w * 4, h, TJPF_BGRX, 0) != 0) return 0;
+    return int64_t(w) * h;
+}
+
+// The first state.range(0) photos (all for 0) decoded at 1/8 on a pool of the thumbnail folder's
+// size: one thread per core.
+void BM_PhotoEighthDecodes(benchmark::State& state) {
+    const PhotoFolder& folder = PhotoFolder::Get();
+    const int n = state.range(0) > 0 ? std::min<int>(int(state.range(0)), int(folder.files.size())) : int(folder.files.size());
+    const double cpu = CpuSeconds();
+    for (auto _ : state) {
+        QThreadPool pool;
+        pool.setMaxThreadCount(QThread::idealThreadCount());
+        std::atomic<int64_t> pixels{0};
+        for (int i = 0; i < n; ++i) pool.start([&pixels, path = folder.files[i]] { pixels += EighthDecode(path); });
+        pool.waitForDone();
+        if (pixels.load() != int64_t(n) * 750 * 500) state.SkipWithError("a photo was not decoded");
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+    state.counters["cpu_s"] = (CpuSeconds() - cpu) / double(state.iterations());
+}
+
+void BM_PhotoThumbnails(benchmark::State& state) {
+    const PhotoFolder& folder = PhotoFolder::Get();
+    const double cpu = CpuSeconds();
+    for (auto _ : state) {
+        state.PauseTiming();
+        folder.DropCache();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(RunThumbnails(folder.dir.path()));
+    }
+    state.SetItemsProcessed(state.iterations() * folder.files.size());
+    state.counters["cpu_s"] = (CpuSeconds() - cpu) / double(state.iterations());
 }
 
 void BM_FullDecodes(benchmark::State& state) {
@@ -115,9 +212,9 @@ void BM_ThumbnailsFromCache(benchmark::State& state) {
 
 // The first screen of the pane: the time until the first 24 thumbnails (a pane of four columns and
 // six rows) have arrived, the rest cancelled. Thumbnails are started in the pane's order.
-void BM_FirstScreen(benchmark::State& state) {
+template <class Folder>
+void TimeFirstScreen(benchmark::State& state, const Folder& folder) {
     constexpr int kScreen = 24;
-    const CameraFolder& folder = CameraFolder::Get(state.range(0) != 0);
     for (auto _ : state) {
         state.PauseTiming();
         folder.DropCache();
@@ -140,11 +237,18 @@ void BM_FirstScreen(benchmark::State& state) {
     }
 }
 
+void BM_FirstScreen(benchmark::State& state) { TimeFirstScreen(state, CameraFolder::Get(state.range(0) != 0)); }
+void BM_PhotoFirstScreen(benchmark::State& state) { TimeFirstScreen(state, PhotoFolder::Get()); }
+
 // Argument: 1 the folder with EXIF previews, 0 the one without.
 BENCHMARK(BM_FullDecodes)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_ThumbnailsMade)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_ThumbnailsFromCache)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_FirstScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+// Argument: the first n photos, 0 the whole folder.
+BENCHMARK(BM_PhotoEighthDecodes)->Arg(24)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_PhotoThumbnails)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_PhotoFirstScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 } // namespace
 
@@ -152,7 +256,6 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    CameraFolder::Get(false);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

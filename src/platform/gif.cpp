@@ -256,55 +256,67 @@ FrameIndices DecodeFrame(const QByteArray& data, const GifRecords& r, int frame)
     return px;
 }
 
+void ComposeFrame(const GifRecords& r, const FrameIndices& px, int i, QImage& canvas, QImage& shown) {
+    if (canvas.size() != QSize(r.ScreenWidth, r.ScreenHeight))
+        canvas = QImage(r.ScreenWidth, r.ScreenHeight, QImage::Format_ARGB32_Premultiplied);
+    if (i < 0 || i >= int(r.Frames.size())) return;
+    const GifFrame& f = r.Frames[size_t(i)];
+    const ColorTable& table = r.ColorTables[size_t(std::clamp(f.ColorTable, 0, int(r.ColorTables.size()) - 1))];
+    // Each cycle starts on an empty canvas.
+    if (i == 0) canvas.fill(Qt::transparent);
+    const QRect rect = QRect(f.Left, f.Top, px.Width, px.Height) & canvas.rect();
+    const QImage under = f.Disposal == 3 ? canvas.copy(rect) : QImage();
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        const int row = y - f.Top;
+        if (!px.RowDecoded[size_t(row)]) continue;
+        auto* line = reinterpret_cast<QRgb*>(canvas.scanLine(y));
+        const uint8_t* in = px.Pixels.data() + size_t(row) * size_t(px.Width);
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const uint8_t c = in[x - f.Left];
+            if (f.Transparent && c == f.TransIndex) continue;
+            line[x] = 0xFF000000u | table.Colors[c];
+        }
+    }
+    // Shared until the next frame draws on the canvas; a disposal changes it at once.
+    shown = f.Disposal == 2 || f.Disposal == 3 ? canvas.copy() : canvas;
+    if (f.Disposal == 2) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(canvas.scanLine(y)) + rect.left(), rect.width(), QRgb(0));
+    } else if (f.Disposal == 3) {
+        for (int y = 0; y < under.height(); ++y)
+            std::memcpy(canvas.scanLine(rect.top() + y) + 4 * rect.left(), under.constScanLine(y), size_t(4 * rect.width()));
+    }
+}
+
 void ComposeFrames(const GifRecords& r, const std::vector<FrameIndices>& indices, int from, int to, QImage& canvas,
                    std::vector<QImage>& composed) {
     const int last = std::min({int(r.Frames.size()), int(indices.size()), to});
     composed.resize(r.Frames.size());
     if (canvas.size() != QSize(r.ScreenWidth, r.ScreenHeight))
         canvas = QImage(r.ScreenWidth, r.ScreenHeight, QImage::Format_ARGB32_Premultiplied);
-    for (int i = std::max(from, 0); i < last; ++i) {
-        const GifFrame& f = r.Frames[size_t(i)];
-        const FrameIndices& px = indices[size_t(i)];
-        const ColorTable& table = r.ColorTables[size_t(std::clamp(f.ColorTable, 0, int(r.ColorTables.size()) - 1))];
-        // Each cycle starts on an empty canvas.
-        if (i == 0) canvas.fill(Qt::transparent);
-        const QRect rect = QRect(f.Left, f.Top, px.Width, px.Height) & canvas.rect();
-        const QImage under = f.Disposal == 3 ? canvas.copy(rect) : QImage();
-        for (int y = rect.top(); y <= rect.bottom(); ++y) {
-            const int row = y - f.Top;
-            if (!px.RowDecoded[size_t(row)]) continue;
-            auto* line = reinterpret_cast<QRgb*>(canvas.scanLine(y));
-            const uint8_t* in = px.Pixels.data() + size_t(row) * size_t(px.Width);
-            for (int x = rect.left(); x <= rect.right(); ++x) {
-                const uint8_t c = in[x - f.Left];
-                if (f.Transparent && c == f.TransIndex) continue;
-                line[x] = 0xFF000000u | table.Colors[c];
-            }
-        }
-        composed[size_t(i)] = canvas.copy();
-        if (f.Disposal == 2) {
-            for (int y = rect.top(); y <= rect.bottom(); ++y)
-                std::fill_n(reinterpret_cast<QRgb*>(canvas.scanLine(y)) + rect.left(), rect.width(), QRgb(0));
-        } else if (f.Disposal == 3) {
-            for (int y = 0; y < under.height(); ++y)
-                std::memcpy(canvas.scanLine(rect.top() + y) + 4 * rect.left(), under.constScanLine(y), size_t(4 * rect.width()));
-        }
-    }
+    for (int i = std::max(from, 0); i < last; ++i) ComposeFrame(r, indices[size_t(i)], i, canvas, composed[size_t(i)]);
 }
 
-void MirrorFrame(GifFrame& f, FrameIndices& px, int flips, int screenWidth, int screenHeight) {
+void MirrorRect(GifFrame& f, int flips, int screenWidth, int screenHeight) {
+    if (flips & 1) f.Left = screenWidth - f.Width - f.Left;
+    if (flips & 2) f.Top = screenHeight - f.Height - f.Top;
+}
+
+void MirrorIndices(FrameIndices& px, int flips) {
     const size_t w = size_t(px.Width);
-    if (flips & 1) {
+    if (flips & 1)
         for (int y = 0; y < px.Height; ++y) std::reverse(px.Pixels.begin() + long(y * w), px.Pixels.begin() + long((y + 1) * w));
-        f.Left = screenWidth - f.Width - f.Left;
-    }
     if (flips & 2) {
         for (int y = 0; y < px.Height / 2; ++y)
             std::swap_ranges(px.Pixels.begin() + long(y * w), px.Pixels.begin() + long((y + 1) * w),
                              px.Pixels.begin() + long((px.Height - 1 - y) * w));
         std::reverse(px.RowDecoded.begin(), px.RowDecoded.end());
-        f.Top = screenHeight - f.Height - f.Top;
     }
+}
+
+void MirrorFrame(GifFrame& f, FrameIndices& px, int flips, int screenWidth, int screenHeight) {
+    MirrorIndices(px, flips);
+    MirrorRect(f, flips, screenWidth, screenHeight);
 }
 
 QByteArray EncodeFrameGIF(const FrameIndices& px, const ColorTable& table, bool transparent, uint8_t transIndex) {

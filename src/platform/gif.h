@@ -62,14 +62,20 @@ struct FrameIndices {
 };
 FrameIndices DecodeFrame(const QByteArray& data, const GifRecords& r, int frame);
 
-// Composes the frames in order on a canvas of the screen size: frame 1 starts on a transparent
-// canvas; disposal 2 clears the frame's rectangle after it was shown, 3 puts back what lay under it.
-// `composed[i]` receives the picture shown for frame i (ARGB32 premultiplied). Frames from .. to - 1
-// (0-based) are composed, continuing from `canvas`, which the call leaves after the last of them.
+// Composes frame i (0-based, its indices px) on a canvas of the screen size as the frames before it
+// left it: frame 1 starts on a transparent canvas. `shown` receives the picture shown for the frame
+// (ARGB32 premultiplied), and the canvas is left as the frame's disposal leaves it for the next one:
+// disposal 2 clears the frame's rectangle, 3 puts back what lay under it.
+void ComposeFrame(const GifRecords& r, const FrameIndices& px, int i, QImage& canvas, QImage& shown);
+// The frames from .. to - 1 in order, continuing from `canvas`; `composed[i]` receives frame i's.
 void ComposeFrames(const GifRecords& r, const std::vector<FrameIndices>& indices, int from, int to, QImage& canvas,
                    std::vector<QImage>& composed);
 
-// Turns a frame's indices and its rectangle in place: bit 1 left to right, bit 2 top to bottom.
+// Turns a frame's rectangle on the screen: bit 1 left to right, bit 2 top to bottom.
+void MirrorRect(GifFrame& f, int flips, int screenWidth, int screenHeight);
+// Turns a frame's indices the same way.
+void MirrorIndices(FrameIndices& px, int flips);
+// Both, in place.
 void MirrorFrame(GifFrame& f, FrameIndices& px, int flips, int screenWidth, int screenHeight);
 
 // The one-frame GIF89a of a frame's indices with its colour table (256 entries, unused ones black),

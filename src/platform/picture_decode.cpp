@@ -68,7 +68,7 @@ std::optional<QImage> decodeJpeg(const QString& native, const QByteArray& data, 
     const QSize target = DecodeTargetSize(whole, atLeast);
     const QSize scaled = jpegScaledSize(whole, target);
 
-    MemoryBudget::Hold hold(DecodeBudget(), DecodeWorkingBytes(whole, scaled, target, true));
+    MemoryBudget::Hold hold(DecodeBudget(), DecodeWorkingBytes(whole, scaled, target, JpegKeepsWholeCoefficients(data)));
     observe(native, scaled);
     QImage img(scaled, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     if (img.isNull()) return QImage();
@@ -105,11 +105,44 @@ QSize DecodeTargetSize(QSize declared, QSize atLeast) {
     return declared;
 }
 
-int64_t DecodeWorkingBytes(QSize declared, QSize decoded, QSize handedOutSize, bool jpeg) {
+bool JpegKeepsWholeCoefficients(const QByteArray& data) {
+    const auto* d = reinterpret_cast<const uchar*>(data.constData());
+    const qsizetype n = data.size();
+    if (n < 4 || d[0] != 0xFF || d[1] != 0xD8) return true;
+    int frameComponents = 0;
+    qsizetype at = 2;
+    while (at + 4 <= n) {
+        if (d[at] != 0xFF) return true;
+        const uchar marker = d[at + 1];
+        if (marker == 0xFF) { // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) { // no length
+            at += 2;
+            continue;
+        }
+        const qsizetype length = qsizetype(d[at + 2] << 8 | d[at + 3]);
+        if (length < 2 || at + 2 + length > n) return true;
+        const uchar* body = d + at + 4;
+        // The frame markers C0 to CF, less the tables (C4 Huffman, CC arithmetic) and C8 (reserved).
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+            if (length < 8) return true;
+            // C2, C6, CA and CE are the progressive frames.
+            if ((marker & 0x03) == 0x02) return true;
+            frameComponents = body[5];
+        } else if (marker == 0xDA) {
+            return length < 3 || frameComponents == 0 || body[0] < frameComponents;
+        }
+        at += 2 + length;
+    }
+    return true;
+}
+
+int64_t DecodeWorkingBytes(QSize declared, QSize decoded, QSize handedOutSize, bool wholeCoefficients) {
     int64_t bytes = 4 * pixels(decoded);
     if (handedOutSize != decoded) bytes += 4 * pixels(handedOutSize);
-    // A progressive JPEG keeps 16-bit coefficients of three full-size components.
-    if (jpeg) bytes += 6 * pixels(declared);
+    if (wholeCoefficients) bytes += 6 * pixels(declared);
     return bytes;
 }
 

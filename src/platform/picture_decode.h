@@ -35,10 +35,15 @@ bool TooManyPixels(QSize declared);
 // The size a picture declared as `declared` is handed out at when at least `atLeast` is asked for:
 // the smallest that still covers atLeast with the proportions kept, never larger than the file.
 QSize DecodeTargetSize(QSize declared, QSize atLeast);
-// The bytes a decode holds while it runs: the decoded pixels, the scaled copy, and for a JPEG the
-// coefficients a progressive file keeps for the whole picture (counted for every JPEG, since the
-// header read does not tell).
-int64_t DecodeWorkingBytes(QSize declared, QSize decoded, QSize handedOut, bool jpeg);
+// Whether decoding a JPEG keeps the coefficients of the whole picture at once, read from its
+// markers up to the first scan: a progressive file does, and so does a sequential one whose first
+// scan holds fewer components than its frame. A baseline file is decoded a row of blocks at a time.
+// True when the markers cannot be read that far, so that a doubtful file is counted in full.
+bool JpegKeepsWholeCoefficients(const QByteArray& data);
+// The bytes a decode holds while it runs: the decoded pixels, the scaled copy, and for a JPEG that
+// keeps its whole coefficients, 6 bytes a declared pixel for them (16 bits for each of three
+// full-size components).
+int64_t DecodeWorkingBytes(QSize declared, QSize decoded, QSize handedOut, bool wholeCoefficients);
 
 // Decodes a picture file, at DecodeTargetSize(declared, atLeast) when atLeast is valid; a null
 // image when the file cannot be read, its header names no size or one over the pixel limit. Waits for its share of the memory

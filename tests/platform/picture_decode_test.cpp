@@ -174,10 +174,10 @@ TEST(MemoryBudgetTest, HoldsWaitUntilTheirBytesFitAndAnOversizedOneRunsAlone) {
     }
 }
 
-TEST(DecodeWorkingBytesTest, CountsThePixelsDecodedScaledAndAJpegsCoefficients) {
+TEST(DecodeWorkingBytesTest, CountsThePixelsDecodedScaledAndAJpegsWholeCoefficients) {
     const struct {
         QSize declared, decoded, handedOut;
-        bool jpeg;
+        bool wholeCoefficients;
         int64_t bytes;
     } cases[] = {
         {QSize(400, 200), QSize(50, 25), QSize(40, 20), true, 4 * 1250 + 4 * 800 + 6 * 80000},
@@ -185,7 +185,57 @@ TEST(DecodeWorkingBytesTest, CountsThePixelsDecodedScaledAndAJpegsCoefficients) 
         {QSize(400, 200), QSize(400, 200), QSize(40, 20), false, 4 * 80000 + 4 * 800},
         {QSize(20000, 12500), QSize(20000, 12500), QSize(20000, 12500), false, 1'000'000'000},
     };
-    for (const auto& c : cases) EXPECT_EQ(DecodeWorkingBytes(c.declared, c.decoded, c.handedOut, c.jpeg), c.bytes);
+    for (const auto& c : cases) EXPECT_EQ(DecodeWorkingBytes(c.declared, c.decoded, c.handedOut, c.wholeCoefficients), c.bytes);
+}
+
+// The markers up to the first scan tell whether the decoder keeps the whole picture's coefficients.
+TEST(DecodeWorkingBytesTest, OnlyProgressiveAndMultiScanJpegsKeepTheirWholeCoefficients) {
+    const QByteArray baseline = testsupport::PlainJpeg(64, 48);
+    // A sequential frame (C1) and a first scan of one of the three components, patched in.
+    QByteArray extended = baseline, oneComponentScan = baseline;
+    extended[extended.indexOf(QByteArray("\xFF\xC0", 2)) + 1] = char(0xC1);
+    oneComponentScan[oneComponentScan.indexOf(QByteArray("\xFF\xDA", 2)) + 4] = char(1);
+    const struct {
+        const char* what;
+        QByteArray jpeg;
+        bool whole;
+    } cases[] = {
+        {"baseline", baseline, false},
+        {"baseline grey", testsupport::PlainJpeg(64, 48, Qt::gray, QImage::Format_Grayscale8), false},
+        {"extended sequential", extended, false},
+        {"progressive", testsupport::ProgressiveJpeg(64, 48), true},
+        {"progressive grey", testsupport::ProgressiveJpeg(64, 48, Qt::gray, QImage::Format_Grayscale8), true},
+        {"first scan of one component", oneComponentScan, true},
+        {"cut before its first scan", baseline.left(40), true},
+        {"no JPEG", QByteArray("GIF89a......"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_GT(c.jpeg.size(), 8);
+        EXPECT_EQ(JpegKeepsWholeCoefficients(c.jpeg), c.whole);
+    }
+}
+
+// A decode holds what its file needs: a baseline photo thumbnailed at 1/8 holds its small pixels
+// alone, a progressive one its coefficients as well.
+TEST_F(PictureDecodeTest, ADecodeHoldsTheCoefficientsOnlyOfAProgressiveJpeg) {
+    const struct {
+        const char* name;
+        QByteArray jpeg;
+        int64_t held;
+    } cases[] = {
+        {"Baseline.jpg", testsupport::PlainJpeg(800, 600), 4 * 100 * 75},
+        {"Progressive.jpg", testsupport::ProgressiveJpeg(800, 600), 4 * 100 * 75 + 6 * 800 * 600},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetDecodeBudgetForTesting(kDecodeMemoryBudget);
+        decodes.clear();
+        EXPECT_EQ(DecodePicture(write(QString::fromLatin1(c.name), c.jpeg), QSize(100, 75)).size(), QSize(100, 75));
+        ASSERT_EQ(seen().size(), 1u);
+        EXPECT_EQ(seen()[0].second, QSize(100, 75));
+        EXPECT_EQ(DecodeBudget().Peak(), c.held);
+    }
 }
 
 // Eight pictures prefetched on several threads never hold more than the budget together.
@@ -193,7 +243,7 @@ TEST_F(PictureDecodeTest, PrefetchedDecodesShareTheBudget) {
     std::vector<std::pair<QString, QSize>> pictures;
     for (int i = 0; i < 8; ++i)
         pictures.emplace_back(write(QStringLiteral("P%1.jpg").arg(i), testsupport::PlainJpeg(400, 200)), QSize(40, 20));
-    const int64_t one = DecodeWorkingBytes(QSize(400, 200), QSize(50, 25), QSize(40, 20), true);
+    const int64_t one = DecodeWorkingBytes(QSize(400, 200), QSize(50, 25), QSize(40, 20), false);
     SetDecodeBudgetForTesting(2 * one);
     PrefetchPictures(pictures);
     EXPECT_EQ(seen().size(), 8u);

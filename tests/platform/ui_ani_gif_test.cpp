@@ -307,6 +307,97 @@ TEST_F(AniGif, TransparentPixelsAreCutOutOfTheControl) {
     EXPECT_FALSE(c->WindowRegion().has_value()) << "an opaque frame over the whole picture";
 }
 
+// 100 frames on an 800 x 600 screen (48 million pixels composed over a loop): red over the whole
+// screen, a green square cleared after it is shown (disposal 2), a blue one put back to what lay
+// under it (3), a green one that stays, then 96 small blue squares along a row.
+QByteArray HundredFrames() {
+    Gif g;
+    g.width = 800;
+    g.height = 600;
+    giffixtures::Frame red = Filled(0, 0, 800, 600, 1);
+    red.disposal = 1;
+    giffixtures::Frame cleared = Filled(10, 10, 20, 20, 2);
+    cleared.disposal = 2;
+    giffixtures::Frame restored = Filled(100, 10, 20, 20, 3);
+    restored.disposal = 3;
+    giffixtures::Frame stays = Filled(200, 10, 20, 20, 2);
+    stays.disposal = 1;
+    g.frames = {red, cleared, restored, stays};
+    for (int k = 0; k < 96; ++k) {
+        giffixtures::Frame f = Filled(8 * k, 300, 6, 6, 3);
+        f.disposal = 1;
+        g.frames.push_back(f);
+    }
+    for (giffixtures::Frame& f : g.frames) f.delay = 10;
+    return Write(g);
+}
+
+// Any frame count plays, each frame composed as it is shown: the control holds the canvas and the
+// shown frame, never the loop's frames.
+TEST_F(AniGif, AHundredFramesOf800x600PlayComposedAsTheyAreShown) {
+    constexpr QRgb kRed = 0xFFFF0000u, kGreen = 0xFF00FF00u, kBlue = 0xFF0000FFu, kClear = 0;
+    constexpr qint64 kFrameBytes = 800 * 600 * 4;
+    c->SetStretch(4); // the control takes the GIF's size: its pixels are the frame's
+    ASSERT_TRUE(c->LoadAnimatedGIF_Array(HundredFrames()));
+    ASSERT_EQ(c->FrameCount(), 100);
+    ASSERT_EQ(c->Picture().size(), QSize(800, 600));
+    EXPECT_EQ(c->Action(), 1);
+    EXPECT_TRUE(c->TimerRunning());
+    // What frames 1 to 4 show at the three squares and the red ground, a loop later too.
+    const struct {
+        int frame;
+        QRgb atCleared, atRestored, atStays, ground;
+    } shown[] = {
+        {1, kRed, kRed, kRed, kRed},
+        {2, kGreen, kRed, kRed, kRed},
+        {3, kClear, kBlue, kRed, kRed},
+        {4, kClear, kRed, kGreen, kRed},
+    };
+    for (int loop = 0; loop < 2; ++loop)
+        for (const auto& e : shown) {
+            SCOPED_TRACE(testing::Message() << "loop " << loop << " frame " << e.frame);
+            ASSERT_EQ(c->CurFrame(), e.frame);
+            EXPECT_EQ(shownAt(15, 15), e.atCleared);
+            EXPECT_EQ(shownAt(105, 15), e.atRestored);
+            EXPECT_EQ(shownAt(205, 15), e.atStays);
+            EXPECT_EQ(shownAt(400, 500), e.ground);
+            // The cleared square lets the page through.
+            EXPECT_EQ(c->WindowRegion().has_value(), e.atCleared == kClear);
+            if (e.frame == 3) {
+                const QImage still = c->AnimatedGIF();
+                ASSERT_EQ(still.size(), QSize(20, 20));
+                EXPECT_EQ(still.pixel(5, 5), kBlue);
+            }
+            EXPECT_LE(c->ComposedBytesHeld(), 2 * kFrameBytes);
+            if (e.frame < 4) {
+                c->OnAnimationTimer();
+                continue;
+            }
+            // On to the loop's end, where the wrap shows frame 1.
+            while (c->CurFrame() != 1) {
+                c->OnAnimationTimer();
+                ASSERT_LE(c->ComposedBytesHeld(), 2 * kFrameBytes) << c->CurFrame();
+                if (c->CurFrame() == 100) {
+                    EXPECT_EQ(shownAt(8 * 95 + 3, 303), kBlue);
+                    EXPECT_EQ(shownAt(8 * 4 + 3, 303), kBlue) << "the squares before stay";
+                }
+            }
+        }
+    EXPECT_EQ(c->Action(), 1) << "the loop goes on";
+    // Turned left to right on frame 3, composed again from frame 1.
+    c->SetAction(3);
+    c->SetAction(3);
+    ASSERT_EQ(c->CurFrame(), 3);
+    c->SetMirrored(1);
+    EXPECT_EQ(shownAt(800 - 15, 15), kClear);
+    EXPECT_EQ(shownAt(800 - 105, 15), kBlue);
+    EXPECT_EQ(shownAt(105, 15), kRed);
+    // A stop shows frame 1 again.
+    c->SetAction(0);
+    EXPECT_EQ(shownAt(800 - 15, 15), kRed);
+    EXPECT_LE(c->ComposedBytesHeld(), 2 * kFrameBytes);
+}
+
 TEST_F(AniGif, FailedLoadsLeaveItEmpty) {
     QTemporaryDir dir;
     const QString path = dir.filePath("a.gif");

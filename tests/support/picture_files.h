@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QImageWriter>
 #include <QSize>
 
 namespace testsupport {
@@ -18,6 +19,19 @@ inline QByteArray PlainJpeg(int w, int h, QColor colour = Qt::red, QImage::Forma
     QBuffer out(&bytes);
     out.open(QIODevice::WriteOnly);
     img.save(&out, "JPG");
+    return bytes;
+}
+
+// A progressive JPEG of a plain w x h picture, encoded by Qt.
+inline QByteArray ProgressiveJpeg(int w, int h, QColor colour = Qt::red, QImage::Format format = QImage::Format_RGB32) {
+    QImage img(w, h, format);
+    img.fill(colour);
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    QImageWriter writer(&out, "JPG");
+    writer.setProgressiveScanWrite(true);
+    writer.write(img);
     return bytes;
 }
 

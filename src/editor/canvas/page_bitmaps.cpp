@@ -8,10 +8,30 @@
 #include "platform/errors.h"
 #include "platform/safe_file.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QWidget>
 
 using namespace modGlobal;
+
+namespace {
+
+// A page drawn as it was last drawn leaves its bitmap file alone: each open of an album that was
+// not saved draws every page again, and replacing a file costs the file system far more than
+// writing a new one. A link standing at the name is never read; the safe writer refuses it.
+void WriteUnlessSame(const QString& path, const QByteArray& bytes) {
+    const QFileInfo target(platform::NativePath(path));
+    if (target.isFile() && !target.isSymLink() && target.size() == bytes.size()) {
+        QFile file(target.filePath());
+        if (file.open(QIODevice::ReadOnly) && file.readAll() == bytes) return;
+    }
+    platform::WriteFileSafely(
+        path, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); }, platform::Durability::Redrawable);
+}
+
+} // namespace
 
 namespace modGlobal {
 
@@ -42,9 +62,11 @@ void SaveThumb(int16_t iPage) {
     // A bitmap that cannot be written is reported; the page still shows what was rendered.
     if (!sAlbumsRoot.isEmpty() && !sAlbumName.isEmpty())
         g.Step([&] {
-            const QString path = sAlbumsRoot + sAlbumName + u'\\' + PageBitmapFile(iPage);
-            platform::WriteFileSafely(
-                path, [&](QIODevice& file) { return shot.save(&file, "BMP"); }, platform::Durability::Redrawable);
+            QByteArray bmp;
+            QBuffer buffer(&bmp);
+            buffer.open(QIODevice::WriteOnly);
+            if (!shot.save(&buffer, "BMP")) platform::Raise(platform::errPathFileAccess, QStringLiteral("The page bitmap could not be made"));
+            WriteUnlessSame(sAlbumsRoot + sAlbumName + u'\\' + PageBitmapFile(iPage), bmp);
         });
     g.Step([&] { w.UnloadPage(iPage); });
     g.Step([&] { page.SetPicture(shot); });

@@ -9,16 +9,25 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace platform {
 
 namespace {
-// Frames kept composed per control, in pixels (128 MB); a longer animation shows its first frame.
-constexpr qint64 kMaxComposedPixels = 32 * 1024 * 1024;
 constexpr int kBuildDelayMs = 20;
+
+bool Opaque(const QImage& argb) {
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(line[x]) != 255) return false;
+    }
+    return true;
+}
 } // namespace
 
 // Show and hide of the control, paints of its client area.
@@ -86,18 +95,17 @@ int ucAniGIF::LoadFromGifData() {
         if (!r.Frames.empty() && area > 0 && area <= gif::kMaxGifScreenPixels) {
             n = int(r.Frames.size());
             m_loops = r.Loops;
+            for (gif::GifFrame& f : r.Frames) gif::MirrorRect(f, m_mirrored, r.ScreenWidth, r.ScreenHeight);
             m_records = std::move(r);
-            m_still = area * n > kMaxComposedPixels;
-            m_indices.resize(size_t(n));
-            BuildFrames(0, 1);
+            m_frameBytes = m_gifData;
             m_curFrame = 1;
+            ComposeUpTo(1);
             FitToControl();
-            if (n > 1 && !m_still && m_delayAnimation != 0) {
+            if (n > 1 && m_delayAnimation != 0) {
                 m_buildPending = true;
                 RunTimer(2);
                 return n;
             }
-            if (n > 1 && !m_still) BuildFrames(1, n);
             FinishBuild();
         }
     }
@@ -108,19 +116,37 @@ int ucAniGIF::LoadFromGifData() {
     return n;
 }
 
-void ucAniGIF::BuildFrames(int from, int to) {
-    for (int i = from; i < to; ++i) {
-        m_indices[size_t(i)] = gif::DecodeFrame(m_gifData, m_records, i);
-        gif::MirrorFrame(m_records.Frames[size_t(i)], m_indices[size_t(i)], m_mirrored, m_records.ScreenWidth,
-                         m_records.ScreenHeight);
+gif::FrameIndices ucAniGIF::ShownIndices(int frame) const {
+    gif::FrameIndices px = gif::DecodeFrame(m_frameBytes, m_records, frame - 1);
+    gif::MirrorIndices(px, m_mirrored);
+    return px;
+}
+
+// Frames are composed in order; one before the frame composed last starts again from frame 1.
+void ucAniGIF::ComposeUpTo(int frame) {
+    if (frame < 1 || frame > FrameCount() || frame == m_composed) return;
+    if (frame < m_composed) m_composed = 0;
+    while (m_composed < frame) {
+        m_composedImage = QImage(); // not shared with the canvas, which is then drawn on without a copy
+        gif::ComposeFrame(m_records, ShownIndices(m_composed + 1), m_composed, m_canvas, m_composedImage);
+        ++m_composed;
     }
-    gif::ComposeFrames(m_records, m_indices, from, to, m_canvas, m_composed);
-    m_built = std::max(m_built, to);
+}
+
+qint64 ucAniGIF::ComposedBytesHeld() const {
+    qint64 bytes = 0;
+    std::vector<const uchar*> counted;
+    for (const QImage* image : {&m_canvas, &m_composedImage, &m_scaled})
+        if (!image->isNull() && std::find(counted.begin(), counted.end(), image->constBits()) == counted.end()) {
+            counted.push_back(image->constBits());
+            bytes += image->sizeInBytes();
+        }
+    return bytes;
 }
 
 void ucAniGIF::FinishBuild() {
     m_buildPending = false;
-    // The bytes are not kept once every frame is built: the writer works from the frames.
+    // After the second pass a load without bytes no longer loads these again.
     m_gifData.clear();
     if (!(m_delayAnimation & 2)) RunTimer(1);
     else ShowFrame();
@@ -130,7 +156,6 @@ void ucAniGIF::CompletePendingBuild() {
     if (!m_buildPending) return;
     m_timer->stop();
     m_buildPending = false;
-    BuildFrames(m_built, FrameCount());
     m_gifData.clear();
 }
 
@@ -141,14 +166,13 @@ void ucAniGIF::ClearAnimation() {
     m_action = 0;
     m_curFrame = 0;
     m_loopsDone = 0;
-    m_built = 0;
-    m_still = false;
-    m_indices.clear();
-    m_composed.clear();
+    m_frameBytes.clear();
     m_canvas = QImage();
-    m_scaled.clear();
-    m_regions.clear();
-    m_scaledMade.clear();
+    m_composedImage = QImage();
+    m_composed = 0;
+    m_scaled = QImage();
+    m_region.reset();
+    m_scaledFrame = 0;
     m_scaledSize = QSize();
     if (m_lastRegion) SetWindowRegion(std::nullopt);
     m_lastRegion.reset();
@@ -157,7 +181,7 @@ void ucAniGIF::ClearAnimation() {
 
 bool ucAniGIF::RunTimer(int mode) {
     if (mode == 0) {
-        // A stop before the second pass builds the frames now, so a later play has them all.
+        // A stop before the second pass ends it: a later play goes on from here.
         CompletePendingBuild();
         m_timer->stop();
         m_parked = false;
@@ -166,7 +190,7 @@ bool ucAniGIF::RunTimer(int mode) {
     }
     if (m_action == 1) return false;
     m_action = 0;
-    if (m_curFrame == 0 || FrameCount() < 2 || m_still || m_hold) return false;
+    if (m_curFrame == 0 || FrameCount() < 2 || m_hold) return false;
     if (mode == 1) CompletePendingBuild();
     m_buildTimer = mode == 2;
     m_timer->start(mode == 2 ? kBuildDelayMs : FrameDelay(m_curFrame));
@@ -230,8 +254,6 @@ void ucAniGIF::OnBuildTimer() {
     m_timer->stop();
     m_action = 0;
     if (!m_buildPending) return;
-    m_buildPending = false;
-    BuildFrames(m_built, FrameCount());
     FinishBuild();
 }
 
@@ -323,13 +345,13 @@ void ucAniGIF::SetMirrored(int style) {
     const int was = m_action;
     SetAction(2);
     const int flips = style ^ m_mirrored;
-    for (int i = 0; i < m_built; ++i)
-        gif::MirrorFrame(m_records.Frames[size_t(i)], m_indices[size_t(i)], flips, m_records.ScreenWidth, m_records.ScreenHeight);
+    for (gif::GifFrame& f : m_records.Frames) gif::MirrorRect(f, flips, m_records.ScreenWidth, m_records.ScreenHeight);
     m_mirrored = style;
-    gif::ComposeFrames(m_records, m_indices, 0, m_built, m_canvas, m_composed);
-    m_scaledMade.assign(m_scaledMade.size(), false);
+    // The shown frame is composed again, turned, from frame 1.
+    m_composed = 0;
+    m_scaledFrame = 0;
+    ShowFrame();
     if (was == 1) SetAction(1);
-    else ShowFrame();
 }
 
 void ucAniGIF::SetMinFrameDelay(int delay) { m_minFrameDelay = std::clamp(delay, 10, 32700); }
@@ -368,44 +390,38 @@ void ucAniGIF::FitToControl() {
 }
 
 void ucAniGIF::ShowFrame() {
-    if (m_curFrame == 0 || m_curFrame > int(m_composed.size())) return;
-    const size_t i = size_t(m_curFrame - 1);
-    if (int(i) >= m_built) return;
+    if (m_curFrame == 0) return;
+    ComposeUpTo(m_curFrame);
+    if (m_composed != m_curFrame) return;
     const QSize size(RoundEven(m_factorX * double(m_records.ScreenWidth)), RoundEven(m_factorY * double(m_records.ScreenHeight)));
-    if (m_scaledMade.size() != m_composed.size() || size != m_scaledSize) {
+    if (m_scaledFrame != m_curFrame || size != m_scaledSize) {
+        m_scaledFrame = m_curFrame;
         m_scaledSize = size;
-        m_scaled.assign(m_composed.size(), QImage());
-        m_regions.assign(m_composed.size(), std::nullopt);
-        m_scaledMade.assign(m_composed.size(), false);
-    }
-    if (!m_scaledMade[i]) {
-        QImage shown = size.isEmpty() ? QImage() : m_composed[i];
+        QImage shown = size.isEmpty() ? QImage() : m_composedImage;
         if (!shown.isNull() && shown.size() != size) shown = shown.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        m_scaled[i] = shown;
+        m_scaled = shown;
         // Pixels no frame covers let the page through and do not take the mouse.
-        std::optional<QRegion> region;
-        if (!shown.isNull()) {
+        m_region.reset();
+        if (!shown.isNull() && !Opaque(shown)) {
             const QImage alpha = shown.createAlphaMask();
             if (!alpha.isNull()) {
                 QRegion opaque(QBitmap::fromImage(alpha));
-                if (opaque != QRegion(shown.rect())) region = opaque;
+                if (opaque != QRegion(shown.rect())) m_region = opaque;
             }
         }
-        m_regions[i] = region;
-        m_scaledMade[i] = true;
     }
-    SetPicture(m_scaled[i]);
-    if (!m_lastRegion || *m_lastRegion != m_regions[i]) {
-        SetWindowRegion(m_regions[i]);
-        m_lastRegion = m_regions[i];
+    SetPicture(m_scaled);
+    if (!m_lastRegion || *m_lastRegion != m_region) {
+        SetWindowRegion(m_region);
+        m_lastRegion = m_region;
     }
 }
 
 QByteArray ucAniGIF::AnimatedGIFBytes() const {
-    if (m_curFrame == 0 || size_t(m_curFrame) > m_indices.size()) return {};
+    if (m_curFrame == 0 || m_curFrame > FrameCount()) return {};
     const gif::GifFrame& f = m_records.Frames[size_t(m_curFrame - 1)];
     const gif::ColorTable& table = m_records.ColorTables[size_t(std::clamp(f.ColorTable, 0, int(m_records.ColorTables.size()) - 1))];
-    return gif::EncodeFrameGIF(m_indices[size_t(m_curFrame - 1)], table, f.Transparent != 0, f.TransIndex);
+    return gif::EncodeFrameGIF(ShownIndices(m_curFrame), table, f.Transparent != 0, f.TransIndex);
 }
 
 QImage ucAniGIF::AnimatedGIF() const { return gif::PictureFromBytes(AnimatedGIFBytes()); }

@@ -2,10 +2,17 @@
 // The animated picture control: a picture box that shows a GIF and plays it when it has more than one
 // frame. The frames come from gif.h (block reader, giflib decode, composition in ARGB with real
 // alpha); each control runs one single-shot timer of its own, set anew per frame to the frame's delay
-// or MinFrameDelay, whichever is longer. Frame 1 is built in the load; with DelayAnimation other than
-// 0 the others follow 20 ms later from the message loop, and bit 2 keeps the animation from starting
-// then. Showing the control plays it, hiding it pauses it, and a tick that finds it scrolled out of
-// sight waits for its next paint before it goes on, so controls nobody sees cost no CPU.
+// or MinFrameDelay, whichever is longer. Frame 1 is composed in the load; with DelayAnimation other
+// than 0 the second pass (the start of the animation) follows 20 ms later from the message loop, and
+// bit 2 keeps the animation from starting then. Showing the control plays it, hiding it pauses it,
+// and a tick that finds it scrolled out of sight waits for its next paint before it goes on, so
+// controls nobody sees cost no CPU.
+//
+// Frames are composed as they are shown, each decoded from the GIF's bytes (which the control keeps)
+// onto the running canvas; a frame before the one composed last (the loop's start, a stop, a mirror
+// change) is reached by composing again from frame 1. So the memory of an animation of any length is
+// its bytes and a few frames: the canvas, the shown frame, its scaled copy, and for a frame of
+// disposal 3 what lay under it.
 //
 // The shown frame is the picture of the box, scaled to the control by Stretch (0 to 4) and cut to its
 // opaque pixels with the window region, so the page shows through and takes the mouse there.
@@ -63,6 +70,9 @@ public:
     float FactorY() const { return m_factorY; }
     // Whether the second build pass is still to come.
     bool BuildPending() const { return m_buildPending; }
+    // The bytes of the composed pictures the control holds: the running canvas, the frame shown and
+    // its copy scaled to the control, each shared picture counted once.
+    qint64 ComposedBytesHeld() const;
     // Whether the control's timer is set, and to how many milliseconds.
     bool TimerRunning() const;
     int TimerInterval() const;
@@ -88,7 +98,8 @@ private:
     friend class Watcher;
     int LoadFromGifData();
     void ClearAnimation();
-    void BuildFrames(int from, int to);
+    void ComposeUpTo(int frame);
+    gif::FrameIndices ShownIndices(int frame) const;
     void CompletePendingBuild();
     void FinishBuild();
     bool RunTimer(int mode);
@@ -105,19 +116,18 @@ private:
     bool m_buildTimer = false;
     bool m_parked = false; // a tick found the control out of sight: the next paint goes on
 
-    QByteArray m_gifData;
+    QByteArray m_gifData; // what a load without a file or bytes loads again: kept until the second pass
+    QByteArray m_frameBytes; // the GIF the frames are decoded from, while it is loaded
     gif::GifRecords m_records;
-    std::vector<gif::FrameIndices> m_indices;
-    std::vector<QImage> m_composed;
-    QImage m_canvas;
-    int m_built = 0;
+    QImage m_canvas;   // as the frame after m_composed finds it
+    QImage m_composedImage;
+    int m_composed = 0; // the frame (1-based) m_composedImage shows; 0 none
     bool m_buildPending = false;
-    bool m_still = false; // too many pixels to keep every frame: frame 1 only
 
-    // The frames scaled to the control, with their opaque regions, made as they are first shown.
-    std::vector<QImage> m_scaled;
-    std::vector<std::optional<QRegion>> m_regions;
-    std::vector<bool> m_scaledMade;
+    // The shown frame scaled to the control, with its opaque region.
+    QImage m_scaled;
+    std::optional<QRegion> m_region;
+    int m_scaledFrame = 0; // the frame m_scaled shows; 0 none
     QSize m_scaledSize;
     std::optional<std::optional<QRegion>> m_lastRegion;
 

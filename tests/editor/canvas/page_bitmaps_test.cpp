@@ -5,12 +5,15 @@
 #include "app/ui/frm_about.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"
+#include "document/file_commands.h"
 #include "editor/canvas/picture_copies.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "platform/files.h"
 #include "platform/ui/twips.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 
 namespace {
@@ -83,6 +86,31 @@ TEST_F(PageBitmapsTest, TheBuildWritesTheBitmapThatAPageGivesWithTheStripShown) 
     ASSERT_EQ(shown.size(), fromBuild.size());
     EXPECT_EQ(shown, fromBuild);
     EXPECT_EQ(QColor(fromBuild.pixel(2, 2)).rgb(), qRgb(0, 0, 255)) << "the page's paper";
+    EXPECT_TRUE(errors.empty());
+}
+
+// Opened again after a session that was not saved, the album draws every page again: a page that
+// draws as its working bitmap shows leaves that file as it is, one that draws otherwise writes it.
+TEST_F(PageBitmapsTest, ReopeningAnUnsavedAlbumWritesOnlyTheWorkingBitmapsThatDiffer) {
+    openAlbum();
+    const QString album = sAlbumsRoot + sAlbumName + u'/' + sAlbumName + QStringLiteral(".aml");
+    const QImage page2(bitmap(2));
+    ASSERT_FALSE(page2.isNull());
+    writeFile(bitmap(3), "drawn before a change that was not saved");
+    const QDateTime old(QDate(2001, 5, 1), QTime(12, 0), Qt::UTC);
+    for (int n = 1; n <= 3; ++n) {
+        QFile f(bitmap(n));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime)) << n;
+    }
+    bSaved = true;
+    CloseAlbum();
+    ASSERT_TRUE(open(QStringLiteral("Flat"), album));
+    for (int n = 1; n <= 2; ++n) EXPECT_EQ(QFileInfo(bitmap(n)).lastModified(), old) << n;
+    EXPECT_EQ(QImage(bitmap(2)), page2);
+    const QImage page3(bitmap(3));
+    EXPECT_EQ(page3.size(), page2.size()) << "written again as drawn";
+    EXPECT_NE(QFileInfo(bitmap(3)).lastModified(), old);
     EXPECT_TRUE(errors.empty());
 }
 
