@@ -109,7 +109,7 @@ bool frmVendaro::DeletePage() {
             g.Step([&] { SaveThumb(iCurPage); });
         }
         // The browser's marks of the pictures that were used here go.
-        if (content) g.Step([&] { CreatePicThumbs(FolderView()); });
+        if (content) g.Step([&] { CreatePicThumbs(ShownBrowserFolder()); });
     }
     g.Step([] { DOMChanged(); });
     return false;

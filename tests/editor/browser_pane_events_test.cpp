@@ -133,10 +133,28 @@ TEST(BrowserPaneRules, PathsCompareAsTheFileSystemFindsThem) {
     EXPECT_FALSE(browserpane::SameFile(img, folder + QStringLiteral("\\IMG_2.jpg")));
     EXPECT_FALSE(browserpane::SameFile(img, QString()));
 
-    const QStringList pageSlots{QString(), QString(), QStringLiteral("_2.jpg|") + folder + QStringLiteral("\\img_1.jpg")};
-    EXPECT_TRUE(browserpane::UsedOnPages(pageSlots, img));
-    EXPECT_FALSE(browserpane::UsedOnPages(QStringList{QStringLiteral("_1.jpg|") + img}, img)) << "element 0 is no slot";
-    EXPECT_TRUE(browserpane::UsedOnPages(QStringList{QString(), img}, img)) << "an entry without | is its own source";
+    browserpane::UsedPictures used;
+    QStringList pageSlots{QString(), QString(), QStringLiteral("_2.jpg|") + folder + QStringLiteral("\\img_1.jpg")};
+    EXPECT_TRUE(used.Has(pageSlots, img));
+    EXPECT_TRUE(used.Has(pageSlots, folder + QStringLiteral("/IMG_1.jpg")));
+    EXPECT_FALSE(used.Has(pageSlots, folder + QStringLiteral("/Twin.jpg")));
+    EXPECT_FALSE(used.Has(pageSlots, QString()));
+    EXPECT_FALSE(used.Has(QStringList{QStringLiteral("_1.jpg|") + img}, img)) << "element 0 is no slot";
+    EXPECT_TRUE(used.Has(QStringList{QString(), img}, img)) << "an entry without | is its own source";
+
+    // The set follows the slots as they are written, and the disk after it is told to forget.
+    pageSlots[2] = QStringLiteral("_2.jpg|") + folder + QStringLiteral("\\Twin.jpg");
+    EXPECT_FALSE(used.Has(pageSlots, img));
+    EXPECT_TRUE(used.Has(pageSlots, folder + QStringLiteral("/Twin.jpg")));
+    EXPECT_FALSE(used.Has(pageSlots, folder + QStringLiteral("/twin.jpg")));
+    pageSlots[2] = QStringLiteral("_2.jpg|") + folder + QStringLiteral("\\IMG_1.JPG");
+    EXPECT_TRUE(used.Has(pageSlots, img)) << "no file of that exact case: it is this one";
+    QFile exact(folder + QStringLiteral("/IMG_1.JPG"));
+    ASSERT_TRUE(exact.open(QIODevice::WriteOnly));
+    exact.close();
+    used.Forget();
+    EXPECT_TRUE(used.Has(pageSlots, folder + QStringLiteral("/IMG_1.JPG")));
+    EXPECT_FALSE(used.Has(pageSlots, img)) << "now a file of its own";
 }
 
 // --- on the window ---
@@ -422,6 +440,17 @@ TEST_F(BrowserPaneEventsTest, TheDragCarriesTheFileOfTheTabItStartedOn) {
     dragtest::releaseOver(*main.IkThumb1, canvas, at);
     ASSERT_TRUE(page(1).child("CLIPART"));
     EXPECT_EQ(platform::Attr(page(1).child("CLIPART"), "FILE"), QStringLiteral("Shapes\\Sun.gif"));
+    EXPECT_TRUE(main.DraggedFile().isEmpty()) << "the drop ends what the drag carried";
+    EXPECT_FALSE(main.bDraggedClipart);
+
+    // Released where nothing takes it: the drag ends all the same, and the page is as it was.
+    dragtest::press(*main.IkThumb1);
+    EXPECT_EQ(main.DraggedFile(), Stored(photos + QStringLiteral("\\Sun.jpg")));
+    dragtest::moveOver(*main.IkThumb1, *main.Toolbar1);
+    dragtest::releaseOver(*main.IkThumb1, *main.Toolbar1);
+    EXPECT_FALSE(main.IkThumb1->IsDragging());
+    EXPECT_TRUE(main.DraggedFile().isEmpty());
+    EXPECT_EQ(page(1).select_nodes("PICTURE|CLIPART").size(), 2u);
     EXPECT_TRUE(errors.empty());
 }
 

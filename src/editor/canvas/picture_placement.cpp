@@ -561,7 +561,7 @@ void InstallPlacementFlows() {
         const QString written = modImageKit::SaveBack(f.doc.FileName, 95, f.doc);
         if (written.isEmpty()) return false;
         frmVendaro& w = frmVendaro::Instance();
-        w.CreatePicThumbs(w.SelectedPictureFolder());
+        w.CreatePicThumbs(w.ShownBrowserFolder());
         return true;
     };
     f.OnBackground = [&f] {

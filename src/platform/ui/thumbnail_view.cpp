@@ -291,6 +291,14 @@ void ThumbnailView::Rebuild() {
     if (grid()) grid()->viewport()->update();
 }
 
+void ThumbnailView::Clear() {
+    CloseCache();
+    m_folder.clear();
+    m_cacheFile.clear();
+    clearItems();
+    if (grid()) grid()->relayout();
+}
+
 void ThumbnailView::Sort() {
     if (m_sort != m_builtSort && m_maker && !m_building) Rebuild();
 }

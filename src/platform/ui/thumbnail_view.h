@@ -72,6 +72,9 @@ public:
     bool ShowFileNames() const { return m_showNames; }
     void SetShowFileNames(bool show);
 
+    // Lists no folder: the thumbnails, the selection, the folder and its cache file go, and a build
+    // under way stops (what it made is kept in the cache). Filter, sort order and layout stay.
+    void Clear();
     // Makes the thumbnails of the folder again, reading and updating the cache file. The selection
     // is cleared. Raises without a maker.
     void Rebuild();
