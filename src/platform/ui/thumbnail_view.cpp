@@ -291,6 +291,11 @@ void ThumbnailView::Rebuild() {
     if (grid()) grid()->viewport()->update();
 }
 
+// The cells are drawn on the grid's viewport, which a repaint of the grid itself leaves alone.
+void ThumbnailView::Refresh() {
+    if (ThumbnailGrid* g = grid()) g->viewport()->repaint();
+}
+
 void ThumbnailView::Clear() {
     CloseCache();
     m_folder.clear();

@@ -81,6 +81,8 @@ public:
     // Puts the thumbnails in the sort order; after a change of order since the last build, that
     // means building again (served from the cache).
     void Sort();
+    // Draws the thumbnails in view again now, each asked for its ThumbInfo again.
+    void Refresh() override;
     bool StopRequest() const { return m_stop; }
     void SetStopRequest(bool stop);
     bool Building() const { return m_building; }
