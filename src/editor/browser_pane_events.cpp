@@ -75,6 +75,7 @@ bool SameFile(const QString& a, const QString& b) { return platform::SameFilePat
 // which it does until the slots are written.
 bool UsedPictures::Has(const QStringList& pictures, const QString& path) {
     if (!m_made || m_from != pictures) {
+        const platform::KeptFolderListings listOnce; // the slots' folders, for the letter-case lookups
         m_files.clear();
         for (int slot = 1; slot < pictures.size(); ++slot) {
             const QString& entry = pictures.at(slot);
