@@ -96,6 +96,9 @@ public:
     virtual void SetFolderView(const QString& path) = 0;              // the picture folder tree
     virtual QString SelectedPictureFolder() const = 0;
     virtual QString BrowserTabKey() const = 0;                         // "tab1" pictures, "tab2" clip-art
+    // The folder of the shown tab's tree, the one the pane lists: the picture tree's on the pictures
+    // tab, the clip-art tree's on the clip-art tab. A refill of the pane takes this one.
+    virtual QString ShownBrowserFolder() const = 0;
     virtual void RefreshThumbnails() = 0;
     bool BrowserShowsPictures() const;
 

@@ -71,13 +71,23 @@ QString TipText(const QString& name, QSize pixels, long long bytes, int number, 
 
 bool SameFile(const QString& a, const QString& b) { return platform::SameFilePath(a, b); }
 
-bool UsedOnPages(const QStringList& pictures, const QString& path) {
-    for (int slot = 1; slot < pictures.size(); ++slot) {
-        const QString& entry = pictures[slot];
-        const int bar = int(entry.indexOf(u'|'));
-        if (SameFile(bar < 0 ? entry : entry.mid(bar + 1), path)) return true;
+// Comparing with the list it was made from costs nothing while the list shares its data with it,
+// which it does until the slots are written.
+bool UsedPictures::Has(const QStringList& pictures, const QString& path) {
+    if (!m_made || m_from != pictures) {
+        const platform::KeptFolderListings listOnce; // the slots' folders, for the letter-case lookups
+        m_files.clear();
+        for (int slot = 1; slot < pictures.size(); ++slot) {
+            const QString& entry = pictures.at(slot);
+            const int bar = int(entry.indexOf(u'|'));
+            const QString file = platform::FileIdentity(bar < 0 ? entry : entry.mid(bar + 1));
+            if (!file.isEmpty()) m_files.insert(file);
+        }
+        m_made = true;
     }
-    return false;
+    m_from = pictures;
+    const QString file = platform::FileIdentity(path);
+    return !file.isEmpty() && m_files.contains(file);
 }
 
 } // namespace browserpane
@@ -139,6 +149,7 @@ void frmVendaro::WirePaneEvents() {
     IkThumb1->MouseDown = [this](int Button, int Shift, double, double) { IkThumb1_MouseDown(Button, Shift); };
     IkThumb1->MouseUp = [this](int, int, double, double) { IkThumb1_MouseUp(); };
     IkThumb1->DragOver = [this](platform::Control& source, double, double, int state) { IkThumb1_DragOver(source, state); };
+    IkThumb1->DragEnded = [this] { IkThumb1_DragEnded(); };
     IkThumb1->DblClick = [this] { IkThumb1_DblClick(); };
     WireMenu(QStringLiteral("mnuEditFigure"), [this] { mnuEditFigure_Click(); });
     // The large preview lies over the window's panes; it is made with the window's other controls.
@@ -169,10 +180,11 @@ void frmVendaro::IkThumb1_MouseDown(int Button, int Shift) {
         if (g.Value(false, [&] { return !picDyn->Tag().isEmpty(); })) g.Step([&] { TP_Update(); });
         if (ShownView() == View::Overview) g.Step([&] { TabStrip1->SetSelectedItem(TabStrip1->Tabs()(QStringLiteral("tab2"))); });
         // The drop targets take the file from here: the tab may change before the drop.
+        const QString folder = g.Value(QString(), [&] { return ShownBrowserFolder(); });
+        if (!g.Step([&] { IkThumb1->Drag(platform::vbBeginDrag); })) return;
         sDraggedName = name;
-        sDraggedFolder = pictures ? SelectedPictureFolder() : ClipartFolder();
+        sDraggedFolder = folder;
         bDraggedClipart = !pictures;
-        g.Step([&] { IkThumb1->Drag(platform::vbBeginDrag); });
     } else if (Button == platform::vbRightButton) {
         if (!pictures) return;
         const bool background = bAddBackground;
@@ -197,13 +209,19 @@ void frmVendaro::IkThumb1_DragOver(platform::Control& Source, int State) {
     if (icon) g.Step([&] { Source.SetDragIcon(DragIcon(*icon)); });
 }
 
+// Dropped or not, what the drag carried goes with it.
+void frmVendaro::IkThumb1_DragEnded() {
+    sDraggedName.clear();
+    sDraggedFolder.clear();
+    bDraggedClipart = false;
+}
+
 void frmVendaro::IkThumb1_DblClick() { platform::Ignore([&] { mnuEditFigure_Click(); }); }
 
 // The listed file of the shown tab: a clip-art thumbnail is edited in the clip-art folder.
 void frmVendaro::mnuEditFigure_Click() {
     platform::Guard g(QStringLiteral("frmVendaro:mnuEditFigure_Click"));
-    const bool pictures = g.Value(true, [&] { return BrowserShowsPictures(); });
-    const QString folder = pictures ? SelectedPictureFolder() : ClipartFolder();
+    const QString folder = g.Value(QString(), [&] { return ShownBrowserFolder(); });
     const QString name = g.Value(QString(), [&] { return IkThumb1->FileName(); });
     if (folder.isEmpty() || name.isEmpty()) return;
     g.Step([&] { placementflow::EditPicture(canvasevents::JoinPath(folder, name)); });
@@ -245,7 +263,9 @@ void frmVendaro::IkThumb1_ThumbInfo(const QString& Folder, const QString& FileNa
             const QDateTime changed = platform::FileDateTime(path);
             arrThumbTips[Number] = browserpane::TipText(FileName, pixels, bytes, Number, Count, changed);
         });
+        // The pointer rests on it: after a refill (a turned file) its tip shows the file as it is now.
+        if (Number == iLastTipThumb && oToolTip) platform::Ignore([&] { SetPaneTip(*this, arrThumbTips[Number]); });
     }
     if (arrPic.size() < 2) return;
-    platform::Ignore([&] { IkThumb1->SetDrawColor(browserpane::UsedOnPages(arrPic, path) ? browserpane::kUsedMark : 0); });
+    platform::Ignore([&] { IkThumb1->SetDrawColor(usedPictures.Has(arrPic, path) ? browserpane::kUsedMark : 0); });
 }

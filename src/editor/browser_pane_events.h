@@ -2,6 +2,7 @@
 // The rules behind the thumbnail pane's events on the main window (browser_pane_events.cpp).
 
 #include <QDateTime>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -38,7 +39,22 @@ QString TipText(const QString& name, QSize pixels, long long bytes, int number, 
 // Whether two stored paths name one file as the file system finds them (separators, and letter case
 // where the folder holds no entry of that exact case).
 bool SameFile(const QString& a, const QString& b);
-// Whether a page slot of `pictures` (from element 1; "file|source") has `path` as its source.
-bool UsedOnPages(const QStringList& pictures, const QString& path);
+
+// The files that the page slots name as their sources, for the pane's mark of pictures in use. The
+// set is made from the slots once and again only after they changed, so a thumbnail's mark is one
+// lookup however many pictures the pages use; files are the same as SameFile finds them.
+class UsedPictures {
+public:
+    // Whether a page slot of `pictures` (from element 1; "file|source", or a bare source) names the
+    // file at `path`.
+    bool Has(const QStringList& pictures, const QString& path);
+    // Files on disk may have come, gone or been renamed: the set is made again at the next lookup.
+    void Forget() { m_made = false; }
+
+private:
+    QStringList m_from; // the slots the set was made from; shares their data while they are unchanged
+    QSet<QString> m_files;
+    bool m_made = false;
+};
 
 } // namespace browserpane

@@ -339,6 +339,13 @@ void frmVendaro::CreateControls() {
     bSplitterDrag = false;
     bDragging = bDraggingClipart = false;
     fGrabX = fGrabY = 0;
+    // And the browser pane's drag and tips.
+    sDraggedName.clear();
+    sDraggedFolder.clear();
+    bDraggedClipart = false;
+    arrThumbTips = QStringList{QString()};
+    iLastTipThumb = 0;
+    usedPictures.Forget();
     iSelStyle = 0;
     iTipPic = iTipFixedPic = iTipPicRot = 0;
     bTipChanged = false;

@@ -14,6 +14,7 @@
 #include "app/main_window_link.h"
 #include "app/ui/tool_tip.h"
 #include "document/document_changes.h"
+#include "editor/browser_pane_events.h"
 #include "editor/canvas/canvas_side.h"
 #include "editor/interaction/cut_buffer.h"
 #include "editor/interaction/sizing_rules.h"
@@ -30,6 +31,7 @@
 
 #include <pugixml.hpp>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -95,9 +97,10 @@ Command CommandFor(int keyCode, bool zoomed, bool held, bool textFocus);
 
 namespace frmVendaroStartup {
 
-// The picture folder to start in from the stored last folder: a folder other than the documents folder
-// loses its last part ("D:\Photos\Trip" gives "D:\Photos\"); "\" and "/" both separate.
-QString StartFolder(const QString& lastMap, const QString& documents);
+// The picture folder to start in from the stored last folder: the folder itself while it exists; one
+// that has gone, other than the documents folder, loses its last part ("D:\Photos\Trip" gives
+// "D:\Photos\"); "\" and "/" both separate.
+QString StartFolder(const QString& lastMap, const QString& documents, const std::function<bool(const QString&)>& folderExists);
 // Whether the start-up makes the default albums folder: the albums root ends with its name.
 bool AlbumsRootWantsDefaultFolder(const QString& albumsRoot, const QString& folderName);
 
@@ -524,6 +527,7 @@ public:
     void IkThumb1_MouseUp();
     void imgPicturePreview_MouseUp();
     void IkThumb1_DragOver(platform::Control& Source, int State);
+    void IkThumb1_DragEnded();
     void IkThumb1_DblClick();
     static void IkThumb1_ThumbProgress(int number);
     void IkThumb1_ThumbHover(const QString& FileName, int Number);
@@ -532,11 +536,13 @@ public:
     void mnuEditFigure_Click();
     // The file the pane's drag carries, set when it starts: the folder of the shown tab's tree and
     // the name pressed, and whether it came from the clip-art tab. Drop targets read these, so a
-    // tab switched during the drag does not change what is dropped.
+    // tab switched during the drag does not change what is dropped; they are emptied when the drag
+    // ends, with a drop or without.
     QString DraggedFile() const;
     QString sDraggedFolder, sDraggedName;
     bool bDraggedClipart = false;
     QStringList arrThumbTips; // per thumbnail number, from 1; emptied by each filling
+    browserpane::UsedPictures usedPictures; // the files the page slots use, for the pane's mark
     int16_t iThumbCount = 0;
     int16_t iLastTipThumb = 0;
     platform::PictureBox* frmPicturePreview = nullptr;
@@ -552,8 +558,10 @@ public:
     // The pictures tab lists JPEG, TIFF and GIF files of the picture tree's folder, the clip-art tab
     // the GIF files of the clip-art tree's; batch filling is for picture folders only.
     void TabStrip2_Click();
-    // A picture folder chosen: listed, and kept as the last folder (and in the album) while the
-    // pictures tab is shown. Folder names are left as they are.
+    void ShowTabFolder(platform::Guard& g, const QString& folder);
+    // A picture folder chosen: listed and kept as the last folder (and in the album) while the
+    // pictures tab is shown; the clip-art tab goes on listing its own folder. Folder names are left
+    // as they are.
     void FT1_OnAfterNodeSelect(const QString& Node);
     void FT2_OnAfterNodeSelect(const QString& Node);
     // The clip-art tree rooted at the library once the library is there.
@@ -716,8 +724,9 @@ public:
 
     void CreatePageThumbs();
     void SelectPage(int page);
-    void RefreshThumbnails() override {} // waits (docs/ARCHITECTURE.md)
+    void RefreshThumbnails() override;
     QString SelectedPictureFolder() const override { return FolderView(); }
+    QString ShownBrowserFolder() const override;
     void ShowQuickstart() override {} // waits (docs/ARCHITECTURE.md)
     void ShowStartDialog() override;
     void ShowNewAlbumWizard() override;

@@ -200,7 +200,7 @@ void frmVendaro::PageCountChanged(platform::Guard& g, modGlobal::PageCountChange
     if (how == PageCountChange::Removed)
         g.Step([&] {
             ClearThumbFolder();
-            CreatePicThumbs(SelectedPictureFolder());
+            CreatePicThumbs(ShownBrowserFolder());
         });
     g.Step([&] { SetOverviewCaptions(); });
 }

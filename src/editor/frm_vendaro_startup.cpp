@@ -59,9 +59,11 @@ QString Join(const QString& folder, const QString& name) {
 
 namespace frmVendaroStartup {
 
-QString StartFolder(const QString& lastMap, const QString& documents) {
+// The tree keeps folders without a closing separator, so the last folder chosen there is stored
+// without one, and losing the last part would open its parent.
+QString StartFolder(const QString& lastMap, const QString& documents, const std::function<bool(const QString&)>& folderExists) {
     QString folder = lastMap.trimmed();
-    if (folder == documents) return folder;
+    if (folder == documents || (!folder.isEmpty() && folderExists(folder))) return folder;
     if (!std::any_of(folder.begin(), folder.end(), IsSeparator)) return folder;
     while (!folder.isEmpty() && !IsSeparator(folder.back())) folder.chop(1);
     return folder;
@@ -151,7 +153,8 @@ void frmVendaro::Form_Load() {
     g.Step([&] {
         // The tree names folders in the stored form.
         const QString stored = QString(documents).replace(u'/', u'\\');
-        const QString folder = frmVendaroStartup::StartFolder(Setting(QStringLiteral("LastMap"), stored), stored);
+        const QString folder = frmVendaroStartup::StartFolder(Setting(QStringLiteral("LastMap"), stored), stored,
+                                                              [](const QString& f) { return platform::FolderExists(f); });
         if (!folder.isEmpty()) SetFolderView(folder);
     });
 

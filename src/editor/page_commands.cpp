@@ -126,7 +126,7 @@ bool frmVendaro::DeletePage(bool cover, int part) {
             g.Step([&] { SaveThumb(p); });
         }
         // The browser's marks of the pictures that were used here go.
-        if (content) g.Step([&] { CreatePicThumbs(FolderView()); });
+        if (content) g.Step([&] { CreatePicThumbs(ShownBrowserFolder()); });
     }
     g.Step([] { DOMChanged(); });
     return false;

@@ -315,7 +315,7 @@ bool frmVendaro::DropLayout(platform::Guard& g, int16_t s, int16_t t) {
     if (asked) {
         // The browser shows the pictures the page used before as unused again.
         g.Step([&] { IkThumb1->SetCacheFile(QString()); });
-        g.Step([&] { CreatePicThumbs(FolderView()); });
+        g.Step([&] { CreatePicThumbs(ShownBrowserFolder()); });
     }
     g.Step([] { DOMChanged(); });
     g.Step([&] { NotBusy(); });

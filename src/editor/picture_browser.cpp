@@ -45,6 +45,7 @@ void frmVendaro::WireFolderTrees() {
 
 QString frmVendaro::FolderView() const { return FT1 && IsLoaded() ? FT1->SelectedNode() : QString(); }
 QString frmVendaro::ClipartFolder() const { return FT2 && IsLoaded() ? FT2->SelectedNode() : QString(); }
+QString frmVendaro::ShownBrowserFolder() const { return BrowserShowsPictures() ? FolderView() : ClipartFolder(); }
 
 void frmVendaro::SetClipartFolder(const QString& path) {
     platform::Guard g(QStringLiteral("frmVendaro:SetClipartFolder"));
@@ -67,6 +68,17 @@ void frmVendaro::RootClipartTree() {
         FT2->SetRootFolder(m_clipartRoot);
 }
 
+// The pane lists the folder of the tab just chosen; a tree without a folder (no clip-art folder
+// chosen yet) leaves the pane empty rather than showing the other tab's files.
+void frmVendaro::ShowTabFolder(platform::Guard& g, const QString& folder) {
+    if (g.Value(false, [&] { return !folder.isEmpty() && platform::FolderExists(folder); })) {
+        g.Step([&] { CreatePicThumbs(folder); });
+        return;
+    }
+    arrThumbTips = QStringList{QString()};
+    g.Step([&] { IkThumb1->Clear(); });
+}
+
 void frmVendaro::TabStrip2_Click() {
     platform::Guard g(QStringLiteral("frmVendaro:TabStrip2_Click"));
     const QString key = g.Value(QString(), [&] { return BrowserTabKey(); });
@@ -74,7 +86,7 @@ void frmVendaro::TabStrip2_Click() {
         g.Step([&] { FT1->SetVisible(modGlobal::bThumbnails); });
         g.Step([&] { FT2->SetVisible(false); });
         g.Step([&] { IkThumb1->SetFilter(kPictureFilter); });
-        g.Step([&] { CreatePicThumbs(FT1->SelectedNode()); });
+        ShowTabFolder(g, g.Value(QString(), [&] { return FT1->SelectedNode(); }));
         if (g.Value(false, [&] { return ShownView() == View::Overview; })) {
             g.Step([&] { SetMenuEnabled(QStringLiteral("mnuBatch1"), true); });
             g.Step([&] { SetMenuEnabled(QStringLiteral("mnuBatch2"), true); });
@@ -86,7 +98,7 @@ void frmVendaro::TabStrip2_Click() {
         g.Step([&] { FT1->SetVisible(false); });
         g.Step([&] { FT2->SetVisible(modGlobal::bThumbnails); });
         g.Step([&] { IkThumb1->SetFilter(kClipartFilter); });
-        g.Step([&] { CreatePicThumbs(FT2->SelectedNode()); });
+        ShowTabFolder(g, g.Value(QString(), [&] { return FT2->SelectedNode(); }));
         g.Step([&] { SetMenuEnabled(QStringLiteral("mnuBatch1"), false); });
         g.Step([&] { SetMenuEnabled(QStringLiteral("mnuBatch2"), false); });
         g.Step([&] { SetToolButtonEnabled(6, false); });
@@ -100,8 +112,9 @@ void frmVendaro::FT1_OnAfterNodeSelect(const QString&) {
     const QString folder = g.Value(QString(), [&] { return FT1->SelectedNode(); });
     if (folder.isEmpty() || !g.Value(false, [&] { return platform::FolderExists(folder); })) return;
     if (modGlobal::fScale == 0.0f) return; // the window is still being made
+    // An album opened on the clip-art tab selects its folder here; the pane stays on the clip-art.
+    if (!g.Value(false, [&] { return BrowserShowsPictures(); })) return;
     g.Step([&] { CreatePicThumbs(folder); });
-    if (g.Value(QString(), [&] { return BrowserTabKey(); }) != QStringLiteral("tab1")) return;
     g.Step([&] { platform::SaveSetting(modGlobal::sBrandName, QStringLiteral("Settings"), QStringLiteral("LastMap"), folder); });
     g.Step([&] {
         if (!modGlobal::domAlbum.HasRoot()) return;
@@ -131,6 +144,7 @@ void frmVendaro::CreatePicThumbs(const QString& sPath) {
     const int position = g.Value(0, [&] { return IkThumb1->Position(); });
     const QString current = g.Value(QString(), [&] { return IkThumb1->FileName(); });
     arrThumbTips = QStringList{QString()}; // the tips are made again as the thumbnails are drawn
+    usedPictures.Forget();                 // and the used files, which may have changed on disk
     g.Step([&] {
         if (platform::FolderExists(sPath)) modGlobal::GetThumbs(*IkThumb1, sPath);
     });
@@ -161,6 +175,11 @@ void frmVendaro::SetFolderView(const QString& path) {
     }
     if (!g.Value(false, [&] { return platform::FolderExists(path); })) return;
     g.Step([&] { FT1->SetSelectedNode(FT1->FindNode(path, 0, true)); });
+}
+
+// After an album is shown: the pane drawn again, so that its marks follow the album's pictures.
+void frmVendaro::RefreshThumbnails() {
+    if (IkThumb1) platform::Ignore([&] { IkThumb1->Refresh(); });
 }
 
 void frmVendaro::SetThumbCols(int16_t cols) {

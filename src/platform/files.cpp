@@ -69,9 +69,16 @@ QString EntryIgnoringCase(const QString& folder, const QString& name) {
 
 bool SameFilePath(const QString& a, const QString& b) {
     if (a.isEmpty() || b.isEmpty()) return false;
-    const QFileInfo fa(NativePath(a)), fb(NativePath(b));
-    if (fa.exists() && fb.exists()) return fa.canonicalFilePath() == fb.canonicalFilePath();
-    return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
+    return FileIdentity(a) == FileIdentity(b);
+}
+
+// An existing file's canonical path is never the cleaned path of a missing one, so one key serves
+// both cases of SameFilePath.
+QString FileIdentity(const QString& stored) {
+    if (stored.isEmpty()) return QString();
+    const QFileInfo f(NativePath(stored));
+    if (f.exists()) return f.canonicalFilePath();
+    return QDir::cleanPath(f.absoluteFilePath());
 }
 
 QString NativePath(const QString& stored) {

@@ -22,6 +22,10 @@ QString NativePath(const QString& stored);
 // then the same file when both exist (links and "." resolved), else the same cleaned path. An empty
 // path names no file.
 bool SameFilePath(const QString& a, const QString& b);
+// What SameFilePath compares, for a set of files looked up many times: the canonical path of an
+// existing file, else the cleaned absolute path; empty for an empty path. Two stored paths name the
+// same file exactly when their identities are equal and not empty.
+QString FileIdentity(const QString& stored);
 // While one exists, the letter-case lookups list each folder once: for a batch of lookups over
 // folders that hold many files and do not change meanwhile (names written in their exact case are
 // found either way).

@@ -18,9 +18,12 @@
 #include "platform/ui/menu.h"
 #include "platform/xml.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMenu>
+#include <QScreen>
 #include <QTemporaryDir>
 
 namespace {
@@ -133,10 +136,28 @@ TEST(BrowserPaneRules, PathsCompareAsTheFileSystemFindsThem) {
     EXPECT_FALSE(browserpane::SameFile(img, folder + QStringLiteral("\\IMG_2.jpg")));
     EXPECT_FALSE(browserpane::SameFile(img, QString()));
 
-    const QStringList pageSlots{QString(), QString(), QStringLiteral("_2.jpg|") + folder + QStringLiteral("\\img_1.jpg")};
-    EXPECT_TRUE(browserpane::UsedOnPages(pageSlots, img));
-    EXPECT_FALSE(browserpane::UsedOnPages(QStringList{QStringLiteral("_1.jpg|") + img}, img)) << "element 0 is no slot";
-    EXPECT_TRUE(browserpane::UsedOnPages(QStringList{QString(), img}, img)) << "an entry without | is its own source";
+    browserpane::UsedPictures used;
+    QStringList pageSlots{QString(), QString(), QStringLiteral("_2.jpg|") + folder + QStringLiteral("\\img_1.jpg")};
+    EXPECT_TRUE(used.Has(pageSlots, img));
+    EXPECT_TRUE(used.Has(pageSlots, folder + QStringLiteral("/IMG_1.jpg")));
+    EXPECT_FALSE(used.Has(pageSlots, folder + QStringLiteral("/Twin.jpg")));
+    EXPECT_FALSE(used.Has(pageSlots, QString()));
+    EXPECT_FALSE(used.Has(QStringList{QStringLiteral("_1.jpg|") + img}, img)) << "element 0 is no slot";
+    EXPECT_TRUE(used.Has(QStringList{QString(), img}, img)) << "an entry without | is its own source";
+
+    // The set follows the slots as they are written, and the disk after it is told to forget.
+    pageSlots[2] = QStringLiteral("_2.jpg|") + folder + QStringLiteral("\\Twin.jpg");
+    EXPECT_FALSE(used.Has(pageSlots, img));
+    EXPECT_TRUE(used.Has(pageSlots, folder + QStringLiteral("/Twin.jpg")));
+    EXPECT_FALSE(used.Has(pageSlots, folder + QStringLiteral("/twin.jpg")));
+    pageSlots[2] = QStringLiteral("_2.jpg|") + folder + QStringLiteral("\\IMG_1.JPG");
+    EXPECT_TRUE(used.Has(pageSlots, img)) << "no file of that exact case: it is this one";
+    QFile exact(folder + QStringLiteral("/IMG_1.JPG"));
+    ASSERT_TRUE(exact.open(QIODevice::WriteOnly));
+    exact.close();
+    used.Forget();
+    EXPECT_TRUE(used.Has(pageSlots, folder + QStringLiteral("/IMG_1.JPG")));
+    EXPECT_FALSE(used.Has(pageSlots, img)) << "now a file of its own";
 }
 
 // --- on the window ---
@@ -269,6 +290,75 @@ TEST_F(BrowserPaneEventsTest, APictureOnThePagesIsMarkedAsTheFileSystemFindsIt) 
     main.IkThumb1->SetDrawColor(12345);
     main.IkThumb1_ThumbInfo(folder, QStringLiteral("Beach.jpg"), 1, 3);
     EXPECT_EQ(main.IkThumb1->DrawColor(), 12345);
+    EXPECT_TRUE(errors.empty());
+}
+
+// What the pane shows on the screen now (painted, not drawn anew for the look), and how many of
+// its pixels are in the colour of the used-picture mark.
+int MarkPixelsShown(frmVendaro& main) {
+    QCoreApplication::processEvents();
+    QWidget* viewport = static_cast<QAbstractScrollArea*>(main.IkThumb1->widget())->viewport();
+    const QPoint at = viewport->mapToGlobal(QPoint(0, 0));
+    const QImage shown = viewport->screen()->grabWindow(0, at.x(), at.y(), viewport->width(), viewport->height()).toImage();
+    int marked = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) marked += shown.pixelColor(x, y) == QColor(200, 100, 100);
+    return marked;
+}
+
+// Opened as the start dialog opens it, an album's pictures are marked in the pane at once.
+TEST_F(BrowserPaneEventsTest, TheMarksOfAnOpenedAlbumShowWithoutARefresh) {
+    frmVendaro& main = loadSized();
+    const QString photos = Stored(data.path() + QStringLiteral("/Photos"));
+    picture(QStringLiteral("Photos/Beach.jpg"), 120, 80);
+    picture(QStringLiteral("Photos/Sea.jpg"), 120, 80);
+    main.SetFolderView(photos);
+    ASSERT_EQ(main.IkThumb1->Count(), 2);
+    ASSERT_EQ(MarkPixelsShown(main), 0);
+
+    const QString folder = sAlbumsRoot + QStringLiteral("Beach");
+    QDir().mkpath(platform::NativePath(folder));
+    picture(QStringLiteral("_1.jpg"), 60, 40);
+    QFile::copy(data.path() + QStringLiteral("/_1.jpg"), platform::NativePath(folder + QStringLiteral("/_1.jpg")));
+    ASSERT_TRUE(openDocument(QStringLiteral("Beach"),
+                             "<ALBUM PAGETYPE=\"24A4\" COVER=\"W\" VERSION=\"3.7v\" LASTMAP=\"" + photos.toUtf8() +
+                                 "\"><PAGE NR=\"1\"><PICTURE FILE=\"_1.jpg\" SOURCE=\"" + photos.toUtf8() +
+                                 "\\Beach.jpg\" LEFT=\"100\" TOP=\"100\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\"/></PAGE>"
+                                 "<PAGE NR=\"2\"/><PAGE NR=\"3\"/></ALBUM>"));
+    EXPECT_GT(MarkPixelsShown(main), 0);
+    EXPECT_TRUE(errors.empty());
+}
+
+// The pointer rests on a thumbnail while the pop-up's Rotate turns its file: the tip shows the
+// turned size and the file's new date once the pane has been filled again.
+TEST_F(BrowserPaneEventsTest, AfterTheBrowsersRotateTheTipShowsTheFileAsItIsNow) {
+    frmVendaro& main = loadSized();
+    const QString path = picture(QStringLiteral("Photos/Tall.jpg"), 64, 48);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2019, 3, 4), QTime(5, 6, 7)), QFileDevice::FileModificationTime));
+    }
+    main.SetFolderView(data.path() + QStringLiteral("/Photos"));
+    ASSERT_EQ(main.IkThumb1->Count(), 1);
+    QCoreApplication::processEvents(); // drawn: the tips are made
+    QWidget* viewport = static_cast<QAbstractScrollArea*>(main.IkThumb1->widget())->viewport();
+    const QPoint onFirst(20, 20);
+    dragtest::send(viewport, QEvent::MouseMove, viewport->mapToGlobal(onFirst), Qt::NoButton, Qt::NoButton);
+    const QStringList before = main.oToolTip->ToolText(*main.IkThumb1).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(before.size(), 4);
+    ASSERT_TRUE(before[1].startsWith(QStringLiteral("64x48 pixels")));
+
+    dragtest::send(viewport, QEvent::MouseButtonPress, viewport->mapToGlobal(onFirst), Qt::RightButton, Qt::RightButton);
+    dragtest::send(viewport, QEvent::MouseButtonRelease, viewport->mapToGlobal(onFirst), Qt::RightButton, Qt::NoButton);
+    ASSERT_EQ(popups.size(), 1u);
+    main.Menu(QStringLiteral("mnuRotate1"))->Trigger();
+    QCoreApplication::processEvents();
+    const QStringList after = main.oToolTip->ToolText(*main.IkThumb1).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(after.size(), 4);
+    EXPECT_TRUE(after[1].startsWith(QStringLiteral("48x64 pixels"))) << after[1].toStdString();
+    EXPECT_NE(after[3], before[3]);
+    EXPECT_TRUE(after[3].startsWith(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat))) << after[3].toStdString();
     EXPECT_TRUE(errors.empty());
 }
 
@@ -422,6 +512,17 @@ TEST_F(BrowserPaneEventsTest, TheDragCarriesTheFileOfTheTabItStartedOn) {
     dragtest::releaseOver(*main.IkThumb1, canvas, at);
     ASSERT_TRUE(page(1).child("CLIPART"));
     EXPECT_EQ(platform::Attr(page(1).child("CLIPART"), "FILE"), QStringLiteral("Shapes\\Sun.gif"));
+    EXPECT_TRUE(main.DraggedFile().isEmpty()) << "the drop ends what the drag carried";
+    EXPECT_FALSE(main.bDraggedClipart);
+
+    // Released where nothing takes it: the drag ends all the same, and the page is as it was.
+    dragtest::press(*main.IkThumb1);
+    EXPECT_EQ(main.DraggedFile(), Stored(photos + QStringLiteral("\\Sun.jpg")));
+    dragtest::moveOver(*main.IkThumb1, *main.Toolbar1);
+    dragtest::releaseOver(*main.IkThumb1, *main.Toolbar1);
+    EXPECT_FALSE(main.IkThumb1->IsDragging());
+    EXPECT_TRUE(main.DraggedFile().isEmpty());
+    EXPECT_EQ(page(1).select_nodes("PICTURE|CLIPART").size(), 2u);
     EXPECT_TRUE(errors.empty());
 }
 

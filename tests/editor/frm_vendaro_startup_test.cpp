@@ -21,23 +21,29 @@ using namespace startuptest;
 using testsupport::Dialogs;
 using testsupport::ModalShown;
 
-TEST(FrmVendaroStartFolder, LosesItsLastPartUnlessItIsTheDocumentsFolder) {
+// The folders that exist here: D:\Photos\Trip and its parent, and /home/ann/Pictures/Trip.
+TEST(FrmVendaroStartFolder, IsTheLastFolderWhileItExistsElseItLosesItsLastPart) {
     const QString docs = QStringLiteral("C:\\Users\\Ann\\Documents");
+    const QStringList there{QStringLiteral("D:\\Photos\\Trip"), QStringLiteral("D:\\Photos\\"),
+                            QStringLiteral("D:\\Photos\\Trip\\"), QStringLiteral("/home/ann/Pictures/Trip")};
+    const auto exists = [&](const QString& f) { return there.contains(f); };
     const struct {
         const char* stored;
         const char* selected;
     } cases[] = {
         {"C:\\Users\\Ann\\Documents", "C:\\Users\\Ann\\Documents"},
-        {"D:\\Photos\\Trip", "D:\\Photos\\"},
+        {"D:\\Photos\\Trip", "D:\\Photos\\Trip"},
         {"D:\\Photos\\Trip\\", "D:\\Photos\\Trip\\"},
-        {"  D:\\Photos\\Trip  ", "D:\\Photos\\"},
-        {"/home/ann/Pictures/Trip", "/home/ann/Pictures/"},
+        {"  D:\\Photos\\Trip  ", "D:\\Photos\\Trip"},
+        {"/home/ann/Pictures/Trip", "/home/ann/Pictures/Trip"},
+        {"D:\\Photos\\Gone", "D:\\Photos\\"},                // gone: its parent
+        {"/home/ann/Pictures/Gone", "/home/ann/Pictures/"},
         {"Photos", "Photos"},
         {"", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
-        EXPECT_EQ(frmVendaroStartup::StartFolder(QString::fromUtf8(c.stored), docs), QString::fromUtf8(c.selected));
+        EXPECT_EQ(frmVendaroStartup::StartFolder(QString::fromUtf8(c.stored), docs, exists), QString::fromUtf8(c.selected));
     }
 }
 
@@ -170,7 +176,7 @@ TEST_F(FrmVendaroStartupTest, StoredValuesReachTheirPlacesAndABadOneIsReported) 
     EXPECT_FALSE(bStyles);
     EXPECT_FALSE(main.ThumbShowFileNames());
     EXPECT_EQ(iGridSize, 25);
-    EXPECT_EQ(main.FolderView(), QString(home.path() + QStringLiteral("/Photos")).replace(u'/', u'\\')); // the tree's stored form
+    EXPECT_EQ(main.FolderView(), QString(home.path() + QStringLiteral("/Photos/trip")).replace(u'/', u'\\')); // the tree's stored form
     EXPECT_FALSE(bAuto);
     EXPECT_EQ(main.ThumbRows(), 4);
     EXPECT_EQ(main.ThumbCols(), 3);

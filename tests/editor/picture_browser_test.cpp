@@ -7,6 +7,7 @@
 #include "imaging/thumbnail_folder.h"
 #include "app/folders.h"
 #include "document/album_state.h"
+#include "document/pages.h"
 #include "platform/settings.h"
 #include "platform/xml.h"
 #include "support/gif_files.h"
@@ -172,11 +173,13 @@ TEST_F(PictureBrowserTest, TheClipartTabShowsTheLibraryWithItsFilterAndNoBatch) 
     ASSERT_EQ(main.IkThumb1->Count(), 1);
     EXPECT_EQ(main.IkThumb1->FileNameOf(1), QStringLiteral("Star.gif"));
     EXPECT_EQ(lastMap(), stored(dir.path())) << "clip-art folders are not kept";
-    // A picture folder chosen meanwhile is listed with the clip-art filter and not kept.
+    // A picture folder chosen meanwhile is selected in its tree and not kept; the pane stays on the
+    // clip-art.
     QDir(dir.path()).mkpath(QStringLiteral("Other"));
     main.SetFolderView(dir.path() + QStringLiteral("/Other"));
-    EXPECT_EQ(main.IkThumb1->Folder(), stored(dir.path() + QStringLiteral("/Other")));
-    EXPECT_EQ(main.IkThumb1->Filter(), QStringLiteral("*;GIF"));
+    EXPECT_EQ(main.FolderView(), stored(dir.path() + QStringLiteral("/Other")));
+    EXPECT_EQ(main.IkThumb1->Folder(), stored(library + QStringLiteral("/Shapes")));
+    EXPECT_EQ(main.IkThumb1->Count(), 1);
     EXPECT_EQ(lastMap(), stored(dir.path()));
     main.SetFolderView(dir.path());
 
@@ -188,6 +191,60 @@ TEST_F(PictureBrowserTest, TheClipartTabShowsTheLibraryWithItsFilterAndNoBatch) 
     EXPECT_EQ(main.IkThumb1->Folder(), stored(dir.path()));
     EXPECT_EQ(main.IkThumb1->Count(), 1);
     EXPECT_TRUE(batchEnabled(main));
+    EXPECT_TRUE(errors.empty());
+}
+
+// The clip-art tab lists the clip-art tree's folder and nothing else: before a clip-art folder is
+// chosen, when an album opens with its last picture folder, and when the album loses pages.
+TEST_F(PictureBrowserTest, TheClipartTabListsOnlyItsOwnFolder) {
+    frmVendaro& main = loadSized();
+    const QString library = platform::NativePath(modGlobal::sDataFolder) + QStringLiteral("Cliparts");
+    QDir().mkpath(library + QStringLiteral("/Shapes"));
+    writeFile(library + QStringLiteral("/Shapes/Star.gif"), testsupport::PlainGif(10, 10, qRgb(0, 0, 255)));
+    QTemporaryDir dir;
+    for (const char* folder : {"Photos", "Trip"}) {
+        QDir(dir.path()).mkpath(QLatin1String(folder));
+        picture(dir.path() + u'/' + QLatin1String(folder) + QStringLiteral("/a.jpg"));
+        writeFile(dir.path() + u'/' + QLatin1String(folder) + QStringLiteral("/b.gif"), testsupport::PlainGif(8, 8, qRgb(0, 255, 0)));
+    }
+    const QString photos = stored(dir.path() + QStringLiteral("/Photos")), trip = stored(dir.path() + QStringLiteral("/Trip"));
+    const QString shapes = stored(library + QStringLiteral("/Shapes"));
+    main.SetFolderView(photos);
+    ASSERT_EQ(main.IkThumb1->Count(), 2);
+
+    select(*main.TabStrip2, QStringLiteral("tab2"));
+    EXPECT_EQ(main.ClipartFolder(), QString());
+    EXPECT_EQ(main.IkThumb1->Count(), 0) << "no clip-art folder chosen: no photos either";
+    EXPECT_EQ(main.IkThumb1->Folder(), QString());
+    EXPECT_EQ(main.ShownBrowserFolder(), QString());
+    main.SetClipartFolder(shapes);
+    ASSERT_EQ(main.IkThumb1->Count(), 1);
+    EXPECT_EQ(main.ShownBrowserFolder(), shapes);
+
+    // An album whose last picture folder is another one, opened as the start dialog does.
+    const QByteArray album = "<ALBUM PAGETYPE=\"24A4\" COVER=\"W\" VERSION=\"3.7v\" LASTMAP=\"" + trip.toUtf8() +
+                             "\"><PAGE NR=\"1\"/><PAGE NR=\"2\"/><PAGE NR=\"3\"/><PAGE NR=\"4\"/><PAGE NR=\"5\"/><PAGE NR=\"6\"/></ALBUM>";
+    ASSERT_TRUE(openDocument(QStringLiteral("Trip"), album));
+    EXPECT_EQ(main.FolderView(), trip);
+    const auto listsShapes = [&] {
+        EXPECT_EQ(main.IkThumb1->Folder(), shapes);
+        EXPECT_EQ(main.IkThumb1->Filter(), QStringLiteral("*;GIF"));
+        ASSERT_EQ(main.IkThumb1->Count(), 1);
+        EXPECT_EQ(main.IkThumb1->FileNameOf(1), QStringLiteral("Star.gif"));
+    };
+    listsShapes();
+
+    // Pages removed: the pane of the shown tab is filled again from its own folder.
+    const int pages = modGlobal::iPages;
+    modGlobal::DeletePages(2, false);
+    ASSERT_EQ(modGlobal::iPages, pages - 2);
+    listsShapes();
+
+    // The pictures tab lists the album's folder.
+    select(*main.TabStrip2, QStringLiteral("tab1"));
+    EXPECT_EQ(main.IkThumb1->Folder(), trip);
+    EXPECT_EQ(main.IkThumb1->Count(), 2);
+    EXPECT_EQ(main.ShownBrowserFolder(), trip);
     EXPECT_TRUE(errors.empty());
 }
 

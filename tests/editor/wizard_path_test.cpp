@@ -90,7 +90,7 @@ TEST_F(WizardPathTest, ANewA4HardCoverPhotoBookOf20SheetsOpensInTheEditor) {
         }
         f.Hide(); // the dialogs that follow the new album
     });
-    // The picture browser starts in the folder above the one last shown.
+    // The picture browser starts in the folder last shown.
     const QString pictures = platform::DocumentsFolder() + QStringLiteral("/Holiday/");
     QDir().mkpath(pictures + QStringLiteral("Day 1"));
     platform::SaveSetting(QStringLiteral("Vendaro"), QStringLiteral("Settings"), QStringLiteral("LastMap"),
@@ -115,7 +115,7 @@ TEST_F(WizardPathTest, ANewA4HardCoverPhotoBookOf20SheetsOpensInTheEditor) {
     int pages = 0;
     for (pugi::xml_node page = root.child("PAGE"); page; page = page.next_sibling("PAGE")) ++pages;
     EXPECT_EQ(pages, 40) << "20 sheets printed on both sides";
-    EXPECT_EQ(platform::Attr(root, "LASTMAP"), QString(pictures).replace(u'/', u'\\').chopped(1)) << "the folder the browser shows";
+    EXPECT_EQ(platform::Attr(root, "LASTMAP"), QString(pictures + QStringLiteral("Day 1")).replace(u'/', u'\\')) << "the folder the browser shows";
 
     EXPECT_EQ(sAlbumName, QStringLiteral("Summer 2026"));
     EXPECT_EQ(iPages, 40);

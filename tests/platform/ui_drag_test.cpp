@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -154,6 +155,43 @@ TEST_F(DragTest, ACancelledDragDropsNothingAndAnUnloadedSourceEndsItsDrag) {
     f->Unload();
     uitest::flushEvents();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    f = &DragForm::Get();
+}
+
+// The source hears once that its drag is over: after the drop, or without one however it ends.
+TEST_F(DragTest, TheSourceIsToldOnceThatItsDragEndedAfterTheDropOrWithoutOne) {
+    // Told while its window unloads too, when the form's members may be gone: the handler keeps to itself.
+    f->opt->DragEnded = [this] { seen.push_back({QStringLiteral("end"), QStringLiteral("opt"), -2, 0, 0}); };
+    f->one->DragEnded = [this] { seen.push_back({QStringLiteral("end one"), QStringLiteral("one"), -2, 0, 0}); };
+    const struct {
+        const char* how;
+        std::function<void()> end;
+        std::vector<QString> told;
+    } cases[] = {
+        {"dropped", [&] { dragtest::releaseOver(*f->opt, *f->two); }, {"two:0", "two:-1", "end:-2"}},
+        {"released over no window", [&] { dragtest::send(f->opt->widget(), QEvent::MouseButtonRelease, QPoint(-9000, -9000),
+                                                         Qt::LeftButton, Qt::NoButton); },
+         {"two:0", "end:-2"}},
+        {"cancelled", [&] { f->opt->Drag(vbCancelDrag); }, {"two:0", "end:-2"}},
+        {"another drag begun", [&] { f->one->Drag(vbBeginDrag); }, {"two:0", "end:-2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        seen.clear();
+        dragtest::press(*f->opt);
+        dragtest::moveOver(*f->opt, *f->two);
+        c.end();
+        EXPECT_EQ(states(), c.told);
+        EXPECT_FALSE(f->opt->IsDragging());
+        f->one->Drag(vbCancelDrag);
+    }
+
+    // The window goes while its control is dragged.
+    seen.clear();
+    dragtest::press(*f->opt);
+    f->Unload();
+    uitest::flushEvents();
+    EXPECT_EQ(states(), (std::vector<QString>{"end:-2"}));
     f = &DragForm::Get();
 }
 

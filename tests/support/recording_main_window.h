@@ -44,6 +44,7 @@ public:
     void SetCaption(const QString& c) override { title = c; }
     void RefreshThumbnails() override { calls << QStringLiteral("RefreshThumbnails"); }
     QString SelectedPictureFolder() const override { return pictureFolder; }
+    QString ShownBrowserFolder() const override { return BrowserShowsPictures() ? pictureFolder : QString(); }
     void ShowQuickstart() override { calls << QStringLiteral("ShowQuickstart"); }
     void ShowStyleStandard() override { calls << QStringLiteral("ShowStyleStandard"); }
     void ShowBackground() override { calls << QStringLiteral("ShowBackground"); }

@@ -373,7 +373,7 @@ void frmSettings::cmdOK_Click() {
     g.Step([&] { save(QStringLiteral("Sort"), platform::CStr(iSort)); });
 
     // The thumbnails again, with the new names flag and order.
-    if (window) g.Step([&] { window->CreatePicThumbs(window->SelectedPictureFolder()); });
+    if (window) g.Step([&] { window->CreatePicThumbs(window->ShownBrowserFolder()); });
 
     // Resolution, where it can be chosen; an empty choice leaves it.
     if (!modGlobal::IsWallArt() && cmbDPI->ListIndex() >= 0) {

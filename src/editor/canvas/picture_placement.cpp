@@ -572,7 +572,7 @@ void InstallPlacementFlows() {
         const bool clipart = inFolder(file, w.ClipartRoot()) && QFileInfo(file).suffix().compare(u"gif", Qt::CaseInsensitive) == 0;
         const QString written = clipart ? modImageKit::SaveBackGif(file, f.doc) : modImageKit::SaveBack(file, 95, f.doc);
         if (written.isEmpty()) return false;
-        w.CreatePicThumbs(w.BrowserShowsPictures() ? w.SelectedPictureFolder() : w.ClipartFolder());
+        w.CreatePicThumbs(w.ShownBrowserFolder());
         return true;
     };
     f.OnBackground = [&f] {

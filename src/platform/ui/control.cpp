@@ -469,6 +469,7 @@ void Control::Disposing() {
     GotFocus = LostFocus = nullptr;
     DragOver = nullptr;
     DragDrop = nullptr;
+    DragEnded = nullptr;
     m_fileDrop = nullptr;
     if (m_widget) m_widget->hide();
 }

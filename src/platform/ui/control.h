@@ -256,6 +256,9 @@ public:
     // Source is the dragged control; X and Y in this control's mouse units.
     std::function<void(Control& Source, double X, double Y, int State)> DragOver;
     std::function<void(Control& Source, double X, double Y)> DragDrop;
+    // On the source: its drag is over, after the target's DragDrop when there was a drop, or without
+    // one (released over no control, vbCancelDrag, the source unloaded, another drag begun).
+    std::function<void()> DragEnded;
 
     // Runs an event handler; an error inside is reported, never passed on. The handler is copied
     // first, so that it may replace itself or unload its window while it runs.

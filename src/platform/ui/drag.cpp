@@ -106,7 +106,8 @@ public:
     }
 
     static void Drop(QPoint global);
-    static void End();
+    // Ends the drag without a drop; the source is told unless a drop follows.
+    static void End(bool tellSource = true);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
@@ -159,13 +160,16 @@ DragSession*& Current() {
     return session;
 }
 
-void DragSession::End() {
+void DragSession::End(bool tellSource) {
     DragSession* s = Current();
     if (!s) return;
     Current() = nullptr;
+    Control* source = s->Source();
+    QPointer<QWidget> sourceWidget = s->m_sourceWidget;
     // The press that began the drag never saw its release.
-    if (auto* button = qobject_cast<QAbstractButton*>(s->m_sourceWidget.data())) button->setDown(false);
+    if (auto* button = qobject_cast<QAbstractButton*>(sourceWidget.data())) button->setDown(false);
     delete s;
+    if (tellSource && source && sourceWidget) source->Fire("DragEnded", source->DragEnded);
 }
 
 void DragSession::Drop(QPoint global) {
@@ -175,10 +179,13 @@ void DragSession::Drop(QPoint global) {
     Control* target = source ? s->TargetAt(global) : nullptr;
     QPointer<QWidget> sourceWidget = source ? source->widget() : nullptr;
     QPointer<QWidget> targetWidget = target ? target->widget() : nullptr;
-    End();
-    if (!target || !sourceWidget || !targetWidget || source->IsDisposed()) return;
-    const QPoint p = target->widget()->mapFromGlobal(global);
-    target->Fire("DragDrop", target->DragDrop, *source, target->MouseUnitsX(p.x()), target->MouseUnitsY(p.y()));
+    End(false);
+    if (target && sourceWidget && targetWidget && !source->IsDisposed()) {
+        const QPoint p = target->widget()->mapFromGlobal(global);
+        target->Fire("DragDrop", target->DragDrop, *source, target->MouseUnitsX(p.x()), target->MouseUnitsY(p.y()));
+    }
+    // The drop may have unloaded the source's window.
+    if (sourceWidget && !source->IsDisposed()) source->Fire("DragEnded", source->DragEnded);
 }
 
 } // namespace

@@ -291,6 +291,19 @@ void ThumbnailView::Rebuild() {
     if (grid()) grid()->viewport()->update();
 }
 
+// The cells are drawn on the grid's viewport, which a repaint of the grid itself leaves alone.
+void ThumbnailView::Refresh() {
+    if (ThumbnailGrid* g = grid()) g->viewport()->repaint();
+}
+
+void ThumbnailView::Clear() {
+    CloseCache();
+    m_folder.clear();
+    m_cacheFile.clear();
+    clearItems();
+    if (grid()) grid()->relayout();
+}
+
 void ThumbnailView::Sort() {
     if (m_sort != m_builtSort && m_maker && !m_building) Rebuild();
 }

@@ -72,12 +72,17 @@ public:
     bool ShowFileNames() const { return m_showNames; }
     void SetShowFileNames(bool show);
 
+    // Lists no folder: the thumbnails, the selection, the folder and its cache file go, and a build
+    // under way stops (what it made is kept in the cache). Filter, sort order and layout stay.
+    void Clear();
     // Makes the thumbnails of the folder again, reading and updating the cache file. The selection
     // is cleared. Raises without a maker.
     void Rebuild();
     // Puts the thumbnails in the sort order; after a change of order since the last build, that
     // means building again (served from the cache).
     void Sort();
+    // Draws the thumbnails in view again now, each asked for its ThumbInfo again.
+    void Refresh() override;
     bool StopRequest() const { return m_stop; }
     void SetStopRequest(bool stop);
     bool Building() const { return m_building; }
