@@ -186,6 +186,15 @@ TEST_F(DragTest, TheSourceIsToldOnceThatItsDragEndedAfterTheDropOrWithoutOne) {
         f->one->Drag(vbCancelDrag);
     }
 
+    // Begun again from the control already dragged: the same drag goes on, and ends once.
+    seen.clear();
+    dragtest::press(*f->opt);
+    f->opt->Drag(vbBeginDrag);
+    EXPECT_TRUE(f->opt->IsDragging());
+    dragtest::moveOver(*f->opt, *f->two);
+    dragtest::releaseOver(*f->opt, *f->two);
+    EXPECT_EQ(states(), (std::vector<QString>{"two:0", "two:-1", "end:-2"}));
+
     // The window goes while its control is dragged.
     seen.clear();
     dragtest::press(*f->opt);

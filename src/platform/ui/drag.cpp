@@ -236,6 +236,7 @@ void Control::Drag(int action) {
     switch (action) {
     case vbBeginDrag:
         if (m_disposed || !m_widget) return;
+        if (IsDragging()) return; // begun again from the same control: the same drag goes on
         DragSession::End();
         Current() = new DragSession(*this);
         break;

@@ -582,8 +582,8 @@ TEST_F(CanvasEventsTest, AFullPageWarnsAndTakesNothing) {
         select(*main.TabStrip2, QString::fromLatin1(c.tab));
         main.IkThumb1->SetFileName(QString::fromLatin1(c.name));
         main.IkThumb1_MouseDown(platform::vbLeftButton, 0); // the drag takes the file
-        main.IkThumb1->Drag(platform::vbCancelDrag);
         main.frmPage_DragDrop(1, *main.IkThumb1, x, y);
+        main.IkThumb1->Drag(platform::vbCancelDrag); // the drag ends after its drop, as a release ends it
         ASSERT_EQ(testsupport::Dialogs().shown.size(), 1u);
         EXPECT_EQ(testsupport::Dialogs().shown[0].prompt, warning);
         EXPECT_EQ(testsupport::Dialogs().shown[0].title, sBrandName);

@@ -125,8 +125,8 @@ protected:
     static void dropThumb(frmVendaro& main, const QString& name, float x, float y) {
         main.IkThumb1->SetFileName(name);
         main.IkThumb1_MouseDown(platform::vbLeftButton, 0); // the drag takes the file
-        main.IkThumb1->Drag(platform::vbCancelDrag);
         main.frmPage_DragDrop(1, *main.IkThumb1, x, y);
+        main.IkThumb1->Drag(platform::vbCancelDrag); // the drag ends after its drop, as a release ends it
     }
     static int layer(platform::Control& c) {
         QWidget* w = c.widget();
@@ -286,10 +286,10 @@ TEST_F(ObjectInsertionTest, APictureDroppedOnClipartBecomesAFrameThere) {
     main.TabStrip2->SetSelectedItem(main.TabStrip2->Tabs()(QStringLiteral("tab1")));
     main.IkThumb1->SetFileName(QStringLiteral("Logo.png"));
     main.IkThumb1_MouseDown(platform::vbLeftButton, 0);
-    main.IkThumb1->Drag(platform::vbCancelDrag);
     const platform::ucAniGIF& clip = main.gifClipart(1);
     const QPointF at(clip.Left() + 300, clip.Top() + 200);
     main.gifClipart_DragDrop(1, *main.IkThumb1, 300, 200);
+    main.IkThumb1->Drag(platform::vbCancelDrag);
     ASSERT_EQ(count("PICTURE"), 1);
     EXPECT_EQ(count("CLIPART"), 1) << "the clip-art under the pointer stays";
     const pugi::xml_node e = page1().child("PICTURE");
