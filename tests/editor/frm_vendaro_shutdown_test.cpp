@@ -5,6 +5,7 @@
 #include "app/settings_state.h"
 #include "app/startup_fixture.h"
 #include "app/win_version.h"
+#include "document/album_spec.h"
 #include "document/album_state.h"
 #include "document/undo_stack.h"
 #include "platform/dialogs.h"
@@ -46,6 +47,7 @@ protected:
         QDir(root.path()).mkpath(QStringLiteral("Trip"));
         sAlbumsRoot = root.path() + (folderExists ? QStringLiteral("/") : QStringLiteral("/missing/"));
         sAlbumName = QStringLiteral("Trip");
+        currentAlbumSpec = {}; // a photo book without a cover document, whatever album a test before left
         ASSERT_TRUE(domAlbum.LoadXML(QStringLiteral(R"(<ALBUM PAGETYPE="20A4"><PAGE NR="1"/></ALBUM>)")));
         PushStack();
         bSaved = !changed;
