@@ -237,4 +237,47 @@ TEST_F(GuideLayersTest, EveryFamilysMarksLieInsideItsPages) {
     }
 }
 
+// Every riveted cover family shows both its parts. Where the catalogue sizes the part, its spine
+// lines and rivets lie on it; a stored album of a format it gives no riveted cover opens its parts
+// without them (they are placed in millimetres of the part), and its captions still name the panels.
+TEST_F(GuideLayersTest, EveryRivetedCoverShowsItsPartsWithTheGuidesItsSizeAllows) {
+    const struct {
+        const char* pageType;
+        bool sized;
+    } albums[] = {{"24A3", true},   {"24A3PRO", true},   {"24A4PRO", true}, {"24A5", true},  {"20LUX", true},
+                  {"20LUXPRO", true}, {"20LUX2", true}, {"20PSLUX", false}, {"15LUX3_2", false}, {"20B4", false}};
+    for (const auto& a : albums) {
+        frmVendaro& main = openAlbum(a.pageType, "BP", 4);
+        for (const int part : {1, 2}) {
+            select(main, part == 1 ? "tab3" : "tab4");
+            const std::string what = std::string(a.pageType) + " part " + std::to_string(part);
+            platform::PictureBox& canvas = main.frmCvr(part);
+            ASSERT_TRUE(canvas.Visible()) << what;
+            EXPECT_TRUE(main.lblRidge->Visible()) << what;
+            EXPECT_EQ(main.lblRidge->Caption(), QStringLiteral("Spine")) << what;
+            if (!a.sized) {
+                EXPECT_FALSE(main.frmLines->Visible()) << what;
+                EXPECT_FALSE(main.frmHoles->Visible()) << what;
+                EXPECT_FALSE(main.shpRevetten(0).Visible()) << what;
+                continue;
+            }
+            const bool rivets = part == 1;
+            expectLaidOver(main, canvas, rivets, what);
+            for (const int spine : {5, 6}) {
+                const QRect line = main.linLine(spine).widget()->geometry();
+                EXPECT_TRUE(main.linLine(spine).Visible()) << what;
+                EXPECT_TRUE(regionOf(*main.frmLines).contains(line.center())) << what << " line " << spine;
+            }
+            EXPECT_EQ(main.shpRevetten(0).Visible(), rivets) << what;
+            EXPECT_EQ(main.shpRevetten(1).Visible(), rivets) << what;
+            if (rivets)
+                for (const int k : {0, 1})
+                    EXPECT_TRUE(regionOf(*main.frmHoles).contains(main.shpRevetten(k).widget()->geometry().center())) << what;
+        }
+        EXPECT_TRUE(errors.empty()) << a.pageType;
+        modGlobal::bSaved = true;
+        main.Unload();
+    }
+}
+
 } // namespace

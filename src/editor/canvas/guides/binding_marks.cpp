@@ -320,7 +320,8 @@ BindingMarks CoverBindingMarks(const BindingFacts& f, double SW, double SH, int 
         }
         return marks;
     }
-    if (Is(f.sCover, "BP") && iCvr == 1) {
+    // The rivets are placed in millimetres of the part, which the catalogue may not size.
+    if (Is(f.sCover, "BP") && iCvr == 1 && Wmm > 0 && Hmm > 0) {
         marks.frameShown = true;
         const float side = float(SH * 7 / Hmm);
         const double left = SW / 2 - (7 / Wmm / 2) * SW;

@@ -81,7 +81,8 @@ struct BindingMarks {
 // The marks of page iPage (from 1) shown in a page box of width W and height H twips.
 BindingMarks PageBindingMarks(const BindingFacts& facts, double W, double H, int iPage);
 
-// The marks of cover part iCvr (1 to 4; 0 is none) shown in a box of SW x SH twips.
+// The marks of cover part iCvr (1 to 4; 0 is none) shown in a box of SW x SH twips. The rivets of a
+// riveted cover need the part's millimetres: a part the catalogue gives no size has none.
 BindingMarks CoverBindingMarks(const BindingFacts& facts, double SW, double SH, int iCvr);
 
 } // namespace guides

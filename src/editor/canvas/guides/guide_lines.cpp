@@ -216,8 +216,10 @@ GuideLayout CoverGuides(const CoverGuideFacts& f) {
     out.overlayTwips = OverlayTwips(f.canvas);
     const bool spine = f.sCover.contains("B");
     const bool spread = f.sCover == "SP";
+    // A part the catalogue gives no size has no millimetres to place its lines by.
+    const bool sized = f.iCoverWidthMM > 0 && f.iCoverHeightMM > 0;
 
-    if (spine || spread) {
+    if ((spine || spread) && sized) {
         const Pixels px = OverlayPixels(f.canvas);
         const double wmm = f.iCoverWidthMM;
         if (spread) {

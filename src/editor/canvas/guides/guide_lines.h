@@ -101,6 +101,7 @@ struct GuideLayout {
 GuideLayout PageGuides(const PageGuideFacts& f);
 
 // The guides of cover part iCurCover; the three caption texts are refreshed for every cover type.
+// A part the catalogue gives no size (0 mm) has no lines, only its captions.
 GuideLayout CoverGuides(const CoverGuideFacts& f);
 
 // Millimetres added to the spine for the outer spine-zone lines of a spread cover.
