@@ -194,6 +194,7 @@ TEST_F(XmlAccessTest, FigInDOMFindsTheFilesOfTheAlbumFolderThatAreInUse) {
 }
 
 TEST_F(XmlAccessTest, FigInDOMWithoutADocumentReportsAndAnswersFalse) {
+    domAlbum.Clear(); // whatever album a test of another suite left open
     EXPECT_FALSE(FigInDOM(QStringLiteral("_1.jpg")));
     EXPECT_EQ(errors, std::vector<QString>{QStringLiteral("modGlobal:FigInDOM 91")});
 }
