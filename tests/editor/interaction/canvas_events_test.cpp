@@ -745,7 +745,8 @@ TEST_F(CanvasEventsTest, APictureUsedAlreadyIsPlacedAgainOnlyAfterAskingOnce) {
     const QPoint centre(frame.widget()->width() / 2, frame.widget()->height() / 2);
     frmPictureProcessor& editor = frmPictureProcessor::Instance();
     const QStringList pictures = arrPic;
-    ASSERT_GT(arrPic.size(), 40);
+    ASSERT_EQ(iMaxPic, 32);
+    ASSERT_EQ(arrPic.size(), 3 * 32 + 1) << "element 0 and three pages' slots";
     const QString used = QStringLiteral("_7.jpg|") + photo;
     const struct {
         const char* what;
@@ -756,6 +757,8 @@ TEST_F(CanvasEventsTest, APictureUsedAlreadyIsPlacedAgainOnlyAfterAskingOnce) {
         bool opens;
     } cases[] = {
         {"slot 35 is on page 2; No", {35}, used, platform::vbNo, 2, false},
+        {"slot 32, the last of page 1", {32}, used, platform::vbNo, 1, false},
+        {"slot 96, the last of page 3 and of the album's slots", {96}, used, platform::vbNo, 3, false},
         {"slots 3 and 40: page 1, asked once; Yes", {3, 40}, used, platform::vbYes, 1, true},
         {"the frame's own slot", {1}, used, platform::vbYes, 1, true},
         {"another letter case", {35}, QStringLiteral("_7.jpg|") + photo.toUpper(), 0, 0, true},
