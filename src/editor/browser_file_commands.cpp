@@ -55,7 +55,7 @@ void turnFile(const QString& path, Turn turn) {
         const QByteArray turned = browserfiles::TurnJpegLossless(platform::ReadFileBytes(path), turn);
         if (!turned.isEmpty()) {
             if (!platform::Ignore([&] { platform::WriteFileSafely(path, [&](QIODevice& d) { return d.write(turned) == turned.size(); }); }))
-                critical(QStringLiteral("Error saving JPEG file '") + path + QStringLiteral("'."));
+                critical(QStringLiteral("Error saving JPEG file '") + platform::ShownPath(path) + QStringLiteral("'."));
             return;
         }
     }
@@ -88,7 +88,7 @@ void frmVendaro::mnuCopyFigure_Click() {
     if (copy.isEmpty()) return; // every number taken: nothing to copy to
     const QString from = PicturePath(folder, name), to = PicturePath(folder, copy);
     if (!platform::Ignore([&] { platform::FileCopy(from, to); })) {
-        critical(QStringLiteral("Error copying file '") + from + QStringLiteral("' to '") + to + QStringLiteral("'."));
+        critical(QStringLiteral("Error copying file '") + platform::ShownPath(from) + QStringLiteral("' to '") + platform::ShownPath(to) + QStringLiteral("'."));
         return;
     }
     g.Step([&] { CreatePicThumbs(folder); });
@@ -113,7 +113,7 @@ void frmVendaro::mnuRenmFig_Click() {
         }
         const QString from = PicturePath(folder, name), to = PicturePath(folder, answer);
         if (!platform::Ignore([&] { platform::Name(from, to); })) {
-            critical(QStringLiteral("Error renaming file '") + from + QStringLiteral("' to '") + to + QStringLiteral("'."));
+            critical(QStringLiteral("Error renaming file '") + platform::ShownPath(from) + QStringLiteral("' to '") + platform::ShownPath(to) + QStringLiteral("'."));
             return;
         }
         g.Step([&] { CreatePicThumbs(folder); });
@@ -130,7 +130,7 @@ void frmVendaro::mnuDelFig_Click() {
     if (platform::MsgBox(vendaroText("mnuDelFig"), platform::vbYesNo, modGlobal::sBrandName) != platform::vbYes) return;
     const QString path = PicturePath(folder, name);
     if (!platform::Ignore([&] { platform::Kill(path); })) {
-        critical(QStringLiteral("Error deleting file '") + path + QStringLiteral("'."));
+        critical(QStringLiteral("Error deleting file '") + platform::ShownPath(path) + QStringLiteral("'."));
         return;
     }
     g.Step([&] { CreatePicThumbs(folder); });
