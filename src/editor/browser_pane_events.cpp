@@ -206,6 +206,7 @@ void frmVendaro::mnuEditFigure_Click() {
     const QString folder = pictures ? SelectedPictureFolder() : ClipartFolder();
     const QString name = g.Value(QString(), [&] { return IkThumb1->FileName(); });
     if (folder.isEmpty() || name.isEmpty()) return;
+    if (!g.Step([&] { canvasevents::RequireStoredName(folder, name); })) return;
     g.Step([&] { placementflow::EditPicture(canvasevents::JoinPath(folder, name)); });
 }
 

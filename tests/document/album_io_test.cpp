@@ -53,6 +53,8 @@ protected:
         sBrandName = QStringLiteral("Vendaro");
         sAlbumsRoot = QStringLiteral("C:\\Before\\");
         sAlbumName = QStringLiteral("Before");
+        domAlbum.Clear(); // whatever a test of another suite left open
+        domCover.Clear();
         saved = Catalogue();
         Catalogue().GetAlbumInitialVars = [this] { hooks << QStringLiteral("GetAlbumInitialVars"); };
         Catalogue().SetAlbumSpecs = [this] {
@@ -223,7 +225,7 @@ TEST_F(AlbumIoTest, OpeningTakesTheFolderAboveTheAlbumFolderAsAlbumsRoot) {
     EXPECT_EQ(dialog.prompt, QStringLiteral("Album Markup Files (*.aml)|*.aml"));
     EXPECT_EQ(dialog.style, 0); // an open dialog
 
-    // Outside Windows a "\\" belongs to a file's name, which the stored form cannot hold: the file is
+    // Outside Windows a "\" belongs to a file's name, which the stored form cannot hold: the file is
     // reported and nothing opens.
     Dialogs().Reset();
     Dialogs().textAnswers = {root.path() + QStringLiteral("/Trip\\Trip.aml")};

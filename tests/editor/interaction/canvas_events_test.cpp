@@ -707,8 +707,8 @@ TEST_F(CanvasEventsTest, TheFramesTipNamesTheSourceInThePlatformsForm) {
     EXPECT_TRUE(errors.empty());
 }
 
-// A file whose name holds a backslash (a name Linux allows) has no stored form: every drop of it is
-// reported, naming the file, and adds nothing.
+// A file whose name holds a backslash (a name Linux allows) has no stored form: every drop of it, and
+// the browser's edit command, is reported, naming the file, and adds nothing.
 TEST_F(CanvasEventsTest, AFileNamedWithABackslashIsReportedWhereverItIsDropped) {
     frmVendaro& main = openAlbum("W", "<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"3000\" BORDERWIDTH=\"0.0\"/>");
     const QString odd = picture(QStringLiteral("Photos/a\\b.jpg"), Qt::yellow, "JPG", 300, 200);
@@ -737,6 +737,12 @@ TEST_F(CanvasEventsTest, AFileNamedWithABackslashIsReportedWhereverItIsDropped) 
         {"the browser's thumbnail on the page", [&] { dropThumb(main, QStringLiteral("a\\b.jpg"), canvas, empty); }, "frmVendaro:frmPage_DragDrop"},
         {"the browser's thumbnail on a frame", [&] { dropThumb(main, QStringLiteral("a\\b.jpg"), frame, inFrame); },
          "frmVendaro:frmPicPage_DragDrop"},
+        {"the browser's edit command",
+         [&] {
+             main.IkThumb1->SetFileName(QStringLiteral("a\\b.jpg"));
+             main.mnuEditFigure_Click();
+         },
+         "frmVendaro:mnuEditFigure_Click"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
