@@ -47,6 +47,7 @@ protected:
         sAlbumsRoot = root.path() + (folderExists ? QStringLiteral("/") : QStringLiteral("/missing/"));
         sAlbumName = QStringLiteral("Trip");
         ASSERT_TRUE(domAlbum.LoadXML(QStringLiteral(R"(<ALBUM PAGETYPE="20A4"><PAGE NR="1"/></ALBUM>)")));
+        bCoverDoc = false; // an album without a cover document, whatever a test before left
         PushStack();
         bSaved = !changed;
     }
