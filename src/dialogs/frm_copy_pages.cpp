@@ -71,10 +71,12 @@ void frmCopyPages::CreateControls() {
     SetProgressWindowStyle(*this);
     SetClientSizeTwips(3735, 3255);
     Create(lblSource, QStringLiteral("lblSource"));
+    lblSource->SetWordWrap(true);
     lblSource->Move(120, 120, 2655, 495);
     Create(txtSource, QStringLiteral("txtSource"));
     txtSource->Move(2880, 240, 735, 285);
     Create(lblBrowse, QStringLiteral("lblBrowse"));
+    lblBrowse->SetWordWrap(true);
     lblBrowse->Move(120, 720, 3495, 495);
     Create(cmdBrowse, QStringLiteral("cmdBrowse"));
     cmdBrowse->Move(120, 1200, 1695, 300);
@@ -83,6 +85,7 @@ void frmCopyPages::CreateControls() {
     txtOtherAlbum->Move(120, 1560, 3495, 285);
     txtOtherAlbum->SetEnabled(false);
     Create(lblDestination, QStringLiteral("lblDestination"));
+    lblDestination->SetWordWrap(true);
     lblDestination->Move(120, 2040, 2655, 615);
     Create(txtDestination, QStringLiteral("txtDestination"));
     txtDestination->Move(2880, 2160, 735, 285);

@@ -154,6 +154,8 @@ void OpenAlbum() {
         if (!chosen.isEmpty()) file = chosen.first();
     });
     if (file.isEmpty()) return;
+    // A name the stored form cannot hold is reported, naming the file.
+    if (!g.Step([&] { StoredPath(file); })) return;
 
     // root + name + separator + name + ".aml": the folder above the album folder is the albums root.
     const auto lastSeparator = [](const QString& s, qsizetype before) {
@@ -167,7 +169,7 @@ void OpenAlbum() {
     if (name.isEmpty() || !title.endsWith(QStringLiteral(".aml"), Qt::CaseInsensitive) || folderCut < 0 ||
         folder.compare(name, Qt::CaseInsensitive) != 0) {
         g.Step([&] {
-            MsgBox(GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("OpenOwnFolder")) + vbCrLf + file, vbExclamation,
+            MsgBox(GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("OpenOwnFolder")) + vbCrLf + ShownPath(file), vbExclamation,
                    sBrandName);
         });
         return;
@@ -211,7 +213,7 @@ bool LoadAlbum(const QString& path) {
             freshCover = true;
             g.Step([] { CallCreateCML(); });
             g.Step([&] {
-                MsgBox(Text("CoverMissing1") + vbCrLf + coverPath + vbCrLf + vbCrLf + Text("CoverMissing2"), vbExclamation,
+                MsgBox(Text("CoverMissing1") + vbCrLf + ShownPath(coverPath) + vbCrLf + vbCrLf + Text("CoverMissing2"), vbExclamation,
                        sBrandName);
             });
         }

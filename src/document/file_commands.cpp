@@ -50,7 +50,7 @@ bool CopyAlbumFiles(Guard& g, const QString& from, const QString& to) {
         if (!FigInDOM(file.toLower())) continue;
         const ErrObject err = Try([&] { FileCopy(from + file, to + file); });
         if (err) {
-            g.Step([&] { MsgBox(Text("SaveAsCopy") + vbCrLf + from + file, vbCritical, sBrandName); });
+            g.Step([&] { MsgBox(Text("SaveAsCopy") + vbCrLf + ShownPath(from + file), vbCritical, sBrandName); });
             return false;
         }
     }

@@ -94,7 +94,7 @@ bool SaveAlbum(const QString& path) {
     const bool hadAlbum = g.Value(true, [&] { return FileExists(path); });
     const bool backedUp = g.Step([&] { CopyIfExists(path, path + QStringLiteral(".bak")); }) &&
                           g.Step([&] { CopyIfExists(coverPath, coverPath + QStringLiteral(".bak")); });
-    if (!backedUp) g.Step([&] { MsgBox(Text("SaveBackup") + vbCrLf + path, vbCritical, sBrandName); });
+    if (!backedUp) g.Step([&] { MsgBox(Text("SaveBackup") + vbCrLf + ShownPath(path), vbCritical, sBrandName); });
 
     // A failed write is reported and shown to the user, and the album stays changed. A cover document
     // that is not written fails the save as much as the album document.

@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
+#include "platform/files.h"
 
 #include <cstring>
 
@@ -33,7 +34,7 @@ bool DOMLoad(XmlDocument& doc, const QString& path) {
     return LoadWithMessage(QStringLiteral("modGlobal:DOMLoad"), doc, [&] { return doc.Load(path); });
 }
 
-QString DOMSaveErrorMessage(const QString& path) { return QStringLiteral("Error saving DOM to '") + path + QStringLiteral("'."); }
+QString DOMSaveErrorMessage(const QString& path) { return QStringLiteral("Error saving DOM to '") + ShownPath(path) + QStringLiteral("'."); }
 
 bool DOMSave(const XmlDocument& doc, const QString& path) {
     if (Step(QStringLiteral("modGlobal:DOMSave"), [&] { doc.Save(path); })) return true;

@@ -56,7 +56,7 @@ void turnFile(const QString& path, Turn turn) {
     const QByteArray original = jpeg ? platform::ReadFileBytes(path) : QByteArray();
     const auto write = [&](const QByteArray& bytes) {
         if (!platform::Ignore([&] { platform::WriteFileSafely(path, [&](QIODevice& d) { return d.write(bytes) == bytes.size(); }); }))
-            critical(QStringLiteral("Error saving JPEG file '") + path + QStringLiteral("'."));
+            critical(QStringLiteral("Error saving JPEG file '") + platform::ShownPath(path) + QStringLiteral("'."));
     };
     if (jpeg) {
         const QByteArray turned = browserfiles::TurnJpegLossless(original, turn);
@@ -71,7 +71,7 @@ void turnFile(const QString& path, Turn turn) {
     g.Step([&] { apply(turn, work); });
     if (jpeg) {
         const QByteArray encoded = modImageKit::EncodeJpeg(work.Image, 95);
-        if (encoded.isEmpty()) critical(QStringLiteral("Error saving JPEG file '") + path + QStringLiteral("'."));
+        if (encoded.isEmpty()) critical(QStringLiteral("Error saving JPEG file '") + platform::ShownPath(path) + QStringLiteral("'."));
         else write(browserfiles::WithExifOf(encoded, original));
     } else {
         g.Step([&] { modImageKit::SaveBack(work.FileName, 95, work); });
@@ -100,7 +100,7 @@ void frmVendaro::mnuCopyFigure_Click() {
     if (copy.isEmpty()) return; // every number taken: nothing to copy to
     const QString from = PicturePath(folder, name), to = PicturePath(folder, copy);
     if (!platform::Ignore([&] { platform::FileCopy(from, to); })) {
-        critical(QStringLiteral("Error copying file '") + from + QStringLiteral("' to '") + to + QStringLiteral("'."));
+        critical(QStringLiteral("Error copying file '") + platform::ShownPath(from) + QStringLiteral("' to '") + platform::ShownPath(to) + QStringLiteral("'."));
         return;
     }
     g.Step([&] { CreatePicThumbs(folder); });
@@ -125,7 +125,7 @@ void frmVendaro::mnuRenmFig_Click() {
         }
         const QString from = PicturePath(folder, name), to = PicturePath(folder, answer);
         if (!platform::Ignore([&] { platform::Name(from, to); })) {
-            critical(QStringLiteral("Error renaming file '") + from + QStringLiteral("' to '") + to + QStringLiteral("'."));
+            critical(QStringLiteral("Error renaming file '") + platform::ShownPath(from) + QStringLiteral("' to '") + platform::ShownPath(to) + QStringLiteral("'."));
             return;
         }
         g.Step([&] { CreatePicThumbs(folder); });
@@ -142,7 +142,7 @@ void frmVendaro::mnuDelFig_Click() {
     if (platform::MsgBox(vendaroText("mnuDelFig"), platform::vbYesNo, modGlobal::sBrandName) != platform::vbYes) return;
     const QString path = PicturePath(folder, name);
     if (!platform::Ignore([&] { platform::Kill(path); })) {
-        critical(QStringLiteral("Error deleting file '") + path + QStringLiteral("'."));
+        critical(QStringLiteral("Error deleting file '") + platform::ShownPath(path) + QStringLiteral("'."));
         return;
     }
     g.Step([&] { CreatePicThumbs(folder); });

@@ -196,7 +196,7 @@ void frmVendaro::Form_Load() {
             !frmVendaroStartup::AlbumsRootWantsDefaultFolder(sAlbumsRoot, sAlbumsFolderName))
             return;
         if (platform::Try([&] { platform::MkDir(folder); }))
-            platform::MsgBox(QStringLiteral("Error creating folder '") + folder + QStringLiteral("'.") + platform::vbCrLf +
+            platform::MsgBox(QStringLiteral("Error creating folder '") + platform::ShownPath(folder) + QStringLiteral("'.") + platform::vbCrLf +
                                  QStringLiteral("Please create it manually."),
                              platform::vbCritical, sBrandName);
     });

@@ -23,7 +23,7 @@ using imagefilters::InsideRect;
 QString location(const char* operation) { return QStringLiteral("modImageKit:") + QLatin1String(operation); }
 
 void failureMessage(const char* what, const QString& fileName) {
-    platform::MsgBox(QStringLiteral("Error %1 file '%2'.").arg(QLatin1String(what), fileName),
+    platform::MsgBox(QStringLiteral("Error %1 file '%2'.").arg(QLatin1String(what), platform::ShownPath(fileName)),
                      platform::vbCritical | platform::vbOKOnly, modGlobal::sBrandName);
 }
 

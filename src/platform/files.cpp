@@ -102,6 +102,15 @@ QString NativePath(const QString& stored) {
     return current;
 }
 
+QString ShownPath(const QString& stored) { return QDir::toNativeSeparators(QString(stored).replace(u'\\', u'/')); }
+
+QString StoredPath(const QString& native) {
+    if (QDir::separator() != u'\\' && native.contains(u'\\'))
+        Raise(errBadFileName, QStringLiteral("The name of '") + native +
+                                  QStringLiteral("' holds a backslash (\\), which an album cannot store. Rename the file to use it."));
+    return QString(native).replace(u'/', u'\\');
+}
+
 KeptFolderListings::KeptFolderListings() {
     std::lock_guard<std::mutex> hold(listings().lock);
     ++listings().depth;

@@ -18,6 +18,13 @@ enum class Durability { Synced, Redrawable };
 // The file-system path for a stored path: "\" becomes "/", and a component that does not exist as
 // written is matched against the folder's entries without regard to case.
 QString NativePath(const QString& stored);
+// A path as a person reads it: in the platform's own form ("\" of the stored form becomes the
+// platform's separator). No file-system lookup; every path shown in a text, tip or caption passes here.
+QString ShownPath(const QString& stored);
+// The stored form of a file-system path ("/" becomes "\"). Outside Windows a file name may hold a "\"
+// of its own, which the stored form would read as a separator: such a path has no stored form and
+// raises 52 (bad file name), naming the file as the platform writes it.
+QString StoredPath(const QString& native);
 // Whether two stored paths name the same file as the file system sees it: both mapped by NativePath,
 // then the same file when both exist (links and "." resolved), else the same cleaned path. An empty
 // path names no file.

@@ -53,6 +53,8 @@ protected:
         sBrandName = QStringLiteral("Vendaro");
         sAlbumsRoot = QStringLiteral("C:\\Before\\");
         sAlbumName = QStringLiteral("Before");
+        domAlbum.Clear(); // whatever a test of another suite left open
+        domCover.Clear();
         saved = Catalogue();
         Catalogue().GetAlbumInitialVars = [this] { hooks << QStringLiteral("GetAlbumInitialVars"); };
         Catalogue().SetAlbumSpecs = [this] {
@@ -223,16 +225,20 @@ TEST_F(AlbumIoTest, OpeningTakesTheFolderAboveTheAlbumFolderAsAlbumsRoot) {
     EXPECT_EQ(dialog.prompt, QStringLiteral("Album Markup Files (*.aml)|*.aml"));
     EXPECT_EQ(dialog.style, 0); // an open dialog
 
-    // The stored form with backslashes: the root keeps its final backslash.
+    // Outside Windows a "\" belongs to a file's name, which the stored form cannot hold: the file is
+    // reported and nothing opens.
     Dialogs().Reset();
-    Dialogs().textAnswers = {QStringLiteral("C:\\Albums\\Trip\\Trip.aml")};
+    Dialogs().textAnswers = {root.path() + QStringLiteral("/Trip\\Trip.aml")};
+    domAlbum = platform::XmlDocument();
     OpenAlbum();
-    EXPECT_EQ(sAlbumName, QStringLiteral("Trip"));
-    EXPECT_EQ(sAlbumsRoot, QStringLiteral("C:\\Albums\\"));
+    EXPECT_EQ(sAlbumsRoot, root.path() + u'/');
+    EXPECT_FALSE(domAlbum.HasRoot());
+    EXPECT_EQ(errors, QStringList{QStringLiteral("52 frmVendaro:OpenAlbum")});
+    errors.clear();
 }
 
 TEST_F(AlbumIoTest, OpeningRefusesAFileOutsideAFolderOfItsName) {
-    for (const QString& file : {album("Stray/Trip.aml"), QStringLiteral("Trip.aml"), QStringLiteral("C:\\Trip.aml")}) {
+    for (const QString& file : {album("Stray/Trip.aml"), QStringLiteral("Trip.aml"), QStringLiteral("/Trip.aml")}) {
         Dialogs().Reset();
         Dialogs().textAnswers = {file};
         OpenAlbum();

@@ -283,9 +283,9 @@ TEST_F(SaveAlbumTest, AFailingStepLeavesTheOldPairWholeAndTellsTheUser) {
         } else {
             ASSERT_EQ(testsupport::Dialogs().shown.size(), 1);
             EXPECT_EQ(testsupport::Dialogs().shown[0].prompt,
-                      c.told == Told::NoBackup ? noBackup + platform::vbCrLf + path
-                                               : QStringLiteral("Error saving DOM to '") +
-                                                     path.left(path.size() - 8) + QLatin1String(c.named) + "'.");
+                      c.told == Told::NoBackup ? noBackup + platform::vbCrLf + folder + QStringLiteral("/Trip.aml")
+                                               : QStringLiteral("Error saving DOM to '") + folder + u'/' + QLatin1String(c.named) + "'.")
+                << "the file in the platform's own form";
             ASSERT_FALSE(errors.isEmpty());
             EXPECT_TRUE(errors.last().endsWith(QStringLiteral(" frmVendaro:SaveAlbum")));
         }

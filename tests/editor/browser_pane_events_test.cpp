@@ -483,7 +483,9 @@ TEST_F(BrowserPaneEventsTest, TheDragCarriesTheFileOfTheTabItStartedOn) {
     iCurPage = 1;
     select(*main.TabStrip2, QStringLiteral("tab1"));
 
-    // Ctrl or Shift with the left button: no drag.
+    // Ctrl or Shift with the left button: no drag (nor the drag of an earlier test).
+    main.sDraggedName.clear();
+    main.sDraggedFolder.clear();
     main.IkThumb1->SetFileName(QStringLiteral("Sun.jpg"));
     main.IkThumb1_MouseDown(platform::vbLeftButton, platform::vbCtrlMask);
     EXPECT_EQ(main.ShownView(), View::Overview);

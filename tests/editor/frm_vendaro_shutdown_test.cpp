@@ -49,6 +49,7 @@ protected:
         sAlbumName = QStringLiteral("Trip");
         currentAlbumSpec = {}; // a photo book without a cover document, whatever album a test before left
         ASSERT_TRUE(domAlbum.LoadXML(QStringLiteral(R"(<ALBUM PAGETYPE="20A4"><PAGE NR="1"/></ALBUM>)")));
+        bCoverDoc = false; // an album without a cover document, whatever a test before left
         PushStack();
         bSaved = !changed;
     }

@@ -224,6 +224,38 @@ TEST_F(FrmVendaroWindowTest, TheToolBarHasTwelveButtonsBetweenFourSeparators) {
     EXPECT_EQ(main.TabStrip2->Tabs()(2).Caption(), sCliparts);
 }
 
+// A button out of reach shows its picture in grey, beside the coloured pictures of the others.
+TEST_F(FrmVendaroWindowTest, DisabledToolButtonsShowGreyPictures) {
+    // The shipped tool bar pictures, as the program folder has them.
+    const QString icons = dir.filePath(QStringLiteral("Icons/Toolbar"));
+    QDir().mkpath(icons);
+    for (const QString& picture : QDir(QStringLiteral(RESOURCES_DIR "/Icons/Toolbar")).entryList(QDir::Files))
+        QFile::copy(QStringLiteral(RESOURCES_DIR "/Icons/Toolbar/") + picture, icons + u'/' + picture);
+    frmVendaro& main = load();
+    auto& buttons = main.Toolbar1->Buttons();
+    const auto colourful = [](const QImage& image) {
+        int coloured = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.alpha() > 32 && std::max({std::abs(c.red() - c.green()), std::abs(c.green() - c.blue()), std::abs(c.red() - c.blue())}) > 24)
+                    ++coloured;
+            }
+        return coloured;
+    };
+    for (int i : {2, 4, 6, 7, 10, 11, 13, 14, 16}) {
+        SCOPED_TRACE(i);
+        platform::ToolbarButton& b = buttons(i);
+        const QIcon icon = b.Action()->icon();
+        const QIcon::Mode mode = b.Enabled() ? QIcon::Normal : QIcon::Disabled;
+        const int coloured = colourful(icon.pixmap(32, 32, mode).toImage());
+        if (b.Enabled()) EXPECT_GT(coloured, 0) << "the shipped picture has colour";
+        else EXPECT_EQ(coloured, 0) << b.Key().toStdString() << " is disabled";
+    }
+    EXPECT_TRUE(buttons(2).Enabled());
+    EXPECT_FALSE(buttons(4).Enabled());
+}
+
 TEST_F(FrmVendaroWindowTest, TheLinkReachesTheRealMenuItems) {
     frmVendaro& main = load();
     MainWindowLink* link = MainWindow();

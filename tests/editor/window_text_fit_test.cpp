@@ -9,6 +9,8 @@
 #include "app/loaded_texts.h"
 #include "app/ui_texts.h"
 #include "catalogue/album_spec.h"
+#include "dialogs/frm_copy_pages.h"
+#include "dialogs/frm_pages.h"
 #include "document/album_state.h"
 #include "library/frm_wizard.h"
 #include "platform/ui/controls.h"
@@ -199,6 +201,22 @@ protected:
         testsupport::AnswerModal({});
     }
 
+    // A dialog the main window opens modally, checked while it is on screen.
+    void checkDialog(platform::Form& dialog, const std::function<void()>& open) {
+        bool shown = false;
+        testsupport::AnswerModal([&](platform::Form& f) {
+            if (&f == &dialog) {
+                shown = true;
+                Check(f, misfits);
+            }
+            f.Hide();
+        });
+        open();
+        testsupport::AnswerModal({});
+        EXPECT_TRUE(shown) << dialog.Name().toStdString();
+        dialog.Unload(); // the next album loads it with its own texts
+    }
+
     std::set<std::string> misfits;
 };
 
@@ -215,6 +233,14 @@ TEST_F(WindowTextFitTest, EveryTextFitsItsControlAndNoControlCoversAFrameCaption
     for (int i : main.optPage.Indices()) captions << main.optPage(i).Caption();
     EXPECT_TRUE(captions.contains(sInCover + QStringLiteral(" ") + sLeft)) << captions.join(u", ").toStdString();
     Check(main, misfits);
+    checkDialog(frmCopyPages::Instance(), [&] { main.mnuCopyPages_Click(); });
+    checkDialog(frmPages::Instance(), [&] { main.mnuChangePages_Click(); });
+    // A spread album's texts name spreads.
+    ASSERT_TRUE(open(QStringLiteral("Spread"), writeAlbum(QStringLiteral("Spread"), QStringLiteral("15C5_2"), QStringLiteral("SP"), 15)));
+    checkDialog(frmCopyPages::Instance(), [&] {
+        main.mnuCopyPages_Click();
+        EXPECT_EQ(frmCopyPages::Instance().lblSource->Caption(), sCopyPages_lblSource_Caption_Spread);
+    });
 
     frmAbout& about = frmAbout::Get();
     about.Show();

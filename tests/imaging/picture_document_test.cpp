@@ -12,6 +12,7 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 
+#include <cstddef>
 #include <functional>
 #include <set>
 
@@ -19,6 +20,12 @@ namespace {
 
 using namespace imagekittest;
 using modImageKit::PictureDocument;
+
+// The bytes of a literal without its closing NUL, counted by the compiler (the literals hold NULs).
+template <std::size_t N>
+QByteArray Bytes(const char (&literal)[N]) {
+    return QByteArray(literal, qsizetype(N - 1));
+}
 
 bool WriteBytes(const QString& path, const QByteArray& bytes) {
     QFile f(path);
@@ -36,14 +43,14 @@ QImage Quarters(int w, int h) {
 
 // The JPEG with an APP1 EXIF block naming only the orientation, right after its start marker.
 QByteArray WithOrientation(const QByteArray& jpeg, int orientation) {
-    QByteArray exif("Exif\0\0", 6);
-    exif += QByteArray("II*\0\x08\0\0\0", 8);                  // little-endian TIFF, IFD at 8
-    exif += QByteArray("\x01\0", 2);                             // one entry
-    exif += QByteArray("\x12\x01\x03\0\x01\0\0\0", 8);           // 0x0112, SHORT, count 1
-    exif += char(orientation) + QByteArray("\0\0\0", 3);         // its value
-    exif += QByteArray("\0\0\0\0", 4);                           // no next IFD
+    QByteArray exif = Bytes("Exif\0\0");
+    exif += Bytes("II*\0\x08\0\0\0");             // little-endian TIFF, IFD at 8
+    exif += Bytes("\x01\0");                      // one entry
+    exif += Bytes("\x12\x01\x03\0\x01\0\0\0");    // 0x0112, SHORT, count 1
+    exif += char(orientation) + Bytes("\0\0\0");  // its value
+    exif += Bytes("\0\0\0\0");                    // no next IFD
     const int length = int(exif.size()) + 2;
-    QByteArray app1("\xFF\xE1", 2);
+    QByteArray app1 = Bytes("\xFF\xE1");
     app1 += char(length >> 8);
     app1 += char(length & 0xFF);
     return jpeg.left(2) + app1 + exif + jpeg.mid(2);
@@ -68,7 +75,7 @@ TEST_F(ImageKitTest, LoadingGivesThePictureOrEmptiesTheDocumentWithTheMessage) {
     const QString good = Path("good.png");
     ASSERT_TRUE(Noise(30, 20).save(good));
     const QString broken = Path("broken.jpg");
-    ASSERT_TRUE(WriteBytes(broken, QByteArray("\xFF\xD8\xFF\xE0 not a picture", 20)));
+    ASSERT_TRUE(WriteBytes(broken, Bytes("\xFF\xD8\xFF\xE0 not a picture")));
 
     PictureDocument doc;
     modImageKit::LoadFile(good, doc);

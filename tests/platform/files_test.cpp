@@ -57,6 +57,29 @@ TEST_F(FilesTest, NativePathMapsBackslashesAndFindsOtherLetterCase) {
     EXPECT_FALSE(FileExists(root + QStringLiteral("\\album one\\PICTURES")));
 }
 
+// What a person reads is the platform's own form, never the stored one; a name holding a backslash
+// of its own has no stored form and says which file it is.
+TEST(ShownAndStoredPath, ShownInThePlatformsFormStoredOnlyWhenTheNameAllows) {
+    const struct {
+        const char* stored;
+        const char* shown;
+    } shown[] = {
+        {"\\home\\ann\\photos\\a.jpg", "/home/ann/photos/a.jpg"},
+        {"/home/ann\\photos/", "/home/ann/photos/"},
+        {"_1.jpg", "_1.jpg"},
+        {"", ""},
+    };
+    for (const auto& c : shown) EXPECT_EQ(ShownPath(QString::fromLatin1(c.stored)), QString::fromLatin1(c.shown)) << c.stored;
+    EXPECT_EQ(StoredPath(QStringLiteral("/home/ann/photos/a.jpg")), QStringLiteral("\\home\\ann\\photos\\a.jpg"));
+    try {
+        StoredPath(QStringLiteral("/home/ann/a\\b.jpg"));
+        ADD_FAILURE() << "a backslash in a name has no stored form";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), errBadFileName);
+        EXPECT_TRUE(e.description().contains(QStringLiteral("'/home/ann/a\\b.jpg'"))) << e.what();
+    }
+}
+
 TEST(ConfinedPath, RefusesNamesThatLeaveTheFolder) {
     const QString folder = QStringLiteral("/data/Cliparts");
     struct Case {

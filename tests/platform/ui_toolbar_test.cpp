@@ -88,7 +88,7 @@ TEST_F(ToolbarTest, ButtonsCarryTheirPicturesAndReportTheirKey) {
     const QIcon icon = b("open").Action()->icon();
     EXPECT_EQ(icon.pixmap(16, 16, QIcon::Normal).toImage().pixelColor(8, 8), QColor(Qt::red));
     EXPECT_EQ(icon.pixmap(16, 16, QIcon::Active).toImage().pixelColor(8, 8), QColor(Qt::green));
-    EXPECT_EQ(icon.pixmap(16, 16, QIcon::Disabled).toImage().pixelColor(8, 8), QColor(Qt::gray));
+    EXPECT_EQ(icon.pixmap(16, 16, QIcon::Disabled).toImage().pixelColor(8, 8), QColor(160, 160, 160)) << "the disabled picture in grey";
     EXPECT_EQ(b("open").Action()->toolTip(), "Open");
 
     b("open").Action()->trigger();

@@ -158,6 +158,36 @@ TEST_F(FinishStepTest, EachFormatShowsItsHeadingsAndPlacesItsOptions) {
     EXPECT_EQ(frmNew3A::Instance().lblPresentation->Caption(), QStringLiteral("PRESENTATION:"));
 }
 
+// The product picture shows the book the way it lies: wide for a landscape format, tall for a
+// portrait one, whichever finish is chosen.
+TEST_F(FinishStepTest, EachFinishsPictureLiesTheWayItsFormatDoes) {
+    // The drawn book's extent: everything that is not the white ground.
+    const auto inked = [](const QImage& picture) {
+        QRect box;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qGray(picture.pixel(x, y)) < 235) box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    const struct {
+        const char* format;
+        bool landscape;
+    } formats[] = {{"A3", true}, {"A4", true}, {"A5", true}, {"A7", true}, {"A4P", false}, {"A5P", false}};
+    for (const auto& c : formats) {
+        show(QString::fromLatin1(c.format), [&](frmNew3A& f) {
+            for (int i = 0; i < 5; ++i) {
+                if (!f.optNewFinish(i).Visible()) continue;
+                SCOPED_TRACE(std::string(c.format) + " finish " + std::to_string(i));
+                f.optNewFinish(i).SetValue(true);
+                const QRect book = inked(f.imgProduct->Picture());
+                ASSERT_FALSE(book.isEmpty());
+                if (c.landscape) EXPECT_GT(book.width(), book.height());
+                else EXPECT_GT(book.height(), book.width());
+            }
+        });
+    }
+}
+
 TEST_F(FinishStepTest, APROFinishComesBackAsItsPlainFormatWithTheFinishStillChosen) {
     show(QStringLiteral("A4"), [](frmNew3A& f) {
         f.optNewFinish(3).SetValue(true);

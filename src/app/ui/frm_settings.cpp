@@ -228,7 +228,7 @@ void frmSettings::Form_Load() {
         g.Step([&] { c->SetEnabled(!bAuto); });
 
     // The albums root.
-    g.Step([&] { txtMyAlbums->SetText(sAlbumsRoot); });
+    g.Step([&] { txtMyAlbums->SetText(platform::ShownPath(sAlbumsRoot)); });
 
     // The pane's live layout, not the stored one.
     ThumbnailPane* window = WindowThumbnails();
@@ -318,7 +318,7 @@ void frmSettings::cmdBrowse_Click() {
         return modBrowseForFolder::BrowseForFolder(txtMyAlbums->Text(), this, Text("cmdBrowse1"));
     });
     // An empty answer is a cancelled choice.
-    if (!folder.isEmpty()) g.Step([&] { txtMyAlbums->SetText(folder); });
+    if (!folder.isEmpty()) g.Step([&] { txtMyAlbums->SetText(platform::ShownPath(folder)); });
 }
 
 void frmSettings::cmdOK_Click() {
@@ -332,7 +332,7 @@ void frmSettings::cmdOK_Click() {
         if (text.isEmpty()) return;
         const QString root = endsWithSeparator(text) ? text : text + u'\\';
         if (!platform::FolderExists(root) && platform::Try([&] { platform::MkDir(root); })) {
-            platform::MsgBox(QStringLiteral("Error creating folder '") + text + QStringLiteral("'."),
+            platform::MsgBox(QStringLiteral("Error creating folder '") + platform::ShownPath(text) + QStringLiteral("'."),
                              platform::vbCritical, sBrandName);
             return;
         }

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QStyleHints>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QTimer>
 #include <QToolTip>
 
@@ -63,9 +64,23 @@ private:
     clsToolTip* m_tip;
 };
 
+// A pop-up menu that opens takes the tip away: a tip never stands over an open menu.
+class PopupWatcher : public QObject {
+public:
+    explicit PopupWatcher(clsToolTip* tip) : m_tip(tip) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->windowType() == Qt::Popup) m_tip->popupOpened();
+        return false;
+    }
+
+private:
+    clsToolTip* m_tip;
+};
+
 clsToolTip::clsToolTip()
-    : m_watcher(std::make_unique<ToolTipWatcher>(this)), m_showTimer(std::make_unique<QTimer>()),
-      m_popTimer(std::make_unique<QTimer>()) {
+    : m_watcher(std::make_unique<ToolTipWatcher>(this)), m_popupWatcher(std::make_unique<PopupWatcher>(this)),
+      m_showTimer(std::make_unique<QTimer>()), m_popTimer(std::make_unique<QTimer>()) {
+    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(m_popupWatcher.get());
     m_showTimer->setSingleShot(true);
     m_popTimer->setSingleShot(true);
     QObject::connect(m_showTimer.get(), &QTimer::timeout, m_watcher.get(), [this] { showTip(); });
@@ -331,11 +346,19 @@ void clsToolTip::dismissed(QWidget* id) {
     m_lastHidden = -1;
 }
 
+void clsToolTip::popupOpened() {
+    m_showTimer->stop();
+    m_pending = nullptr;
+    hideTip();
+}
+
 void clsToolTip::showTip() {
     QWidget* id = m_pending;
     m_pending = nullptr;
     const Tool* t = findTool(id);
     if (!hasWindow() || !t || displayText(t->text).isEmpty()) return;
+    // No tip while a pop-up menu is open.
+    if (QApplication::activePopupWidget()) return;
     m_shown = id;
     layoutTip();
     QPoint at = QCursor::pos() + QPoint(0, 20);

@@ -1,7 +1,7 @@
 #pragma once
 // The information tips of a window: one tool-tip window per clsToolTip, and the controls registered
 // with it as tools. The tip of a tool shows when the mouse rests over the control (also while the
-// window is inactive) and hides when the mouse leaves or presses.
+// window is inactive) and hides when the mouse leaves or presses, or when a pop-up menu opens.
 //
 // The main window and the picture editor each keep one instance. To show a text on a control they
 // remove its tool when it has one, add the control with an empty text and then set the text.
@@ -26,6 +26,7 @@ class Form;
 } // namespace platform
 
 class ToolTipWatcher;
+class PopupWatcher;
 
 // Delay types of DelayTime.
 enum ToolTipDelayType : int { TTDT_AUTOMATIC = 0, TTDT_RESHOW = 1, TTDT_AUTOPOP = 2, TTDT_INITIAL = 3 };
@@ -77,6 +78,7 @@ public:
 
 private:
     friend class ToolTipWatcher;
+    friend class PopupWatcher;
     struct Tool {
         QPointer<QWidget> id;    // the control's window
         QPointer<QWidget> owner; // the window of the control's container
@@ -96,6 +98,8 @@ private:
     void pointerMoved(QWidget* id);
     void pointerLeft(QWidget* id);
     void dismissed(QWidget* id);
+    // A pop-up menu opened anywhere in the program: the tip goes, and a waiting one does not come.
+    void popupOpened();
     void showTip();
     void hideTip();
     void layoutTip();
@@ -103,6 +107,7 @@ private:
     QPointer<QLabel> m_window;
     mutable std::vector<Tool> m_tools;
     std::unique_ptr<ToolTipWatcher> m_watcher;
+    std::unique_ptr<PopupWatcher> m_popupWatcher;
     std::unique_ptr<QTimer> m_showTimer, m_popTimer;
     QPointer<QWidget> m_pending, m_shown;
     qint64 m_lastHidden = -1;

@@ -65,7 +65,7 @@ QImage storedPicture(const QString& stored) {
 }
 
 void reportUnloadable(const QString& stored) {
-    platform::MsgBox(QStringLiteral("Error loading picture '") + stored + QStringLiteral("'."), platform::vbCritical, sBrandName);
+    platform::MsgBox(QStringLiteral("Error loading picture '") + platform::ShownPath(stored) + QStringLiteral("'."), platform::vbCritical, sBrandName);
 }
 
 double zoomShown() { return coverShown() ? fZoomCvr : fZoom; }

@@ -34,7 +34,7 @@ void ReportUnloadablePicture(const QString& file) {
         if (reported().contains(key)) return;
         reported().insert(key);
     }
-    platform::MsgBox(QStringLiteral("Error loading picture '") + path + QStringLiteral("'."), platform::vbCritical,
+    platform::MsgBox(QStringLiteral("Error loading picture '") + platform::ShownPath(path) + QStringLiteral("'."), platform::vbCritical,
                      sBrandName);
 }
 

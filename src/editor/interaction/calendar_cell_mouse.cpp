@@ -61,7 +61,9 @@ void frmVendaro::fpicPage_DragDrop(int16_t Index, platform::Control& Source, flo
     });
     if (!thumb || !g.Value(false, [&] { return ShownView() == View::Page; })) return;
     // The file the drag carries, from the folder of the tab it started on.
-    const canvasevents::DropAction action = canvasevents::DropDecision(sDraggedName, bDraggedClipart, sDraggedFolder, sDraggedFolder);
+    const canvasevents::DropAction action = g.Value(canvasevents::DropAction{}, [&] {
+        return canvasevents::DropDecision(sDraggedName, bDraggedClipart, sDraggedFolder, sDraggedFolder);
+    });
     const platform::Image& cell = fpicPage(Index);
     const float x = float(cell.LeftTwips() + X), y = float(cell.TopTwips() + Y);
     switch (action.command) {

@@ -11,6 +11,7 @@
 #include "editor/frm_vendaro.h"
 #include "editor/pages/object_insertion.h"
 #include "editor/canvas/vendaro_extra.h"
+#include "platform/files.h"
 #include "platform/ui/menu.h"
 
 #include <QAction>
@@ -58,9 +59,14 @@ QString JoinPath(const QString& folder, const QString& name) {
     return folder.endsWith(u'\\') || folder.endsWith(u'/') ? folder + name : folder + u'\\' + name;
 }
 
+void RequireStoredName(const QString& folder, const QString& name) {
+    if (name.contains(u'\\')) platform::StoredPath(platform::ShownPath(JoinPath(folder, QString())) + name);
+}
+
 DropAction DropDecision(const QString& name, bool fromCliparts, const QString& pictureFolder,
                         const QString& clipartFolder) {
     if (name.isEmpty()) return {};
+    RequireStoredName(fromCliparts ? clipartFolder : pictureFolder, name);
     if (name.right(4).toLower() == QStringLiteral(".gif")) {
         if (fromCliparts) {
             if (clipartFolder.isEmpty()) return {};
@@ -75,9 +81,8 @@ DropAction DropDecision(const QString& name, bool fromCliparts, const QString& p
 
 FolderAndName SplitDroppedFile(const QString& nativePath) {
     const QFileInfo info(nativePath);
-    QString folder = info.absolutePath();
-    folder.replace(u'/', u'\\');
-    return {folder, info.fileName()};
+    platform::StoredPath(info.absoluteFilePath());
+    return {platform::StoredPath(info.absolutePath()), info.fileName()};
 }
 
 } // namespace canvasevents
@@ -143,13 +148,15 @@ void DropFiles(frmVendaro& w, const QStringList& files, float X, float Y, bool v
     platform::Guard g(location);
     if (!viewShown) return;
     for (const QString& file : files) {
+        // A name the stored form cannot hold is reported, naming the file.
+        canvasevents::FolderAndName split;
+        if (!g.Step([&] { split = canvasevents::SplitDroppedFile(file); })) continue;
         const bool picture = g.Value(false, [&] {
             clsResolution header;
             header.ReadImageInfo(file);
             return header.ImageType() != 0;
         });
         if (!picture) continue;
-        const canvasevents::FolderAndName split = canvasevents::SplitDroppedFile(file);
         RunDrop(w, canvasevents::DropDecision(split.name, false, split.folder, QString()), X, Y, g);
     }
 }

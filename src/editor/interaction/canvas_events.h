@@ -40,6 +40,9 @@ std::optional<int> DragIcon(bool thumbnailSource, bool viewShown, int state);
 
 // A folder and a name as one path: a backslash between them unless the folder ends with one (or with "/").
 QString JoinPath(const QString& folder, const QString& name);
+// A file name of the browser or of a drop, in the stored folder: a name holding a "\" of its own has
+// no stored form and raises 52 naming the file as the platform writes it (platform::StoredPath).
+void RequireStoredName(const QString& folder, const QString& name);
 
 enum class DropCommand { None, Picture, Clipart, Gif };
 struct DropAction {
@@ -49,11 +52,13 @@ struct DropAction {
 };
 // A dropped name (no folder), whether it comes from the browser's clip-art tab, and the folders of
 // the picture and clip-art trees: a GIF from the clip-art tab is library clip-art, any other GIF the
-// user's own, anything else a picture frame; an empty name or folder runs nothing.
+// user's own, anything else a picture frame; an empty name or folder runs nothing. A name the stored
+// form cannot hold raises 52 (RequireStoredName).
 DropAction DropDecision(const QString& name, bool fromCliparts, const QString& pictureFolder,
                         const QString& clipartFolder);
 
-// A dropped file of another program as folder (stored form, "\" separators) and bare name.
+// A dropped file of another program as folder (stored form, "\" separators) and bare name; a path
+// the stored form cannot hold raises 52.
 struct FolderAndName {
     QString folder, name;
 };

@@ -1,6 +1,7 @@
 #include "editor/interaction/picture_frame_rules.h"
 
 #include "platform/strings.h"
+#include "platform/files.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,7 +54,7 @@ QString FileOfEntry(const QString& entry) {
 QString PictureTip(const PictureTipInput& in, const TipTexts& texts) {
     const qsizetype bar = in.entry.indexOf(u'|');
     const QString source = bar < 0 ? QString() : in.entry.mid(bar + 1);
-    QString tip = FileOfEntry(in.entry) + QStringLiteral("  (") + texts.source + QStringLiteral(" = ") + source + u')';
+    QString tip = FileOfEntry(in.entry) + QStringLiteral("  (") + texts.source + QStringLiteral(" = ") + platform::ShownPath(source) + u')';
     const double widthMM = in.inner.width * in.pageWidthMM / in.zoom / in.viewWidth;
     const double heightMM = in.inner.height * in.pageHeightMM / in.zoom / in.viewHeight;
     // A frame that is all border has no size to tell and no resolution.

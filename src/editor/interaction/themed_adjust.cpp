@@ -1,6 +1,7 @@
 #include "editor/interaction/themed_adjust.h"
 
 #include "platform/strings.h"
+#include "platform/files.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,7 +86,7 @@ QString PictureTip(const QString& file, const QString& source, int32_t width, in
                    double mmHeight, const QString& sourceLabel, const QString& pixelsLabel) {
     const auto dpiOf = [](int32_t pixels, double mm) { return mm > 0 ? platform::RoundEven(pixels / mm * 25.4) : 0; };
     const int32_t dpi = std::min(dpiOf(width, mmWidth), dpiOf(height, mmHeight));
-    return file + QStringLiteral("  (") + sourceLabel + QStringLiteral(" = ") + source + QStringLiteral("), ") +
+    return file + QStringLiteral("  (") + sourceLabel + QStringLiteral(" = ") + platform::ShownPath(source) + QStringLiteral("), ") +
            QString::number(width) + u'x' + QString::number(height) + u' ' + pixelsLabel + QStringLiteral(", ") +
            QString::number(platform::RoundEven(mmWidth)) + u'x' + QString::number(platform::RoundEven(mmHeight)) +
            QStringLiteral(" mm (") + QString::number(dpi) + QStringLiteral(" dpi)");

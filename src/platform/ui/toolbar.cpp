@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QImage>
 #include <QToolBar>
 
 #include <algorithm>
@@ -14,6 +15,20 @@ namespace platform {
 
 namespace {
 [[noreturn]] void outOfBounds() { Raise(errIndexOutOfBounds, QStringLiteral("Index out of bounds")); }
+
+// A disabled button shows its picture in grey, whatever colours the picture has, so that it reads
+// as out of reach beside the coloured ones.
+QPixmap Greyed(const QPixmap& picture) {
+    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = qGray(line[x]);
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]));
+        }
+    }
+    return QPixmap::fromImage(image);
+}
 } // namespace
 
 // --- ImageList ---------------------------------------------------------------------------------
@@ -109,7 +124,8 @@ void ToolbarButton::apply() {
     if (m_image > 0) {
         if (m_bar->m_normal) icon.addPixmap(m_bar->m_normal->Scaled(m_image), QIcon::Normal);
         if (m_bar->m_hot) icon.addPixmap(m_bar->m_hot->Scaled(m_image), QIcon::Active);
-        if (m_bar->m_disabled) icon.addPixmap(m_bar->m_disabled->Scaled(m_image), QIcon::Disabled);
+        const auto& disabled = m_bar->m_disabled ? m_bar->m_disabled : m_bar->m_normal;
+        if (disabled) icon.addPixmap(Greyed(disabled->Scaled(m_image)), QIcon::Disabled);
     }
     m_action->setIcon(icon);
 }

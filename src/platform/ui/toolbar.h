@@ -3,7 +3,8 @@
 //
 // An image list holds pictures by 1-based index and by key, all shown at its ImageWidth x
 // ImageHeight (taken from the first picture unless set before). A tool bar shows buttons with
-// pictures from up to three image lists: normal, hot (under the mouse) and disabled. A tool bar
+// pictures from up to three image lists: normal, hot (under the mouse) and disabled, the disabled
+// one (or, without it, the normal one) always shown in grey. A tool bar
 // keeps the pictures it was given even when its image list goes away with another window.
 
 #include "platform/ui/control.h"

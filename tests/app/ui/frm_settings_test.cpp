@@ -240,7 +240,7 @@ TEST_F(SettingsDialogTest, LoadingShowsTheCurrentSettingsAndTheLivePane) {
     EXPECT_EQ(f.cmbSort->ListIndex(), 1);
     EXPECT_EQ(f.cmbThumbnails->ListIndex(), 1);
     EXPECT_TRUE(f.txtRows->Enabled() && f.lblSize->Enabled());
-    EXPECT_EQ(f.txtMyAlbums->Text(), sAlbumsRoot);
+    EXPECT_EQ(f.txtMyAlbums->Text(), albums + u'/') << "the albums folder in the platform's own form";
     EXPECT_EQ(f.txtRows->Text(), QStringLiteral("5"));
     EXPECT_EQ(f.txtCols->Text(), QStringLiteral("6"));
     EXPECT_EQ(f.txtSize->Text(), QStringLiteral("120"));
@@ -360,7 +360,7 @@ TEST_F(SettingsDialogTest, BrowseReplacesTheFolderUnlessCancelled) {
     ASSERT_EQ(testsupport::Dialogs().shown.size(), 1);
     EXPECT_EQ(testsupport::Dialogs().shown[0].kind, QStringLiteral("Folder"));
     EXPECT_EQ(testsupport::Dialogs().shown[0].title, GetFromINI("frmSettings", "cmdBrowse1"));
-    EXPECT_EQ(testsupport::Dialogs().shown[0].prompt, sAlbumsRoot) << "starts at the current folder";
+    EXPECT_EQ(testsupport::Dialogs().shown[0].prompt, albums + u'/') << "starts at the current folder";
     EXPECT_EQ(f.txtMyAlbums->Text(), QStringLiteral("/photos/albums"));
     f.cmdBrowse_Click(); // cancelled
     EXPECT_EQ(f.txtMyAlbums->Text(), QStringLiteral("/photos/albums"));
@@ -642,7 +642,7 @@ TEST_F(SettingsDialogTest, CancelWritesAndChangesNothing) {
     EXPECT_TRUE(main.window.calls.isEmpty());
 
     frmSettings& again = open(); // shows the old values
-    EXPECT_EQ(again.txtMyAlbums->Text(), root);
+    EXPECT_EQ(again.txtMyAlbums->Text(), albums + u'/');
     EXPECT_EQ(again.cmbGridSize->Text(), QStringLiteral("10"));
     EXPECT_EQ(again.cmbDPI->Text(), QStringLiteral("200"));
     EXPECT_EQ(again.chkSnap2Grid->Value(), vbUnchecked);

@@ -15,6 +15,7 @@
 #include <QEnterEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMenu>
 #include <gtest/gtest.h>
 
 namespace {
@@ -304,6 +305,34 @@ TEST_F(ToolTipTest, TheTipWaitsForTheInitialDelayAndGoesAfterTheDisplayTime) {
     QCoreApplication::sendEvent(txt.widget(), &press);
     pause(60);
     EXPECT_FALSE(window()->isVisible());
+}
+
+// A frame's tip never stands over a pop-up menu: one that shows goes when the menu opens, and one
+// that waits does not come while the menu is open.
+TEST_F(ToolTipTest, APopupMenuTakesTheTipAwayAndKeepsItAwayWhileOpen) {
+    clsToolTip& t = created();
+    PictureBox& pic = *form.picInfo;
+    form.Show();
+    t.SetDelayTime(TTDT_INITIAL, 10);
+    t.SetDelayTime(TTDT_AUTOPOP, 10000);
+    ASSERT_TRUE(t.AddTool(pic, "IMG_4711.jpg"));
+    enter(pic.widget());
+    ASSERT_TRUE(waitFor([&] { return window()->isVisible(); }));
+
+    QMenu menu;
+    menu.addAction(QStringLiteral("Delete"));
+    menu.popup(QPoint(10, 10));
+    ASSERT_TRUE(waitFor([&] { return menu.isVisible(); }));
+    EXPECT_FALSE(window()->isVisible()) << "the opening menu takes the tip away";
+    leave(pic.widget());
+    enter(pic.widget());
+    pause(250); // past the initial and the reshow delays
+    EXPECT_FALSE(window()->isVisible()) << "no tip while the menu is open";
+
+    menu.close();
+    leave(pic.widget());
+    enter(pic.widget());
+    EXPECT_TRUE(waitFor([&] { return window()->isVisible(); })) << "back once the menu is closed";
 }
 
 } // namespace

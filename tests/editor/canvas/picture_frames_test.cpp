@@ -197,8 +197,8 @@ TEST_F(PictureFramesTest, OneUnreadablePictureInManyFramesIsReportedOncePerBuild
     QDir().mkpath(platform::NativePath(folder));
     writeFile(platform::NativePath(folder + QStringLiteral("/Broken.jpg")), "no picture");
     writeFile(platform::NativePath(folder + QStringLiteral("/Other.jpg")), "no picture either");
-    const QStringList once = {QStringLiteral("Error loading picture '") + folder + QStringLiteral("\\Broken.jpg'."),
-                              QStringLiteral("Error loading picture '") + folder + QStringLiteral("\\Other.jpg'.")};
+    const QStringList once = {QStringLiteral("Error loading picture '") + folder + QStringLiteral("/Broken.jpg'."),
+                              QStringLiteral("Error loading picture '") + folder + QStringLiteral("/Other.jpg'.")};
 
     // The album's build: the strip's pages.
     testsupport::Dialogs().Reset();
@@ -228,7 +228,7 @@ TEST_F(PictureFramesTest, AnOversizedPictureShowsItsFramesEmptyWithTheUsualMessa
     frmVendaro& main = openAlbum("<PICTURE LEFT=\"0\" TOP=\"0\" WIDTH=\"500\" HEIGHT=\"500\" FILE=\"Huge.jpg\"/>"
                                  "<PICTURE LEFT=\"600\" TOP=\"0\" WIDTH=\"500\" HEIGHT=\"500\" FILE=\"Huge.jpg\" "
                                  "ROTATION=\"30\" WIDTH2=\"683\" HEIGHT2=\"683\"/>");
-    const QStringList once = {QStringLiteral("Error loading picture '") + folder + QStringLiteral("\\Huge.jpg'.")};
+    const QStringList once = {QStringLiteral("Error loading picture '") + folder + QStringLiteral("/Huge.jpg'.")};
     EXPECT_EQ(shown(), once);
     rebuildEditAlone(main);
     EXPECT_EQ(shown(), once);

@@ -196,7 +196,7 @@ TEST_F(ThemedPicturesTest, AnUnreadablePictureIsReportedOnceAndLeftEmpty) {
     buildEdit(main, 1);
     ASSERT_EQ(testsupport::Dialogs().shown.size(), 1);
     const auto& shown = testsupport::Dialogs().shown.front();
-    EXPECT_EQ(shown.prompt, QStringLiteral("Error loading picture '") + sAlbumsRoot + sAlbumName + QStringLiteral("\\Broken.jpg'."));
+    EXPECT_EQ(shown.prompt, QStringLiteral("Error loading picture '") + sAlbumsRoot + sAlbumName + QStringLiteral("/Broken.jpg'.")) << "in the platform's own form";
     EXPECT_EQ(shown.title, sBrandName);
     ASSERT_TRUE(main.picPage.Exists(1));
     EXPECT_TRUE(main.img_ori(1).Picture().isNull());

@@ -676,6 +676,88 @@ TEST_F(CanvasEventsTest, AnUnreadableOwnPictureIsReportedAndAddsNothing) {
     EXPECT_FALSE(QFileInfo::exists(platform::NativePath(sAlbumsRoot + sAlbumName + QStringLiteral("\\_1.gif"))));
 }
 
+// What the window tells about a picture names its file in the platform's own form, whatever form the
+// album stores: here the frame's tip with its source.
+TEST_F(CanvasEventsTest, TheFramesTipNamesTheSourceInThePlatformsForm) {
+    const struct {
+        const char* stored;
+        const char* shown;
+    } cases[] = {
+        {"\\home\\ann\\photos\\a.jpg", "/home/ann/photos/a.jpg"},
+        {"\\home\\ann\\Summer 2024\\b c.JPG", "/home/ann/Summer 2024/b c.JPG"},
+        {"/home/ann\\mixed/d.png", "/home/ann/mixed/d.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        frmVendaro& main = openAlbum("W", QByteArray("<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"2000\" FILE=\"_1.jpg\" SOURCE=\"") +
+                                              c.stored + "\"/>");
+        QImage stored(60, 40, QImage::Format_RGB32);
+        stored.fill(Qt::red);
+        ASSERT_TRUE(stored.save(platform::NativePath(sAlbumsRoot + QStringLiteral("Canvas")) + QStringLiteral("/_1.jpg"), "JPG"));
+        showPage(main);
+        ASSERT_TRUE(main.frmPicPage.Exists(1));
+        main.bTipChanged = true;
+        main.frmPicPage_MouseMove(1, 0, 0, 30, 30);
+        const QString tip = main.oToolTip->ToolText(main.frmPicPage(1));
+        EXPECT_TRUE(tip.startsWith(QStringLiteral("_1.jpg  (") + sSource + QStringLiteral(" = ") + QLatin1String(c.shown) + u')'))
+            << tip.toStdString();
+        EXPECT_FALSE(tip.contains(u'\\')) << tip.toStdString();
+        CloseAlbum();
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+// A file whose name holds a backslash (a name Linux allows) has no stored form: every drop of it, and
+// the browser's edit command, is reported, naming the file, and adds nothing.
+TEST_F(CanvasEventsTest, AFileNamedWithABackslashIsReportedWhereverItIsDropped) {
+    frmVendaro& main = openAlbum("W", "<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"3000\" BORDERWIDTH=\"0.0\"/>");
+    const QString odd = picture(QStringLiteral("Photos/a\\b.jpg"), Qt::yellow, "JPG", 300, 200);
+    ASSERT_TRUE(QFileInfo::exists(odd));
+    main.SetFolderView(data.path() + QStringLiteral("/Photos"));
+    showPage(main);
+    platform::PictureBox& canvas = main.frmPage(1);
+    const QPoint empty(canvas.widget()->width() - 10, canvas.widget()->height() - 10);
+    platform::PictureBox& frame = main.frmPicPage(1);
+    const QPoint inFrame(frame.widget()->width() / 2, frame.widget()->height() / 2);
+    const struct {
+        const char* what;
+        std::function<void()> drop;
+        const char* location;
+    } cases[] = {
+        {"another program's file on the page",
+         [&] {
+             QMimeData mime;
+             mime.setUrls({QUrl::fromLocalFile(odd)});
+             QDragEnterEvent enter(empty, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(canvas.widget(), &enter);
+             QDropEvent drop(QPointF(empty), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(canvas.widget(), &drop);
+         },
+         "frmVendaro:frmPage_OLEDragDrop"},
+        {"the browser's thumbnail on the page", [&] { dropThumb(main, QStringLiteral("a\\b.jpg"), canvas, empty); }, "frmVendaro:frmPage_DragDrop"},
+        {"the browser's thumbnail on a frame", [&] { dropThumb(main, QStringLiteral("a\\b.jpg"), frame, inFrame); },
+         "frmVendaro:frmPicPage_DragDrop"},
+        {"the browser's edit command",
+         [&] {
+             main.IkThumb1->SetFileName(QStringLiteral("a\\b.jpg"));
+             main.mnuEditFigure_Click();
+         },
+         "frmVendaro:mnuEditFigure_Click"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        errors.clear();
+        testsupport::Dialogs().Reset();
+        c.drop();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].number, platform::errBadFileName);
+        EXPECT_EQ(errors[0].location, QLatin1String(c.location));
+        EXPECT_EQ(count(page(1), "PICTURE"), 1) << "nothing added";
+        EXPECT_FALSE(frmPictureProcessor::Instance().IsLoaded());
+    }
+    errors.clear();
+}
+
 // The road of a photo into a frame: dropped from the browser onto an empty square frame, the wide
 // photo opens in the picture editor with the centred square proposed, is cut, placed at the working
 // resolution, stored in the album folder, shown in the frame, and still there after the album is
@@ -747,7 +829,8 @@ TEST_F(CanvasEventsTest, APictureUsedAlreadyIsPlacedAgainOnlyAfterAskingOnce) {
     const QPoint centre(frame.widget()->width() / 2, frame.widget()->height() / 2);
     frmPictureProcessor& editor = frmPictureProcessor::Instance();
     const QStringList pictures = arrPic;
-    ASSERT_GT(arrPic.size(), 40);
+    ASSERT_EQ(iMaxPic, 32);
+    ASSERT_EQ(arrPic.size(), 3 * 32 + 1) << "element 0 and three pages' slots";
     const QString used = QStringLiteral("_7.jpg|") + photo;
     const struct {
         const char* what;
@@ -758,6 +841,8 @@ TEST_F(CanvasEventsTest, APictureUsedAlreadyIsPlacedAgainOnlyAfterAskingOnce) {
         bool opens;
     } cases[] = {
         {"slot 35 is on page 2; No", {35}, used, platform::vbNo, 2, false},
+        {"slot 32, the last of page 1", {32}, used, platform::vbNo, 1, false},
+        {"slot 96, the last of page 3 and of the album's slots", {96}, used, platform::vbNo, 3, false},
         {"slots 3 and 40: page 1, asked once; Yes", {3, 40}, used, platform::vbYes, 1, true},
         {"the frame's own slot", {1}, used, platform::vbYes, 1, true},
         {"another letter case", {35}, QStringLiteral("_7.jpg|") + photo.toUpper(), 0, 0, true},

@@ -133,13 +133,31 @@ TEST_F(FrameGeometryTest, ElementsAreCorrectedInTheDocumentOnlyWhereTheyChange) 
     EXPECT_EQ(platform::Attr(text, "TOP"), QStringLiteral("1000"));
     EXPECT_EQ(platform::Attr(text, "WIDTH"), QStringLiteral("1000.0")) << "an unchanged value keeps its text";
 
-    // Geometry that does not read as numbers is reported and left alone.
-    set("10", "1000", "wide", "500");
-    modVendaroExtra::CheckXMLPage(text);
-    EXPECT_EQ(platform::Attr(text, "LEFT"), QStringLiteral("10"));
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].location, QStringLiteral("modVendaroExtra:CheckXMLPage"));
-    errors.clear();
+    // One attribute that does not read as a number is reported and left as it is; the others are
+    // still put right (this page: 7886 x 5620, twice the bleed 104.8 across and 105.0 down).
+    ASSERT_EQ(lPageWidth, 7886);
+    ASSERT_EQ(lPageHeight, 5620);
+    const struct {
+        const char* given[4];
+        const char* expected[4];
+    } bad[] = {
+        {{"wide", "-50", "1000", "500"}, {"wide", "105", "1000", "500"}},
+        {{"-50", "wide", "1000", "500"}, {"105", "wide", "1000", "500"}},
+        {{"-50", "-50", "wide", "500"}, {"105", "105", "wide", "500"}},
+        {{"-50", "-50", "1000", "wide"}, {"105", "105", "1000", "wide"}},
+        {{"-50", "wide", "15772", "500"}, {"0", "wide", "7886", "250"}}, // scaled with its aspect kept
+        {{"-50", "-50", "15772", "wide"}, {"0", "105", "7886", "wide"}},
+    };
+    for (const auto& c : bad) {
+        set(c.given[0], c.given[1], c.given[2], c.given[3]);
+        modVendaroExtra::CheckXMLPage(text);
+        EXPECT_EQ(platform::Attr(text, "LEFT") + u' ' + platform::Attr(text, "TOP") + u' ' + platform::Attr(text, "WIDTH") + u' ' +
+                      platform::Attr(text, "HEIGHT"),
+                  QStringLiteral("%1 %2 %3 %4").arg(c.expected[0], c.expected[1], c.expected[2], c.expected[3]));
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].location, QStringLiteral("modVendaroExtra:CheckXMLPage"));
+        errors.clear();
+    }
 
     // The cover part: scaled and kept inside, nothing more.
     const int32_t width = lCoverWidth, height = lCoverHeight;
@@ -150,9 +168,16 @@ TEST_F(FrameGeometryTest, ElementsAreCorrectedInTheDocumentOnlyWhereTheyChange) 
     EXPECT_EQ(platform::Attr(text, "LEFT") + u' ' + platform::Attr(text, "TOP") + u' ' + platform::Attr(text, "WIDTH") + u' ' +
                   platform::Attr(text, "HEIGHT"),
               QStringLiteral("16200 0 1800 9000"));
+    EXPECT_TRUE(errors.empty());
+    // The cover's twin the same way.
+    set("17000", "500", "2000", "tall");
+    modVendaroExtra::CheckXMLCover(text);
+    EXPECT_EQ(platform::Attr(text, "LEFT") + u' ' + platform::Attr(text, "HEIGHT"), QStringLiteral("16000 tall"));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].location, QStringLiteral("modVendaroExtra:CheckXMLCover"));
+    errors.clear();
     lCoverWidth = width;
     lCoverHeight = height;
-    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(FrameGeometryTest, TheHeldObjectSnapsToTheDrawnGridZoomedAndScrolled) {

@@ -92,6 +92,10 @@ TEST(GuideRulesTest, TheReleaseSnapsOntoTheHitsWhenAutosnapIsTicked) {
         {"top on a bottom beats bottom on a top", Hits{.bottomTop = 232, .topBottom = 199}, true, Rect{1530, 2985, 600, 450}},
         {"bottom on a bottom beats top on a bottom", Hits{.topBottom = 199, .bottomBottom = 230}, true, Rect{1530, 3000, 600, 450}},
         {"left on a right beats right on a left", Hits{.rightLeft = 142, .leftRight = 101}, true, Rect{1515, 3030, 600, 450}},
+        // With the pairs above, every two neighbours in each axis's order are pinned.
+        {"bottom on a top beats top on a top", Hits{.topTop = 201, .bottomTop = 233}, true, Rect{1530, 3045, 600, 450}},
+        {"right on a left beats left on a left", Hits{.leftLeft = 101, .rightLeft = 143}, true, Rect{1545, 3030, 600, 450}},
+        {"right on a right beats left on a right", Hits{.leftRight = 101, .rightRight = 143}, true, Rect{1545, 3030, 600, 450}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -84,7 +84,7 @@ const TipTexts kTexts{QStringLiteral("source"), QStringLiteral("pixels"), QStrin
 
 // A page of 301 x 214 mm shown at zoom 1 on 602 x 428 pixels of 15 twips.
 PictureTipInput tipOf(int32_t w, int32_t h, InnerSize inner) {
-    return {QStringLiteral("p1.jpg|C:\\Photos\\a.jpg"), w, h, inner, 301, 214, 1, 9030, 6420};
+    return {QStringLiteral("p1.jpg|\\home\\ann\\photos\\a.jpg"), w, h, inner, 301, 214, 1, 9030, 6420};
 }
 
 TEST(PictureFrameRules, APictureTipTellsFileSizeAndTheSmallerResolution) {
@@ -92,12 +92,12 @@ TEST(PictureFrameRules, APictureTipTellsFileSizeAndTheSmallerResolution) {
     EXPECT_DOUBLE_EQ(inner.width, 2940);
     EXPECT_DOUBLE_EQ(inner.height, 2190);
     EXPECT_EQ(PictureTip(tipOf(1181, 886, inner), kTexts),
-              QStringLiteral("p1.jpg  (source = C:\\Photos\\a.jpg)\r\n1181x886 pixels, 98x73 mm (306 dpi)\r\nDouble-click to edit"));
+              QStringLiteral("p1.jpg  (source = /home/ann/photos/a.jpg)\r\n1181x886 pixels, 98x73 mm (306 dpi)\r\nDouble-click to edit"));
     // An unreadable file: no pixels, no resolution.
     EXPECT_EQ(PictureTip(tipOf(0, 0, inner), kTexts).split(QStringLiteral("\r\n")).at(1), QStringLiteral("0x0 pixels, 98x73 mm (0 dpi)"));
     // A frame that is all border has no size line.
     EXPECT_EQ(PictureTip(tipOf(100, 100, InnerSizeOf(60, 60, QString(), 2, 15, 15)), kTexts),
-              QStringLiteral("p1.jpg  (source = C:\\Photos\\a.jpg)\r\nDouble-click to edit"));
+              QStringLiteral("p1.jpg  (source = /home/ann/photos/a.jpg)\r\nDouble-click to edit"));
 }
 
 TEST(PictureFrameRules, OnlyTheBorderTagZeroCountsAsNoBorder) {

@@ -97,9 +97,9 @@ TEST(ThemedAdjustTest, APanKeepsTheGrabbedPointUnderThePointer) {
 }
 
 TEST(ThemedAdjustTest, TipsTellThePicturesPixelsAndResolution) {
-    EXPECT_EQ(themedadjust::PictureTip(QStringLiteral("P1.jpg"), QStringLiteral("C:\\Photos\\a.jpg"), 3000, 2000, 254, 169.6,
+    EXPECT_EQ(themedadjust::PictureTip(QStringLiteral("P1.jpg"), QStringLiteral("\\home\\ann\\photos\\a.jpg"), 3000, 2000, 254, 169.6,
                                        QStringLiteral("Source"), QStringLiteral("pixels")),
-              QStringLiteral("P1.jpg  (Source = C:\\Photos\\a.jpg), 3000x2000 pixels, 254x170 mm (300 dpi)"));
+              QStringLiteral("P1.jpg  (Source = /home/ann/photos/a.jpg), 3000x2000 pixels, 254x170 mm (300 dpi)"));
     EXPECT_EQ(themedadjust::PictureTip(QStringLiteral("P1.jpg"), {}, 0, 0, 100.5, 50.5, QStringLiteral("S"), QStringLiteral("px")),
               QStringLiteral("P1.jpg  (S = ), 0x0 px, 100x50 mm (0 dpi)"))
         << "an unreadable file; halves of millimetres to even";

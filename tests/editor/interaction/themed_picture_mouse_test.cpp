@@ -93,7 +93,7 @@ TEST_F(ThemedPictureMouseTest, TheHoverShowsTheIconsOverAPlacedPictureAndEachPic
         EXPECT_EQ(main.imgInterface(i).Picture(), normal(i));
     }
     const QString tip = main.picPage(1).ToolTipText();
-    EXPECT_TRUE(tip.startsWith(QStringLiteral("Sky.png  (") + sSource + QStringLiteral(" = C:\\Photos\\sky.png), 60x40 ") + sPixels))
+    EXPECT_TRUE(tip.startsWith(QStringLiteral("Sky.png  (") + sSource + QStringLiteral(" = C:/Photos/sky.png), 60x40 ") + sPixels))
         << tip.toStdString();
     EXPECT_TRUE(tip.endsWith(QStringLiteral(" dpi)"))) << tip.toStdString();
 

@@ -305,7 +305,7 @@ TEST_F(CalendarCommandsTest, TheTipTellsThePictureOrThePixelsTheCellNeeds) {
     main.fpicPage_MouseMove(1, 0, 0, 1, 1);
     const QStringList lines = main.oToolTip->ToolText(canvas).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_EQ(lines[0], QStringLiteral("_1.jpg  (") + sSource + QStringLiteral(" = C:\\Photos\\Sea.jpg)"));
+    EXPECT_EQ(lines[0], QStringLiteral("_1.jpg  (") + sSource + QStringLiteral(" = C:/Photos/Sea.jpg)"));
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("90x90 ") + sPixels)) << lines[1].toStdString();
     EXPECT_EQ(lines[2], sVendaro_ToolTipFixedPictureText);
     // Over the background the tip goes.
