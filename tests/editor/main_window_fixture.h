@@ -10,6 +10,7 @@
 #include "catalogue/document_hooks.h"
 #include "document/album_io.h"
 #include "document/album_state.h"
+#include "editor/interaction/interaction_state.h"
 #include "platform/settings.h"
 #include "support/modal_windows.h"
 
@@ -57,6 +58,7 @@ protected:
         modGlobal::iCurPage = 0;
         modGlobal::sAlbumName.clear();
         modGlobal::bAuto = true;
+        modGlobal::bSelFrame = false; // a test may end with an object held: the unloaded window holds none
         StartupTest::TearDown();
     }
 
