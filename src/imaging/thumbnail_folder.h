@@ -5,8 +5,9 @@
 // holds, and makes the others on worker threads: from a JPEG's EXIF preview when it is at least the
 // thumbnail's size, otherwise by a decode scaled inside the decoder; upright by the EXIF orientation.
 // Each thumbnail is handed to the caller's thread as it arrives, with the progress; Cancel stops the
-// work not yet started. The cells a pane has in view are made first, the others only once those have
-// arrived, so that they do not share the cores with the rest of the folder. The object must be used, and destroyed, on the thread that made it.
+// work not yet started. The cells a pane has in view are made first, and the others only once those
+// are made, so that the rest of the folder does not share the cores with them. The object must be
+// used, and destroyed, on the thread that made it.
 //
 // The cache file "thumbnail.dat" lies in the folder. Its format, all numbers little-endian:
 //
