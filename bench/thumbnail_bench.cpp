@@ -111,8 +111,13 @@ struct PhotoFolder {
     void DropCache() const { QFile::remove(dir.path() + QStringLiteral("/thumbnail.dat")); }
 };
 
+// The pane's first screen: four columns of six rows at the top of the folder.
+constexpr int kScreen = 24;
+std::pair<int, int> FirstScreen(int) { return {0, kScreen}; }
+
 int RunThumbnails(const QString& folder) {
     modImageKit::ThumbnailFolder f;
+    f.CellsInView = FirstScreen;
     f.Load(folder, kPictures, modImageKit::ThumbnailSort::NameAscending, kThumb);
     f.WaitForFinished();
     return f.LastRun().Total;
@@ -211,14 +216,14 @@ void BM_ThumbnailsFromCache(benchmark::State& state) {
 }
 
 // The first screen of the pane: the time until the first 24 thumbnails (a pane of four columns and
-// six rows) have arrived, the rest cancelled. Thumbnails are started in the pane's order.
+// six rows) have arrived, the rest cancelled. The screen is in view, as the pane tells it.
 template <class Folder>
 void TimeFirstScreen(benchmark::State& state, const Folder& folder) {
-    constexpr int kScreen = 24;
     for (auto _ : state) {
         state.PauseTiming();
         folder.DropCache();
         modImageKit::ThumbnailFolder f;
+        f.CellsInView = FirstScreen;
         std::vector<bool> arrived(size_t(folder.files.size()), false);
         int shown = 0;
         f.OnThumbnail = [&](const modImageKit::Thumbnail& t) {

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
+#include <utility>
 
 namespace modImageKit {
 
@@ -162,6 +164,8 @@ struct ThumbnailFolder::Job {
     int Total = 0, Reported = 0, Done = 0;
     bool Changed = false;
     std::vector<std::optional<CacheEntry>> Entries; // by index
+    std::atomic<int> InViewLeft{0};                 // cells in view not yet made
+    std::vector<std::function<void()>> Rest;        // the others, started once those are made
 };
 
 namespace {
@@ -288,6 +292,14 @@ bool ThumbnailFolder::Load(const QString& folder, const QString& filter, Thumbna
 
     std::map<QString, CacheEntry> cached;
     if (!m_cacheFile.isEmpty()) cached = readCache(platform::NativePath(m_cacheFile), size);
+    int first = 0, inView = 0;
+    if (CellsInView && job->Total > 0) {
+        std::tie(first, inView) = CellsInView(job->Total);
+        first = std::clamp(first, 0, job->Total - 1);
+        inView = std::clamp(inView, 0, job->Total - first);
+    }
+    job->InViewLeft = inView;
+    std::vector<std::function<void()>> inViewTasks;
     int kept = 0;
     for (int i = 0; i < job->Total; ++i) {
         const QFileInfo fi = infos[i];
@@ -297,7 +309,8 @@ bool ThumbnailFolder::Load(const QString& folder, const QString& filter, Thumbna
             entry = std::move(it->second);
             ++kept;
         }
-        m_pool.start([this, job, i, fi, size, entry = std::move(entry)]() mutable {
+        const bool seen = i >= first && i < first + inView;
+        (seen ? inViewTasks : job->Rest).push_back([this, job, i, seen, fi, size, entry = std::move(entry)]() mutable {
             std::optional<Thumbnail> t;
             std::optional<CacheEntry> made;
             if (job->Cancelled) {
@@ -322,13 +335,21 @@ bool ThumbnailFolder::Load(const QString& folder, const QString& filter, Thumbna
             QMetaObject::invokeMethod(
                 &m_context, [this, job, i, t = std::move(t), made = std::move(made)]() mutable { arrived(job, i, std::move(t), std::move(made)); },
                 Qt::QueuedConnection);
+            // The last cell in view hands the rest to the pool; its own arrival is queued before theirs.
+            if (seen && --job->InViewLeft == 0) startRest(job);
         });
     }
+    for (auto& task : inViewTasks) m_pool.start(std::move(task));
+    if (inView == 0) startRest(job);
     // Entries of files that went or changed are dropped from the file.
     job->Changed = kept != int(cached.size());
     if (job->Total == 0)
         QMetaObject::invokeMethod(&m_context, [this, job] { finish(job); }, Qt::QueuedConnection);
     return true;
+}
+
+void ThumbnailFolder::startRest(const std::shared_ptr<Job>& job) {
+    for (auto& task : std::exchange(job->Rest, {})) m_pool.start(std::move(task));
 }
 
 void ThumbnailFolder::arrived(const std::shared_ptr<Job>& job, int index, std::optional<Thumbnail> t,

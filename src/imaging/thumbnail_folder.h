@@ -5,7 +5,9 @@
 // holds, and makes the others on worker threads: from a JPEG's EXIF preview when it is at least the
 // thumbnail's size, otherwise by a decode scaled inside the decoder; upright by the EXIF orientation.
 // Each thumbnail is handed to the caller's thread as it arrives, with the progress; Cancel stops the
-// work not yet started. The object must be used, and destroyed, on the thread that made it.
+// work not yet started. The cells a pane has in view are made first, and the others only once those
+// are made, so that the rest of the folder does not share the cores with them. The object must be
+// used, and destroyed, on the thread that made it.
 //
 // The cache file "thumbnail.dat" lies in the folder. Its format, all numbers little-endian:
 //
@@ -31,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace modImageKit {
@@ -92,6 +95,9 @@ public:
     std::function<void(const Thumbnail&)> OnThumbnail;
     std::function<void(int done, int total)> OnProgress;
     std::function<void(const ThumbnailRun&)> OnFinished;
+    // Asked by Load once the folder is listed, with the number of files: the index of the first cell
+    // in view and how many are in view. Unset: the thumbnails are made in the sort order.
+    std::function<std::pair<int, int>(int count)> CellsInView;
 
     // Starts showing `folder` (stored form, with or without a trailing separator). A folder that does
     // not exist changes nothing and answers false. The same folder, filter, sort and size asked again
@@ -121,6 +127,7 @@ private:
     struct Job;
     void arrived(const std::shared_ptr<Job>& job, int index, std::optional<Thumbnail> t, std::optional<CacheEntry> entry);
     void finish(const std::shared_ptr<Job>& job);
+    void startRest(const std::shared_ptr<Job>& job);
 
     QObject m_context; // lives on the caller's thread; deliveries are queued to it
     QThreadPool m_pool;

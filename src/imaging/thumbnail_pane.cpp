@@ -16,6 +16,7 @@ FolderThumbnails::FolderThumbnails() {
     m_folder.OnFinished = [this](const ThumbnailRun&) {
         if (Finished) Finished();
     };
+    m_folder.CellsInView = [this](int count) { return InView ? InView(count) : std::pair<int, int>(0, 0); };
 }
 
 bool FolderThumbnails::Start(const QString& folder, const QString& cacheFile, const QString& filter, int sort, QSize box) {

@@ -1,12 +1,15 @@
 // Pointing a thumbnail pane at a picture folder: the cache file it gets, the files counted, the
 // progress window shown only for a folder with pictures and hidden afterwards, a missing folder,
-// the same folder twice, and Cancel.
+// the same folder twice, Cancel, and the cells in view made before the others.
 #include "app/ui/frm_progress2.h"
 #include "imaging/picture_document.h"
 #include "imaging/thumbnail_pane.h"
 #include "platform/ui/form.h"
 
 #include <QFile>
+#include <algorithm>
+#include <vector>
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -119,6 +122,52 @@ TEST_F(GetThumbsTest, CancelInTheProgressWindowStopsTheBuild) {
     EXPECT_EQ(progressEvents, 2) << "nothing is shown after the cancel, also what was already made";
     EXPECT_FALSE(frmProgress2::Instance().Visible());
     EXPECT_FALSE(frmProgress2::Instance().StopRequested) << "Cancel is tied to the build only while it runs";
+}
+
+// A folder of 40 pictures in a pane of four columns and three rows, scrolled to a row: the twelve
+// cells of the rows in view all arrive before any cell outside them and the row partly below them.
+// With one thread they arrive first and in order.
+TEST_F(GetThumbsTest, TheCellsInViewArriveBeforeTheOthers) {
+    for (int i = 1; i <= 40; ++i) WritePicture(path(QStringLiteral("p%1.jpg").arg(i, 2, 10, QLatin1Char('0'))), qRgb(i * 5, 80, 160));
+    pane->SetColumns(4);
+    pane->SetRows(3);
+    struct Case {
+        int topRow, threads, firstInView, lastInView;
+    };
+    for (const Case c : {Case{0, 0, 1, 12}, Case{5, 1, 21, 32}, Case{5, 0, 21, 32}, Case{7, 0, 29, 40}}) {
+        SCOPED_TRACE(testing::Message() << "top row " << c.topRow << ", threads " << c.threads);
+        modGlobal::GetThumbs(*pane, dir.path());
+        pane->SetStartValue(c.topRow);
+        pane->SetScrollValue(0);
+        pane->Scroll();
+        ASSERT_EQ(pane->TopRow(), c.topRow);
+        QFile::remove(path(QStringLiteral("thumbnail.dat")));
+
+        auto maker = std::make_unique<modImageKit::FolderThumbnails>();
+        maker->Folder().SetMaxThreads(c.threads);
+        pane->SetMaker(std::move(maker));
+        std::vector<int> order;
+        pane->ThumbProgress = [&](int) {
+            for (int n = 1; n <= pane->Count(); ++n)
+                if (!pane->ThumbnailOf(n).isNull() && std::find(order.begin(), order.end(), n) == order.end()) order.push_back(n);
+        };
+        modGlobal::GetThumbs(*pane, dir.path());
+        ASSERT_EQ(order.size(), 40u);
+        EXPECT_EQ(pane->TopRow(), c.topRow);
+        // The row partly shown below the view may come with it or after it, but before the rest.
+        const int lastShown = std::min(40, c.lastInView + 4);
+        size_t lastOfView = 0, firstOutside = order.size();
+        for (size_t k = 0; k < order.size(); ++k) {
+            if (order[k] >= c.firstInView && order[k] <= c.lastInView) lastOfView = k;
+            else if ((order[k] < c.firstInView || order[k] > lastShown) && firstOutside == order.size()) firstOutside = k;
+        }
+        EXPECT_LT(lastOfView, firstOutside);
+        if (c.threads == 1)
+            for (int k = 0; k < 12; ++k) EXPECT_EQ(order[size_t(k)], c.firstInView + k);
+        for (int n = 1; n <= 40; ++n) EXPECT_EQ(pane->FileNameOf(n), QStringLiteral("p%1.jpg").arg(n, 2, 10, QLatin1Char('0')));
+        pane->ThumbProgress = nullptr;
+        pane->SetMaker(modImageKit::NewFolderThumbnails());
+    }
 }
 
 } // namespace

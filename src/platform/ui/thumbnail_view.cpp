@@ -68,6 +68,18 @@ public:
         viewport()->update();
     }
 
+    // The cells in view once `count` files are listed, at the top row the scroll bar will keep: the
+    // first index and the number of cells, the partly shown row included.
+    std::pair<int, int> cellsInView(int count) const {
+        int cols = 1, rows = 1;
+        QSize cell;
+        metrics(cols, rows, cell);
+        const int total = (count + cols - 1) / cols;
+        const int top = std::clamp(verticalScrollBar()->value(), 0, std::max(0, total - rows));
+        const int shown = std::min(rows + 1, (std::max(1, viewport()->height()) + cell.height() - 1) / cell.height());
+        return {top * cols, shown * cols};
+    }
+
     int numberAt(QPoint viewportPos) const {
         int cols = 1, rows = 1;
         QSize cell;
@@ -227,6 +239,7 @@ void ThumbnailView::SetMaker(std::unique_ptr<ThumbnailMaker> maker) {
     m_maker->Finished = [this] {
         if (m_quitBuild) m_quitBuild();
     };
+    m_maker->InView = [this](int count) { return grid() ? grid()->cellsInView(count) : std::pair<int, int>(0, 0); };
 }
 
 void ThumbnailView::SetSortOrder(int order) {

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -37,6 +38,9 @@ public:
     std::function<void(int index, const QImage& image)> Arrived; // index from 0; a null image: unreadable
     std::function<void(int done, int total)> Progress;
     std::function<void()> Finished;
+    // Set by the pane: for a listing of `count` files, the index of the first cell in view and the
+    // number of cells in view, whose thumbnails are to be made before the others.
+    std::function<std::pair<int, int>(int count)> InView;
 };
 
 class ThumbnailGrid;
