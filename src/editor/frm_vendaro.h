@@ -28,6 +28,7 @@
 #include "platform/ui/toolbar.h"
 
 #include <QRect>
+#include <QRectF>
 
 #include <pugixml.hpp>
 
@@ -450,6 +451,11 @@ public:
     bool m_settling = false; // picDyn goes back to its last accepted rectangle
     // The coordinate boxes of a hold shown (boxes) or hidden, the ratio box with them when ratio.
     void ShowCoordinateBoxes(bool boxes, bool ratio);
+    // The shown coordinate boxes in their places inside the frame, or on its canvas just outside it
+    // while the frame is too small to show them whole; at every move and resize of a hold.
+    void PlaceCoordinateBoxes();
+    // The coordinate boxes back inside the frame, before their canvas may go.
+    void CoordinateBoxesIntoFrame();
     int16_t iInfoPic = 0; // the picture whose header the resize read last
     QRect heldAtPickUp;   // picDyn's rectangle (whole twips) when the object was picked up
 
@@ -500,6 +506,8 @@ private:
     void HideCoordinateBoxes(platform::Guard& g);
     // The coordinate panel and the grab handles inside the selection frame (selection_panel.cpp).
     void CreateSelectionFrameControls();
+    // The panel's controls with their places inside the frame (twips of the frame).
+    std::vector<std::pair<platform::Control*, QRectF>> m_readOutPlaces;
     bool bWritingCoordinate = false; // the separator of a box put right: not a change to apply
 
 public:

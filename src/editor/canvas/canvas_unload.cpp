@@ -120,11 +120,13 @@ void frmVendaro::UnloadTxtCover(int16_t c) { UnloadTexts(coverSide, c, QStringLi
 void frmVendaro::ToolsBackToPages() {
     for (platform::Control* c : std::initializer_list<platform::Control*>{picDyn, frmLines, frmHoles})
         platform::Ignore([&] { c->SetContainer(picPages); });
+    platform::Ignore([&] { CoordinateBoxesIntoFrame(); });
 }
 
 void frmVendaro::UnloadPages() {
     platform::Guard g(QStringLiteral("frmVendaro:UnloadPages"));
     g.Step([&] { picDyn->SetContainer(picPages); });
+    g.Step([&] { CoordinateBoxesIntoFrame(); }); // those beside a small frame lie on the canvas
     // The desk calendar's text block waits, hidden, in the template canvas, which never goes.
     g.Step([] { calendar::ParkMovable(0); });
     g.Step([&] { frmLines->SetContainer(picPages); });
@@ -171,6 +173,7 @@ void frmVendaro::UnloadPages() {
 void frmVendaro::UnloadPage(int16_t iPg) {
     platform::Guard g(QStringLiteral("frmVendaro:UnloadPage"));
     g.Step([&] { picDyn->SetContainer(picPages); });
+    g.Step([&] { CoordinateBoxesIntoFrame(); }); // those beside a small frame lie on the canvas
     // The text block leaves this page hidden; on another page it stays, as that page still shows it.
     g.Step([&] { calendar::ParkMovable(iPg); });
     g.Step([&] { frmLines->SetContainer(picPages); });
@@ -206,6 +209,7 @@ void frmVendaro::UnloadCover(int iCvr) {
     platform::Guard g(QStringLiteral("frmVendaro:UnloadCover"));
     // The text block belongs to pages only and is left where it is.
     g.Step([&] { picDyn->SetContainer(picPages); });
+    g.Step([&] { CoordinateBoxesIntoFrame(); }); // those beside a small frame lie on the canvas
     g.Step([&] { frmLines->SetContainer(picPages); });
     g.Step([&] { frmHoles->SetContainer(picPages); });
     if (iCvr < 1) return;

@@ -237,6 +237,7 @@ void frmVendaro::TP_Update() {
         g.Step([&] { modResizeKeepRatio::Unhook(*picDyn); });
     }
     g.Step([&] { picDyn->SetVisible(false); });
+    g.Step([&] { CoordinateBoxesIntoFrame(); }); // those beside a small frame go with it
     iInfoPic = 0;
     g.Step([&] { picDyn->SetBackColor(0xFFFFFF); });
 

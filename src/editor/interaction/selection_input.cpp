@@ -104,17 +104,19 @@ void frmVendaro::ShowCoordinateBoxes(bool boxes, bool ratio) {
             g.Step([&] { c->ZOrder(0); });
             g.Step([&] { c->SetVisible(true); });
         }
-    if (!ratio) return;
-    for (platform::Control* c : {static_cast<platform::Control*>(lblRatio), static_cast<platform::Control*>(txtRatio)}) {
-        g.Step([&] { c->ZOrder(0); });
-        g.Step([&] { c->SetVisible(true); });
-    }
+    if (ratio)
+        for (platform::Control* c : {static_cast<platform::Control*>(lblRatio), static_cast<platform::Control*>(txtRatio)}) {
+            g.Step([&] { c->ZOrder(0); });
+            g.Step([&] { c->SetVisible(true); });
+        }
+    g.Step([&] { PlaceCoordinateBoxes(); });
 }
 
 void frmVendaro::HideCoordinateBoxes(platform::Guard& g) {
     platform::Control* const order[] = {&lblDyn(0),  &lblDyn(1),  lblRatio,    &lblDyn(2),  &lblDyn(3),  &lblDyn(4),  &lblDyn(5),
                                         &txtDyn(0),  &txtDyn(1),  txtRatio,    &txtDyn(2),  &txtDyn(3),  &txtDyn(4),  &txtDyn(5)};
     for (platform::Control* c : order) g.Step([&] { c->SetVisible(false); });
+    g.Step([&] { CoordinateBoxesIntoFrame(); });
 }
 
 // --- the pop-up ----------------------------------------------------------------------------------
@@ -189,6 +191,7 @@ void frmVendaro::mnuShowCoords_Click() {
     for (int i = 0; i <= 5; ++i) g.Step([&] { txtDyn(i).ZOrder(0); });
     for (int i = 0; i <= 5; ++i) g.Step([&] { lblDyn(i).SetVisible(true); });
     for (int i = 0; i <= 5; ++i) g.Step([&] { txtDyn(i).SetVisible(true); });
+    g.Step([&] { PlaceCoordinateBoxes(); });
 }
 
 void frmVendaro::mnuHideCoords_Click() {

@@ -25,6 +25,18 @@ std::array<Place, CellCount> Layout(double handle, double icon, double boxWidth,
     return places;
 }
 
+bool FitsInside(const QSizeF& size, const QRectF& bounds) {
+    return bounds.right() + bounds.left() <= size.width() && bounds.bottom() + bounds.top() <= size.height();
+}
+
+QPointF OutsideOrigin(const QRectF& frame, const QSizeF& panel, const QSizeF& canvas, double gap) {
+    double y = frame.bottom() + gap;
+    if (y + panel.height() > canvas.height()) y = frame.top() - gap - panel.height();
+    y = std::max(0.0, std::min(y, canvas.height() - panel.height()));
+    const double x = std::max(0.0, std::min(frame.left(), canvas.width() - panel.width()));
+    return {x, y};
+}
+
 } // namespace selectionpanel
 
 namespace {
@@ -49,6 +61,20 @@ QPointF Same(QPointF p) { return p; }
 QPointF Across(QPointF p) { return {p.y(), p.x()}; }
 QPointF Mirrored(QPointF p) { return {15 - p.x(), p.y()}; }
 QPointF Below(QPointF p) { return {p.y(), 15 - p.x()}; }
+
+// A box that has the focus keeps it, and its caret, when it changes its container.
+void MoveKeepingFocus(platform::Control& c, platform::Container* to, const QRectF& r) {
+    auto* box = dynamic_cast<platform::TextBox*>(&c);
+    const QWidget* editor = box ? box->Editor() : nullptr;
+    const bool focused = editor && editor->hasFocus();
+    const int caret = focused ? box->SelStart() : 0;
+    c.SetContainer(to);
+    c.Move(r.x(), r.y(), r.width(), r.height());
+    if (focused && !editor->hasFocus() && editor->isVisible()) {
+        box->SetFocus();
+        box->SetSelStart(caret);
+    }
+}
 
 void DrawIcon(platform::PictureBox& box, const Lines& lines) {
     box.SetBorderStyle(0);
@@ -85,7 +111,11 @@ void frmVendaro::CreateSelectionFrameControls() {
                                           {Cell::Right, 3}, {Cell::Top, 4},    {Cell::Bottom, 5}};
     const Lines icons[] = {kSize, Transformed(kSize, Across), Transformed(kEdge, Same),
                            Transformed(kEdge, Mirrored), Transformed(kEdge, Across), Transformed(kEdge, Below)};
-    const auto place = [](Control& c, const QRectF& r) { c.Move(r.x(), r.y(), r.width(), r.height()); };
+    m_readOutPlaces.clear();
+    const auto place = [this](Control& c, const QRectF& r) {
+        c.Move(r.x(), r.y(), r.width(), r.height());
+        m_readOutPlaces.emplace_back(&c, r);
+    };
     for (const auto& [cell, i] : cells) {
         place(txtDyn(i), places[cell].box);
         place(lblDyn(i), places[cell].icon);
@@ -116,4 +146,29 @@ void frmVendaro::CreateSelectionFrameControls() {
         handle.SetMousePointer(kPointers[i]);
         handle.SetVisible(false);
     }
+}
+
+void frmVendaro::PlaceCoordinateBoxes() {
+    platform::Guard g(QStringLiteral("frmVendaro:PlaceCoordinateBoxes"));
+    QRectF bounds;
+    for (const auto& [c, r] : m_readOutPlaces)
+        if (c->Visible()) bounds |= r;
+    platform::Container* canvas = picDyn->Parent();
+    const QRectF frame(picDyn->Left(), picDyn->Top(), picDyn->Width(), picDyn->Height());
+    const bool inside = bounds.isNull() || !canvas || selectionpanel::FitsInside(frame.size(), bounds);
+    QPointF shift;
+    if (!inside) {
+        const QSizeF room(canvas->ScaleWidthUnits(), canvas->ScaleHeightUnits());
+        shift = selectionpanel::OutsideOrigin(frame, bounds.size(), room, 2 * platform::TwipsPerPixelX()) - bounds.topLeft();
+    }
+    for (const auto& [c, r] : m_readOutPlaces)
+        g.Step([&, c = c, r = r] {
+            MoveKeepingFocus(*c, inside ? picDyn : canvas, r.translated(shift));
+            if (!inside && c->Visible()) c->ZOrder(0); // above the frame and the other objects
+        });
+}
+
+void frmVendaro::CoordinateBoxesIntoFrame() {
+    platform::Guard g(QStringLiteral("frmVendaro:CoordinateBoxesIntoFrame"));
+    for (const auto& [c, r] : m_readOutPlaces) g.Step([&, c = c, r = r] { MoveKeepingFocus(*c, picDyn, r); });
 }

@@ -20,4 +20,11 @@ struct Place {
 // `gap` twips between any two of them; rows as high as the taller of icon and box.
 std::array<Place, CellCount> Layout(double handle, double icon, double boxWidth, double boxHeight, double gap);
 
+// The panel (`bounds`, its shown cells in twips of the frame) fits a frame of `size` when it keeps
+// the same margin on the right and below as on the left and above.
+bool FitsInside(const QSizeF& size, const QRectF& bounds);
+// Where the panel's top-left corner goes on the canvas when the frame is too small for it: below the
+// frame, above it when there is no room below, kept inside the canvas; `gap` twips from the frame.
+QPointF OutsideOrigin(const QRectF& frame, const QSizeF& panel, const QSizeF& canvas, double gap);
+
 } // namespace selectionpanel

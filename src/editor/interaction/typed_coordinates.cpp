@@ -170,6 +170,7 @@ void GetWidthHeight() {
                 if (*value) g.Step([&] { box->SetText(typedcoords::FormatMM(**value, bDecimalPoint)); });
             if (r.ratio) g.Step([&] { w.txtRatio->SetText(typedcoords::FormatRatio(*r.ratio, bDecimalPoint)); });
         });
+    g.Step([&] { w.PlaceCoordinateBoxes(); });
     bSettingSize = false;
 }
 
@@ -239,6 +240,7 @@ void frmVendaro::ApplyTypedCoordinate(int16_t Index) {
     });
     modVendaroExtra::bTypingSize = false;
     bSyncingRatio = bTypedWidth = bTypedHeight = false;
+    PlaceCoordinateBoxes(); // the typed value may have made the frame too small for them, or large enough
 }
 
 namespace {

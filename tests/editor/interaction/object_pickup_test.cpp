@@ -7,6 +7,9 @@
 #include "document/undo_stack.h"
 #include "platform/ui/menu.h"
 #include "support/mouse_drag.h"
+#include "../../platform/ui_test_util.h"
+
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -149,6 +152,117 @@ TEST_F(PickUpTest, APictureHeldAfterATextShowsItsWholePanel) {
     EXPECT_GT(main.lblDyn(4).Top(), main.lblDyn(3).Top());
     EXPECT_GT(main.lblDyn(5).Top(), main.lblDyn(4).Top());
     main.TP_Update();
+}
+
+// The coordinate panel of a frame too short or too narrow for it lies whole on the canvas beside
+// the frame, below it or above it when there is no room below; a large frame shows it inside. A
+// value typed into a box beside the frame still sizes the frame, and the box keeps the focus when
+// the panel goes back inside.
+class SmallFrameReadOutTest : public PickUpTest {
+protected:
+    // One empty frame, held by its double click at a rectangle (twips of the canvas); the read-out's page
+    // is 301 mm on 15050 twips at zoom 1.5 both ways, so 22575 twips make 301 mm.
+    frmVendaro& openOne() {
+        frmVendaro& main = openAlbum("<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"2000\" HEIGHT=\"2000\" FILE=\"\"/>");
+        showPage(main);
+        errors.clear();
+        iPageWidthMM = iPageHeightMM = 301;
+        lViewWidth = lViewHeight = 15050;
+        fZoom = 1.5;
+        return main;
+    }
+    static void holdAt(frmVendaro& main, const QRect& rect) {
+        main.frmPicPage(1).Move(rect.x(), rect.y(), rect.width(), rect.height());
+        main.frmPicPage_DblClick(1);
+        EXPECT_EQ(main.picDyn->Tag(), QStringLiteral("PPI1"));
+    }
+    static std::vector<const platform::Control*> panel(frmVendaro& main) {
+        std::vector<const platform::Control*> out{main.lblRatio, main.txtRatio};
+        for (int i = 0; i <= 5; ++i) out.insert(out.end(), {&main.lblDyn(i), &main.txtDyn(i)});
+        return out;
+    }
+    // Every shown control of the panel wholly inside its parent and inside the canvas; the panel's
+    // rectangle in canvas pixels.
+    static QRect checkWhole(frmVendaro& main) {
+        QWidget* canvas = main.frmPage(1).widget();
+        QRect all;
+        for (const platform::Control* c : panel(main)) {
+            const QWidget* w = c->widget();
+            EXPECT_TRUE(w->isVisible()) << c->Name().toStdString();
+            EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << c->Name().toStdString() << " cut by its parent";
+            const QRect onCanvas(w->mapTo(canvas, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(canvas->rect().contains(onCanvas)) << c->Name().toStdString() << " cut by the canvas";
+            all |= onCanvas;
+        }
+        return all;
+    }
+    static QRect frameOnCanvas(frmVendaro& main) { return main.picDyn->widget()->geometry(); }
+};
+
+TEST_F(SmallFrameReadOutTest, TheReadOutOfASmallFrameLiesWholeBesideIt) {
+    const struct {
+        const char* what;
+        QRect rect;
+        const char* width;
+        const char* height;
+    } cases[] = {
+        {"short", {1500, 1500, 4500, 600}, "60.0", "8.0"},
+        {"narrow", {1500, 1500, 1200, 4500}, "16.0", "60.0"},
+    };
+    frmVendaro& main = openOne();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        holdAt(main, c.rect);
+        const QRect all = checkWhole(main);
+        const QRect frame = frameOnCanvas(main);
+        EXPECT_GE(all.top(), frame.bottom()) << "below the frame";
+        EXPECT_EQ(main.txtDyn(0).Text(), QString::fromLatin1(c.width));
+        EXPECT_EQ(main.txtDyn(1).Text(), QString::fromLatin1(c.height));
+        EXPECT_EQ(main.txtDyn(2).Text(), QStringLiteral("20.0"));
+        EXPECT_EQ(main.txtDyn(4).Text(), QStringLiteral("20.0"));
+
+        // Dragged to the bottom of the canvas, the panel goes above the frame and follows it.
+        dragtest::press(*main.picDyn, Qt::LeftButton, QPoint(5, 5));
+        const int down = main.frmPage(1).widget()->height() - frame.bottom() - 2;
+        dragtest::moveOver(*main.picDyn, *main.picDyn, QPoint(5, 5 + down));
+        dragtest::releaseOver(*main.picDyn, *main.picDyn, QPoint(5, 5 + down));
+        const QRect moved = frameOnCanvas(main);
+        ASSERT_GT(moved.top(), frame.top());
+        EXPECT_LE(checkWhole(main).bottom(), moved.top()) << "above the frame";
+        main.TP_Update();
+        for (const platform::Control* p : panel(main)) EXPECT_EQ(p->Parent(), main.picDyn) << "back in the frame when hidden";
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SmallFrameReadOutTest, ATypedSizeMovesThePanelInAndTheBoxKeepsTheFocus) {
+    frmVendaro& main = openOne();
+    holdAt(main, {1500, 1500, 4500, 600});
+    main.widget()->activateWindow();
+    QApplication::setActiveWindow(main.widget());
+    platform::TextBox& height = main.txtDyn(1);
+    ASSERT_NE(height.Parent(), main.picDyn);
+    height.SetFocus();
+    height.SetSelStart(0);
+    height.SetSelLength(int(height.Text().size()));
+    // Typed key by key: 4 mm leaves the frame short, 40 mm makes room for the panel inside.
+    for (const QChar ch : QStringLiteral("40")) uitest::key(QApplication::focusWidget(), ch.unicode(), QString(ch));
+    EXPECT_NEAR(main.picDyn->Height(), 3000, 1);
+    EXPECT_EQ(height.Text(), QStringLiteral("40"));
+    EXPECT_EQ(QApplication::focusWidget(), height.Editor()) << "still typing in the box";
+    for (const platform::Control* c : panel(main)) EXPECT_EQ(c->Parent(), main.picDyn) << c->Name().toStdString();
+    checkWhole(main);
+
+    // Back to 6 mm: the panel leaves again, and the box still takes what is typed.
+    uitest::key(QApplication::focusWidget(), Qt::Key_Backspace);
+    uitest::key(QApplication::focusWidget(), Qt::Key_Backspace);
+    uitest::key(QApplication::focusWidget(), '6', QStringLiteral("6"));
+    EXPECT_NEAR(main.picDyn->Height(), 450, 1);
+    EXPECT_NE(height.Parent(), main.picDyn);
+    EXPECT_EQ(QApplication::focusWidget(), height.Editor());
+    checkWhole(main);
+    main.TP_Update();
+    EXPECT_TRUE(errors.empty());
 }
 
 // A moved frame's commit brings it to the front and builds the frames after it again, each in a new

@@ -237,6 +237,28 @@ TEST(SelectionPanel, CellsSitBesideEachOtherInTwoColumnsBelowTheCornerHandle) {
     EXPECT_GT(places[Cell::Bottom].box.top(), places[Cell::Top].box.bottom());
 }
 
+// A panel of 1500 x 1200 twips at 150, 150 needs the same margin on the far sides; outside, it
+// goes below the frame, above it when the canvas (6000 x 4500) has no room below, and stays on it.
+TEST(SelectionPanel, APanelTooLargeForItsFrameGoesBesideItOnTheCanvas) {
+    const QRectF bounds(150, 150, 1500, 1200);
+    EXPECT_TRUE(selectionpanel::FitsInside({1800, 1500}, bounds));
+    EXPECT_FALSE(selectionpanel::FitsInside({1799, 1500}, bounds));
+    EXPECT_FALSE(selectionpanel::FitsInside({1800, 1499}, bounds));
+    const struct {
+        QRectF frame;
+        QSizeF canvas;
+        QPointF origin;
+    } cases[] = {
+        {{1000, 1000, 3000, 600}, {6000, 4500}, {1000, 1630}}, // below, 30 twips apart
+        {{1000, 3500, 3000, 600}, {6000, 4500}, {1000, 2270}}, // no room below: above
+        {{0, 500, 3000, 600}, {6000, 2000}, {0, 0}},           // room on neither side: at the top
+        {{5000, 1000, 800, 600}, {6000, 4500}, {4500, 1630}},  // kept off the right edge
+        {{-100, 1000, 800, 600}, {6000, 4500}, {0, 1630}},     // and off the left one
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(selectionpanel::OutsideOrigin(c.frame, bounds.size(), c.canvas, 30), c.origin) << c.frame.x() << ", " << c.frame.y();
+}
+
 TEST_F(SelectionInputTest, TheBoxesShowTheirWholeTextsAndTheHandlesWaitHidden) {
     frmVendaro& main = shownPage();
     std::vector<platform::Control*> panel = {main.txtRatio, main.lblRatio};
