@@ -209,12 +209,13 @@ void resampleAcross(const uchar* line, int16_t* out, const Taps& t, const Paired
     }
 }
 
-// Output row y down from the rows of the first pass; acc holds rowLength values for the taps taken
-// one by one. With opaque, every pixel's alpha is set to 255.
-void resampleDown(const int16_t* between, size_t rowLength, const Taps& t, int y, int32_t* acc, uchar* line, bool opaque) {
+// Output row y down from the rows of the first pass, which begin at source row firstRow; acc holds
+// rowLength values for the taps taken one by one. With opaque, every pixel's alpha is set to 255.
+void resampleDown(const int16_t* between, int firstRow, size_t rowLength, const Taps& t, int y, int32_t* acc, uchar* line,
+                  bool opaque) {
     const int32_t* wt = t.weights.data() + size_t(y) * size_t(t.width);
     const int first = t.first[size_t(y)], count = t.count[size_t(y)];
-    const auto row = [&](int k) { return between + size_t(first + k) * rowLength; };
+    const auto row = [&](int k) { return between + size_t(first + k - firstRow) * rowLength; };
 #if defined(__SSE2__)
     bool fits = true;
     for (int k = 0; k < count; ++k) fits = fits && wt[k] >= INT16_MIN && wt[k] <= INT16_MAX;
@@ -404,19 +405,23 @@ QImage ResampleLanczos3(const QImage& src, QSize size) {
     const int w = size.width(), h = size.height();
     const Taps across = lanczosTaps(in.width(), w), down = lanczosTaps(in.height(), h);
     const size_t rowLength = size_t(w) * 4;
-    // Left unset: every value is written by the first pass, each band's by its own thread.
-    const std::unique_ptr<int16_t[]> between(new int16_t[size_t(in.height()) * rowLength]);
     const PairedTaps acrossPairs = pairedAcross(across, in.width());
-    imaging::ForEachBand(in.height(), kBandRows, [&](int y0, int y1) {
-        for (int y = y0; y < y1; ++y) resampleAcross(in.constScanLine(y), between.get() + size_t(y) * rowLength, across, acrossPairs, w);
-    });
     QImage out(size, alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (out.isNull()) return out;
-    imaging::ForEachBand(h, kBandRows, [&](int y0, int y1) {
+    // Each band makes the rows of the first pass that its own rows take, and keeps them while they
+    // are in the cache; a band of an enlargement is taller, so that bands share fewer of them.
+    const int bandRows = kBandRows * std::clamp(h / in.height(), 1, 4);
+    imaging::ForEachBand(h, bandRows, [&](int y0, int y1) {
+        const int firstRow = down.first[size_t(y0)];
+        int endRow = firstRow;
+        for (int y = y0; y < y1; ++y) endRow = std::max(endRow, down.first[size_t(y)] + down.count[size_t(y)]);
+        const std::unique_ptr<int16_t[]> between(new int16_t[size_t(endRow - firstRow) * rowLength]);
+        for (int r = firstRow; r < endRow; ++r)
+            resampleAcross(in.constScanLine(r), between.get() + size_t(r - firstRow) * rowLength, across, acrossPairs, w);
         std::vector<int32_t> acc(rowLength);
         for (int y = y0; y < y1; ++y) {
             uchar* line = out.scanLine(y);
-            resampleDown(between.get(), rowLength, down, y, acc.data(), line, !alpha);
+            resampleDown(between.get(), firstRow, rowLength, down, y, acc.data(), line, !alpha);
             if (alpha) {
                 // Ringing may leave a colour above its alpha, which no premultiplied pixel can hold.
                 auto* px = reinterpret_cast<QRgb*>(line);
