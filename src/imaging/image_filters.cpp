@@ -8,8 +8,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <numbers>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace imagefilters {
 
@@ -127,6 +133,148 @@ Taps lanczosTaps(int from, int to) {
         t.count[size_t(i)] = hi - lo;
     }
     return t;
+}
+
+// The horizontal pass's taps in pairs of 16-bit weights over a window of the same even length for
+// every output pixel, moved left where it would reach past the row (the weights moved with it), so
+// that two source pixels at a time go through one multiply-add. Empty where the row is shorter than
+// the window or a weight does not fit; the pass then takes the taps one by one.
+struct PairedTaps {
+    std::vector<int> first;
+    std::vector<int32_t> pairs; // span / 2 per output pixel: the even tap's weight low, the odd one's high
+    int span = 0;
+};
+
+PairedTaps pairedAcross(const Taps& t, int from) {
+    PairedTaps p;
+    const int span = (t.width + 1) & ~1;
+    if (span > from) return p;
+    const size_t to = t.first.size();
+    p.span = span;
+    p.first.resize(to);
+    p.pairs.assign(to * size_t(span / 2), 0);
+    for (size_t i = 0; i < to; ++i) {
+        const int first = std::min(t.first[i], from - span);
+        p.first[i] = first;
+        for (int k = 0; k < t.count[i]; ++k) {
+            const int32_t weight = t.weights[i * size_t(t.width) + size_t(k)];
+            if (weight < INT16_MIN || weight > INT16_MAX) return {};
+            const int at = t.first[i] + k - first;
+            auto& pair = p.pairs[i * size_t(span / 2) + size_t(at / 2)];
+            pair |= int32_t(uint32_t(uint16_t(int16_t(weight))) << (at & 1 ? 16 : 0));
+        }
+    }
+    return p;
+}
+
+constexpr int kAcrossShift = kWeightBits - kBetweenBits;
+constexpr int kDownShift = kWeightBits + kBetweenBits;
+
+// One row across: four channels of each output pixel, kBetweenBits below the byte.
+void resampleAcross(const uchar* line, int16_t* out, const Taps& t, const PairedTaps& paired, int w) {
+#if defined(__SSE2__)
+    if (paired.span > 0) {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i round = _mm_set1_epi32(1 << (kAcrossShift - 1));
+        const __m128i top = _mm_set1_epi16(255 << kBetweenBits);
+        const int halves = paired.span / 2;
+        for (int x = 0; x < w; ++x) {
+            const uchar* p = line + 4 * paired.first[size_t(x)];
+            const int32_t* wt = paired.pairs.data() + size_t(x) * size_t(halves);
+            __m128i acc = zero;
+            for (int m = 0; m < halves; ++m, p += 8) {
+                // Two pixels' channels side by side: b0 b1 g0 g1 r0 r1 a0 a1.
+                const __m128i two = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+                const __m128i paired2 = _mm_unpacklo_epi16(two, _mm_srli_si128(two, 8));
+                acc = _mm_add_epi32(acc, _mm_madd_epi16(paired2, _mm_set1_epi32(wt[m])));
+            }
+            acc = _mm_srai_epi32(_mm_add_epi32(acc, round), kAcrossShift);
+            const __m128i held = _mm_min_epi16(_mm_max_epi16(_mm_packs_epi32(acc, acc), zero), top);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 4 * x), held);
+        }
+        return;
+    }
+#endif
+    for (int x = 0; x < w; ++x) {
+        const int32_t* wt = t.weights.data() + size_t(x) * size_t(t.width);
+        const uchar* p = line + 4 * t.first[size_t(x)];
+        int32_t acc[4] = {0, 0, 0, 0};
+        for (int k = 0; k < t.count[size_t(x)]; ++k, p += 4)
+            for (int c = 0; c < 4; ++c) acc[c] += wt[k] * p[c];
+        // Held to the range of a byte between the passes: the second pass would otherwise
+        // multiply the first one's undershoot by its own negative lobes into faint colour
+        // (or opacity) where both neighbours are empty.
+        for (int c = 0; c < 4; ++c)
+            out[4 * x + c] = int16_t(std::clamp((acc[c] + (1 << (kAcrossShift - 1))) >> kAcrossShift, 0, 255 << kBetweenBits));
+    }
+}
+
+// Output row y down from the rows of the first pass, which begin at source row firstRow; acc holds
+// rowLength values for the taps taken one by one. With opaque, every pixel's alpha is set to 255.
+void resampleDown(const int16_t* between, int firstRow, size_t rowLength, const Taps& t, int y, int32_t* acc, uchar* line,
+                  bool opaque) {
+    const int32_t* wt = t.weights.data() + size_t(y) * size_t(t.width);
+    const int first = t.first[size_t(y)], count = t.count[size_t(y)];
+    const auto row = [&](int k) { return between + size_t(first + k - firstRow) * rowLength; };
+#if defined(__SSE2__)
+    bool fits = true;
+    for (int k = 0; k < count; ++k) fits = fits && wt[k] >= INT16_MIN && wt[k] <= INT16_MAX;
+    if (fits) {
+        // Two rows at a time through one multiply-add; an odd last row is paired with itself at
+        // weight 0. Eight values (two pixels) a step, and the last pixel of an odd width alone.
+        constexpr int kPairs = 32; // shrinking by more than about ten goes tap by tap
+        const int pairs = (count + 1) / 2;
+        if (pairs <= kPairs) {
+            const int16_t* rows[2 * kPairs];
+            __m128i weights[kPairs];
+            for (int m = 0; m < pairs; ++m) {
+                const int k0 = 2 * m, k1 = std::min(2 * m + 1, count - 1);
+                rows[k0] = row(k0);
+                rows[k0 + 1] = row(k1);
+                const int32_t w1 = 2 * m + 1 < count ? wt[k1] : 0;
+                weights[m] = _mm_set1_epi32(int32_t(uint32_t(uint16_t(int16_t(wt[k0]))) | uint32_t(uint16_t(int16_t(w1))) << 16));
+            }
+            const __m128i round = _mm_set1_epi32(1 << (kDownShift - 1));
+            const __m128i alphaBits = _mm_set1_epi32(opaque ? int32_t(0xFF000000u) : 0);
+            size_t i = 0;
+            for (; i + 8 <= rowLength; i += 8) {
+                __m128i lo = round, hi = round;
+                for (int m = 0; m < pairs; ++m) {
+                    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[2 * m] + i));
+                    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[2 * m + 1] + i));
+                    lo = _mm_add_epi32(lo, _mm_madd_epi16(_mm_unpacklo_epi16(a, b), weights[m]));
+                    hi = _mm_add_epi32(hi, _mm_madd_epi16(_mm_unpackhi_epi16(a, b), weights[m]));
+                }
+                const __m128i words = _mm_packs_epi32(_mm_srai_epi32(lo, kDownShift), _mm_srai_epi32(hi, kDownShift));
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(line + i), _mm_or_si128(_mm_packus_epi16(words, words), alphaBits));
+            }
+            if (i < rowLength) {
+                __m128i lo = round;
+                for (int m = 0; m < pairs; ++m) {
+                    const __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(rows[2 * m] + i));
+                    const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(rows[2 * m + 1] + i));
+                    lo = _mm_add_epi32(lo, _mm_madd_epi16(_mm_unpacklo_epi16(a, b), weights[m]));
+                }
+                const __m128i words = _mm_packs_epi32(_mm_srai_epi32(lo, kDownShift), lo);
+                const __m128i bytes = _mm_or_si128(_mm_packus_epi16(words, words), alphaBits);
+                const int32_t pixel = _mm_cvtsi128_si32(bytes);
+                std::memcpy(line + i, &pixel, 4);
+            }
+            return;
+        }
+    }
+#endif
+    std::fill(acc, acc + rowLength, 1 << (kDownShift - 1));
+    for (int k = 0; k < count; ++k) {
+        const int16_t* r = row(k);
+        const int32_t f = wt[k];
+        for (size_t i = 0; i < rowLength; ++i) acc[i] += f * r[i];
+    }
+    for (size_t i = 0; i < rowLength; ++i) line[i] = uchar(std::clamp(acc[i] >> kDownShift, 0, 255));
+    if (opaque) {
+        auto* px = reinterpret_cast<QRgb*>(line);
+        for (size_t x = 0; x < rowLength / 4; ++x) px[x] |= 0xFF000000u;
+    }
 }
 
 } // namespace
@@ -257,41 +405,23 @@ QImage ResampleLanczos3(const QImage& src, QSize size) {
     const int w = size.width(), h = size.height();
     const Taps across = lanczosTaps(in.width(), w), down = lanczosTaps(in.height(), h);
     const size_t rowLength = size_t(w) * 4;
-    std::vector<int16_t> between(size_t(in.height()) * rowLength);
-    imaging::ForEachBand(in.height(), kBandRows, [&](int y0, int y1) {
-        for (int y = y0; y < y1; ++y) {
-            const uchar* line = in.constScanLine(y);
-            int16_t* out = between.data() + size_t(y) * rowLength;
-            for (int x = 0; x < w; ++x) {
-                const int32_t* wt = across.weights.data() + size_t(x) * size_t(across.width);
-                const uchar* p = line + 4 * across.first[size_t(x)];
-                int32_t acc[4] = {0, 0, 0, 0};
-                for (int k = 0; k < across.count[size_t(x)]; ++k, p += 4)
-                    for (int c = 0; c < 4; ++c) acc[c] += wt[k] * p[c];
-                // Held to the range of a byte between the passes: the second pass would otherwise
-                // multiply the first one's undershoot by its own negative lobes into faint colour
-                // (or opacity) where both neighbours are empty.
-                for (int c = 0; c < 4; ++c)
-                    out[4 * x + c] = int16_t(std::clamp((acc[c] + (1 << (kWeightBits - kBetweenBits - 1))) >> (kWeightBits - kBetweenBits),
-                                                        0, 255 << kBetweenBits));
-            }
-        }
-    });
+    const PairedTaps acrossPairs = pairedAcross(across, in.width());
     QImage out(size, alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (out.isNull()) return out;
-    constexpr int shift = kWeightBits + kBetweenBits;
-    imaging::ForEachBand(h, kBandRows, [&](int y0, int y1) {
+    // Each band makes the rows of the first pass that its own rows take, and keeps them while they
+    // are in the cache; a band of an enlargement is taller, so that bands share fewer of them.
+    const int bandRows = kBandRows * std::clamp(h / in.height(), 1, 4);
+    imaging::ForEachBand(h, bandRows, [&](int y0, int y1) {
+        const int firstRow = down.first[size_t(y0)];
+        int endRow = firstRow;
+        for (int y = y0; y < y1; ++y) endRow = std::max(endRow, down.first[size_t(y)] + down.count[size_t(y)]);
+        const std::unique_ptr<int16_t[]> between(new int16_t[size_t(endRow - firstRow) * rowLength]);
+        for (int r = firstRow; r < endRow; ++r)
+            resampleAcross(in.constScanLine(r), between.get() + size_t(r - firstRow) * rowLength, across, acrossPairs, w);
         std::vector<int32_t> acc(rowLength);
         for (int y = y0; y < y1; ++y) {
-            std::fill(acc.begin(), acc.end(), 1 << (shift - 1));
-            const int32_t* wt = down.weights.data() + size_t(y) * size_t(down.width);
-            for (int k = 0; k < down.count[size_t(y)]; ++k) {
-                const int16_t* row = between.data() + size_t(down.first[size_t(y)] + k) * rowLength;
-                const int32_t f = wt[k];
-                for (size_t i = 0; i < rowLength; ++i) acc[i] += f * row[i];
-            }
             uchar* line = out.scanLine(y);
-            for (size_t i = 0; i < rowLength; ++i) line[i] = uchar(std::clamp(acc[i] >> shift, 0, 255));
+            resampleDown(between.get(), firstRow, rowLength, down, y, acc.data(), line, !alpha);
             if (alpha) {
                 // Ringing may leave a colour above its alpha, which no premultiplied pixel can hold.
                 auto* px = reinterpret_cast<QRgb*>(line);
@@ -299,9 +429,6 @@ QImage ResampleLanczos3(const QImage& src, QSize size) {
                     const int a = qAlpha(px[x]);
                     px[x] = qRgba(std::min(qRed(px[x]), a), std::min(qGreen(px[x]), a), std::min(qBlue(px[x]), a), a);
                 }
-            } else {
-                auto* px = reinterpret_cast<QRgb*>(line);
-                for (int x = 0; x < w; ++x) px[x] |= 0xFF000000u;
             }
         }
     });

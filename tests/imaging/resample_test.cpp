@@ -5,6 +5,8 @@
 
 #include "image_kit_fixture.h"
 
+#include <QCryptographicHash>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -105,6 +107,48 @@ TEST(Resample, TransparencyLendsNoColourToTheEdge) {
         }
         EXPECT_GT(partial, 0) << "the edge is soft";
         EXPECT_EQ(qAlpha(out.pixel(out.width() - 1, 3)), 0);
+    }
+}
+
+// Noise with alpha varying across and down, some pixels fully transparent.
+QImage NoiseWithAlpha(int w, int h) {
+    QImage img = Noise(w, h).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t a = (x * 7 + y * 3) % 5 == 0 ? 0 : uint32_t((x * 13 + y) & 255);
+            img.setPixel(x, y, (img.pixel(x, y) & 0xFFFFFFu) | a << 24);
+        }
+    return img;
+}
+
+QByteArray Digest(const QImage& img) {
+    QCryptographicHash h(QCryptographicHash::Md5);
+    for (int y = 0; y < img.height(); ++y)
+        h.addData(QByteArrayView(reinterpret_cast<const char*>(img.constScanLine(y)), qsizetype(img.width()) * 4));
+    return h.result().toHex();
+}
+
+// The exact pixels of resamplings that shrink, enlarge, or do both, of odd and even widths, with a
+// window that meets the right edge and one wider than the picture: digests of what the resampler
+// has always given, so that a faster pass changes no pixel.
+TEST(Resample, GivesTheSamePixelsAsAlways) {
+    const struct {
+        QSize from, to;
+        const char* opaque;
+        const char* withAlpha;
+    } cases[] = {
+        {{13, 17}, {7, 5}, "b854ca5ee45d111fd1db91d516068b4d", "03147a518a33d8200ed391e70e8ed01e"},
+        {{64, 48}, {97, 31}, "012b2b0d0c62c47891209725f1f0dbbc", "96751f2c14e3147b6e1cb656a5efac92"},
+        {{101, 77}, {23, 10}, "2648cbefcd95c10f3bc22638c6562121", "93aae153b483c21465e7c3dd9ac15c8a"},
+        {{600, 500}, {257, 777}, "acf7f9119d5f2f580680003a2ba3ec2d", "3b398c4990bfa994878bff776cee21d2"},
+        {{600, 500}, {1300, 211}, "0991799b983d387628ba87a12335cab3", "d2aa8e7436c79ce169c1e607c42784b0"},
+        {{1000, 10}, {3, 997}, "daf16a24d21e1846b43de8a73bfefd4c", "9e4d29d7916dafd3abe9a171c95cacca"},
+        {{3000, 200}, {2346, 15}, "4833545c9d53435160686dcbed8541a8", "ea533fea649bbbcb8829f6ffef4d67fa"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from.width() << "x" << c.from.height() << " to " << c.to.width() << "x" << c.to.height());
+        EXPECT_EQ(Digest(ResampleLanczos3(Noise(c.from.width(), c.from.height()), c.to)), QByteArray(c.opaque));
+        EXPECT_EQ(Digest(ResampleLanczos3(NoiseWithAlpha(c.from.width(), c.from.height()), c.to)), QByteArray(c.withAlpha));
     }
 }
 
