@@ -617,6 +617,7 @@ void Control::SetWindowRegion(std::optional<QRegion> region) {
     // Qt takes an empty mask for no mask; a pixel outside the widget shows nothing instead.
     else if (m_region->isEmpty()) m_widget->setMask(QRegion(-1, -1, 1, 1));
     else m_widget->setMask(*m_region);
+    regionApplied();
 }
 
 void Control::restack(bool toFront) {

@@ -290,6 +290,8 @@ protected:
     void applyGeometry();
     // Called after the widget took a new geometry (also while it is hidden).
     virtual void geometryApplied() {}
+    // Called after the widget took a new window region.
+    virtual void regionApplied() {}
     // Forwards the mouse, key and focus events of an inner widget too (the control's own widget is
     // forwarded from the start).
     void forwardEventsFrom(QWidget* inner);

@@ -64,11 +64,21 @@ void PictureBox::SetBackColor(int color) {
 void PictureBox::geometryApplied() {
     if (!frame() || !m_client) return;
     m_client->setGeometry(frame()->contentsRect());
+    regionApplied();
     ArrangeAligned();
     if (m_client->size() != m_lastSize) {
         m_lastSize = m_client->size();
         Fire("Resize", Resize);
     }
+}
+
+// The client takes the frame's window region too. Qt counts an opaque child whole when it decides
+// what a sibling below it needs to repaint, whatever the mask of its parent: a guide overlay cut to
+// its lines would otherwise keep the frames under it from being painted again.
+void PictureBox::regionApplied() {
+    if (!frame() || !m_client) return;
+    if (frame()->mask().isEmpty()) m_client->clearMask();
+    else m_client->setMask(frame()->mask().translated(-m_client->pos()));
 }
 
 void PictureBox::pictureChanged() {

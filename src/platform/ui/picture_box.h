@@ -52,6 +52,7 @@ public:
 
 protected:
     void geometryApplied() override;
+    void regionApplied() override;
     void pictureChanged() override;
 
 private:

@@ -19,9 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <cstdlib> // std::abs
@@ -69,6 +71,14 @@ protected:
         const QImage shown = main.frmPicPage(1).widget()->grab().toImage();
         return shown.pixelColor(shown.width() / 2, shown.height() / 2);
     }
+    // The colour the screen shows at the frame's centre once the window has painted what changed.
+    static QColor onScreen(frmVendaro& main) {
+        QWidget* frame = main.frmPicPage(1).widget();
+        QWidget* window = frame->window();
+        for (int k = 0; k < 3; ++k) QCoreApplication::processEvents();
+        const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+        return shown.pixelColor(frame->mapTo(window, frame->rect().center()));
+    }
     static bool near(QColor a, QColor b) {
         return std::abs(a.red() - b.red()) <= 12 && std::abs(a.green() - b.green()) <= 12 && std::abs(a.blue() - b.blue()) <= 12;
     }
@@ -107,6 +117,34 @@ TEST_F(PicturePlacementTest, EditingAFramesPictureAndPlacingItShowsTheNewPicture
         EXPECT_EQ(platform::Attr(framePicture(), "FILE"), QStringLiteral("_%1.jpg").arg(round + 1));
         const QColor expected = round % 2 ? QColor(55, 225, 225) : QColor(200, 30, 30);
         EXPECT_TRUE(near(shownCentre(main), expected)) << shownCentre(main).name().toStdString();
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+// What the screen shows of the frame after a placement, under the page's guide lines: the lines lie
+// over the whole page, cut to their outline, and the frame below must be painted again.
+TEST_F(PicturePlacementTest, ThePlacedPictureIsPaintedOnTheScreenUnderTheGuideLines) {
+    frmVendaro& main = openBook("<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\" "
+                                "FILE=\"_1.jpg\" SOURCE=\"C:\\red.jpg\"/>");
+    writeFile(albumFile(QStringLiteral("_1.jpg")), jpeg({600, 400}, QColor(200, 30, 30)));
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
+    ASSERT_TRUE(main.frmLines->Visible()) << "the page view shows its guide lines";
+    ASSERT_TRUE(near(onScreen(main), QColor(200, 30, 30))) << onScreen(main).name().toStdString();
+    // A picture that the window takes as covered is not painted again when it changes: the screen
+    // keeps the old one, the more so when the placement leaves the frame where it was.
+    QWidget* shown = main.picPage(1).widget();
+    EXPECT_TRUE(shown->visibleRegion().contains(shown->rect().center())) << "the lines cover only their outline";
+    frmPictureProcessor& editor = frmPictureProcessor::Instance();
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        iSelPic = 1;
+        main.mnuEdtFigure_Click();
+        ASSERT_TRUE(editor.IsLoaded());
+        editor.cmdInverse->Click();
+        editor.cmdOK_Click();
+        const QColor expected = round % 2 ? QColor(55, 225, 225) : QColor(200, 30, 30);
+        EXPECT_TRUE(near(onScreen(main), expected)) << onScreen(main).name().toStdString();
     }
     EXPECT_TRUE(errors.empty());
 }
