@@ -25,6 +25,8 @@ void LoadServiceAddresses();
 inline int iWebTimeoutMs = platform::kDefaultWebTimeoutMs;
 // The longest reply of the web service that is read: its answers are a few lines of XML.
 inline constexpr qsizetype kServiceReplyLimitBytes = 64 * 1024;
+// The most of the upload server's greeting that the probe reads: a greeting line is short.
+inline constexpr qsizetype kGreetingLimitBytes = 4 * 1024;
 
 // The transfer control of the start-up and the error reports. One control for the whole run: an
 // error report may have to go out while the splash window, which shows it as its Inet1, is unloaded.

@@ -17,8 +17,10 @@ void Winsock::reset() {
     if (!m_socket) return;
     QTcpSocket* s = m_socket;
     m_socket = nullptr;
-    if (m_timer) QObject::disconnect(m_timer, nullptr, nullptr, nullptr);
+    for (QTimer* t : {m_timer, m_deadline})
+        if (t) QObject::disconnect(t, nullptr, nullptr, nullptr);
     m_timer = nullptr;
+    m_deadline = nullptr;
     QObject::disconnect(s, nullptr, nullptr, nullptr);
     s->abort();
     // A handler of this socket may be what destroys it: the object goes once that signal is done.
@@ -35,14 +37,20 @@ void Winsock::Connect(const QString& host, int port) {
     m_endState = sckClosed;
     auto* s = new QTcpSocket;
     m_socket = s;
-    m_timer = new QTimer(s);
-    m_timer->setSingleShot(true);
-    QObject::connect(m_timer, &QTimer::timeout, s, [this, s] {
-        if (s != m_socket || s->state() == QAbstractSocket::UnconnectedState) return; // ended otherwise
-        m_endState = sckError; // before the abort, whose disconnection would count as the server's
-        s->abort();
-    });
-    m_timer->start(TimeoutMs > 0 ? TimeoutMs : kDefaultWebTimeoutMs);
+    s->setReadBufferSize(kReadBufferBytes);
+    const auto dropAfter = [this, s](int ms) {
+        auto* t = new QTimer(s);
+        t->setSingleShot(true);
+        QObject::connect(t, &QTimer::timeout, s, [this, s] {
+            if (s != m_socket || s->state() == QAbstractSocket::UnconnectedState) return; // ended otherwise
+            m_endState = sckError; // before the abort, whose disconnection would count as the server's
+            s->abort();
+        });
+        t->start(ms);
+        return t;
+    };
+    m_timer = dropAfter(TimeoutMs > 0 ? TimeoutMs : kDefaultWebTimeoutMs);
+    if (DeadlineMs > 0) m_deadline = dropAfter(DeadlineMs);
     QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
         if (s != m_socket) return;
         if (m_timer) m_timer->stop(); // answered
@@ -79,9 +87,9 @@ int Winsock::State() const {
 
 long Winsock::BytesReceived() const { return m_socket ? static_cast<long>(m_socket->bytesAvailable()) : 0; }
 
-QString Winsock::GetData() {
+QString Winsock::GetData(long maxLen) {
     if (!m_socket) return {};
-    return FromWindows1252(m_socket->readAll());
+    return FromWindows1252(maxLen < 0 ? m_socket->readAll() : m_socket->read(maxLen));
 }
 
 void Winsock::fire(const char* event, long bytes) {

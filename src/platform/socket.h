@@ -6,7 +6,10 @@
 // and never passed on.
 //
 // A connection that brings nothing within TimeoutMs of Connect (the host does not answer, or never
-// greets) is dropped and ends in the error state, as every network request ends in time.
+// greets) is dropped and ends in the error state, as every network request ends in time. DeadlineMs
+// bounds the whole connection the same way, answered or not: a server that trickles or floods
+// cannot keep a short exchange open. What has arrived waits in a buffer of kReadBufferBytes at most;
+// the rest stays with the system until the handler reads.
 //
 // The socket belongs to whoever holds the object; destroying it (its window unloads) drops the
 // connection and fires nothing more, also when that happens inside one of its own handlers.
@@ -29,6 +32,8 @@ enum WinsockStateConstants : int {
 
 // "Invalid operation at current state": Connect on a socket that is not closed.
 inline constexpr int errWinsockState = 40020;
+// The most that waits to be read: a server that floods fills the system's buffers, not ours.
+inline constexpr long kReadBufferBytes = 64 * 1024;
 
 class Winsock {
 public:
@@ -48,8 +53,9 @@ public:
     int State() const;
     // Bytes that arrived and have not been read yet.
     long BytesReceived() const;
-    // Takes everything that has arrived as text (the platform's single-byte code page).
-    QString GetData();
+    // Takes what has arrived as text (the platform's single-byte code page): everything, or at most
+    // maxLen bytes when maxLen is 0 or more; the rest stays for a later call.
+    QString GetData(long maxLen = -1);
 
     QString RemoteHost() const { return m_host; }
     int RemotePort() const { return m_port; }
@@ -58,6 +64,8 @@ public:
     std::function<void(long bytesTotal)> DataArrival;
     // How long a Connect waits for the first data; 0 or less: the default of every request.
     int TimeoutMs = kDefaultWebTimeoutMs;
+    // How long a connection may last from Connect, answered or not; 0 or less: as long as it is open.
+    int DeadlineMs = 0;
 
 private:
     void reset();
@@ -69,7 +77,8 @@ private:
     int m_port = 0;
     int m_endState = sckClosed; // what an unconnected socket reports: closed, closing or error
     QTcpSocket* m_socket = nullptr;
-    QTimer* m_timer = nullptr; // the wait for the first data; a child of m_socket
+    QTimer* m_timer = nullptr;    // the wait for the first data; a child of m_socket
+    QTimer* m_deadline = nullptr; // the end of the whole connection, when DeadlineMs asks; also a child
 };
 
 } // namespace platform

@@ -163,7 +163,7 @@ protected:
         modGlobal::sSiteTestURL = server.url(QStringLiteral("/"));
         modGlobal::sServiceURL = server.url(QStringLiteral("/vendaro.php"));
     }
-    void useUpload(UploadServer& server) { modGlobal::iFTPPort = server.port(); }
+    template <class Server> void useUpload(const Server& server) { modGlobal::iFTPPort = server.port(); }
 
     // The splash window's load as the main window starts it.
     frmAbout& runStartup() {

@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/settings.h"
 #include "platform/strings.h"
+#include "support/paced_tcp_server.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ using namespace modGlobal;
 using namespace startuptest;
 using testsupport::Dialogs;
 using testsupport::LocalHttpServer;
+using testsupport::PacedTcpServer;
 
 // What the start-up had done when a message box came up.
 struct Moment {
@@ -49,6 +51,13 @@ protected:
     }
     MomentDialogs moments{&opened};
 };
+
+// The probe has ended: its socket neither connects nor stays connected any more.
+bool probeOver(const frmAbout& f) {
+    if (!f.Winsock1) return true;
+    const int state = f.Winsock1->State();
+    return state == platform::sckClosed || state == platform::sckClosing || state == platform::sckError;
+}
 
 const char* const kRequest = "/vendaro.php?ACTION=UPDATECHECK2&VERSION=3.7v&LANG=en&PARTNER=Brenzo";
 
@@ -198,8 +207,8 @@ TEST_F(UpdateCheckTest, OnlyAGreetingThatBeginsWith220ConfirmsTheUploadServer) {
         useUpload(upload);
 
         frmAbout& f = runStartup();
-        // The server hangs up after its greeting: once the socket knows, the greeting was handled.
-        ASSERT_TRUE(RunEventsUntil([&] { return f.Winsock1 && f.Winsock1->State() == platform::sckClosing; }));
+        // The server hangs up after its greeting: once the probe is over, the greeting was handled.
+        ASSERT_TRUE(RunEventsUntil([&] { return probeOver(f); }));
         RunEventsFor(50);
         EXPECT_EQ(sFTPServer, c.confirms ? QStringLiteral("127.0.0.1") : QStringLiteral("set by the main window"));
         frmAbout::Instance().Unload();
@@ -219,6 +228,85 @@ TEST_F(UpdateCheckTest, AnUploadServerThatNeverGreetsIsDroppedAfterTheWebTimeOut
     EXPECT_EQ(sFTPServer, QStringLiteral("set by the main window"));
     EXPECT_TRUE(errors.empty());
     frmAbout::Instance().Unload();
+}
+
+TEST_F(UpdateCheckTest, TheProbeReadsTheGreetingToTheEndOfItsFirstLineHoweverItIsSplit) {
+    const struct {
+        const char* name;
+        QList<QByteArray> pieces; // 100 ms apart; the server then stays connected and quiet
+        bool confirms;
+    } cases[] = {
+        {"in one piece", {"220 ready\r\n"}, true},
+        {"in three pieces", {"2", "20 ", "ready\r\n"}, true},
+        {"a first line too short", {"2", "2\r\n", "0 ready\r\n"}, false},
+        {"only the first line counts", {"421 busy\r\n", "220 ready\r\n"}, false},
+    };
+    iWebTimeoutMs = 5000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sFTPServer = QStringLiteral("set by the main window");
+        LocalHttpServer service("<REPLY TYPE=\"OK\"/>");
+        PacedTcpServer upload(c.pieces, 100);
+        useService(service);
+        useUpload(upload);
+
+        frmAbout& f = runStartup();
+        // The probe ends itself at the line's end, long before the time-out.
+        EXPECT_TRUE(RunEventsUntil([&] { return probeOver(f); }, 2000));
+        EXPECT_EQ(f.Winsock1->State(), platform::sckClosed);
+        EXPECT_TRUE(RunEventsUntil([&] { return upload.ended; }, 500));
+        RunEventsFor(150); // a later line would have arrived by now
+        EXPECT_EQ(sFTPServer, c.confirms ? QStringLiteral("127.0.0.1") : QStringLiteral("set by the main window"));
+        frmAbout::Instance().Unload();
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(UpdateCheckTest, AnUploadServerThatTricklesIsDroppedAtTheTimeOutOfTheWholeProbe) {
+    LocalHttpServer service("<REPLY TYPE=\"OK\"/>");
+    PacedTcpServer trickle({"."}, 50, PacedTcpServer::Then::RepeatLast); // one byte every 50 ms, for ever
+    useService(service);
+    useUpload(trickle);
+    iWebTimeoutMs = 300;
+
+    QElapsedTimer clock;
+    clock.start();
+    frmAbout& f = runStartup();
+    ASSERT_TRUE(RunEventsUntil([&] { return probeOver(f); }, 3000));
+    EXPECT_LT(clock.elapsed(), 300 + 700);
+    EXPECT_EQ(f.Winsock1->State(), platform::sckError);
+    EXPECT_GE(trickle.bytesAccepted, 3); // it did answer, more than once
+    EXPECT_TRUE(RunEventsUntil([&] { return trickle.ended; }));
+    EXPECT_EQ(sFTPServer, QStringLiteral("set by the main window"));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(UpdateCheckTest, AnUploadServerThatFloodsIsReadNoFurtherThanAGreetingsLength) {
+    const struct {
+        const char* name;
+        QList<QByteArray> pieces; // then a flood of "x" with no line end
+        bool confirms;
+    } cases[] = {{"no greeting", {}, false}, {"a greeting that never ends", {"220 "}, true}};
+    iWebTimeoutMs = 5000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sFTPServer = QStringLiteral("set by the main window");
+        LocalHttpServer service("<REPLY TYPE=\"OK\"/>");
+        PacedTcpServer flood(c.pieces, 0, PacedTcpServer::Then::Flood);
+        useService(service);
+        useUpload(flood);
+
+        frmAbout& f = runStartup();
+        // The bound ends it, not the time-out; what the system took from the server stays in its
+        // buffers' range, where a probe reading on would take tens of megabytes a second.
+        ASSERT_TRUE(RunEventsUntil([&] { return probeOver(f); }, 2000));
+        EXPECT_EQ(f.Winsock1->State(), platform::sckClosed);
+        ASSERT_TRUE(RunEventsUntil([&] { return flood.ended; }));
+        EXPECT_LT(flood.bytesAccepted, 8 * 1024 * 1024);
+        EXPECT_EQ(sFTPServer, c.confirms ? QStringLiteral("127.0.0.1") : QStringLiteral("set by the main window"));
+        frmAbout::Instance().Unload();
+    }
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(UpdateCheckTest, TheRequestCarriesLanguageAndEditionPercentEncoded) {

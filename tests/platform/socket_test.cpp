@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/ui_test_util.h"
+#include "support/paced_tcp_server.h"
 
 #include <QElapsedTimer>
 #include <QTcpServer>
@@ -14,6 +15,7 @@
 namespace {
 
 using namespace platform;
+using testsupport::PacedTcpServer;
 
 // A server on 127.0.0.1 that greets each connection with its text, then stays open or hangs up.
 class GreetingServer : public QObject {
@@ -179,6 +181,68 @@ TEST(Winsock, AnAnsweredConnectionOutlivesTheTimeOut) {
     ASSERT_TRUE(uitest::waitFor([&] { return !greeting.isEmpty(); }));
     uitest::waitFor([] { return false; }, 300);
     EXPECT_EQ(sock.State(), sckConnected);
+}
+
+TEST(Winsock, TheDeadlineEndsAConnectionThatKeepsAnswering) {
+    PacedTcpServer trickle({"."}, 50, PacedTcpServer::Then::RepeatLast); // one byte every 50 ms, for ever
+    Winsock sock;
+    sock.TimeoutMs = 100;
+    sock.DeadlineMs = 400;
+    int arrivals = 0;
+    sock.DataArrival = [&](long) {
+        ++arrivals;
+        sock.GetData();
+    };
+    QElapsedTimer clock;
+    clock.start();
+    sock.Connect(QStringLiteral("127.0.0.1"), trickle.port());
+    // Answered, the connection outlives the wait for the first data, but not the deadline.
+    uitest::waitFor([] { return false; }, 250);
+    EXPECT_EQ(sock.State(), sckConnected);
+    ASSERT_TRUE(uitest::waitFor([&] { return sock.State() == sckError; }, 3000));
+    EXPECT_GE(clock.elapsed(), 350);
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_GE(arrivals, 3);
+    EXPECT_TRUE(uitest::waitFor([&] { return trickle.ended; }));
+}
+
+TEST(Winsock, GetDataTakesAtMostMaxLenAndLeavesTheRest) {
+    GreetingServer server("220 ready\r\n");
+    Winsock sock;
+    sock.Connect(QStringLiteral("127.0.0.1"), server.port());
+    ASSERT_TRUE(uitest::waitFor([&] { return sock.BytesReceived() == 11; }));
+    EXPECT_EQ(sock.GetData(3), QStringLiteral("220"));
+    EXPECT_EQ(sock.BytesReceived(), 8);
+    EXPECT_EQ(sock.GetData(0), QString());
+    EXPECT_EQ(sock.GetData(100), QStringLiteral(" ready\r\n"));
+    EXPECT_EQ(sock.BytesReceived(), 0);
+}
+
+TEST(Winsock, AFloodWaitsWithTheSystemUntilTheHandlerReads) {
+    PacedTcpServer flood({}, 0, PacedTcpServer::Then::Flood);
+    Winsock sock;
+    int arrivals = 0;
+    sock.DataArrival = [&](long) { ++arrivals; }; // reads nothing
+    sock.Connect(QStringLiteral("127.0.0.1"), flood.port());
+    ASSERT_TRUE(uitest::waitFor([&] { return arrivals > 0; }));
+    uitest::waitFor([] { return false; }, 300);
+    EXPECT_GT(sock.BytesReceived(), 0);
+    EXPECT_LE(sock.BytesReceived(), kReadBufferBytes);
+    EXPECT_EQ(sock.State(), sckConnected);
+}
+
+TEST(Winsock, ALongReplyArrivesWholeThroughTheBoundedBuffer) {
+    QByteArray reply(1024 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < reply.size(); ++i) reply[i] = char('a' + i % 26);
+    GreetingServer server(reply, true);
+    Winsock sock;
+    QString data;
+    sock.DataArrival = [&](long) { data += sock.GetData(); };
+    sock.Connect(QStringLiteral("127.0.0.1"), server.port());
+    ASSERT_TRUE(uitest::waitFor([&] { return sock.State() == sckClosing && sock.BytesReceived() == 0; }, 5000));
+    uitest::flushEvents();
+    EXPECT_EQ(data.size(), reply.size());
+    EXPECT_TRUE(data == QString::fromLatin1(reply));
 }
 
 } // namespace

@@ -206,10 +206,13 @@ bool frmAbout::CheckForUpdate() {
                 g.Step([&] { platform::MsgBox(platform::NodeText(root), platform::vbExclamation + platform::vbOKOnly, sBrandName); });
         }
     }
-    // The probe: returns at once; the greeting, if any, arrives later through the message loop.
+    // The probe: returns at once; the greeting, if any, arrives later through the message loop. The
+    // time-out covers all of it, connecting and reading, however the server paces what it sends.
     platform::Ignore([&] {
         if (!Winsock1) platform::Raise(platform::errObjectNotSet);
+        m_greeting.clear();
         Winsock1->TimeoutMs = iWebTimeoutMs;
+        Winsock1->DeadlineMs = iWebTimeoutMs;
         Winsock1->Connect(sFTPHost, iFTPPort);
     });
     return true;
@@ -217,9 +220,11 @@ bool frmAbout::CheckForUpdate() {
 
 void frmAbout::Winsock1_DataArrival(long) {
     platform::Ignore([&] {
-        const QString data = Winsock1->GetData();
-        // Each arrival on its own: a server that greets with 220 is there to take uploads.
-        if (platform::Left(data, 3) == u"220") sFTPServer = sFTPHost;
+        // The greeting may come in pieces: its first line counts, read up to its end or the bound.
+        m_greeting += Winsock1->GetData(static_cast<long>(kGreetingLimitBytes - m_greeting.size()));
+        // A server that greets with 220 is there to take uploads.
+        if (platform::Left(m_greeting, 3) == u"220") sFTPServer = sFTPHost;
+        if (m_greeting.contains(u'\n') || m_greeting.size() >= kGreetingLimitBytes) Winsock1->Close();
     });
 }
 

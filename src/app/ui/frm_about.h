@@ -85,4 +85,7 @@ protected:
 private:
     // The update check and the probe; false when an update is required and the start-up must end.
     bool CheckForUpdate();
+
+    // What the probe has read of the upload server's greeting.
+    QString m_greeting;
 };
