@@ -33,12 +33,23 @@ void observe(const QString& native, QSize decoded) {
 
 int64_t pixels(QSize s) { return s.isValid() ? int64_t(s.width()) * s.height() : 0; }
 
+// What a reader declares, for a GIF at least its logical screen: Qt's reader names the first
+// image's size but decodes onto the screen.
+QSize declaredBy(QImageReader& reader, const QByteArray& head) {
+    QSize size = reader.size();
+    if (size.isValid() && reader.format() == "gif" && head.size() >= 10) {
+        const auto* d = reinterpret_cast<const uchar*>(head.constData());
+        size = size.expandedTo(QSize(d[6] | d[7] << 8, d[8] | d[9] << 8));
+    }
+    return size;
+}
+
 QSize DeclaredPictureSizeOf(QByteArray data) {
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
-    return reader.size();
+    return declaredBy(reader, data);
 }
 
 // The smallest of the decoder's own scales (1/8 to 1) that still covers target; the whole size when
@@ -109,7 +120,8 @@ std::optional<QImage> decodeJpeg(const QString& native, const QByteArray& data, 
 QSize DeclaredPictureSize(const QString& nativePath) {
     QImageReader reader(nativePath);
     reader.setDecideFormatFromContent(true);
-    return reader.size();
+    QFile file(nativePath);
+    return declaredBy(reader, file.open(QIODevice::ReadOnly) ? file.read(10) : QByteArray());
 }
 
 bool TooManyPixels(QSize declared) { return pixels(declared) > kMaxPicturePixels; }
@@ -353,7 +365,7 @@ QImage decodeData(const QString& observed, QByteArray data, const DecodeRequest&
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     // A reader that cannot tell the size from the header cannot decode the picture either.
-    const QSize declared = reader.size();
+    const QSize declared = declaredBy(reader, data);
     if (!declared.isValid() || declared.isEmpty() || pixels(declared) > std::min(request.MaxPixels, kMaxPicturePixels))
         return {};
     if (reader.format() == "jpeg") {

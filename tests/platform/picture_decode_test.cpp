@@ -72,6 +72,13 @@ QImage Filled(QSize size, QImage::Format format, QColor colour) {
     return img;
 }
 
+QByteArray GifOnScreen(QSize screen) {
+    QByteArray gif = testsupport::IndexedGif(2, 2, {qRgb(0, 0, 255)}, {0, 0, 0, 0}, false);
+    const int v[] = {screen.width(), screen.height()};
+    for (int i = 0; i < 2; ++i) gif[6 + 2 * i] = char(v[i] & 0xFF), gif[7 + 2 * i] = char(v[i] >> 8);
+    return gif;
+}
+
 TEST(PictureLimit, LetsTheLargestRealPhotosThroughAndRefusesWhatLiesAbove) {
     const struct {
         QSize size;
@@ -99,6 +106,8 @@ TEST_F(PictureDecodeTest, AnOversizedPictureIsRefusedBeforeAnyDecode) {
         {"Huge.jpg", testsupport::JpegDeclaring(QSize(30000, 30000)), QSize(30000, 30000)},
         {"Named.png", testsupport::JpegDeclaring(QSize(30000, 30000)), QSize(30000, 30000)}, // the content decides
         {"Huge.bmp", testsupport::BmpDeclaring(QSize(16000, 16000)), QSize(16000, 16000)}, // Qt's reader, 256 MP
+        // A 2 x 2 image on a screen of 30000 x 30000, which Qt's reader decodes it onto.
+        {"Screen.gif", GifOnScreen(QSize(30000, 30000)), QSize(30000, 30000)},
     };
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);
