@@ -54,8 +54,8 @@ int64_t JpegCoefficientBytes(const QByteArray& data);
 
 // The bytes a decode through Qt's readers holds: the picture decoded whole at the depth of the
 // reader's own format, a band of rows converted for the resampling, and the picture handed out
-// where it cannot be written over the decoded one. A picture asked for small (or one of 16 bits
-// a channel, narrowed to 8) is resampled over the decoded pixels, so it never holds more than the
+// where it cannot be written over the decoded one. A picture asked for small (or a colour one of
+// 16 bits a channel, narrowed to 8) is resampled over the decoded pixels, so it never holds more than the
 // same picture decoded whole.
 int64_t ReaderWorkingBytes(QSize declared, QImage::Format decoded, QSize handedOut);
 
@@ -74,7 +74,7 @@ QImage DecodePictureData(const QByteArray& data, const DecodeRequest& request = 
 // image when the file cannot be read, its header names no size or one over the pixel limit. Waits
 // for its share of the memory budget. Throws nothing. Qt's process-wide allocation limit is left as
 // it is: a reader decodes into an image made beforehand at its declared size and format, which the
-// limit does not cover. A picture of 16 bits a channel is handed out at 8. A JPEG whose data end early still gives its picture, grey where data are
+// limit does not cover. A colour picture of 16 bits a channel is handed out at 8. A JPEG whose data end early still gives its picture, grey where data are
 // missing; `partial`, when given, tells whether that happened. With decoderScaleOnly a JPEG is
 // handed out at the decoder's own scale that covers atLeast, unresampled, and other formats whole.
 QImage DecodePicture(const QString& nativePath, QSize atLeast = QSize(), bool* partial = nullptr,
