@@ -387,9 +387,11 @@ int64_t ReaderWorkingBytes(QSize declared, QImage::Format decoded, QSize handedO
     int64_t bytes = bpl * declared.height();
     if (bits <= 32 && handedOut == declared) return bytes;
     if (!handedOut.isValid()) handedOut = declared;
-    // The band converted to 16 bits a channel, its copy in the reader's format, three lines of sums.
+    // The band converted to 16 bits a channel, its copy in the reader's format, three lines of sums
+    // and the split of every source column and row.
     const int rows = std::min(kBandRows, declared.height());
-    bytes += int64_t(rows) * (bpl + 8 * int64_t(declared.width())) + 3 * 16 * int64_t(handedOut.width());
+    bytes += int64_t(rows) * (bpl + 8 * int64_t(declared.width())) + 3 * 16 * int64_t(handedOut.width()) +
+             int64_t(sizeof(Split)) * (declared.width() + declared.height());
     if (bits <= 0 || int64_t(handedOut.width()) * 4 > bpl) bytes += 4 * pixels(handedOut);
     return bytes;
 }
