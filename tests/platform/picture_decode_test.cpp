@@ -321,14 +321,15 @@ TEST_F(PictureDecodeTest, NoDecodeRaisesQtsAllocationLimit) {
             EXPECT_EQ(QImageReader::allocationLimit(), limit);
         }
     }
-    // 160 MB decoded, above Qt's own limit of 128 MB (a 20 MP photo stored at 16 bits a channel).
-    const QSize big(5000, 4000);
-    ASSERT_GT(8 * big.width() * big.height() >> 20, limit);
+    // A photo stored at 16 bits a channel whose decoded pixels lie above Qt's own limit (128 MB in
+    // Qt 6.4: about 17 MP).
+    const QSize big(5000, int((int64_t(limit + 8) << 20) / (8 * 5000)));
+    ASSERT_GT(int64_t(8) * big.width() * big.height() >> 20, limit);
     const QString path =
         write(QStringLiteral("Scan.png"), Encoded(Filled(big, QImage::Format_RGBX64, QColor(200, 40, 40)), "png"));
     const QImage img = DecodePicture(path);
     ASSERT_EQ(img.size(), big);
-    EXPECT_EQ(img.pixelColor(2500, 2000), QColor(200, 40, 40));
+    EXPECT_EQ(img.pixelColor(2500, big.height() / 2), QColor(200, 40, 40));
     EXPECT_EQ(QImageReader::allocationLimit(), limit);
 }
 
