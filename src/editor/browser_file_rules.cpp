@@ -4,6 +4,7 @@
 
 #include "app/ui_texts.h"
 #include "imaging/picture_document.h"
+#include "platform/picture_decode.h"
 #include "platform/strings.h"
 
 #include <QBuffer>
@@ -165,13 +166,9 @@ QSize jpegSize(const QByteArray& jpeg) {
 // The picture fitted into a square of `side`, decoded at that size by Qt's reader (the decoder's own
 // scaling does most of it), as a preview JPEG.
 QByteArray previewOf(const QByteArray& jpeg, QSize whole, int side, int quality) {
-    QByteArray data = jpeg;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "jpeg");
-    reader.setAutoTransform(false);
-    reader.setScaledSize(whole.scaled(side, side, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
-    const QImage small = reader.read();
+    const QSize size = whole.scaled(side, side, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    QImage small = platform::DecodePictureData(jpeg, platform::DecodeRequest{size});
+    if (!small.isNull() && small.size() != size) small = small.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return small.isNull() ? QByteArray() : modImageKit::EncodeJpeg(small.convertToFormat(QImage::Format_RGB32), quality);
 }
 

@@ -17,6 +17,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/picture_decode.h"
 #include "platform/settings.h"
 #include "platform/strings.h"
 #include "platform/ui/sizing.h"
@@ -670,7 +671,7 @@ void frmVendaro::LoadToolbarPictures() {
                 QStringLiteral("Icons\\Toolbar\\") + QString::fromLatin1(key) + QString::fromLatin1(kSuffix[list]) + ".png"));
             // A missing or unreadable picture leaves a blank one, so that the numbers of the others hold.
             QImage picture;
-            if (!QFileInfo::exists(file) || !picture.load(file)) {
+            if (!QFileInfo::exists(file) || (picture = platform::DecodePicture(file)).isNull()) {
                 picture = QImage(32, 32, QImage::Format_ARGB32);
                 picture.fill(Qt::transparent);
             }

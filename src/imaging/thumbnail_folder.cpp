@@ -2,6 +2,7 @@
 
 #include "imaging/picture_document.h"
 #include "platform/files.h"
+#include "platform/picture_decode.h"
 #include "platform/safe_file.h"
 
 #include <QBuffer>
@@ -27,6 +28,9 @@ constexpr char kCacheMagic[] = "VTHC";
 // a few other blocks may come before it.
 constexpr qint64 kHeadBytes = 256 * 1024;
 constexpr int kCacheQuality = 85;
+// A preview lies in the EXIF block, 64 kB at most: one declaring more pixels than this is broken
+// (cameras write 160 x 120, a few up to 1920 x 1080), and the picture itself is decoded instead.
+constexpr int64_t kMaxPreviewPixels = 1920 * 1088;
 
 quint32 u16(const uchar* p, bool le) { return le ? quint32(p[0] | p[1] << 8) : quint32(p[0] << 8 | p[1]); }
 quint32 u32(const uchar* p, bool le) {
@@ -136,7 +140,10 @@ Thumbnail MakeThumbnail(const QString& nativePath, QSize box) {
     if (head.startsWith("\xFF\xD8")) {
         const ExifPreview p = ReadExifPreview(head);
         if (!p.Jpeg.isEmpty()) {
-            const QImage preview = UprightByExif(QImage::fromData(p.Jpeg, "JPEG"), p.Orientation);
+            // Decoded at the decoder's own scale that covers the thumbnail, stored side up.
+            const QSize stored = p.Orientation >= 5 ? box.transposed() : box;
+            const QImage preview = UprightByExif(
+                platform::DecodePictureData(p.Jpeg, platform::DecodeRequest{stored, kMaxPreviewPixels}), p.Orientation);
             const QSize fit = preview.size().scaled(box, Qt::KeepAspectRatio);
             // A preview smaller than the thumbnail would be enlarged: decode the picture instead.
             if (!preview.isNull() && preview.width() >= fit.width() && preview.height() >= fit.height()) {
@@ -318,7 +325,9 @@ bool ThumbnailFolder::Load(const QString& folder, const QString& filter, Thumbna
             } else {
                 Thumbnail th;
                 if (entry) {
-                    th.Image = QImage::fromData(entry->Jpeg, "JPEG");
+                    // An entry is a thumbnail within the box: one declaring more is made anew.
+                    th.Image = platform::DecodePictureData(
+                        entry->Jpeg, platform::DecodeRequest{QSize(), int64_t(size.width()) * size.height()});
                     th.Source = ThumbnailSource::Cache;
                     th.FileName = fi.fileName();
                 }

@@ -7,8 +7,11 @@
 #include <turbojpeg.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -19,6 +22,7 @@ std::unique_ptr<MemoryBudget> testBudget;
 std::function<void(const QString&, QSize)> observer;
 
 void observe(const QString& native, QSize decoded) {
+    if (native.isEmpty()) return; // bytes in memory: only decodes of files are watched
     std::function<void(const QString&, QSize)> watch;
     {
         std::lock_guard<std::mutex> hold(hooksLock);
@@ -28,6 +32,25 @@ void observe(const QString& native, QSize decoded) {
 }
 
 int64_t pixels(QSize s) { return s.isValid() ? int64_t(s.width()) * s.height() : 0; }
+
+// What a reader declares, for a GIF at least its logical screen: Qt's reader names the first
+// image's size but decodes onto the screen.
+QSize declaredBy(QImageReader& reader, const QByteArray& head) {
+    QSize size = reader.size();
+    if (size.isValid() && reader.format() == "gif" && head.size() >= 10) {
+        const auto* d = reinterpret_cast<const uchar*>(head.constData());
+        size = size.expandedTo(QSize(d[6] | d[7] << 8, d[8] | d[9] << 8));
+    }
+    return size;
+}
+
+QSize DeclaredPictureSizeOf(QByteArray data) {
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    return declaredBy(reader, data);
+}
 
 // The smallest of the decoder's own scales (1/8 to 1) that still covers target; the whole size when
 // no target is asked for.
@@ -68,7 +91,11 @@ std::optional<QImage> decodeJpeg(const QString& native, const QByteArray& data, 
     const QSize target = DecodeTargetSize(whole, atLeast);
     const QSize scaled = jpegScaledSize(whole, target);
 
-    MemoryBudget::Hold hold(DecodeBudget(), DecodeWorkingBytes(whole, scaled, target, JpegKeepsWholeCoefficients(data)));
+    // Grey is decoded at a byte a pixel; Qt's smooth scaling widens it to 32 bits before it scales.
+    const bool resized = !decoderScaleOnly && target != scaled;
+    const int64_t pixelBytes = grey ? pixels(scaled) + (resized ? 4 * pixels(scaled) + 4 * pixels(target) : 0)
+                                    : DecodeWorkingBytes(whole, scaled, resized ? target : scaled, false);
+    MemoryBudget::Hold hold(DecodeBudget(), pixelBytes + JpegCoefficientBytes(data));
     observe(native, scaled);
     QImage img(scaled, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     if (img.isNull()) return QImage();
@@ -93,7 +120,8 @@ std::optional<QImage> decodeJpeg(const QString& native, const QByteArray& data, 
 QSize DeclaredPictureSize(const QString& nativePath) {
     QImageReader reader(nativePath);
     reader.setDecideFormatFromContent(true);
-    return reader.size();
+    QFile file(nativePath);
+    return declaredBy(reader, file.open(QIODevice::ReadOnly) ? file.read(10) : QByteArray());
 }
 
 bool TooManyPixels(QSize declared) { return pixels(declared) > kMaxPicturePixels; }
@@ -105,14 +133,24 @@ QSize DecodeTargetSize(QSize declared, QSize atLeast) {
     return declared;
 }
 
-bool JpegKeepsWholeCoefficients(const QByteArray& data) {
+namespace {
+
+// What a JPEG's markers up to its first scan tell of its frame.
+struct JpegFrame {
+    bool wholeCoefficients = true; // doubtful files count in full
+    bool read = false;             // the frame header was read
+    int width = 0, height = 0;
+    std::vector<std::pair<int, int>> sampling; // each component's horizontal and vertical factor
+};
+
+JpegFrame jpegFrame(const QByteArray& data) {
+    JpegFrame f;
     const auto* d = reinterpret_cast<const uchar*>(data.constData());
     const qsizetype n = data.size();
-    if (n < 4 || d[0] != 0xFF || d[1] != 0xD8) return true;
-    int frameComponents = 0;
+    if (n < 4 || d[0] != 0xFF || d[1] != 0xD8) return f;
     qsizetype at = 2;
     while (at + 4 <= n) {
-        if (d[at] != 0xFF) return true;
+        if (d[at] != 0xFF) return f;
         const uchar marker = d[at + 1];
         if (marker == 0xFF) { // fill byte
             ++at;
@@ -123,20 +161,48 @@ bool JpegKeepsWholeCoefficients(const QByteArray& data) {
             continue;
         }
         const qsizetype length = qsizetype(d[at + 2] << 8 | d[at + 3]);
-        if (length < 2 || at + 2 + length > n) return true;
+        if (length < 2 || at + 2 + length > n) return f;
         const uchar* body = d + at + 4;
         // The frame markers C0 to CF, less the tables (C4 Huffman, CC arithmetic) and C8 (reserved).
         if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
-            if (length < 8) return true;
+            if (length < 8) return f;
+            const int components = body[5];
+            if (length < 8 + 3 * components) return f;
+            f.read = true;
+            f.height = body[1] << 8 | body[2];
+            f.width = body[3] << 8 | body[4];
+            f.sampling.clear();
+            for (int c = 0; c < components; ++c) {
+                const uchar factors = body[6 + 3 * c + 1];
+                f.sampling.emplace_back(std::max(1, factors >> 4), std::max(1, factors & 0x0F));
+            }
             // C2, C6, CA and CE are the progressive frames.
-            if ((marker & 0x03) == 0x02) return true;
-            frameComponents = body[5];
+            if ((marker & 0x03) == 0x02) return f;
         } else if (marker == 0xDA) {
-            return length < 3 || frameComponents == 0 || body[0] < frameComponents;
+            f.wholeCoefficients = length < 3 || f.sampling.empty() || body[0] < int(f.sampling.size());
+            return f;
         }
         at += 2 + length;
     }
-    return true;
+    return f;
+}
+
+} // namespace
+
+bool JpegKeepsWholeCoefficients(const QByteArray& data) { return jpegFrame(data).wholeCoefficients; }
+
+int64_t JpegCoefficientBytes(const QByteArray& data) {
+    const JpegFrame f = jpegFrame(data);
+    if (!f.wholeCoefficients) return 0;
+    if (!f.read || f.sampling.empty()) return 6 * pixels(DeclaredPictureSizeOf(data));
+    int hMax = 1, vMax = 1;
+    for (const auto& [h, v] : f.sampling) hMax = std::max(hMax, h), vMax = std::max(vMax, v);
+    const auto blocks = [](int64_t size, int factor, int most) { return (size * factor + 8 * most - 1) / (8 * most); };
+    const auto roundUp = [](int64_t v, int m) { return (v + m - 1) / m * m; };
+    int64_t total = 0;
+    for (const auto& [h, v] : f.sampling)
+        total += roundUp(blocks(f.width, h, hMax), h) * roundUp(blocks(f.height, v, vMax), v);
+    return total * 64 * 2;
 }
 
 int64_t DecodeWorkingBytes(QSize declared, QSize decoded, QSize handedOutSize, bool wholeCoefficients) {
@@ -146,32 +212,201 @@ int64_t DecodeWorkingBytes(QSize declared, QSize decoded, QSize handedOutSize, b
     return bytes;
 }
 
-QImage DecodePicture(const QString& nativePath, QSize atLeast, bool* partial, bool decoderScaleOnly) {
-    if (partial) *partial = false;
-    // A reader that cannot tell the size from the header cannot decode the picture either.
-    const QSize declared = DeclaredPictureSize(nativePath);
-    if (!declared.isValid() || TooManyPixels(declared)) return {};
-    QFile file(nativePath);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    QByteArray data = file.readAll();
-    file.close();
+namespace {
 
+// A decoded picture's pixels in a block of our own, so that a resampling over them can hand the
+// block's unused end back to the system.
+struct Block {
+    void* data = nullptr;
+    bool keep = false; // taken back from the image: its cleanup leaves the data alone
+};
+void releaseBlock(void* info) {
+    auto* b = static_cast<Block*>(info);
+    if (!b->keep) std::free(b->data);
+    delete b;
+}
+
+int bitsOf(QImage::Format f) {
+    return f > QImage::Format_Invalid && f < QImage::NImageFormats ? QImage::toPixelFormat(f).bitsPerPixel() : 0;
+}
+int64_t lineBytes(int width, int bits) { return ((int64_t(width) * bits + 31) >> 5) << 2; }
+
+// Rows of the decoded picture converted at a time for the resampling.
+constexpr int kBandRows = 16;
+
+// The resampling's split of source lines (columns or rows) over the lines handed out: source line
+// i covers [i, i + 1), handed-out line x covers [x * ratio, (x + 1) * ratio); a source line falls
+// into at most two of them when the ratio is 1 or more. Weights are of the handed-out line's area.
+struct Split {
+    int at = 0;
+    float first = 0, second = 0; // to line `at`, and to `at + 1`
+};
+std::vector<Split> splits(int from, int to) {
+    std::vector<Split> out(static_cast<size_t>(from));
+    const double ratio = double(from) / double(to);
+    for (int i = 0; i < from; ++i) {
+        const int at = std::min(to - 1, int(std::floor(i / ratio)));
+        const double boundary = (at + 1) * ratio;
+        Split s;
+        s.at = at;
+        if (i + 1 <= boundary || at + 1 >= to) {
+            s.first = float(1 / ratio);
+        } else {
+            s.first = float((boundary - i) / ratio);
+            s.second = float((i + 1 - boundary) / ratio);
+        }
+        out[size_t(i)] = s;
+    }
+    return out;
+}
+
+// Resamples `src` by area to `size`, 8 bits a channel (ARGB32 when it has alpha, else RGB32),
+// into `out` with lines of 4 * width bytes. `out` may be src's own pixels: each line handed out is
+// written only once the source lines under it have been read, and it ends before the first source
+// line still to be read, provided a line handed out is no longer than a source line.
+void resampleByArea(const QImage& src, uchar* out, QSize size, bool alpha) {
+    const int w = size.width(), h = size.height();
+    const std::vector<Split> cols = splits(src.width(), w), rows = splits(src.height(), h);
+    std::vector<float> line(size_t(w) * 4), acc(size_t(w) * 4, 0.f), next(size_t(w) * 4, 0.f);
+    int current = 0;
+    const auto flush = [&] {
+        auto* dst = reinterpret_cast<QRgb*>(out + qsizetype(current) * w * 4);
+        for (int x = 0; x < w; ++x) {
+            const float* p = &acc[size_t(x) * 4];
+            const float a = p[3];
+            if (!alpha) {
+                dst[x] = qRgb(int(p[0] / 257.f + 0.5f), int(p[1] / 257.f + 0.5f), int(p[2] / 257.f + 0.5f));
+            } else if (a < 0.5f) {
+                dst[x] = 0;
+            } else {
+                // Premultiplied sums: the colour is their share of the alpha.
+                const auto c = [&](float v) { return std::clamp(int(v / a * 255.f + 0.5f), 0, 255); };
+                dst[x] = qRgba(c(p[0]), c(p[1]), c(p[2]), std::clamp(int(a / 257.f + 0.5f), 0, 255));
+            }
+        }
+        std::swap(acc, next);
+        std::fill(next.begin(), next.end(), 0.f);
+        ++current;
+    };
+    for (int y0 = 0; y0 < src.height(); y0 += kBandRows) {
+        const int n = std::min(kBandRows, src.height() - y0);
+        // Premultiplied here: Qt 6.4's conversion to premultiplied 16-bit multiplies the alpha too.
+        const QImage band = src.copy(0, y0, src.width(), n).convertToFormat(QImage::Format_RGBA64);
+        for (int r = 0; r < n; ++r) {
+            const Split& v = rows[size_t(y0 + r)];
+            while (current < v.at) flush();
+            std::fill(line.begin(), line.end(), 0.f);
+            const auto* px = reinterpret_cast<const QRgba64*>(band.constScanLine(r));
+            for (int i = 0; i < src.width(); ++i) {
+                const Split& c = cols[size_t(i)];
+                const float al = float(px[i].alpha()), k = al / 65535.f;
+                const float ch[4] = {float(px[i].red()) * k, float(px[i].green()) * k, float(px[i].blue()) * k, al};
+                float* a = &line[size_t(c.at) * 4];
+                for (int j = 0; j < 4; ++j) a[j] += c.first * ch[j];
+                if (c.second > 0)
+                    for (int j = 0; j < 4; ++j) a[4 + j] += c.second * ch[j];
+            }
+            for (size_t k = 0; k < line.size(); ++k) {
+                acc[k] += v.first * line[k];
+                if (v.second > 0) next[k] += v.second * line[k];
+            }
+        }
+    }
+    while (current < h) flush();
+}
+
+// Decodes through Qt's reader into a block made beforehand at the declared size and the reader's
+// own format: Qt's allocation limit covers only the images its readers make themselves.
+QImage decodeWithReader(const QString& observed, QImageReader& reader, QSize declared, QSize target) {
+    const QImage::Format format = reader.imageFormat();
+    const int bits = bitsOf(format);
+    const bool narrow = bits > 32;
+    const bool resample = narrow || target != declared;
+    MemoryBudget::Hold hold(DecodeBudget(), ReaderWorkingBytes(declared, format, target));
+    observe(observed, declared);
+    QImage img;
+    Block* block = nullptr;
+    if (bits > 0) {
+        const int64_t bpl = lineBytes(declared.width(), bits);
+        void* data = std::malloc(size_t(bpl * declared.height()));
+        if (!data) return {};
+        block = new Block{data};
+        img = QImage(static_cast<uchar*>(data), declared.width(), declared.height(), qsizetype(bpl), format,
+                     releaseBlock, block);
+    }
+    if (!reader.read(&img) || img.isNull()) return {};
+    if (!resample) return img;
+    const bool alpha = img.hasAlphaChannel();
+    const QImage::Format outFormat = alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    // Over the decoded pixels when the reader decoded into the block and nothing else holds it.
+    const bool ours = block && img.constBits() == block->data && img.isDetached() && img.size() == declared;
+    if (!ours || int64_t(target.width()) * 4 > img.bytesPerLine()) {
+        QImage out(target, outFormat);
+        if (out.isNull()) return {};
+        resampleByArea(img, out.bits(), target, alpha);
+        return out;
+    }
+    resampleByArea(img, static_cast<uchar*>(block->data), target, alpha);
+    block->keep = true;
+    void* data = block->data;
+    img = QImage(); // the block is ours again
+    const size_t bytes = size_t(target.width()) * 4 * size_t(target.height());
+    void* shrunk = std::realloc(data, bytes);
+    if (!shrunk) shrunk = data;
+    auto* owner = new Block{shrunk};
+    return QImage(static_cast<uchar*>(shrunk), target.width(), target.height(), qsizetype(target.width()) * 4,
+                  outFormat, releaseBlock, owner);
+}
+
+QImage decodeData(const QString& observed, QByteArray data, const DecodeRequest& request, bool* partial) {
+    if (partial) *partial = false;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
+    // A reader that cannot tell the size from the header cannot decode the picture either.
+    const QSize declared = declaredBy(reader, data);
+    if (!declared.isValid() || declared.isEmpty() || pixels(declared) > std::min(request.MaxPixels, kMaxPicturePixels))
+        return {};
     if (reader.format() == "jpeg") {
-        if (std::optional<QImage> img = decodeJpeg(nativePath, data, atLeast, partial, decoderScaleOnly)) return *img;
+        if (std::optional<QImage> img = decodeJpeg(observed, data, request.AtLeast, partial, request.DecoderScaleOnly))
+            return *img;
         buffer.seek(0);
         reader.setDevice(&buffer);
     }
-    const QSize target = decoderScaleOnly ? declared : DecodeTargetSize(declared, atLeast);
-    // Qt's own allocation limit sits below large real photos; the pixel limit above stands in for it.
-    QImageReader::setAllocationLimit(int((kMaxPicturePixels * 4 >> 20) + 1));
-    MemoryBudget::Hold hold(DecodeBudget(), DecodeWorkingBytes(declared, declared, target, false));
-    observe(nativePath, declared);
-    if (target != declared) reader.setScaledSize(target);
-    return reader.read();
+    const QSize target = request.DecoderScaleOnly ? declared : DecodeTargetSize(declared, request.AtLeast);
+    return decodeWithReader(observed, reader, declared, target);
+}
+
+} // namespace
+
+int64_t ReaderWorkingBytes(QSize declared, QImage::Format decoded, QSize handedOut) {
+    const int bits = bitsOf(decoded);
+    // A reader that names no format makes its own image; counted at 32 bits a pixel.
+    const int64_t bpl = lineBytes(declared.width(), bits > 0 ? bits : 32);
+    int64_t bytes = bpl * declared.height();
+    if (bits <= 32 && handedOut == declared) return bytes;
+    if (!handedOut.isValid()) handedOut = declared;
+    // The band converted to 16 bits a channel, its copy in the reader's format, three lines of sums
+    // and the split of every source column and row.
+    const int rows = std::min(kBandRows, declared.height());
+    bytes += int64_t(rows) * (bpl + 8 * int64_t(declared.width())) + 3 * 16 * int64_t(handedOut.width()) +
+             int64_t(sizeof(Split)) * (declared.width() + declared.height());
+    if (bits <= 0 || int64_t(handedOut.width()) * 4 > bpl) bytes += 4 * pixels(handedOut);
+    return bytes;
+}
+
+QImage DecodePictureData(const QByteArray& data, const DecodeRequest& request, bool* partial) {
+    return decodeData(QString(), data, request, partial);
+}
+
+QImage DecodePicture(const QString& nativePath, QSize atLeast, bool* partial, bool decoderScaleOnly) {
+    if (partial) *partial = false;
+    QFile file(nativePath);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray data = file.readAll();
+    file.close();
+    return decodeData(nativePath, data, DecodeRequest{atLeast, kMaxPicturePixels, decoderScaleOnly}, partial);
 }
 
 MemoryBudget::Hold::Hold(MemoryBudget& budget, int64_t bytes)

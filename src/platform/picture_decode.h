@@ -40,14 +40,41 @@ QSize DecodeTargetSize(QSize declared, QSize atLeast);
 // scan holds fewer components than its frame. A baseline file is decoded a row of blocks at a time.
 // True when the markers cannot be read that far, so that a doubtful file is counted in full.
 bool JpegKeepsWholeCoefficients(const QByteArray& data);
-// The bytes a decode holds while it runs: the decoded pixels, the scaled copy, and for a JPEG that
-// keeps its whole coefficients, 6 bytes a declared pixel for them (16 bits for each of three
-// full-size components).
+// The bytes a colour JPEG's decode holds while it runs: the decoded pixels, the scaled copy, and for
+// a JPEG that keeps its whole coefficients, 6 bytes a declared pixel for them (16 bits for each of
+// three full-size components). The decode itself counts the coefficients as JpegCoefficientBytes
+// finds them and a grey JPEG at a byte a pixel.
 int64_t DecodeWorkingBytes(QSize declared, QSize decoded, QSize handedOut, bool wholeCoefficients);
 
+// The bytes a JPEG's decoder keeps for its coefficients: none for a baseline file, decoded a row of
+// blocks at a time; for one that keeps them whole (JpegKeepsWholeCoefficients), 2 bytes a
+// coefficient for every block of every component, padded to whole sampling units as the decoder
+// pads them. 6 bytes a declared pixel when the frame header cannot be read.
+int64_t JpegCoefficientBytes(const QByteArray& data);
+
+// The bytes a decode through Qt's readers holds: the picture decoded whole at the depth of the
+// reader's own format, a band of rows converted for the resampling, and the picture handed out
+// where it cannot be written over the decoded one. A picture asked for small (or a colour one of
+// 16 bits a channel, narrowed to 8) is resampled over the decoded pixels, so it never holds more than the
+// same picture decoded whole.
+int64_t ReaderWorkingBytes(QSize declared, QImage::Format decoded, QSize handedOut);
+
+// The limits of one decode from bytes.
+struct DecodeRequest {
+    QSize AtLeast;                          // as for DecodePicture
+    int64_t MaxPixels = kMaxPicturePixels;  // a declared size above it is refused unread
+    bool DecoderScaleOnly = false;          // as for DecodePicture
+};
+// Decodes a picture held in memory (a JPEG's EXIF preview, a thumbnail cache entry, an icon) as
+// DecodePicture decodes a file: its declared size read first and checked against the request's
+// limit, its share of the budget held before the decoder starts. Throws nothing.
+QImage DecodePictureData(const QByteArray& data, const DecodeRequest& request = {}, bool* partial = nullptr);
+
 // Decodes a picture file, at DecodeTargetSize(declared, atLeast) when atLeast is valid; a null
-// image when the file cannot be read, its header names no size or one over the pixel limit. Waits for its share of the memory
-// budget. Throws nothing. A JPEG whose data end early still gives its picture, grey where data are
+// image when the file cannot be read, its header names no size or one over the pixel limit. Waits
+// for its share of the memory budget. Throws nothing. Qt's process-wide allocation limit is left as
+// it is: a reader decodes into an image made beforehand at its declared size and format, which the
+// limit does not cover. A colour picture of 16 bits a channel is handed out at 8. A JPEG whose data end early still gives its picture, grey where data are
 // missing; `partial`, when given, tells whether that happened. With decoderScaleOnly a JPEG is
 // handed out at the decoder's own scale that covers atLeast, unresampled, and other formats whole.
 QImage DecodePicture(const QString& nativePath, QSize atLeast = QSize(), bool* partial = nullptr,
@@ -88,7 +115,7 @@ private:
 // The budget the decodes share.
 MemoryBudget& DecodeBudget();
 // Tests: replace the shared budget by one of `bytes` (0 puts the real one back), and watch each
-// decode as it starts, after its budget is held, with the path and the size it decodes at.
+// decode of a file as it starts, after its budget is held, with the path and the size it decodes at.
 void SetDecodeBudgetForTesting(int64_t bytes);
 void SetDecodeObserverForTesting(std::function<void(const QString& nativePath, QSize decoded)> observer);
 

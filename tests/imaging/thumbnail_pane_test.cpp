@@ -5,8 +5,14 @@
 #include "imaging/picture_document.h"
 #include "imaging/thumbnail_pane.h"
 #include "platform/ui/form.h"
+#include "support/exif_blocks.h"
+#include "support/peak_memory.h"
+#include "support/picture_files.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <algorithm>
 #include <vector>
 
@@ -47,13 +53,17 @@ protected:
             if (cancelAt > 0 && progressEvents == cancelAt) frmProgress2::Instance().cmdCancel->SetValue(true);
         };
     }
-    void TearDown() override { platform::UnloadAllForms(); }
+    void TearDown() override {
+        platform::UnloadAllForms();
+        QImageReader::setAllocationLimit(allocationLimit);
+    }
     QString path(const QString& name) const { return dir.path() + u'/' + name; }
 
     QTemporaryDir dir;
     platform::ThumbnailView* pane = nullptr;
     int progressEvents = 0, maxWhileBuilding = 0, cancelAt = 0;
     bool shownWhileBuilding = false;
+    const int allocationLimit = QImageReader::allocationLimit();
 };
 
 TEST_F(GetThumbsTest, CountsTheFilesTheFilterNamesAndNeitherOthersNorTheCache) {
@@ -168,6 +178,61 @@ TEST_F(GetThumbsTest, TheCellsInViewArriveBeforeTheOthers) {
         pane->ThumbProgress = nullptr;
         pane->SetMaker(modImageKit::NewFolderThumbnails());
     }
+}
+
+// Sixteen photos whose EXIF preview, a few hundred bytes, declares 15000 x 15000 pixels, shown on
+// every core at once after a TIFF was shown: each preview is refused by its declared size before a
+// decode starts and the photo itself is thumbnailed instead, so the program takes a few MB more,
+// not 900 MB a photo. The second visit reads the cache, whose entries are forged the same way.
+TEST_F(GetThumbsTest, PreviewsAndCacheEntriesDeclaringHugeSizesAreNeverDecoded) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("other")));
+    QImage green(200, 150, QImage::Format_RGB32);
+    green.fill(qRgb(0, 200, 0));
+    ASSERT_TRUE(green.save(path(QStringLiteral("other/scan.tif")), "TIFF"));
+    const QByteArray forged = testsupport::JpegDeclaring(QSize(15000, 15000));
+    ASSERT_LT(forged.size(), 3000);
+    QImage blue(200, 150, QImage::Format_RGB32);
+    blue.fill(qRgb(0, 0, 230));
+    const QByteArray photo = testsupport::WithExifPreview(modImageKit::EncodeJpeg(blue, 85), forged, 1);
+    for (int i = 1; i <= 16; ++i) {
+        QFile f(path(QStringLiteral("p%1.jpg").arg(i, 2, 10, QChar(u'0'))));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(photo);
+    }
+    modGlobal::GetThumbs(*pane, path(QStringLiteral("other")));
+    ASSERT_EQ(pane->Count(), 1);
+    EXPECT_FALSE(pane->ThumbnailOf(1).isNull());
+
+    const auto show = [&](const char* what) {
+        SCOPED_TRACE(what);
+        const bool measured = testsupport::ResetPeakMemory();
+        const int64_t before = testsupport::ResidentBytes();
+        modGlobal::GetThumbs(*pane, dir.path());
+        if (measured) EXPECT_LT(testsupport::PeakMemoryBytes() - before, int64_t(64) << 20);
+        ASSERT_EQ(pane->Count(), 16);
+        for (int n = 1; n <= 16; ++n) {
+            const QImage t = pane->ThumbnailOf(n);
+            ASSERT_FALSE(t.isNull()) << n;
+            EXPECT_GT(qBlue(t.pixel(t.width() / 2, t.height() / 2)), 200) << n; // the photo, not the preview
+        }
+        EXPECT_EQ(QImageReader::allocationLimit(), allocationLimit);
+    };
+    show("first visit");
+
+    QFile cache(path(QString::fromLatin1(modImageKit::kThumbnailCacheName)));
+    ASSERT_TRUE(cache.open(QIODevice::ReadWrite));
+    QByteArray bytes = cache.readAll();
+    int patched = 0;
+    for (qsizetype at = bytes.indexOf(QByteArray("\xFF\xC0", 2)); at >= 0; at = bytes.indexOf(QByteArray("\xFF\xC0", 2), at + 2)) {
+        for (int k : {5, 7}) bytes[at + k] = char(15000 >> 8), bytes[at + k + 1] = char(15000 & 0xFF);
+        ++patched;
+    }
+    EXPECT_EQ(patched, 16);
+    cache.seek(0);
+    cache.write(bytes);
+    cache.close();
+    modGlobal::GetThumbs(*pane, path(QStringLiteral("other"))); // away and back
+    show("second visit");
 }
 
 } // namespace

@@ -4,10 +4,15 @@
 #include "platform/errors.h"
 #include "platform/picture_decode.h"
 #include "platform/ui/surface.h"
+#include "support/gif_files.h"
+#include "support/peak_memory.h"
 #include "support/picture_files.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -29,6 +34,7 @@ protected:
         });
     }
     void TearDown() override {
+        QImageReader::setAllocationLimit(allocationLimit);
         SetDecodeObserverForTesting(nullptr);
         SetDecodeBudgetForTesting(0);
         ForgetPrefetchedPictures();
@@ -48,7 +54,30 @@ protected:
     QTemporaryDir dir;
     std::mutex lock;
     std::vector<std::pair<QString, QSize>> decodes;
+    const int allocationLimit = QImageReader::allocationLimit();
 };
+
+QByteArray Encoded(const QImage& img, const char* format) {
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    QImageWriter writer(&out, format);
+    EXPECT_TRUE(writer.write(img)) << format << ": " << writer.errorString().toStdString();
+    return bytes;
+}
+
+QImage Filled(QSize size, QImage::Format format, QColor colour) {
+    QImage img(size, format);
+    img.fill(colour);
+    return img;
+}
+
+QByteArray GifOnScreen(QSize screen) {
+    QByteArray gif = testsupport::IndexedGif(2, 2, {qRgb(0, 0, 255)}, {0, 0, 0, 0}, false);
+    const int v[] = {screen.width(), screen.height()};
+    for (int i = 0; i < 2; ++i) gif[6 + 2 * i] = char(v[i] & 0xFF), gif[7 + 2 * i] = char(v[i] >> 8);
+    return gif;
+}
 
 TEST(PictureLimit, LetsTheLargestRealPhotosThroughAndRefusesWhatLiesAbove) {
     const struct {
@@ -77,6 +106,8 @@ TEST_F(PictureDecodeTest, AnOversizedPictureIsRefusedBeforeAnyDecode) {
         {"Huge.jpg", testsupport::JpegDeclaring(QSize(30000, 30000)), QSize(30000, 30000)},
         {"Named.png", testsupport::JpegDeclaring(QSize(30000, 30000)), QSize(30000, 30000)}, // the content decides
         {"Huge.bmp", testsupport::BmpDeclaring(QSize(16000, 16000)), QSize(16000, 16000)}, // Qt's reader, 256 MP
+        // A 2 x 2 image on a screen of 30000 x 30000, which Qt's reader decodes it onto.
+        {"Screen.gif", GifOnScreen(QSize(30000, 30000)), QSize(30000, 30000)},
     };
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);
@@ -225,7 +256,11 @@ TEST_F(PictureDecodeTest, ADecodeHoldsTheCoefficientsOnlyOfAProgressiveJpeg) {
         int64_t held;
     } cases[] = {
         {"Baseline.jpg", testsupport::PlainJpeg(800, 600), 4 * 100 * 75},
-        {"Progressive.jpg", testsupport::ProgressiveJpeg(800, 600), 4 * 100 * 75 + 6 * 800 * 600},
+        // The coefficients of 4:2:0: 100 x 76 blocks of luma (rows padded to the sampling unit of
+        // 2) and 50 x 38 of each chroma, 128 bytes a block.
+        {"Progressive.jpg", testsupport::ProgressiveJpeg(800, 600), 4 * 100 * 75 + 128 * (100 * 76 + 2 * 50 * 38)},
+        // Grey is decoded at a byte a pixel.
+        {"Grey.jpg", testsupport::PlainJpeg(800, 600, Qt::gray, QImage::Format_Grayscale8), 100 * 75},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -253,6 +288,108 @@ TEST_F(PictureDecodeTest, PrefetchedDecodesShareTheBudget) {
     decodes.clear();
     for (const auto& [path, size] : pictures) EXPECT_EQ(LoadPicture(path, size).size(), size);
     EXPECT_TRUE(seen().empty());
+}
+
+// Qt's allocation limit is process-wide: no decode of any format, in memory or from a file, whole
+// or small, moves it, and a picture above it still decodes, into an image made beforehand.
+TEST_F(PictureDecodeTest, NoDecodeRaisesQtsAllocationLimit) {
+    const int limit = QImageReader::allocationLimit();
+    ASSERT_GT(limit, 0);
+    const QImage rgb = Filled(QSize(64, 48), QImage::Format_RGB32, QColor(20, 160, 90));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } files[] = {
+        {"a.jpg", testsupport::PlainJpeg(64, 48, QColor(20, 160, 90))},
+        {"b.jpg", testsupport::ProgressiveJpeg(64, 48, QColor(20, 160, 90))},
+        {"c.png", Encoded(rgb, "png")},
+        {"d.png", Encoded(Filled(QSize(64, 48), QImage::Format_RGBA64, QColor(20, 160, 90, 128)), "png")},
+        {"e.bmp", Encoded(rgb, "bmp")},
+        {"f.gif", testsupport::IndexedGif(64, 48, {qRgb(20, 160, 90)}, std::vector<uint8_t>(64 * 48, 0), false)},
+        {"g.tif", Encoded(rgb, "tiff")},
+        {"h.tif", Encoded(Filled(QSize(64, 48), QImage::Format_RGBX64, QColor(20, 160, 90)), "tiff")},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        const QString path = write(QString::fromLatin1(f.name), f.bytes);
+        for (const QSize atLeast : {QSize(), QSize(16, 12)}) {
+            const QImage img = DecodePicture(path, atLeast);
+            ASSERT_EQ(img.size(), atLeast.isValid() ? QSize(16, 12) : QSize(64, 48));
+            const QColor centre = img.pixelColor(img.width() / 2, img.height() / 2);
+            EXPECT_NEAR(centre.green(), 160, 6);
+            EXPECT_EQ(DecodePictureData(f.bytes, DecodeRequest{atLeast}).size(), img.size());
+            EXPECT_EQ(QImageReader::allocationLimit(), limit);
+        }
+    }
+    // A photo stored at 16 bits a channel whose decoded pixels lie above Qt's own limit (128 MB in
+    // Qt 6.4: about 17 MP).
+    const QSize big(5000, int((int64_t(limit + 8) << 20) / (8 * 5000)));
+    ASSERT_GT(int64_t(8) * big.width() * big.height() >> 20, limit);
+    const QString path =
+        write(QStringLiteral("Scan.png"), Encoded(Filled(big, QImage::Format_RGBX64, QColor(200, 40, 40)), "png"));
+    const QImage img = DecodePicture(path);
+    ASSERT_EQ(img.size(), big);
+    EXPECT_EQ(img.pixelColor(2500, big.height() / 2), QColor(200, 40, 40));
+    EXPECT_EQ(QImageReader::allocationLimit(), limit);
+}
+
+// A 16-bit picture asked for small holds what its decoder really takes, 8 bytes a pixel, and no
+// more than the same picture decoded whole: it is resampled over its own decoded pixels.
+TEST_F(PictureDecodeTest, ASixteenBitPngAskedSmallCostsNoMoreThanWhole) {
+    const QSize big(5000, 4000);
+    const QString path =
+        write(QStringLiteral("Deep.png"), Encoded(Filled(big, QImage::Format_RGBX64, QColor(30, 120, 220)), "png"));
+    struct Run {
+        QImage image;
+        int64_t held = 0, peak = 0;
+    };
+    const auto run = [&](QSize atLeast) {
+        SetDecodeBudgetForTesting(kDecodeMemoryBudget);
+        Run r;
+        const bool measured = testsupport::ResetPeakMemory();
+        const int64_t before = testsupport::ResidentBytes();
+        r.image = DecodePicture(path, atLeast);
+        r.peak = measured ? testsupport::PeakMemoryBytes() - before : -1;
+        r.held = DecodeBudget().Peak();
+        return r;
+    };
+    const Run small = run(QSize(400, 300));
+    ASSERT_EQ(small.image.size(), QSize(400, 320));
+    EXPECT_EQ(small.image.format(), QImage::Format_RGB32);
+    EXPECT_EQ(small.image.pixelColor(200, 160), QColor(30, 120, 220));
+    EXPECT_GE(small.held, 160'000'000); // 5000 x 4000 at 8 bytes
+    EXPECT_LT(small.held, 165'000'000);
+    const Run whole = run(QSize());
+    ASSERT_EQ(whole.image.size(), big);
+    EXPECT_EQ(whole.image.format(), QImage::Format_RGB32); // narrowed over its own pixels
+    EXPECT_EQ(whole.image.pixelColor(10, 10), QColor(30, 120, 220));
+    EXPECT_LE(small.held, whole.held);
+    if (small.peak < 0) GTEST_SKIP() << "the kernel keeps no resettable peak";
+    // What the process really took, within a few MB of what the budget counted.
+    EXPECT_LT(small.peak, small.held + (8 << 20));
+    EXPECT_LT(small.peak, whole.peak + (8 << 20));
+}
+
+// The resampling averages by area, colours weighted by their alpha: a transparent pixel gives no
+// colour to its neighbours.
+TEST_F(PictureDecodeTest, ASmallReadAveragesByAreaWithAlpha) {
+    QImage halves(40, 40, QImage::Format_ARGB32);
+    halves.fill(QColor(255, 0, 0));
+    for (int y = 0; y < 40; ++y)
+        for (int x = 20; x < 40; ++x) halves.setPixelColor(x, y, QColor(0, 0, 255));
+    const QImage a = DecodePicture(write(QStringLiteral("Halves.png"), Encoded(halves.convertToFormat(QImage::Format_RGB32), "png")),
+                                   QSize(10, 10));
+    ASSERT_EQ(a.size(), QSize(10, 10));
+    EXPECT_EQ(a.pixelColor(4, 5), QColor(255, 0, 0));
+    EXPECT_EQ(a.pixelColor(5, 5), QColor(0, 0, 255));
+
+    QImage pair(4, 2, QImage::Format_ARGB32);
+    pair.fill(Qt::transparent);
+    for (int y = 0; y < 2; ++y) pair.setPixelColor(0, y, QColor(255, 0, 0)), pair.setPixelColor(2, y, QColor(0, 255, 0, 0));
+    const QImage b = DecodePicture(write(QStringLiteral("Pair.png"), Encoded(pair, "png")), QSize(2, 1));
+    ASSERT_EQ(b.size(), QSize(2, 1));
+    EXPECT_EQ(b.pixelColor(0, 0), QColor(255, 0, 0, 128));
+    EXPECT_EQ(qAlpha(b.pixel(1, 0)), 0);
 }
 
 } // namespace

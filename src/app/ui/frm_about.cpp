@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/picture_decode.h"
 #include "platform/strings.h"
 #include "platform/xml.h"
 
@@ -106,7 +107,7 @@ void frmAbout::CreateControls() {
             QImage picture;
             const QString file = platform::NativePath(platform::ProgramFile(
                 QStringLiteral("Icons\\PageButtons\\") + QString::fromLatin1(key) + QString::fromLatin1(suffix) + ".png"));
-            if (!picture.load(file)) {
+            if ((picture = platform::DecodePicture(file)).isNull()) {
                 picture = QImage(24, 24, QImage::Format_ARGB32);
                 picture.fill(Qt::transparent);
             }
@@ -121,7 +122,7 @@ void frmAbout::CreateControls() {
             QImage picture;
             const QString file = platform::NativePath(platform::ProgramFile(
                 QStringLiteral("Icons\\Interface\\imgInterface%1%2.png").arg(k).arg(QString::fromLatin1(suffix))));
-            if (!picture.load(file)) {
+            if ((picture = platform::DecodePicture(file)).isNull()) {
                 picture = QImage(20, 20, QImage::Format_ARGB32);
                 picture.fill(Qt::transparent);
             }
@@ -133,7 +134,7 @@ void frmAbout::CreateControls() {
     for (int k = 1; k <= 5; ++k) {
         QImage picture;
         const QString file = platform::NativePath(platform::ProgramFile(QStringLiteral("Icons\\Drag\\imlDragIcons%1.png").arg(k)));
-        if (!picture.load(file)) {
+        if ((picture = platform::DecodePicture(file)).isNull()) {
             picture = QImage(32, 32, QImage::Format_ARGB32);
             picture.fill(Qt::transparent);
         }
