@@ -395,7 +395,7 @@ void GetAlbumInitialVars() {
         a.sCover = platform::Attr(root, "COVER");
 
     if (a.sCover == u"SP")
-        g.Step([&] { a.iSpineClass = platform::CInt(RequiredAttr(platform::Require(root).last_child(), "NR")); });
+        g.Step([&] { a.iSpineClass = platform::CInt(RequiredAttr(platform::LastElement(platform::Require(root)), "NR")); });
     else
         a.iSpineClass = 0;
 

@@ -211,8 +211,8 @@ void AppendPage(Guard& g, pugi::xml_node root, int i) {
     const std::optional<int> k = bTheme ? LayoutOf(kThemedLayoutRules, i, n) : LayoutOf(kLayoutRules, i, n);
     if (!k) return;
     g.Step([&] {
-        pugi::xml_node layout = Require(domStyles.documentElement()).first_child();
-        for (int j = 0; j < *k && layout; ++j) layout = layout.next_sibling();
+        pugi::xml_node layout = FirstElement(Require(domStyles.documentElement()));
+        for (int j = 0; j < *k && layout; ++j) layout = NextElement(layout);
         SetStyleOnPage(Require(layout), static_cast<int16_t>(i), true);
     });
 }

@@ -19,6 +19,8 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/safe_file.h"
+#include "platform/strings.h"
 
 #include <QFile>
 
@@ -168,14 +170,20 @@ void frmCopyPages::cmdOK_Click() {
     else question += u' ' + part("c", false) + QStringLiteral(" '") + path + u'\'' + part("d");
     if (platform::MsgBox(question, platform::vbYesNo, sBrandName) != platform::vbYes) return;
 
+    // Before the first change: an album whose backup cannot be made is not touched, and the window
+    // stays open as after a failed load.
+    if (!open && !BackUpOtherAlbum(path)) return;
     if (open) g.Step([] { PushStack(); });
     g.Step([&] { Hide(); });
+    std::vector<int16_t> received;
     for (int i = request.first; i <= request.last; ++i) {
         const int16_t to = int16_t(request.destination + i - request.first);
         if (open) g.Step([&] { if (copyInAlbum) copyInAlbum(int16_t(i), to); });
         else g.Step([&] { PageCopy2(int16_t(i), to); });
+        received.push_back(to);
     }
     if (open) g.Step([] { DOMChanged(); });
+    else SaveOtherAlbum(path, received);
     g.Step([&] { Unload(); });
 }
 
@@ -199,13 +207,33 @@ void frmCopyPages::PageCopy2(int16_t from, int16_t to) {
     g.Step([&] { r = pagecopy::ElemCopy(src, dst, shift, product, {sAlbumsRoot + sAlbumName + u'\\', folder}); });
     for (const QString& file : r.missing)
         g.Step([&] { platform::Raise(platform::errFileNotFound, QStringLiteral("File not found: ") + file); });
+}
+
+bool frmCopyPages::BackUpOtherAlbum(const QString& path) {
+    platform::Guard g(QStringLiteral("frmCopyPages:PageCopy2"));
+    if (g.Step([&] {
+            if (platform::FileExists(path)) platform::KeepCopy(path, path + QStringLiteral(".bak"));
+        }))
+        return true;
+    g.Step([&] {
+        platform::MsgBox(GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("SaveBackup")) + platform::vbCrLf + platform::ShownPath(path),
+                         platform::vbCritical, sBrandName);
+    });
+    return false;
+}
+
+void frmCopyPages::SaveOtherAlbum(const QString& path, const std::vector<int16_t>& received) {
+    platform::Guard g(QStringLiteral("frmCopyPages:PageCopy2"));
+    const QString folder = FolderOfDocument(path);
     g.Step([&] { platform::SetAttr(m_other.documentElement(), "PICCOUNT", QString::number(CntFigsInDom(m_other))); });
-    if (platform::FileExists(path)) g.Step([&] { platform::FileCopy(path, path + QStringLiteral(".bak")); });
-    DOMSave(m_other, path);
-    const QString bitmap = platform::ConfinedPath(folder, QString::number(to) + QStringLiteral(".bmp"));
-    if (platform::FileExists(bitmap))
-        g.Step([&] {
-            QFile::setPermissions(platform::NativePath(bitmap), QFile::ReadOwner | QFile::WriteOwner);
-            platform::Kill(bitmap);
-        });
+    // A failed write has shown its message; the bitmaps then still show what the file holds.
+    if (!DOMSave(m_other, path)) return;
+    for (const int16_t to : received) {
+        const QString bitmap = platform::ConfinedPath(folder, QString::number(to) + QStringLiteral(".bmp"));
+        if (platform::FileExists(bitmap))
+            g.Step([&] {
+                QFile::setPermissions(platform::NativePath(bitmap), QFile::ReadOwner | QFile::WriteOwner);
+                platform::Kill(bitmap);
+            });
+    }
 }

@@ -131,5 +131,5 @@ void UpdateSpine(int pagesBefore) {
         lOuterCoverWidth = u.widthUnits;
     }
     if (u.writeClass)
-        g.Step([] { platform::SetAttr(platform::Require(domAlbum.documentElement().last_child()), "NR", QString::number(iSpineClass)); });
+        g.Step([] { platform::SetAttr(platform::Require(platform::LastElement(domAlbum.documentElement())), "NR", QString::number(iSpineClass)); });
 }

@@ -23,6 +23,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <cstring>
 #include <vector>
 
 namespace modGlobal {
@@ -35,23 +36,24 @@ QString Text(const char* key) { return GetFromINI(QStringLiteral("frmVendaro"), 
 
 enum class Kind { Picture, Text, Other };
 Kind KindOf(const pugi::xml_node& frame) {
+    // A processing instruction has a name too: its target.
+    if (frame.type() != pugi::node_element) return Kind::Other;
     if (IsPictureKind(frame.name())) return Kind::Picture;
     return IsTextKind(frame.name()) ? Kind::Text : Kind::Other;
 }
 
-// Puts a child of the root into its stored order in place: picture kinds first, bare of their own
-// children, then text kinds whole, each kind in its order. Elements of other names (written by a
-// newer version) are kept, each moving with the known element it follows; those before any known
-// one stay in front. Calls found(file) for every FILE of a picture kind that has a SOURCE.
+// Puts a page (or cover part) into its stored order in place: picture kinds first, bare of their own
+// children, then text kinds whole, each kind in its order. Every other node (an element of a name a
+// newer version writes, a comment, a processing instruction, character data) is kept, each moving
+// with the known element it follows; those before any known one stay in front. Calls found(file) for
+// every FILE of a picture kind that has a SOURCE.
 template <typename Found>
 void PutIntoStoredOrder(pugi::xml_node element, Found&& found) {
     bool ordered = true; // no picture after a text: the usual case once an album has been saved
     bool textSeen = false;
-    for (pugi::xml_node frame = element.first_child(); frame;) {
-        const pugi::xml_node next = frame.next_sibling();
-        if (frame.type() != pugi::node_element) {
-            element.remove_child(frame);
-        } else if (const Kind kind = KindOf(frame); kind == Kind::Picture) {
+    for (pugi::xml_node frame = element.first_child(); frame; frame = frame.next_sibling()) {
+        if (frame.type() != pugi::node_element) continue;
+        if (const Kind kind = KindOf(frame); kind == Kind::Picture) {
             while (frame.first_child()) frame.remove_child(frame.first_child());
             const char* file = frame.attribute("FILE").value();
             if (*file && *frame.attribute("SOURCE").value()) found(file);
@@ -59,7 +61,6 @@ void PutIntoStoredOrder(pugi::xml_node element, Found&& found) {
         } else if (kind == Kind::Text) {
             textSeen = true;
         }
-        frame = next;
     }
     if (ordered) return;
     std::vector<pugi::xml_node> moved;
@@ -71,6 +72,13 @@ void PutIntoStoredOrder(pugi::xml_node element, Found&& found) {
         }
     }
     for (const pugi::xml_node& frame : moved) element.append_move(frame);
+}
+
+// The children of a document's root that hold frames: the pages and the "SP" cover of an album, the
+// parts of a cover document. Other elements at the root are not the editor's and stay as they are.
+bool HoldsFrames(const pugi::xml_node& child) {
+    return child.type() == pugi::node_element &&
+           (std::strcmp(child.name(), xmlel::PAGE) == 0 || std::strcmp(child.name(), xmlel::COVER) == 0);
 }
 
 constexpr unsigned kDocumentFormat = pugi::format_raw | pugi::format_no_declaration;
@@ -118,7 +126,7 @@ int16_t CntFigsInDom(XmlDocument& doc) {
         if (child.type() != pugi::node_element) continue;
         g.Step([&] {
             if (const QString bg = Attr(child, "BACKGROUND"); IsOwnPictureFile(bg)) files.insert(bg);
-            PutIntoStoredOrder(child, [&](const char* file) { files.insert(QString::fromUtf8(file)); });
+            if (HoldsFrames(child)) PutIntoStoredOrder(child, [&](const char* file) { files.insert(QString::fromUtf8(file)); });
         });
     }
     return g.Value<int16_t>(0, [&] { return CInt(static_cast<double>(files.size())); });

@@ -48,7 +48,7 @@ bool Ask(const Question& q, int n) {
 // The pages of a unit, from `first` on, are all empty; the test stops at the first filled page.
 bool UnitEmpty(pugi::xml_node first, int size) {
     pugi::xml_node page = first;
-    for (int k = 0; k < size; ++k, page = page.next_sibling())
+    for (int k = 0; k < size; ++k, page = platform::NextElement(page))
         if (!CheckEmptyPage(page)) return false;
     return true;
 }

@@ -312,8 +312,10 @@ std::vector<int> MovePage(pugi::xml_node root, int pages, int from, int to, cons
     std::vector<int> changed;
     if (from == to || from < 1 || to < 1 || from > pages || to > pages) return changed;
     const int t = pages + 1;
-    pugi::xml_node temp = product.cover == u"SP" ? root.insert_child_before(modGlobal::xmlel::PAGE, modGlobal::ChildAt(root, pages))
-                                                  : root.append_child(modGlobal::xmlel::PAGE);
+    // Right after the last page, so that it is page t: before the spread cover of "SP" albums and
+    // before any element of another name that follows the pages.
+    const pugi::xml_node last = modGlobal::ChildAt(root, pages - 1);
+    pugi::xml_node temp = last ? root.insert_child_after(modGlobal::xmlel::PAGE, last) : root.append_child(modGlobal::xmlel::PAGE);
     platform::SetAttr(temp, "NR", QString::number(t));
     platform::Guard g(QStringLiteral("modVendaroExtra:PageDragDrop"));
     g.Step([&] { copy(from, t); });

@@ -196,6 +196,7 @@ void DeletePages(int16_t nPages, bool bViewOnly) {
         while (child) {
             pugi::xml_node next = child.next_sibling();
             g.Step([&] {
+                if (child.type() != pugi::node_element) return;
                 const int nr = NrOf(child);
                 if (kind == PageKind::Booklet) {
                     if (nr > pages - nPages - 2 && nr <= pages - 2) {

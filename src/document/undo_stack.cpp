@@ -39,9 +39,7 @@ std::unique_ptr<XmlDocument> CopyOf(const XmlDocument& doc) {
 }
 
 int ChildCount(const XmlDocument& doc) {
-    int n = 0;
-    for (pugi::xml_node c = doc.documentElement().first_child(); c; c = c.next_sibling()) ++n;
-    return n;
+    return ElementCount(doc.documentElement());
 }
 
 // Whether two nodes are the same to the last attribute and text, children included; a missing one
@@ -63,11 +61,11 @@ bool SameElement(const pugi::xml_node& a, const pugi::xml_node& b) {
 // The pages 1..count of both documents side by side: changed(i) for each that differs.
 template <typename Changed>
 void ForEachChangedPage(const XmlDocument& now, const XmlDocument& old, int count, Changed&& changed) {
-    pugi::xml_node a = now.documentElement().first_child(), b = old.documentElement().first_child();
+    pugi::xml_node a = FirstElement(now.documentElement()), b = FirstElement(old.documentElement());
     for (int i = 1; i <= count; ++i) {
         if (!SameElement(a, b)) changed(i);
-        a = a.next_sibling();
-        b = b.next_sibling();
+        a = NextElement(a);
+        b = NextElement(b);
     }
 }
 

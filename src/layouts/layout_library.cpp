@@ -233,8 +233,8 @@ void SetStyleOnPage(const pugi::xml_node& style, int16_t page, bool newAlbum) {
     pugi::xml_node pageNode;
     if (!g.Step([&] {
             pageNode = Require(domAlbum.documentElement());
-            pugi::xml_node n = pageNode.first_child();
-            for (int i = 1; i < page && n; ++i) n = n.next_sibling();
+            pugi::xml_node n = FirstElement(pageNode);
+            for (int i = 1; i < page && n; ++i) n = NextElement(n);
             if (page < 1) n = {};
             pageNode = Require(n);
         }))

@@ -14,7 +14,9 @@
 namespace platform {
 
 namespace {
-constexpr unsigned kParseOptions = pugi::parse_default;
+// Comments and processing instructions are kept as well as CDATA sections; a declaration and a
+// document type declaration are not (the writer adds no declaration and entities are never resolved).
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_comments | pugi::parse_pi;
 constexpr unsigned kFormat = pugi::format_raw | pugi::format_no_declaration;
 
 // A file's bytes as UTF-8. pugixml reports an error's offset in the text it parsed, so it is given
@@ -191,6 +193,40 @@ pugi::xml_node XmlDocument::ResetWithRoot(const char* name) {
     m_doc.reset();
     m_error = {};
     return m_doc.append_child(name);
+}
+
+namespace {
+bool IsElement(const pugi::xml_node& n) { return n.type() == pugi::node_element; }
+} // namespace
+
+pugi::xml_node FirstElement(const pugi::xml_node& parent) {
+    pugi::xml_node n = parent.first_child();
+    while (n && !IsElement(n)) n = n.next_sibling();
+    return n;
+}
+
+pugi::xml_node LastElement(const pugi::xml_node& parent) {
+    pugi::xml_node n = parent.last_child();
+    while (n && !IsElement(n)) n = n.previous_sibling();
+    return n;
+}
+
+pugi::xml_node NextElement(const pugi::xml_node& node) {
+    pugi::xml_node n = node.next_sibling();
+    while (n && !IsElement(n)) n = n.next_sibling();
+    return n;
+}
+
+pugi::xml_node PreviousElement(const pugi::xml_node& node) {
+    pugi::xml_node n = node.previous_sibling();
+    while (n && !IsElement(n)) n = n.previous_sibling();
+    return n;
+}
+
+int ElementCount(const pugi::xml_node& parent) {
+    int count = 0;
+    for (pugi::xml_node n = FirstElement(parent); n; n = NextElement(n)) ++count;
+    return count;
 }
 
 QString Attr(const pugi::xml_node& node, const char* name) {

@@ -1,7 +1,9 @@
 #pragma once
 // XML document access on pugixml. Documents are written as the editor has always written them:
 // UTF-8, no declaration, no indentation, attributes in insertion order. External entities are never
-// resolved (a document type declaration is skipped).
+// resolved (a document type declaration is skipped). Comments, processing instructions and CDATA
+// sections are kept where they stand, so that a document is written back with every node it was read
+// with: code that counts or steps through children takes element nodes only (the helpers below).
 
 #include <QIODevice>
 #include <QString>
@@ -65,6 +67,14 @@ private:
     pugi::xml_document m_doc;
     XmlParseError m_error;
 };
+
+// Element children only: the first, the last, the next or previous element sibling, and how many
+// element children there are. Null (0) when there is none.
+pugi::xml_node FirstElement(const pugi::xml_node& parent);
+pugi::xml_node LastElement(const pugi::xml_node& parent);
+pugi::xml_node NextElement(const pugi::xml_node& node);
+pugi::xml_node PreviousElement(const pugi::xml_node& node);
+int ElementCount(const pugi::xml_node& parent);
 
 // Attribute access with text values; a missing attribute reads as "".
 QString Attr(const pugi::xml_node& node, const char* name);

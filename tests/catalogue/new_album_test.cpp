@@ -25,6 +25,9 @@ QString Golden(const char* file) {
     platform::XmlDocument doc;
     const QString path = QStringLiteral(TEST_DATA_DIR "/new_album/") + QString::fromLatin1(file);
     if (!doc.Load(path)) return QStringLiteral("<unreadable %1>").arg(path);
+    // The comment is the golden file's own note, not part of what the editor writes.
+    while (const pugi::xml_node note = doc.doc().find_child([](const pugi::xml_node& n) { return n.type() == pugi::node_comment; }))
+        doc.doc().remove_child(note);
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize size = screen ? screen->size() * screen->devicePixelRatio() : QSize();
     return doc.xml().replace(QStringLiteral("@RES@"),

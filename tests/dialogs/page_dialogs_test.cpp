@@ -16,7 +16,9 @@
 #include "editor/pages/page_management.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/strings.h"
 #include "platform/xml.h"
+#include "support/failing_writes.h"
 #include "support/modal_windows.h"
 #include "support/recording_dialogs.h"
 
@@ -324,6 +326,79 @@ TEST_F(PageDialogsTest, ACopyIntoAnotherAlbumIsThereWhenItIsReopened) {
     EXPECT_FALSE(platform::FileExists(otherFolder + QStringLiteral("/3.bmp")));
     EXPECT_TRUE(platform::FileExists(otherFolder + QStringLiteral("/3_.bmp")));
     for (const auto& e : errors) ADD_FAILURE() << e.number << ' ' << e.location.toStdString();
+}
+
+// A range into another album: the other album is backed up as it was before the command and written
+// once, with every page of the range.
+TEST_F(PageDialogsTest, ARangeIntoAnotherAlbumIsBackedUpOnceAndWrittenOnce) {
+    loadSized();
+    const QString otherPath = writeAlbum(QStringLiteral("Other"), QStringLiteral("24A4"), QStringLiteral("W"), 6);
+    const QString otherFolder = sAlbumsRoot + QStringLiteral("Other");
+    for (const char* bitmap : {"/3.bmp", "/5.bmp", "/6.bmp"}) writeFile(platform::NativePath(otherFolder + QLatin1String(bitmap)), "old");
+    const QByteArray otherBefore = platform::ReadFileBytes(otherPath);
+    ASSERT_TRUE(open(QStringLiteral("Book"), writeAlbum(QStringLiteral("Book"), QStringLiteral("24A4"), QStringLiteral("W"), 8)));
+
+    int writes = 0;
+    const testsupport::FailingWrites counted([&](platform::SafeFileStep step, const QString& target) {
+        if (step == platform::SafeFileStep::Rename && target.endsWith(QStringLiteral("Other.aml"))) ++writes;
+        return false;
+    });
+    frmCopyPages& dialog = frmCopyPages::Instance();
+    dialog.Load();
+    dialog.txtSource->SetText(QStringLiteral("2-4"));
+    dialog.txtDestination->SetText(QStringLiteral("3"));
+    dialog.txtOtherAlbum->SetText(otherPath);
+    testsupport::Dialogs().msgBoxAnswers = {platform::vbYes};
+    dialog.cmdOK_Click();
+
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(platform::ReadFileBytes(otherPath + QStringLiteral(".bak")), otherBefore) << "as it was before the command";
+    platform::XmlDocument reopened;
+    ASSERT_TRUE(reopened.Load(otherPath));
+    QStringList texts;
+    for (const pugi::xml_node p : reopened.documentElement().children(xmlel::PAGE)) texts << platform::NodeText(p.child("TEXT"));
+    EXPECT_EQ(texts, (QStringList{"Page 1", "Page 2", "Page 2", "Page 3", "Page 4", "Page 6"}));
+    EXPECT_FALSE(platform::FileExists(otherFolder + QStringLiteral("/3.bmp")));
+    EXPECT_FALSE(platform::FileExists(otherFolder + QStringLiteral("/5.bmp")));
+    EXPECT_TRUE(platform::FileExists(otherFolder + QStringLiteral("/6.bmp"))) << "a page the range did not reach";
+    EXPECT_FALSE(dialog.IsLoaded());
+    for (const auto& e : errors) ADD_FAILURE() << e.number << ' ' << e.location.toStdString();
+}
+
+// A backup that cannot be made (a folder stands at its name) leaves the other album as it was: no
+// page copied, no picture file brought into its folder, the user told, the window still open.
+TEST_F(PageDialogsTest, AFailedBackupOfTheOtherAlbumWritesNothing) {
+    loadSized();
+    const QString otherPath = writeAlbum(QStringLiteral("Other"), QStringLiteral("24A4"), QStringLiteral("W"), 6);
+    const QString otherFolder = sAlbumsRoot + QStringLiteral("Other");
+    writeFile(platform::NativePath(otherFolder + QStringLiteral("/3.bmp")), "old");
+    ASSERT_TRUE(QDir().mkpath(platform::NativePath(otherPath + QStringLiteral(".bak"))));
+    const QByteArray otherBefore = platform::ReadFileBytes(otherPath);
+    const QStringList filesBefore = QDir(platform::NativePath(otherFolder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    ASSERT_TRUE(open(QStringLiteral("Book"), writeAlbum(QStringLiteral("Book"), QStringLiteral("24A4"), QStringLiteral("W"), 8)));
+    writeFile(platform::NativePath(sAlbumsRoot + QStringLiteral("Book/_5.jpg")), "picture five");
+    platform::SetAttr(page(2).append_child("PICTURE"), "FILE", QStringLiteral("_5.jpg"));
+
+    auto& d = testsupport::Dialogs();
+    frmCopyPages& dialog = frmCopyPages::Instance();
+    dialog.Load();
+    dialog.txtSource->SetText(QStringLiteral("2-4"));
+    dialog.txtDestination->SetText(QStringLiteral("3"));
+    dialog.txtOtherAlbum->SetText(otherPath);
+    d.msgBoxAnswers = {platform::vbYes};
+    dialog.cmdOK_Click();
+
+    EXPECT_EQ(platform::ReadFileBytes(otherPath), otherBefore);
+    EXPECT_EQ(QDir(platform::NativePath(otherFolder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), filesBefore);
+    ASSERT_EQ(d.shown.size(), 2) << "the question, then the failure";
+    EXPECT_EQ(d.shown[1].prompt, GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("SaveBackup")) + platform::vbCrLf +
+                                     platform::ShownPath(otherPath));
+    EXPECT_EQ(d.shown[1].style & platform::vbCritical, platform::vbCritical);
+    EXPECT_TRUE(dialog.IsLoaded()) << "back to the input, as after a failed load";
+    ASSERT_EQ(errors.size(), 1u) << "the failed copy is reported";
+    EXPECT_EQ(errors[0].location, QStringLiteral("frmCopyPages:PageCopy2"));
+    errors.clear();
+    dialog.Unload();
 }
 
 TEST_F(PageDialogsTest, AnotherFormatIsRefusedAndTheOwnFileInAnotherSpellingCopiesWithin) {

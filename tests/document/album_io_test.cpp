@@ -269,9 +269,9 @@ TEST(OwnPictureFile, IsANameOfDigitsWithAnExtension) {
     for (const auto& [name, own] : cases) EXPECT_EQ(IsOwnPictureFile(QString::fromLatin1(name)), own) << name;
 }
 
-// Pictures go before texts; elements of other names move with the frame before them and keep
-// their own children; bare text between frames goes.
-TEST(CntFigsInDom, PutsPicturesBeforeTextsAndKeepsOtherElements) {
+// Pictures go before texts; every other node (elements of other names with their own children,
+// text, comments, processing instructions, CDATA) moves with the frame before it.
+TEST(CntFigsInDom, PutsPicturesBeforeTextsAndKeepsEveryOtherNode) {
     struct Case {
         const char* what;
         const char* page;
@@ -282,8 +282,11 @@ TEST(CntFigsInDom, PutsPicturesBeforeTextsAndKeepsOtherElements) {
          R"(<PICTURE FILE="_1.jpg" SOURCE="s"/><CLIPART/><TEXT A="t1">one<B/></TEXT>)"},
         {"other elements with the frame they follow",
          R"(<NEW1><C/></NEW1><TEXT A="t1"/><NEW2/><PICTURE/><NEW3/>text<TEXT A="t2"/><FIXED_PICTURE/><NEW4/>)",
-         R"(<NEW1><C/></NEW1><PICTURE/><NEW3/><FIXED_PICTURE/><NEW4/><TEXT A="t1"/><NEW2/><TEXT A="t2"/>)"},
-        {"already in order", R"(<NEW1/><PICTURE/><NEW2/>text<TEXT/><NEW3/>)", R"(<NEW1/><PICTURE/><NEW2/><TEXT/><NEW3/>)"},
+         R"(<NEW1><C/></NEW1><PICTURE/><NEW3/>text<FIXED_PICTURE/><NEW4/><TEXT A="t1"/><NEW2/><TEXT A="t2"/>)"},
+        {"other kinds of node with the frame they follow",
+         R"(<!--first--><TEXT A="t1"/><?after t1?><PICTURE/><![CDATA[after <p>]]><!--still--><TEXT A="t2"/><!--last-->)",
+         R"(<!--first--><PICTURE/><![CDATA[after <p>]]><!--still--><TEXT A="t1"/><?after t1?><TEXT A="t2"/><!--last-->)"},
+        {"already in order", R"(<NEW1/><PICTURE/><NEW2/>text<TEXT/><NEW3/>)", R"(<NEW1/><PICTURE/><NEW2/>text<TEXT/><NEW3/>)"},
         {"nothing known", R"(<NEW1/><NEW2 A="1"/>)", R"(<NEW1/><NEW2 A="1"/>)"},
     };
     for (const Case& c : cases) {

@@ -362,6 +362,72 @@ TEST_F(SaveAlbumTest, ElementsOfUnknownNamesSurviveASave) {
                              R"(<TEXT N="a"/><SHAPE/><TEXT N="d"/></PAGE></ALBUM>)"));
 }
 
+// Every node of a document in document order, one line each, indented by its depth: what a reader
+// of the file finds in it.
+QStringList NodesOf(const pugi::xml_node& parent, int depth = 0) {
+    QStringList lines;
+    const QString indent(2 * depth, u' ');
+    for (const pugi::xml_node n : parent.children()) {
+        const QString value = QString::fromUtf8(n.value());
+        switch (n.type()) {
+        case pugi::node_element: {
+            QString line = indent + u'<' + QString::fromUtf8(n.name());
+            for (const pugi::xml_attribute a : n.attributes())
+                line += u' ' + QString::fromUtf8(a.name()) + QStringLiteral("=\"") + QString::fromUtf8(a.value()) + u'"';
+            lines << line + u'>';
+            lines << NodesOf(n, depth + 1);
+            break;
+        }
+        case pugi::node_pcdata: lines << indent + QStringLiteral("text ") + value; break;
+        case pugi::node_cdata: lines << indent + QStringLiteral("cdata ") + value; break;
+        case pugi::node_comment: lines << indent + QStringLiteral("comment ") + value; break;
+        case pugi::node_pi: lines << indent + QStringLiteral("pi ") + QString::fromUtf8(n.name()) + u' ' + value; break;
+        default: lines << indent + QStringLiteral("other ") + QString::number(n.type()); break;
+        }
+    }
+    return lines;
+}
+
+// Nodes that are no pages (an element the editor does not know, comments, processing instructions,
+// CDATA) are written back where they stood, with their content; only the pages' frames take their
+// stored order. A declaration is not written back.
+TEST_F(SaveAlbumTest, NodesThatAreNoPagesSurviveASaveAsTheyWere) {
+    WriteText(file(QStringLiteral("Trip.aml")),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!-- made by hand -->"
+              "<ALBUM PICCOUNT=\"0\" LANG=\"de\"><!-- the pages follow --><NOTES WHO=\"us\">Our trip<B>bold</B></NOTES>"
+              "<?planner step=\"2\"?><PAGE NR=\"1\"><TEXT N=\"a\">x</TEXT><!-- behind the text --><PICTURE N=\"b\"/></PAGE>"
+              "<![CDATA[a <raw> note & more]]><PAGE NR=\"2\"><?frame keep?><PICTURE N=\"c\"/></PAGE></ALBUM><!-- the end -->");
+    ASSERT_TRUE(domAlbum.Load(path));
+    ASSERT_TRUE(SaveAlbum(path));
+    platform::XmlDocument saved;
+    ASSERT_TRUE(saved.Load(path));
+    EXPECT_EQ(NodesOf(saved.doc()), (QStringList{
+                                        "comment  made by hand ",
+                                        "<ALBUM PICCOUNT=\"0\" LANG=\"de\">",
+                                        "  comment  the pages follow ",
+                                        "  <NOTES WHO=\"us\">",
+                                        "    text Our trip",
+                                        "    <B>",
+                                        "      text bold",
+                                        "  pi planner step=\"2\"",
+                                        "  <PAGE NR=\"1\">",
+                                        "    <PICTURE N=\"b\">",
+                                        "    <TEXT N=\"a\">",
+                                        "      text x",
+                                        "    comment  behind the text ",
+                                        "  cdata a <raw> note & more",
+                                        "  <PAGE NR=\"2\">",
+                                        "    pi frame keep",
+                                        "    <PICTURE N=\"c\">",
+                                        "comment  the end ",
+                                    }));
+    EXPECT_EQ(ReadText(file(QStringLiteral("Trip.aml"))), QStringLiteral(
+        "<!-- made by hand --><ALBUM PICCOUNT=\"0\" LANG=\"de\"><!-- the pages follow --><NOTES WHO=\"us\">Our trip<B>bold</B></NOTES>"
+        "<?planner step=\"2\"?><PAGE NR=\"1\"><PICTURE N=\"b\"/><TEXT N=\"a\">x</TEXT><!-- behind the text --></PAGE>"
+        "<![CDATA[a <raw> note & more]]><PAGE NR=\"2\"><?frame keep?><PICTURE N=\"c\"/></PAGE></ALBUM><!-- the end -->"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
 TEST_F(SaveAlbumTest, CommitsThePendingPageBitmaps) {
     WriteText(file(QStringLiteral("3_.bmp")), "new three");
     WriteText(file(QStringLiteral("3.bmp")), "old three");

@@ -781,6 +781,43 @@ TEST_F(PageStripTest, UndoAfterAMoveRestoresEveryPage) {
     for (const auto& e : errors) ADD_FAILURE() << e.number << ' ' << e.location.toStdString();
 }
 
+// What stands between and after the pages (comments, a processing instruction, CDATA, an element the
+// editor does not know) opens, moves with no page and is saved where it stood, content and all.
+TEST_F(PageStripTest, AMovedPageLeavesTheOtherNodesOfTheAlbumAsTheyWere) {
+    loadSized();
+    QByteArray xml = "<ALBUM PAGETYPE=\"24A4\" COVER=\"W\" VERSION=\"3.7v\"><!-- ours -->";
+    const char* between[] = {"", "<?planner step=\"2\"?>", "<![CDATA[raw <x>]]>", "<!-- last page next -->"};
+    for (int p = 1; p <= 4; ++p)
+        xml += QByteArray(between[p - 1]) + "<PAGE NR=\"" + QByteArray::number(p) +
+               "\"><TEXT COLOR=\"000000\" LEFT=\"100\" TOP=\"100\" WIDTH=\"800\" HEIGHT=\"200\">Page " + QByteArray::number(p) + "</TEXT></PAGE>";
+    xml += "<NOTES WHO=\"us\">Our trip</NOTES></ALBUM>";
+    ASSERT_TRUE(openDocument(QStringLiteral("Notes"), xml));
+    errors.clear();
+    modVendaroExtra::PageDragDrop(1, 3);
+    const QString path = sAlbumsRoot + QStringLiteral("Notes/Notes.aml");
+    ASSERT_TRUE(SaveAlbum(path));
+
+    platform::XmlDocument saved;
+    ASSERT_TRUE(saved.Load(path));
+    QStringList nodes;
+    for (const pugi::xml_node n : saved.documentElement().children()) {
+        const QString value = QString::fromUtf8(n.value());
+        switch (n.type()) {
+        case pugi::node_element:
+            nodes << QString::fromUtf8(n.name()) + u' ' + platform::Attr(n, "NR") + platform::Attr(n, "WHO") + u' ' +
+                         platform::NodeText(n.child("TEXT")) + platform::NodeText(n);
+            break;
+        case pugi::node_comment: nodes << QStringLiteral("comment") + value; break;
+        case pugi::node_pi: nodes << QStringLiteral("pi ") + QString::fromUtf8(n.name()) + u' ' + value; break;
+        case pugi::node_cdata: nodes << QStringLiteral("cdata ") + value; break;
+        default: nodes << QStringLiteral("other ") + value; break;
+        }
+    }
+    EXPECT_EQ(nodes, (QStringList{"comment ours ", "PAGE 1 Page 2", "pi planner step=\"2\"", "PAGE 2 Page 3", "cdata raw <x>",
+                                  "PAGE 3 Page 1", "comment last page next ", "PAGE 4 Page 4", "NOTES us Our trip"}));
+    for (const auto& e : errors) ADD_FAILURE() << e.number << ' ' << e.location.toStdString();
+}
+
 TEST_F(PageStripTest, AMoveInA116PageAgendaLosesNothing) {
     openAlbum(6);
     sPageType = QStringLiteral("AGA5_");

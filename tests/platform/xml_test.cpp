@@ -204,6 +204,41 @@ TEST(Xml, SaveWritesAsTheEditorWrites) {
     EXPECT_EQ(NodeText(back.documentElement().child("TEXT")), QString::fromUtf8("<B>1 < 2 & é</B>"));
 }
 
+// Every node a document holds is written back as it was read, from a file and from text alike; only
+// a declaration and a document type declaration are left out.
+TEST(Xml, CommentsProcessingInstructionsAndCdataAreWrittenBack) {
+    const QByteArray kept = "<!-- before --><A X=\"1\"><!-- inside --><?tool run=\"1\"?><B>text<![CDATA[<raw> & ]]></B>"
+                            "<![CDATA[]]><C/></A><?after?>";
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath(QStringLiteral("a.xml"));
+    writeFile(path, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!DOCTYPE A>" + kept);
+    XmlDocument fromFile, fromText;
+    ASSERT_TRUE(fromFile.Load(path));
+    ASSERT_TRUE(fromText.LoadXML(QString::fromUtf8("<?xml version=\"1.0\"?>" + kept)));
+    EXPECT_EQ(fromFile.xml().toUtf8(), kept);
+    EXPECT_EQ(fromText.xml().toUtf8(), kept);
+    fromFile.Save(path);
+    EXPECT_EQ(readFile(path), kept);
+}
+
+// Stepping through element children passes over every other kind of node.
+TEST(Xml, ElementStepsPassOverOtherNodes) {
+    XmlDocument doc;
+    ASSERT_TRUE(doc.LoadXML(QStringLiteral("<R><!--a--><P N=\"1\"/>t<?pi?><P N=\"2\"/><![CDATA[c]]><P N=\"3\"/><!--z--></R>")));
+    const pugi::xml_node root = doc.documentElement();
+    EXPECT_EQ(ElementCount(root), 3);
+    EXPECT_EQ(Attr(FirstElement(root), "N"), QStringLiteral("1"));
+    EXPECT_EQ(Attr(LastElement(root), "N"), QStringLiteral("3"));
+    EXPECT_EQ(Attr(NextElement(FirstElement(root)), "N"), QStringLiteral("2"));
+    EXPECT_EQ(Attr(PreviousElement(LastElement(root)), "N"), QStringLiteral("2"));
+    EXPECT_FALSE(NextElement(LastElement(root)));
+    EXPECT_FALSE(PreviousElement(FirstElement(root)));
+    ASSERT_TRUE(doc.LoadXML(QStringLiteral("<R><!--only--></R>")));
+    EXPECT_FALSE(FirstElement(doc.documentElement()));
+    EXPECT_FALSE(LastElement(doc.documentElement()));
+    EXPECT_EQ(ElementCount(doc.documentElement()), 0);
+}
+
 TEST(Xml, SaveReplacesThroughATemporaryFile) {
     QTemporaryDir tmp;
     const QString path = tmp.filePath(QStringLiteral("album.aml"));

@@ -232,8 +232,8 @@ void CreatePageThumbs() {
         g.Step([&] {
             frmProgress& progress = frmProgress::Get();
             progress.lblProgress->SetCaption(GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("LoadPages")));
-            pugi::xml_node last = root.last_child();
-            if (sCover == QStringLiteral("SP")) last = last.previous_sibling();
+            pugi::xml_node last = platform::LastElement(root);
+            if (sCover == QStringLiteral("SP")) last = platform::PreviousElement(last);
             progress.PB1->SetMax(std::max(1, modGlobal::NrOf(last)));
             progress.Show(platform::vbModeless);
         });
@@ -246,7 +246,7 @@ void CreatePageThumbs() {
         if (CalendarKindOf(sPageType).templates) {
             g.Step([&] { iStartMonth = platform::CInt(platform::Attr(root, "MONTH")); });
             g.Step([&] { iStartYear = platform::CInt(platform::Attr(root, "YEAR")); });
-            if (std::distance(root.children().begin(), root.children().end()) == 12) iPages = 12;
+            if (platform::ElementCount(root) == 12) iPages = 12;
         }
         TemplateLook(w, g);
         // The pages to be built decode their pictures side by side first; each frame then takes its own.
