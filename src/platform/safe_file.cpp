@@ -13,6 +13,7 @@
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -42,13 +43,6 @@ QString RandomSuffix() {
     return s;
 }
 
-// A link whose target lies in its own folder (or below it); a dangling link does not.
-bool LinkStaysInFolder(const QFileInfo& link) {
-    const QString to = link.canonicalFilePath();
-    const QString folder = QFileInfo(link.absolutePath()).canonicalFilePath();
-    return !to.isEmpty() && !folder.isEmpty() && to.startsWith(folder + u'/');
-}
-
 bool SyncToDisk(QFile& file) {
 #ifdef Q_OS_WIN
     return _commit(file.handle()) == 0;
@@ -72,7 +66,7 @@ void SafeFile::Fail(const QString& what) {
 
 QString SafeFile::CheckedStem() {
     const QFileInfo target(m_target);
-    if (target.isSymLink() && !LinkStaysInFolder(target)) Fail(QStringLiteral("The file is a link that leads out of its folder"));
+    if (IsLinkOutOfFolder(m_target)) Fail(QStringLiteral("The file is a link that leads out of its folder"));
     if (target.isDir()) Fail(QStringLiteral("A folder stands where the file belongs"));
     const QString folder = target.absolutePath();
     if (InjectedFailure(SafeFileStep::Create, m_target) || !QFileInfo(folder).isDir())
@@ -160,10 +154,10 @@ void KeepCopy(const QString& from, const QString& to) {
     if (QFileInfo::exists(copy.Target()) && !QFileInfo(copy.Target()).isSymLink() &&
         std::filesystem::equivalent(QFile::encodeName(source).toStdString(), QFile::encodeName(copy.Target()).toStdString(), ec))
         return; // a second name of the file already
-    // A link is copied for what it points to, as FileCopy reads it.
+    // A link is copied for what it points to, when that lies in its folder.
     if (QFileInfo(source).isSymLink() || !copy.OpenAsSecondNameOf(source)) {
         copy.Discard();
-        FileCopy(from, to);
+        FileCopy(from, to, Durability::Synced, SourceLinks::InFolder);
         return;
     }
     copy.Commit();
@@ -174,6 +168,21 @@ void WriteFileSafely(const QString& path, const std::function<bool(QIODevice&)>&
     file.Open();
     if (!fill(file.Device())) Raise(errPathFileAccess, QStringLiteral("The file could not be written whole: ") + file.Target());
     file.Commit();
+}
+
+void SyncFolder(const QString& folder) {
+    const QString native = NativePath(folder);
+    if (InjectedFailure(SafeFileStep::SyncFolder, native)) Raise(errPathFileAccess, QStringLiteral("The folder could not be synced: ") + native);
+#ifndef Q_OS_WIN
+    const int fd = ::open(QFile::encodeName(native.isEmpty() ? QStringLiteral(".") : native).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) Raise(errPathFileAccess, QStringLiteral("The folder could not be opened: ") + native);
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    if (!synced) Raise(errPathFileAccess, QStringLiteral("The folder could not be synced: ") + native);
+#else
+    // A folder's entries are written with it on this platform; there is nothing to sync.
+    if (!QFileInfo(native).isDir()) Raise(errPathFileAccess, QStringLiteral("The folder could not be opened: ") + native);
+#endif
 }
 
 bool IsLeftoverTemporaryName(const QString& fileName) {
