@@ -374,6 +374,51 @@ TEST_F(SaveAlbumTest, CommitsThePendingPageBitmaps) {
     EXPECT_EQ(ReadText(file(QStringLiteral("4.bmp"))), QStringLiteral("four"));
 }
 
+// A draft page bitmap planted as a link to a file outside the album folder is not copied in as the
+// page's bitmap: the link is refused (reported), the save itself goes through; a link to a file of
+// the folder is committed as any draft.
+TEST_F(SaveAlbumTest, ADraftBitmapThatLinksOutOfTheFolderIsNotCopiedIn) {
+    QTemporaryDir outside;
+    const QString secret = outside.filePath(QStringLiteral("secret"));
+    WriteText(secret, "secret");
+    ASSERT_TRUE(QFile::link(secret, file(QStringLiteral("3_.bmp"))));
+    WriteText(file(QStringLiteral("drawn.bmp")), "drawn");
+    ASSERT_TRUE(QFile::link(file(QStringLiteral("drawn.bmp")), file(QStringLiteral("4_.bmp"))));
+
+    EXPECT_TRUE(SaveAlbum(path));
+
+    EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("3.bmp"))));
+    EXPECT_EQ(ReadText(file(QStringLiteral("4.bmp"))), QStringLiteral("drawn"));
+    EXPECT_FALSE(QFileInfo(file(QStringLiteral("4.bmp"))).isSymLink());
+    EXPECT_EQ(ReadText(secret), QStringLiteral("secret"));
+    EXPECT_EQ(errors, QStringList{QStringLiteral("75 frmVendaro:SaveAlbum")});
+    EXPECT_TRUE(bSaved);
+}
+
+// The album folder is synced with the renames of a save; where that fails the save is not
+// taken for done: the user is told, and the album stays changed.
+TEST_F(SaveAlbumTest, AFolderThatCannotBeSyncedFailsTheSave) {
+    platform::SetAppPath(QStringLiteral(RESOURCES_DIR));
+    for (const bool coverDoc : {false, true}) {
+        SCOPED_TRACE(coverDoc ? "with a cover document" : "album alone");
+        bCoverDoc = coverDoc;
+        bSaved = true;
+        errors.clear();
+        testsupport::Dialogs().Reset();
+        const testsupport::FailingWrites failing(
+            [](platform::SafeFileStep step, const QString&) { return step == platform::SafeFileStep::SyncFolder; });
+
+        EXPECT_FALSE(SaveAlbum(path));
+
+        EXPECT_FALSE(bSaved);
+        ASSERT_EQ(testsupport::Dialogs().shown.size(), 1);
+        EXPECT_EQ(testsupport::Dialogs().shown[0].prompt,
+                  QStringLiteral("Error saving DOM to '") + root.filePath(QStringLiteral("Trip/Trip.aml")) + "'.");
+        ASSERT_FALSE(errors.isEmpty());
+        EXPECT_TRUE(errors.last().endsWith(QStringLiteral(" frmVendaro:SaveAlbum")));
+    }
+}
+
 TEST_F(SaveAlbumTest, AFailedSaveIsNoSuccess) {
     struct Case {
         const char* label;
