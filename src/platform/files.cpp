@@ -163,13 +163,17 @@ bool FileExists(const QString& path) {
     return fi.exists() && fi.isFile();
 }
 
-bool IsLinkOutOfFolder(const QString& path) {
-    const QFileInfo link(NativePath(path));
+namespace {
+// A link whose target does not lie in the link's own folder (or below it), or that leads nowhere.
+bool LinkLeavesFolder(const QFileInfo& link) {
     if (!link.isSymLink()) return false;
     const QString to = link.canonicalFilePath();
     const QString folder = QFileInfo(link.absolutePath()).canonicalFilePath();
     return to.isEmpty() || folder.isEmpty() || !to.startsWith(folder + u'/');
 }
+} // namespace
+
+bool IsLinkOutOfFolder(const QString& path) { return LinkLeavesFolder(QFileInfo(NativePath(path))); }
 
 bool FolderExists(const QString& path) {
     const QFileInfo fi(NativePath(path));
@@ -206,7 +210,7 @@ void FileCopy(const QString& from, const QString& to, Durability durability, Sou
     // platform's copy does. One buffer of 64 kB to 1 MB serves every read: an album's backup is a
     // few large reads.
     QFile in;
-    OpenToRead(in, src, links);
+    OpenToRead(in, from, links);
     SafeFile out(dst, durability);
     out.Open();
     QByteArray chunk(std::clamp<qint64>(in.size(), 1 << 16, 1 << 20), Qt::Uninitialized);
@@ -256,7 +260,7 @@ void OpenToRead(QFile& file, const QString& path, SourceLinks links) {
         const int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
         int fd = ::open(QFile::encodeName(native).constData(), flags);
         if (fd < 0 && errno == ELOOP) {
-            if (IsLinkOutOfFolder(native)) Raise(errPathFileAccess, QStringLiteral("The file is a link that leads out of its folder: ") + native);
+            if (LinkLeavesFolder(QFileInfo(native))) Raise(errPathFileAccess, QStringLiteral("The file is a link that leads out of its folder: ") + native);
             const QString resolved = QFileInfo(native).canonicalFilePath();
             if (!resolved.isEmpty()) fd = ::open(QFile::encodeName(resolved).constData(), flags);
         }

@@ -43,6 +43,13 @@ QString RandomSuffix() {
     return s;
 }
 
+// A link whose target lies in its own folder (or below it); a dangling link does not.
+bool LinkStaysInFolder(const QFileInfo& link) {
+    const QString to = link.canonicalFilePath();
+    const QString folder = QFileInfo(link.absolutePath()).canonicalFilePath();
+    return !to.isEmpty() && !folder.isEmpty() && to.startsWith(folder + u'/');
+}
+
 bool SyncToDisk(QFile& file) {
 #ifdef Q_OS_WIN
     return _commit(file.handle()) == 0;
@@ -66,7 +73,7 @@ void SafeFile::Fail(const QString& what) {
 
 QString SafeFile::CheckedStem() {
     const QFileInfo target(m_target);
-    if (IsLinkOutOfFolder(m_target)) Fail(QStringLiteral("The file is a link that leads out of its folder"));
+    if (target.isSymLink() && !LinkStaysInFolder(target)) Fail(QStringLiteral("The file is a link that leads out of its folder"));
     if (target.isDir()) Fail(QStringLiteral("A folder stands where the file belongs"));
     const QString folder = target.absolutePath();
     if (InjectedFailure(SafeFileStep::Create, m_target) || !QFileInfo(folder).isDir())
