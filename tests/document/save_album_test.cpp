@@ -296,8 +296,8 @@ TEST_F(SaveAlbumTest, AFailingStepLeavesTheOldPairWholeAndTellsTheUser) {
     }
 }
 
-// Links planted in the album folder to a file outside it: nothing is written through them. A
-// document or backup that is such a link is refused (reported, the user told, the album unsaved);
+// Links planted in the album folder to a file outside it: nothing is written through them, nor read
+// through them into a backup. A document or backup that is such a link is refused (reported, the user told, the album unsaved);
 // the old fixed temporary name is never opened, so the save goes through.
 TEST_F(SaveAlbumTest, NothingIsWrittenThroughALinkPlantedInTheAlbumFolder) {
     struct Case {
@@ -329,6 +329,9 @@ TEST_F(SaveAlbumTest, NothingIsWrittenThroughALinkPlantedInTheAlbumFolder) {
         EXPECT_EQ(SaveAlbum(path), c.saves);
 
         EXPECT_EQ(ReadText(target), QStringLiteral("precious"));
+        // Nor is what lies outside read in: no backup holds it.
+        for (const QString& bak : {QStringLiteral("Trip.aml.bak"), QStringLiteral("Trip.cml.bak")})
+            if (bak != planted) EXPECT_NE(ReadText(file(bak)), QStringLiteral("precious")) << bak.toStdString();
         EXPECT_EQ(bSaved, c.saves);
         EXPECT_EQ(!errors.isEmpty(), c.reported);
         EXPECT_EQ(testsupport::Dialogs().shown.size(), c.saves ? 0 : 1);
