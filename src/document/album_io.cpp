@@ -7,9 +7,11 @@
 #include "app/ui_texts.h"
 #include "catalogue/album_spec.h"
 #include "document/album_documents.h"
+#include "document/album_pair.h"
 #include "document/album_state.h"
 #include "document/busy.h"
 #include "document/document_changes.h"
+#include "document/dom_access.h"
 #include "document/catalogue_hooks.h"
 #include "document/save_album.h"
 #include "document/undo_stack.h"
@@ -92,6 +94,47 @@ public:
 private:
     QByteArray& m_out;
 };
+
+// Whether a file holds a document that parses, with a root.
+bool IsWholeDocument(const QString& path) {
+    XmlDocument doc;
+    return FileExists(path) && doc.Load(path) && doc.HasRoot();
+}
+
+// A cover document that does not parse is named to the user with the parser's message. Its backup,
+// when whole, is offered in its place; the damaged file stays as it is until the album is saved.
+// False when the album is not to be opened.
+bool LoadCoverDocument(const QString& path, bool& changed) {
+    if (domCover.Load(path) && domCover.HasRoot()) return true;
+    const QString damaged = Text("CoverDamaged1") + vbCrLf + ShownPath(path) + vbCrLf + vbCrLf + ParseErrorMessage(domCover.parseError());
+    domCover.Clear();
+    const QString backup = path + QStringLiteral(".bak");
+    XmlDocument spare;
+    if (!FileExists(backup) || !spare.Load(backup) || !spare.HasRoot()) {
+        MsgBox(damaged + vbCrLf + vbCrLf + Text("CoverDamaged2"), vbCritical, sBrandName);
+        return false;
+    }
+    if (MsgBox(damaged + vbCrLf + vbCrLf + Text("CoverDamaged3") + vbCrLf + ShownPath(backup), vbYesNo | vbExclamation, sBrandName) != vbYes)
+        return false;
+    domCover.Swap(spare);
+    changed = true;
+    return true;
+}
+
+// The pair on disk is mixed: the user is told and, where both backups are whole, chooses them or the
+// files as they are.
+void ChooseForMixedPair(const QString& path, QString& albumSource, QString& coverSource) {
+    const QString albumBackup = path + QStringLiteral(".bak"), coverBackup = coverSource + QStringLiteral(".bak");
+    const QString mixed = Text("PairMixed1") + vbCrLf + ShownPath(path) + vbCrLf + ShownPath(coverSource);
+    if (!IsWholeDocument(albumBackup) || !IsWholeDocument(coverBackup)) {
+        MsgBox(mixed + vbCrLf + vbCrLf + Text("PairMixed3"), vbExclamation, sBrandName);
+        return;
+    }
+    const QString offer = mixed + vbCrLf + vbCrLf + Text("PairMixed2") + vbCrLf + ShownPath(albumBackup) + vbCrLf + ShownPath(coverBackup);
+    if (MsgBox(offer, vbYesNo | vbExclamation, sBrandName) != vbYes) return;
+    albumSource = albumBackup;
+    coverSource = coverBackup;
+}
 
 } // namespace
 
@@ -192,13 +235,22 @@ bool LoadAlbum(const QString& path) {
     ThumbnailPane* browser = WindowThumbnails();
     g.Step([] { Busy(); });
     bSaved = true;
-    // What a save killed half-way left behind: only the temporary names the editor writes.
-    g.Step([&] {
-        RemoveLeftoverTemporaries(FolderOf(path), {FileNameOf(path) + QStringLiteral(".tmp"),
-                                                   FileNameOf(CoverPathOf(path)) + QStringLiteral(".tmp")});
-    });
+    const QString coverPath = CoverPathOf(path);
+    // A save cut between the renames of the pair is finished here where it can be; otherwise the
+    // user chooses between the backups and the files as they are.
+    const PairOnDisk pair = g.Value(PairOnDisk::Whole, [&] { return SettleCutPair(path); });
+    QString albumSource = path, coverSource = coverPath;
+    // Held as a change until it is saved: the documents are not the pair on disk.
+    bool changed = pair == PairOnDisk::Mixed;
+    if (pair == PairOnDisk::Mixed) g.Step([&] { ChooseForMixedPair(path, albumSource, coverSource); });
+    // What a save killed half-way left behind: only the temporary names the editor writes. A mixed
+    // pair keeps them, the cover's new file among them, until a save makes the pair whole.
+    if (pair == PairOnDisk::Whole)
+        g.Step([&] {
+            RemoveLeftoverTemporaries(FolderOf(path), {FileNameOf(path) + QStringLiteral(".tmp"), FileNameOf(coverPath) + QStringLiteral(".tmp")});
+        });
 
-    if (!DOMLoad(domAlbum, path)) {
+    if (!DOMLoad(domAlbum, albumSource)) {
         g.Step([] { NotBusy(); });
         return false;
     }
@@ -211,24 +263,28 @@ bool LoadAlbum(const QString& path) {
     // Said here, once per open: undo and redo derive the values again.
     g.Step([] { CallAlbumSpecsOpened(); });
     // A missing cover document would leave the album unsavable: the user is told which file is
-    // missing and goes on with a fresh cover, held as a change until it is saved.
-    bool freshCover = false;
+    // missing and goes on with a fresh cover, held as a change until it is saved. A damaged one ends
+    // the open, as a damaged album does, unless the user takes its whole backup.
     if (bCoverDoc) {
-        const QString coverPath = CoverPathOf(path);
-        if (g.Cond([&] { return FileExists(coverPath); })) {
-            g.Step([&] { DOMLoad(domCover, coverPath); });
+        if (g.Cond([&] { return FileExists(coverSource); })) {
+            if (!g.Value(false, [&] { return LoadCoverDocument(coverSource, changed); })) {
+                domAlbum.Clear();
+                domCover.Clear();
+                g.Step([] { NotBusy(); });
+                return false;
+            }
         } else {
-            freshCover = true;
+            changed = true;
             g.Step([] { CallCreateCML(); });
             g.Step([&] {
-                MsgBox(Text("CoverMissing1") + vbCrLf + ShownPath(coverPath) + vbCrLf + vbCrLf + Text("CoverMissing2"), vbExclamation,
+                MsgBox(Text("CoverMissing1") + vbCrLf + ShownPath(coverSource) + vbCrLf + vbCrLf + Text("CoverMissing2"), vbExclamation,
                        sBrandName);
             });
         }
     }
     g.Step([&] { CallUpdateCaption(path); });
     ShowAlbumOnFirstPage(g);
-    if (freshCover) g.Step([] { DOMChanged(); });
+    if (changed) g.Step([] { DOMChanged(); });
     g.Step([] { NotBusy(); });
     return true;
 }

@@ -48,7 +48,8 @@ bool CopyAlbumFiles(Guard& g, const QString& from, const QString& to) {
     g.Step([&] { files = ListFiles(from); });
     for (const QString& file : files) {
         if (!FigInDOM(file.toLower())) continue;
-        const ErrObject err = Try([&] { FileCopy(from + file, to + file); });
+        // (A name that links out of the old folder is not the album's file: it is refused, not copied.)
+        const ErrObject err = Try([&] { FileCopy(from + file, to + file, Durability::Synced, SourceLinks::InFolder); });
         if (err) {
             g.Step([&] { MsgBox(Text("SaveAsCopy") + vbCrLf + ShownPath(from + file), vbCritical, sBrandName); });
             return false;

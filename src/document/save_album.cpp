@@ -6,6 +6,7 @@
 #include "app/ui_texts.h"
 #include "catalogue/album_spec.h"
 #include "document/album_io.h"
+#include "document/album_pair.h"
 #include "document/album_state.h"
 #include "document/busy.h"
 #include "document/xml_access.h"
@@ -41,9 +42,11 @@ void Prepare(SafeFile& file, const XmlDocument& doc) {
 }
 
 // Writes domAlbum to path and, for an album with a cover document, domCover to coverPath as one
-// pair: both temporary files are whole before either is renamed, and a failed rename of the cover
-// puts the album file back as it was (from its backup; none when there was no album file). failed
-// names the document whose file could not be written; raises on failure.
+// pair: both temporary files are whole before either is renamed, the pair is renamed under a note
+// that lets an open finish a save cut between the renames (album_pair.h), and a failed rename of the
+// cover puts the album file back as it was (from its backup; none when there was no album file).
+// The folder is synced after the renames. failed names the document whose file could not be
+// written; raises on failure.
 void WriteAlbumFiles(const QString& path, const QString& coverPath, bool hadAlbum, QString& failed) {
     failed = path;
     SafeFile album(path);
@@ -54,15 +57,25 @@ void WriteAlbumFiles(const QString& path, const QString& coverPath, bool hadAlbu
         Prepare(cover.emplace(coverPath), domCover);
     }
     failed = path;
-    album.Commit();
+    if (cover) BeginPairCommit(path, album, *cover);
+    if (const ErrObject err = Try([&] { album.Commit(); })) {
+        if (cover) EndPairCommit(path); // nothing was renamed
+        Raise(err.Number, err.Description);
+    }
     if (cover) {
         failed = coverPath;
         if (const ErrObject err = Try([&] { cover->Commit(); })) {
+            // Should putting the album back fail, the note stays: the open finds the pair mixed.
             if (hadAlbum) KeepCopy(path + QStringLiteral(".bak"), path);
             else Kill(path);
+            SyncFolder(FolderOf(path));
+            EndPairCommit(path);
             Raise(err.Number, err.Description);
         }
     }
+    failed = path;
+    SyncFolder(FolderOf(path));
+    if (cover) EndPairCommit(path);
     failed.clear();
 }
 
@@ -107,7 +120,8 @@ bool SaveAlbum(const QString& path) {
         DOMChanged();
 
     // Commit the page bitmaps drawn so far ("3_.bmp" becomes "3.bmp"); the drafts stay. Not after a
-    // failed save: the committed bitmaps would show changes that the file on disk does not hold.
+    // failed save: the committed bitmaps would show changes that the file on disk does not hold. A
+    // draft that is a link out of the folder is refused (reported), never copied in.
     const QString folder = FolderOf(path);
     if (saved && g.Cond([&] { return FileExists(path); })) {
         QStringList drafts;
@@ -115,7 +129,8 @@ bool SaveAlbum(const QString& path) {
         for (const QString& file : drafts) {
             if (!file.endsWith(QStringLiteral("_.bmp"), Qt::CaseInsensitive)) continue;
             g.Step([&] {
-                FileCopy(folder + file, folder + file.left(file.size() - 5) + QStringLiteral(".bmp"), Durability::Redrawable);
+                FileCopy(folder + file, folder + file.left(file.size() - 5) + QStringLiteral(".bmp"), Durability::Redrawable,
+                         SourceLinks::InFolder);
             });
         }
     }

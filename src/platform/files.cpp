@@ -15,6 +15,13 @@
 #include <algorithm>
 #include <mutex>
 
+#ifndef Q_OS_WIN
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -156,6 +163,18 @@ bool FileExists(const QString& path) {
     return fi.exists() && fi.isFile();
 }
 
+namespace {
+// A link whose target does not lie in the link's own folder (or below it), or that leads nowhere.
+bool LinkLeavesFolder(const QFileInfo& link) {
+    if (!link.isSymLink()) return false;
+    const QString to = link.canonicalFilePath();
+    const QString folder = QFileInfo(link.absolutePath()).canonicalFilePath();
+    return to.isEmpty() || folder.isEmpty() || !to.startsWith(folder + u'/');
+}
+} // namespace
+
+bool IsLinkOutOfFolder(const QString& path) { return LinkLeavesFolder(QFileInfo(NativePath(path))); }
+
 bool FolderExists(const QString& path) {
     const QFileInfo fi(NativePath(path));
     return fi.exists() && fi.isDir();
@@ -176,7 +195,7 @@ void Kill(const QString& path) {
     if (!QFile::remove(p)) Raise(errPermissionDenied);
 }
 
-void FileCopy(const QString& from, const QString& to, Durability durability) {
+void FileCopy(const QString& from, const QString& to, Durability durability, SourceLinks links) {
     const QString src = NativePath(from);
     if (!QFileInfo(src).isFile()) Raise(errFileNotFound);
     const QString dst = NativePath(to);
@@ -190,8 +209,8 @@ void FileCopy(const QString& from, const QString& to, Durability durability) {
     // the target is never written through. The copy keeps the source's modification time, as the
     // platform's copy does. One buffer of 64 kB to 1 MB serves every read: an album's backup is a
     // few large reads.
-    QFile in(src);
-    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) Raise(errPermissionDenied);
+    QFile in;
+    OpenToRead(in, from, links);
     SafeFile out(dst, durability);
     out.Open();
     QByteArray chunk(std::clamp<qint64>(in.size(), 1 << 16, 1 << 20), Qt::Uninitialized);
@@ -200,7 +219,7 @@ void FileCopy(const QString& from, const QString& to, Durability durability) {
         if (out.Device().write(chunk.constData(), n) != n) Raise(errPermissionDenied);
     if (n < 0 || in.error() != QFileDevice::NoError) Raise(errPermissionDenied);
     out.Finish();
-    out.Device().setPermissions(in.permissions());
+    out.Device().setPermissions(QFileInfo(src).permissions());
     out.Device().setFileTime(QFileInfo(src).lastModified(), QFileDevice::FileModificationTime);
     out.Commit();
 }
@@ -232,9 +251,44 @@ long long FileLen(const QString& path) {
     return fi.size();
 }
 
-QByteArray ReadFileBytes(const QString& path, long long maxBytes) {
-    QFile f(NativePath(path));
-    if (!f.open(QIODevice::ReadOnly)) Raise(errFileNotFound);
+void OpenToRead(QFile& file, const QString& path, SourceLinks links) {
+    const QString native = NativePath(path);
+#ifndef Q_OS_WIN
+    if (links == SourceLinks::InFolder) {
+        // O_NOFOLLOW refuses a link at the last name; O_NONBLOCK keeps a pipe planted there from
+        // holding the open, and the check after it refuses whatever is not a plain file.
+        const int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+        int fd = ::open(QFile::encodeName(native).constData(), flags);
+        if (fd < 0 && errno == ELOOP) {
+            if (LinkLeavesFolder(QFileInfo(native))) Raise(errPathFileAccess, QStringLiteral("The file is a link that leads out of its folder: ") + native);
+            const QString resolved = QFileInfo(native).canonicalFilePath();
+            if (!resolved.isEmpty()) fd = ::open(QFile::encodeName(resolved).constData(), flags);
+        }
+        if (fd < 0) Raise(errno == ENOENT || errno == ELOOP ? errFileNotFound : errPermissionDenied);
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0) {
+            ::close(fd);
+            Raise(errFileNotFound);
+        }
+        if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            Raise(errPermissionDenied);
+        }
+        return;
+    }
+#endif
+    if (!QFileInfo(native).isFile()) Raise(errFileNotFound);
+    file.setFileName(native);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) Raise(errPermissionDenied);
+}
+
+QByteArray ReadFileBytes(const QString& path, long long maxBytes, SourceLinks links) {
+    QFile f;
+    if (const ErrObject err = Try([&] { OpenToRead(f, path, links); })) {
+        // A file that cannot be opened reads as missing, as it always has; a refused link says so.
+        if (err.Number == errPathFileAccess) Raise(err.Number, err.Description);
+        Raise(errFileNotFound);
+    }
     return maxBytes < 0 ? f.readAll() : f.read(maxBytes);
 }
 

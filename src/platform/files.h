@@ -8,12 +8,19 @@
 #include <QString>
 #include <QStringList>
 
+class QFile;
+
 namespace platform {
 
 // Whether a written file is synced to the disk before it replaces the old one (safe_file.h). A page
 // bitmap, which the editor draws again from the documents, need not wait for the disk: an album's
 // build writes one per page.
 enum class Durability { Synced, Redrawable };
+// How a read treats a symbolic link at the name. Follow reads what the link leads to, wherever that
+// is (a picture the user chose). InFolder reads through a link only to a file of the link's own
+// folder (or below it): the files of an album folder are never read from outside it through a link
+// planted there, as the safe writer never writes through one.
+enum class SourceLinks { Follow, InFolder };
 
 // The file-system path for a stored path: "\" becomes "/", and a component that does not exist as
 // written is matched against the folder's entries without regard to case.
@@ -56,19 +63,29 @@ QString ProgramFile(const QString& name);
 QString ConfinedPath(const QString& folder, const QString& name);
 
 bool FileExists(const QString& path);
+// Whether the name is a symbolic link that leads out of its own folder, or to nothing.
+bool IsLinkOutOfFolder(const QString& path);
 bool FolderExists(const QString& path);
 // Each raises the platform's file errors when it fails: 53 a missing source, 58 an existing target of
 // Name, 75 a path that cannot be used (an existing folder for MkDir, a folder as copy target), 76 a
 // missing folder, 70 a copy that cannot be made (also a file copied onto itself). FileCopy writes its
 // target through a SafeFile (safe_file.h, whose refusals and failures raise 75): it replaces an
-// existing target only once the copy is complete, and never writes through a link.
+// existing target only once the copy is complete, and never writes through a link. It reads its
+// source as OpenToRead does: a source that links out of its folder is refused (75) under InFolder.
 void MkDir(const QString& path);
 void Kill(const QString& path);
-void FileCopy(const QString& from, const QString& to, Durability durability = Durability::Synced);
+void FileCopy(const QString& from, const QString& to, Durability durability = Durability::Synced,
+              SourceLinks links = SourceLinks::Follow);
 void Name(const QString& from, const QString& to);
 QDateTime FileDateTime(const QString& path);
 long long FileLen(const QString& path);
-QByteArray ReadFileBytes(const QString& path, long long maxBytes = -1);
+// Opens a file (stored path) to read, unbuffered. Raises 53 when there is no file of that name to
+// read (a folder, a device and a pipe are none), 70 when it cannot be opened, and under InFolder 75
+// for a link that leads out of its folder. Under InFolder the name is opened without following a
+// link, and a link inside is opened at its resolved place the same way: no link planted after the
+// check is followed.
+void OpenToRead(QFile& file, const QString& path, SourceLinks links = SourceLinks::Follow);
+QByteArray ReadFileBytes(const QString& path, long long maxBytes = -1, SourceLinks links = SourceLinks::Follow);
 // Names (not paths) of the files in a folder that match a wildcard pattern ("*.jpg"), sorted by name.
 QStringList ListFiles(const QString& folder, const QString& pattern = QStringLiteral("*"));
 QStringList ListFolders(const QString& folder);

@@ -13,6 +13,7 @@
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -160,10 +161,10 @@ void KeepCopy(const QString& from, const QString& to) {
     if (QFileInfo::exists(copy.Target()) && !QFileInfo(copy.Target()).isSymLink() &&
         std::filesystem::equivalent(QFile::encodeName(source).toStdString(), QFile::encodeName(copy.Target()).toStdString(), ec))
         return; // a second name of the file already
-    // A link is copied for what it points to, as FileCopy reads it.
+    // A link is copied for what it points to, when that lies in its folder.
     if (QFileInfo(source).isSymLink() || !copy.OpenAsSecondNameOf(source)) {
         copy.Discard();
-        FileCopy(from, to);
+        FileCopy(from, to, Durability::Synced, SourceLinks::InFolder);
         return;
     }
     copy.Commit();
@@ -174,6 +175,21 @@ void WriteFileSafely(const QString& path, const std::function<bool(QIODevice&)>&
     file.Open();
     if (!fill(file.Device())) Raise(errPathFileAccess, QStringLiteral("The file could not be written whole: ") + file.Target());
     file.Commit();
+}
+
+void SyncFolder(const QString& folder) {
+    const QString native = NativePath(folder);
+    if (InjectedFailure(SafeFileStep::SyncFolder, native)) Raise(errPathFileAccess, QStringLiteral("The folder could not be synced: ") + native);
+#ifndef Q_OS_WIN
+    const int fd = ::open(QFile::encodeName(native.isEmpty() ? QStringLiteral(".") : native).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) Raise(errPathFileAccess, QStringLiteral("The folder could not be opened: ") + native);
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    if (!synced) Raise(errPathFileAccess, QStringLiteral("The folder could not be synced: ") + native);
+#else
+    // A folder's entries are written with it on this platform; there is nothing to sync.
+    if (!QFileInfo(native).isDir()) Raise(errPathFileAccess, QStringLiteral("The folder could not be opened: ") + native);
+#endif
 }
 
 bool IsLeftoverTemporaryName(const QString& fileName) {

@@ -20,10 +20,10 @@
 namespace platform {
 
 // The steps of a safe write that can fail: making the temporary file, getting every byte of it onto
-// the disk, and renaming it over the target.
-enum class SafeFileStep { Create, Write, Rename };
+// the disk, renaming it over the target, and syncing a folder after renames (SyncFolder).
+enum class SafeFileStep { Create, Write, Rename, SyncFolder };
 // For tests: a step for which fails(step, target) answers true fails as a full disk or a refused
-// rename would (target is the file-system path). Empty: none fails.
+// rename would (target is the file-system path; the folder's for SyncFolder). Empty: none fails.
 void SetSafeFileFailureForTesting(std::function<bool(SafeFileStep step, const QString& target)> fails);
 
 class SafeFile {
@@ -52,6 +52,8 @@ public:
     void Discard();
 
     const QString& Target() const { return m_target; }
+    // The file-system path of the temporary file while there is one (after Open, before Commit).
+    QString TemporaryPath() const { return m_file.fileName(); }
 
 private:
     [[noreturn]] void Fail(const QString& what);
@@ -71,11 +73,16 @@ void WriteFileSafely(const QString& path, const std::function<bool(QIODevice& de
                      Durability durability = Durability::Synced);
 
 // Makes `to` (stored form) hold what `from` holds now, as FileCopy does (53 for a missing source,
-// refusals and failures as for SafeFile). Where the file system allows, no byte is copied: `to`
+// refusals and failures as for SafeFile; a source that is a link is read as SourceLinks::InFolder
+// reads it, so a backup never takes in a file from outside the folder). Where the file system allows, no byte is copied: `to`
 // becomes a second name of the file (a hard link) made under a temporary name and renamed over the
 // old `to`. It keeps the old bytes when `from` is written again, since every write of the editor
 // replaces a file whole and never writes into it. Elsewhere it copies. For the backups of a save.
 void KeepCopy(const QString& from, const QString& to);
+
+// Gets the entries of a folder (stored form) onto the disk: a rename is only certain to outlast a
+// crash once its folder is synced. Raises 75 when the folder cannot be opened or synced.
+void SyncFolder(const QString& folder);
 
 // Whether a file name is one that SafeFile (or a copy of an earlier version) gives its temporary
 // files; a run killed while writing leaves such files behind.

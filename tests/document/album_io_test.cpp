@@ -5,13 +5,18 @@
 #include "app/ui_texts.h"
 #include "app/settings_state.h"
 #include "catalogue/album_spec.h"
+#include "document/album_pair.h"
 #include "document/album_state.h"
 #include "document/catalogue_hooks.h"
+#include "document/save_album.h"
 #include "document/undo_stack.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/safe_file.h"
+#include "platform/strings.h"
 #include "platform/xml.h"
+#include "support/failing_writes.h"
 #include "support/recording_dialogs.h"
 #include "support/recording_main_window.h"
 
@@ -210,6 +215,227 @@ TEST_F(AlbumIoTest, OpeningRemovesTheTemporaryFilesOfAKilledSave) {
     EXPECT_TRUE(QFile::exists(album("Trip/Trip.aml")));
     EXPECT_TRUE(QFile::exists(album("Trip/Trip.cml")));
     EXPECT_EQ(platform::ReadFileBytes(kept), QByteArray("kept"));
+}
+
+// A cover document cut short is named to the user with the parser's message and both files are
+// left as they are. Where its backup is whole the user may open the album with that cover, which a
+// save then writes; otherwise, or when the user declines, the album is not opened.
+TEST_F(AlbumIoTest, ADamagedCoverDocumentIsNamedAndItsWholeBackupOffered) {
+    enum class Backup { None, Damaged, Whole };
+    struct Case {
+        const char* label;
+        Backup backup;
+        int answer; // 0: no question is asked
+        bool opens;
+    };
+    const Case cases[] = {
+        {"no backup", Backup::None, 0, false},
+        {"a damaged backup", Backup::Damaged, 0, false},
+        {"a whole backup, taken", Backup::Whole, platform::vbYes, true},
+        {"a whole backup, declined", Backup::Whole, platform::vbNo, false},
+    };
+    const QByteArray albumBytes = platform::ReadFileBytes(album("Trip/Trip.aml"));
+    const QByteArray damaged = platform::ReadFileBytes(album("Trip/Trip.cml")).left(40);
+    const QByteArray whole = R"(<COVER PAPERCOLOR="00FF00"><PAGE NR="1"/></COVER>)";
+    sLanguage = QStringLiteral("de");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        WriteFile(album("Trip/Trip.cml"), damaged);
+        QFile::remove(album("Trip/Trip.cml.bak"));
+        if (c.backup != Backup::None) WriteFile(album("Trip/Trip.cml.bak"), c.backup == Backup::Whole ? whole : damaged);
+        Dialogs().Reset();
+        if (c.answer) Dialogs().msgBoxAnswers = {c.answer};
+        window.window.calls.clear();
+        domAlbum.Clear();
+        domCover.Clear();
+
+        EXPECT_EQ(LoadAlbum(album("Trip/Trip.aml")), c.opens);
+
+        ASSERT_EQ(Dialogs().shown.size(), 1);
+        const QString prompt = Dialogs().shown[0].prompt;
+        EXPECT_TRUE(prompt.startsWith(GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("CoverDamaged1")) + platform::vbCrLf +
+                                      album("Trip/Trip.cml") + platform::vbCrLf))
+            << prompt.toStdString();
+        EXPECT_TRUE(prompt.contains(QStringLiteral("Line: 1\r\n"))) << "the parser's message";
+        if (c.answer) {
+            EXPECT_EQ(Dialogs().shown[0].style, platform::vbYesNo | platform::vbExclamation);
+            EXPECT_TRUE(prompt.endsWith(album("Trip/Trip.cml.bak"))) << prompt.toStdString();
+        } else {
+            EXPECT_EQ(Dialogs().shown[0].style, platform::vbCritical);
+        }
+        // Nothing is written while opening.
+        EXPECT_EQ(platform::ReadFileBytes(album("Trip/Trip.aml")), albumBytes);
+        EXPECT_EQ(platform::ReadFileBytes(album("Trip/Trip.cml")), damaged);
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
+        if (!c.opens) {
+            EXPECT_FALSE(domAlbum.HasRoot());
+            EXPECT_FALSE(domCover.HasRoot());
+            EXPECT_FALSE(window.window.calls.contains(QStringLiteral("DocumentReplaced")));
+            continue;
+        }
+        EXPECT_EQ(Attr(domCover.documentElement(), "PAPERCOLOR"), QStringLiteral("00FF00"));
+        EXPECT_TRUE(window.window.calls.contains(QStringLiteral("DocumentReplaced")));
+        EXPECT_FALSE(bSaved) << "held as a change until it is saved";
+        // The album can be saved again: the pair on disk is whole once more.
+        ASSERT_TRUE(SaveAlbum(album("Trip/Trip.aml")));
+        platform::XmlDocument cover;
+        ASSERT_TRUE(cover.Load(album("Trip/Trip.cml")));
+        EXPECT_EQ(Attr(cover.documentElement(), "PAPERCOLOR"), QStringLiteral("00FF00"));
+        WriteFile(album("Trip/Trip.aml"), albumBytes);
+    }
+    sLanguage.clear();
+}
+
+// The album folder's files as a save killed at one of its steps leaves them: the seam copies them
+// into another albums root when the step starts, and the save runs on.
+class KilledSaveTest : public AlbumIoTest {
+protected:
+    void SetUp() override {
+        AlbumIoTest::SetUp();
+        ASSERT_TRUE(killed.isValid());
+        sLanguage = QStringLiteral("de");
+        oldAlbum = platform::ReadFileBytes(album("Trip/Trip.aml"));
+        oldCover = platform::ReadFileBytes(album("Trip/Trip.cml"));
+    }
+    // The fixture pair in the album folder, opened and changed; the killed copy gone.
+    void OpenChanged() {
+        QDir(killedAt("Trip")).removeRecursively();
+        for (const QString& name : QDir(album("Trip")).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            QFile::remove(album("Trip/") + name);
+        WriteFile(album("Trip/Trip.aml"), oldAlbum);
+        WriteFile(album("Trip/Trip.cml"), oldCover);
+        WriteFile(album("Trip/1_.bmp"), "bitmap");
+        ASSERT_TRUE(LoadAlbum(album("Trip/Trip.aml")));
+        platform::SetAttr(domAlbum.documentElement(), "ORDER", QStringLiteral("new"));
+        platform::SetAttr(domCover.documentElement(), "PAPERCOLOR", QStringLiteral("000000"));
+    }
+    void TearDown() override {
+        platform::SetSafeFileFailureForTesting({});
+        sLanguage.clear();
+        AlbumIoTest::TearDown();
+    }
+    // Saves the open album, the folder copied as it is when the nth step of that kind (on a target
+    // whose name ends in targetEnd) starts. False when the save never came to that step.
+    bool SaveKilledAt(platform::SafeFileStep step, const QString& targetEnd, int nth = 1) {
+        int seen = 0;
+        bool copied = false;
+        const testsupport::FailingWrites seam([&](platform::SafeFileStep s, const QString& target) {
+            if (s == step && target.endsWith(targetEnd) && ++seen == nth) copied = CopyFolder(album("Trip"), killedAt("Trip"));
+            return false;
+        });
+        EXPECT_TRUE(SaveAlbum(album("Trip/Trip.aml")));
+        newAlbum = DocumentBytes(domAlbum);
+        newCover = DocumentBytes(domCover);
+        return copied;
+    }
+    static bool CopyFolder(const QString& from, const QString& to) {
+        QDir().mkpath(to);
+        for (const QString& name : QDir(from).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            if (!QFile::copy(from + u'/' + name, to + u'/' + name)) return false;
+        return true;
+    }
+    QString killedAt(const char* relative) const { return killed.filePath(QString::fromLatin1(relative)); }
+    QStringList KilledFolder() const {
+        return QDir(killedAt("Trip")).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
+
+    QTemporaryDir killed;
+    QByteArray oldAlbum, oldCover, newAlbum, newCover;
+};
+
+// Killed at any step of the save, the open finds the old pair or the new one, each whole and
+// silently: a save cut between the two renames is finished by the open. The pair's note and the
+// temporary files go.
+TEST_F(KilledSaveTest, AnOpenAfterAKilledSaveFindsTheOldPairOrTheNewOne) {
+    using platform::SafeFileStep;
+    struct Case {
+        const char* label;
+        SafeFileStep step;
+        const char* target;
+        int nth;
+        bool newPair;
+    };
+    const Case cases[] = {
+        {"writing the album", SafeFileStep::Write, "Trip.aml", 1, false},
+        {"writing the note", SafeFileStep::Rename, ".Trip.aml.pair", 1, false},
+        {"the note written", SafeFileStep::SyncFolder, "Trip/", 1, false},
+        {"before the album's rename", SafeFileStep::Rename, "Trip.aml", 1, false},
+        {"between the renames", SafeFileStep::Rename, "Trip.cml", 1, true},
+        {"after both renames", SafeFileStep::SyncFolder, "Trip/", 2, true},
+        {"committing the page bitmaps", SafeFileStep::Create, "1.bmp", 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        OpenChanged();
+        ASSERT_TRUE(SaveKilledAt(c.step, QString::fromLatin1(c.target), c.nth)) << "the save has that step";
+        Dialogs().Reset();
+
+        ASSERT_TRUE(LoadAlbum(killedAt("Trip/Trip.aml")));
+
+        EXPECT_TRUE(Dialogs().shown.isEmpty());
+        EXPECT_TRUE(bSaved);
+        const QByteArray wantAlbum = c.newPair ? newAlbum : oldAlbum, wantCover = c.newPair ? newCover : oldCover;
+        EXPECT_EQ(platform::ReadFileBytes(killedAt("Trip/Trip.aml")), wantAlbum);
+        EXPECT_EQ(platform::ReadFileBytes(killedAt("Trip/Trip.cml")), wantCover);
+        EXPECT_EQ(DocumentBytes(domCover), wantCover);
+        for (const QString& name : KilledFolder())
+            EXPECT_TRUE(QStringList({"Trip.aml", "Trip.cml", "Trip.aml.bak", "Trip.cml.bak", "1_.bmp", "1.bmp"}).contains(name))
+                << name.toStdString();
+    }
+}
+
+// A new album beside an old cover whose new file is lost: the open says so, names both files and
+// offers the backups, which belong together. Either choice opens the album held as a change, the
+// files left as they are until a save makes them one pair again.
+TEST_F(KilledSaveTest, AMixedPairIsNamedAndItsBackupsOffered) {
+    struct Case {
+        const char* label;
+        bool backups;
+        int answer; // 0: no question is asked
+        bool fromBackups;
+    };
+    const Case cases[] = {
+        {"backups taken", true, platform::vbYes, true},
+        {"backups declined", true, platform::vbNo, false},
+        {"no whole backups", false, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        OpenChanged();
+        ASSERT_TRUE(SaveKilledAt(platform::SafeFileStep::Rename, QStringLiteral("Trip.cml")));
+        for (const QString& name : KilledFolder())
+            if (platform::IsLeftoverTemporaryName(name)) QFile::remove(killedAt("Trip/") + name);
+        if (!c.backups) WriteFile(killedAt("Trip/Trip.aml.bak"), "<ALBUM");
+        const QStringList before = KilledFolder();
+        Dialogs().Reset();
+        if (c.answer) Dialogs().msgBoxAnswers = {c.answer};
+
+        ASSERT_TRUE(LoadAlbum(killedAt("Trip/Trip.aml")));
+
+        ASSERT_EQ(Dialogs().shown.size(), 1);
+        const QString prompt = Dialogs().shown[0].prompt;
+        const QString named = GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("PairMixed1")) + platform::vbCrLf +
+                              killedAt("Trip/Trip.aml") + platform::vbCrLf + killedAt("Trip/Trip.cml");
+        EXPECT_TRUE(prompt.startsWith(named)) << prompt.toStdString();
+        if (c.answer) {
+            EXPECT_EQ(Dialogs().shown[0].style, platform::vbYesNo | platform::vbExclamation);
+            EXPECT_TRUE(prompt.endsWith(killedAt("Trip/Trip.aml.bak") + platform::vbCrLf + killedAt("Trip/Trip.cml.bak")));
+        } else {
+            EXPECT_EQ(Dialogs().shown[0].style, platform::vbExclamation);
+        }
+        EXPECT_EQ(DocumentBytes(domAlbum), c.fromBackups ? oldAlbum : newAlbum);
+        EXPECT_EQ(DocumentBytes(domCover), oldCover);
+        EXPECT_FALSE(bSaved);
+        EXPECT_EQ(KilledFolder(), before) << "nothing is written or removed by the open";
+        EXPECT_EQ(platform::ReadFileBytes(killedAt("Trip/Trip.aml")), newAlbum);
+
+        // Saved, the pair is whole: the next open is silent.
+        ASSERT_TRUE(SaveAlbum(killedAt("Trip/Trip.aml")));
+        Dialogs().Reset();
+        ASSERT_TRUE(LoadAlbum(killedAt("Trip/Trip.aml")));
+        EXPECT_TRUE(Dialogs().shown.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(killedAt("Trip/.Trip.aml.pair")));
+    }
 }
 
 TEST_F(AlbumIoTest, OpeningTakesTheFolderAboveTheAlbumFolderAsAlbumsRoot) {

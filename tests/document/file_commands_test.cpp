@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -237,17 +238,34 @@ TEST_F(FileCommandsTest, SaveAsWithTheSameOrNoNameSavesNothing) {
     }
 }
 
+// A picture that cannot be copied: a folder stands where it should go, or the album folder's
+// picture is a link planted to a file outside it, which is not the album's to copy.
 TEST_F(FileCommandsTest, SaveAsThatCannotCopyAPictureKeepsTheOldName) {
-    WriteBytes(file(QStringLiteral("Trip/_1.jpg")), "picture");
-    // The new folder exists already, with a folder where the picture should go.
-    QDir(root.path()).mkpath(QStringLiteral("New/_1.jpg"));
-    Dialogs().textAnswers = {QStringLiteral("New")};
-    mnuSaveAs_Click();
-    EXPECT_EQ(sAlbumName, QStringLiteral("Trip"));
-    EXPECT_FALSE(bSaved);
-    EXPECT_FALSE(QFile::exists(file(QStringLiteral("New/New.aml"))));
-    ASSERT_EQ(Dialogs().shown.size(), 2);
-    EXPECT_TRUE(Dialogs().shown[1].prompt.startsWith(QStringLiteral("A picture of the album could not be copied")));
+    QTemporaryDir outside;
+    const QString secret = outside.filePath(QStringLiteral("secret"));
+    WriteBytes(secret, "secret");
+    for (const bool planted : {false, true}) {
+        SCOPED_TRACE(planted ? "a planted link" : "a folder in the way");
+        QFile::remove(file(QStringLiteral("Trip/_1.jpg")));
+        QDir(file(QStringLiteral("New"))).removeRecursively();
+        if (planted) {
+            ASSERT_TRUE(QFile::link(secret, file(QStringLiteral("Trip/_1.jpg"))));
+        } else {
+            WriteBytes(file(QStringLiteral("Trip/_1.jpg")), "picture");
+            // The new folder exists already, with a folder where the picture should go.
+            QDir(root.path()).mkpath(QStringLiteral("New/_1.jpg"));
+        }
+        Dialogs().Reset();
+        Dialogs().textAnswers = {QStringLiteral("New")};
+        mnuSaveAs_Click();
+        EXPECT_EQ(sAlbumName, QStringLiteral("Trip"));
+        EXPECT_FALSE(bSaved);
+        EXPECT_FALSE(QFile::exists(file(QStringLiteral("New/New.aml"))));
+        if (planted) EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("New/_1.jpg")))) << "nothing of the outside copied in";
+        ASSERT_EQ(Dialogs().shown.size(), 2);
+        EXPECT_TRUE(Dialogs().shown[1].prompt.startsWith(QStringLiteral("A picture of the album could not be copied")));
+    }
+    EXPECT_EQ(ReadBytes(secret), QByteArray("secret"));
 }
 
 TEST_F(FileCommandsTest, SaveAsWhoseSaveFailsKeepsTheOldNameUnsaved) {

@@ -296,8 +296,8 @@ TEST_F(SaveAlbumTest, AFailingStepLeavesTheOldPairWholeAndTellsTheUser) {
     }
 }
 
-// Links planted in the album folder to a file outside it: nothing is written through them. A
-// document or backup that is such a link is refused (reported, the user told, the album unsaved);
+// Links planted in the album folder to a file outside it: nothing is written through them, nor read
+// through them into a backup. A document or backup that is such a link is refused (reported, the user told, the album unsaved);
 // the old fixed temporary name is never opened, so the save goes through.
 TEST_F(SaveAlbumTest, NothingIsWrittenThroughALinkPlantedInTheAlbumFolder) {
     struct Case {
@@ -329,6 +329,9 @@ TEST_F(SaveAlbumTest, NothingIsWrittenThroughALinkPlantedInTheAlbumFolder) {
         EXPECT_EQ(SaveAlbum(path), c.saves);
 
         EXPECT_EQ(ReadText(target), QStringLiteral("precious"));
+        // Nor is what lies outside read in: no backup holds it.
+        for (const QString& bak : {QStringLiteral("Trip.aml.bak"), QStringLiteral("Trip.cml.bak")})
+            if (bak != planted) EXPECT_NE(ReadText(file(bak)), QStringLiteral("precious")) << bak.toStdString();
         EXPECT_EQ(bSaved, c.saves);
         EXPECT_EQ(!errors.isEmpty(), c.reported);
         EXPECT_EQ(testsupport::Dialogs().shown.size(), c.saves ? 0 : 1);
@@ -438,6 +441,51 @@ TEST_F(SaveAlbumTest, CommitsThePendingPageBitmaps) {
     EXPECT_EQ(ReadText(file(QStringLiteral("3_.bmp"))), QStringLiteral("new three"));
     EXPECT_EQ(ReadText(file(QStringLiteral("12.bmp"))), QStringLiteral("new twelve"));
     EXPECT_EQ(ReadText(file(QStringLiteral("4.bmp"))), QStringLiteral("four"));
+}
+
+// A draft page bitmap planted as a link to a file outside the album folder is not copied in as the
+// page's bitmap: the link is refused (reported), the save itself goes through; a link to a file of
+// the folder is committed as any draft.
+TEST_F(SaveAlbumTest, ADraftBitmapThatLinksOutOfTheFolderIsNotCopiedIn) {
+    QTemporaryDir outside;
+    const QString secret = outside.filePath(QStringLiteral("secret"));
+    WriteText(secret, "secret");
+    ASSERT_TRUE(QFile::link(secret, file(QStringLiteral("3_.bmp"))));
+    WriteText(file(QStringLiteral("drawn.bmp")), "drawn");
+    ASSERT_TRUE(QFile::link(file(QStringLiteral("drawn.bmp")), file(QStringLiteral("4_.bmp"))));
+
+    EXPECT_TRUE(SaveAlbum(path));
+
+    EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("3.bmp"))));
+    EXPECT_EQ(ReadText(file(QStringLiteral("4.bmp"))), QStringLiteral("drawn"));
+    EXPECT_FALSE(QFileInfo(file(QStringLiteral("4.bmp"))).isSymLink());
+    EXPECT_EQ(ReadText(secret), QStringLiteral("secret"));
+    EXPECT_EQ(errors, QStringList{QStringLiteral("75 frmVendaro:SaveAlbum")});
+    EXPECT_TRUE(bSaved);
+}
+
+// The album folder is synced with the renames of a save; where that fails the save is not
+// taken for done: the user is told, and the album stays changed.
+TEST_F(SaveAlbumTest, AFolderThatCannotBeSyncedFailsTheSave) {
+    platform::SetAppPath(QStringLiteral(RESOURCES_DIR));
+    for (const bool coverDoc : {false, true}) {
+        SCOPED_TRACE(coverDoc ? "with a cover document" : "album alone");
+        bCoverDoc = coverDoc;
+        bSaved = true;
+        errors.clear();
+        testsupport::Dialogs().Reset();
+        const testsupport::FailingWrites failing(
+            [](platform::SafeFileStep step, const QString&) { return step == platform::SafeFileStep::SyncFolder; });
+
+        EXPECT_FALSE(SaveAlbum(path));
+
+        EXPECT_FALSE(bSaved);
+        ASSERT_EQ(testsupport::Dialogs().shown.size(), 1);
+        EXPECT_EQ(testsupport::Dialogs().shown[0].prompt,
+                  QStringLiteral("Error saving DOM to '") + root.filePath(QStringLiteral("Trip/Trip.aml")) + "'.");
+        ASSERT_FALSE(errors.isEmpty());
+        EXPECT_TRUE(errors.last().endsWith(QStringLiteral(" frmVendaro:SaveAlbum")));
+    }
 }
 
 TEST_F(SaveAlbumTest, AFailedSaveIsNoSuccess) {

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace platform;
 
 namespace {
@@ -204,6 +206,57 @@ TEST_F(FilesTest, ReadingAMissingFileRaises53) {
     EXPECT_EQ(Try([&] { FileLen(root + QStringLiteral("/none")); }).Number, 53);
     EXPECT_EQ(Try([&] { FileDateTime(root + QStringLiteral("/none")); }).Number, 53);
     EXPECT_EQ(ReadFileBytes(root + QStringLiteral("\\album one\\album.aml"), 3), QByteArray("<AL"));
+}
+
+// Read as a file of its folder: a link is followed only to a file inside the folder (or below it),
+// and nothing but a plain file is read; the same reads follow any link when links may be followed.
+TEST_F(FilesTest, AReadInTheFolderNeverFollowsALinkOutOfIt) {
+    const QString album = root + QStringLiteral("/Album One");
+    QTemporaryDir outside;
+    const QString secret = outside.filePath(QStringLiteral("secret"));
+    writeFile(secret, "secret");
+    ASSERT_TRUE(QFile::link(secret, album + QStringLiteral("/out.bmp")));
+    ASSERT_TRUE(QFile::link(album + QStringLiteral("/Pictures/Photo.JPG"), album + QStringLiteral("/in.bmp")));
+    ASSERT_TRUE(QFile::link(outside.filePath(QStringLiteral("none")), album + QStringLiteral("/dangling.bmp")));
+    ASSERT_TRUE(QFile::link(root, album + QStringLiteral("/up.bmp")));
+    struct Case {
+        const char* name;
+        int inFolder;      // error number of a read as a file of the folder; 0: reads
+        const char* bytes; // what it reads
+        int follow;        // error number of a read that follows links
+    };
+    const Case cases[] = {
+        {"Album.aml", 0, "<ALBUM/>", 0},
+        {"in.bmp", 0, "jpeg", 0},
+        {"out.bmp", errPathFileAccess, "secret", 0},
+        {"dangling.bmp", errPathFileAccess, "", errFileNotFound},
+        {"up.bmp", errPathFileAccess, "", errFileNotFound},
+        {"Pictures", errFileNotFound, "", errFileNotFound},
+        {"none.bmp", errFileNotFound, "", errFileNotFound},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = album + u'/' + QLatin1String(c.name);
+        QByteArray read;
+        EXPECT_EQ(Try([&] { read = ReadFileBytes(path, -1, SourceLinks::InFolder); }).Number, c.inFolder);
+        if (!c.inFolder) EXPECT_EQ(read, QByteArray(c.bytes));
+        EXPECT_EQ(Try([&] { read = ReadFileBytes(path); }).Number, c.follow);
+        if (!c.follow) EXPECT_EQ(read, QByteArray(c.bytes));
+        // A copy reads its source the same way; nothing is made where it is refused.
+        const QString copy = album + QStringLiteral("/copy");
+        QFile::remove(copy);
+        // (53 for a link to nothing, as for any missing source)
+        EXPECT_EQ(Try([&] { FileCopy(path, copy, Durability::Synced, SourceLinks::InFolder); }).Number != 0, c.inFolder != 0);
+        EXPECT_EQ(readFile(copy), c.inFolder ? QByteArray("<missing>") : QByteArray(c.bytes));
+    }
+    EXPECT_EQ(readFile(secret), QByteArray("secret"));
+}
+
+// A pipe planted at the name neither holds the read nor is read.
+TEST_F(FilesTest, AReadInTheFolderRefusesAPipe) {
+    const QString pipe = root + QStringLiteral("/Album One/3_.bmp");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_EQ(Try([&] { ReadFileBytes(pipe, -1, SourceLinks::InFolder); }).Number, errFileNotFound);
 }
 
 } // namespace

@@ -152,7 +152,7 @@ TEST_F(SafeFileTest, ACopyOntoALinkIsRefused) {
 
 // A kept copy is a second name of the file where that is possible: it keeps the old bytes when the
 // file is written again, a copy kept again leaves no name behind, and a link is copied for what it
-// points to.
+// points to when that lies in the folder; a link out of it is refused and nothing is copied in.
 TEST_F(SafeFileTest, AKeptCopyKeepsTheOldBytes) {
     Write(at(QStringLiteral("a.aml")), "first");
     KeepCopy(at(QStringLiteral("a.aml")), at(QStringLiteral("a.aml.bak")));
@@ -165,10 +165,13 @@ TEST_F(SafeFileTest, AKeptCopyKeepsTheOldBytes) {
 
     const QString precious = outside.filePath(QStringLiteral("precious"));
     Write(precious, "precious");
-    ASSERT_TRUE(QFile::link(precious, at(QStringLiteral("b.aml"))));
+    ASSERT_TRUE(QFile::link(at(QStringLiteral("a.aml")), at(QStringLiteral("b.aml"))));
     KeepCopy(at(QStringLiteral("b.aml")), at(QStringLiteral("b.aml.bak")));
     EXPECT_FALSE(QFileInfo(at(QStringLiteral("b.aml.bak"))).isSymLink());
-    EXPECT_EQ(Read(at(QStringLiteral("b.aml.bak"))), QByteArray("precious"));
+    EXPECT_EQ(Read(at(QStringLiteral("b.aml.bak"))), QByteArray("second"));
+    ASSERT_TRUE(QFile::link(precious, at(QStringLiteral("e.aml"))));
+    EXPECT_EQ(Try([&] { KeepCopy(at(QStringLiteral("e.aml")), at(QStringLiteral("e.aml.bak"))); }).Number, errPathFileAccess);
+    EXPECT_FALSE(QFileInfo::exists(at(QStringLiteral("e.aml.bak"))));
     // Refused as any write: onto a link out of the folder.
     ASSERT_TRUE(QFile::link(precious, at(QStringLiteral("c.aml.bak"))));
     EXPECT_EQ(Try([&] { KeepCopy(at(QStringLiteral("a.aml")), at(QStringLiteral("c.aml.bak"))); }).Number, errPathFileAccess);
@@ -180,6 +183,18 @@ TEST_F(SafeFileTest, AKeptCopyKeepsTheOldBytes) {
     WriteThrough(at(QStringLiteral("a.aml")), "third");
     EXPECT_FALSE(QFileInfo(at(QStringLiteral("d.aml.bak"))).isSymLink());
     EXPECT_EQ(Read(at(QStringLiteral("d.aml.bak"))), QByteArray("second"));
+}
+
+// A folder's sync succeeds on a folder, in any letter case; a missing folder or a file raises 75,
+// and so does a sync the failure seam fails.
+TEST_F(SafeFileTest, AFolderSyncFailsOnlyWhereThereIsNoFolderToSync) {
+    ASSERT_TRUE(QDir(folder).mkpath(QStringLiteral("Trip")));
+    Write(at(QStringLiteral("a.aml")), "x");
+    EXPECT_FALSE(Try([&] { SyncFolder(folder + QStringLiteral("\\TRIP\\")); }));
+    EXPECT_EQ(Try([&] { SyncFolder(at(QStringLiteral("Gone"))); }).Number, errPathFileAccess);
+    EXPECT_EQ(Try([&] { SyncFolder(at(QStringLiteral("a.aml"))); }).Number, errPathFileAccess);
+    const testsupport::FailingWrites failing([](SafeFileStep step, const QString&) { return step == SafeFileStep::SyncFolder; });
+    EXPECT_EQ(Try([&] { SyncFolder(at(QStringLiteral("Trip"))); }).Number, errPathFileAccess);
 }
 
 TEST(SafeFileNames, OnlyTheWritersOwnNamesCountAsLeftovers) {

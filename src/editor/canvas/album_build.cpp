@@ -61,7 +61,8 @@ void ReportLoadFailure(const char* what, int nr) {
 // The strip shows a page from its committed bitmap when that has the thumbnail's size.
 bool ShowStoredBitmap(platform::PictureBox& page, int nr) {
     const QString path = PageBitmapPath(nr);
-    if (sAlbumsRoot.isEmpty() || sAlbumName.isEmpty() || !platform::FileExists(path)) return false;
+    // A link planted out of the album folder is no bitmap of the album: the page is drawn instead.
+    if (sAlbumsRoot.isEmpty() || sAlbumName.isEmpty() || !platform::FileExists(path) || platform::IsLinkOutOfFolder(path)) return false;
     oResolution.ReadImageInfo(path);
     if (!albumbuild::BitmapFits(oResolution.Width(), oResolution.Height(), page.Width(), page.Height())) return false;
     page.SetPicture(platform::LoadPicture(path));
@@ -106,7 +107,7 @@ std::vector<std::pair<QString, QSize>> PicturesToBuild(frmVendaro& w, const pugi
     const double width = w.frmPage(0).Width(), height = w.frmPage(0).Height();
     for (pugi::xml_node page : root.children(xmlel::PAGE)) {
         const QString bitmap = PageBitmapPath(modGlobal::NrOf(page));
-        if (platform::FileExists(bitmap)) {
+        if (platform::FileExists(bitmap) && !platform::IsLinkOutOfFolder(bitmap)) {
             clsResolution header;
             header.ReadImageInfo(bitmap);
             if (albumbuild::BitmapFits(header.Width(), header.Height(), width, height)) continue;

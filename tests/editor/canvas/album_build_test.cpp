@@ -19,6 +19,7 @@
 #include "support/recording_dialogs.h"
 
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -244,10 +245,14 @@ TEST_F(AlbumBuildTest, StoredBitmapsOfTheThumbnailSizeStandForTheirPages) {
     const int w = int(std::lround(main.frmPage(0).Width())), h = int(std::lround(main.frmPage(0).Height()));
     const QString folder = platform::NativePath(sAlbumsRoot + sAlbumName) + u'/';
     for (const QString& f : QDir(folder).entryList({QStringLiteral("*.bmp")})) QFile::remove(folder + f);
-    // Page 1 within 2 pixels, page 2 three pixels off; page 3 has none.
+    // Page 1 within 2 pixels, page 2 three pixels off; page 3's is a link to a fitting bitmap out of
+    // the album folder, which is no bitmap of the album.
     QImage fits(w + 2, h - 2, QImage::Format_RGB32);
     fits.fill(Qt::red);
     ASSERT_TRUE(fits.save(folder + QStringLiteral("1.bmp"), "BMP"));
+    QTemporaryDir outside;
+    ASSERT_TRUE(fits.save(outside.filePath(QStringLiteral("planted.bmp")), "BMP"));
+    ASSERT_TRUE(QFile::link(outside.filePath(QStringLiteral("planted.bmp")), folder + QStringLiteral("3.bmp")));
     QImage off(w + 3, h, QImage::Format_RGB32);
     off.fill(Qt::red);
     ASSERT_TRUE(off.save(folder + QStringLiteral("2.bmp"), "BMP"));
