@@ -8,6 +8,7 @@
 #include "platform/ui/surface.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <exception>
 
@@ -38,6 +39,8 @@ struct Build {
     // Both by the file's path on disk, so that stored names differing in letter case share one decode.
     QHash<QString, Decoded> decoded;
     QHash<QString, Planned> planned;
+    // A frame's file name -> its path on disk, empty when there is none: looked up once a build.
+    QHash<QString, QString> onDisk;
     int64_t bytes = 0;
     uint64_t clock = 0;
 };
@@ -47,13 +50,19 @@ Build& build() {
     return b;
 }
 
-// The stored path of a frame's file in the album folder; empty when there is none to load.
+// The path on disk of a frame's file in the album folder; empty when there is none to load.
 QString AlbumFile(const QString& file) {
     using namespace modGlobal;
     if (file.isEmpty() || sAlbumsRoot.isEmpty() || sAlbumName.isEmpty()) return {};
     const QString path = platform::ConfinedPath(sAlbumsRoot + sAlbumName + u'\\', file);
     if (path.isEmpty() || !platform::FileExists(path)) return {};
-    return path;
+    return platform::NativePath(path);
+}
+
+QString AlbumFile(Build& b, const QString& file) {
+    if (b.depth == 0) return AlbumFile(file);
+    const auto known = b.onDisk.constFind(file);
+    return known != b.onDisk.cend() ? *known : *b.onDisk.insert(file, AlbumFile(file));
 }
 
 // The picture as a decode asked for `want` would hand it out: the smallest that covers want with
@@ -88,6 +97,7 @@ PictureBuild::~PictureBuild() {
     if (--b.depth > 0) return;
     b.decoded.clear();
     b.planned.clear();
+    b.onDisk.clear();
     b.bytes = 0;
     platform::ForgetPrefetchedPictures();
 }
@@ -95,34 +105,33 @@ PictureBuild::~PictureBuild() {
 void PlanFramePictures(const std::vector<std::pair<QString, QSize>>& frames) {
     Build& b = build();
     if (b.depth == 0) return;
-    QHash<QString, QString> files; // path on disk -> stored path
+    QSet<QString> files;
     for (const auto& [file, size] : frames) {
-        const QString path = AlbumFile(file);
+        const QString path = AlbumFile(b, file);
         if (path.isEmpty()) continue;
-        const QString key = platform::NativePath(path);
         const QSize want = Whole(size) ? QSize() : size;
-        if (const auto p = b.planned.find(key); p != b.planned.end()) p->request = Covering(p->request, want);
-        else b.planned.insert(key, Planned{want, false});
-        files.insert(key, path);
+        if (const auto p = b.planned.find(path); p != b.planned.end()) p->request = Covering(p->request, want);
+        else b.planned.insert(path, Planned{want, false});
+        files.insert(path);
     }
     // Decoded side by side: the files that no decode of this build covers yet. A whole picture (a
     // turned frame's) is left to its frame.
     std::vector<std::pair<QString, QSize>> ahead;
-    for (auto f = files.cbegin(); f != files.cend(); ++f) {
-        Planned& p = b.planned[f.key()];
+    for (const QString& path : files) {
+        Planned& p = b.planned[path];
         if (p.ahead || Whole(p.request)) continue;
-        const auto d = b.decoded.constFind(f.key());
+        const auto d = b.decoded.constFind(path);
         if (d != b.decoded.cend() && (d->picture.isNull() || Covers(d->request, p.request))) continue;
         p.ahead = true;
-        ahead.emplace_back(f.value(), p.request);
+        ahead.emplace_back(path, p.request);
     }
     platform::PrefetchPictures(ahead);
 }
 
 std::optional<QImage> LoadFramePicture(const QString& file, QSize atLeast) {
-    const QString path = AlbumFile(file);
-    if (path.isEmpty()) return std::nullopt;
     Build& b = build();
+    const QString path = AlbumFile(b, file);
+    if (path.isEmpty()) return std::nullopt;
     if (b.depth == 0) {
         try {
             return platform::LoadPicture(path, atLeast);
@@ -131,7 +140,7 @@ std::optional<QImage> LoadFramePicture(const QString& file, QSize atLeast) {
             return std::nullopt;
         }
     }
-    const QString key = platform::NativePath(path);
+    const QString& key = path;
     const QSize want = Whole(atLeast) ? QSize() : atLeast;
     auto it = b.decoded.find(key);
     if (it == b.decoded.end() || (!it->picture.isNull() && !Covers(it->request, want))) {
