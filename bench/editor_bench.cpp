@@ -9,6 +9,9 @@
 // The window, the albums and their picture files are made once, outside the timings; the page
 // bitmaps a build stores are removed before each build, so that every build draws every page.
 //
+// Showing the page view of a page of 4 or 12 frames that name four photos in turn, from the
+// overview, as a click on its tab shows it.
+//
 // Opening the 136-page book from its file, cold (no page bitmap in its folder) and after a session
 // that was not saved (the working bitmaps that session drew still there, none committed).
 //
