@@ -1,5 +1,6 @@
 // Picture frames: the rules of the build (defaults, border thickness, shape codes, rotation test) and
-// frames built on a page: slot indices, surplus elements, tags, missing pictures and pixels.
+// frames built on a page: slot indices, surplus elements, tags, missing pictures and pixels, the
+// message for an unreadable picture once per open of the album, one decode of a file per build.
 #include "editor/main_window_fixture.h"
 #include "support/picture_files.h"
 
