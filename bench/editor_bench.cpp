@@ -9,6 +9,9 @@
 // The window, the albums and their picture files are made once, outside the timings; the page
 // bitmaps a build stores are removed before each build, so that every build draws every page.
 //
+// Showing the page view of a page of 4 or 12 frames that name four photos in turn, from the
+// overview, as a click on its tab shows it.
+//
 // Opening the 136-page book from its file, cold (no page bitmap in its folder) and after a session
 // that was not saved (the working bitmaps that session drew still there, none committed).
 //
@@ -30,6 +33,7 @@
 #include "editor/canvas/vendaro_extra.h"
 #include "imaging/placement/frm_picture_processor.h"
 #include "imaging/placement/placement_session.h"
+#include "platform/picture_decode.h"
 #include "platform/settings.h"
 #include "support/modal_windows.h"
 #include "support/recording_dialogs.h"
@@ -49,6 +53,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -64,8 +69,10 @@ constexpr int kPictureFiles = 4;
 // sheets printed on both sides ("68A4": 7886 x 5620 units); an agenda is the A5 one ("AGA5"), its
 // open pages with two pictures and a caption, the others showing their printed page picture. An
 // agenda longer than the catalogue's 136 pages goes on with the pages of its start.
-enum class Kind { Book, Agenda };
+enum class Kind { Book, Agenda, Collage };
 constexpr int kAgendaPages = 136;
+// The book whose first page is the collage of the page view's rows.
+constexpr int kCollagePages = 34;
 
 QString PictureName(int k) { return QStringLiteral("photo%1.jpg").arg(k + 1); }
 
@@ -117,14 +124,24 @@ public:
         m_pages = 0;
         if (!m_folderReady) return false;
         const QString name = QStringLiteral("Holidays");
-        writeFile(m_folder + u'/' + name + QStringLiteral(".aml"), kind == Kind::Book ? bookXml(pages) : agendaXml(pages));
+        const QByteArray xml = kind == Kind::Book ? bookXml(pages) : kind == Kind::Agenda ? agendaXml(pages) : collageXml(pages);
+        writeFile(m_folder + u'/' + name + QStringLiteral(".aml"), xml);
         const bool opened = open(name, modGlobal::sAlbumsRoot + name + u'/' + name + QStringLiteral(".aml"));
         removePageBitmaps();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (!opened || modGlobal::iPages != pages) return false;
+        const int expected = kind == Kind::Collage ? kCollagePages : pages;
+        if (!opened || modGlobal::iPages != expected) return false;
         m_pages = pages;
         return true;
     }
+    // The page view of the first page, as a click on its tab shows it; the overview again.
+    void showPageView() {
+        frmVendaro& w = frmVendaro::Instance();
+        select(*w.TabStrip1, QStringLiteral("tab1"));
+        modGlobal::iCurPage = 1;
+        select(*w.TabStrip1, QStringLiteral("tab2"));
+    }
+    void showOverview() { select(*frmVendaro::Instance().TabStrip1, QStringLiteral("tab1")); }
     // What the builds since the last call reported (errors and message boxes); empty when all went well.
     QString takeReports() {
         QStringList out;
@@ -260,6 +277,21 @@ private:
             xml += "<TEXT LEFT=\"400\" TOP=\"5100\" WIDTH=\"7000\" HEIGHT=\"400\">Page " + QByteArray::number(p) + "</TEXT>";
             xml += "</PAGE>";
         }
+        return xml + "</ALBUM>";
+    }
+
+    // A book of kCollagePages pages whose first page holds `frames` pictures in rows of four, naming
+    // the four photos in turn; the other pages are empty.
+    static QByteArray collageXml(int frames) {
+        QByteArray xml = "<ALBUM PAGETYPE=\"" + QByteArray::number(kCollagePages / 2) + "A4\" COVER=\"W\" VERSION=\"3.7v\"><PAGE NR=\"1\">";
+        const int rows = (frames + 3) / 4;
+        const int height = (5620 - 300) / rows - 150;
+        for (int i = 0; i < frames; ++i)
+            xml += "<PICTURE LEFT=\"" + QByteArray::number(300 + (i % 4) * 1850) + "\" TOP=\"" +
+                   QByteArray::number(300 + (i / 4) * (height + 150)) + "\" WIDTH=\"1700\" HEIGHT=\"" + QByteArray::number(height) +
+                   "\" FILE=\"" + PictureName(i % kPictureFiles).toUtf8() + "\"/>";
+        xml += "</PAGE>";
+        for (int p = 2; p <= kCollagePages; ++p) xml += "<PAGE NR=\"" + QByteArray::number(p) + "\"/>";
         return xml + "</ALBUM>";
     }
 
@@ -412,6 +444,41 @@ void BM_BuildEditorViewBySize(benchmark::State& state, Kind kind) {
         state.SkipWithError("not every page was built");
 }
 
+// The page view of a page of state.range(0) frames that name the four photos in turn, shown from
+// the overview as a click on its tab does (the overview's own rebuild of the page is not timed).
+// `decodes` counts the picture decodes of one view.
+void BM_ShowPageView(benchmark::State& state) {
+    const int frames = int(state.range(0));
+    EditorView& view = EditorView::Get();
+    if (!view.use(Kind::Collage, frames)) {
+        state.SkipWithError("the album did not open with all its pages");
+        return;
+    }
+    view.takeReports();
+    std::atomic<int> decodes{0};
+    platform::SetDecodeObserverForTesting([&](const QString& path, QSize) {
+        if (path.contains(QStringLiteral("/photo"))) ++decodes;
+    });
+    int views = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        view.showOverview();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const int before = decodes;
+        state.ResumeTiming();
+        view.showPageView();
+        state.PauseTiming();
+        views += decodes - before > 0 ? 1 : 0;
+        state.counters["decodes"] = decodes - before;
+        state.ResumeTiming();
+    }
+    platform::SetDecodeObserverForTesting(nullptr);
+    const bool shown = frmVendaro::Instance().picPage.Exists(frames) && !frmVendaro::Instance().picPage(frames).Picture().isNull();
+    view.showOverview();
+    if (SkippedOnReports(state, view)) return;
+    if (!shown || views == 0) state.SkipWithError("the page view did not show its pictures");
+}
+
 // The photo into the picture editor for the confirm album's frame, hidden, as a batch loads it.
 bool LoadIntoEditor(const QString& photo) {
     placementflow::PrepareFramePicture(frmVendaro::Instance().SideOf(false), 1);
@@ -465,6 +532,7 @@ BENCHMARK_CAPTURE(BM_BuildEditorViewBySize, book, Kind::Book)
     ->Arg(34)->Arg(68)->Arg(136)->Arg(198)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_BuildEditorViewBySize, agenda, Kind::Agenda)
     ->Arg(34)->Arg(68)->Arg(136)->Arg(198)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ShowPageView)->Arg(4)->Arg(12)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_OpenAlbum, cold, false)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_OpenAlbum, reopen_unsaved, true)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SavePageBitmaps)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();

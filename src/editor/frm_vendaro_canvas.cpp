@@ -4,6 +4,7 @@
 // frm_vendaro_guides.cpp).
 #include "editor/frm_vendaro.h"
 #include "editor/canvas/picture_lists.h"
+#include "editor/canvas/picture_reports.h"
 #include "editor/pages/calendar_cells.h"
 
 #include "app/ui/control_routines.h"
@@ -147,6 +148,7 @@ void frmVendaro::PageChanged(platform::Guard& g, int page) {
 void frmVendaro::DocumentReplaced(platform::Guard& g) {
     oCutObject.Clear(); // a cut element belongs to the album it came from
     ClearFixedPicCut(); // and so does a cut cell
+    modVendaroExtra::ForgetReportedPictures(); // an album opened again tells its unreadable pictures again
     g.Step([&] { CreatePageThumbs(); });
     platform::Ignore([&] { SelectPage(1); });
     modGlobal::iCurPage = 1;   // before the strip is arranged
@@ -158,6 +160,7 @@ void frmVendaro::DocumentReplaced(platform::Guard& g) {
 void frmVendaro::DocumentClosed(platform::Guard& g) {
     oCutObject.Clear(); // a cut element belongs to the album it came from
     ClearFixedPicCut(); // and so does a cut cell
+    modVendaroExtra::ForgetReportedPictures();
     g.Step([&] { UnloadPages(); });
     g.Step([&] { UnloadStyles(); });
 }

@@ -21,7 +21,7 @@
 #include "editor/canvas/view_state.h"
 #include "editor/interaction/grid.h"
 #include "editor/pages/page_margins.h"
-#include "editor/canvas/picture_reports.h"
+#include "editor/canvas/build_pictures.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/settings.h"
@@ -343,7 +343,7 @@ void frmVendaro::mnuChangePrinting_Click() {
     g.Step([] { PushStack(); });
     bRectoOnly = toRectoOnly;
     const int32_t shift = toRectoOnly ? lBindingMargin : -lBindingMargin;
-    const modVendaroExtra::OnePictureReportPerFile pass;
+    const modVendaroExtra::PictureBuild build;
     for (size_t i = 0; i < pages.size(); ++i) {
         const int n = g.Value(0, [&] { return int(platform::CInt(platform::Attr(pages[i], "NR"))); });
         if (n < 1) continue;

@@ -10,6 +10,7 @@
 #include "catalogue/document_hooks.h"
 #include "document/album_io.h"
 #include "document/album_state.h"
+#include "editor/canvas/picture_reports.h"
 #include "editor/interaction/interaction_state.h"
 #include "platform/settings.h"
 #include "support/modal_windows.h"
@@ -46,6 +47,7 @@ protected:
         modGlobal::InstallDocumentHooks();
         frmVendaro::Instance().SetCaption({}); // the window object outlives its loads
         testsupport::ModalShown().clear();
+        modVendaroExtra::ForgetReportedPictures(); // no test hears of another's unreadable pictures
     }
     void TearDown() override {
         modGlobal::bSaved = true; // no save question stops the unload

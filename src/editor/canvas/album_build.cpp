@@ -19,7 +19,7 @@
 #include "editor/canvas/page_look.h"
 #include "editor/canvas/picture_frames.h"
 #include "editor/canvas/picture_lists.h"
-#include "editor/canvas/picture_reports.h"
+#include "editor/canvas/build_pictures.h"
 #include "editor/canvas/themed_pictures.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "layouts/frame_slots.h"
@@ -103,7 +103,6 @@ void TemplateLook(frmVendaro& w, platform::Guard& g) {
 std::vector<std::pair<QString, QSize>> PicturesToBuild(frmVendaro& w, const pugi::xml_node& root) {
     std::vector<std::pair<QString, QSize>> list;
     if (sAlbumsRoot.isEmpty() || sAlbumName.isEmpty()) return list;
-    const QString folder = sAlbumsRoot + sAlbumName + u'\\';
     const double width = w.frmPage(0).Width(), height = w.frmPage(0).Height();
     for (pugi::xml_node page : root.children(xmlel::PAGE)) {
         const QString bitmap = PageBitmapPath(modGlobal::NrOf(page));
@@ -112,12 +111,8 @@ std::vector<std::pair<QString, QSize>> PicturesToBuild(frmVendaro& w, const pugi
             header.ReadImageInfo(bitmap);
             if (albumbuild::BitmapFits(header.Width(), header.Height(), width, height)) continue;
         }
-        int k = 0;
-        for (pugi::xml_node picture : page.children(xmlel::PICTURE)) {
-            if (++k > iMaxPic) break;
-            const QString path = platform::ConfinedPath(folder, platform::Attr(picture, "FILE"));
-            if (!path.isEmpty() && platform::FileExists(path)) list.emplace_back(path, picframes::OverviewDecodeSize(picture));
-        }
+        const auto frames = picframes::SlotPictures(page, true);
+        list.insert(list.end(), frames.begin(), frames.end());
     }
     return list;
 }
@@ -198,7 +193,7 @@ void CreatePageThumbs() {
     platform::Guard g(kLocation);
     // The album folder is looked into for every page and picture; it is listed once.
     const platform::KeptFolderListings listings;
-    const OnePictureReportPerFile pass;
+    const PictureBuild build;
     g.Step([&] { w.Busy(); });
     g.Step([&] {
         w.picSlidePage->SetBackColor(platform::vbButtonFace);
@@ -250,8 +245,9 @@ void CreatePageThumbs() {
             if (platform::ElementCount(root) == 12) iPages = 12;
         }
         TemplateLook(w, g);
-        // The pages to be built decode their pictures side by side first; each frame then takes its own.
-        if (!bTheme) g.Step([&] { platform::PrefetchPictures(PicturesToBuild(w, root)); });
+        // The pages to be built decode their pictures side by side first, each file once; each frame
+        // then takes its own.
+        if (!bTheme) g.Step([&] { PlanFramePictures(PicturesToBuild(w, root)); });
 
         // The strip stays hidden while its pages are built, and each page done is hidden too until
         // all are: rendering a page's bitmap walks every shown widget of the window, so a page shown
@@ -317,7 +313,6 @@ void CreatePageThumbs() {
         }
         showDone();
         g.Step([] { frmProgress::Get().Hide(); });
-        platform::ForgetPrefetchedPictures();
     }
 
     g.Step([] { SetOverviewCaptions(); });

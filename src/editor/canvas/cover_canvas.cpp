@@ -9,7 +9,7 @@
 #include "editor/frm_vendaro.h"
 #include "editor/canvas/page_look.h"
 #include "editor/canvas/picture_frames.h"
-#include "editor/canvas/picture_reports.h"
+#include "editor/canvas/build_pictures.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
 #include "platform/ui/picture_box.h"
@@ -63,10 +63,11 @@ void CreateCover(pugi::xml_node cover) {
     frmVendaro& w = frmVendaro::Instance();
     const QString location = QStringLiteral("modVendaroExtra:CreateCover");
     platform::Guard g(location);
-    const OnePictureReportPerFile pass;
+    const PictureBuild build;
     const int n = sCover == QStringLiteral("SP") ? 1 : g.Value(0, [&] { return int(platform::CInt(platform::Attr(cover, "NR"))); });
     if (n < 1 || !w.frmCvr.Exists(n)) return;
     g.Step([&] { DrawCoverLook(g, w.frmCvr(n), cover, n, fZoomCvr); });
+    PlanFramePictures(picframes::SlotPictures(cover, false));
     picframes::BuildSlots(cover, n, location, [&](pugi::xml_node picture, int index) { CreatePicCvr(picture, index, false); });
     clipart::BuildCoverClipart(cover, n, double(fResz) * fZoomCvr, location);
     g.Step([&] { CreateTxtCover(int16_t(n)); });

@@ -10,7 +10,7 @@
 #include "editor/canvas/view_state.h"
 #include "editor/canvas/frame_shapes.h"
 #include "editor/frm_vendaro.h"
-#include "editor/canvas/picture_reports.h"
+#include "editor/canvas/build_pictures.h"
 #include "imaging/drop_shadow.h"
 #include "imaging/fade_picture.h"
 #include "imaging/rotate_picture.h"
@@ -42,6 +42,18 @@ void BuildSlots(const pugi::xml_node& part, int nr, const QString& location,
     }
 }
 
+std::vector<std::pair<QString, QSize>> SlotPictures(const pugi::xml_node& part, bool overview) {
+    std::vector<std::pair<QString, QSize>> frames;
+    if (!part || iMaxPic < 1) return frames;
+    int k = 0;
+    for (pugi::xml_node picture : part.children(xmlel::PICTURE)) {
+        if (++k > iMaxPic) break;
+        const QString file = platform::Attr(picture, "FILE");
+        if (!file.isEmpty()) frames.emplace_back(file, FrameDecodeSize(picture, overview));
+    }
+    return frames;
+}
+
 namespace {
 // The frame's size in pixels at scale, times factor.
 QSize FramePixels(const pugi::xml_node& picture, double scale, double factor) {
@@ -56,6 +68,11 @@ QSize FramePixels(const pugi::xml_node& picture, double scale, double factor) {
 QSize OverviewDecodeSize(const pugi::xml_node& picture) { return FramePixels(picture, double(fScale), 2); }
 
 QSize EditDecodeSize(const pugi::xml_node& picture, double fit) { return FramePixels(picture, fit * kLargestZoom, 1); }
+
+QSize FrameDecodeSize(const pugi::xml_node& picture, bool overview) {
+    if (overview) return OverviewDecodeSize(picture);
+    return IsRotated(picture) ? QSize() : EditDecodeSize(picture, fResz);
+}
 
 void WriteDefaults(pugi::xml_node picture) { WriteDrawDefaults(picture, {}, {}); }
 
@@ -143,12 +160,8 @@ void Build(const CanvasSide& side, const QString& location, pugi::xml_node e, in
             placed = !side.pic(index).Picture().isNull();
         } else {
             // The strip's small frames need no more than twice their size, an editing view's no more
-            // than their size at the largest zoom. A turned frame's drawing is made from the whole
-            // picture.
-            const QSize decode = bOverview ? picframes::OverviewDecodeSize(e)
-                                 : picframes::IsRotated(e) ? QSize()
-                                                           : picframes::EditDecodeSize(e, fResz);
-            if (const auto picture = modVendaroExtra::LoadFramePicture(file, decode)) {
+            // than their size at the largest zoom.
+            if (const auto picture = modVendaroExtra::LoadFramePicture(file, picframes::FrameDecodeSize(e, bOverview))) {
                 g.Step([&] { if (!side.pic.Exists(index)) side.pic.Load(index); });
                 if (side.pic.Exists(index)) {
                     side.pic(index).SetPicture(*picture);

@@ -12,6 +12,8 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace modVendaroExtra {
 
@@ -30,6 +32,9 @@ namespace picframes {
 // reported at location.
 void BuildSlots(const pugi::xml_node& part, int nr, const QString& location,
                 const std::function<void(pugi::xml_node, int)>& build);
+// The picture files of the frames BuildSlots hands out, each with FrameDecodeSize, for
+// PlanFramePictures (build_pictures.h).
+std::vector<std::pair<QString, QSize>> SlotPictures(const pugi::xml_node& part, bool overview);
 
 // The size a page-strip frame's picture is decoded at: twice the frame's size in pixels at fScale.
 QSize OverviewDecodeSize(const pugi::xml_node& picture);
@@ -38,6 +43,10 @@ inline constexpr double kLargestZoom = 2.25;
 // The size an editing view's frame picture is decoded at: the frame's size in pixels at the largest
 // zoom of the view built at unzoomed scale fit (fResz), so that zooming in shows no coarser picture.
 QSize EditDecodeSize(const pugi::xml_node& picture, double fit);
+// The size a frame of the strip (overview) or of an editing view built at fResz asks its picture
+// at: the two sizes above, or the whole picture (an empty size) for a turned frame of an editing
+// view, whose drawing is made from the whole picture.
+QSize FrameDecodeSize(const pugi::xml_node& picture, bool overview);
 // Fills in the attributes older documents lack: BORDERWIDTH "0.0", ELLIPSE and ROUNDRECT "0" when
 // missing or empty; FILLCOLOR, SHADOW and TRANSPARENCY empty when missing.
 void WriteDefaults(pugi::xml_node picture);

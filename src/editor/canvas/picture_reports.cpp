@@ -5,50 +5,44 @@
 #include "document/album_state.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
-#include "platform/ui/surface.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QSet>
 
 namespace modVendaroExtra {
 
 namespace {
-int passes = 0;
+
 QSet<QString>& reported() {
     static QSet<QString> files;
     return files;
 }
-} // namespace
 
-OnePictureReportPerFile::OnePictureReportPerFile() { ++passes; }
-
-OnePictureReportPerFile::~OnePictureReportPerFile() {
-    if (--passes == 0) reported().clear();
+// The file as it is on disk: its path, size and times. A file written anew under the same name (a
+// new file renamed over it, or its bytes rewritten) changes its change time at least.
+QString FileState(const QString& stored) {
+    const QString native = platform::NativePath(stored);
+    const QFileInfo info(native);
+    if (!info.exists()) return native.toCaseFolded();
+    return native + u'|' + QString::number(info.size()) + u'|' +
+           QString::number(info.lastModified().toMSecsSinceEpoch()) + u'|' +
+           QString::number(info.metadataChangeTime().toMSecsSinceEpoch());
 }
+
+} // namespace
 
 void ReportUnloadablePicture(const QString& file) {
     using namespace modGlobal;
     const QString path = sAlbumsRoot + sAlbumName + u'\\' + file;
-    if (passes > 0) {
-        // Stored names that differ only in letter case name one file.
-        const QString key = path.toCaseFolded();
-        if (reported().contains(key)) return;
-        reported().insert(key);
-    }
+    // Stored names that differ only in letter case name one file: the lookup maps both to it.
+    const QString key = FileState(path);
+    if (reported().contains(key)) return;
+    reported().insert(key);
     platform::MsgBox(QStringLiteral("Error loading picture '") + platform::ShownPath(path) + QStringLiteral("'."), platform::vbCritical,
                      sBrandName);
 }
 
-std::optional<QImage> LoadFramePicture(const QString& file, QSize atLeast) {
-    using namespace modGlobal;
-    if (file.isEmpty() || sAlbumsRoot.isEmpty() || sAlbumName.isEmpty()) return std::nullopt;
-    const QString path = platform::ConfinedPath(sAlbumsRoot + sAlbumName + u'\\', file);
-    if (path.isEmpty() || !platform::FileExists(path)) return std::nullopt;
-    try {
-        return platform::LoadPicture(path, atLeast);
-    } catch (const std::exception&) {
-        ReportUnloadablePicture(file);
-        return std::nullopt;
-    }
-}
+void ForgetReportedPictures() { reported().clear(); }
 
 } // namespace modVendaroExtra

@@ -1,32 +1,18 @@
 #pragma once
-// A picture file that cannot be loaded into a frame is told to the user once per build: an album or
-// a page whose frames share one unreadable file shows one message, not one for every frame.
+// A picture file that cannot be loaded into a frame is told to the user once while the album is
+// open. Its pages are built many times (the strip when the album opens, the page view, every later
+// visit of the page, an undo), and a message for a file the user has been told about already would
+// only repeat itself. A file that changes on disk (the user replaced it) is told again if it still
+// cannot be read, and every file is told again when the album is opened again.
 
-#include <QImage>
-#include <QSize>
 #include <QString>
-
-#include <optional>
 
 namespace modVendaroExtra {
 
-// A build pass: while one exists (nested ones join the outermost), each file is reported once.
-// Outside any pass every failure is reported.
-class OnePictureReportPerFile {
-public:
-    OnePictureReportPerFile();
-    ~OnePictureReportPerFile();
-    OnePictureReportPerFile(const OnePictureReportPerFile&) = delete;
-    OnePictureReportPerFile& operator=(const OnePictureReportPerFile&) = delete;
-};
-
-// "Error loading picture '<album folder>\<file>'." as a critical message, unless this pass has shown
-// it for that file already.
+// "Error loading picture '<album folder>\<file>'." as a critical message, unless it has been shown
+// for that file, as it is on disk now, since the album was opened.
 void ReportUnloadablePicture(const QString& file);
-
-// A frame's picture: the album folder's file, decoded at least at atLeast (whole when it is empty).
-// None, without a message, when there is no name, no open album, a name that would leave the folder
-// or a file that is gone; none, reported as above, when the file cannot be decoded.
-std::optional<QImage> LoadFramePicture(const QString& file, QSize atLeast = QSize());
+// The album opened or closed: every file is told again.
+void ForgetReportedPictures();
 
 } // namespace modVendaroExtra

@@ -16,7 +16,7 @@
 #include "editor/canvas/clipart_frames.h"
 #include "editor/frm_vendaro.h"
 #include "editor/interaction/interaction_state.h"
-#include "editor/canvas/picture_reports.h"
+#include "editor/canvas/build_pictures.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "imaging/rotate_image.h"
 #include "platform/dialogs.h"

@@ -24,7 +24,7 @@
 #include "editor/canvas/page_look.h"
 #include "editor/canvas/picture_frames.h"
 #include "editor/canvas/picture_lists.h"
-#include "editor/canvas/picture_reports.h"
+#include "editor/canvas/build_pictures.h"
 #include "editor/canvas/themed_pictures.h"
 #include "layouts/frame_slots.h"
 #include "layouts/layout_library.h"
@@ -79,7 +79,7 @@ pugi::xml_node ChildWithNr(const pugi::xml_node& root, int nr) {
 
 void CreatePage(pugi::xml_node page, bool overview) {
     frmVendaro& w = frmVendaro::Instance();
-    const OnePictureReportPerFile pass;
+    const PictureBuild build;
     const int n = NrOf(page);
     if (n < 1 || !w.frmPage.Exists(n)) return;
     platform::PictureBox& canvas = w.frmPage(n);
@@ -90,9 +90,11 @@ void CreatePage(pugi::xml_node page, bool overview) {
     const QString location = QStringLiteral("modVendaroExtra:CreatePage");
     if (bTheme)
         theme::BuildThemedPictures(page, n, overview, location);
-    else
+    else {
+        PlanFramePictures(picframes::SlotPictures(page, overview));
         picframes::BuildSlots(page, n, location,
                               [&](pugi::xml_node picture, int index) { CreatePic(picture, index, overview, false); });
+    }
     const double scale = overview ? double(fScale) : double(fResz) * fZoom;
     clipart::BuildPageClipart(page, n, scale, location, overview);
     calendar::BuildFixedPictures(page, n, scale, location);

@@ -12,7 +12,7 @@
 #include "editor/canvas/frame_shapes.h"
 #include "editor/frm_vendaro.h"
 #include "editor/canvas/picture_frames.h"
-#include "editor/canvas/picture_reports.h"
+#include "editor/canvas/build_pictures.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"

@@ -17,7 +17,7 @@
 #include "document/save_album.h"
 #include "document/text_markup.h"
 #include "document/undo_stack.h"
-#include "editor/canvas/picture_reports.h"
+#include "editor/canvas/build_pictures.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "editor/canvas/view_state.h"
 #include "editor/frm_vendaro.h"

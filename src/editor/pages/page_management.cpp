@@ -9,7 +9,7 @@
 #include "document/undo_stack.h"
 #include "editor/canvas/page_decoration.h"
 #include "editor/canvas/picture_lists.h"
-#include "editor/canvas/picture_reports.h"
+#include "editor/canvas/build_pictures.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "editor/frm_vendaro.h"
 #include "editor/pages/page_margins.h"
@@ -106,7 +106,7 @@ void PageCopy(int16_t from, int16_t to) {
         });
     }
     CopyInDocument(g, from, to, product);
-    const OnePictureReportPerFile pass;
+    const PictureBuild build;
     RebuildOverviewPage(g, w, to);
 }
 
@@ -130,7 +130,7 @@ void PageDragDrop(int16_t from, int16_t to) {
     std::vector<int> changed;
     g.Step([&] { changed = pagecopy::MovePage(domAlbum.documentElement(), iPages, from, to, product, copy); });
 
-    const OnePictureReportPerFile pass;
+    const PictureBuild build;
     for (const int p : changed) {
         RebuildOverviewPage(g, w, p);
         if (w.optPage.Exists(p)) g.Step([&] { w.optPage(p).SetToolTipText(tips.value(p)); });

@@ -48,8 +48,8 @@ void PrefetchPictures(const std::vector<std::pair<QString, QSize>>& pictures) {
     const auto run = [&] {
         for (size_t i = next++; i < work.size(); i = next++) {
             const auto& [key, count] = work[i];
+            // A picture that cannot be read is kept as such: its load reports it without a second decode.
             QImage img = DecodePicture(std::get<0>(key), QSize(std::get<1>(key), std::get<2>(key)));
-            if (img.isNull()) continue; // the caller's own load reports it (a refused one at once)
             std::lock_guard<std::mutex> hold(prefetched().lock);
             prefetched().pictures[key] = {std::move(img), count};
         }
@@ -70,17 +70,20 @@ QImage LoadPicture(const QString& path, QSize atLeast) {
     if (path.isEmpty()) return {};
     const QString native = NativePath(path);
     if (!QFileInfo(native).isFile()) Raise(errFileNotFound);
+    bool failedAhead = false;
     if (atLeast.isValid() && !atLeast.isEmpty()) {
         std::lock_guard<std::mutex> hold(prefetched().lock);
         const auto it = prefetched().pictures.find({native, atLeast.width(), atLeast.height()});
         if (it != prefetched().pictures.end()) {
             QImage img = it->second.first;
             if (--it->second.second <= 0) prefetched().pictures.erase(it);
-            return img;
+            if (!img.isNull()) return img;
+            failedAhead = true;
         }
     }
     if (TooManyPixels(DeclaredPictureSize(native)))
         Raise(errInvalidPicture, QStringLiteral("More than %1 megapixels: ").arg(kMaxPicturePixels / 1'000'000) + path);
+    if (failedAhead) Raise(errInvalidPicture);
     QImage img = DecodePicture(native, atLeast);
     if (img.isNull()) Raise(errInvalidPicture);
     return img;

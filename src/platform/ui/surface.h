@@ -175,7 +175,7 @@ private:
 QImage LoadPicture(const QString& path, QSize atLeast = QSize());
 // Decodes pictures ahead of their use, on worker threads that share the decode memory budget
 // (platform/picture_decode.h); a LoadPicture with the same path and size takes its result once.
-// Pictures that cannot be read are left for that load to report.
+// A picture that cannot be read is left for that load to report, without decoding it again.
 void PrefetchPictures(const std::vector<std::pair<QString, QSize>>& pictures);
 void ForgetPrefetchedPictures();
 

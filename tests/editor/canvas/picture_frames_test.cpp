@@ -1,5 +1,6 @@
 // Picture frames: the rules of the build (defaults, border thickness, shape codes, rotation test) and
-// frames built on a page: slot indices, surplus elements, tags, missing pictures and pixels.
+// frames built on a page: slot indices, surplus elements, tags, missing pictures and pixels, the
+// message for an unreadable picture once per open of the album, one decode of a file per build.
 #include "editor/main_window_fixture.h"
 #include "support/picture_files.h"
 
@@ -8,16 +9,22 @@
 #include "document/album_state.h"
 #include "editor/canvas/view_state.h"
 #include "editor/canvas/picture_frames.h"
-#include "editor/canvas/picture_reports.h"
+#include "document/file_commands.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "platform/files.h"
 #include "platform/picture_decode.h"
 #include "platform/xml.h"
 
+#include <QBuffer>
 #include <QColor>
+#include <QFileInfo>
 #include <QImage>
 
 #include <cmath>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
 
 namespace {
 
@@ -102,17 +109,23 @@ TEST(PictureFrameRules, RotationIsATextTestAndBorderColourFallsBackBySide) {
     EXPECT_TRUE(picframes::BorderColour(e, QStringLiteral("00FF00"), false).isEmpty());
 }
 
+// Watches every decode of the program's decoder while it lives.
+struct DecodeWatch {
+    explicit DecodeWatch(std::function<void(const QString&, QSize)> watch) { platform::SetDecodeObserverForTesting(std::move(watch)); }
+    ~DecodeWatch() { platform::SetDecodeObserverForTesting(nullptr); }
+};
+
 class PictureFramesTest : public MainWindowTest {
 protected:
-    // A two-page album without a theme whose first page holds `children`.
-    frmVendaro& openAlbum(const QByteArray& children) {
+    // A two-page album without a theme whose pages hold `children` and `page2`.
+    frmVendaro& openAlbum(const QByteArray& children, const QByteArray& page2 = {}) {
         frmVendaro& main = loadSized();
         const QString name = QStringLiteral("Frames");
         const QString folder = sAlbumsRoot + name;
         QDir().mkpath(platform::NativePath(folder));
         writeFile(platform::NativePath(folder + u'/' + name + QStringLiteral(".aml")),
                   "<ALBUM PAGETYPE=\"24A4\" COVER=\"W\" VERSION=\"3.7v\" BORDERCOLOR=\"00FF00\"><PAGE NR=\"1\">" + children +
-                      "</PAGE><PAGE NR=\"2\"/></ALBUM>");
+                      "</PAGE><PAGE NR=\"2\">" + page2 + "</PAGE></ALBUM>");
         EXPECT_TRUE(open(name, folder + u'/' + name + QStringLiteral(".aml")));
         bTheme = false;
         errors.clear();
@@ -129,12 +142,9 @@ protected:
         modVendaroExtra::CreatePage(page(1), false);
         return main.frmPage(1).widget()->grab().toImage();
     }
-    // The page view's build again, a pass of its own, with the messages of the first build forgotten.
-    void rebuildEditAlone(frmVendaro& main) {
-        buildEdit(main);
-        testsupport::Dialogs().Reset();
-        main.UnloadPage(1);
-        modVendaroExtra::CreatePage(page(1), false);
+    // The overview ("tab1") or the page view of the page chosen ("tab2"), as a click on its tab.
+    static void show(frmVendaro& main, const char* tab) {
+        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QString::fromLatin1(tab)));
     }
     static QStringList shown() {
         QStringList prompts;
@@ -187,8 +197,11 @@ TEST_F(PictureFramesTest, AbsurdNumbersPlaceTheFrameWithinTheirBound) {
     }
 }
 
-TEST_F(PictureFramesTest, OneUnreadablePictureInManyFramesIsReportedOncePerBuild) {
-    // Five frames take the broken file, under two spellings of its name, and one a second broken file.
+// A file that cannot be read is told once while the album is open, however many frames show it
+// under whatever spelling: the strip's build tells it, the page view and every later visit of the
+// page do not. Replaced by another file that cannot be read either, it is told again; and every such
+// file is told again when the album is opened again.
+TEST_F(PictureFramesTest, AnUnreadablePictureIsReportedOncePerOpenOfTheAlbum) {
     QByteArray frames;
     for (const char* file : {"Broken.jpg", "BROKEN.jpg", "Broken.jpg", "Other.jpg", "BROKEN.jpg", "Broken.jpg"})
         frames += "<PICTURE LEFT=\"0\" TOP=\"0\" WIDTH=\"500\" HEIGHT=\"500\" FILE=\"" + QByteArray(file) + "\"/>";
@@ -197,22 +210,32 @@ TEST_F(PictureFramesTest, OneUnreadablePictureInManyFramesIsReportedOncePerBuild
     QDir().mkpath(platform::NativePath(folder));
     writeFile(platform::NativePath(folder + QStringLiteral("/Broken.jpg")), "no picture");
     writeFile(platform::NativePath(folder + QStringLiteral("/Other.jpg")), "no picture either");
-    const QStringList once = {QStringLiteral("Error loading picture '") + folder + QStringLiteral("/Broken.jpg'."),
-                              QStringLiteral("Error loading picture '") + folder + QStringLiteral("/Other.jpg'.")};
+    const QString broken = QStringLiteral("Error loading picture '") + folder + QStringLiteral("/Broken.jpg'.");
+    const QString other = QStringLiteral("Error loading picture '") + folder + QStringLiteral("/Other.jpg'.");
 
-    // The album's build: the strip's pages.
     testsupport::Dialogs().Reset();
     frmVendaro& main = openAlbum(frames);
     ASSERT_GE(iMaxPic, 6);
-    EXPECT_EQ(shown(), once);
-    rebuildEditAlone(main);
-    EXPECT_EQ(shown(), once);
+    EXPECT_EQ(shown(), QStringList({broken, other})) << "the album's build";
+    for (const char* tab : {"tab2", "tab1", "tab2"}) {
+        show(main, tab);
+        EXPECT_EQ(shown(), QStringList({broken, other})) << "the " << tab << " view again";
+    }
+    EXPECT_TRUE(main.frmPicPage.Exists(6));
     EXPECT_FALSE(main.picPage.Exists(1));
-    EXPECT_TRUE(errors.empty());
-    // Outside a pass each failure is told.
+
+    writeFile(platform::NativePath(folder + QStringLiteral("/Broken.jpg")), "replaced, and still no picture");
+    show(main, "tab1");
+    EXPECT_EQ(shown(), QStringList({broken, other, broken})) << "the file replaced";
+    show(main, "tab2");
+    EXPECT_EQ(shown().size(), 3);
+
     testsupport::Dialogs().Reset();
-    for (int k = 0; k < 2; ++k) modVendaroExtra::ReportUnloadablePicture(QStringLiteral("Broken.jpg"));
-    EXPECT_EQ(shown().size(), 2);
+    bSaved = true;
+    modGlobal::CloseAlbum();
+    EXPECT_TRUE(open(QStringLiteral("Frames"), folder + QStringLiteral("/Frames.aml")));
+    EXPECT_EQ(shown(), QStringList({broken, other})) << "the album opened again";
+    EXPECT_TRUE(errors.empty());
 }
 
 // A small file that declares 30000 x 30000 pixels shows its frames empty with the usual message, in
@@ -230,13 +253,86 @@ TEST_F(PictureFramesTest, AnOversizedPictureShowsItsFramesEmptyWithTheUsualMessa
                                  "ROTATION=\"30\" WIDTH2=\"683\" HEIGHT2=\"683\"/>");
     const QStringList once = {QStringLiteral("Error loading picture '") + folder + QStringLiteral("/Huge.jpg'.")};
     EXPECT_EQ(shown(), once);
-    rebuildEditAlone(main);
-    EXPECT_EQ(shown(), once);
+    show(main, "tab2");
+    EXPECT_EQ(shown(), once) << "told once while the album is open";
     EXPECT_FALSE(main.picPage.Exists(1));
     EXPECT_FALSE(main.picPage.Exists(2));
     EXPECT_EQ(decodes, 0);
     EXPECT_TRUE(errors.empty());
     platform::SetDecodeObserverForTesting(nullptr);
+}
+
+// Each build decodes a picture file once, however many frames show it, at whatever sizes, under
+// whatever spelling and with whatever passes over them (border, fade, shadow, rounding, turn): the
+// album's build when it opens (the strip of both pages), the page view's build of its first page
+// and the overview's build of that page when the user goes back. A file that cannot be decoded is
+// tried once too. Each frame still holds its picture at its own size.
+TEST_F(PictureFramesTest, EachBuildDecodesEachPictureFileOnce) {
+    loadSized();
+    const QString folder = platform::NativePath(sAlbumsRoot + QStringLiteral("Frames"));
+    std::mutex lock; // the album's build decodes on several threads
+    std::map<std::string, int> decodes; // the album folder's files by name
+    const DecodeWatch watch([&](const QString& path, QSize) {
+        std::lock_guard<std::mutex> hold(lock);
+        if (QFileInfo(path).path() == folder) ++decodes[QFileInfo(path).fileName().toStdString()];
+    });
+    QDir().mkpath(folder);
+    writeFile(folder + QStringLiteral("/A.jpg"), testsupport::PlainJpeg(1600, 1200, Qt::cyan));
+    QImage red(1200, 900, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(folder + QStringLiteral("/B.png"), "PNG"));
+    // A PNG cut short: its header names a size, its data end early, and the decode fails.
+    QImage grain(400, 300, QImage::Format_RGB32);
+    for (int y = 0; y < grain.height(); ++y)
+        for (int x = 0; x < grain.width(); ++x) grain.setPixel(x, y, qRgb(x & 255, y & 255, (x * y) & 255));
+    QByteArray png;
+    QBuffer out(&png);
+    out.open(QIODevice::WriteOnly);
+    grain.save(&out, "PNG");
+    writeFile(folder + QStringLiteral("/Cut.png"), png.left(png.size() / 2));
+
+    const auto frame = [](int left, int top, int width, int height, const char* file, const QByteArray& more = {}) {
+        return "<PICTURE LEFT=\"" + QByteArray::number(left) + "\" TOP=\"" + QByteArray::number(top) + "\" WIDTH=\"" +
+               QByteArray::number(width) + "\" HEIGHT=\"" + QByteArray::number(height) + "\" FILE=\"" + file + "\" " + more + "/>";
+    };
+    QByteArray page1;
+    for (int i = 0; i < 4; ++i) page1 += frame(100 + i * 1500, 100, 1400, 1000, "A.jpg");
+    page1 += frame(100, 1300, 3000, 2250, "a.JPG");
+    page1 += frame(3300, 1300, 1400, 1000, "B.png", "SHADOW=\"1\" TRANSPARENCY=\"30\" BORDERWIDTH=\"1.0\" ROUNDRECT=\"1\"");
+    page1 += frame(5000, 1300, 1400, 1000, "B.png", "ROTATION=\"10\" WIDTH2=\"1550\" HEIGHT2=\"1230\"");
+    page1 += frame(100, 3700, 1400, 1000, "Cut.png") + frame(1600, 3700, 1400, 1000, "Cut.png");
+    const QByteArray page2 = frame(100, 100, 1400, 1000, "A.jpg") + frame(1600, 100, 2000, 1500, "B.png");
+    const std::map<std::string, int> once = {{"A.jpg", 1}, {"B.png", 1}, {"Cut.png", 1}};
+
+    frmVendaro& main = openAlbum(page1, page2);
+    ASSERT_GE(iMaxPic, 9);
+    EXPECT_EQ(decodes, once) << "the album's build";
+    decodes.clear();
+    show(main, "tab2");
+    EXPECT_EQ(decodes, once) << "the page view's build";
+
+    const double unit = double(fResz) / iTwipsPerPixelX * picframes::kLargestZoom; // pixels per unit at the largest zoom
+    for (int slot = 1; slot <= 7; ++slot) ASSERT_TRUE(main.picPage.Exists(slot)) << slot;
+    for (int slot = 1; slot <= 4; ++slot) {
+        const QImage held = main.picPage(slot).Picture();
+        EXPECT_EQ(held.size(), main.picPage(1).Picture().size()) << slot;
+        EXPECT_GE(held.width(), std::floor(1400 * unit)) << slot;
+        EXPECT_GE(held.height(), std::floor(1000 * unit)) << slot;
+        EXPECT_EQ(QColor(held.pixel(held.width() / 2, held.height() / 2)).rgb(), qRgb(0, 255, 255)) << slot;
+    }
+    const QSize large = main.picPage(5).Picture().size();
+    EXPECT_GT(large.width(), main.picPage(1).Picture().width()) << "the large frame holds a larger picture";
+    EXPECT_LT(large.width(), 1600);
+    EXPECT_GE(large.width(), std::floor(3000 * unit));
+    const QSize decorated = main.picPage(6).Picture().size();
+    EXPECT_LT(decorated.width(), 1200) << "the decorated frame holds its own size";
+    EXPECT_GE(decorated.width(), std::floor(1400 * unit));
+    EXPECT_EQ(main.picPage(7).Picture().size(), QSize(1200, 900)) << "the turned frame holds the whole picture";
+    EXPECT_FALSE(main.picPage.Exists(8));
+
+    decodes.clear();
+    show(main, "tab1");
+    EXPECT_EQ(decodes, once) << "the overview's build of the page";
 }
 
 TEST_F(PictureFramesTest, TextFramesComeLastInTheirOwnSlotsAboveThePictures) {

@@ -193,7 +193,8 @@ TEST_F(ThemedPicturesTest, AZoomedPageScalesItsBarePicturesAndLaysItsForegroundO
 TEST_F(ThemedPicturesTest, AnUnreadablePictureIsReportedOnceAndLeftEmpty) {
     frmVendaro& main = openAlbum("<PICTURE LEFT=\"0\" TOP=\"0\" WIDTH=\"500\" HEIGHT=\"500\" FILE=\"Broken.jpg\" ROTATION=\"10\"/>");
     writeFile(albumFolder() + QStringLiteral("/Broken.jpg"), "no picture");
-    buildEdit(main, 1);
+    iCurPage = 1;
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
     ASSERT_EQ(testsupport::Dialogs().shown.size(), 1);
     const auto& shown = testsupport::Dialogs().shown.front();
     EXPECT_EQ(shown.prompt, QStringLiteral("Error loading picture '") + sAlbumsRoot + sAlbumName + QStringLiteral("/Broken.jpg'.")) << "in the platform's own form";
@@ -201,6 +202,8 @@ TEST_F(ThemedPicturesTest, AnUnreadablePictureIsReportedOnceAndLeftEmpty) {
     ASSERT_TRUE(main.picPage.Exists(1));
     EXPECT_TRUE(main.img_ori(1).Picture().isNull());
     EXPECT_EQ(theme::InFrameAngle(1), 10) << "the build goes on with the angle";
+    buildEdit(main, 1);
+    EXPECT_TRUE(testsupport::Dialogs().shown.empty()) << "told once while the album is open";
 }
 
 TEST_F(ThemedPicturesTest, IconsWaitHiddenOnThePageWithTheirNormalPictures) {
