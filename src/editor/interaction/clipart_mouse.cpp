@@ -87,9 +87,7 @@ objectdrag::Kind ClipartKind(frmVendaro& w, platform::Guard& g, bool cover, int1
 
 void frmVendaro::WireClipartMouse(platform::ucAniGIF& c, int index, bool cover) {
     const auto i = int16_t(index);
-    c.MouseDown = [this, i, cover](int b, int s, double x, double y) { ClipartMouseDown(cover, i, b, s, float(x), float(y)); };
-    c.MouseMove = [this, i, cover](int b, int s, double x, double y) { ClipartMouseMove(cover, i, b, s, float(x), float(y)); };
-    c.MouseUp = [this, i, cover](int b, int s, double x, double y) { ClipartMouseUp(cover, i, b, s, float(x), float(y)); };
+    objectdrag::WireMouse(c, *this, &frmVendaro::ClipartMouseDown, &frmVendaro::ClipartMouseMove, &frmVendaro::ClipartMouseUp, cover, i);
     c.DragOver = [this, cover](platform::Control& src, double, double, int state) { ClipartDragOver(cover, src, state); };
     c.DragDrop = [this, i, cover](platform::Control& src, double x, double y) { ClipartDragDrop(cover, i, src, float(x), float(y)); };
 }

@@ -57,6 +57,19 @@ struct Kind {
     std::function<void()> settle;
 };
 
+// Wires the control's press, move and release to its kind's three handlers of the window, each called
+// with `bound` (the side, the part, the index) first and the pointer in single precision.
+template <class... Args, class... Bound>
+void WireMouse(platform::Control& c, frmVendaro& w, void (frmVendaro::*down)(Args...), void (frmVendaro::*move)(Args...),
+               void (frmVendaro::*up)(Args...), Bound... bound) {
+    const auto on = [&w, bound...](void (frmVendaro::*handler)(Args...)) {
+        return [&w, handler, bound...](int b, int s, double x, double y) { (w.*handler)(bound..., b, s, float(x), float(y)); };
+    };
+    c.MouseDown = on(down);
+    c.MouseMove = on(move);
+    c.MouseUp = on(up);
+}
+
 // The free steps of a control by the pointer's travel since the press. The frames and the clip-art sum
 // in single precision, the texts in double; each keeps what it stored before.
 void SingleStep(platform::Control& moved, const Pointer& p);

@@ -81,10 +81,8 @@ objectdrag::Kind FrameKind(frmVendaro& w, platform::Guard& g, bool cover, bool r
 } // namespace
 
 void frmVendaro::WireFrameMouse(platform::Control& c, int index, bool cover, bool rotated) {
-    const auto i = int16_t(index);
-    c.MouseDown = [this, i, cover, rotated](int b, int s, double x, double y) { FrameMouseDown(cover, rotated, i, b, s, float(x), float(y)); };
-    c.MouseMove = [this, i, cover, rotated](int b, int s, double x, double y) { FrameMouseMove(cover, rotated, i, b, s, float(x), float(y)); };
-    c.MouseUp = [this, i, cover, rotated](int b, int s, double x, double y) { FrameMouseUp(cover, rotated, i, b, s, float(x), float(y)); };
+    objectdrag::WireMouse(c, *this, &frmVendaro::FrameMouseDown, &frmVendaro::FrameMouseMove, &frmVendaro::FrameMouseUp, cover,
+                          rotated, int16_t(index));
 }
 
 void frmVendaro::WireFrameInnerMouse(platform::Control& inner, int index, bool cover, bool rotated) {

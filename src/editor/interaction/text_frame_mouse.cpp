@@ -54,10 +54,8 @@ bool RingFrame(const CanvasSide& s, int index) { return s.frmTxt.Exists(index) &
 } // namespace
 
 void frmVendaro::WireTextMouse(platform::Control& c, int index, bool cover, TextPart part) {
-    const auto i = int16_t(index);
-    c.MouseDown = [this, i, cover, part](int b, int s, double x, double y) { TextMouseDown(cover, part, i, b, s, float(x), float(y)); };
-    c.MouseMove = [this, i, cover, part](int b, int s, double x, double y) { TextMouseMove(cover, part, i, b, s, float(x), float(y)); };
-    c.MouseUp = [this, i, cover, part](int b, int s, double x, double y) { TextMouseUp(cover, part, i, b, s, float(x), float(y)); };
+    objectdrag::WireMouse(c, *this, &frmVendaro::TextMouseDown, &frmVendaro::TextMouseMove, &frmVendaro::TextMouseUp, cover, part,
+                          int16_t(index));
 }
 
 // The text of a ring frame passes the event on in the frame's twips; true when it did.
