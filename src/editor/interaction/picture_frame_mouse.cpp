@@ -11,11 +11,9 @@
 #include "document/album_state.h"
 #include "document/save_album.h"
 #include "document/undo_stack.h"
-#include "editor/canvas/canvas_layering.h"
 #include "editor/canvas/view_state.h"
 #include "editor/frm_vendaro.h"
 #include "editor/interaction/released_place.h"
-#include "editor/interaction/frame_geometry.h"
 #include "editor/interaction/object_drag.h"
 #include "editor/interaction/picture_frame_rules.h"
 #include "editor/interaction/sizing_rules.h"
@@ -24,7 +22,6 @@
 #include "platform/ui/menu.h"
 #include "platform/xml.h"
 
-#include <QSizeF>
 
 #include <functional>
 #include <utility>

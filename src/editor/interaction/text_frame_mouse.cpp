@@ -7,11 +7,9 @@
 #include "document/album_documents.h"
 #include "document/save_album.h"
 #include "document/undo_stack.h"
-#include "editor/canvas/canvas_layering.h"
 #include "editor/canvas/view_state.h"
 #include "editor/frm_vendaro.h"
 #include "editor/interaction/released_place.h"
-#include "editor/interaction/frame_geometry.h"
 #include "editor/interaction/held_controls.h"
 #include "editor/interaction/object_drag.h"
 #include "editor/interaction/interaction_state.h"
@@ -22,7 +20,6 @@
 #include "platform/ui/menu.h"
 #include "platform/xml.h"
 
-#include <QSizeF>
 
 #include <utility>
 #include <vector>
