@@ -389,9 +389,6 @@ public:
     void frmPicPageRot_MouseUp(int16_t Index, int Button, int Shift, float X, float Y);
     void frmPicCvrRot_MouseUp(int16_t Index, int Button, int Shift, float X, float Y);
     void FrameMouseDown(bool cover, bool rotated, int16_t Index, int Button, int Shift, float X, float Y);
-    // A press on an object held in the selection frame is the frame's; a left press on another
-    // starts its move with guide lines. True when the press is handled so.
-    bool HeldOrDragPress(platform::Guard& g, platform::Control* pressed, int Button, int Shift, float X, float Y);
     void FrameMouseMove(bool cover, bool rotated, int16_t Index, int Button, int Shift, float X, float Y);
     void FrameMouseUp(bool cover, bool rotated, int16_t Index, int Button, int Shift, float X, float Y);
     // True when the frame got its tool just now: the tool-tip's watcher, installed on the frame's

@@ -9,13 +9,11 @@
 #include "document/album_state.h"
 #include "document/save_album.h"
 #include "document/undo_stack.h"
-#include "editor/canvas/canvas_layering.h"
 #include "editor/canvas/view_state.h"
 #include "editor/frm_vendaro.h"
 #include "editor/interaction/released_place.h"
 #include "editor/interaction/canvas_events.h"
-#include "editor/interaction/frame_geometry.h"
-#include "editor/interaction/help_lines.h"
+#include "editor/interaction/object_drag.h"
 #include "editor/interaction/interaction_state.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
@@ -57,13 +55,37 @@ QString LocationOf(bool cover, const char* event) {
 
 bool ViewShows(frmVendaro& w, bool cover) { return w.ShownView() == (cover ? View::CoverPart : View::Page); }
 
+// A clip-art as its drag sees it: its own drag flag, in front while it moves, kept inside its side,
+// its place written only after its own press (its size is its picture's), the stacking of the
+// document put back afterwards.
+objectdrag::Kind ClipartKind(frmVendaro& w, platform::Guard& g, bool cover, int16_t index) {
+    CanvasSide& s = w.SideOf(cover);
+    objectdrag::Kind k;
+    g.Step([&] { k.moved = &s.gif(index); });
+    k.dragging = &frmVendaro::bDraggingClipart;
+    k.stillWhile = &frmVendaro::bDragging;
+    k.frontWhileDragged = true;
+    k.step = objectdrag::SingleStep;
+    k.onlyAfterItsPress = true;
+    k.clamp = objectdrag::KeptInside(cover);
+    k.element = [&s, index] {
+        const pugi::xml_node elem = clipartmouse::ClipartOf([&](int part) { return s.Element(part); }, index, iMaxPic);
+        if (!elem) platform::Raise(platform::errSubscript, QStringLiteral("No clip-art element for control %1").arg(index));
+        return elem;
+    };
+    k.writes = [&s](platform::Guard&, const platform::Control& clip, const QRectF&) -> releasedplace::Writes {
+        return {{"LEFT", clipartmouse::LayoutUnits(clip.Left(), fResz, s.zoom)},
+                {"TOP", clipartmouse::LayoutUnits(clip.Top(), fResz, s.zoom)}};
+    };
+    k.settle = objectdrag::Restacked(cover);
+    return k;
+}
+
 } // namespace
 
 void frmVendaro::WireClipartMouse(platform::ucAniGIF& c, int index, bool cover) {
     const auto i = int16_t(index);
-    c.MouseDown = [this, i, cover](int b, int s, double x, double y) { ClipartMouseDown(cover, i, b, s, float(x), float(y)); };
-    c.MouseMove = [this, i, cover](int b, int s, double x, double y) { ClipartMouseMove(cover, i, b, s, float(x), float(y)); };
-    c.MouseUp = [this, i, cover](int b, int s, double x, double y) { ClipartMouseUp(cover, i, b, s, float(x), float(y)); };
+    objectdrag::WireMouse(c, *this, &frmVendaro::ClipartMouseDown, &frmVendaro::ClipartMouseMove, &frmVendaro::ClipartMouseUp, cover, i);
     c.DragOver = [this, cover](platform::Control& src, double, double, int state) { ClipartDragOver(cover, src, state); };
     c.DragDrop = [this, i, cover](platform::Control& src, double x, double y) { ClipartDragDrop(cover, i, src, float(x), float(y)); };
 }
@@ -86,22 +108,11 @@ void frmVendaro::ClipartMouseDown(bool cover, int16_t Index, int Button, int Shi
     CanvasSide& s = SideOf(cover);
     platform::ucAniGIF* clip = nullptr;
     g.Step([&] { clip = &s.gif(Index); });
-    if (clip && clip->Parent() == picDyn) {
-        g.Step([&] { picDyn_MouseDown(Button, Shift, X, Y); });
-        return;
-    }
+    // A held clip-art is the selection frame's before it is selected again.
+    if (objectdrag::HandedToSelection(*this, g, clip, objectdrag::Event::Down, Button, Shift, X, Y)) return;
     // Puts another held object back first; the clip-art may have another slot, or new controls, then.
-    const int16_t pressed = ObjectMouseDown(cover, "CL", Index);
-    clip = nullptr;
-    g.Step([&] { clip = &s.gif(pressed); });
-    if (clip && Button == platform::vbLeftButton) {
-        bDraggingClipart = true;
-        fGrabX = X;
-        fGrabY = Y;
-        // On screen only: the release restores the document's stacking.
-        g.Step([&] { clip->ZOrder(0); });
-        g.Step([&] { modVendaroExtra::HelpLinesDown1(*clip); });
-    } else if (clip && Button == platform::vbRightButton) {
+    const objectdrag::Kind k = ClipartKind(*this, g, cover, ObjectMouseDown(cover, "CL", Index));
+    if (k.moved && !objectdrag::Press(*this, g, k, Button, Shift, X, Y) && Button == platform::vbRightButton) {
         g.Step([&] { Menu(QStringLiteral("mnuDelPicturebox"))->SetCaption(sVendaro_mnuDelClipart_Caption); });
         for (const auto& [item, shown] : clipartmouse::ClipartMenu(oCutObject.Empty()))
             g.Step([&] { Menu(QLatin1String(item))->SetVisible(shown); });
@@ -112,46 +123,13 @@ void frmVendaro::ClipartMouseDown(bool cover, int16_t Index, int Button, int Shi
 
 void frmVendaro::ClipartMouseMove(bool cover, int16_t Index, int Button, int Shift, float X, float Y) {
     platform::Guard g(LocationOf(cover, "MouseMove"));
-    platform::ucAniGIF* clip = nullptr;
-    g.Step([&] { clip = &SideOf(cover).gif(Index); });
-    if (!clip) return;
-    if (clip->Parent() == picDyn) {
-        g.Step([&] { picDyn_MouseMove(Button, Shift, X, Y); });
-        return;
-    }
-    if (!bDraggingClipart || bDragging) return;
-    g.Step([&] {
-        clip->SetLeft(float(clip->Left()) + X - fGrabX);
-        clip->SetTop(float(clip->Top()) + Y - fGrabY);
-    });
-    g.Step([&] { modVendaroExtra::HelpLinesMove(*clip); });
+    objectdrag::Move(*this, g, ClipartKind(*this, g, cover, Index), Button, Shift, X, Y);
 }
 
 // A release that leaves the element as it was changes nothing: no undo step, the album not marked.
 void frmVendaro::ClipartMouseUp(bool cover, int16_t Index, int Button, int Shift, float X, float Y) {
     platform::Guard g(LocationOf(cover, "MouseUp"));
-    CanvasSide& s = SideOf(cover);
-    platform::ucAniGIF* clip = nullptr;
-    g.Step([&] { clip = &s.gif(Index); });
-    if (!clip) return;
-    if (clip->Parent() == picDyn) {
-        g.Step([&] { picDyn_MouseUp(Button, Shift, X, Y); });
-        return;
-    }
-    const bool dragged = std::exchange(bDraggingClipart, false);
-    if (dragged) {
-        g.Step([&] { modVendaroExtra::HelpLinesUp(clip); });
-        g.Step([&] { cover ? modVendaroExtra::CheckFrameCover(*clip) : modVendaroExtra::CheckFramePage(*clip); });
-        pugi::xml_node elem;
-        g.Step([&] {
-            elem = clipartmouse::ClipartOf([&](int part) { return s.Element(part); }, Index, iMaxPic);
-            if (!elem) platform::Raise(platform::errSubscript, QStringLiteral("No clip-art element for control %1").arg(Index));
-        });
-        if (elem)
-            releasedplace::Write(g, elem, {{"LEFT", clipartmouse::LayoutUnits(clip->Left(), fResz, s.zoom)},
-                                           {"TOP", clipartmouse::LayoutUnits(clip->Top(), fResz, s.zoom)}});
-    }
-    g.Step([&] { cover ? modVendaroExtra::ReOrderCover() : modVendaroExtra::ReOrderPage(); });
+    objectdrag::Release(*this, g, ClipartKind(*this, g, cover, Index), Button, Shift, X, Y);
 }
 
 void frmVendaro::ClipartDragOver(bool cover, platform::Control& Source, int State) {

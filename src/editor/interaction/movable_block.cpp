@@ -13,6 +13,7 @@
 #include "editor/canvas/view_state.h"
 #include "editor/frm_vendaro.h"
 #include "editor/canvas/vendaro_extra.h"
+#include "editor/interaction/object_drag.h"
 #include "editor/pages/calendar_cells.h"
 #include "catalogue/album_spec.h"
 #include "platform/ui/menu.h"
@@ -56,6 +57,40 @@ pugi::xml_node CurrentBlock() {
     return page ? page.child(xmlel::MOVABLE_TEXT) : pugi::xml_node();
 }
 
+// The block as its drag sees it: it shares the frames' drag flag, follows the pointer one axis at a
+// time strictly inside its page (no guide lines, nothing to clamp afterwards), and stores the corner of
+// its inner area, only after its own press.
+objectdrag::Kind BlockKind(frmVendaro& w) {
+    objectdrag::Kind k;
+    k.moved = w.frmMovable;
+    k.guideLines = false;
+    // The page's size in twips whatever units its container counts in (pixels in the page area and
+    // in the zoom viewport).
+    k.step = [&w](platform::Control& block, const objectdrag::Pointer& p) {
+        const platform::PictureBox& page = w.frmPage(iCurPage);
+        if (const auto left = movableblock::Step(float(block.Left()), float(block.Width()), p.x - p.grabX,
+                                                 float(page.WidthTwips())))
+            block.SetLeft(*left);
+        if (const auto top = movableblock::Step(float(block.Top()), float(block.Height()), p.y - p.grabY,
+                                                float(page.HeightTwips())))
+            block.SetTop(*top);
+    };
+    // A right click's release, which the pop-up does not always take, must not mark the album changed.
+    k.onlyAfterItsPress = true;
+    k.element = CurrentBlock;
+    k.writes = [&w](platform::Guard&, const platform::Control& block, const QRectF&) -> releasedplace::Writes {
+        // A bordered block is placed by its inner area, which sits inset by the border in the outer frame.
+        const bool bordered = w.shpMovable->Visible();
+        const float innerX = bordered ? float(w.shpMovable->Left()) : 0.0f;
+        const float innerY = bordered ? float(w.shpMovable->Top()) : 0.0f;
+        const auto left = movableblock::StoredPosition(float(block.Left()), innerX, fResz, fZoom);
+        const auto top = movableblock::StoredPosition(float(block.Top()), innerY, fResz, fZoom);
+        if (!left || !top) return {};
+        return {{"LEFT", *left}, {"TOP", *top}};
+    };
+    return k;
+}
+
 } // namespace
 
 void frmVendaro::WireMovableBlock() {
@@ -73,56 +108,27 @@ void frmVendaro::WireMovableBlock() {
     WireMenu(QStringLiteral("mnuChangeBorderMovable"), [this] { mnuChangeBorderMovable_Click(); });
 }
 
-void frmVendaro::frmMovable_MouseDown(int Button, int /*Shift*/, double X, double Y) {
+void frmVendaro::frmMovable_MouseDown(int Button, int Shift, double X, double Y) {
+    platform::Guard g(QStringLiteral("frmVendaro:frmMovable_MouseDown"));
     // A page without a block has nothing to move, snapshot or mark as changed.
     if (!CurrentBlock()) return;
-    if (Button == platform::vbLeftButton) {
-        // The undo step waits for a release that moves the block.
-        bDragging = true;
-        fGrabX = float(X);
-        fGrabY = float(Y);
-    } else if (Button == platform::vbRightButton) {
+    if (objectdrag::Press(*this, g, BlockKind(*this), Button, Shift, float(X), float(Y))) return;
+    if (Button == platform::vbRightButton) {
         Menu(QStringLiteral("mnuChangeFillColor"))->SetVisible(true);
         Menu(QStringLiteral("mnuChangeBorderMovable"))->SetVisible(true);
         platform::ShowPopupMenu(*Menu(QStringLiteral("mnuPopupfText")));
     }
 }
 
-void frmVendaro::frmMovable_MouseMove(int /*Button*/, int /*Shift*/, double X, double Y) {
-    if (!bDragging || bDraggingClipart) return;
-    // The page's size in twips whatever units its container counts in (pixels in the page area and
-    // in the zoom viewport).
-    const platform::PictureBox& page = frmPage(iCurPage);
-    platform::PictureBox& block = *frmMovable;
-    if (const auto left = movableblock::Step(float(block.Left()), float(block.Width()), float(X) - fGrabX,
-                                             float(page.WidthTwips())))
-        block.SetLeft(*left);
-    if (const auto top = movableblock::Step(float(block.Top()), float(block.Height()), float(Y) - fGrabY,
-                                            float(page.HeightTwips())))
-        block.SetTop(*top);
+void frmVendaro::frmMovable_MouseMove(int Button, int Shift, double X, double Y) {
+    platform::Guard g(QStringLiteral("frmVendaro:frmMovable_MouseMove"));
+    objectdrag::Move(*this, g, BlockKind(*this), Button, Shift, float(X), float(Y));
 }
 
-void frmVendaro::frmMovable_MouseUp(int /*Button*/, int /*Shift*/, double /*X*/, double /*Y*/) {
-    // Only the release of a press that grabbed the block writes: a right click (whose release the
-    // pop-up does not always take) must not mark the album changed without an undo snapshot.
-    const bool grabbed = bDragging;
-    bDragging = false;
-    if (!grabbed) return;
-    pugi::xml_node e = CurrentBlock();
-    if (!e) return;
-    // A bordered block is placed by its inner area, which sits inset by the border in the outer frame.
-    const bool bordered = shpMovable->Visible();
-    const float innerX = bordered ? float(shpMovable->Left()) : 0.0f;
-    const float innerY = bordered ? float(shpMovable->Top()) : 0.0f;
-    const auto left = movableblock::StoredPosition(float(frmMovable->Left()), innerX, fResz, fZoom);
-    const auto top = movableblock::StoredPosition(float(frmMovable->Top()), innerY, fResz, fZoom);
-    if (!left || !top) return;
-    // A click that leaves the block where it was changes nothing.
-    if (platform::Attr(e, "LEFT") == QString::number(*left) && platform::Attr(e, "TOP") == QString::number(*top)) return;
-    PushStack();
-    platform::SetAttr(e, "LEFT", QString::number(*left));
-    platform::SetAttr(e, "TOP", QString::number(*top));
-    DOMChanged();
+// A click that leaves the block where it was changes nothing.
+void frmVendaro::frmMovable_MouseUp(int Button, int Shift, double X, double Y) {
+    platform::Guard g(QStringLiteral("frmVendaro:frmMovable_MouseUp"));
+    objectdrag::Release(*this, g, BlockKind(*this), Button, Shift, float(X), float(Y));
 }
 
 void frmVendaro::shpMovable_MouseDown(int Button, int Shift, double X, double Y) { frmMovable_MouseDown(Button, Shift, X, Y); }

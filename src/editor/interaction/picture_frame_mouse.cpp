@@ -11,12 +11,10 @@
 #include "document/album_state.h"
 #include "document/save_album.h"
 #include "document/undo_stack.h"
-#include "editor/canvas/canvas_layering.h"
 #include "editor/canvas/view_state.h"
 #include "editor/frm_vendaro.h"
 #include "editor/interaction/released_place.h"
-#include "editor/interaction/frame_geometry.h"
-#include "editor/interaction/help_lines.h"
+#include "editor/interaction/object_drag.h"
 #include "editor/interaction/picture_frame_rules.h"
 #include "editor/interaction/sizing_rules.h"
 #include "platform/errors.h"
@@ -24,7 +22,6 @@
 #include "platform/ui/menu.h"
 #include "platform/xml.h"
 
-#include <QSizeF>
 
 #include <functional>
 #include <utility>
@@ -49,13 +46,40 @@ pictureframes::TipTexts TipTextsOf() {
     return {sSource, sPixels, sVendaro_ToolTipPictureText, sVendaro_DelFigure1, sVendaro_DelFigure2};
 }
 
+// A picture frame as its drag sees it: the frame itself moves (a turned one by its holder), kept
+// inside its side; a turned frame is placed by its drawing, a plain one by its area inside the border,
+// and only a plain frame's side that the clamp changed is written.
+objectdrag::Kind FrameKind(frmVendaro& w, platform::Guard& g, bool cover, bool rotated, int16_t index) {
+    CanvasSide& s = w.SideOf(cover);
+    objectdrag::Kind k;
+    g.Step([&] { k.moved = &ContainerOf(s, rotated, index); });
+    k.step = objectdrag::SingleStep;
+    k.clamp = objectdrag::KeptInside(cover);
+    k.element = [&s, index] { return s.SlotElement(xmlel::PICTURE, index, iMaxPic); };
+    k.writes = [&s, rotated, index](platform::Guard& g, const platform::Control& frame, const QRectF& before) {
+        pictureframes::ReleasedFrame f = releasedplace::FrameOf(frame, s.zoom);
+        g.Step([&] {
+            f.rotated = rotated;
+            if (rotated) {
+                f.innerLeft = s.picRot(index).Left();
+                f.innerTop = s.picRot(index).Top();
+            } else {
+                f.borderTag = s.shpPic(index).Tag();
+                f.borderWidthPx = s.shpPic(index).BorderWidth();
+            }
+        });
+        return releasedplace::PlaceOf(pictureframes::LayoutOf(f), !rotated && f.width != before.width(),
+                                      !rotated && f.height != before.height());
+    };
+    k.settle = objectdrag::Refreshed(cover);
+    return k;
+}
+
 } // namespace
 
 void frmVendaro::WireFrameMouse(platform::Control& c, int index, bool cover, bool rotated) {
-    const auto i = int16_t(index);
-    c.MouseDown = [this, i, cover, rotated](int b, int s, double x, double y) { FrameMouseDown(cover, rotated, i, b, s, float(x), float(y)); };
-    c.MouseMove = [this, i, cover, rotated](int b, int s, double x, double y) { FrameMouseMove(cover, rotated, i, b, s, float(x), float(y)); };
-    c.MouseUp = [this, i, cover, rotated](int b, int s, double x, double y) { FrameMouseUp(cover, rotated, i, b, s, float(x), float(y)); };
+    objectdrag::WireMouse(c, *this, &frmVendaro::FrameMouseDown, &frmVendaro::FrameMouseMove, &frmVendaro::FrameMouseUp, cover,
+                          rotated, int16_t(index));
 }
 
 void frmVendaro::WireFrameInnerMouse(platform::Control& inner, int index, bool cover, bool rotated) {
@@ -93,29 +117,14 @@ void frmVendaro::frmPicCvr_MouseUp(int16_t Index, int Button, int Shift, float X
 void frmVendaro::frmPicPageRot_MouseUp(int16_t Index, int Button, int Shift, float X, float Y) { FrameMouseUp(false, true, Index, Button, Shift, X, Y); }
 void frmVendaro::frmPicCvrRot_MouseUp(int16_t Index, int Button, int Shift, float X, float Y) { FrameMouseUp(true, true, Index, Button, Shift, X, Y); }
 
-bool frmVendaro::HeldOrDragPress(platform::Guard& g, platform::Control* pressed, int Button, int Shift, float X, float Y) {
-    if (pressed && pressed->Parent() == picDyn) {
-        g.Step([&] { picDyn_MouseDown(Button, Shift, X, Y); });
-        return true;
-    }
-    if (Button != platform::vbLeftButton) return false;
-    bDragging = true;
-    fGrabX = X;
-    fGrabY = Y;
-    if (pressed) g.Step([&] { modVendaroExtra::HelpLinesDown1(*pressed); });
-    return true;
-}
-
 // The press takes no undo copy: the release takes one when the frame has moved.
 void frmVendaro::FrameMouseDown(bool cover, bool rotated, int16_t Index, int Button, int Shift, float X, float Y) {
     platform::Guard g(LocationOf(cover, rotated, "MouseDown"));
     // Selects the frame and puts another held object back first; the frame may have another slot then.
     Index = ObjectMouseDown(cover, rotated ? "RP" : "PI", Index);
     g.Step([&] { picSlidePage->SetFocus(); });
+    if (objectdrag::Press(*this, g, FrameKind(*this, g, cover, rotated, Index), Button, Shift, X, Y)) return;
     CanvasSide& s = SideOf(cover);
-    platform::Control* frame = nullptr;
-    g.Step([&] { frame = &ContainerOf(s, rotated, Index); });
-    if (HeldOrDragPress(g, frame, Button, Shift, X, Y)) return;
     if (Button == platform::vbRightButton) {
         // The clip-art pop-up shares this menu and renames one item.
         g.Step([&] { Menu(QStringLiteral("mnuDelPicturebox"))->SetCaption(sVendaro_mnuDelPictureBox_Caption); });
@@ -131,23 +140,13 @@ void frmVendaro::FrameMouseDown(bool cover, bool rotated, int16_t Index, int But
 
 void frmVendaro::FrameMouseMove(bool cover, bool rotated, int16_t Index, int Button, int Shift, float X, float Y) {
     platform::Guard g(LocationOf(cover, rotated, "MouseMove"));
-    platform::Control* frame = nullptr;
-    g.Step([&] { frame = &ContainerOf(SideOf(cover), rotated, Index); });
+    const objectdrag::Kind k = FrameKind(*this, g, cover, rotated, Index);
     const RepeatedMove repeat = std::exchange(frameMoveRepeat, RepeatedMove{});
-    if (frame && repeat.frame == frame && repeat.x == X && repeat.y == Y) return;
+    if (k.moved && repeat.frame == k.moved && repeat.x == X && repeat.y == Y) return;
     const bool fresh = g.Value(false, [&] { return FrameTip(cover, rotated, Index); });
-    if (!frame) return;
-    if (fresh) frameMoveRepeat = {frame, X, Y};
-    if (frame->Parent() == picDyn) {
-        g.Step([&] { picDyn_MouseMove(Button, Shift, X, Y); });
-        return;
-    }
-    if (!bDragging || bDraggingClipart) return;
-    g.Step([&] {
-        frame->SetLeft(float(frame->Left()) + X - fGrabX);
-        frame->SetTop(float(frame->Top()) + Y - fGrabY);
-    });
-    g.Step([&] { modVendaroExtra::HelpLinesMove(*frame); });
+    if (!k.moved) return;
+    if (fresh) frameMoveRepeat = {k.moved, X, Y};
+    objectdrag::Move(*this, g, k, Button, Shift, X, Y);
 }
 
 // Built once as the pointer enters a frame, and again after its picture changed. A turned frame tells
@@ -199,34 +198,5 @@ bool frmVendaro::FrameTip(bool cover, bool rotated, int16_t Index) {
 // A release that leaves the element as it was changes nothing: no undo step, the album not marked.
 void frmVendaro::FrameMouseUp(bool cover, bool rotated, int16_t Index, int Button, int Shift, float X, float Y) {
     platform::Guard g(LocationOf(cover, rotated, "MouseUp"));
-    CanvasSide& s = SideOf(cover);
-    platform::Control* frame = nullptr;
-    g.Step([&] { frame = &ContainerOf(s, rotated, Index); });
-    if (frame && frame->Parent() == picDyn) {
-        g.Step([&] { picDyn_MouseUp(Button, Shift, X, Y); });
-        return;
-    }
-    bDragging = false;
-    if (!frame) return;
-    const QSizeF before(frame->Width(), frame->Height());
-    g.Step([&] { modVendaroExtra::HelpLinesUp(frame); });
-    g.Step([&] { cover ? modVendaroExtra::CheckFrameCover(*frame) : modVendaroExtra::CheckFramePage(*frame); });
-    pugi::xml_node elem;
-    g.Step([&] { elem = s.SlotElement(xmlel::PICTURE, Index, iMaxPic); });
-    if (elem) {
-        pictureframes::ReleasedFrame f = releasedplace::FrameOf(*frame, s.zoom);
-        g.Step([&] {
-            f.rotated = rotated;
-            if (rotated) {
-                f.innerLeft = s.picRot(Index).Left();
-                f.innerTop = s.picRot(Index).Top();
-            } else {
-                f.borderTag = s.shpPic(Index).Tag();
-                f.borderWidthPx = s.shpPic(Index).BorderWidth();
-            }
-        });
-        releasedplace::Write(g, elem, releasedplace::PlaceOf(pictureframes::LayoutOf(f), !rotated && f.width != before.width(),
-                                                             !rotated && f.height != before.height()));
-    }
-    g.Step([&] { cover ? modVendaroExtra::RefreshCover() : modVendaroExtra::RefreshPage(); });
+    objectdrag::Release(*this, g, FrameKind(*this, g, cover, rotated, Index), Button, Shift, X, Y);
 }

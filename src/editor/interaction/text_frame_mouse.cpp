@@ -7,13 +7,11 @@
 #include "document/album_documents.h"
 #include "document/save_album.h"
 #include "document/undo_stack.h"
-#include "editor/canvas/canvas_layering.h"
 #include "editor/canvas/view_state.h"
 #include "editor/frm_vendaro.h"
 #include "editor/interaction/released_place.h"
-#include "editor/interaction/frame_geometry.h"
 #include "editor/interaction/held_controls.h"
-#include "editor/interaction/help_lines.h"
+#include "editor/interaction/object_drag.h"
 #include "editor/interaction/interaction_state.h"
 #include "editor/interaction/picture_frame_rules.h"
 #include "editor/interaction/text_frame_rules.h"
@@ -22,7 +20,6 @@
 #include "platform/ui/menu.h"
 #include "platform/xml.h"
 
-#include <QSizeF>
 
 #include <utility>
 #include <vector>
@@ -54,10 +51,8 @@ bool RingFrame(const CanvasSide& s, int index) { return s.frmTxt.Exists(index) &
 } // namespace
 
 void frmVendaro::WireTextMouse(platform::Control& c, int index, bool cover, TextPart part) {
-    const auto i = int16_t(index);
-    c.MouseDown = [this, i, cover, part](int b, int s, double x, double y) { TextMouseDown(cover, part, i, b, s, float(x), float(y)); };
-    c.MouseMove = [this, i, cover, part](int b, int s, double x, double y) { TextMouseMove(cover, part, i, b, s, float(x), float(y)); };
-    c.MouseUp = [this, i, cover, part](int b, int s, double x, double y) { TextMouseUp(cover, part, i, b, s, float(x), float(y)); };
+    objectdrag::WireMouse(c, *this, &frmVendaro::TextMouseDown, &frmVendaro::TextMouseMove, &frmVendaro::TextMouseUp, cover, part,
+                          int16_t(index));
 }
 
 // The text of a ring frame passes the event on in the frame's twips; true when it did.
@@ -75,6 +70,29 @@ static bool HandedToRing(frmVendaro& w, bool cover, TextPart part, int16_t index
     return true;
 }
 
+// A text as its drag sees it: the pressed control moves (a ring frame's text beside it travelling
+// along), kept inside its side, and is placed by its area inside the border; a turned text is
+// measured as it lies, with no border to take off.
+static objectdrag::Kind TextKind(frmVendaro& w, platform::Guard& g, bool cover, TextPart part, int16_t index) {
+    CanvasSide& s = w.SideOf(cover);
+    objectdrag::Kind k;
+    g.Step([&] { k.moved = &PressedOf(s, part, index); });
+    if (part == TextPart::Frame && RingFrame(s, index)) k.companion = helds::TextOf(s, index);
+    k.step = objectdrag::DoubleStep;
+    k.clamp = objectdrag::KeptInside(cover);
+    k.element = [&s, index] { return s.SlotElement(xmlel::TEXT, index, iMaxTxt); };
+    k.writes = [&s, part, index](platform::Guard& g, const platform::Control& text, const QRectF& before) {
+        pictureframes::ReleasedFrame f = releasedplace::FrameOf(text, s.zoom);
+        g.Step([&] {
+            f.borderTag = part != TextPart::Turned && s.shpTxt.Exists(index) ? s.shpTxt(index).Tag() : QStringLiteral("0.0");
+            f.borderWidthPx = s.shpTxt.Exists(index) ? s.shpTxt(index).BorderWidth() : 0;
+        });
+        return releasedplace::PlaceOf(pictureframes::LayoutOf(f), f.width != before.width(), f.height != before.height());
+    };
+    k.settle = objectdrag::Refreshed(cover);
+    return k;
+}
+
 // The press takes no undo copy: the release takes one when the text has moved.
 void frmVendaro::TextMouseDown(bool cover, TextPart part, int16_t Index, int Button, int Shift, float X, float Y) {
     platform::Guard g(LocationOf(cover, part, "MouseDown"));
@@ -85,10 +103,8 @@ void frmVendaro::TextMouseDown(bool cover, TextPart part, int16_t Index, int But
     }
     Index = ObjectMouseDown(cover, "TE", Index);
     g.Step([&] { picSlidePage->SetFocus(); });
+    if (objectdrag::Press(*this, g, TextKind(*this, g, cover, part, Index), Button, Shift, X, Y)) return;
     CanvasSide& s = SideOf(cover);
-    platform::Control* pressed = nullptr;
-    g.Step([&] { pressed = &PressedOf(s, part, Index); });
-    if (HeldOrDragPress(g, pressed, Button, Shift, X, Y)) return;
     if (Button == platform::vbRightButton) {
         const bool hasText = part != TextPart::Frame || helds::TextOf(s, Index) != nullptr;
         for (const auto& [item, shown] : textframerules::TextMenu(hasText, oCutObject.Empty()))
@@ -103,22 +119,9 @@ void frmVendaro::TextMouseMove(bool cover, TextPart part, int16_t Index, int But
         TextMouseMove(cover, TextPart::Frame, Index, Button, Shift, X, Y);
         return;
     }
-    CanvasSide& s = SideOf(cover);
-    platform::Control* pressed = nullptr;
-    g.Step([&] { pressed = &PressedOf(s, part, Index); });
-    if (!pressed) return;
-    if (pressed->Parent() == picDyn) {
-        g.Step([&] { picDyn_MouseMove(Button, Shift, X, Y); });
-        return;
-    }
-    if (!bDragging || bDraggingClipart) return;
-    const double dx = X - fGrabX, dy = Y - fGrabY;
-    g.Step([&] { pressed->Move(pressed->Left() + dx, pressed->Top() + dy, pressed->Width(), pressed->Height()); });
-    // The ring's text lies beside it and travels along.
-    if (part == TextPart::Frame && RingFrame(s, Index))
-        if (platform::Control* text = helds::TextOf(s, Index)) g.Step([&] { text->Move(text->Left() + dx, text->Top() + dy, text->Width(), text->Height()); });
-    g.Step([&] { modVendaroExtra::HelpLinesMove(*pressed); });
-    if (part == TextPart::Text) platform::Ignore([&] { s.canvas(s.shown).SetFocus(); });
+    // The caret must not stay in a text box that moves.
+    if (objectdrag::Move(*this, g, TextKind(*this, g, cover, part, Index), Button, Shift, X, Y) && part == TextPart::Text)
+        platform::Ignore([&] { SideOf(cover).canvas(SideOf(cover).shown).SetFocus(); });
 }
 
 // A release that leaves the element as it was changes nothing: no undo step, the album not marked.
@@ -128,37 +131,5 @@ void frmVendaro::TextMouseUp(bool cover, TextPart part, int16_t Index, int Butto
         TextMouseUp(cover, TextPart::Frame, Index, Button, Shift, X, Y);
         return;
     }
-    CanvasSide& s = SideOf(cover);
-    platform::Control* pressed = nullptr;
-    g.Step([&] { pressed = &PressedOf(s, part, Index); });
-    if (pressed && pressed->Parent() == picDyn) {
-        g.Step([&] { picDyn_MouseUp(Button, Shift, X, Y); });
-        return;
-    }
-    bDragging = false;
-    if (!pressed) return;
-    platform::Control* companion = part == TextPart::Frame && RingFrame(s, Index) ? helds::TextOf(s, Index) : nullptr;
-    const QRectF before(pressed->Left(), pressed->Top(), pressed->Width(), pressed->Height());
-    g.Step([&] { modVendaroExtra::HelpLinesUp(pressed); });
-    g.Step([&] { cover ? modVendaroExtra::CheckFrameCover(*pressed) : modVendaroExtra::CheckFramePage(*pressed); });
-    // The ring's text follows the snap and the clamp.
-    if (companion)
-        g.Step([&] {
-            companion->Move(companion->Left() + pressed->Left() - before.left(), companion->Top() + pressed->Top() - before.top(),
-                            companion->Width() + pressed->Width() - before.width(),
-                            companion->Height() + pressed->Height() - before.height());
-        });
-    pugi::xml_node elem;
-    g.Step([&] { elem = s.SlotElement(xmlel::TEXT, Index, iMaxTxt); });
-    if (elem) {
-        pictureframes::ReleasedFrame f = releasedplace::FrameOf(*pressed, s.zoom);
-        g.Step([&] {
-            // A turned text is measured as it lies: no border to take off.
-            f.borderTag = part != TextPart::Turned && s.shpTxt.Exists(Index) ? s.shpTxt(Index).Tag() : QStringLiteral("0.0");
-            f.borderWidthPx = s.shpTxt.Exists(Index) ? s.shpTxt(Index).BorderWidth() : 0;
-        });
-        releasedplace::Write(g, elem, releasedplace::PlaceOf(pictureframes::LayoutOf(f), f.width != before.width(),
-                                                             f.height != before.height()));
-    }
-    g.Step([&] { cover ? modVendaroExtra::RefreshCover() : modVendaroExtra::RefreshPage(); });
+    objectdrag::Release(*this, g, TextKind(*this, g, cover, part, Index), Button, Shift, X, Y);
 }

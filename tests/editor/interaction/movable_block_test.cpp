@@ -233,6 +233,24 @@ TEST_F(MovableBlockTest, AClickWritesThePositionOnlyWhenTheDocumentSaidOtherwise
     EXPECT_TRUE(bSaved);
 }
 
+TEST_F(MovableBlockTest, ADragIsOneUndoStep) {
+    frmVendaro& main = openCalendar();
+    showPage(main, 1);
+    const int left = attr(1, "LEFT"), top = attr(1, "TOP");
+    const int16_t stack = iStack;
+    Pointer p = grab(main, *main.frmMovable);
+    p.press();
+    p.moveBy(20, 10);
+    p.release();
+    EXPECT_EQ(iStack, stack + 1);
+    EXPECT_NE(attr(1, "LEFT"), left);
+    EXPECT_NE(attr(1, "TOP"), top);
+    modGlobal::mnuUndo_Click();
+    EXPECT_EQ(attr(1, "LEFT"), left);
+    EXPECT_EQ(attr(1, "TOP"), top);
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(MovableBlockTest, TheRightButtonOpensThePopUpWithAllThreeItemsAndMovesNothing) {
     frmVendaro& main = openCalendar();
     showPage(main, 1);

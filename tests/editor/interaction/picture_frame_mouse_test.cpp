@@ -118,6 +118,25 @@ TEST_F(PictureFrameMouseTest, ATurnedFrameIsPlacedByItsDrawing) {
     EXPECT_TRUE(errors.empty());
 }
 
+// The clamp acts on the turned frame's holder; the drawing's place inside it is what is written.
+TEST_F(PictureFrameMouseTest, ATurnedFramePushedOffThePageIsWrittenWhereTheClampPutItAsOneUndoStep) {
+    frmVendaro& main = shownPage();
+    platform::Frame& holder = main.frmPicPageRot(3);
+    const int stack = iStack;
+    dragtest::press(holder, Qt::LeftButton, QPoint(30, 30));
+    dragtest::moveOver(holder, holder, QPoint(30 - 400, 30));
+    ASSERT_LT(holder.Left(), 0);
+    dragtest::releaseOver(holder, holder, QPoint(30 - 400, 30));
+    EXPECT_GE(holder.Left(), 0);
+    EXPECT_EQ(attr(3, "LEFT"), QStringLiteral("0")) << "the drawing on the left edge";
+    EXPECT_EQ(attr(3, "TOP"), QStringLiteral("3000"));
+    EXPECT_EQ(attr(3, "WIDTH"), QStringLiteral("2000"));
+    EXPECT_EQ(iStack, stack + 1);
+    mnuUndo_Click();
+    EXPECT_EQ(attr(3, "LEFT"), QStringLiteral("500"));
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(PictureFrameMouseTest, AFramePushedOffThePageIsWrittenWhereTheClampPutIt) {
     frmVendaro& main = shownPage();
     platform::PictureBox& frame = main.frmPicPage(1);

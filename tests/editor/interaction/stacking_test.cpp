@@ -323,6 +323,28 @@ TEST_F(StackingTest, ADragWritesTheClipartsPlaceAsOneUndoStepAndAClickNothing) {
     EXPECT_TRUE(errors.empty());
 }
 
+// Pushed past the page's right edge, the clip-art is pulled back inside and written there; one undo
+// step puts it back.
+TEST_F(StackingTest, AClipartPushedOffThePageIsWrittenWhereTheClampPutIt) {
+    frmVendaro& main = shownPage();
+    platform::ucAniGIF& clip = main.gifClipart(2);
+    const int stack = iStack;
+    dragtest::press(clip, Qt::LeftButton, QPoint(5, 5));
+    dragtest::moveOver(clip, clip, QPoint(5 + 400, 5));
+    ASSERT_GT(clip.Left() + clip.Width(), main.frmPage(iCurPage).WidthTwips());
+    dragtest::releaseOver(clip, clip, QPoint(5 + 400, 5));
+    EXPECT_NEAR(clip.Left() + clip.Width(), main.frmPage(iCurPage).WidthTwips(), 15) << "against the right edge";
+    const pugi::xml_node e = page1().child("CLIPART").next_sibling("CLIPART");
+    // Its 900 units against the right edge of the 7886-unit page, on the pixel grid.
+    EXPECT_EQ(QString::fromUtf8(e.attribute("LEFT").value()), QStringLiteral("6983"));
+    EXPECT_EQ(QString::fromUtf8(e.attribute("TOP").value()), QStringLiteral("500"));
+    EXPECT_EQ(QString::fromUtf8(e.attribute("WIDTH").value()), QStringLiteral("900"));
+    EXPECT_EQ(iStack, stack + 1);
+    mnuUndo_Click();
+    EXPECT_EQ(QString::fromUtf8(page1().child("CLIPART").next_sibling("CLIPART").attribute("LEFT").value()), QStringLiteral("6000"));
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(StackingTest, TheClipartPopupShowsItsItemsAndThePickUpCornerHandles) {
     frmVendaro& main = shownPage();
     std::map<std::string, bool> seen;

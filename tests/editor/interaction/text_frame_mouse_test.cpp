@@ -438,6 +438,26 @@ TEST_F(TurnedTextMouseTest, ADragOnATurnedTextMovesItInTwipsAndWritesItsPlace) {
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(TurnedTextMouseTest, ATurnedTextPushedOffThePageIsWrittenWhereTheClampPutItAsOneUndoStep) {
+    frmVendaro& main = shownPage("<TEXT COLOR=\"000000\" ROTATION=\"90\" LEFT=\"500\" TOP=\"500\" WIDTH=\"400\" HEIGHT=\"1500\" "
+                                 "BORDERWIDTH=\"0.0\">Up</TEXT>");
+    platform::PictureBox& turned = main.txtPageRot(1);
+    const int stack = iStack;
+    dragtest::press(turned, Qt::LeftButton, QPoint(5, 5));
+    dragtest::moveOver(turned, turned, QPoint(5 - 400, 5 - 400));
+    ASSERT_LT(turned.Left(), 0);
+    dragtest::releaseOver(turned, turned, QPoint(5 - 400, 5 - 400));
+    EXPECT_GE(turned.Left(), 0);
+    // Kept twice the bleed clear of the left and top trims, as a plain text: 105 units each.
+    EXPECT_EQ(attr(1, "LEFT"), QStringLiteral("105"));
+    EXPECT_EQ(attr(1, "TOP"), QStringLiteral("105"));
+    EXPECT_EQ(iStack, stack + 1);
+    mnuUndo_Click();
+    EXPECT_EQ(attr(1, "LEFT"), QStringLiteral("500"));
+    EXPECT_EQ(attr(1, "TOP"), QStringLiteral("500"));
+    EXPECT_TRUE(errors.empty());
+}
+
 // A one-piece cover keeps its texts in the album document, after the last page.
 class OnePieceCoverTextTest : public HeldOnCover {};
 
