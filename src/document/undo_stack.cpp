@@ -1,7 +1,6 @@
 #include "document/undo_stack.h"
 
 #include "app/main_window_link.h"
-#include "app/settings_state.h"
 #include "document/album_spec.h"
 #include "document/album_io.h"
 #include "document/album_state.h"
