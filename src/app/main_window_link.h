@@ -67,8 +67,6 @@ public:
     virtual void SetPageButtonCaption(int page, const QString& caption) = 0;
     // The frame controls of page n; its canvas stays.
     virtual void UnloadPage(int16_t page) = 0;
-    // Copies the current page onto the matching page of every other card.
-    virtual void mnuCopyPageAll_Click() = 0;
     virtual void RefreshPage() = 0;
     virtual void RefreshCover() = 0;
     // A picked-up object is committed to the document (nothing when none is picked up).

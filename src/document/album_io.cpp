@@ -1,7 +1,6 @@
 #include "document/album_io.h"
 
 #include "app/edition.h"
-#include "app/main_window_link.h"
 #include "app/settings_state.h"
 #include "app/small_routines.h"
 #include "app/ui_texts.h"
@@ -232,7 +231,6 @@ void OpenAlbum() {
 
 bool LoadAlbum(const QString& path) {
     Guard g(QStringLiteral("frmVendaro:LoadAlbum"));
-    ThumbnailPane* browser = WindowThumbnails();
     g.Step([] { Busy(); });
     bSaved = true;
     const QString coverPath = CoverPathOf(path);
@@ -257,7 +255,7 @@ bool LoadAlbum(const QString& path) {
     g.Step([] { CallGetAlbumInitialVars(); });
     g.Step([&] {
         const pugi::xml_node root = Require(domAlbum.documentElement());
-        if (HasAttr(root, "LASTMAP") && browser) browser->SetFolderView(Attr(root, "LASTMAP"));
+        if (HasAttr(root, "LASTMAP")) AnnounceLastPictureFolderLoaded(g, Attr(root, "LASTMAP"));
     });
     g.Step([] { CallSetAlbumSpecs(); });
     // Said here, once per open: undo and redo derive the values again.

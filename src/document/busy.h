@@ -1,16 +1,20 @@
 #pragma once
-// The main window's busy state (hourglass, menus and tool buttons off) around the document store's
-// longer steps; nothing happens while no main window is installed.
+// The document store's longer steps, announced so that the main window shows its busy state
+// (hourglass, menus and tool buttons off) meanwhile. Each announcement has a guard of its own: the
+// callers take these as steps that do not fail.
 
-#include "app/main_window_link.h"
+#include "document/document_changes.h"
+#include "platform/errors.h"
 
 namespace modGlobal {
 
 inline void Busy() {
-    if (MenusAndTitle* w = WindowMenus()) w->SetBusy(true);
+    platform::Guard g(QStringLiteral("modGlobal:Busy"));
+    AnnounceWorkChanged(g, true);
 }
 inline void NotBusy() {
-    if (MenusAndTitle* w = WindowMenus()) w->SetBusy(false);
+    platform::Guard g(QStringLiteral("modGlobal:NotBusy"));
+    AnnounceWorkChanged(g, false);
 }
 
 } // namespace modGlobal

@@ -4,6 +4,8 @@
 // the other steps go on. Observers are told in the order they were added. Header-only, so that the
 // test stand-in of the main window observes in every test program.
 
+#include <QString>
+
 #include <algorithm>
 #include <vector>
 
@@ -36,6 +38,40 @@ public:
     virtual void PagesRebuilt(platform::Guard& g) = 0;
     // After pages were added or removed, no longer busy, iPages the new count.
     virtual void PageCountChanged(platform::Guard& g, PageCountChange how) = 0;
+
+    // Undo and redo. Before the exchange an edit still held by a view is to reach the document;
+    // after it the views show what came back.
+    virtual void UndoRedoStarting(platform::Guard& g) = 0;
+    virtual void UndoRedoFinished(platform::Guard& g) = 0;
+    // On the page view, page n's element was exchanged; the page shown (iCurPage) is always told, last.
+    virtual void PageExchanged(platform::Guard& g, int page) = 0;
+    // The element of the cover part shown was exchanged; inAlbumDocument for the spread cover, which
+    // lives in the album document.
+    virtual void CoverPartExchanged(platform::Guard& g, bool inAlbumDocument) = 0;
+    // The album came back with another cover type, or another printing mode (bRectoOnly: the pages'
+    // numbers).
+    virtual void CoverTypeChanged(platform::Guard& g) = 0;
+    virtual void PageNumberingChanged(platform::Guard& g) = 0;
+    // Whether there is an edit to undo, or one to redo.
+    virtual void UndoAvailable(platform::Guard& g, bool available) = 0;
+    virtual void RedoAvailable(platform::Guard& g, bool available) = 0;
+
+    // The documents differ from the album's files (unsaved), or match them again.
+    virtual void UnsavedChanged(platform::Guard& g, bool unsaved) = 0;
+    // The document store begins or ends a longer step; begin and end come in pairs.
+    virtual void WorkChanged(platform::Guard& g, bool working) = 0;
+    // The loaded album names the picture folder it was last edited with.
+    virtual void LastPictureFolderLoaded(platform::Guard& g, const QString& folder) = 0;
+    // After a close, with the views reset: no album is open, its commands have nothing to act on.
+    virtual void NoAlbumOpen(platform::Guard& g) = 0;
+
+    // What the file commands need of the user next: a new album (the wizard), the start dialog, the
+    // order (index 0 or 1 of the order menu); and, when the order command is over whether or not it
+    // ordered, the page and the cover shown as they are now.
+    virtual void NewAlbumWanted(platform::Guard& g) = 0;
+    virtual void StartDialogWanted(platform::Guard& g) = 0;
+    virtual void OrderWanted(platform::Guard& g, int index) = 0;
+    virtual void OrderCommandEnded(platform::Guard& g) = 0;
 };
 
 namespace detail {
@@ -79,6 +115,55 @@ inline void AnnouncePagesRebuilt(platform::Guard& g) {
 }
 inline void AnnouncePageCountChanged(platform::Guard& g, PageCountChange how) {
     detail::Announce([&](DocumentObserver& o) { o.PageCountChanged(g, how); });
+}
+
+inline void AnnounceUndoRedoStarting(platform::Guard& g) {
+    detail::Announce([&](DocumentObserver& o) { o.UndoRedoStarting(g); });
+}
+inline void AnnounceUndoRedoFinished(platform::Guard& g) {
+    detail::Announce([&](DocumentObserver& o) { o.UndoRedoFinished(g); });
+}
+inline void AnnouncePageExchanged(platform::Guard& g, int page) {
+    detail::Announce([&](DocumentObserver& o) { o.PageExchanged(g, page); });
+}
+inline void AnnounceCoverPartExchanged(platform::Guard& g, bool inAlbumDocument) {
+    detail::Announce([&](DocumentObserver& o) { o.CoverPartExchanged(g, inAlbumDocument); });
+}
+inline void AnnounceCoverTypeChanged(platform::Guard& g) {
+    detail::Announce([&](DocumentObserver& o) { o.CoverTypeChanged(g); });
+}
+inline void AnnouncePageNumberingChanged(platform::Guard& g) {
+    detail::Announce([&](DocumentObserver& o) { o.PageNumberingChanged(g); });
+}
+inline void AnnounceUndoAvailable(platform::Guard& g, bool available) {
+    detail::Announce([&](DocumentObserver& o) { o.UndoAvailable(g, available); });
+}
+inline void AnnounceRedoAvailable(platform::Guard& g, bool available) {
+    detail::Announce([&](DocumentObserver& o) { o.RedoAvailable(g, available); });
+}
+inline void AnnounceUnsavedChanged(platform::Guard& g, bool unsaved) {
+    detail::Announce([&](DocumentObserver& o) { o.UnsavedChanged(g, unsaved); });
+}
+inline void AnnounceWorkChanged(platform::Guard& g, bool working) {
+    detail::Announce([&](DocumentObserver& o) { o.WorkChanged(g, working); });
+}
+inline void AnnounceLastPictureFolderLoaded(platform::Guard& g, const QString& folder) {
+    detail::Announce([&](DocumentObserver& o) { o.LastPictureFolderLoaded(g, folder); });
+}
+inline void AnnounceNoAlbumOpen(platform::Guard& g) {
+    detail::Announce([&](DocumentObserver& o) { o.NoAlbumOpen(g); });
+}
+inline void AnnounceNewAlbumWanted(platform::Guard& g) {
+    detail::Announce([&](DocumentObserver& o) { o.NewAlbumWanted(g); });
+}
+inline void AnnounceStartDialogWanted(platform::Guard& g) {
+    detail::Announce([&](DocumentObserver& o) { o.StartDialogWanted(g); });
+}
+inline void AnnounceOrderWanted(platform::Guard& g, int index) {
+    detail::Announce([&](DocumentObserver& o) { o.OrderWanted(g, index); });
+}
+inline void AnnounceOrderCommandEnded(platform::Guard& g) {
+    detail::Announce([&](DocumentObserver& o) { o.OrderCommandEnded(g); });
 }
 
 } // namespace modGlobal

@@ -5,6 +5,7 @@
 #include "document/album_spec.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"
+#include "document/page_copy.h"
 #include "document/pages.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -51,12 +52,6 @@ bool UnitEmpty(pugi::xml_node first, int size) {
     for (int k = 0; k < size; ++k, page = platform::NextElement(page))
         if (!CheckEmptyPage(page)) return false;
     return true;
-}
-
-
-void CopyPageToAll(int page) {
-    iCurPage = page;
-    if (Canvases* w = WindowCanvases()) w->mnuCopyPageAll_Click();
 }
 
 } // namespace
@@ -123,8 +118,7 @@ bool CheckEmptySheets() {
 
     // Trailing empty sheets go without a question, down to a count of 10 (or 110 above it). Empty
     // pages carry nothing to bring back, so no undo step is taken for them.
-    const Canvases* w = WindowCanvases();
-    const bool overview = w && w->ShownView() == View::Overview;
+    const bool overview = ShownViewOfWindow() == View::Overview;
     if (overview && bChangePages) {
         const int16_t unit = bRectoOnly ? 1 : 2;
         // Every round removes pages, so the page count bounds the loop.

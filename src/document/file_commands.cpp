@@ -2,7 +2,6 @@
 
 #include "app/edition.h"
 #include "app/loaded_texts.h"
-#include "app/main_window_link.h"
 #include "app/settings_state.h"
 #include "app/ui_texts.h"
 #include "document/album_spec.h"
@@ -31,15 +30,6 @@ QString Text(const char* key) { return GetFromINI(QStringLiteral("frmVendaro"), 
 // The characters a name may not hold, as the messages list them.
 const QString kForbiddenList = QStringLiteral("\\ / : * ? \" < > |");
 const QString kForbidden = QStringLiteral("\\/:*?\"<>|");
-
-// Disabled by closing, in this order; then the tool buttons.
-const char* const kAlbumMenus[] = {
-    "mnuCopyPages",   "mnuChangePages", "mnuChangeBackgrounds", "mnuChangeBorders", "mnuChangeBordersTxt",
-    "mnuChangePrinting", "mnuChangeCover", "mnuChangeBinding", "mnuStandardStyle", "mnuSave",
-    "mnuSaveAs",      "mnuClose",       "mnuOrder",             "mnuBatch1",        "mnuBatch2",
-    "mnuPrintPreview",
-};
-const int kAlbumButtons[] = {4, 6, 7, 10, 11, 16};
 
 // The files of the old album folder that the documents name, copied into the new one. False (and
 // the user told) when one of them could not be copied: the new album would name a missing file.
@@ -72,7 +62,6 @@ bool AskToSave() {
 
 void CloseAlbum() {
     Guard g(QStringLiteral("frmVendaro:CloseAlbum"));
-    MenusAndTitle* menus = WindowMenus();
     g.Step([] { Busy(); });
     g.Step([] { ResetStack(); });
     g.Step([] {
@@ -80,7 +69,6 @@ void CloseAlbum() {
         domAlbum.Clear();
     });
     AnnounceDocumentClosed(g);
-    if (menus) g.Step([&] { menus->SetCaption(sBrandName); });
     iCurPage = 0;
     iPages = 0;
     iSpineClass = 0;
@@ -90,12 +78,7 @@ void CloseAlbum() {
     sOrderNr.clear(); // per-album state goes with the album
     AnnounceViewsReset(g);
     g.Step([] { EmptyStack(); }); // what showing the overview does
-    if (menus) {
-        for (const char* menu : kAlbumMenus) g.Step([&] { menus->SetMenuEnabled(QString::fromLatin1(menu), false); });
-        for (const int button : kAlbumButtons) g.Step([&] { menus->SetToolButtonEnabled(button, false); });
-        g.Step([&] { menus->SetMenuVisible(QStringLiteral("mnuAddBackground"), false); });
-        g.Step([&] { menus->SetMenuVisible(QStringLiteral("mnuAddPanoramPic"), false); });
-    }
+    AnnounceNoAlbumOpen(g);
     g.Step([] { NotBusy(); });
 }
 
@@ -103,7 +86,7 @@ void mnuNew_Click() {
     Guard g(QStringLiteral("frmVendaro:mnuNew_Click"));
     if (!g.Value(true, [] { return AskToSave(); })) return;
     g.Step([] { CloseAlbum(); });
-    if (WindowDialogs()) Ignore([] { WindowDialogs()->ShowNewAlbumWizard(); });
+    AnnounceNewAlbumWanted(g);
 }
 
 void mnuOpen_Click() {
@@ -123,7 +106,7 @@ void mnuWizard_Click() {
     Guard g(QStringLiteral("frmVendaro:mnuWizard_Click"));
     if (!g.Value(true, [] { return AskToSave(); })) return;
     g.Step([] { CloseAlbum(); });
-    if (WindowDialogs()) Ignore([] { WindowDialogs()->ShowStartDialog(); });
+    AnnounceStartDialogWanted(g);
 }
 
 void mnuSave_Click() {
@@ -162,7 +145,6 @@ void mnuSaveAs_Click() {
 
 void mnuSubOrder_Click(int16_t index) {
     Guard g(QStringLiteral("frmVendaro:mnuSubOrder_Click"));
-    Canvases* w = WindowCanvases();
     const bool ordered = g.Value(false, [] {
         return !Attr(Require(domAlbum.documentElement()), "ORDER").isEmpty() && sPageType == u"SAMPLE";
     });
@@ -170,11 +152,7 @@ void mnuSubOrder_Click(int16_t index) {
         g.Step([] { MsgBox(Text("SampleOrdered"), vbInformation, sBrandName); });
         return;
     }
-    const auto repaint = [&] {
-        if (!w) return;
-        g.Step([&] { w->RefreshPage(); });
-        g.Step([&] { w->RefreshCover(); });
-    };
+    const auto repaint = [&] { AnnounceOrderCommandEnded(g); };
     if (!g.Value(false, [] { return CheckEmptySheets(); })) {
         repaint();
         return;
@@ -184,7 +162,7 @@ void mnuSubOrder_Click(int16_t index) {
         repaint();
         return;
     }
-    if (FollowUpDialogs* dialogs = WindowDialogs()) Ignore([&] { dialogs->ShowOrder(index == 0 ? 0 : 1); });
+    AnnounceOrderWanted(g, index == 0 ? 0 : 1);
     repaint();
 }
 

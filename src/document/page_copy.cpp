@@ -3,6 +3,10 @@
 #include "app/startup_state.h"
 #include "document/album_documents.h"
 #include "document/album_spec.h"
+#include "document/album_state.h"
+#include "document/busy.h"
+#include "document/save_album.h"
+#include "document/undo_stack.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/strings.h"
@@ -331,3 +335,35 @@ std::vector<int> MovePage(pugi::xml_node root, int pages, int from, int to, cons
 }
 
 } // namespace pagecopy
+
+namespace modGlobal {
+
+namespace {
+std::function<void(int16_t, int16_t)>& PageCopyInAlbum() {
+    static std::function<void(int16_t, int16_t)> copy;
+    return copy;
+}
+} // namespace
+
+void InstallPageCopy(std::function<void(int16_t from, int16_t to)> copy) { PageCopyInAlbum() = std::move(copy); }
+
+void CopyPage(const QString& location, int from, pagecopy::Command command, int count) {
+    platform::Guard g(location);
+    const pagecopy::Product product = pagecopy::Product::Open();
+    const std::vector<int> targets = pagecopy::CopyTargets(command, from, iPages, pagecopy::CopyStep(product), count);
+    if (targets.empty()) return;
+    g.Step([] { Busy(); });
+    g.Step([] { PushStack(); });
+    const auto& copy = PageCopyInAlbum();
+    for (const int target : targets)
+        if (copy) g.Step([&] { copy(int16_t(from), int16_t(target)); });
+    g.Step([] { NotBusy(); });
+    g.Step([] { DOMChanged(); });
+}
+
+void CopyPageToAll(int page) {
+    iCurPage = page;
+    CopyPage(QStringLiteral("frmVendaro:mnuCopyPageAll_Click"), page, pagecopy::Command::All, 0);
+}
+
+} // namespace modGlobal

@@ -95,3 +95,18 @@ std::vector<int> MovePage(pugi::xml_node root, int pages, int from, int to, cons
                           const std::function<void(int, int)>& copy);
 
 } // namespace pagecopy
+
+namespace modGlobal {
+
+// The copy commands on the open album. The copy of one page onto another within it (the element
+// copied, a stock background taken into the album, the page built again) is the editor's, which
+// installs it at start-up: the background and the page's canvas are its own. Until then a command
+// takes its undo step and copies nothing.
+void InstallPageCopy(std::function<void(int16_t from, int16_t to)> copy);
+// Page `from` copied by `command` onto its targets, in their order: one undo step, busy meanwhile,
+// the album changed; nothing when there is no target. `count` as for CopyTargets.
+void CopyPage(const QString& location, int from, pagecopy::Command command, int count);
+// Page `page` (it becomes the current one) onto the same face of every other card or page.
+void CopyPageToAll(int page);
+
+} // namespace modGlobal

@@ -9,6 +9,7 @@
 #include "document/album_pair.h"
 #include "document/album_state.h"
 #include "document/busy.h"
+#include "document/document_changes.h"
 #include "document/xml_access.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -83,7 +84,7 @@ void WriteAlbumFiles(const QString& path, const QString& coverPath, bool hadAlbu
 
 bool SaveAlbum(const QString& path) {
     Guard g(QStringLiteral("frmVendaro:SaveAlbum"));
-    const Canvases* window = WindowCanvases();
+    const View shown = ShownViewOfWindow();
     g.Step([] { Busy(); });
     const QString coverPath = CoverPathOf(path);
 
@@ -135,7 +136,7 @@ bool SaveAlbum(const QString& path) {
         }
     }
     // The page being edited is drawn anew from the document when it is next shown.
-    if (window && window->ShownView() == View::Page) {
+    if (shown == View::Page) {
         Ignore([&] {
             const QString bitmap = folder + CStr(iCurPage) + QStringLiteral(".bmp");
             if (FileExists(bitmap)) Kill(bitmap);
@@ -147,25 +148,13 @@ bool SaveAlbum(const QString& path) {
 
 void DOMChanged() {
     Guard g(QStringLiteral("frmVendaro:DOMChanged"));
-    g.Step([] {
-        MenusAndTitle* window = WindowMenus();
-        if (!window) return;
-        const QString marker = u' ' + sChanged;
-        const QString title = window->Caption();
-        if (!title.endsWith(marker)) window->SetCaption(title + marker);
-    });
+    AnnounceUnsavedChanged(g, true);
     bSaved = false;
 }
 
 void DOMSaved() {
     Guard g(QStringLiteral("frmVendaro:DOMSaved"));
-    g.Step([] {
-        MenusAndTitle* window = WindowMenus();
-        if (!window) return;
-        const QString marker = u' ' + sChanged;
-        const QString title = window->Caption();
-        if (title.endsWith(marker)) window->SetCaption(title.left(title.size() - marker.size()));
-    });
+    AnnounceUnsavedChanged(g, false);
     bSaved = true;
 }
 

@@ -14,9 +14,10 @@ namespace modGlobal {
 // false.
 bool SaveAlbum(const QString& path);
 
-// The album has unsaved changes: bSaved false, the changed marker once at the end of the title.
+// The album has unsaved changes: bSaved false, announced (the window's title shows the changed
+// marker once at its end).
 void DOMChanged();
-// The album is saved: bSaved true, the changed marker removed from the title.
+// The album is saved: bSaved true, announced (the marker leaves the title).
 void DOMSaved();
 
 } // namespace modGlobal

@@ -1,8 +1,6 @@
 #include "document/undo_stack.h"
 
-#include "app/loaded_texts.h"
 #include "app/main_window_link.h"
-#include "app/settings_state.h"
 #include "document/album_spec.h"
 #include "document/album_io.h"
 #include "document/album_state.h"
@@ -22,10 +20,8 @@ using namespace platform;
 
 namespace {
 
-View Shown() {
-    const Canvases* canvases = WindowCanvases();
-    return canvases ? canvases->ShownView() : View::Overview;
-}
+// What the window shows; the overview while there is none.
+View Shown() { return MainWindow() ? ShownViewOfWindow() : View::Overview; }
 
 // The album document on the overview, the page view and the cover of "SP" albums; else the cover
 // document.
@@ -69,17 +65,6 @@ void ForEachChangedPage(const XmlDocument& now, const XmlDocument& old, int coun
     }
 }
 
-void EnableUndo(MenusAndTitle* w, bool on) {
-    if (!w) return;
-    w->SetMenuEnabled(QStringLiteral("mnuUndo"), on);
-    w->SetToolButtonEnabled(13, on);
-}
-void EnableRedo(MenusAndTitle* w, bool on) {
-    if (!w) return;
-    w->SetMenuEnabled(QStringLiteral("mnuRedo"), on);
-    w->SetToolButtonEnabled(14, on);
-}
-
 // The oldest copy dropped, the others moved down one slot.
 void PopStack() {
     Guard g(QStringLiteral("frmVendaro:PopStack"));
@@ -91,15 +76,13 @@ void PopStack() {
 }
 
 // The overview after an exchange of domAlbum: layouts and tabs, page strip and every changed page.
-void RebuildOverview(Guard& g, Canvases* w, const XmlDocument& old, const QString& oldCover, bool oldRecto,
-                     int16_t shownPages) {
+void RebuildOverview(Guard& g, const XmlDocument& old, const QString& oldCover, bool oldRecto, int16_t shownPages) {
     const XmlDocument& now = domAlbum;
     const int oldCount = ChildCount(old), newCount = ChildCount(now);
     if (oldCover != u"SP" && Attr(old.documentElement(), "COVER") != Attr(now.documentElement(), "COVER")) {
-        if (w) g.Step([&] { w->RebuildStylesAndTabs(); });
+        AnnounceCoverTypeChanged(g);
     } else if (oldCover != u"SP" && oldRecto != bRectoOnly) {
-        for (int i = 1; i <= iPages; ++i)
-            if (w) g.Step([&] { w->SetPageButtonCaption(i, sPage + u' ' + CStr(bRectoOnly ? 2 * i - 1 : i)); });
+        AnnouncePageNumberingChanged(g);
     } else if (newCount < oldCount) {
         g.Step([&] {
             iPages = shownPages;
@@ -114,34 +97,18 @@ void RebuildOverview(Guard& g, Canvases* w, const XmlDocument& old, const QStrin
     ForEachChangedPage(now, old, iPages, [&](int i) { AnnouncePageChanged(g, i); });
 }
 
-void RebuildPageView(Guard& g, Canvases* w, const XmlDocument& old) {
-    if (!w) return;
+void RebuildPageView(Guard& g, const XmlDocument& old) {
     ForEachChangedPage(domAlbum, old, iPages, [&](int i) {
-        if (i == iCurPage) return;
-        g.Step([&] { w->UnloadPage(static_cast<int16_t>(i)); });
-        g.Step([&] { w->CreatePage(i, true); });
+        if (i != iCurPage) AnnouncePageExchanged(g, i);
     });
     // The page shown is always built again.
-    g.Step([&] { w->UnloadPage(static_cast<int16_t>(iCurPage)); });
-    g.Step([&] { w->CreatePage(iCurPage, false); });
-    g.Step([&] { w->DrawHolesAndLines(iCurPage); });
-    if (bSnap2Grid) g.Step([&] { w->ClearPageDrawing(iCurPage); });
-}
-
-void RebuildCoverPart(Guard& g, Canvases* w, bool clearGrid) {
-    if (!w) return;
-    const int part = w->CurrentCoverPart();
-    g.Step([&] { w->UnloadCover(part); });
-    g.Step([&] { w->CreateCover(part); });
-    g.Step([&] { w->DrawHolesAndLinesCvr(part); });
-    if (clearGrid && bSnap2Grid) g.Step([&] { w->ClearCoverDrawing(part); });
+    AnnouncePageExchanged(g, iCurPage);
 }
 
 // Exchanges the live document with slot iStack and rebuilds what differs.
 void UndoRedo() {
     Guard g(QStringLiteral("frmVendaro:UndoRedo"));
     g.Step([] { Busy(); });
-    Canvases* w = WindowCanvases();
     const View view = Shown();
     const bool album = EditsAlbumDocument(view);
     XmlDocument& live = ShownDocument(view);
@@ -158,7 +125,7 @@ void UndoRedo() {
     if (exchanged) {
         const XmlDocument& old = *outgoing;
         if (!album) {
-            RebuildCoverPart(g, w, false);
+            AnnounceCoverPartExchanged(g, false);
         } else {
             // The product globals follow the restored root before anything is rebuilt from them.
             const QString oldCover = sCover;
@@ -167,12 +134,12 @@ void UndoRedo() {
             g.Step([] { CallGetAlbumInitialVars(); });
             g.Step([] { CallSetAlbumSpecs(); });
             if (view == View::Overview) {
-                RebuildOverview(g, w, old, oldCover, oldRecto, shownPages);
+                RebuildOverview(g, old, oldCover, oldRecto, shownPages);
             } else if (view == View::Page) {
                 iPages = shownPages;
-                RebuildPageView(g, w, old);
+                RebuildPageView(g, old);
             } else {
-                RebuildCoverPart(g, w, true);
+                AnnounceCoverPartExchanged(g, true);
             }
         }
     }
@@ -180,18 +147,6 @@ void UndoRedo() {
     outgoing.reset();
     DOMChanged();
     g.Step([] { NotBusy(); });
-}
-
-// The grid again, and page and cover repainted, after an undo or redo.
-void AfterExchange(Guard& g, Canvases* w) {
-    if (!w) return;
-    const View view = w->ShownView();
-    if (view == View::Page && bSnap2Grid)
-        g.Step([&] { w->DrawGrid(static_cast<int16_t>(iGridSize)); });
-    else if (view == View::CoverPart && bSnap2Grid)
-        g.Step([&] { w->DrawGridCvr(static_cast<int16_t>(iGridSize)); });
-    g.Step([&] { w->RefreshPage(); });
-    g.Step([&] { w->RefreshCover(); });
 }
 
 } // namespace
@@ -203,10 +158,8 @@ void PushStack() {
         arrStack.push_back(CopyOf(ShownDocument(Shown())));
         iStack = static_cast<int16_t>(StackUpperBound());
     });
-    g.Step([] {
-        EnableUndo(WindowMenus(), true);
-        EnableRedo(WindowMenus(), false);
-    });
+    AnnounceUndoAvailable(g, true);
+    AnnounceRedoAvailable(g, false);
     if (StackUpperBound() > kUndoLimit) PopStack();
 }
 
@@ -217,14 +170,8 @@ void EmptyStack() {
         arrStack.clear();
         arrStack.resize(1);
     });
-    g.Step([] {
-        MenusAndTitle* w = WindowMenus();
-        if (!w) return;
-        w->SetMenuEnabled(QStringLiteral("mnuUndo"), false);
-        w->SetToolButtonEnabled(13, false);
-        w->SetMenuEnabled(QStringLiteral("mnuRedo"), false);
-        w->SetToolButtonEnabled(14, false);
-    });
+    AnnounceUndoAvailable(g, false);
+    AnnounceRedoAvailable(g, false);
 }
 
 void ResetStack() {
@@ -236,25 +183,23 @@ void ResetStack() {
 void mnuUndo_Click() {
     Guard g(QStringLiteral("frmVendaro:mnuUndo_Click"));
     if (iStack < 1) return; // nothing to undo
-    Canvases* w = WindowCanvases();
-    if (w) g.Step([&] { w->CommitPickUp(); });
+    AnnounceUndoRedoStarting(g);
     UndoRedo();
     iStack = static_cast<int16_t>(iStack - 1);
-    if (iStack == 0) g.Step([&] { EnableUndo(WindowMenus(), false); });
-    g.Step([&] { EnableRedo(WindowMenus(), true); });
-    AfterExchange(g, w);
+    if (iStack == 0) AnnounceUndoAvailable(g, false);
+    AnnounceRedoAvailable(g, true);
+    AnnounceUndoRedoFinished(g);
 }
 
 void mnuRedo_Click() {
     Guard g(QStringLiteral("frmVendaro:mnuRedo_Click"));
     if (iStack >= StackUpperBound()) return; // nothing to redo
-    Canvases* w = WindowCanvases();
-    if (w) g.Step([&] { w->CommitPickUp(); });
+    AnnounceUndoRedoStarting(g);
     iStack = static_cast<int16_t>(iStack + 1);
     UndoRedo();
-    g.Step([&] { EnableUndo(WindowMenus(), true); });
-    if (iStack == StackUpperBound()) g.Step([&] { EnableRedo(WindowMenus(), false); });
-    AfterExchange(g, w);
+    AnnounceUndoAvailable(g, true);
+    if (iStack == StackUpperBound()) AnnounceRedoAvailable(g, false);
+    AnnounceUndoRedoFinished(g);
 }
 
 } // namespace modGlobal

@@ -4,9 +4,9 @@
 // Every editing command calls PushStack before it changes a document; the copy is of the document
 // that the view shown edits (the cover document on the cover tabs of "WP" and "BP" albums, else the
 // album document). Undo and redo swap the live document with the copy in the stack's slot (nothing
-// is copied) and rebuild on screen the pages that differ, compared node by node. The stack belongs
-// to the view: it is emptied on every change of view, page or cover part, when an album is loaded
-// or created, and reset when it is closed, so all its copies are of one document.
+// is copied) and announce the pages that differ, compared node by node, for the views to rebuild.
+// The stack belongs to the view: it is emptied on every change of view, page or cover part, when an
+// album is loaded or created, and reset when it is closed, so all its copies are of one document.
 //
 // Slot 0 of arrStack never holds a copy. Slots 1..iStack are the states before the last iStack edits,
 // oldest first; slots above iStack are the states redo returns to, nearest first.

@@ -898,7 +898,7 @@ public:
     void mnuCopyPage1_Click();
     void mnuCopyPageX_Click();
     void mnuCopyPage10_Click();
-    void mnuCopyPageAll_Click() override;
+    void mnuCopyPageAll_Click();
     // Copies iCurPage onto the command's targets as one undoable edit; nothing at all without one.
     void CopyCurrentPage(const QString& location, int command, int count); // a pagecopy::Command
     // Clears the page or cover part on screen after asking when it holds anything; true when the
@@ -918,6 +918,26 @@ public:
     void PageRemoved(platform::Guard& g, int page) override;
     void PagesRebuilt(platform::Guard& g) override;
     void PageCountChanged(platform::Guard& g, modGlobal::PageCountChange how) override;
+    // frm_vendaro_document_changes.cpp
+    void UndoRedoStarting(platform::Guard& g) override;
+    void UndoRedoFinished(platform::Guard& g) override;
+    void PageExchanged(platform::Guard& g, int page) override;
+    void CoverPartExchanged(platform::Guard& g, bool inAlbumDocument) override;
+    void CoverTypeChanged(platform::Guard& g) override;
+    void PageNumberingChanged(platform::Guard& g) override;
+    void UndoAvailable(platform::Guard& g, bool available) override;
+    void RedoAvailable(platform::Guard& g, bool available) override;
+    void UnsavedChanged(platform::Guard& g, bool unsaved) override;
+    void WorkChanged(platform::Guard& g, bool working) override;
+    void LastPictureFolderLoaded(platform::Guard& g, const QString& folder) override;
+    void NoAlbumOpen(platform::Guard& g) override;
+    void NewAlbumWanted(platform::Guard& g) override;
+    void StartDialogWanted(platform::Guard& g) override;
+    void OrderWanted(platform::Guard& g, int index) override;
+    void OrderCommandEnded(platform::Guard& g) override;
+    // The announcements that the document store once gave as commands are answered only by the
+    // installed window, as the commands reached only it.
+    bool IsInstalledWindow() const;
 
 protected:
     void CreateControls() override;

@@ -6,7 +6,9 @@
 #include "editor/canvas/picture_lists.h"
 #include "editor/canvas/picture_reports.h"
 #include "editor/pages/calendar_cells.h"
+#include "editor/pages/page_management.h"
 
+#include "app/edition.h"
 #include "app/ui/control_routines.h"
 #include "app/loaded_texts.h"
 #include "app/settings_state.h"
@@ -14,6 +16,7 @@
 #include "catalogue/album_spec.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"
+#include "document/page_copy.h"
 #include "document/pages.h"
 #include "editor/canvas/pattern.h"
 #include "editor/canvas/view_state.h"
@@ -42,7 +45,10 @@ frmVendaro::frmVendaro()
                frmZoomWindow, fZoom,      iCurPage,   iPageWidthMM,  arrPic},
       coverSide{true,         frmCvr,     frmPicCvr,     picCvr,        shpPicCvr, framePicCvr,
                 frmPicCvrRot, picCvrRot,  gifClipartCvr, txtCvr,        txtCvrRot, frmTxtCvr, shpTxtCvr,
-                frmZoomWindowCvr, fZoomCvr, iCurCover,   iCoverWidthMM, arrPicCvr} {}
+                frmZoomWindowCvr, fZoomCvr, iCurCover,   iCoverWidthMM, arrPicCvr} {
+    // The document's copy commands copy within the album through the window's page copy.
+    modGlobal::InstallPageCopy([](int16_t from, int16_t to) { modVendaroExtra::PageCopy(from, to); });
+}
 
 // --- fitting and zoom ----------------------------------------------------------------------------
 
@@ -156,13 +162,14 @@ void frmVendaro::DocumentReplaced(platform::Guard& g) {
     g.Step([&] { RefreshThumbnails(); });
 }
 
-// The album closed: its pages and the layout chooser leave.
+// The album closed: its pages and the layout chooser leave, the title names no album.
 void frmVendaro::DocumentClosed(platform::Guard& g) {
     oCutObject.Clear(); // a cut element belongs to the album it came from
     ClearFixedPicCut(); // and so does a cut cell
     modVendaroExtra::ForgetReportedPictures();
     g.Step([&] { UnloadPages(); });
     g.Step([&] { UnloadStyles(); });
+    if (IsInstalledWindow()) g.Step([&] { SetCaption(sBrandName); });
 }
 
 // After a close: the overview and an empty page tab.

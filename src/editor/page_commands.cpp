@@ -43,17 +43,7 @@ void frmVendaro::WirePageCommands() {
 }
 
 void frmVendaro::CopyCurrentPage(const QString& location, int command, int count) {
-    platform::Guard g(location);
-    const pagecopy::Product product = pagecopy::Product::Open();
-    const std::vector<int> targets = pagecopy::CopyTargets(pagecopy::Command(command), iCurPage, iPages,
-                                                           pagecopy::CopyStep(product), count);
-    if (targets.empty()) return;
-    g.Step([&] { Busy(); });
-    g.Step([] { PushStack(); });
-    for (const int target : targets)
-        g.Step([&] { modVendaroExtra::PageCopy(int16_t(iCurPage), int16_t(target)); });
-    g.Step([&] { NotBusy(); });
-    g.Step([] { DOMChanged(); });
+    modGlobal::CopyPage(location, iCurPage, pagecopy::Command(command), count);
 }
 
 void frmVendaro::mnuCopyPage1_Click() {
@@ -73,9 +63,7 @@ void frmVendaro::mnuCopyPage10_Click() {
     CopyCurrentPage(QStringLiteral("frmVendaro:mnuCopyPage10_Click"), int(pagecopy::Command::Ten), 10);
 }
 
-void frmVendaro::mnuCopyPageAll_Click() {
-    CopyCurrentPage(QStringLiteral("frmVendaro:mnuCopyPageAll_Click"), int(pagecopy::Command::All), 0);
-}
+void frmVendaro::mnuCopyPageAll_Click() { modGlobal::CopyPageToAll(iCurPage); }
 
 bool frmVendaro::DeletePage() {
     const bool cover = ShownView() == View::CoverPart && iCurCover > 0;

@@ -4,6 +4,7 @@
 #include "app/settings_state.h"
 #include "catalogue/album_spec.h"
 #include "document/album_state.h"
+#include "document/page_copy.h"
 #include "document/pages.h"
 #include "document/undo_stack.h"
 #include "layouts/layout_library.h"
@@ -33,6 +34,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(root.isValid());
         savedSpec = currentAlbumSpec;
+        // The editor's copy within the album, recorded: which page went onto which.
+        InstallPageCopy([this](int16_t from, int16_t to) { copied.push_back({from, to}); });
         platform::SetAppPath(QStringLiteral(RESOURCES_DIR));
         Dialogs().Reset();
         sAlbumsRoot = root.path() + u'\\';
@@ -54,6 +57,7 @@ protected:
     }
     void TearDown() override {
         currentAlbumSpec = savedSpec; // a test that sets a product leaves the next one its own
+        InstallPageCopy({});
         ResetStack();
         platform::SetErrorHandler({});
         platform::SetAppPath({});
@@ -98,7 +102,21 @@ protected:
         for (const auto& d : Dialogs().shown) out << d.title + u'|' + d.prompt;
         return out;
     }
-    QStringList Copies() const { return window.window.calls.filter(QStringLiteral("mnuCopyPageAll_Click")); }
+    // The pages copied onto others, one entry per run of copies from one page.
+    QStringList Copies() const {
+        QStringList out;
+        for (std::size_t i = 0; i < copied.size(); ++i)
+            if (i == 0 || copied[i].first != copied[i - 1].first)
+                out << QStringLiteral("CopyPageToAll(%1)").arg(copied[i].first);
+        return out;
+    }
+    QList<int> TargetsOf(int from) const {
+        QList<int> out;
+        for (const auto& [f, t] : copied)
+            if (f == from) out << t;
+        return out;
+    }
+    std::vector<std::pair<int, int>> copied;
 
     QTemporaryDir root;
     testsupport::ScopedMainWindow window;
@@ -245,8 +263,13 @@ TEST_F(EmptyPagesTest, ASingleDesignedCardIsCopiedOntoTheOthers) {
     // 20 cards of two pages; only card 3 (pages 5 and 6) is designed.
     Open(QStringLiteral("CRD7"), QStringLiteral("HC"), 40, Range(1, 40) - QSet<int>{5, 6});
     EXPECT_TRUE(CheckEmptySheets());
-    EXPECT_EQ(Copies(), (QStringList{"mnuCopyPageAll_Click(5)", "mnuCopyPageAll_Click(6)",
-                                     "mnuCopyPageAll_Click(7)", "mnuCopyPageAll_Click(8)"}));
+    EXPECT_EQ(Copies(), (QStringList{"CopyPageToAll(5)", "CopyPageToAll(6)",
+                                     "CopyPageToAll(7)", "CopyPageToAll(8)"}));
+    // Each onto the same face of every other card, those before it first.
+    QList<int> faces = {3, 1};
+    for (int p = 7; p <= 39; p += 2) faces << p;
+    EXPECT_EQ(TargetsOf(5), faces);
+    EXPECT_FALSE(bSaved) << "the copies are a change of the album";
     EXPECT_TRUE(Questions().isEmpty());
 }
 
@@ -257,14 +280,14 @@ TEST_F(EmptyPagesTest, ExtraCardCopiesFollowThePagePositionOnTheCard) {
         QStringList copies;
     };
     const CopyCase cases[] = {
-        {"CRD3", 6, {"mnuCopyPageAll_Click(5)", "mnuCopyPageAll_Click(6)"}},   // last digit 3: no more
-        {"CRD7", 8, {"mnuCopyPageAll_Click(7)", "mnuCopyPageAll_Click(8)",
-                     "mnuCopyPageAll_Click(7)", "mnuCopyPageAll_Click(8)"}},   // p = 8: 8 mod 4 = 0
+        {"CRD3", 6, {"CopyPageToAll(5)", "CopyPageToAll(6)"}},   // last digit 3: no more
+        {"CRD7", 8, {"CopyPageToAll(7)", "CopyPageToAll(8)",
+                     "CopyPageToAll(7)", "CopyPageToAll(8)"}},   // p = 8: 8 mod 4 = 0
     };
     bChangePages = false;
     for (const CopyCase& c : cases) {
         SCOPED_TRACE(c.type);
-        window.window.calls.clear();
+        copied.clear();
         // Only the later page is filled, so it is the last filled one.
         Open(QString::fromLatin1(c.type), QStringLiteral("HC"), 40, Range(1, 40) - QSet<int>{c.filled});
         EXPECT_TRUE(CheckEmptySheets());
@@ -300,18 +323,18 @@ TEST_F(EmptyPagesTest, AlbumCardsCopyTheirOnlyFilledPage) {
     window.window.tabKey = QStringLiteral("tab2");
     Open(QStringLiteral("12A6R"), QStringLiteral("CRD"), 12, Range(1, 12) - QSet<int>{4});
     EXPECT_TRUE(CheckEmptySheets());
-    EXPECT_EQ(Copies(), QStringList{"mnuCopyPageAll_Click(4)"});
+    EXPECT_EQ(Copies(), QStringList{"CopyPageToAll(4)"});
     EXPECT_EQ(iCurPage, 4);
     EXPECT_TRUE(Questions().isEmpty());
 
     // On the overview the two trailing pages go first, then page 4 goes onto the 10 that remain.
     window.window.tabKey = QStringLiteral("tab1");
-    window.window.calls.clear();
+    copied.clear();
     Open(QStringLiteral("12A6R"), QStringLiteral("CRD"), 12, Range(1, 12) - QSet<int>{4});
     EXPECT_TRUE(CheckEmptySheets());
     EXPECT_EQ(iPages, 10);
     EXPECT_EQ(sPageType, QStringLiteral("10A6R"));
-    EXPECT_EQ(Copies(), QStringList{"mnuCopyPageAll_Click(4)"});
+    EXPECT_EQ(Copies(), QStringList{"CopyPageToAll(4)"});
     EXPECT_TRUE(Questions().isEmpty());
 }
 

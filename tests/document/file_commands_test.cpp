@@ -177,13 +177,12 @@ TEST_F(FileCommandsTest, ClosingLeavesTheEditorWithoutAnAlbum) {
     EXPECT_TRUE(sPageType.isEmpty());
     EXPECT_EQ(iStack, 0);
     EXPECT_EQ(StackUpperBound(), 0);
+    // The album's own menus go off in the window (frm_vendaro_views_test); undo and redo with the stack.
     EXPECT_EQ(window.window.calls,
-              (QStringList{"DocumentClosed", "ViewsReset"}));
-    for (const char* menu : {"mnuSave", "mnuSaveAs", "mnuClose", "mnuOrder", "mnuPrintPreview", "mnuUndo", "mnuRedo"})
+              (QStringList{"DocumentClosed", "ViewsReset", "NoAlbumOpen"}));
+    for (const char* menu : {"mnuUndo", "mnuRedo"})
         EXPECT_FALSE(window.window.enabled.value(QString::fromLatin1(menu), true)) << menu;
-    for (int button : {4, 6, 7, 10, 11, 16, 13, 14}) EXPECT_FALSE(window.window.buttons.value(button, true)) << button;
-    EXPECT_FALSE(window.window.MenuVisible(QStringLiteral("mnuAddBackground")));
-    EXPECT_FALSE(window.window.MenuVisible(QStringLiteral("mnuAddPanoramPic")));
+    for (int button : {13, 14}) EXPECT_FALSE(window.window.buttons.value(button, true)) << button;
     // bSaved keeps its value for the next album to set.
     EXPECT_FALSE(bSaved);
 }

@@ -2,6 +2,7 @@
 // page buttons with the zoom steps, new text frames and the grid.
 #include "main_window_fixture.h"
 
+#include "app/edition.h"
 #include "app/loaded_texts.h"
 #include "catalogue/album_spec.h"
 #include "dialogs/frm_pages.h"
@@ -63,6 +64,28 @@ TEST_F(FrmVendaroViewsTest, AnOpenedAlbumShowsItsOverviewWithItsTabs) {
     // The overview grid holds every page's button, left to right.
     EXPECT_LT(main.optPage(1).Left(), main.optPage(2).Left());
     EXPECT_TRUE(main.frmCvr.Exists(4));
+    EXPECT_TRUE(errors.empty());
+}
+
+// The window answers the store's close: the title names no album, the album's commands are off
+// and the two picture commands of the browser hidden.
+TEST_F(FrmVendaroViewsTest, ClosingTheAlbumTurnsItsCommandsOff) {
+    frmVendaro& main = openBook();
+    platform::SetAttr(ChildAt(domAlbum.documentElement(), 0), "PAPERCOLOR", QStringLiteral("FF0000"));
+    PushStack();
+    ASSERT_TRUE(enabled(main, "mnuUndo"));
+    main.Menu(QStringLiteral("mnuAddBackground"))->SetVisible(true);
+    bSaved = true;
+    main.Menu(QStringLiteral("mnuClose"))->Click();
+    EXPECT_EQ(main.Caption(), sBrandName);
+    for (const char* menu : {"mnuCopyPages", "mnuChangePages", "mnuChangeBackgrounds", "mnuChangeBorders",
+                             "mnuChangeBordersTxt", "mnuChangePrinting", "mnuChangeCover", "mnuChangeBinding",
+                             "mnuStandardStyle", "mnuSave", "mnuSaveAs", "mnuClose", "mnuOrder", "mnuBatch1",
+                             "mnuBatch2", "mnuPrintPreview", "mnuUndo", "mnuRedo"})
+        EXPECT_FALSE(enabled(main, menu)) << menu;
+    for (int button : {4, 6, 7, 10, 11, 13, 14, 16}) EXPECT_FALSE(main.Toolbar1->Buttons()(button).Enabled()) << button;
+    EXPECT_FALSE(main.MenuVisible(QStringLiteral("mnuAddBackground")));
+    EXPECT_FALSE(main.MenuVisible(QStringLiteral("mnuAddPanoramPic")));
     EXPECT_TRUE(errors.empty());
 }
 

@@ -5,7 +5,11 @@
 // ("PageChanged(2)", "DocumentReplaced", "PageAdded(21,laid out)", "PageCountChanged(added)", ...)
 // while it is the installed window.
 
+#include "app/edition.h"
+#include "app/loaded_texts.h"
 #include "app/main_window_link.h"
+#include "app/settings_state.h"
+#include "document/album_spec.h"
 #include "document/album_state.h"
 #include "document/document_changes.h"
 
@@ -83,11 +87,6 @@ public:
     void DrawGridCvr(int16_t size) override { calls << QStringLiteral("DrawGridCvr(%1)").arg(size); }
 
     void UnloadPage(int16_t page) override { calls << QStringLiteral("UnloadPage(%1)").arg(page); }
-    std::function<void()> onCopyPageAll;  // what the copy does to the document, if a test needs it
-    void mnuCopyPageAll_Click() override {
-        calls << QStringLiteral("mnuCopyPageAll_Click(%1)").arg(modGlobal::iCurPage);
-        if (onCopyPageAll) onCopyPageAll();
-    }
 
     // Menus and tool buttons, the browser's tabs, the views' rebuilds and the file commands' windows.
     QHash<QString, bool> enabled;     // menu name -> Enabled (menus start enabled)
@@ -129,6 +128,7 @@ public:
     void DocumentClosed(platform::Guard&) override {
         if (!Installed()) return;
         calls << QStringLiteral("DocumentClosed");
+        SetCaption(modGlobal::sBrandName);
     }
     void ViewsReset(platform::Guard&) override {
         if (Installed()) calls << QStringLiteral("ViewsReset");
@@ -152,6 +152,86 @@ public:
                      .arg(how == PageCountChange::Added     ? QStringLiteral("added")
                           : how == PageCountChange::Removed ? QStringLiteral("removed")
                                                             : QStringLiteral("rebuilt"));
+    }
+
+    // Announcements the window answers with calls of its own: answered here as the main window does
+    // (editor/frm_vendaro_document_changes.cpp), so that the calls are recorded in the window's order.
+    void UndoRedoStarting(platform::Guard&) override {
+        if (Installed()) CommitPickUp();
+    }
+    void UndoRedoFinished(platform::Guard&) override {
+        if (!Installed()) return;
+        const modGlobal::View view = ShownView();
+        if (view == modGlobal::View::Page && modGlobal::bSnap2Grid) DrawGrid(static_cast<int16_t>(modGlobal::iGridSize));
+        else if (view == modGlobal::View::CoverPart && modGlobal::bSnap2Grid) DrawGridCvr(static_cast<int16_t>(modGlobal::iGridSize));
+        RefreshPage();
+        RefreshCover();
+    }
+    void PageExchanged(platform::Guard&, int page) override {
+        if (!Installed()) return;
+        UnloadPage(static_cast<int16_t>(page));
+        if (page != modGlobal::iCurPage) {
+            CreatePage(page, true);
+            return;
+        }
+        CreatePage(page, false);
+        DrawHolesAndLines(page);
+        if (modGlobal::bSnap2Grid) ClearPageDrawing(page);
+    }
+    void CoverPartExchanged(platform::Guard&, bool inAlbumDocument) override {
+        if (!Installed()) return;
+        const int part = CurrentCoverPart();
+        UnloadCover(part);
+        CreateCover(part);
+        DrawHolesAndLinesCvr(part);
+        if (inAlbumDocument && modGlobal::bSnap2Grid) ClearCoverDrawing(part);
+    }
+    void CoverTypeChanged(platform::Guard&) override {
+        if (Installed()) RebuildStylesAndTabs();
+    }
+    void PageNumberingChanged(platform::Guard&) override {
+        if (!Installed()) return;
+        for (int i = 1; i <= modGlobal::iPages; ++i)
+            SetPageButtonCaption(i, modGlobal::sPage + u' ' + QString::number(modGlobal::bRectoOnly ? 2 * i - 1 : i));
+    }
+    void UndoAvailable(platform::Guard&, bool on) override {
+        if (!Installed()) return;
+        SetMenuEnabled(QStringLiteral("mnuUndo"), on);
+        SetToolButtonEnabled(13, on);
+    }
+    void RedoAvailable(platform::Guard&, bool on) override {
+        if (!Installed()) return;
+        SetMenuEnabled(QStringLiteral("mnuRedo"), on);
+        SetToolButtonEnabled(14, on);
+    }
+    void UnsavedChanged(platform::Guard&, bool unsaved) override {
+        if (!Installed()) return;
+        const QString marker = u' ' + modGlobal::sChanged;
+        if (unsaved && !title.endsWith(marker)) title += marker;
+        if (!unsaved && title.endsWith(marker)) title.chop(marker.size());
+    }
+    void WorkChanged(platform::Guard&, bool working) override {
+        if (Installed()) SetBusy(working);
+    }
+    void LastPictureFolderLoaded(platform::Guard&, const QString& folder) override {
+        if (Installed()) SetFolderView(folder);
+    }
+    void NoAlbumOpen(platform::Guard&) override {
+        if (Installed()) calls << QStringLiteral("NoAlbumOpen");
+    }
+    void NewAlbumWanted(platform::Guard&) override {
+        if (Installed()) ShowNewAlbumWizard();
+    }
+    void StartDialogWanted(platform::Guard&) override {
+        if (Installed()) ShowStartDialog();
+    }
+    void OrderWanted(platform::Guard&, int index) override {
+        if (Installed()) ShowOrder(index);
+    }
+    void OrderCommandEnded(platform::Guard&) override {
+        if (!Installed()) return;
+        RefreshPage();
+        RefreshCover();
     }
 
 private:
