@@ -448,8 +448,7 @@ bool PanoramaCommit(EditorPicture& e) {
         });
         g.Step([&] {
             pugi::xml_node element = ChildAt(domAlbum.documentElement(), page - 1).append_child(xmlel::PICTURE);
-            for (const char* a : {"LEFT", "TOP", "WIDTH", "HEIGHT", "FILE", "SOURCE", "DPI", "JPG", "BORDERCOLOR", "BORDERWIDTH",
-                                  "ROTATION", "WIDTH2", "HEIGHT2", "TRANSLATION_X", "TRANSLATION_Y"})
+            for (const char* a : PictureAttributeNames({PictureGroup::Place, PictureGroup::Source, PictureGroup::Border, PictureGroup::Turn}))
                 platform::SetAttr(element, a, QString());
         });
         s.iTargetIndex = i;
