@@ -12,9 +12,10 @@ double MmToUnits(double x, int32_t size, int16_t sizeMM) {
 }
 
 void AppendEmptyPictureAttributes(pugi::xml_node picture, const char* location) {
-    const QString where = QString::fromLatin1(location);
-    for (const char* name : PictureAttributeNames({PictureGroup::Source, PictureGroup::Border, PictureGroup::Turn}))
-        platform::Step(where, [&] { platform::SetAttr(picture, name, QString()); });
+    platform::Step(QString::fromLatin1(location), [&] {
+        for (const char* name : PictureAttributeNames({PictureGroup::Source, PictureGroup::Border, PictureGroup::Turn}))
+            platform::SetAttr(picture, name, QString());
+    });
 }
 
 } // namespace modGlobal::newalbum

@@ -273,34 +273,28 @@ void RedrawBorderAndCorners(platform::Guard& g, CanvasSide& side, int i, bool ha
 }
 
 // A turned frame is turned again around its new picture, and its element takes the turned frame's
-// origin.
-void TurnPastedFrame(platform::Guard& g, CanvasSide& side, int i) {
+// origin: one fate, since the turn and the origin are read from the holder's new place.
+void TurnPastedFrame(CanvasSide& side, int i) {
     platform::PictureBox& frame = side.frmPic(i);
     platform::Image& pic = side.pic(i);
     platform::Shape& border = side.shpPic(i);
-    g.Step([&] {
-        platform::Frame& holder = side.frmPicRot(i);
-        platform::PictureBox& turned = side.picRot(i);
-        moveTo(holder, RectD{holder.LeftTwips() + turned.LeftTwips(), holder.TopTwips() + turned.TopTwips(),
-                             holder.WidthTwips() - 2 * turned.LeftTwips(), holder.HeightTwips() - 2 * turned.TopTwips()});
-        modGlobal::MoveControl(turned, 0, 0, platform::RoundEven(holder.WidthTwips()), platform::RoundEven(holder.HeightTwips()));
-    });
-    g.Step([&] {
-        const bool empty = i >= side.pictureFiles.size() || side.pictureFiles[i].isEmpty();
-        modRotatePicture::RotatePicture(frame, border, side.frmPicRot(i), side.picRot(i), empty ? nullptr : &pic);
-    });
-    g.Step([&] {
-        const auto origin = placement::RotatedFrameOrigin(side.frmPicRot(i).LeftTwips(), side.frmPicRot(i).TopTwips(),
-                                                          side.picRot(i).LeftTwips(), side.picRot(i).TopTwips(), fResz, side.zoom);
-        if (!origin) return;
-        const auto place = placement::ElementPlaceOf(side.cover ? placement::FrameSide::Cover : placement::FrameSide::Page, sCover,
-                                                     int16_t(i), iMaxPic, iPages);
-        pugi::xml_node element;
-        if (place) element = placement::FindFrameElement(place->bCoverDocument ? domCover.documentElement() : domAlbum.documentElement(), *place, false);
-        if (!element) platform::Raise(platform::errElementNotFound, QStringLiteral("No element for picture frame %1").arg(i));
-        platform::SetAttr(element, "LEFT", QString::number(origin->x()));
-        platform::SetAttr(element, "TOP", QString::number(origin->y()));
-    });
+    platform::Frame& holder = side.frmPicRot(i);
+    platform::PictureBox& turned = side.picRot(i);
+    moveTo(holder, RectD{holder.LeftTwips() + turned.LeftTwips(), holder.TopTwips() + turned.TopTwips(),
+                         holder.WidthTwips() - 2 * turned.LeftTwips(), holder.HeightTwips() - 2 * turned.TopTwips()});
+    modGlobal::MoveControl(turned, 0, 0, platform::RoundEven(holder.WidthTwips()), platform::RoundEven(holder.HeightTwips()));
+    const bool empty = i >= side.pictureFiles.size() || side.pictureFiles[i].isEmpty();
+    modRotatePicture::RotatePicture(frame, border, holder, turned, empty ? nullptr : &pic);
+    const auto origin = placement::RotatedFrameOrigin(holder.LeftTwips(), holder.TopTwips(), turned.LeftTwips(), turned.TopTwips(),
+                                                      fResz, side.zoom);
+    if (!origin) return;
+    const auto place = placement::ElementPlaceOf(side.cover ? placement::FrameSide::Cover : placement::FrameSide::Page, sCover,
+                                                 int16_t(i), iMaxPic, iPages);
+    pugi::xml_node element;
+    if (place) element = placement::FindFrameElement(place->bCoverDocument ? domCover.documentElement() : domAlbum.documentElement(), *place, false);
+    if (!element) platform::Raise(platform::errElementNotFound, QStringLiteral("No element for picture frame %1").arg(i));
+    platform::SetAttr(element, "LEFT", QString::number(origin->x()));
+    platform::SetAttr(element, "TOP", QString::number(origin->y()));
 }
 
 // The selection's polygon cuts the frame, and the frame's Tag keeps its points.
@@ -371,7 +365,7 @@ void PastePicture(EditorPicture& e) {
     const bool hasBorder = border.Tag() != QStringLiteral("0.0");
     if (loaded) ShowPastedPicture(g, e, side, i, picture, hasBorder);
     RedrawBorderAndCorners(g, side, i, hasBorder);
-    if (side.picRot.Exists(i)) TurnPastedFrame(g, side, i);
+    if (side.picRot.Exists(i)) g.Step([&] { TurnPastedFrame(side, i); });
     if (s.bPolygonCut) CutPolygon(g, s, frame, loaded, e.bEllipse);
     // The fade and the shadow are drawn again over the new picture.
     if (!pic.Tag().isEmpty()) g.Step([&] { DrawFadePicture(int16_t(i)); });

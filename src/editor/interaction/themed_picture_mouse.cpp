@@ -68,19 +68,16 @@ QString TipOf(frmVendaro& w, int index, const platform::Image& pic) {
     return themedadjust::PictureTip(file, source, oResolution.Width(), oResolution.Height(), mmW, mmH, sSource, sPixels);
 }
 
-void PlaceIcons(frmVendaro& w, const platform::Image& pic, platform::Guard& g) {
+// The twelve icons, loaded together, move and show as one: none shows out of place.
+void PlaceIcons(frmVendaro& w, const platform::Image& pic) {
     const platform::Image& cell = w.imgInterface(0);
     const auto at = themedadjust::IconPlaces(BoxOf(pic), cell.WidthTwips(), cell.HeightTwips());
     for (int i = 1; i <= 12; ++i)
-        g.Step([&] {
-            platform::Image& icon = w.imgInterface(i);
-            icon.MoveTwips(at[size_t(i - 1)].x(), at[size_t(i - 1)].y(), cell.WidthTwips(), cell.HeightTwips());
-        });
-    for (int i = 1; i <= 12; ++i)
-        g.Step([&] {
-            w.imgInterface(i).SetVisible(true);
-            w.imgInterface(i).ZOrder(0);
-        });
+        w.imgInterface(i).MoveTwips(at[size_t(i - 1)].x(), at[size_t(i - 1)].y(), cell.WidthTwips(), cell.HeightTwips());
+    for (int i = 1; i <= 12; ++i) {
+        w.imgInterface(i).SetVisible(true);
+        w.imgInterface(i).ZOrder(0);
+    }
 }
 
 // The tip of the picture under the pointer, made once per entry into a picture or after a drop
@@ -98,11 +95,13 @@ void ShowPictureTip(frmVendaro& w, int16_t index, platform::Image& pic, platform
 
 // The adjustment icons around the picture under the pointer, which becomes the one they adjust.
 void ShowAdjustmentIcons(frmVendaro& w, int16_t index, const platform::Image& pic, platform::Guard& g) {
-    for (int i = 1; i <= 12; ++i) g.Step([&] { w.imgInterface(i).SetVisible(false); });
+    g.Step([&] {
+        for (int i = 1; i <= 12; ++i) w.imgInterface(i).SetVisible(false);
+    });
     g.Step([] { platform::SetScreenMousePointer(platform::vbSizeAll); });
     iInterfacePic = index;
     g.Step([&] { w.LoadInterface_n(); });
-    PlaceIcons(w, pic, g);
+    g.Step([&] { PlaceIcons(w, pic); });
 }
 
 } // namespace
