@@ -18,9 +18,7 @@ read -r -d '' default_exceptions <<'LIST' || true
 # including file                       included header                         why it reaches up
 app/ui/main.cpp                         editor/frm_vendaro.h                    the entry point shows the main window
 app/ui/frm_settings.cpp                 editor/canvas/view_state.h              the settings dialog clears the shown cover part, iCurCover (header-only)
-document/album_io.cpp                   catalogue/album_spec.h                  loading asks whether the product has a cover document
 document/pages.cpp                      layouts/layout_library.h                new pages take the library's layouts in turn (iStyleCount)
-document/save_album.cpp                 catalogue/album_spec.h                  saving asks whether the product has a cover document
 imaging/drop_shadow.cpp                 editor/canvas/view_state.h              the shadow's depth follows the view's zoom
 editor/canvas/album_build.cpp           editor/frm_vendaro.h                    the canvas passes build on the main window's controls
 editor/canvas/album_build.cpp           editor/layout_strip.h                   the album build fills the layout strip

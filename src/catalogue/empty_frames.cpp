@@ -1,5 +1,6 @@
 #include "catalogue/empty_frames.h"
 
+#include "document/album_documents.h"
 #include "platform/errors.h"
 #include "platform/xml.h"
 
@@ -11,10 +12,10 @@ double MmToUnits(double x, int32_t size, int16_t sizeMM) {
 }
 
 void AppendEmptyPictureAttributes(pugi::xml_node picture, const char* location) {
-    static const char* const kNames[] = {"FILE",     "SOURCE", "DPI",    "JPG",           "BORDERCOLOR",  "BORDERWIDTH",
-                                         "ROTATION", "WIDTH2", "HEIGHT2", "TRANSLATION_X", "TRANSLATION_Y"};
-    const QString where = QString::fromLatin1(location);
-    for (const char* name : kNames) platform::Step(where, [&] { platform::SetAttr(picture, name, QString()); });
+    platform::Step(QString::fromLatin1(location), [&] {
+        for (const char* name : PictureAttributeNames({PictureGroup::Source, PictureGroup::Border, PictureGroup::Turn}))
+            platform::SetAttr(picture, name, QString());
+    });
 }
 
 } // namespace modGlobal::newalbum

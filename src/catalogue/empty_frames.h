@@ -13,7 +13,7 @@ namespace modGlobal::newalbum {
 double MmToUnits(double x, int32_t size, int16_t sizeMM);
 
 // The attributes of an empty picture frame that follow its geometry, all empty, in the order the
-// documents keep them. Each one is its own step of the caller's procedure (location).
+// documents keep them, as one step of the caller's procedure (location).
 void AppendEmptyPictureAttributes(pugi::xml_node picture, const char* location);
 
 } // namespace modGlobal::newalbum

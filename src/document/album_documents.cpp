@@ -21,7 +21,9 @@ bool NameIn(const char* name, std::initializer_list<const char*> names) {
     return false;
 }
 
-// The fourth column of the frame tables: what drawing a page writes for a missing attribute.
+// The fourth column of the frame tables: what drawing a page writes for a missing attribute. The
+// PICTURE rows are the whole element, in the order a new frame stores it: the frame writers take
+// their attributes from here by group.
 constexpr std::array kDrawDefaults{
     DrawDefault{xmlel::TEXT, "FONT", "Times New Roman", "Font"},
     DrawDefault{xmlel::TEXT, "SIZE", "12pt", "FontSize"},
@@ -31,12 +33,26 @@ constexpr std::array kDrawDefaults{
     DrawDefault{xmlel::TEXT, "BORDERWIDTH", "0.0", nullptr},
     DrawDefault{xmlel::TEXT, "BORDERCOLOR", "", nullptr},
     DrawDefault{xmlel::TEXT, "BACKGROUNDCOLOR", "", nullptr},
-    DrawDefault{xmlel::PICTURE, "BORDERWIDTH", "0.0", nullptr, true},
-    DrawDefault{xmlel::PICTURE, "ELLIPSE", "0", nullptr, true},
-    DrawDefault{xmlel::PICTURE, "ROUNDRECT", "0", nullptr, true},
-    DrawDefault{xmlel::PICTURE, "FILLCOLOR", "", nullptr},
-    DrawDefault{xmlel::PICTURE, "SHADOW", "", nullptr},
-    DrawDefault{xmlel::PICTURE, "TRANSPARENCY", "", nullptr},
+    DrawDefault{xmlel::PICTURE, "LEFT", nullptr, nullptr, false, PictureGroup::Place},
+    DrawDefault{xmlel::PICTURE, "TOP", nullptr, nullptr, false, PictureGroup::Place},
+    DrawDefault{xmlel::PICTURE, "WIDTH", nullptr, nullptr, false, PictureGroup::Place},
+    DrawDefault{xmlel::PICTURE, "HEIGHT", nullptr, nullptr, false, PictureGroup::Place},
+    DrawDefault{xmlel::PICTURE, "FILE", nullptr, nullptr, false, PictureGroup::Source},
+    DrawDefault{xmlel::PICTURE, "SOURCE", nullptr, nullptr, false, PictureGroup::Source},
+    DrawDefault{xmlel::PICTURE, "DPI", nullptr, nullptr, false, PictureGroup::Source},
+    DrawDefault{xmlel::PICTURE, "JPG", nullptr, nullptr, false, PictureGroup::Source},
+    DrawDefault{xmlel::PICTURE, "BORDERCOLOR", nullptr, nullptr, false, PictureGroup::Border},
+    DrawDefault{xmlel::PICTURE, "BORDERWIDTH", "0.0", nullptr, true, PictureGroup::Border},
+    DrawDefault{xmlel::PICTURE, "ROTATION", nullptr, nullptr, false, PictureGroup::Turn},
+    DrawDefault{xmlel::PICTURE, "WIDTH2", nullptr, nullptr, false, PictureGroup::Turn},
+    DrawDefault{xmlel::PICTURE, "HEIGHT2", nullptr, nullptr, false, PictureGroup::Turn},
+    DrawDefault{xmlel::PICTURE, "TRANSLATION_X", nullptr, nullptr, false, PictureGroup::Turn},
+    DrawDefault{xmlel::PICTURE, "TRANSLATION_Y", nullptr, nullptr, false, PictureGroup::Turn},
+    DrawDefault{xmlel::PICTURE, "ELLIPSE", "0", nullptr, true, PictureGroup::Look},
+    DrawDefault{xmlel::PICTURE, "ROUNDRECT", "0", nullptr, true, PictureGroup::Look},
+    DrawDefault{xmlel::PICTURE, "FILLCOLOR", "", nullptr, false, PictureGroup::Look},
+    DrawDefault{xmlel::PICTURE, "SHADOW", "", nullptr, false, PictureGroup::Look},
+    DrawDefault{xmlel::PICTURE, "TRANSPARENCY", "", nullptr, false, PictureGroup::Look},
 };
 
 // What building a text frame completes, in the order it writes them. Unlike drawing, it fills empty
@@ -57,7 +73,7 @@ constexpr std::array kTextFrameDefaults{
 template <class ValueOf>
 void WriteDefaults(std::span<const DrawDefault> table, pugi::xml_node frame, ValueOf valueOf) {
     for (const DrawDefault& d : table) {
-        if (std::strcmp(frame.name(), d.element) != 0) continue;
+        if (!d.value || std::strcmp(frame.name(), d.element) != 0) continue;
         if (d.fillsEmpty ? !platform::Attr(frame, d.attribute).isEmpty() : platform::HasAttr(frame, d.attribute)) continue;
         platform::SetAttr(frame, d.attribute, valueOf(d));
     }
@@ -145,6 +161,14 @@ QString PageBitmapFile(int32_t page) { return QString::number(page) + QStringLit
 QString CommittedPageBitmapFile(int32_t page) { return QString::number(page) + QStringLiteral(".bmp"); }
 
 std::span<const DrawDefault> DrawDefaults() { return kDrawDefaults; }
+
+std::vector<const char*> PictureAttributeNames(std::initializer_list<PictureGroup> groups) {
+    std::vector<const char*> names;
+    for (const DrawDefault& d : kDrawDefaults)
+        if (std::strcmp(d.element, xmlel::PICTURE) == 0 && std::find(groups.begin(), groups.end(), d.group) != groups.end())
+            names.push_back(d.attribute);
+    return names;
+}
 std::span<const RootDefault> NewAlbumRootDefaults() { return kRootDefaults; }
 
 void WriteDrawDefaults(pugi::xml_node frame, const QString& font, const QString& size) {

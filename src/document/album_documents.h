@@ -11,8 +11,10 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 #include <pugixml.hpp>
 #include <span>
+#include <vector>
 
 namespace modGlobal {
 
@@ -92,17 +94,26 @@ QString PageBitmapFile(int32_t page);                  // "3_.bmp": as last draw
 QString CommittedPageBitmapFile(int32_t page);         // "3.bmp": as committed by the last save
 inline const QString kScratchPicture = QStringLiteral("dummy.bmp");
 
+// The attributes of a PICTURE element in groups, as the writers of a new frame take them: its place,
+// its picture's source, its border, its turn, and its look.
+enum class PictureGroup { None, Place, Source, Border, Turn, Look };
+
 // The value a missing attribute of a frame is given when its page is drawn (and, in a table of its
 // own, when a text's frame is built). "Settings" means the settings store's value under key, with
-// the fallback when it holds none.
+// the fallback when it holds none. The PICTURE rows name every attribute of a picture frame, in the
+// order a new frame stores them; drawing writes only the rows with a value.
 struct DrawDefault {
     const char* element;
     const char* attribute;
-    const char* value;        // written when the attribute is missing
+    const char* value;        // written when the attribute is missing; nullptr: never written
     const char* settingsKey;  // nullptr, or the settings key that overrides value
     bool fillsEmpty = false;  // written over an empty value too
+    PictureGroup group = PictureGroup::None;
 };
 std::span<const DrawDefault> DrawDefaults();
+
+// The PICTURE attributes of the given groups, in the order a new frame stores them.
+std::vector<const char*> PictureAttributeNames(std::initializer_list<PictureGroup> groups);
 
 // Writes the draw defaults that frame (a TEXT or PICTURE element) lacks; present values stay, empty
 // ones too unless their row fills empty ones. font and size are the settings' text defaults.

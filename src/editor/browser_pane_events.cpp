@@ -30,11 +30,11 @@ using namespace modGlobal;
 namespace browserpane {
 
 bool PanoramaOffered(const PopupState& s) {
-    const QChar last = s.tabKey.isEmpty() ? QChar(u'0') : s.tabKey.back();
-    const int n = last.isDigit() ? last.digitValue() : 0;
-    if (n <= 2 && (s.curPage == 1 || s.curPage == s.pages)) return false;
+    // The overview counts as the page view: both offer a panorama on the inner pages only.
+    const bool cover = s.view == View::CoverPart;
+    if (!cover && (s.curPage == 1 || s.curPage == s.pages)) return false;
     if (!s.panorama) return false;
-    if (n > 2 && (s.cover == QStringLiteral("BP") || s.cover == QStringLiteral("WP") ||
+    if (cover && (s.cover == QStringLiteral("BP") || s.cover == QStringLiteral("WP") ||
                   (s.cover == QStringLiteral("SP") && !s.format.contains(QStringLiteral("_2")))))
         return false;
     return true;
@@ -188,7 +188,7 @@ void frmVendaro::IkThumb1_MouseDown(int Button, int Shift) {
     } else if (Button == platform::vbRightButton) {
         if (!pictures) return;
         const bool background = bAddBackground;
-        const browserpane::PopupState state{SelectedTabKey(), iCurPage, iPages, bPanorama, sCover, sFormat};
+        const browserpane::PopupState state{ShownView(), iCurPage, iPages, bPanorama, sCover, sFormat};
         g.Step([&] { Menu(QStringLiteral("mnuThumbSep2"))->SetVisible(background); });
         g.Step([&] { Menu(QStringLiteral("mnuAddBackground"))->SetVisible(background); });
         g.Step([&] { Menu(QStringLiteral("mnuAddPanoramPic"))->SetVisible(background && browserpane::PanoramaOffered(state)); });

@@ -1,6 +1,8 @@
 #pragma once
 // The rules behind the thumbnail pane's events on the main window (browser_pane_events.cpp).
 
+#include "app/main_window_link.h"
+
 #include <QDateTime>
 #include <QSet>
 #include <QSize>
@@ -14,10 +16,10 @@ namespace browserpane {
 // The colour (platform value) a thumbnail is drawn in when the album's pages use its picture.
 inline constexpr int kUsedMark = 200 + 100 * 256 + 100 * 65536;
 
-// What the thumbnail pop-up's panorama item depends on: the editor's tab key ("tab1" overview,
-// "tab2" page view, "tab3" to "tab6" cover parts), the page, the album's flags and cover.
+// What the thumbnail pop-up's panorama item depends on: the view shown, the page, the album's flags
+// and cover.
 struct PopupState {
-    QString tabKey;
+    modGlobal::View view = modGlobal::View::None;
     int curPage = 0;
     int pages = 0;
     bool panorama = false;

@@ -44,22 +44,22 @@ bool Undesignable(int n, const QString& pageType) {
     return pageType.contains(QStringLiteral("AG")) && !AgendaEditablePage(int16_t(n));
 }
 
-QString Caption(int n, const Product& p, bool pageWide) {
+QString Caption(int n, const AlbumSpec& album, bool pageWide) {
     const auto num = [](int v) { return QString::number(v); };
-    const bool calendar = CalendarKindOf(p.pageType).templates;
-    const CardFold fold = CardFoldOf(p.pageType);
-    if (p.rectoOnly) {
-        if (calendar && p.pages == 12) return MonthCaption(p.startMonth + n - 1, p.startYear);
-        if (calendar && p.pages == 13)
-            return n == 1 ? sFrontPage : MonthCaption(p.startMonth + n - 2, p.startYear);
+    const bool calendar = CalendarKindOf(album.sPageType).templates;
+    const CardFold fold = CardFoldOf(album.sPageType);
+    if (album.bRectoOnly) {
+        if (calendar && album.iPages == 12) return MonthCaption(album.iStartMonth + n - 1, album.iStartYear);
+        if (calendar && album.iPages == 13)
+            return n == 1 ? sFrontPage : MonthCaption(album.iStartMonth + n - 2, album.iStartYear);
         return Join({sPage, num(2 * n - 1)});
     }
-    if (!p.versoFolder.isEmpty()) return n % 2 == 1 ? Join({Month((n + 1) / 2), QStringLiteral("1")}) : Join({Month(n / 2), QStringLiteral("2")});
-    if (p.cover == QStringLiteral("N")) {
+    if (!album.sVersoFolder.isEmpty()) return n % 2 == 1 ? Join({Month((n + 1) / 2), QStringLiteral("1")}) : Join({Month(n / 2), QStringLiteral("2")});
+    if (album.sCover == QStringLiteral("N")) {
         if (n == 1) return Join({sOutCover, sRight});
         if (n == 2) return Join({sInCover, sLeft});
-        if (n == p.pages - 1) return Join({sInCover, sRight});
-        if (n == p.pages) return Join({sOutCover, sLeft});
+        if (n == album.iPages - 1) return Join({sInCover, sRight});
+        if (n == album.iPages) return Join({sOutCover, sLeft});
         return Join({sPage, num(n - 2), n % 2 == 1 ? sRight : sLeft});
     }
     if (fold == CardFold::FourPanels) {
@@ -74,27 +74,14 @@ QString Caption(int n, const Product& p, bool pageWide) {
         return n % 2 == 1 ? Join({sRectoPage, num((n + 1) / 2)}) : Join({sVersoPage, num(n / 2)});
     if (fold == CardFold::OutsideInside || fold == CardFold::A3Sheet)
         return n % 2 == 1 ? Join({sOutside, num((n + 1) / 2)}) : Join({sInside, num(n / 2)});
-    if (p.cover == QStringLiteral("SP")) {
+    if (album.sCover == QStringLiteral("SP")) {
         const QString inCover = GetFromINI(QStringLiteral("modGlobal"), QStringLiteral("sInCover"));
-        if ((n == 1 || n == p.pages) && !p.format.contains(QStringLiteral("_2")))
+        if ((n == 1 || n == album.iPages) && !album.sFormat.contains(QStringLiteral("_2")))
             return (pageWide ? sPage + u' ' : sPage.left(1) + QStringLiteral(". ")) + num(n) + QStringLiteral(" (") + inCover +
                    u')';
-        if (p.format.contains(QStringLiteral("_2"))) return QStringLiteral("Spread ") + num(n);
+        if (album.sFormat.contains(QStringLiteral("_2"))) return QStringLiteral("Spread ") + num(n);
     }
     return Join({sPage, num(n)});
-}
-
-Product CurrentProduct() {
-    Product p;
-    p.pageType = sPageType;
-    p.cover = sCover;
-    p.format = sFormat;
-    p.versoFolder = sVersoFolder;
-    p.pages = iPages;
-    p.rectoOnly = bRectoOnly;
-    p.startMonth = iStartMonth;
-    p.startYear = iStartYear;
-    return p;
 }
 
 } // namespace captions
@@ -104,7 +91,7 @@ namespace modVendaroExtra {
 void SetOverviewCaptions() {
     frmVendaro& w = frmVendaro::Instance();
     platform::Guard g(QStringLiteral("modVendaroExtra:SetOverviewCaptions"));
-    const captions::Product product = captions::CurrentProduct();
+    const AlbumSpec& album = currentAlbumSpec;
     const QImage blank = g.Value(QImage(), [] { return platform::LoadPicture(platform::ProgramFile(QStringLiteral("dummy.bmp"))); });
     const pugi::xml_node root = domAlbum.documentElement();
     for (pugi::xml_node e : root.children()) {
@@ -125,7 +112,7 @@ void SetOverviewCaptions() {
         g.Step([&] { w.optPage(n).SetPicture(blank); });
         g.Step([&] {
             const platform::PictureBox& page = w.frmPage(n);
-            w.optPage(n).SetCaption(captions::Caption(n, product, page.Width() > page.Height()));
+            w.optPage(n).SetCaption(captions::Caption(n, album, page.Width() > page.Height()));
         });
         g.Step([&] { w.optPage(n).SetVisible(true); });
     }

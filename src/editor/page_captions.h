@@ -2,6 +2,8 @@
 // What each button of the page strip says: the page's place in the printed product (page number,
 // side of a card, panel, calendar month, spread, cover page) and whether it holds anything.
 
+#include "document/album_spec.h"
+
 #include <pugixml.hpp>
 
 #include <QString>
@@ -10,20 +12,11 @@
 
 namespace captions {
 
-// The product and texts a caption depends on.
-struct Product {
-    QString pageType, cover, format, versoFolder;
-    int pages = 0;
-    bool rectoOnly = false;
-    int startMonth = 1, startYear = 0;
-};
-
-// The caption of page n from the loaded texts (sPage, sRectoPage … and the month names);
-// pageWide tells whether its container is wider than high. A month outside 1 to 12 (a damaged start
-// month) raises a subscript error.
-QString Caption(int n, const Product& product, bool pageWide);
-// The caption rules' product as the open album's product values give it.
-Product CurrentProduct();
+// The caption of page n of the album from the loaded texts (sPage, sRectoPage … and the month
+// names); it depends on the product code, cover, format, month versos, page count, recto-only and
+// start month and year. pageWide tells whether its container is wider than high. A month outside 1 to
+// 12 (a damaged start month) raises a subscript error.
+QString Caption(int n, const modGlobal::AlbumSpec& album, bool pageWide);
 
 // Whether page n is one the user cannot design (its tool tip says so).
 bool Undesignable(int n, const QString& pageType);

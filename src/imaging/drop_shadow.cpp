@@ -1,7 +1,7 @@
 #include "imaging/drop_shadow.h"
 
 #include "app/main_window_link.h"
-#include "catalogue/album_spec.h"
+#include "document/album_spec.h"
 #include "document/pages.h"
 #include "editor/canvas/view_state.h"
 #include "platform/errors.h"

@@ -298,38 +298,27 @@ bool WriteGif(const QImage& image, const QString& path) {
         if (!s[3]) continue;
         palette[c] = {GifByteType((s[0] + s[3] / 2) / s[3]), GifByteType((s[1] + s[3] / 2) / s[3]), GifByteType((s[2] + s[3] / 2) / s[3])};
     }
-    constexpr GifByteType kClear = 255;
+    // The last entry is the transparent colour's.
+    constexpr uint8_t kClear = 255;
+    platform::gif::ColorTable table;
+    table.Count = 256;
+    for (int c = 0; c < 256; ++c)
+        table.Colors[size_t(c)] = uint32_t(palette[c].Red) << 16 | uint32_t(palette[c].Green) << 8 | palette[c].Blue;
+    platform::gif::FrameIndices px;
+    px.Width = w;
+    px.Height = h;
+    px.Pixels.assign(out.begin(), out.end());
     if (transparent)
         for (size_t i = 0; i < n; ++i)
-            if (clear[i]) out[i] = kClear;
-
-    platform::SafeFile target(path);
-    if (platform::Try([&] { target.Open(); })) return false;
-    const auto put = [](GifFileType* gif, const GifByteType* data, int length) {
-        return int(static_cast<QIODevice*>(gif->UserData)->write(reinterpret_cast<const char*>(data), length));
-    };
-    int error = 0;
-    GifFileType* file = EGifOpen(&target.Device(), put, &error);
-    if (!file) return false;
-    EGifSetGifVersion(file, true);
-    ColorMapObject* map = GifMakeMapObject(256, palette.data());
-    bool ok = map && EGifPutScreenDesc(file, w, h, 8, 0, map) == GIF_OK;
-    if (ok && transparent) {
-        GraphicsControlBlock gcb{};
-        gcb.DisposalMode = DISPOSAL_UNSPECIFIED;
-        gcb.UserInputFlag = false;
-        gcb.DelayTime = 0;
-        gcb.TransparentColor = kClear;
-        GifByteType extension[4];
-        const size_t length = EGifGCBToExtension(&gcb, extension);
-        ok = EGifPutExtension(file, GRAPHICS_EXT_FUNC_CODE, int(length), extension) == GIF_OK;
-    }
-    ok = ok && EGifPutImageDesc(file, 0, 0, w, h, false, nullptr) == GIF_OK;
-    for (int y = 0; ok && y < h; ++y) ok = EGifPutLine(file, out.data() + size_t(y) * w, w) == GIF_OK;
-    if (EGifCloseFile(file, &error) != GIF_OK) ok = false;
-    if (map) GifFreeMapObject(map);
-    // A failed write leaves no file: the target discards its temporary file.
-    return ok && !platform::Try([&] { target.Commit(); });
+            if (clear[i]) px.Pixels[i] = kClear;
+    px.RowDecoded.assign(size_t(h), true);
+    // Eight bits a primary: the colours are exact means of the picture's own.
+    const QByteArray bytes = platform::gif::EncodeFrameGIF(px, table, transparent, kClear, 8);
+    if (bytes.isEmpty()) return false;
+    // A failed write leaves no file: the safe writer discards its temporary file.
+    return !platform::Try([&] {
+        platform::WriteFileSafely(path, [&](QIODevice& device) { return device.write(bytes) == bytes.size(); });
+    });
 }
 
 } // namespace modImageKit

@@ -255,7 +255,7 @@ void SetStyleOnPage(const pugi::xml_node& style, int16_t page, bool newAlbum) {
             for (const pugi::xml_attribute& a : frame.attributes()) copy.append_copy(a);
             // A new picture frame is an empty one (an empty FILE), which the batch fill fills.
             if (kind == "PICTURE")
-                for (const char* name : {"FILE", "SOURCE", "DPI", "JPG"}) {
+                for (const char* name : PictureAttributeNames({PictureGroup::Source})) {
                     pugi::xml_attribute attr = copy.attribute(name);
                     (attr ? attr : copy.append_attribute(name)).set_value("");
                 }

@@ -319,8 +319,9 @@ void MirrorFrame(GifFrame& f, FrameIndices& px, int flips, int screenWidth, int 
     MirrorRect(f, flips, screenWidth, screenHeight);
 }
 
-QByteArray EncodeFrameGIF(const FrameIndices& px, const ColorTable& table, bool transparent, uint8_t transIndex) {
+QByteArray EncodeFrameGIF(const FrameIndices& px, const ColorTable& table, bool transparent, uint8_t transIndex, int colourResolution) {
     if (px.Width <= 0 || px.Height <= 0 || px.Pixels.size() < size_t(px.Width) * size_t(px.Height)) return {};
+    if (colourResolution < 1 || colourResolution > 8) return {};
     std::vector<GifColorType> palette(256, GifColorType{0, 0, 0});
     for (int i = 0; i < std::min(table.Count, 256); ++i) {
         const uint32_t c = table.Colors[size_t(i)];
@@ -332,8 +333,8 @@ QByteArray EncodeFrameGIF(const FrameIndices& px, const ColorTable& table, bool 
     if (!file) return {};
     EGifSetGifVersion(file, true);
     ColorMapObject* map = GifMakeMapObject(256, palette.data());
-    // A colour resolution of 1 writes the packed byte 0x87.
-    bool ok = map && EGifPutScreenDesc(file, px.Width, px.Height, 1, 0, map) == GIF_OK;
+    // A colour resolution of 1 writes the packed byte 0x87, of 8 0xF7.
+    bool ok = map && EGifPutScreenDesc(file, px.Width, px.Height, colourResolution, 0, map) == GIF_OK;
     if (ok && transparent) {
         GraphicsControlBlock gcb{DISPOSAL_UNSPECIFIED, false, 0, transIndex};
         GifByteType extension[4];

@@ -79,8 +79,11 @@ void MirrorIndices(FrameIndices& px, int flips);
 void MirrorFrame(GifFrame& f, FrameIndices& px, int flips, int screenWidth, int screenHeight);
 
 // The one-frame GIF89a of a frame's indices with its colour table (256 entries, unused ones black),
-// its transparent index when it has one, LZW-coded by giflib. Empty when giflib fails.
-QByteArray EncodeFrameGIF(const FrameIndices& px, const ColorTable& table, bool transparent, uint8_t transIndex);
+// its transparent index when it has one, LZW-coded by giflib. colourResolution (1 to 8) is the bits
+// per primary the screen descriptor states for the table's source; decoders show the same pixels
+// whatever it says. Empty when giflib fails.
+QByteArray EncodeFrameGIF(const FrameIndices& px, const ColorTable& table, bool transparent, uint8_t transIndex,
+                          int colourResolution = 1);
 
 // The first frame of a GIF in memory as a picture; null when it has none.
 QImage PictureFromBytes(const QByteArray& data);

@@ -62,31 +62,32 @@ TEST(BrowserPaneRules, TipTextLinesNameSizesNumberAndDate) {
 }
 
 TEST(BrowserPaneRules, PanoramaItemByViewPageAndCover) {
+    using modGlobal::View;
     const struct {
-        const char* tab;
+        View view;
         int page;
         bool panorama;
         const char* cover;
         const char* format;
         bool offered;
     } cases[] = {
-        {"tab2", 2, true, "W", "24A4", true},    // a middle page
-        {"tab2", 1, true, "W", "24A4", false},   // the first page
-        {"tab2", 24, true, "W", "24A4", false},  // the last page
-        {"tab1", 1, true, "W", "24A4", false},   // the overview counts as the page view
-        {"tab1", 5, true, "W", "24A4", true},
-        {"tab2", 2, false, "W", "24A4", false},  // a product without panoramas
-        {"tab3", 1, true, "BP", "24A4", false},  // cover views: by cover type
-        {"tab4", 24, true, "WP", "24A4", false},
-        {"tab3", 1, true, "SP", "24A4", false},
-        {"tab3", 1, true, "SP", "24A4_2", true},
-        {"tab5", 24, true, "W", "24A4", true},   // a cover view ignores the page
-        {"tab3", 1, false, "SP", "24A4_2", false},
+        {View::Page, 2, true, "W", "24A4", true},       // a middle page
+        {View::Page, 1, true, "W", "24A4", false},      // the first page
+        {View::Page, 24, true, "W", "24A4", false},     // the last page
+        {View::Overview, 1, true, "W", "24A4", false},  // the overview counts as the page view
+        {View::Overview, 5, true, "W", "24A4", true},
+        {View::None, 1, true, "W", "24A4", false},      // no view shown: as the page view
+        {View::Page, 2, false, "W", "24A4", false},     // a product without panoramas
+        {View::CoverPart, 1, true, "BP", "24A4", false}, // cover views: by cover type
+        {View::CoverPart, 24, true, "WP", "24A4", false},
+        {View::CoverPart, 1, true, "SP", "24A4", false},
+        {View::CoverPart, 1, true, "SP", "24A4_2", true},
+        {View::CoverPart, 24, true, "W", "24A4", true}, // a cover view ignores the page
+        {View::CoverPart, 1, false, "SP", "24A4_2", false},
     };
     for (const auto& c : cases) {
-        const browserpane::PopupState s{QString::fromLatin1(c.tab), c.page, 24, c.panorama, QString::fromLatin1(c.cover),
-                                        QString::fromLatin1(c.format)};
-        EXPECT_EQ(browserpane::PanoramaOffered(s), c.offered) << c.tab << ' ' << c.page << ' ' << c.cover << ' ' << c.format;
+        const browserpane::PopupState s{c.view, c.page, 24, c.panorama, QString::fromLatin1(c.cover), QString::fromLatin1(c.format)};
+        EXPECT_EQ(browserpane::PanoramaOffered(s), c.offered) << int(c.view) << ' ' << c.page << ' ' << c.cover << ' ' << c.format;
     }
 }
 

@@ -388,6 +388,30 @@ TEST_F(ImageKitTest, AFailedReloadGoesToTheErrorHandlerAndLeavesTheDocumentEmpty
     EXPECT_TRUE(Shown().isEmpty());
 }
 
+// The user's own picture as a GIF: flat colours come back exact, each pixel less than half opaque
+// transparent, read the way the clip-art control shows it.
+TEST(GifFileTest, AWrittenGifDecodesToThePicturesColoursAndTransparency) {
+    QTemporaryDir album;
+    QImage picture(12, 8, QImage::Format_ARGB32);
+    const QRgb colours[] = {qRgb(200, 30, 40), qRgb(10, 120, 250), qRgb(255, 255, 255)};
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 12; ++x) picture.setPixel(x, y, x < 3 ? qRgba(90, 90, 90, y < 4 ? 127 : 0) : colours[(x / 3 + y / 4) % 3]);
+    const QString path = album.filePath(QStringLiteral("_1.gif"));
+    ASSERT_TRUE(modImageKit::WriteGif(picture, path));
+    const QByteArray bytes = platform::ReadFileBytes(path);
+    ASSERT_TRUE(bytes.startsWith("GIF89a"));
+    const QImage shown = platform::gif::PictureFromBytes(bytes).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(shown.size(), picture.size());
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 12; ++x) {
+            SCOPED_TRACE(testing::Message() << x << "," << y);
+            if (x < 3)
+                EXPECT_EQ(qAlpha(shown.pixel(x, y)), 0);
+            else
+                EXPECT_EQ(shown.pixel(x, y), picture.pixel(x, y) | 0xFF000000u);
+        }
+}
+
 // A GIF written: whole where the name is free, never through a link
 // planted under its name.
 TEST(GifFileTest, AGifIsNeverWrittenThroughALink) {

@@ -219,6 +219,97 @@ bool SavePicture(EditorPicture& e, int32_t left, int32_t top, int32_t width, int
     return true;
 }
 
+namespace {
+
+// The new picture in the frame's picture control; an oval selection cuts the frame (and fits its
+// border) to an ellipse, and a frame that was an ellipse before becomes a rectangle again.
+void ShowPastedPicture(platform::Guard& g, const EditorPicture& e, CanvasSide& side, int i, const QImage& picture, bool hasBorder) {
+    platform::PictureBox& frame = side.frmPic(i);
+    platform::Image& pic = side.pic(i);
+    platform::Shape& border = side.shpPic(i);
+    g.Step([&] { pic.SetPicture(picture); });
+    if (e.bEllipse) {
+        if (hasBorder)
+            g.Step([&] {
+                const placement::EllipseBorder eb = placement::EllipseBorderOf(
+                    rectOf(border), border.BorderWidth(), int32_t(platform::TwipsPerPixelX()), int32_t(platform::TwipsPerPixelY()));
+                border.SetShapeType(platform::vbShapeOval);
+                moveTo(border, eb.rect);
+                border.SetBorderWidth(eb.iBorderWidth);
+            });
+        g.Step([&] { DrawEllipse(frame, border); });
+    } else if (frame.Tag() == QStringLiteral("E")) {
+        g.Step([&] { frame.SetWindowRegion(std::nullopt); });
+    }
+    g.Step([&] { frame.SetTag(placement::PastedFrameTag(frame.Tag(), true, e.bEllipse, false, 0, QString())); });
+}
+
+// The border shows or hides as the frame has one, and the rounded corners are drawn again around the
+// picture, inside the border when there is one.
+void RedrawBorderAndCorners(platform::Guard& g, CanvasSide& side, int i, bool hasBorder) {
+    platform::PictureBox& frame = side.frmPic(i);
+    platform::Image& pic = side.pic(i);
+    platform::Shape& border = side.shpPic(i);
+    const bool rounded = side.framePic.Exists(i);
+    if (!hasBorder) {
+        g.Step([&] { border.SetVisible(false); });
+        if (rounded) {
+            g.Step([&] {
+                pic.SetContainer(&frame);
+                modGlobal::MoveControl(pic, 0, 0, int32_t(frame.ScaleWidth()), int32_t(frame.ScaleHeight()));
+            });
+            g.Step([&] { UnloadObject(side.framePic, i); });
+            g.Step([&] { DrawRoundRect(int16_t(i)); });
+        }
+    } else if (rounded) {
+        g.Step([&] {
+            platform::PictureBox& inner = side.framePic(i);
+            moveTo(inner, rectOf(pic));
+            pic.SetContainer(&inner);
+            modGlobal::MoveControl(pic, 0, 0, int32_t(inner.ScaleWidth()), int32_t(inner.ScaleHeight()));
+        });
+        g.Step([&] { DrawRoundRect(int16_t(i)); });
+    }
+}
+
+// A turned frame is turned again around its new picture, and its element takes the turned frame's
+// origin: one fate, since the turn and the origin are read from the holder's new place.
+void TurnPastedFrame(CanvasSide& side, int i) {
+    platform::PictureBox& frame = side.frmPic(i);
+    platform::Image& pic = side.pic(i);
+    platform::Shape& border = side.shpPic(i);
+    platform::Frame& holder = side.frmPicRot(i);
+    platform::PictureBox& turned = side.picRot(i);
+    moveTo(holder, RectD{holder.LeftTwips() + turned.LeftTwips(), holder.TopTwips() + turned.TopTwips(),
+                         holder.WidthTwips() - 2 * turned.LeftTwips(), holder.HeightTwips() - 2 * turned.TopTwips()});
+    modGlobal::MoveControl(turned, 0, 0, platform::RoundEven(holder.WidthTwips()), platform::RoundEven(holder.HeightTwips()));
+    const bool empty = i >= side.pictureFiles.size() || side.pictureFiles[i].isEmpty();
+    modRotatePicture::RotatePicture(frame, border, holder, turned, empty ? nullptr : &pic);
+    const auto origin = placement::RotatedFrameOrigin(holder.LeftTwips(), holder.TopTwips(), turned.LeftTwips(), turned.TopTwips(),
+                                                      fResz, side.zoom);
+    if (!origin) return;
+    const auto place = placement::ElementPlaceOf(side.cover ? placement::FrameSide::Cover : placement::FrameSide::Page, sCover,
+                                                 int16_t(i), iMaxPic, iPages);
+    pugi::xml_node element;
+    if (place) element = placement::FindFrameElement(place->bCoverDocument ? domCover.documentElement() : domAlbum.documentElement(), *place, false);
+    if (!element) platform::Raise(platform::errElementNotFound, QStringLiteral("No element for picture frame %1").arg(i));
+    platform::SetAttr(element, "LEFT", QString::number(origin->x()));
+    platform::SetAttr(element, "TOP", QString::number(origin->y()));
+}
+
+// The selection's polygon cuts the frame, and the frame's Tag keeps its points.
+void CutPolygon(platform::Guard& g, const placement::PlacementSession& s, platform::PictureBox& frame, bool loaded, bool ellipse) {
+    g.Step([&] {
+        const std::vector<QPoint> points = placement::PolygonRegionPoints(
+            s, frame.WidthTwips(), frame.HeightTwips(), int32_t(platform::TwipsPerPixelX()), int32_t(platform::TwipsPerPixelY()));
+        frame.SetWindowRegion(QRegion(QPolygon(QList<QPoint>(points.begin(), points.end())), Qt::WindingFill));
+        frame.SetTag(placement::PastedFrameTag(frame.Tag(), loaded, ellipse, true, s.lPointCount,
+                                               placement::PolygonPoints(s.arrPointsX, s.arrPointsY, s.lPointCount)));
+    });
+}
+
+} // namespace
+
 void PastePicture(EditorPicture& e) {
     frmVendaro& w = frmVendaro::Instance();
     placement::PlacementSession& s = e.session;
@@ -272,81 +363,11 @@ void PastePicture(EditorPicture& e) {
     platform::Image& pic = side.pic(i);
     platform::Shape& border = side.shpPic(i);
     const bool hasBorder = border.Tag() != QStringLiteral("0.0");
-    // 1. The picture and the selection's shape.
-    if (loaded) {
-        g.Step([&] { pic.SetPicture(picture); });
-        if (e.bEllipse) {
-            if (hasBorder)
-                g.Step([&] {
-                    const placement::EllipseBorder eb = placement::EllipseBorderOf(
-                        rectOf(border), border.BorderWidth(), int32_t(platform::TwipsPerPixelX()), int32_t(platform::TwipsPerPixelY()));
-                    border.SetShapeType(platform::vbShapeOval);
-                    moveTo(border, eb.rect);
-                    border.SetBorderWidth(eb.iBorderWidth);
-                });
-            g.Step([&] { DrawEllipse(frame, border); });
-        } else if (frame.Tag() == QStringLiteral("E")) {
-            g.Step([&] { frame.SetWindowRegion(std::nullopt); });
-        }
-        g.Step([&] { frame.SetTag(placement::PastedFrameTag(frame.Tag(), true, e.bEllipse, false, 0, QString())); });
-    }
-    // 2. Border and rounded corners.
-    const bool rounded = side.framePic.Exists(i);
-    if (!hasBorder) {
-        g.Step([&] { border.SetVisible(false); });
-        if (rounded) {
-            g.Step([&] {
-                pic.SetContainer(&frame);
-                modGlobal::MoveControl(pic, 0, 0, int32_t(frame.ScaleWidth()), int32_t(frame.ScaleHeight()));
-            });
-            g.Step([&] { UnloadObject(side.framePic, i); });
-            g.Step([&] { DrawRoundRect(int16_t(i)); });
-        }
-    } else if (rounded) {
-        g.Step([&] {
-            platform::PictureBox& inner = side.framePic(i);
-            moveTo(inner, rectOf(pic));
-            pic.SetContainer(&inner);
-            modGlobal::MoveControl(pic, 0, 0, int32_t(inner.ScaleWidth()), int32_t(inner.ScaleHeight()));
-        });
-        g.Step([&] { DrawRoundRect(int16_t(i)); });
-    }
-    // 3. A turned frame.
-    if (side.picRot.Exists(i)) {
-        g.Step([&] {
-            platform::Frame& holder = side.frmPicRot(i);
-            platform::PictureBox& turned = side.picRot(i);
-            moveTo(holder, RectD{holder.LeftTwips() + turned.LeftTwips(), holder.TopTwips() + turned.TopTwips(),
-                                 holder.WidthTwips() - 2 * turned.LeftTwips(), holder.HeightTwips() - 2 * turned.TopTwips()});
-            modGlobal::MoveControl(turned, 0, 0, platform::RoundEven(holder.WidthTwips()), platform::RoundEven(holder.HeightTwips()));
-        });
-        g.Step([&] {
-            const bool empty = i >= side.pictureFiles.size() || side.pictureFiles[i].isEmpty();
-            modRotatePicture::RotatePicture(frame, border, side.frmPicRot(i), side.picRot(i), empty ? nullptr : &pic);
-        });
-        g.Step([&] {
-            const auto origin = placement::RotatedFrameOrigin(side.frmPicRot(i).LeftTwips(), side.frmPicRot(i).TopTwips(),
-                                                              side.picRot(i).LeftTwips(), side.picRot(i).TopTwips(), fResz, side.zoom);
-            if (!origin) return;
-            const auto place = placement::ElementPlaceOf(side.cover ? placement::FrameSide::Cover : placement::FrameSide::Page, sCover,
-                                                         int16_t(i), iMaxPic, iPages);
-            pugi::xml_node element;
-            if (place) element = placement::FindFrameElement(place->bCoverDocument ? domCover.documentElement() : domAlbum.documentElement(), *place, false);
-            if (!element) platform::Raise(platform::errElementNotFound, QStringLiteral("No element for picture frame %1").arg(i));
-            platform::SetAttr(element, "LEFT", QString::number(origin->x()));
-            platform::SetAttr(element, "TOP", QString::number(origin->y()));
-        });
-    }
-    // 4. A polygon cut.
-    if (s.bPolygonCut)
-        g.Step([&] {
-            const std::vector<QPoint> points = placement::PolygonRegionPoints(
-                s, frame.WidthTwips(), frame.HeightTwips(), int32_t(platform::TwipsPerPixelX()), int32_t(platform::TwipsPerPixelY()));
-            frame.SetWindowRegion(QRegion(QPolygon(QList<QPoint>(points.begin(), points.end())), Qt::WindingFill));
-            frame.SetTag(placement::PastedFrameTag(frame.Tag(), loaded, e.bEllipse, true, s.lPointCount,
-                                                   placement::PolygonPoints(s.arrPointsX, s.arrPointsY, s.lPointCount)));
-        });
-    // 5. Fade, 6. shadow.
+    if (loaded) ShowPastedPicture(g, e, side, i, picture, hasBorder);
+    RedrawBorderAndCorners(g, side, i, hasBorder);
+    if (side.picRot.Exists(i)) g.Step([&] { TurnPastedFrame(side, i); });
+    if (s.bPolygonCut) CutPolygon(g, s, frame, loaded, e.bEllipse);
+    // The fade and the shadow are drawn again over the new picture.
     if (!pic.Tag().isEmpty()) g.Step([&] { DrawFadePicture(int16_t(i)); });
     if (placement::DrawsShadow(frame.Tag(), e.bEllipse)) g.Step([&] { modDropShadow::DrawDropShadow(frame); });
 }
@@ -421,8 +442,7 @@ bool PanoramaCommit(EditorPicture& e) {
         });
         g.Step([&] {
             pugi::xml_node element = ChildAt(domAlbum.documentElement(), page - 1).append_child(xmlel::PICTURE);
-            for (const char* a : {"LEFT", "TOP", "WIDTH", "HEIGHT", "FILE", "SOURCE", "DPI", "JPG", "BORDERCOLOR", "BORDERWIDTH",
-                                  "ROTATION", "WIDTH2", "HEIGHT2", "TRANSLATION_X", "TRANSLATION_Y"})
+            for (const char* a : PictureAttributeNames({PictureGroup::Place, PictureGroup::Source, PictureGroup::Border, PictureGroup::Turn}))
                 platform::SetAttr(element, a, QString());
         });
         s.iTargetIndex = i;

@@ -38,6 +38,41 @@ int pageUsing(const QString& path) {
     return 0;
 }
 
+// A GIF dropped on a frame becomes clip-art at (x, y): library clip-art by its library name, the
+// user's own GIF copied into the album folder.
+void dropGifAsClipart(platform::Guard& g, const frmVendaro& w, const QString& folder, const QString& name, float x, float y) {
+    if (folder.isEmpty() || name.isEmpty()) return;
+    const QString file = canvasevents::JoinPath(folder, name);
+    if (w.bDraggedClipart) g.Step([&] { modVendaroExtra::cmdClipart(file, x, y); });
+    else g.Step([&] { modVendaroExtra::cmdGif(file, x, y); });
+}
+
+// A picture already on a page is placed again only when the user says so; false when the user
+// declines.
+bool placedAgainIfUsed(platform::Guard& g, const QString& path) {
+    const int used = g.Value(0, [&] { return pageUsing(path); });
+    if (used <= 0) return true;
+    const QString text = GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("Double1")) + u' ' + QString::number(used) + u'.' +
+                         platform::vbCrLf + GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("Continue"));
+    return platform::MsgBox(text, platform::vbYesNo, GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("Double2"))) == platform::vbYes;
+}
+
+// An empty frame gets its picture control, inside the border, for the editor to fill.
+void giveEmptyFrameItsPicture(CanvasSide& side, int16_t index) {
+    if (!side.pic.Exists(index)) side.pic.Load(index);
+    platform::Image& pic = side.pic(index);
+    platform::PictureBox& frame = side.frmPic(index);
+    pic.SetContainer(&frame);
+    pic.SetVisible(true);
+    const platform::Shape& border = side.shpPic(index);
+    if (border.Tag() == QStringLiteral("0.0")) {
+        modGlobal::MoveControl(pic, 0, 0, platform::RoundEven(frame.WidthTwips()), platform::RoundEven(frame.HeightTwips()));
+    } else {
+        const int bx = border.BorderWidth() * int(platform::TwipsPerPixelX()), by = border.BorderWidth() * int(platform::TwipsPerPixelY());
+        modGlobal::MoveControl(pic, bx, by, platform::RoundEven(frame.WidthTwips() - 2 * bx), platform::RoundEven(frame.HeightTwips() - 2 * by));
+    }
+}
+
 enum class Target { PageFrame, CoverFrame, ThemedPicture, PageTurned, CoverTurned };
 
 void dropOnFrame(frmVendaro& w, Target target, int16_t index, platform::Control& source, float X, float Y, const QString& location) {
@@ -55,54 +90,22 @@ void dropOnFrame(frmVendaro& w, Target target, int16_t index, platform::Control&
     platform::Control& dropped = target == Target::ThemedPicture ? static_cast<platform::Control&>(w.picPage(index))
                                  : turned                        ? static_cast<platform::Control&>(side.frmPicRot(index))
                                                                  : side.frmPic(index);
-    // 1. A GIF becomes clip-art where it was dropped.
     if (thumb && viewShown && name.right(4).toLower() == QStringLiteral(".gif")) {
-        const float x = float(dropped.LeftTwips() + X), y = float(dropped.TopTwips() + Y);
-        if (w.bDraggedClipart) {
-            if (!folder.isEmpty() && !name.isEmpty()) g.Step([&] { modVendaroExtra::cmdClipart(canvasevents::JoinPath(folder, name), x, y); });
-        } else if (!folder.isEmpty() && !name.isEmpty()) {
-            g.Step([&] { modVendaroExtra::cmdGif(canvasevents::JoinPath(folder, name), x, y); });
-        }
+        dropGifAsClipart(g, w, folder, name, float(dropped.LeftTwips() + X), float(dropped.TopTwips() + Y));
         return;
     }
-    // 2. Only a thumbnail, in the frame's own view.
+    // Only a thumbnail, in the frame's own view.
     if (!thumb || !viewShown) return;
     const QString path = canvasevents::JoinPath(folder, name);
-    // 3. A picture already in the album is placed again only when the user says so.
-    if (!cover) {
-        const int used = g.Value(0, [&] { return pageUsing(path); });
-        if (used > 0) {
-            const QString text = GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("Double1")) + u' ' + QString::number(used) +
-                                 u'.' + platform::vbCrLf + GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("Continue"));
-            if (platform::MsgBox(text, platform::vbYesNo, GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("Double2"))) !=
-                platform::vbYes)
-                return;
-        }
-    }
+    if (!cover && !placedAgainIfUsed(g, path)) return;
     bFixedPic = false;
     if (target != Target::ThemedPicture) {
-        // 5. The shadow goes while the editor works; the editor draws it again (a turned frame has none).
+        // The shadow goes while the editor works; the editor draws it again (a turned frame has none).
         if (!turned && side.frmPic(index).Tag() == QStringLiteral("S")) g.Step([&] { modDropShadow::RemoveDropShadow(side.frmPic(index), index, 1); });
-        // 6. An empty frame gets its picture control, inside the border.
         const bool empty = index >= side.pictureFiles.size() || side.pictureFiles[index].isEmpty();
-        if (empty)
-            g.Step([&] {
-                if (!side.pic.Exists(index)) side.pic.Load(index);
-                platform::Image& pic = side.pic(index);
-                platform::PictureBox& frame = side.frmPic(index);
-                pic.SetContainer(&frame);
-                pic.SetVisible(true);
-                const platform::Shape& border = side.shpPic(index);
-                if (border.Tag() == QStringLiteral("0.0")) {
-                    modGlobal::MoveControl(pic, 0, 0, platform::RoundEven(frame.WidthTwips()), platform::RoundEven(frame.HeightTwips()));
-                } else {
-                    const int bx = border.BorderWidth() * int(platform::TwipsPerPixelX()), by = border.BorderWidth() * int(platform::TwipsPerPixelY());
-                    modGlobal::MoveControl(pic, bx, by, platform::RoundEven(frame.WidthTwips() - 2 * bx),
-                                           platform::RoundEven(frame.HeightTwips() - 2 * by));
-                }
-            });
+        if (empty) g.Step([&] { giveEmptyFrameItsPicture(side, index); });
     }
-    // 7. A turned frame's target is its unturned picture as shown, in twips; any other frame's its size
+    // A turned frame's target is its unturned picture as shown, in twips; any other frame's its size
     // in layout units, from its element.
     if (turned) {
         g.Step([&] {

@@ -68,19 +68,40 @@ QString TipOf(frmVendaro& w, int index, const platform::Image& pic) {
     return themedadjust::PictureTip(file, source, oResolution.Width(), oResolution.Height(), mmW, mmH, sSource, sPixels);
 }
 
-void PlaceIcons(frmVendaro& w, const platform::Image& pic, platform::Guard& g) {
+// The twelve icons, loaded together, move and show as one: none shows out of place.
+void PlaceIcons(frmVendaro& w, const platform::Image& pic) {
     const platform::Image& cell = w.imgInterface(0);
     const auto at = themedadjust::IconPlaces(BoxOf(pic), cell.WidthTwips(), cell.HeightTwips());
     for (int i = 1; i <= 12; ++i)
-        g.Step([&] {
-            platform::Image& icon = w.imgInterface(i);
-            icon.MoveTwips(at[size_t(i - 1)].x(), at[size_t(i - 1)].y(), cell.WidthTwips(), cell.HeightTwips());
-        });
-    for (int i = 1; i <= 12; ++i)
-        g.Step([&] {
-            w.imgInterface(i).SetVisible(true);
-            w.imgInterface(i).ZOrder(0);
-        });
+        w.imgInterface(i).MoveTwips(at[size_t(i - 1)].x(), at[size_t(i - 1)].y(), cell.WidthTwips(), cell.HeightTwips());
+    for (int i = 1; i <= 12; ++i) {
+        w.imgInterface(i).SetVisible(true);
+        w.imgInterface(i).ZOrder(0);
+    }
+}
+
+// The tip of the picture under the pointer, made once per entry into a picture or after a drop
+// changed it; the page's own tip gives way to it.
+void ShowPictureTip(frmVendaro& w, int16_t index, platform::Image& pic, platform::Guard& g) {
+    w.iTipPic = index;
+    w.iTipFixedPic = w.iTipPicRot = 0;
+    w.bTipChanged = false;
+    g.Step([&] {
+        if (!w.oToolTip) w.oToolTip = std::make_unique<clsToolTip>();
+        if (w.frmPage.Exists(iCurPage) && w.oToolTip->HasToolTip(w.frmPage(iCurPage))) w.oToolTip->RemoveTool(w.frmPage(iCurPage));
+    });
+    g.Step([&] { pic.SetToolTipText(TipOf(w, index, pic)); });
+}
+
+// The adjustment icons around the picture under the pointer, which becomes the one they adjust.
+void ShowAdjustmentIcons(frmVendaro& w, int16_t index, const platform::Image& pic, platform::Guard& g) {
+    g.Step([&] {
+        for (int i = 1; i <= 12; ++i) w.imgInterface(i).SetVisible(false);
+    });
+    g.Step([] { platform::SetScreenMousePointer(platform::vbSizeAll); });
+    iInterfacePic = index;
+    g.Step([&] { w.LoadInterface_n(); });
+    g.Step([&] { PlaceIcons(w, pic); });
 }
 
 } // namespace
@@ -103,25 +124,11 @@ void frmVendaro::picPage_MouseDown(int16_t Index, int Button, int, float, float)
 void frmVendaro::picPage_MouseMove(int16_t Index, int Button, int, float X, float Y) {
     platform::Guard g(QStringLiteral("frmVendaro:picPage_MouseMove"));
     platform::Image& pic = picPage(Index);
-    // 1. The tip, once per entry into a picture or after a drop changed it.
-    if (Index != iTipPic || bTipChanged) {
-        iTipPic = Index;
-        iTipFixedPic = iTipPicRot = 0;
-        bTipChanged = false;
-        g.Step([&] {
-            if (!oToolTip) oToolTip = std::make_unique<clsToolTip>();
-            if (frmPage.Exists(iCurPage) && oToolTip->HasToolTip(frmPage(iCurPage))) oToolTip->RemoveTool(frmPage(iCurPage));
-        });
-        g.Step([&] { pic.SetToolTipText(TipOf(*this, Index, pic)); });
-    }
-    // 2. The icons over a placed picture of a themed album.
+    if (Index != iTipPic || bTipChanged) ShowPictureTip(*this, Index, pic, g);
+    // Only a placed picture of a themed album has the icons and the pan.
     if (!bTheme || g.Value(true, [&] { return PictureEntry(Index).isEmpty(); })) return;
-    for (int i = 1; i <= 12; ++i) g.Step([&] { imgInterface(i).SetVisible(false); });
-    g.Step([] { platform::SetScreenMousePointer(platform::vbSizeAll); });
-    iInterfacePic = Index;
-    g.Step([&] { LoadInterface_n(); });
-    PlaceIcons(*this, pic, g);
-    // 3. The pan: the picture follows the pointer, the point grabbed staying under it.
+    ShowAdjustmentIcons(*this, Index, pic, g);
+    // The pan: the picture follows the pointer, the point grabbed staying under it.
     if (Button != platform::vbLeftButton) return;
     if (const auto by = themedPan.Move(X, Y))
         g.Step([&] { pic.MoveTwips(pic.LeftTwips() + by->x(), pic.TopTwips() + by->y(), pic.WidthTwips(), pic.HeightTwips()); });

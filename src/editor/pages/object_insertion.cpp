@@ -198,17 +198,17 @@ void cmdPicture(const QString& sFile, float& fLeft, float& fTop, float& fWidth, 
         const int b = objectinsertion::BorderPixels(borderWidth, canvas->WidthTwips() / iTwipsPerPixelX, page ? iPageWidthMM : iCoverWidthMM);
         const objectinsertion::LayoutRect l = objectinsertion::PictureGeometry(r, b, iTwipsPerPixelX, iTwipsPerPixelY, units);
         picture = container.append_child(xmlel::PICTURE);
+        // Every attribute in its stored order, empty; then the place and the border.
+        for (const char* name : PictureAttributeNames({PictureGroup::Place, PictureGroup::Source, PictureGroup::Border,
+                                                       PictureGroup::Turn, PictureGroup::Look}))
+            platform::SetAttr(picture, name, QString());
         const auto put = [&](const char* name, const QString& v) { platform::SetAttr(picture, name, v); };
         put("LEFT", QString::number(l.left));
         put("TOP", QString::number(l.top));
         put("WIDTH", QString::number(l.width));
         put("HEIGHT", QString::number(l.height));
-        for (const char* name : {"FILE", "SOURCE", "DPI", "JPG"}) put(name, QString());
         put("BORDERCOLOR", borderColour);
         put("BORDERWIDTH", borderWidth);
-        for (const char* name : {"ROTATION", "WIDTH2", "HEIGHT2", "TRANSLATION_X", "TRANSLATION_Y", "ELLIPSE", "ROUNDRECT",
-                                 "FILLCOLOR", "SHADOW", "TRANSPARENCY"})
-            put(name, QString());
     });
     if (!picture) return;
     // The element is regrouped as the part's last PICTURE, and its frame built from it in that slot,

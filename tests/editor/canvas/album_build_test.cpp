@@ -76,27 +76,27 @@ protected:
 };
 
 TEST_F(AlbumBuildTest, CaptionsSayWhatEachPageIsInTheProduct) {
-    using captions::Product;
+    using modGlobal::AlbumSpec;
     const auto calendar = [](const char* type, int pages, int month) {
-        Product p;
-        p.pageType = QString::fromLatin1(type);
-        p.pages = pages;
-        p.rectoOnly = true;
-        p.startMonth = month;
-        p.startYear = 2026;
-        return p;
+        AlbumSpec a;
+        a.sPageType = QString::fromLatin1(type);
+        a.iPages = int16_t(pages);
+        a.bRectoOnly = true;
+        a.iStartMonth = int16_t(month);
+        a.iStartYear = 2026;
+        return a;
     };
     const auto product = [](const char* type, const char* cover, int pages, const char* format = "", const char* verso = "") {
-        Product p;
-        p.pageType = QString::fromLatin1(type);
-        p.cover = QString::fromLatin1(cover);
-        p.pages = pages;
-        p.format = QString::fromLatin1(format);
-        p.versoFolder = QString::fromLatin1(verso);
-        return p;
+        AlbumSpec a;
+        a.sPageType = QString::fromLatin1(type);
+        a.sCover = QString::fromLatin1(cover);
+        a.iPages = int16_t(pages);
+        a.sFormat = QString::fromLatin1(format);
+        a.sVersoFolder = QString::fromLatin1(verso);
+        return a;
     };
     const struct {
-        Product product;
+        AlbumSpec product;
         int n;
         bool wide;
         const char* caption;
@@ -140,7 +140,7 @@ TEST_F(AlbumBuildTest, CaptionsSayWhatEachPageIsInTheProduct) {
         {product("24A4", "WP", 24), 7, true, "Page 7"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.product.pageType.toStdString() + " page " + std::to_string(c.n));
+        SCOPED_TRACE(c.product.sPageType.toStdString() + " page " + std::to_string(c.n));
         EXPECT_EQ(captions::Caption(c.n, c.product, c.wide), QString::fromLatin1(c.caption));
     }
     // A damaged start month has no caption.
