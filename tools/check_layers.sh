@@ -57,6 +57,7 @@ editor/interaction/fill_and_border.cpp  editor/frm_vendaro.h                    
 editor/interaction/frame_geometry.cpp   editor/frm_vendaro.h                    the frame rules read and move the main window's frame controls
 editor/interaction/grab_handles.cpp     editor/frm_vendaro.h                    the handles are the main window's controls
 editor/interaction/held_resize.cpp      editor/frm_vendaro.h                    the handlers are the main window's own
+editor/interaction/object_drag.h        editor/frm_vendaro.h                    the drag routine sets the main window's drag flags and wires its handlers
 editor/interaction/help_lines.cpp       editor/frm_vendaro.h                    the guide lines are the main window's controls
 editor/interaction/movable_block.cpp    editor/frm_vendaro.h                    the handlers are the main window's own
 editor/interaction/picture_frame_drops.cpp editor/frm_vendaro.h                 the handlers are the main window's own
