@@ -1,4 +1,5 @@
 #include "document/album_documents.h"
+#include "document/frame_facts.h"
 
 #include "document/pages.h"
 
@@ -249,6 +250,51 @@ TEST(AlbumVocabularyTest, OnlyAOneIsAFlagThatIsOn) {
     EXPECT_FALSE(FlagOn(p, "ROUNDRECT"));
     EXPECT_FALSE(FlagOn(p, "POLYGON"));
     EXPECT_FALSE(FlagOn(p, "MISSING"));
+}
+
+} // namespace
+
+namespace {
+
+// A frame's look read from its element, missing and unreadable values included.
+TEST(FrameFactsTest, AFramesLookIsReadFromItsElement) {
+    struct Case {
+        const char* element;
+        const char* borderWidth;
+        bool bordered;
+        const char* clip;
+        bool roundRect, shadow, faded;
+    };
+    const Case cases[] = {
+        {"<PICTURE/>", "", true, "", false, false, false},
+        {"<PICTURE BORDERWIDTH=\"0.0\" ELLIPSE=\"0\" ROUNDRECT=\"0\" SHADOW=\"0\" TRANSPARENCY=\"\"/>", "0.0", false, "", false, false, false},
+        {"<PICTURE BORDERWIDTH=\"0.5\" ELLIPSE=\"1\" TRANSPARENCY=\"40\"/>", "0.5", true, "E", false, false, true},
+        {"<PICTURE ELLIPSE=\"1\" POLYGON=\"3\" POINTS=\"1,2;3,4;5,6\"/>", "", true, "P3;1,2;3,4;5,6", false, false, false},
+        {"<PICTURE ELLIPSE=\"true\" POLYGON=\"x\" POINTS=\"1,2\"/>", "", true, "", false, false, false},
+        {"<PICTURE ELLIPSE=\"1\" POLYGON=\"0\" ROUNDRECT=\"1\" SHADOW=\"1\" TRANSPARENCY=\"0\"/>", "", true, "E", true, true, false},
+        {"<PICTURE POLYGON=\"-2\" SHADOW=\"yes\" ROUNDRECT=\"\"/>", "", true, "", false, false, false},
+        {"<TEXT BORDERWIDTH=\"2\">a</TEXT>", "2", true, "", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.element);
+        platform::XmlDocument doc;
+        ASSERT_TRUE(doc.LoadXML(QString::fromUtf8(c.element)));
+        const modGlobal::FrameFacts f = modGlobal::FrameFactsOf(doc.documentElement());
+        EXPECT_EQ(f.borderWidth, QString::fromUtf8(c.borderWidth));
+        EXPECT_EQ(f.Bordered(), c.bordered);
+        EXPECT_EQ(f.ClipCode(), QString::fromUtf8(c.clip));
+        EXPECT_EQ(f.roundRect, c.roundRect);
+        EXPECT_EQ(f.shadow, c.shadow);
+        EXPECT_EQ(f.Faded(), c.faded);
+    }
+}
+
+TEST(FrameFactsTest, APolygonCountTooLargeRaisesWhereItIsAsked) {
+    platform::XmlDocument doc;
+    ASSERT_TRUE(doc.LoadXML(QStringLiteral("<PICTURE POLYGON=\"40000\" SHADOW=\"1\"/>")));
+    const modGlobal::FrameFacts f = modGlobal::FrameFactsOf(doc.documentElement());
+    EXPECT_TRUE(f.shadow);
+    EXPECT_THROW((void)f.Polygon(), platform::RuntimeError);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "app/startup_state.h"
 #include "catalogue/album_spec.h"
 #include "document/album_documents.h"
+#include "document/frame_facts.h"
 #include "document/album_state.h"
 #include "editor/canvas/view_state.h"
 #include "editor/canvas/frame_shapes.h"
@@ -85,15 +86,10 @@ int BorderPixels(const QString& borderWidth, double shownPixels, int widthMM) {
 }
 
 QString ShapeCode(const pugi::xml_node& picture, bool pictureFound, bool pageView) {
-    QString code;
-    if (pictureFound) {
-        if (platform::Attr(picture, "ELLIPSE") == QStringLiteral("1")) code = QStringLiteral("E");
-        const QString polygon = platform::Attr(picture, "POLYGON");
-        const int count = platform::IsNumeric(polygon) ? platform::CInt(polygon) : 0;
-        if (count > 0) code = QStringLiteral("P%1;").arg(count) + platform::Attr(picture, "POINTS");
-    }
-    if (pageView && platform::Attr(picture, "ROUNDRECT") == QStringLiteral("1")) code = QStringLiteral("R");
-    if (platform::Attr(picture, "SHADOW") == QStringLiteral("1")) code = QStringLiteral("S");
+    const FrameFacts facts = FrameFactsOf(picture);
+    QString code = pictureFound ? facts.ClipCode() : QString();
+    if (pageView && facts.roundRect) code = QStringLiteral("R");
+    if (facts.shadow) code = QStringLiteral("S");
     return code;
 }
 
@@ -148,7 +144,8 @@ void Build(const CanvasSide& side, const QString& location, pugi::xml_node e, in
 
     // Missing attributes, border width and colour.
     picframes::WriteDefaults(e);
-    shp.SetTag(platform::Attr(e, "BORDERWIDTH"));
+    const FrameFacts facts = FrameFactsOf(e);
+    shp.SetTag(facts.borderWidth);
     const QString c = picframes::BorderColour(e, platform::Attr(domAlbum.documentElement(), "BORDERCOLOR"), side.cover);
     const QString fill = platform::Attr(e, "FILLCOLOR");
     const QString file = platform::Attr(e, "FILE");
@@ -172,6 +169,7 @@ void Build(const CanvasSide& side, const QString& location, pugi::xml_node e, in
         if (!placed && side.pic.Exists(index)) platform::Ignore([&] { side.pic.Unload(index); });
     }
     platform::Image* pic = placed ? &side.pic(index) : nullptr;
+    QString clip; // the clip shape, only with a picture
 
     if (!pic) {
         // An empty frame: outlined unless a fill stands in for it.
@@ -190,16 +188,9 @@ void Build(const CanvasSide& side, const QString& location, pugi::xml_node e, in
             pic->Move(0, 0, frm.Width(), frm.Height());
         });
         // The clip shapes need a picture; rounding and shadow come later and win.
-        QString code = picframes::ShapeCode(e, true, false);
-        if (code == QStringLiteral("S") || code == QStringLiteral("R")) {
-            pugi::xml_node copy = e;
-            code = platform::Attr(copy, "ELLIPSE") == QStringLiteral("1") ? QStringLiteral("E") : QString();
-            const QString polygon = platform::Attr(copy, "POLYGON");
-            if (platform::IsNumeric(polygon) && platform::CInt(polygon) > 0)
-                code = QStringLiteral("P%1;").arg(platform::CInt(polygon)) + platform::Attr(copy, "POINTS");
-        }
-        frm.SetTag(code);
-        if (frm.Tag().startsWith(u'P')) g.Step([&] { DrawPolygon(frm); });
+        clip = facts.ClipCode();
+        frm.SetTag(clip);
+        if (clip.startsWith(u'P')) g.Step([&] { DrawPolygon(frm); });
         // Border line of a picture frame.
         if (c.isEmpty()) shp.SetVisible(false);
         else {
@@ -213,10 +204,10 @@ void Build(const CanvasSide& side, const QString& location, pugi::xml_node e, in
 
     // Border thickness: the frame grows by n pixels on every side.
     int n = 0;
-    const bool bordered = shp.Tag() != QStringLiteral("0.0");
+    const bool bordered = facts.Bordered();
     if (bordered && !bOverview) {
         g.Step([&] {
-            n = picframes::BorderPixels(shp.Tag(), parent.Width(), side.widthMM);
+            n = picframes::BorderPixels(facts.borderWidth, parent.Width(), side.widthMM);
             frm.Move(RoundHalfEven(frm.Left() - n * tx), RoundHalfEven(frm.Top() - n * ty), RoundHalfEven(frm.Width() + 2 * n * tx), RoundHalfEven(frm.Height() + 2 * n * ty));
             const double W = frm.Width(), H = frm.Height();
             if (pic) pic->Move(RoundHalfEven(n * tx), RoundHalfEven(n * ty), RoundHalfEven(W - 2 * n * tx), RoundHalfEven(H - 2 * n * ty));
@@ -226,7 +217,7 @@ void Build(const CanvasSide& side, const QString& location, pugi::xml_node e, in
     }
 
     // Ellipse outline.
-    if (frm.Tag() == QStringLiteral("E")) {
+    if (clip == QStringLiteral("E")) {
         g.Step([&] {
             if (bordered) {
                 const int bw = shp.BorderWidth();
@@ -241,7 +232,7 @@ void Build(const CanvasSide& side, const QString& location, pugi::xml_node e, in
     }
 
     // Rounded corners, a bordered frame showing its border as a ring around an inner surface.
-    if (platform::Attr(e, "ROUNDRECT") == QStringLiteral("1") && !bOverview) {
+    if (facts.roundRect && !bOverview) {
         frm.SetTag(QStringLiteral("R"));
         g.Step([&] {
             if (bordered || (!pic && fill.isEmpty())) {
@@ -312,14 +303,13 @@ void Build(const CanvasSide& side, const QString& location, pugi::xml_node e, in
     }
 
     // Fade.
-    const QString fade = platform::Attr(e, "TRANSPARENCY");
-    if (pic && !fade.isEmpty() && fade != QStringLiteral("0")) {
-        pic->SetTag(fade);
+    if (pic && facts.Faded()) {
+        pic->SetTag(facts.fade);
         g.Step([&] { DrawFadePicture(int16_t(index)); });
     }
 
     // Drop shadow; drawn only in the editing views.
-    if (platform::Attr(e, "SHADOW") == QStringLiteral("1")) {
+    if (facts.shadow) {
         frm.SetTag(QStringLiteral("S"));
         if (!bOverview) g.Step([&] { modDropShadow::DrawDropShadow(frm); });
     }
