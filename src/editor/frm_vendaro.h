@@ -268,6 +268,8 @@ public:
     void ZoomCvr(float fFactor);
     void DrawLines();
     void DrawLinesCvr();
+    // The guide lines over the canvas in view on side `s`.
+    void DrawLinesOn(CanvasSide& s, const QString& location);
     // Writes what the selection frame holds back into the document.
     void TP_Update();
 
