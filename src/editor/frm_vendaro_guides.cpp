@@ -171,6 +171,17 @@ guides::GuideLayout CoverGuideLayout(const CanvasSide& s, const platform::Pictur
     return guides::CoverGuides(f);
 }
 
+// The binding marks of page or cover part `part` on side `s`, laid over its canvas.
+void DrawHolesOn(frmVendaro& frm, const CanvasSide& s, platform::PictureBox& canvas, platform::Frame& fraHoles, int16_t part,
+                 const QString& location) {
+    platform::Guard g(location);
+    const guides::BindingMarks placed =
+        s.cover ? guides::CoverBindingMarks(BindingFactsNow(), canvas.ScaleWidth(), canvas.ScaleHeight(), part)
+                : guides::PageBindingMarks(BindingFactsNow(), canvas.ScaleWidth(), canvas.ScaleHeight(), part);
+    guides::MarkSet marks = MarksOf(frm);
+    guides::ApplyMarks(marks, canvas, fraHoles, placed, s.cover, iTwipsPerPixelX, iTwipsPerPixelY, g);
+}
+
 } // namespace
 
 void frmVendaro::DrawLines() { DrawLinesOn(pageSide, QStringLiteral("frmVendaro:DrawLines")); }
@@ -195,19 +206,11 @@ void LoadHoles(frmVendaro& frm, platform::Frame& fraHoles) {
 }
 
 void DrawHoles(frmVendaro& frm, platform::PictureBox& picPage, platform::Frame& fraHoles, int16_t iPage) {
-    platform::Guard g(QStringLiteral("modGlobal:DrawHoles"));
-    const guides::BindingMarks placed =
-        guides::PageBindingMarks(BindingFactsNow(), picPage.ScaleWidth(), picPage.ScaleHeight(), iPage);
-    guides::MarkSet marks = MarksOf(frm);
-    guides::ApplyMarks(marks, picPage, fraHoles, placed, false, iTwipsPerPixelX, iTwipsPerPixelY, g);
+    DrawHolesOn(frm, frm.pageSide, picPage, fraHoles, iPage, QStringLiteral("modGlobal:DrawHoles"));
 }
 
 void DrawHolesCvr(frmVendaro& frm, platform::PictureBox& picCover, platform::Frame& fraHoles, int16_t iCvr) {
-    platform::Guard g(QStringLiteral("modGlobal:DrawHolesCvr"));
-    const guides::BindingMarks placed =
-        guides::CoverBindingMarks(BindingFactsNow(), picCover.ScaleWidth(), picCover.ScaleHeight(), iCvr);
-    guides::MarkSet marks = MarksOf(frm);
-    guides::ApplyMarks(marks, picCover, fraHoles, placed, true, iTwipsPerPixelX, iTwipsPerPixelY, g);
+    DrawHolesOn(frm, frm.coverSide, picCover, fraHoles, iCvr, QStringLiteral("modGlobal:DrawHolesCvr"));
 }
 
 } // namespace modGlobal
