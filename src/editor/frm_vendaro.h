@@ -264,6 +264,8 @@ public:
     void GetfResz(int32_t lWidth, int32_t lHeight);
     void ResizePage();
     void ResizeCover();
+    // The canvas in view on side `side` laid out again for its layout size width x height.
+    void ResizeSide(CanvasSide& side, int32_t width, int32_t height, const QString& location);
     void Zoom(float fFactor);
     void ZoomCvr(float fFactor);
     void DrawLines();
