@@ -264,10 +264,14 @@ public:
     void GetfResz(int32_t lWidth, int32_t lHeight);
     void ResizePage();
     void ResizeCover();
+    // The canvas in view on side `side` laid out again for its layout size width x height.
+    void ResizeSide(CanvasSide& side, int32_t width, int32_t height, const QString& location);
     void Zoom(float fFactor);
     void ZoomCvr(float fFactor);
     void DrawLines();
     void DrawLinesCvr();
+    // The guide lines over the canvas in view on side `s`.
+    void DrawLinesOn(CanvasSide& s, const QString& location);
     // Writes what the selection frame holds back into the document.
     void TP_Update();
 

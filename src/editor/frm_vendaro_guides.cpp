@@ -130,50 +130,70 @@ void frmVendaro::CreateGuideLayers() {
     lblRidge->SetAlignment(vbCenter);
 }
 
-void frmVendaro::DrawLines() {
-    platform::Guard g(QStringLiteral("frmVendaro:DrawLines"));
-    g.Step([&] {
-        platform::PictureBox& canvas = frmPage(iCurPage);
-        guides::PageGuideFacts f;
-        f.sPageType = sPageType;
-        f.sCover = sCover;
-        f.sFormat = sFormat;
-        f.bRectoOnly = bRectoOnly;
-        f.iBleed = iBleed;
-        f.iPageWidthMM = iPageWidthMM;
-        f.iPageHeightMM = iPageHeightMM;
-        f.iBindingMarginMM = iBindingMarginMM;
-        f.iCurPage = int16_t(iCurPage);
-        f.canvas = FactsOf(canvas, fZoom);
-        if (sPageType == QStringLiteral("20A7R"))
-            g.Step([&] {
-                const platform::Shape& first = shpHole(1);
-                f.firstHoleTwips = QRectF(first.LeftTwips(), first.TopTwips(), first.WidthTwips(), first.HeightTwips());
-            });
-        f.placedRoundedBox = placedRoundedBox;
-        const guides::GuideLayout layout = guides::PageGuides(f);
-        if (layout.rounded) placedRoundedBox = layout.rounded;
-        guides::OverlaySet overlay = OverlayOf(*this);
-        guides::ApplyGuides(overlay, canvas, layout, GuideText, g);
-    });
+namespace {
+
+// The guide facts of the page in view, laid out; the first hole anchors the lines of a punched page.
+guides::GuideLayout PageGuideLayout(frmVendaro& w, const CanvasSide& s, const platform::PictureBox& canvas, platform::Guard& g) {
+    guides::PageGuideFacts f;
+    f.sPageType = sPageType;
+    f.sCover = sCover;
+    f.sFormat = sFormat;
+    f.bRectoOnly = bRectoOnly;
+    f.iBleed = iBleed;
+    f.iPageWidthMM = iPageWidthMM;
+    f.iPageHeightMM = iPageHeightMM;
+    f.iBindingMarginMM = iBindingMarginMM;
+    f.iCurPage = int16_t(s.shown);
+    f.canvas = FactsOf(canvas, s.zoom);
+    if (sPageType == QStringLiteral("20A7R"))
+        g.Step([&] {
+            const platform::Shape& first = w.shpHole(1);
+            f.firstHoleTwips = QRectF(first.LeftTwips(), first.TopTwips(), first.WidthTwips(), first.HeightTwips());
+        });
+    f.placedRoundedBox = placedRoundedBox;
+    const guides::GuideLayout layout = guides::PageGuides(f);
+    if (layout.rounded) placedRoundedBox = layout.rounded;
+    return layout;
 }
 
-void frmVendaro::DrawLinesCvr() {
-    platform::Guard g(QStringLiteral("frmVendaro:DrawLinesCvr"));
+// The guide facts of the cover part in view, laid out.
+guides::GuideLayout CoverGuideLayout(const CanvasSide& s, const platform::PictureBox& canvas, platform::Guard& g) {
+    guides::CoverGuideFacts f;
+    f.sCover = sCover;
+    f.sFormat = sFormat;
+    f.iPages = iPages;
+    f.iBleed = iBleed;
+    f.iCoverWidthMM = iCoverWidthMM;
+    f.iCoverHeightMM = iCoverHeightMM;
+    f.iCurCover = int16_t(s.shown);
+    g.Step([&] { f.iSpineWidthMM = GetSpineWidth(); });
+    f.canvas = FactsOf(canvas, s.zoom);
+    return guides::CoverGuides(f);
+}
+
+// The binding marks of page or cover part `part` on side `s`, laid over its canvas.
+void DrawHolesOn(frmVendaro& frm, const CanvasSide& s, platform::PictureBox& canvas, platform::Frame& fraHoles, int16_t part,
+                 const QString& location) {
+    platform::Guard g(location);
+    const guides::BindingMarks placed =
+        s.cover ? guides::CoverBindingMarks(BindingFactsNow(), canvas.ScaleWidth(), canvas.ScaleHeight(), part)
+                : guides::PageBindingMarks(BindingFactsNow(), canvas.ScaleWidth(), canvas.ScaleHeight(), part);
+    guides::MarkSet marks = MarksOf(frm);
+    guides::ApplyMarks(marks, canvas, fraHoles, placed, s.cover, iTwipsPerPixelX, iTwipsPerPixelY, g);
+}
+
+} // namespace
+
+void frmVendaro::DrawLines() { DrawLinesOn(pageSide, QStringLiteral("frmVendaro:DrawLines")); }
+void frmVendaro::DrawLinesCvr() { DrawLinesOn(coverSide, QStringLiteral("frmVendaro:DrawLinesCvr")); }
+
+void frmVendaro::DrawLinesOn(CanvasSide& s, const QString& location) {
+    platform::Guard g(location);
     g.Step([&] {
-        platform::PictureBox& canvas = frmCvr(iCurCover);
-        guides::CoverGuideFacts f;
-        f.sCover = sCover;
-        f.sFormat = sFormat;
-        f.iPages = iPages;
-        f.iBleed = iBleed;
-        f.iCoverWidthMM = iCoverWidthMM;
-        f.iCoverHeightMM = iCoverHeightMM;
-        f.iCurCover = int16_t(iCurCover);
-        g.Step([&] { f.iSpineWidthMM = GetSpineWidth(); });
-        f.canvas = FactsOf(canvas, fZoomCvr);
+        platform::PictureBox& canvas = s.canvas(s.shown);
+        const guides::GuideLayout layout = s.cover ? CoverGuideLayout(s, canvas, g) : PageGuideLayout(*this, s, canvas, g);
         guides::OverlaySet overlay = OverlayOf(*this);
-        guides::ApplyGuides(overlay, canvas, guides::CoverGuides(f), GuideText, g);
+        guides::ApplyGuides(overlay, canvas, layout, GuideText, g);
     });
 }
 
@@ -186,19 +206,11 @@ void LoadHoles(frmVendaro& frm, platform::Frame& fraHoles) {
 }
 
 void DrawHoles(frmVendaro& frm, platform::PictureBox& picPage, platform::Frame& fraHoles, int16_t iPage) {
-    platform::Guard g(QStringLiteral("modGlobal:DrawHoles"));
-    const guides::BindingMarks placed =
-        guides::PageBindingMarks(BindingFactsNow(), picPage.ScaleWidth(), picPage.ScaleHeight(), iPage);
-    guides::MarkSet marks = MarksOf(frm);
-    guides::ApplyMarks(marks, picPage, fraHoles, placed, false, iTwipsPerPixelX, iTwipsPerPixelY, g);
+    DrawHolesOn(frm, frm.pageSide, picPage, fraHoles, iPage, QStringLiteral("modGlobal:DrawHoles"));
 }
 
 void DrawHolesCvr(frmVendaro& frm, platform::PictureBox& picCover, platform::Frame& fraHoles, int16_t iCvr) {
-    platform::Guard g(QStringLiteral("modGlobal:DrawHolesCvr"));
-    const guides::BindingMarks placed =
-        guides::CoverBindingMarks(BindingFactsNow(), picCover.ScaleWidth(), picCover.ScaleHeight(), iCvr);
-    guides::MarkSet marks = MarksOf(frm);
-    guides::ApplyMarks(marks, picCover, fraHoles, placed, true, iTwipsPerPixelX, iTwipsPerPixelY, g);
+    DrawHolesOn(frm, frm.coverSide, picCover, fraHoles, iCvr, QStringLiteral("modGlobal:DrawHolesCvr"));
 }
 
 } // namespace modGlobal

@@ -151,24 +151,18 @@ void frmVendaro::ZoomSide(CanvasSide& side, float fFactor, const QString& locati
     g.Step([&] { NotBusy(); });
 }
 
-void frmVendaro::ResizePage() {
-    platform::Guard g(QStringLiteral("frmVendaro:ResizePage"));
-    if (iCurPage < 1 || !frmPage.Exists(iCurPage)) return;
-    canvasscaling::Scaling s;
-    s.part = iCurPage;
-    s.zoom = fZoom;
-    Relayout(*this, g, s, frmPage(iCurPage), lPageWidth, lPageHeight);
-    if (bSnap2Grid) g.Step([] { modVendaroExtra::DrawGrid(int16_t(iGridSize)); });
-}
+void frmVendaro::ResizePage() { ResizeSide(pageSide, lPageWidth, lPageHeight, QStringLiteral("frmVendaro:ResizePage")); }
+void frmVendaro::ResizeCover() { ResizeSide(coverSide, lCoverWidth, lCoverHeight, QStringLiteral("frmVendaro:ResizeCover")); }
 
-void frmVendaro::ResizeCover() {
-    platform::Guard g(QStringLiteral("frmVendaro:ResizeCover"));
-    if (iCurCover < 1 || !frmCvr.Exists(iCurCover)) return;
+void frmVendaro::ResizeSide(CanvasSide& side, int32_t width, int32_t height, const QString& location) {
+    platform::Guard g(location);
+    if (side.shown < 1 || !side.canvas.Exists(side.shown)) return;
     canvasscaling::Scaling s;
-    s.cover = true;
-    s.part = iCurCover;
-    s.zoom = fZoomCvr;
-    Relayout(*this, g, s, frmCvr(iCurCover), lCoverWidth, lCoverHeight);
-    bCoverSized = true;
-    if (bSnap2Grid) g.Step([] { modVendaroExtra::DrawGridCvr(int16_t(iGridSize)); });
+    s.cover = side.cover;
+    s.part = side.shown;
+    s.zoom = side.zoom;
+    Relayout(*this, g, s, side.canvas(side.shown), width, height);
+    if (side.cover) bCoverSized = true;
+    if (bSnap2Grid)
+        g.Step([&] { side.cover ? modVendaroExtra::DrawGridCvr(int16_t(iGridSize)) : modVendaroExtra::DrawGrid(int16_t(iGridSize)); });
 }
