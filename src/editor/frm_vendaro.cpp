@@ -402,6 +402,48 @@ void frmVendaro::CreateMenus() {
     }
 }
 
+CanvasSide::Wiring frmVendaro::SideWiring(bool cover) {
+    using namespace platform;
+    CanvasSide::Wiring w;
+    if (cover) w.canvas = [this](PictureBox& p, int i) { WireCoverCanvas(p, i); };
+    else w.canvas = [this](PictureBox& p, int i) { WirePageCanvas(p, i); };
+    w.gif = [this, cover](ucAniGIF& c, int i) {
+        WireHeldObject(c, cover, "CL", i, cover ? &frmVendaro::gifClipartCvr_DblClick : &frmVendaro::gifClipart_DblClick);
+        WireClipartMouse(c, i, cover);
+    };
+    w.txt = [this, cover](RichTextBox& c, int i) {
+        WireHeldObject(c, cover, "TE", i, cover ? &frmVendaro::txtCvr_DblClick : &frmVendaro::txtPage_DblClick);
+        WireTextMouse(c, i, cover, TextPart::Text);
+    };
+    w.txtRot = [this, cover](PictureBox& c, int i) {
+        WireHeldObject(c, cover, "TE", i, cover ? &frmVendaro::txtCvrRot_DblClick : &frmVendaro::txtPageRot_DblClick);
+        WireTextMouse(c, i, cover, TextPart::Turned);
+    };
+    w.frmTxt = [this, cover](PictureBox& c, int i) {
+        WireHeldObject(c, cover, "TE", i, cover ? &frmVendaro::frmTxtCvr_DblClick : &frmVendaro::frmTxtPage_DblClick);
+        WireTextMouse(c, i, cover, TextPart::Frame);
+    };
+    w.frmPic = [this, cover](PictureBox& p, int i) { WirePictureFrame(p, i, cover); };
+    w.pic = [this, cover](platform::Image& p, int i) { WireFramePicture(p, i, cover); };
+    w.frmPicRot = [this, cover](Frame& c, int i) {
+        WireHeldObject(c, cover, "RP", i, cover ? &frmVendaro::frmPicCvrRot_DblClick : &frmVendaro::frmPicPageRot_DblClick);
+        WireFrameMouse(c, i, cover, true);
+        WireTurnedFrameDrops(c, i, cover, false);
+    };
+    w.picRot = [this, cover](PictureBox& p, int i) {
+        WireFrameInnerMouse(p, i, cover, true);
+        WireTurnedFrameDrops(p, i, cover, true);
+        // The drawing covers its holder: its double click picks the frame up.
+        p.DblClick = [this, cover, i] { cover ? frmPicCvrRot_DblClick(int16_t(i)) : frmPicPageRot_DblClick(int16_t(i)); };
+    };
+    if (!cover) {
+        w.ftxt = [this](Label& c, int i) { WireFixedText(c, i); };
+        w.fpic = [this](platform::Image& c, int i) { WireFixedPicture(c, i); };
+        w.imgInterface = [this](platform::Image& c, int i) { WireInterfaceIcon(c, i); };
+    }
+    return w;
+}
+
 void frmVendaro::CreatePanes() {
     using namespace platform;
     Create(Toolbar1, QStringLiteral("Toolbar1"));
@@ -429,13 +471,9 @@ void frmVendaro::CreatePanes() {
     OptionButton& cell = Create(optPage, QStringLiteral("optPage"), picSlidePage,
                                 [this](OptionButton& b, int i) { WirePageButton(b, i); });
     cell.SetStyle(1);
-    // Page containers start disabled: in the overview the strip button beneath takes the mouse; the
-    // page view enables the page it shows.
-    PictureBox& pageCanvas =
-        Create(frmPage, QStringLiteral("frmPage"), picSlidePage, [this](PictureBox& p, int i) { WirePageCanvas(p, i); });
-    pageCanvas.SetBorderStyle(0);
-    pageCanvas.SetEnabled(false);
-    Create(frmCvr, QStringLiteral("frmCvr"), picPages, [this](PictureBox& p, int i) { WireCoverCanvas(p, i); });
+    const CanvasSide::Wiring pageWiring = SideWiring(false), coverWiring = SideWiring(true);
+    pageSide.CreateCanvas(*this, picSlidePage, pageWiring);
+    coverSide.CreateCanvas(*this, picPages, coverWiring);
     Create(picStyles, QStringLiteral("picStyles"));
     picStyles->SetScaleMode(vbPixels);
     Create(picSlideStyle, QStringLiteral("picSlideStyle"), picStyles);
@@ -450,115 +488,16 @@ void frmVendaro::CreatePanes() {
     Create(picDyn, QStringLiteral("picDyn"), picPages);
     picDyn->SetBorderStyle(0); // its inner size is the held object's
     picDyn->Resize = [this] { picDyn_Resize(); };
-    // Clip-art and foregrounds fill their rectangles (Stretch 2) and play once loaded.
-    Create(gifClipart, QStringLiteral("gifClipart"), &frmPage(0), [this](ucAniGIF& c, int i) {
-        WireHeldObject(c, false, "CL", i, &frmVendaro::gifClipart_DblClick);
-        WireClipartMouse(c, i, false);
-    })
-        .SetStretch(2);
-    Create(txtPage, QStringLiteral("txtPage"), &frmPage(0), [this](RichTextBox& c, int i) {
-        WireHeldObject(c, false, "TE", i, &frmVendaro::txtPage_DblClick);
-        WireTextMouse(c, i, false, TextPart::Text);
-    });
-    Create(txtPageRot, QStringLiteral("txtPageRot"), &frmPage(0), [this](PictureBox& c, int i) {
-        WireHeldObject(c, false, "TE", i, &frmVendaro::txtPageRot_DblClick);
-        WireTextMouse(c, i, false, TextPart::Turned);
-    });
-    Create(frmTxtPage, QStringLiteral("frmTxtPage"), &frmPage(0), [this](PictureBox& c, int i) {
-        WireHeldObject(c, false, "TE", i, &frmVendaro::frmTxtPage_DblClick);
-        WireTextMouse(c, i, false, TextPart::Frame);
-    });
-    Create(shpTxtPage, QStringLiteral("shpTxtPage"), &frmTxtPage(0));
-    Create(ftxtPage, QStringLiteral("ftxtPage"), &frmPage(0), [this](Label& c, int i) { WireFixedText(c, i); });
-    ftxtPage(0).SetWordWrap(true);
-    ftxtPage(0).SetUseMnemonic(false);
-    ftxtPage(0).SetAlignment(platform::vbCenter);
-    Create(fpicPage, QStringLiteral("fpicPage"), &frmPage(0), [this](platform::Image& c, int i) { WireFixedPicture(c, i); })
-        .SetStretch(true);
-    Create(frmMovable, QStringLiteral("frmMovable"), &frmPage(0));
-    frmMovable->SetBorderStyle(0);
-    frmMovable->SetVisible(false);
-    Create(shpMovable, QStringLiteral("shpMovable"), frmMovable);
-    shpMovable->SetBorderStyle(0);
-    shpMovable->SetVisible(false);
-    Create(img_ori, QStringLiteral("img_ori"), &frmPage(0)).SetVisible(false);
-    // The icons' template is never shown; the icons take their size from it.
-    Create(imgInterface, QStringLiteral("imgInterface"), &frmPage(0), [this](platform::Image& c, int i) { WireInterfaceIcon(c, i); })
-        .SetVisible(false);
-    imgInterface(0).MoveTwips(0, 0, 20 * platform::TwipsPerPixelX(), 20 * platform::TwipsPerPixelY());
-    Create(gifFG, QStringLiteral("gifFG"), &frmPage(0));
-    gifFG(0).SetBorderStyle(0);
-    gifFG(0).SetVisible(false);
-    gifFG(0).SetStretch(2);
-    Create(gifClipartCvr, QStringLiteral("gifClipartCvr"), &frmCvr(0), [this](ucAniGIF& c, int i) {
-        WireHeldObject(c, true, "CL", i, &frmVendaro::gifClipartCvr_DblClick);
-        WireClipartMouse(c, i, true);
-    })
-        .SetStretch(2);
-    // Picture frame slots: a light grey container without border, its border line and picture; the
-    // inner surface of rounded frames; the holder and pixel-scale drawing of turned frames.
-    const auto frameSlot = [&](const QString& side, platform::PictureBox* part, ControlArray<PictureBox>& frm,
-                               ControlArray<platform::Image>& pic, ControlArray<Shape>& shp, ControlArray<PictureBox>& inner,
-                               ControlArray<Frame>& rot, ControlArray<PictureBox>& picRot) {
-        const bool cover = side == QStringLiteral("Cvr");
-        PictureBox& box = Create(frm, QStringLiteral("frmPic") + side, part,
-                                 [this, cover](PictureBox& p, int i) { WirePictureFrame(p, i, cover); });
-        box.SetBorderStyle(0);
-        box.SetAutoRedraw(true);
-        box.SetBackColor(0xE0E0E0);
-        Create(shp, QStringLiteral("shpPic") + side, &box);
-        Create(pic, QStringLiteral("pic") + side, &box, [this, cover](platform::Image& p, int i) { WireFramePicture(p, i, cover); })
-            .SetStretch(true);
-        PictureBox& surface = Create(inner, QStringLiteral("framePic") + side, &box);
-        surface.SetBorderStyle(0);
-        surface.SetBackColor(0xE0E0E0);
-        Frame& holder = Create(rot, QStringLiteral("frmPic") + side + QStringLiteral("Rot"), part, [this, cover](Frame& c, int i) {
-            WireHeldObject(c, cover, "RP", i, cover ? &frmVendaro::frmPicCvrRot_DblClick : &frmVendaro::frmPicPageRot_DblClick);
-            WireFrameMouse(c, i, cover, true);
-            WireTurnedFrameDrops(c, i, cover, false);
-        });
-        holder.SetBorderStyle(0);
-        holder.SetBackColor(0xE0E0E0);
-        PictureBox& drawing = Create(picRot, QStringLiteral("pic") + side + QStringLiteral("Rot"), &holder,
-                                     [this, cover](PictureBox& p, int i) {
-                                         WireFrameInnerMouse(p, i, cover, true);
-                                         WireTurnedFrameDrops(p, i, cover, true);
-                                         // The drawing covers its holder: its double click picks the frame up.
-                                         p.DblClick = [this, cover, i] {
-                                             cover ? frmPicCvrRot_DblClick(int16_t(i)) : frmPicPageRot_DblClick(int16_t(i));
-                                         };
-                                     });
-        drawing.SetBorderStyle(0);
-        drawing.SetScaleMode(vbPixels);
-    };
-    frameSlot(QStringLiteral("Page"), &frmPage(0), frmPicPage, picPage, shpPicPage, framePicPage, frmPicPageRot, picPageRot);
-    frameSlot(QStringLiteral("Cvr"), &frmCvr(0), frmPicCvr, picCvr, shpPicCvr, framePicCvr, frmPicCvrRot, picCvrRot);
-    Create(txtCvr, QStringLiteral("txtCvr"), &frmCvr(0), [this](RichTextBox& c, int i) {
-        WireHeldObject(c, true, "TE", i, &frmVendaro::txtCvr_DblClick);
-        WireTextMouse(c, i, true, TextPart::Text);
-    });
-    Create(txtCvrRot, QStringLiteral("txtCvrRot"), &frmCvr(0), [this](PictureBox& c, int i) {
-        WireHeldObject(c, true, "TE", i, &frmVendaro::txtCvrRot_DblClick);
-        WireTextMouse(c, i, true, TextPart::Turned);
-    });
-    Create(frmTxtCvr, QStringLiteral("frmTxtCvr"), &frmCvr(0), [this](PictureBox& c, int i) {
-        WireHeldObject(c, true, "TE", i, &frmVendaro::frmTxtCvr_DblClick);
-        WireTextMouse(c, i, true, TextPart::Frame);
-    });
-    Create(shpTxtCvr, QStringLiteral("shpTxtCvr"), &frmTxtCvr(0));
-    textframes::SetUpSlotTemplates(txtPage(0), txtPageRot(0), frmTxtPage(0), shpTxtPage(0));
-    textframes::SetUpSlotTemplates(txtCvr(0), txtCvrRot(0), frmTxtCvr(0), shpTxtCvr(0));
-    // Text is edited in the text editor, never on the canvas.
-    txtPage(0).SetLocked(true);
-    txtCvr(0).SetLocked(true);
+    pageSide.CreateSlots(*this, pageWiring);
+    coverSide.CreateSlots(*this, coverWiring);
     CreateSelectionFrameControls();
     Create(cmdPage, QStringLiteral("cmdPage"), picPages);
     for (int i = 1; i <= 8; ++i) CreateElement(cmdPage, i);
     Create(picButtons, QStringLiteral("picButtons"), picPages);
     for (int i = 1; i <= 8; ++i) CreateElement(picButtons, i);
     Create(chkAutoSnap, QStringLiteral("chkAutoSnap"), picPages);
-    Create(frmZoomWindow, QStringLiteral("frmZoomWindow"), picPages);
-    Create(frmZoomWindowCvr, QStringLiteral("frmZoomWindowCvr"), picPages);
+    pageSide.CreateZoomWindow(*this, picPages);
+    coverSide.CreateZoomWindow(*this, picPages);
     CreateGuideLayers();
     CreateHelpLines();
     for (PictureBox* viewport : {frmZoomWindow, frmZoomWindowCvr}) {

@@ -115,6 +115,13 @@ class frmVendaro : public platform::FormOf<frmVendaro>,
 public:
     frmVendaro();
 
+    // The canvases by side; every pass that works alike on pages and cover parts takes one. The
+    // design names of their controls (frmPage, frmPicPage, ...) are references into them. First of
+    // the members, so that the references bind to constructed sides.
+    CanvasSide pageSide;
+    CanvasSide coverSide;
+    CanvasSide& SideOf(bool cover) { return cover ? coverSide : pageSide; }
+
     void Form_Load() override;
     void Form_Activate() override;
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
@@ -367,9 +374,8 @@ public:
     void imgInterface_MouseMove(int16_t Index, int Button, int Shift, float X, float Y);
     // Where the dragged picture was grabbed, from the drag's first move to the release.
     themedadjust::Pan themedPan;
-    // The in-frame angle of each themed page picture by control index, in degrees, not brought into
-    // 0..359; kept apart from the picture's Tag, which a fade may hold.
-    std::map<int, int16_t> themedAngles;
+    // The in-frame angle of each themed page picture (the page side's).
+    std::map<int, int16_t>& themedAngles = pageSide.themedAngles;
     // picture frame mouse
     // The plain and turned frames of page and cover under the mouse (interaction/picture_frame_mouse.cpp):
     // a left press starts a move that the release writes to the frame's element as one undo step, a
@@ -644,31 +650,40 @@ public:
     platform::HScrollBar* HScroll1 = nullptr;
     platform::VScrollBar* VScroll1 = nullptr;
     platform::ControlArray<platform::OptionButton> optPage;
-    platform::ControlArray<platform::PictureBox> frmPage;
-    platform::ControlArray<platform::PictureBox> frmCvr;
+    platform::ControlArray<platform::PictureBox>& frmPage = pageSide.canvas;
+    platform::ControlArray<platform::PictureBox>& frmCvr = coverSide.canvas;
     // The objects of pages and cover parts, the selection frame and its read-outs, the page buttons:
     // the window's design elements; the canvas loads the others.
     platform::PictureBox* picDyn = nullptr;
-    platform::ControlArray<platform::ucAniGIF> gifClipart, gifClipartCvr;
-    // The controls of a picture frame slot (picture_frames.h), one element per control index.
-    platform::ControlArray<platform::PictureBox> frmPicPage, framePicPage, picPageRot, frmPicCvr, framePicCvr, picCvrRot;
-    platform::ControlArray<platform::Image> picPage, picCvr;
-    platform::ControlArray<platform::Shape> shpPicPage, shpPicCvr;
-    platform::ControlArray<platform::Frame> frmPicPageRot, frmPicCvrRot;
-    platform::ControlArray<platform::RichTextBox> txtPage, txtCvr;
-    platform::ControlArray<platform::PictureBox> txtPageRot, txtCvrRot, frmTxtPage, frmTxtCvr;
-    platform::ControlArray<platform::Shape> shpTxtPage, shpTxtCvr; // text frame borders, in frmTxtPage, frmTxtCvr
-    // Calendar cells (calendar_cells.h): fixed texts and fixed pictures, kMaxFixedTxt and kMaxFixedPic
-    // per page; the desk calendar's one text block and its inner surface, moved to the page built last.
-    platform::ControlArray<platform::Label> ftxtPage;
-    platform::ControlArray<platform::Image> fpicPage;
-    platform::PictureBox* frmMovable = nullptr;
-    platform::PictureBox* shpMovable = nullptr;
-    // Themed albums (themed_pictures.h): the unturned twin of each page picture, the twelve in-frame
-    // adjustment icons, and one foreground per page above everything of the page.
-    platform::ControlArray<platform::Image> img_ori;
-    platform::ControlArray<platform::Image> imgInterface;
-    platform::ControlArray<platform::ucAniGIF> gifFG;
+    platform::ControlArray<platform::ucAniGIF>& gifClipart = pageSide.gif;
+    platform::ControlArray<platform::ucAniGIF>& gifClipartCvr = coverSide.gif;
+    platform::ControlArray<platform::PictureBox>& frmPicPage = pageSide.frmPic;
+    platform::ControlArray<platform::PictureBox>& framePicPage = pageSide.framePic;
+    platform::ControlArray<platform::PictureBox>& picPageRot = pageSide.picRot;
+    platform::ControlArray<platform::PictureBox>& frmPicCvr = coverSide.frmPic;
+    platform::ControlArray<platform::PictureBox>& framePicCvr = coverSide.framePic;
+    platform::ControlArray<platform::PictureBox>& picCvrRot = coverSide.picRot;
+    platform::ControlArray<platform::Image>& picPage = pageSide.pic;
+    platform::ControlArray<platform::Image>& picCvr = coverSide.pic;
+    platform::ControlArray<platform::Shape>& shpPicPage = pageSide.shpPic;
+    platform::ControlArray<platform::Shape>& shpPicCvr = coverSide.shpPic;
+    platform::ControlArray<platform::Frame>& frmPicPageRot = pageSide.frmPicRot;
+    platform::ControlArray<platform::Frame>& frmPicCvrRot = coverSide.frmPicRot;
+    platform::ControlArray<platform::RichTextBox>& txtPage = pageSide.txt;
+    platform::ControlArray<platform::RichTextBox>& txtCvr = coverSide.txt;
+    platform::ControlArray<platform::PictureBox>& txtPageRot = pageSide.txtRot;
+    platform::ControlArray<platform::PictureBox>& txtCvrRot = coverSide.txtRot;
+    platform::ControlArray<platform::PictureBox>& frmTxtPage = pageSide.frmTxt;
+    platform::ControlArray<platform::PictureBox>& frmTxtCvr = coverSide.frmTxt;
+    platform::ControlArray<platform::Shape>& shpTxtPage = pageSide.shpTxt;
+    platform::ControlArray<platform::Shape>& shpTxtCvr = coverSide.shpTxt;
+    platform::ControlArray<platform::Label>& ftxtPage = pageSide.ftxt;
+    platform::ControlArray<platform::Image>& fpicPage = pageSide.fpic;
+    platform::PictureBox*& frmMovable = pageSide.frmMovable;
+    platform::PictureBox*& shpMovable = pageSide.shpMovable;
+    platform::ControlArray<platform::Image>& img_ori = pageSide.imgOri;
+    platform::ControlArray<platform::Image>& imgInterface = pageSide.imgInterface;
+    platform::ControlArray<platform::ucAniGIF>& gifFG = pageSide.gifFG;
     // The selection frame's coordinate boxes with their icons, and its grab handles.
     platform::ControlArray<platform::TextBox> txtDyn;
     platform::TextBox* txtRatio = nullptr;
@@ -680,8 +695,8 @@ public:
     platform::CheckBox* chkAutoSnap = nullptr;
     // The viewports of a zoomed page and cover part; the guide and binding-mark overlays; the cover
     // captions.
-    platform::PictureBox* frmZoomWindow = nullptr;
-    platform::PictureBox* frmZoomWindowCvr = nullptr;
+    platform::PictureBox*& frmZoomWindow = pageSide.zoomWindow;
+    platform::PictureBox*& frmZoomWindowCvr = coverSide.zoomWindow;
     platform::PictureBox* frmLines = nullptr;
     platform::ControlArray<platform::Line> linLine; // 0 to 8, in frmLines
     platform::Shape* shpRounded = nullptr;          // rounded trim outline, in frmLines
@@ -698,11 +713,6 @@ public:
     platform::PictureBox* picSlideStyle = nullptr;
     platform::ControlArray<platform::OptionButton> optStyle; // one per layout of the library
     platform::VScrollBar* vsbStyle = nullptr;
-
-    // The canvases by side; every pass that works alike on pages and cover parts takes one.
-    CanvasSide pageSide;
-    CanvasSide coverSide;
-    CanvasSide& SideOf(bool cover) { return cover ? coverSide : pageSide; }
 
     // View state of the panes, from the settings at start-up.
     int16_t iThumbPos = 0;
@@ -967,6 +977,8 @@ private:
     void WireMenus();
     void WireControls();
     void CreatePanes();
+    // What connects the events of a side's controls to the window's handlers.
+    CanvasSide::Wiring SideWiring(bool cover);
     void CreateGuideLayers(); // frm_vendaro_guides.cpp
     void ApplyTexts();
     void BuildToolbar();

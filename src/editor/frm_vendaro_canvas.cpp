@@ -40,12 +40,7 @@ pugi::xml_node PageElement(int nr) { return modVendaroExtra::ChildWithNr(domAlbu
 
 frmVendaro::frmVendaro()
     : FormOf(QStringLiteral("frmVendaro")),
-      pageSide{false,        frmPage,    frmPicPage, picPage,       shpPicPage, framePicPage,
-               frmPicPageRot, picPageRot, gifClipart, txtPage,       txtPageRot, frmTxtPage, shpTxtPage,
-               frmZoomWindow, fZoom,      iCurPage,   iPageWidthMM,  arrPic},
-      coverSide{true,         frmCvr,     frmPicCvr,     picCvr,        shpPicCvr, framePicCvr,
-                frmPicCvrRot, picCvrRot,  gifClipartCvr, txtCvr,        txtCvrRot, frmTxtCvr, shpTxtCvr,
-                frmZoomWindowCvr, fZoomCvr, iCurCover,   iCoverWidthMM, arrPicCvr} {
+      pageSide(false, fZoom, iCurPage, iPageWidthMM, arrPic), coverSide(true, fZoomCvr, iCurCover, iCoverWidthMM, arrPicCvr) {
     // The document's copy commands copy within the album through the window's page copy.
     modGlobal::InstallPageCopy([](int16_t from, int16_t to) { modVendaroExtra::PageCopy(from, to); });
 }

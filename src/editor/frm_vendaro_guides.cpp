@@ -133,7 +133,7 @@ void frmVendaro::CreateGuideLayers() {
 namespace {
 
 // The guide facts of the page in view, laid out; the first hole anchors the lines of a punched page.
-guides::GuideLayout PageGuideLayout(frmVendaro& w, const CanvasSide& s, const platform::PictureBox& canvas, platform::Guard& g) {
+guides::GuideLayout PageGuideLayout(frmVendaro& w, CanvasSide& s, const platform::PictureBox& canvas, platform::Guard& g) {
     guides::PageGuideFacts f;
     f.sPageType = sPageType;
     f.sCover = sCover;
@@ -157,7 +157,7 @@ guides::GuideLayout PageGuideLayout(frmVendaro& w, const CanvasSide& s, const pl
 }
 
 // The guide facts of the cover part in view, laid out.
-guides::GuideLayout CoverGuideLayout(const CanvasSide& s, const platform::PictureBox& canvas, platform::Guard& g) {
+guides::GuideLayout CoverGuideLayout(CanvasSide& s, const platform::PictureBox& canvas, platform::Guard& g) {
     guides::CoverGuideFacts f;
     f.sCover = sCover;
     f.sFormat = sFormat;
@@ -172,7 +172,7 @@ guides::GuideLayout CoverGuideLayout(const CanvasSide& s, const platform::Pictur
 }
 
 // The binding marks of page or cover part `part` on side `s`, laid over its canvas.
-void DrawHolesOn(frmVendaro& frm, const CanvasSide& s, platform::PictureBox& canvas, platform::Frame& fraHoles, int16_t part,
+void DrawHolesOn(frmVendaro& frm, CanvasSide& s, platform::PictureBox& canvas, platform::Frame& fraHoles, int16_t part,
                  const QString& location) {
     platform::Guard g(location);
     const guides::BindingMarks placed =

@@ -69,7 +69,7 @@ void InRange(platform::Guard& g, platform::ControlArray<T>& array, const SlotRan
 }
 
 // The frames of pictures walk their kinds over iMaxPic slots, the texts over iMaxTxt.
-void Repaint(platform::Guard& g, const CanvasSide& a, int part) {
+void Repaint(platform::Guard& g, CanvasSide& a, int part) {
     g.Step([&] { a.canvas(part).Refresh(); });
     const SlotRange pics = SlotRangeOf(part, iMaxPic), texts = SlotRangeOf(part, iMaxTxt);
     const auto refresh = [](platform::Control& c) { c.Refresh(); };
@@ -103,7 +103,7 @@ void BringToFront(platform::Control& c) { c.ZOrder(0); }
 
 // The three text walks, in the order that puts every rotated text above every frame container and
 // the text of every unrotated frame above both.
-void RaiseTexts(platform::Guard& g, const CanvasSide& a, int part) {
+void RaiseTexts(platform::Guard& g, CanvasSide& a, int part) {
     const SlotRange texts = SlotRangeOf(part, iMaxTxt);
     InRange(g, a.frmTxt, texts, BringToFront);
     InRange(g, a.txtRot, texts, BringToFront);
@@ -142,7 +142,7 @@ void ReOrderPage() {
     platform::Guard g(QStringLiteral("modVendaroExtra:ReOrderPage"));
     if (!g.Value(false, [&] { return Need(w.picSlidePage).Visible(); })) return;
     const int p = iCurPage;
-    const CanvasSide& a = w.pageSide;
+    CanvasSide& a = w.pageSide;
     InRange(g, a.gif, SlotRangeOf(p, iMaxPic), BringToFront);
     if (g.Cond([&] { return HasFixedTexts(p); })) {
         // The fixed texts the page builder made stack as windows: they rise above the clip-art and
@@ -163,7 +163,7 @@ void ReOrderCover() {
     frmVendaro& w = frmVendaro::Instance();
     platform::Guard g(QStringLiteral("modVendaroExtra:ReOrderCover"));
     const int c = iCurCover;
-    const CanvasSide& a = w.coverSide;
+    CanvasSide& a = w.coverSide;
     InRange(g, a.gif, SlotRangeOf(c, iMaxPic), BringToFront);
     RaiseTexts(g, a, c);
     RaiseOverlays(g, w);

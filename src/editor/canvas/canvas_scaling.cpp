@@ -39,7 +39,7 @@ platform::Guard guardFor(const Scaling& s) {
     return platform::Guard(s.cover ? QStringLiteral("frmVendaro:ResizeCover") : QStringLiteral("frmVendaro:ResizePage"));
 }
 
-const CanvasSide& sideOf(const Scaling& s) { return frmVendaro::Instance().SideOf(s.cover); }
+CanvasSide& sideOf(const Scaling& s) { return frmVendaro::Instance().SideOf(s.cover); }
 
 layering::SlotRange pictureRange(const Scaling& s) { return layering::SlotRangeOf(s.part, iMaxPic); }
 layering::SlotRange textRange(const Scaling& s) { return layering::SlotRangeOf(s.part, iMaxTxt); }

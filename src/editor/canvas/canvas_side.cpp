@@ -4,9 +4,93 @@
 #include "document/album_state.h"
 #include "document/album_documents.h"
 #include "platform/errors.h"
+#include "editor/canvas/text_frames.h"
 #include "editor/canvas/vendaro_extra.h"
+#include "platform/ui/form.h"
 
 using namespace modGlobal;
+using namespace platform;
+
+CanvasSide::CanvasSide(bool cover)
+    : cover(cover), zoom(m_own.zoom), shown(m_own.shown), widthMM(m_own.widthMM), pictureFiles(m_own.pictureFiles) {}
+
+CanvasSide::CanvasSide(bool cover, float& zoom, int& shown, int16_t& widthMM, QStringList& pictureFiles)
+    : cover(cover), zoom(zoom), shown(shown), widthMM(widthMM), pictureFiles(pictureFiles) {}
+
+PictureBox& CanvasSide::CreateCanvas(Form& form, Container* parent, const Wiring& wiring) {
+    PictureBox& c = form.Create(canvas, cover ? QStringLiteral("frmCvr") : QStringLiteral("frmPage"), parent, wiring.canvas);
+    if (!cover) {
+        // Page containers start disabled: in the overview the strip button beneath takes the mouse;
+        // the page view enables the page it shows.
+        c.SetBorderStyle(0);
+        c.SetEnabled(false);
+    }
+    return c;
+}
+
+PictureBox& CanvasSide::CreateZoomWindow(Form& form, Container* parent) {
+    return *form.Create(zoomWindow, cover ? QStringLiteral("frmZoomWindowCvr") : QStringLiteral("frmZoomWindow"), parent);
+}
+
+void CanvasSide::CreateSlots(Form& form, const Wiring& wiring) {
+    const QString side = cover ? QStringLiteral("Cvr") : QStringLiteral("Page");
+    const auto named = [&](const char* page, const char* cvr) { return QLatin1String(cover ? cvr : page); };
+    PictureBox* part = &canvas(0);
+    // Clip-art and foregrounds fill their rectangles (Stretch 2) and play once loaded.
+    form.Create(gif, named("gifClipart", "gifClipartCvr"), part, wiring.gif).SetStretch(2);
+    if (cover) CreateFrameSlots(form, wiring);
+    form.Create(txt, QStringLiteral("txt") + side, part, wiring.txt);
+    form.Create(txtRot, QStringLiteral("txt") + side + QStringLiteral("Rot"), part, wiring.txtRot);
+    form.Create(frmTxt, QStringLiteral("frmTxt") + side, part, wiring.frmTxt);
+    form.Create(shpTxt, QStringLiteral("shpTxt") + side, &frmTxt(0));
+    if (!cover) {
+        Label& cell = form.Create(ftxt, QStringLiteral("ftxtPage"), part, wiring.ftxt);
+        cell.SetWordWrap(true);
+        cell.SetUseMnemonic(false);
+        cell.SetAlignment(vbCenter);
+        form.Create(fpic, QStringLiteral("fpicPage"), part, wiring.fpic).SetStretch(true);
+        form.Create(frmMovable, QStringLiteral("frmMovable"), part);
+        frmMovable->SetBorderStyle(0);
+        frmMovable->SetVisible(false);
+        form.Create(shpMovable, QStringLiteral("shpMovable"), frmMovable);
+        shpMovable->SetBorderStyle(0);
+        shpMovable->SetVisible(false);
+        form.Create(imgOri, QStringLiteral("img_ori"), part).SetVisible(false);
+        // The icons' template is never shown; the icons take their size from it.
+        form.Create(imgInterface, QStringLiteral("imgInterface"), part, wiring.imgInterface).SetVisible(false);
+        imgInterface(0).MoveTwips(0, 0, 20 * TwipsPerPixelX(), 20 * TwipsPerPixelY());
+        form.Create(gifFG, QStringLiteral("gifFG"), part);
+        gifFG(0).SetBorderStyle(0);
+        gifFG(0).SetVisible(false);
+        gifFG(0).SetStretch(2);
+        CreateFrameSlots(form, wiring);
+    }
+    textframes::SetUpSlotTemplates(txt(0), txtRot(0), frmTxt(0), shpTxt(0));
+    // Text is edited in the text editor, never on the canvas.
+    txt(0).SetLocked(true);
+}
+
+void CanvasSide::CreateFrameSlots(Form& form, const Wiring& wiring) {
+    // A picture frame: a light grey container without border, its border line and picture; the inner
+    // surface of rounded frames; the holder and pixel-scale drawing of turned frames.
+    const QString side = cover ? QStringLiteral("Cvr") : QStringLiteral("Page");
+    PictureBox* part = &canvas(0);
+    PictureBox& box = form.Create(frmPic, QStringLiteral("frmPic") + side, part, wiring.frmPic);
+    box.SetBorderStyle(0);
+    box.SetAutoRedraw(true);
+    box.SetBackColor(0xE0E0E0);
+    form.Create(shpPic, QStringLiteral("shpPic") + side, &box);
+    form.Create(pic, QStringLiteral("pic") + side, &box, wiring.pic).SetStretch(true);
+    PictureBox& surface = form.Create(framePic, QStringLiteral("framePic") + side, &box);
+    surface.SetBorderStyle(0);
+    surface.SetBackColor(0xE0E0E0);
+    Frame& holder = form.Create(frmPicRot, QStringLiteral("frmPic") + side + QStringLiteral("Rot"), part, wiring.frmPicRot);
+    holder.SetBorderStyle(0);
+    holder.SetBackColor(0xE0E0E0);
+    PictureBox& drawing = form.Create(picRot, QStringLiteral("pic") + side + QStringLiteral("Rot"), &holder, wiring.picRot);
+    drawing.SetBorderStyle(0);
+    drawing.SetScaleMode(vbPixels);
+}
 
 pugi::xml_node CanvasSide::Element(int part) const {
     if (!cover) return modGlobal::ChildAt(domAlbum.documentElement(), part - 1);

@@ -1,11 +1,11 @@
 #pragma once
-// One side of the editing canvases: the pages or the cover parts. The main window holds one of each
-// (pageSide, coverSide); a pass that works alike on both takes the side instead of choosing arrays,
-// zoom and document itself, so that the page and cover builds stay one routine.
-//
-// The side refers to the window's control arrays and to the view state; it owns nothing and lives
-// as long as the window.
+// One side of the editing canvases: the pages or the cover parts, with the controls that show them.
+// The main window holds one of each (pageSide, coverSide) and keeps its design names as references
+// into them; another window can hold a side of its own and have the same builds draw on it. A pass
+// that works alike on both takes the side instead of choosing arrays, zoom and document itself, so
+// that the page and cover builds stay one routine.
 
+#include "platform/ui/ani_gif.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/rich_text_box.h"
 
@@ -14,27 +14,83 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
+#include <map>
 
-struct CanvasSide {
-    bool cover;
-    // One canvas per page or cover part, and the controls of its slots, one element per control index.
-    platform::ControlArray<platform::PictureBox>& canvas;
-    platform::ControlArray<platform::PictureBox>& frmPic;    // a picture frame's container
-    platform::ControlArray<platform::Image>& pic;            // its picture
-    platform::ControlArray<platform::Shape>& shpPic;         // its border
-    platform::ControlArray<platform::PictureBox>& framePic;  // the inner surface of a rounded frame
-    platform::ControlArray<platform::Frame>& frmPicRot;      // a turned frame's holder
-    platform::ControlArray<platform::PictureBox>& picRot;    // and its drawing
-    platform::ControlArray<platform::ucAniGIF>& gif;         // clip-art
-    platform::ControlArray<platform::RichTextBox>& txt;
-    platform::ControlArray<platform::PictureBox>& txtRot;
-    platform::ControlArray<platform::PictureBox>& frmTxt;    // a text's frame: background and border holder
-    platform::ControlArray<platform::Shape>& shpTxt;         // its border
-    platform::PictureBox*& zoomWindow;  // the viewport of the zoomed canvas
-    float& zoom;                        // fZoom or fZoomCvr
-    int& shown;                         // iCurPage or iCurCover
-    int16_t& widthMM;                   // iPageWidthMM or iCoverWidthMM
-    QStringList& pictureFiles;          // arrPic or arrPicCvr
+namespace platform { class Form; }
+
+class CanvasSide {
+    // The storage of a side of its own; the editor's sides leave it unused.
+    struct OwnState {
+        float zoom = 1.0f;
+        int shown = 0;
+        int16_t widthMM = 0;
+        QStringList pictureFiles;
+    } m_own;
+
+public:
+    // A side that keeps its own zoom, shown part, width and picture list: a side of a window other
+    // than the editor's (the preview, a layout miniature).
+    explicit CanvasSide(bool cover);
+    // A side whose zoom, shown part, width and picture list are the program's view state, which the
+    // rest of the program reads under those names (the editor's two sides).
+    CanvasSide(bool cover, float& zoom, int& shown, int16_t& widthMM, QStringList& pictureFiles);
+    CanvasSide(const CanvasSide&) = delete;
+    CanvasSide& operator=(const CanvasSide&) = delete;
+
+    // What connects each control's events, element 0 now and each element as it loads. Empty ones
+    // leave the controls without handlers (a side that only shows).
+    template <class T> using Wire = std::function<void(T&, int)>;
+    struct Wiring {
+        Wire<platform::PictureBox> canvas, frmPic, picRot, txtRot, frmTxt;
+        Wire<platform::Image> pic, fpic, imgInterface;
+        Wire<platform::Frame> frmPicRot;
+        Wire<platform::ucAniGIF> gif;
+        Wire<platform::RichTextBox> txt;
+        Wire<platform::Label> ftxt;
+    };
+    // The side's canvas template on `parent` of `form` (the names are the form's: frmPage, frmCvr).
+    platform::PictureBox& CreateCanvas(platform::Form& form, platform::Container* parent, const Wiring& wiring);
+    // The templates of the slots inside the canvas template, with their design-time looks; after
+    // CreateCanvas.
+    void CreateSlots(platform::Form& form, const Wiring& wiring);
+    // The viewport of the zoomed canvas on `parent`.
+    platform::PictureBox& CreateZoomWindow(platform::Form& form, platform::Container* parent);
+
+    const bool cover;
+    // One canvas per page or cover part, and the controls of its slots, one element per control
+    // index. The side's form owns the elements; the side lives as long as the form is loaded.
+    platform::ControlArray<platform::PictureBox> canvas;
+    platform::ControlArray<platform::PictureBox> frmPic;    // a picture frame's container
+    platform::ControlArray<platform::Image> pic;            // its picture
+    platform::ControlArray<platform::Shape> shpPic;         // its border
+    platform::ControlArray<platform::PictureBox> framePic;  // the inner surface of a rounded frame
+    platform::ControlArray<platform::Frame> frmPicRot;      // a turned frame's holder
+    platform::ControlArray<platform::PictureBox> picRot;    // and its drawing
+    platform::ControlArray<platform::ucAniGIF> gif;         // clip-art
+    platform::ControlArray<platform::RichTextBox> txt;
+    platform::ControlArray<platform::PictureBox> txtRot;
+    platform::ControlArray<platform::PictureBox> frmTxt;    // a text's frame: background and border holder
+    platform::ControlArray<platform::Shape> shpTxt;         // its border
+    // Pages only. Calendar cells: fixed texts and fixed pictures per page; the desk calendar's one
+    // text block and its inner surface, moved to the page built last. Themed albums: the unturned
+    // twin of each page picture, the twelve in-frame adjustment icons, one foreground per page above
+    // everything of the page, and the in-frame angle of each page picture by control index, in
+    // degrees, not brought into 0..359 (kept apart from the picture's Tag, which a fade may hold).
+    platform::ControlArray<platform::Label> ftxt;
+    platform::ControlArray<platform::Image> fpic;
+    platform::PictureBox* frmMovable = nullptr;
+    platform::PictureBox* shpMovable = nullptr;
+    platform::ControlArray<platform::Image> imgOri;
+    platform::ControlArray<platform::Image> imgInterface;
+    platform::ControlArray<platform::ucAniGIF> gifFG;
+    std::map<int, int16_t> themedAngles;
+
+    platform::PictureBox* zoomWindow = nullptr;  // the viewport of the zoomed canvas
+    float& zoom;                                 // fZoom or fZoomCvr
+    int& shown;                                  // iCurPage or iCurCover
+    int16_t& widthMM;                            // iPageWidthMM or iCoverWidthMM
+    QStringList& pictureFiles;                   // arrPic or arrPicCvr
 
     // The element of page or cover part `part` (1-based) in its document: a page of the album, a part
     // of the cover document, or for a one-piece cover the element after the album's last page. Null
@@ -46,4 +102,7 @@ struct CanvasSide {
     // The control index that shows `element`, a child of part `part`: its rank among the part's
     // children of its name. 0 when it is no child of that part.
     int SlotIndexOf(const pugi::xml_node& element, int part, int16_t perPart) const;
+
+private:
+    void CreateFrameSlots(platform::Form& form, const Wiring& wiring);
 };

@@ -45,7 +45,7 @@ void UnloadOne(ControlArray<T>& array, int index) {
 
 // Picture frames and rotated frames of a part. Every picture of the range goes, also one that an
 // UnloadPic left in the canvas without its frame; img_ori (themed pages) follows the picture slots.
-void UnloadPictureFrames(const CanvasSide& s, SlotRange r, platform::Guard& g, ControlArray<platform::Image>* kept) {
+void UnloadPictureFrames(CanvasSide& s, SlotRange r, platform::Guard& g, ControlArray<platform::Image>* kept) {
     g.Step([&] { UnloadInRange(s.pic, r); });
     if (kept) g.Step([&] { UnloadInRange(*kept, r); });
     g.Step([&] { UnloadInRange(s.framePic, r); });
@@ -55,7 +55,7 @@ void UnloadPictureFrames(const CanvasSide& s, SlotRange r, platform::Guard& g, C
     g.Step([&] { UnloadInRange(s.frmPicRot, r); });
 }
 
-void UnloadTexts(const CanvasSide& s, int part, const QString& location) {
+void UnloadTexts(CanvasSide& s, int part, const QString& location) {
     platform::Guard g(location);
     const SlotRange r = SlotRangeOf(part, iMaxTxt);
     g.Step([&] { UnloadInRange(s.txt, r); });
@@ -64,14 +64,14 @@ void UnloadTexts(const CanvasSide& s, int part, const QString& location) {
     g.Step([&] { UnloadInRange(s.frmTxt, r); });
 }
 
-void UnloadClipart(const CanvasSide& s, int part, const QString& location) {
+void UnloadClipart(CanvasSide& s, int part, const QString& location) {
     platform::Guard g(location);
     g.Step([&] { UnloadInRange(s.gif, SlotRangeOf(part, iMaxPic)); });
 }
 
 // The frames of one part, alike on pages and cover parts: pictures, clip-art, texts. The texts
 // report as their own unload of the side.
-void UnloadPartFrames(const CanvasSide& s, int part, platform::Guard& g, ControlArray<platform::Image>* kept) {
+void UnloadPartFrames(CanvasSide& s, int part, platform::Guard& g, ControlArray<platform::Image>* kept) {
     const SlotRange pictures = SlotRangeOf(part, iMaxPic);
     UnloadPictureFrames(s, pictures, g, kept);
     g.Step([&] { UnloadInRange(s.gif, pictures); });
@@ -90,7 +90,7 @@ void ClearCanvas(ControlArray<platform::PictureBox>& canvas, int part, platform:
 
 // The frame's picture outlives its container, hidden on the shown part's canvas, for a rebuild that
 // takes it back; the rest of the frame goes. A control that is not there is skipped silently.
-void UnloadFrameButPicture(const CanvasSide& s, int index) {
+void UnloadFrameButPicture(CanvasSide& s, int index) {
     if (index < 1) return;
     platform::Ignore([&] { s.pic(index).SetVisible(false); });
     platform::Ignore([&] { s.pic(index).SetContainer(&s.canvas(s.shown)); });
@@ -101,7 +101,7 @@ void UnloadFrameButPicture(const CanvasSide& s, int index) {
     UnloadOne(s.frmPicRot, index);
 }
 
-void UnloadTextFrame(const CanvasSide& s, int index) {
+void UnloadTextFrame(CanvasSide& s, int index) {
     UnloadOne(s.txt, index);
     UnloadOne(s.txtRot, index);
     UnloadOne(s.shpTxt, index);

@@ -37,7 +37,7 @@ void FitEmpty(platform::PictureBox& c) {
 
 // One clip-art frame: load, container, rectangle, file, visibility, front; each step guarded so that
 // a failing one leaves the rest to run.
-void BuildOne(const CanvasSide& side, pugi::xml_node e, int index, int nr, double scale, bool still, platform::Guard& g) {
+void BuildOne(CanvasSide& side, pugi::xml_node e, int index, int nr, double scale, bool still, platform::Guard& g) {
     g.Step([&] {
         // A slot still loaded is taken as it is.
         if (!side.gif.Exists(index)) side.gif.Load(index);
@@ -63,7 +63,7 @@ void BuildOne(const CanvasSide& side, pugi::xml_node e, int index, int nr, doubl
     g.Step([&] { gif.ZOrder(0); });
 }
 
-void Build(const CanvasSide& side, pugi::xml_node part, int nr, double scale, bool still, const QString& location) {
+void Build(CanvasSide& side, pugi::xml_node part, int nr, double scale, bool still, const QString& location) {
     if (!part || iMaxPic < 1 || nr < 1 || !side.canvas.Exists(nr)) return;
     platform::Guard g(location);
     int k = 0;
@@ -108,7 +108,7 @@ void LoadGifFile(platform::ucAniGIF& control, const QString& path, int mirrored,
 }
 
 void BuildClipart(bool cover, pugi::xml_node clip, int index, int nr, const QString& location) {
-    const CanvasSide& side = frmVendaro::Instance().SideOf(cover);
+    CanvasSide& side = frmVendaro::Instance().SideOf(cover);
     platform::Guard g(location);
     BuildOne(side, clip, index, nr, double(fResz) * side.zoom, false, g);
 }
@@ -126,13 +126,13 @@ void BuildCoverClipart(pugi::xml_node part, int nr, double scale, const QString&
 namespace modVendaroExtra {
 
 void CreateClpPage(int16_t iPage, bool bOverview) {
-    const CanvasSide& side = frmVendaro::Instance().pageSide;
+    CanvasSide& side = frmVendaro::Instance().pageSide;
     const double scale = bOverview ? double(fScale) : double(fResz) * side.zoom;
     clipart::BuildPageClipart(side.Element(iPage), iPage, scale, QStringLiteral("modVendaroExtra:CreateClpPage"), bOverview);
 }
 
 void CreateClpCover(int16_t iPart) {
-    const CanvasSide& side = frmVendaro::Instance().coverSide;
+    CanvasSide& side = frmVendaro::Instance().coverSide;
     clipart::BuildCoverClipart(side.Element(iPart), iPart, double(fResz) * side.zoom, QStringLiteral("modVendaroExtra:CreateClpCover"));
 }
 

@@ -88,7 +88,7 @@ using platform::RoundEven;
 
 // One picture slot's controls on the page or cover side.
 struct Slot {
-    const CanvasSide& side;
+    CanvasSide& side;
     int16_t index;
     platform::PictureBox& frm() const { return side.frmPic(index); }
     platform::Image& pic() const { return side.pic(index); }

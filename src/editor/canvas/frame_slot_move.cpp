@@ -108,7 +108,7 @@ void MoveThemed(frmVendaro& w, int iFrom, int iTo, platform::Guard& g) {
     UnloadObject(w.img_ori, iFrom);
 }
 
-void MoveFrame(const CanvasSide& side, int iFrom, int iTo, int iOffsetX, pugi::xml_node picElem, platform::Guard& g) {
+void MoveFrame(CanvasSide& side, int iFrom, int iTo, int iOffsetX, pugi::xml_node picElem, platform::Guard& g) {
     const bool cover = side.cover;
     auto& frms = side.frmPic;
     auto& pics = side.pic;

@@ -51,7 +51,7 @@ pugi::xml_node OnePageTarget(int page, bool cover) {
 }
 
 // A canvas's colour changed under its frames: their drop shadows take it up again.
-void RedrawShadows(platform::Guard& g, const CanvasSide& side, int part) {
+void RedrawShadows(platform::Guard& g, CanvasSide& side, int part) {
     const SlotRange range = SlotRangeOf(part, iMaxPic);
     for (int i : side.frmPic.Indices()) {
         if (i < 1 || i < range.first || i > range.last) continue;

@@ -112,7 +112,7 @@ namespace {
 
 using platform::RoundHalfEven;
 
-void Build(const CanvasSide& side, const QString& location, pugi::xml_node e, int index, bool bOverview, bool bReuse) {
+void Build(CanvasSide& side, const QString& location, pugi::xml_node e, int index, bool bOverview, bool bReuse) {
     if (iMaxPic < 1 || index < 1) return;
     const int p = SlotOfIndex(index, iMaxPic).position + 1;
     if (!side.canvas.Exists(p)) return;

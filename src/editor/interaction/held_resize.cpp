@@ -243,7 +243,7 @@ void frmVendaro::picDragButton_MouseMove(int16_t Index, int Button, float X, flo
     g.Step([&] {
         const std::optional<bool> cover = selectionframe::CoverShown();
         if (!cover || !bSnap2Grid) return;
-        const CanvasSide& s = SideOf(*cover);
+        CanvasSide& s = SideOf(*cover);
         const platform::PictureBox& canvas = s.canvas(s.shown);
         grid.on = true;
         grid.x = gridgeometry::AxisOf(iGridSize, iTwipsPerPixelX, s.zoom, canvas.ScaleWidth());

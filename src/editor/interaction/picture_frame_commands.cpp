@@ -46,7 +46,7 @@ QString AlbumFolder() { return sAlbumsRoot + sAlbumName + u'\\'; }
 
 // The element of kind behind control index `index` of the side's part; a lookup that finds none
 // raises, so that the command's guard reports it.
-pugi::xml_node ElementOf(const CanvasSide& s, const char* kind, int index) { return s.SlotElement(kind, index, iMaxPic); }
+pugi::xml_node ElementOf(CanvasSide& s, const char* kind, int index) { return s.SlotElement(kind, index, iMaxPic); }
 
 QString& EntryOf(QStringList& list, int i) {
     if (i < 0) platform::Raise(platform::errSubscript);
@@ -79,7 +79,7 @@ void RestackPictures(CanvasSide& s, int part, platform::Guard& g) {
     }
 }
 
-void ReOrder(const CanvasSide& s, platform::Guard& g) {
+void ReOrder(CanvasSide& s, platform::Guard& g) {
     g.Step([&] { s.cover ? modVendaroExtra::ReOrderCover() : modVendaroExtra::ReOrderPage(); });
 }
 

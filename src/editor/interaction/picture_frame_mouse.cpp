@@ -40,7 +40,7 @@ platform::Control& ContainerOf(CanvasSide& s, bool rotated, int index) {
     return rotated ? static_cast<platform::Control&>(s.frmPicRot(index)) : s.frmPic(index);
 }
 
-bool HoldsPicture(const CanvasSide& s, int index) { return !s.pictureFiles.value(index).isEmpty(); }
+bool HoldsPicture(CanvasSide& s, int index) { return !s.pictureFiles.value(index).isEmpty(); }
 
 pictureframes::TipTexts TipTextsOf() {
     return {sSource, sPixels, sVendaro_ToolTipPictureText, sVendaro_DelFigure1, sVendaro_DelFigure2};

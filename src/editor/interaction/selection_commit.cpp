@@ -56,7 +56,7 @@ void PutOnto(platform::Guard& g, platform::Control& c, platform::Container* into
     g.Step([&] { c.ZOrder(0); });
 }
 
-std::optional<selectionrules::UnitRect> UnitsOf(const TwipsRect& r, const CanvasSide& side) {
+std::optional<selectionrules::UnitRect> UnitsOf(const TwipsRect& r, CanvasSide& side) {
     return selectionrules::ToUnits(r.left, r.top, r.width, r.height, fResz, side.zoom);
 }
 

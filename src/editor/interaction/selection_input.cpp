@@ -138,7 +138,7 @@ void frmVendaro::PreparePicDynPopup(platform::Guard& g) {
     }
     const std::optional<bool> cover = selectionframe::CoverShown();
     if (!cover) return;
-    const CanvasSide& side = SideOf(*cover);
+    CanvasSide& side = SideOf(*cover);
     const int i = iSelTxt;
     bool shown = true;
     g.Step([&] {

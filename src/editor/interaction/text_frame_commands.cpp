@@ -35,7 +35,7 @@ namespace {
 QString Location(const char* handler) { return QStringLiteral("frmVendaro:") + QLatin1String(handler); }
 
 // The TEXT element of slot i in its page or cover part; raises when there is none.
-pugi::xml_node TextElementOf(const CanvasSide& s, int i) { return s.SlotElement(xmlel::TEXT, i, iMaxTxt); }
+pugi::xml_node TextElementOf(CanvasSide& s, int i) { return s.SlotElement(xmlel::TEXT, i, iMaxTxt); }
 
 // The slot's controls built again from its element, the stacking restored.
 void RebuildText(platform::Guard& g, frmVendaro& w, bool cover, int i, pugi::xml_node e) {

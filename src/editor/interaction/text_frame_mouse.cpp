@@ -46,7 +46,7 @@ platform::Control& PressedOf(CanvasSide& s, TextPart part, int index) {
 }
 
 // A frame cut to its border ring, its text lying beside it on the canvas.
-bool RingFrame(const CanvasSide& s, int index) { return s.frmTxt.Exists(index) && s.frmTxt(index).Tag() == QLatin1String("0"); }
+bool RingFrame(CanvasSide& s, int index) { return s.frmTxt.Exists(index) && s.frmTxt(index).Tag() == QLatin1String("0"); }
 
 } // namespace
 

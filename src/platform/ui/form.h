@@ -163,14 +163,8 @@ public:
     // focus, or null. Returns true when the key was used.
     bool HandleDialogKey(Control* from, QKeyEvent* e);
 
-protected:
-    // Creates the design-time controls; runs on every load.
-    virtual void CreateControls() {}
-
-    // Creates a menu item: a top-level menu of the menu bar when parent is null, else an entry of
-    // parent's menu.
-    MenuItem* CreateMenu(MenuItem*& slot, const QString& name, MenuItem* parent = nullptr);
-
+    // The design-time controls. Public so that a part of a window that creates its own controls on
+    // it (a canvas side) can; the form owns them either way and clears the slots on unload.
     template <class T, class... Args>
     T* Create(T*& slot, const QString& name, Container* parent = nullptr, Args&&... args) {
         auto control = std::make_unique<T>(parent ? parent : this, name, std::forward<Args>(args)...);
@@ -195,6 +189,14 @@ protected:
     T& CreateElement(ControlArray<T>& array, int index) {
         return array.createDesignElement(index);
     }
+
+protected:
+    // Creates the design-time controls; runs on every load.
+    virtual void CreateControls() {}
+
+    // Creates a menu item: a top-level menu of the menu bar when parent is null, else an entry of
+    // parent's menu.
+    MenuItem* CreateMenu(MenuItem*& slot, const QString& name, MenuItem* parent = nullptr);
 
 private:
     friend class FormWidget;

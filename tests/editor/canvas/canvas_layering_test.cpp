@@ -146,34 +146,33 @@ TEST_F(LayeringTest, LoadedSlotTestsAnswerForTheirOwnArrayAlone) {
         Test test;
         std::function<bool(bool)> toggle; // loads (true) or unloads (false) element 500
     };
-    const auto of = [&main](auto frmVendaro::*member) {
-        return [&main, member](bool load) {
-            auto& array = main.*member;
+    const auto of = [](auto& array) {
+        return [&array](bool load) {
             if (load) array.Load(500);
             else array.Unload(500);
             return true;
         };
     };
     const Case cases[] = {
-        {"FrmPag", IndexInArrayFrmPag, of(&frmVendaro::frmPage)},
-        {"FrmCvr", IndexInArrayFrmCvr, of(&frmVendaro::frmCvr)},
-        {"Gif", IndexInArrayGif, of(&frmVendaro::gifClipart)},
-        {"GifCvr", IndexInArrayGifCvr, of(&frmVendaro::gifClipartCvr)},
-        {"GifFG", IndexInArrayGifFG, of(&frmVendaro::gifFG)},
-        {"FrmPic", IndexInArrayFrmPic, of(&frmVendaro::frmPicPage)},
-        {"FrmPicCvr", IndexInArrayFrmPicCvr, of(&frmVendaro::frmPicCvr)},
-        {"PicPag", IndexInArrayPicPag, of(&frmVendaro::picPage)},
-        {"PicCvr", IndexInArrayPicCvr, of(&frmVendaro::picCvr)},
-        {"FramePicPag", IndexInArrayFramePicPag, of(&frmVendaro::framePicPage)},
-        {"FramePicCvr", IndexInArrayFramePicCvr, of(&frmVendaro::framePicCvr)},
-        {"PicRot", IndexInArrayPicRot, of(&frmVendaro::picPageRot)},
-        {"PicRotCvr", IndexInArrayPicRotCvr, of(&frmVendaro::picCvrRot)},
-        {"FrmTxt", IndexInArrayFrmTxt, of(&frmVendaro::frmTxtPage)},
-        {"FrmTxtCvr", IndexInArrayFrmTxtCvr, of(&frmVendaro::frmTxtCvr)},
-        {"Txt", IndexInArrayTxt, of(&frmVendaro::txtPage)},
-        {"TxtRot", IndexInArrayTxtRot, of(&frmVendaro::txtPageRot)},
-        {"TxtCvr", IndexInArrayTxtCvr, of(&frmVendaro::txtCvr)},
-        {"TxtCvrRot", IndexInArrayTxtCvrRot, of(&frmVendaro::txtCvrRot)},
+        {"FrmPag", IndexInArrayFrmPag, of(main.frmPage)},
+        {"FrmCvr", IndexInArrayFrmCvr, of(main.frmCvr)},
+        {"Gif", IndexInArrayGif, of(main.gifClipart)},
+        {"GifCvr", IndexInArrayGifCvr, of(main.gifClipartCvr)},
+        {"GifFG", IndexInArrayGifFG, of(main.gifFG)},
+        {"FrmPic", IndexInArrayFrmPic, of(main.frmPicPage)},
+        {"FrmPicCvr", IndexInArrayFrmPicCvr, of(main.frmPicCvr)},
+        {"PicPag", IndexInArrayPicPag, of(main.picPage)},
+        {"PicCvr", IndexInArrayPicCvr, of(main.picCvr)},
+        {"FramePicPag", IndexInArrayFramePicPag, of(main.framePicPage)},
+        {"FramePicCvr", IndexInArrayFramePicCvr, of(main.framePicCvr)},
+        {"PicRot", IndexInArrayPicRot, of(main.picPageRot)},
+        {"PicRotCvr", IndexInArrayPicRotCvr, of(main.picCvrRot)},
+        {"FrmTxt", IndexInArrayFrmTxt, of(main.frmTxtPage)},
+        {"FrmTxtCvr", IndexInArrayFrmTxtCvr, of(main.frmTxtCvr)},
+        {"Txt", IndexInArrayTxt, of(main.txtPage)},
+        {"TxtRot", IndexInArrayTxtRot, of(main.txtPageRot)},
+        {"TxtCvr", IndexInArrayTxtCvr, of(main.txtCvr)},
+        {"TxtCvrRot", IndexInArrayTxtCvrRot, of(main.txtCvrRot)},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(c.test(0)) << c.name << ": the template is always there";

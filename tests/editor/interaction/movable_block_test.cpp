@@ -384,8 +384,8 @@ TEST_F(MovableBlockTest, ANewFillColourIsStoredAndTheBlockBuiltAgainInIt) {
     platform::SetDialogProvider(picker);
     const struct {
         int page;
-        platform::PictureBox* frmVendaro::*area; // the block's coloured inner area
-    } cases[] = {{1, &frmVendaro::frmMovable}, {2, &frmVendaro::shpMovable}};
+        platform::PictureBox* CanvasSide::*area; // the block's coloured inner area
+    } cases[] = {{1, &CanvasSide::frmMovable}, {2, &CanvasSide::shpMovable}};
     for (const auto& c : cases) {
         showPage(main, c.page);
         const QString fill = platform::Attr(block(c.page), "FILLCOLOR");
@@ -407,7 +407,7 @@ TEST_F(MovableBlockTest, ANewFillColourIsStoredAndTheBlockBuiltAgainInIt) {
         EXPECT_EQ(iStack, stack + 1);
         EXPECT_FALSE(bSaved);
         EXPECT_FALSE(main.IsBusy());
-        EXPECT_EQ((main.*c.area)->BackColor(), *picker->pick) << "built again, page " << c.page;
+        EXPECT_EQ((main.pageSide.*c.area)->BackColor(), *picker->pick) << "built again, page " << c.page;
         EXPECT_TRUE(main.frmMovable->Visible());
         EXPECT_EQ(main.frmMovable->Parent(), &main.frmPage(c.page));
     }
