@@ -498,7 +498,7 @@ void frmVendaro::CreatePanes() {
     Create(chkAutoSnap, QStringLiteral("chkAutoSnap"), picPages);
     pageSide.CreateZoomWindow(*this, picPages);
     coverSide.CreateZoomWindow(*this, picPages);
-    CreateGuideLayers();
+    guides.Create(*this, picPages);
     CreateHelpLines();
     for (PictureBox* viewport : {frmZoomWindow, frmZoomWindowCvr}) {
         viewport->SetWheelScrollBar(VScroll1, HScroll1); // the wheel over a zoomed canvas scrolls it

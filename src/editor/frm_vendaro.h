@@ -16,6 +16,7 @@
 #include "document/document_changes.h"
 #include "editor/browser_pane_events.h"
 #include "editor/canvas/canvas_side.h"
+#include "editor/canvas/guides/guide_overlay.h"
 #include "editor/interaction/cut_buffer.h"
 #include "editor/interaction/sizing_rules.h"
 #include "editor/interaction/themed_adjust.h"
@@ -120,6 +121,7 @@ public:
     // the members, so that the references bind to constructed sides.
     CanvasSide pageSide;
     CanvasSide coverSide;
+    GuideOverlay guides; // over the canvas in view, of either side
     CanvasSide& SideOf(bool cover) { return cover ? coverSide : pageSide; }
 
     void Form_Load() override;
@@ -697,18 +699,18 @@ public:
     // captions.
     platform::PictureBox*& frmZoomWindow = pageSide.zoomWindow;
     platform::PictureBox*& frmZoomWindowCvr = coverSide.zoomWindow;
-    platform::PictureBox* frmLines = nullptr;
-    platform::ControlArray<platform::Line> linLine; // 0 to 8, in frmLines
-    platform::Shape* shpRounded = nullptr;          // rounded trim outline, in frmLines
-    platform::Shape* shpCircle = nullptr;           // the circle around the first hole, in frmLines
-    platform::Frame* frmHoles = nullptr;
-    platform::ControlArray<platform::Shape> shpHole; // binding-hole marks in frmHoles
-    platform::ControlArray<platform::Shape> shpRevetten; // the two rivets, in frmHoles
-    platform::Image* imgCvrNr = nullptr;            // cover-number label, in frmHoles
-    platform::Image* imgBarcode = nullptr;          // barcode label, in frmHoles
-    platform::Label* lblFront = nullptr;
-    platform::Label* lblRidge = nullptr;
-    platform::Label* lblBack = nullptr;
+    platform::PictureBox*& frmLines = guides.frmLines;
+    platform::ControlArray<platform::Line>& linLine = guides.linLine;
+    platform::Shape*& shpRounded = guides.shpRounded;
+    platform::Shape*& shpCircle = guides.shpCircle;
+    platform::Frame*& frmHoles = guides.frmHoles;
+    platform::ControlArray<platform::Shape>& shpHole = guides.shpHole;
+    platform::ControlArray<platform::Shape>& shpRevetten = guides.shpRevetten;
+    platform::Image*& imgCvrNr = guides.imgCvrNr;
+    platform::Image*& imgBarcode = guides.imgBarcode;
+    platform::Label*& lblFront = guides.lblFront;
+    platform::Label*& lblRidge = guides.lblRidge;
+    platform::Label*& lblBack = guides.lblBack;
     platform::PictureBox* picStyles = nullptr;
     platform::PictureBox* picSlideStyle = nullptr;
     platform::ControlArray<platform::OptionButton> optStyle; // one per layout of the library
@@ -979,7 +981,6 @@ private:
     void CreatePanes();
     // What connects the events of a side's controls to the window's handlers.
     CanvasSide::Wiring SideWiring(bool cover);
-    void CreateGuideLayers(); // frm_vendaro_guides.cpp
     void ApplyTexts();
     void BuildToolbar();
     void LoadToolbarPictures();

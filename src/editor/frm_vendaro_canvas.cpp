@@ -41,6 +41,7 @@ pugi::xml_node PageElement(int nr) { return modVendaroExtra::ChildWithNr(domAlbu
 frmVendaro::frmVendaro()
     : FormOf(QStringLiteral("frmVendaro")),
       pageSide(false, fZoom, iCurPage, iPageWidthMM, arrPic), coverSide(true, fZoomCvr, iCurCover, iCoverWidthMM, arrPicCvr) {
+    pageSide.guides = coverSide.guides = &guides;
     // The document's copy commands copy within the album through the window's page copy.
     modGlobal::InstallPageCopy([](int16_t from, int16_t to) { modVendaroExtra::PageCopy(from, to); });
 }

@@ -18,6 +18,7 @@
 #include <map>
 
 namespace platform { class Form; }
+struct GuideOverlay;
 
 class CanvasSide {
     // The storage of a side of its own; the editor's sides leave it unused.
@@ -87,6 +88,7 @@ public:
     std::map<int, int16_t> themedAngles;
 
     platform::PictureBox* zoomWindow = nullptr;  // the viewport of the zoomed canvas
+    GuideOverlay* guides = nullptr;              // the window's overlay, shared by its sides
     float& zoom;                                 // fZoom or fZoomCvr
     int& shown;                                  // iCurPage or iCurCover
     int16_t& widthMM;                            // iPageWidthMM or iCoverWidthMM
