@@ -16,7 +16,7 @@
 #include "document/undo_stack.h"
 #include "editor/canvas/pattern.h"
 #include "editor/canvas/view_state.h"
-#include "editor/interaction/grid.h"
+#include "editor/canvas/grid.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "editor/pages/object_insertion.h"
 #include "imaging/gradient.h"

@@ -98,16 +98,6 @@ std::optional<QString> RefittedPicture(const pugi::xml_node& cut, const pugi::xm
 
 } // namespace
 
-namespace calendar {
-
-QImage Swatch(int32_t colour) {
-    QImage plain(8, 8, QImage::Format_RGB32);
-    plain.fill(QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
-    return plain;
-}
-
-} // namespace calendar
-
 void frmVendaro::WireCalendarCells() {
     WireMenu(QStringLiteral("mnuCutFixedFigure"), [this] { mnuCutFixedFigure_Click(); });
     WireMenu(QStringLiteral("mnuPasteFixedFigure"), [this] { mnuPasteFixedFigure_Click(); });
