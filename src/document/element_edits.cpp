@@ -1,6 +1,7 @@
 #include "document/element_edits.h"
 
 #include "app/colour.h"
+#include "document/page_copy.h"
 #include "document/rotated_offsets.h"
 #include "document/save_album.h"
 #include "document/undo_stack.h"
@@ -68,6 +69,10 @@ bool SetFillColour(platform::Guard& g, pugi::xml_node e, int32_t colour, std::in
         g.Step([&] { platform::SetAttr(e, "FILLCOLOR", modGlobal::VB2RGB(colour)); });
         for (const char* name : cleared) g.Step([&] { platform::SetAttr(e, name, QString()); });
     });
+}
+
+bool ClearFrames(platform::Guard& g, pugi::xml_node part) {
+    return Edit(g, part, [](platform::Guard& g, pugi::xml_node part) { g.Step([&] { pagecopy::ClearFrames(part); }); });
 }
 
 bool ClearContent(platform::Guard& g, pugi::xml_node e) {

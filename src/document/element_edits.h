@@ -43,6 +43,9 @@ bool WriteAttributes(platform::Guard& g, pugi::xml_node e, const Values& values)
 // already.
 bool SetFillColour(platform::Guard& g, pugi::xml_node e, int32_t colour, std::initializer_list<const char*> cleared = {});
 
+// A page or cover part emptied of its pictures, clip-art and texts; its look and calendar cells stay.
+// One undo step even when it held none (the command asked no question then).
+bool ClearFrames(platform::Guard& g, pugi::xml_node part);
 // Everything inside the element goes (a text emptied); its attributes stay.
 bool ClearContent(platform::Guard& g, pugi::xml_node e);
 // The element out of its page or cover part (a frame, a clip-art or a text deleted or cut).

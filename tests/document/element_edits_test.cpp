@@ -107,6 +107,9 @@ TEST_F(ElementEditsTest, AChangeIsOneUndoStepAndAnnouncedTheSameValueNone) {
          [&](platform::Guard& g, pugi::xml_node p) { return elementedits::ClearContent(g, p.child("TEXT")); },
          R"(<PAGE NR="1"><PICTURE LEFT="100" TOP="200" WIDTH="300" HEIGHT="400" FILE="_1.jpg" FILLCOLOR="FF0000"/>)"
          R"(<TEXT LEFT="10" TOP="20"/><CLIPART FILE="star.gif"/></PAGE>)"},
+        {"a page emptied of its frames",
+         [&](platform::Guard& g, pugi::xml_node p) { return elementedits::ClearFrames(g, p); },
+         R"(<PAGE NR="1"/>)"},
         {"a clip-art deleted",
          [&](platform::Guard& g, pugi::xml_node p) { return elementedits::Remove(g, p.child("CLIPART")); },
          R"(<PAGE NR="1"><PICTURE LEFT="100" TOP="200" WIDTH="300" HEIGHT="400" FILE="_1.jpg" FILLCOLOR="FF0000"/>)"
@@ -201,6 +204,7 @@ TEST_F(ElementEditsTest, AMissingElementIsReportedAndChangesNothing) {
         {"SetAttributes", [&] { return elementedits::SetAttributes(g, none, Values{{"LEFT", QStringLiteral("1")}}); }},
         {"WriteAttributes", [&] { return elementedits::WriteAttributes(g, none, Values{{"LEFT", QStringLiteral("1")}}); }},
         {"SetFillColour", [&] { return elementedits::SetFillColour(g, none, 1); }},
+        {"ClearFrames", [&] { return elementedits::ClearFrames(g, none); }},
         {"ClearContent", [&] { return elementedits::ClearContent(g, none); }},
         {"Remove", [&] { return elementedits::Remove(g, none); }},
         {"Append", [&] { return bool(elementedits::Append(g, none, [](pugi::xml_node p) { return p.append_child("TEXT"); })); }},
