@@ -11,8 +11,6 @@
 #include "document/album_state.h"
 #include "document/element_edits.h"
 #include "document/pages.h"
-#include "document/save_album.h"
-#include "document/undo_stack.h"
 #include "editor/canvas/canvas_layering.h"
 #include "editor/canvas/picture_lists.h"
 #include "editor/canvas/vendaro_extra.h"

@@ -9,8 +9,6 @@
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "document/element_edits.h"
-#include "document/save_album.h"
-#include "document/undo_stack.h"
 #include "editor/canvas/view_state.h"
 #include "editor/frm_vendaro.h"
 #include "editor/canvas/vendaro_extra.h"
