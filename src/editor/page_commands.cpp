@@ -9,9 +9,8 @@
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
+#include "document/element_edits.h"
 #include "document/pages.h"
-#include "document/save_album.h"
-#include "document/undo_stack.h"
 #include "editor/canvas/canvas_layering.h"
 #include "editor/canvas/picture_lists.h"
 #include "editor/canvas/vendaro_extra.h"
@@ -83,14 +82,13 @@ bool frmVendaro::DeletePage(bool cover, int part) {
                                 platform::vbCrLf + VendaroText("Continue");
         if (platform::MsgBox(message, platform::vbYesNo, sBrandName) != platform::vbYes) return true;
     }
-    g.Step([] { PushStack(); });
     pugi::xml_node element;
     g.Step([&] {
         element = cover ? (sCover == QStringLiteral("SP") ? ChildAt(domAlbum.documentElement(), iPages)
                                                           : ChildAt(domCover.documentElement(), part - 1))
                         : ChildAt(domAlbum.documentElement(), part - 1);
-        pagecopy::ClearFrames(platform::Require(element));
     });
+    elementedits::ClearFrames(g, element);
     const int16_t p = int16_t(part);
     if (cover) {
         g.Step([&] { modVendaroExtra::FillarrPicCvr(element, false); });
@@ -116,7 +114,6 @@ bool frmVendaro::DeletePage(bool cover, int part) {
         // The browser's marks of the pictures that were used here go.
         if (content) g.Step([&] { CreatePicThumbs(ShownBrowserFolder()); });
     }
-    g.Step([] { DOMChanged(); });
     return false;
 }
 
