@@ -20,8 +20,6 @@ app/ui/main.cpp                         editor/frm_vendaro.h                    
 app/ui/frm_settings.cpp                 editor/canvas/view_state.h              the settings dialog clears the shown cover part, iCurCover (header-only)
 document/pages.cpp                      layouts/layout_library.h                new pages take the library's layouts in turn (iStyleCount)
 imaging/drop_shadow.cpp                 editor/canvas/view_state.h              the shadow's depth follows the view's zoom
-editor/canvas/album_build.cpp           editor/frm_vendaro.h                    the canvas passes build on the main window's controls
-editor/canvas/album_build.cpp           editor/layout_strip.h                   the album build fills the layout strip
 editor/canvas/canvas_layering.cpp       editor/frm_vendaro.h                    the canvas passes build on the main window's controls
 editor/canvas/canvas_relayout.cpp       editor/frm_vendaro.h                    the canvas passes build on the main window's controls
 editor/canvas/canvas_relayout.cpp       editor/interaction/grid.h               the re-layout draws the snap grid again
