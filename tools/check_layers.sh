@@ -33,7 +33,6 @@ editor/canvas/frame_shapes.cpp          editor/frm_vendaro.h                    
 editor/canvas/frame_slot_move.cpp       editor/frm_vendaro.h                    the canvas passes build on the main window's controls
 editor/canvas/page_bitmaps.cpp          editor/frm_vendaro.h                    the canvas passes build on the main window's controls
 editor/canvas/page_look.cpp             editor/frm_vendaro.h                    the canvas passes build on the main window's controls
-editor/canvas/picture_placement.cpp     editor/frm_vendaro.h                    placing a picture moves and fills the main window's frame controls
 editor/canvas/picture_frames.cpp        editor/frm_vendaro.h                    the canvas passes build on the main window's controls
 editor/canvas/text_fit.cpp              editor/frm_vendaro.h                    the fit checks read the selection frame's inner size
 editor/canvas/page_decoration.cpp       editor/frm_vendaro.h                    the look setters update the shown page or cover part in place
