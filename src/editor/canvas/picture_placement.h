@@ -69,12 +69,12 @@ bool ProcessPanoramicPicture(const QString& sFileName, int16_t iIndex1, int16_t 
 // A browser picture file edited and written back, no target.
 bool EditPicture(const QString& sFileName);
 
-// On one side's controls. The steps run in the caller's guard, so that a failing one is reported
-// under the caller's name and the next runs.
-
 // Loads the picture control of an empty frame into it, shown and stretched over the frame, so
 // that a picture can be fitted into it.
 void PrepareFramePicture(CanvasSide& side, int16_t index);
+
+// On one side's controls, for the steps above. Those taking a guard run their steps in it, so that
+// a failing one is reported under the caller's name and the next runs.
 
 // The control a picture is fitted into: a calendar cell's fixed picture (pages only) or a frame's.
 platform::Control& FitTarget(CanvasSide& side, int index, bool fixedPicture);
