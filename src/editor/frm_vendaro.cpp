@@ -1,6 +1,6 @@
 #include "editor/frm_vendaro.h"
 
-#include "editor/canvas/picture_placement.h"
+#include "editor/picture_editor_steps.h"
 
 #include "editor/canvas/text_frames.h"
 

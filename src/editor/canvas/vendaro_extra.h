@@ -36,7 +36,8 @@ namespace modVendaroExtra {
 pugi::xml_node ChildWithNr(const pugi::xml_node& root, int nr);
 
 // The whole open album on the main window: strip buttons and overview canvases of every page, the
-// view tabs, the album commands enabled; iPages is the number of pages built.
+// view tabs, the album commands enabled; iPages is the number of pages built. The editor defines it
+// (editor/album_build.cpp), over its strips and menus.
 void CreatePageThumbs();
 // One page on its canvas of the page side, canvas(NR), at overview scale or at editing scale (fResz
 // times the side's zoom).
