@@ -5,7 +5,6 @@
 #include "document/album_state.h"
 #include "editor/canvas/canvas_side.h"
 #include "editor/canvas/guides/guide_overlay.h"
-#include "editor/canvas/view_state.h"
 #include "platform/errors.h"
 #include "platform/xml.h"
 

@@ -6,8 +6,6 @@
 #include "catalogue/album_spec.h"
 #include "document/pages.h"
 #include "editor/canvas/canvas_side.h"
-#include "editor/canvas/vendaro_extra.h"
-#include "editor/canvas/view_state.h"
 #include "imaging/fade_picture.h"
 #include "imaging/rotate_picture.h"
 #include "platform/errors.h"

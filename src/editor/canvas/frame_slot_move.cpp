@@ -8,7 +8,6 @@
 #include "document/pages.h"
 #include "editor/canvas/canvas_side.h"
 #include "editor/canvas/frame_shapes.h"
-#include "editor/canvas/view_state.h"
 #include "imaging/drop_shadow.h"
 #include "imaging/rotate_picture.h"
 #include "platform/errors.h"
