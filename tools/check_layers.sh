@@ -17,7 +17,6 @@ areas=(platform app document layouts catalogue platform/ui app/ui library wizard
 read -r -d '' default_exceptions <<'LIST' || true
 # including file                       included header                         why it reaches up
 app/ui/main.cpp                         editor/frm_vendaro.h                    the entry point shows the main window
-app/ui/frm_settings.cpp                 editor/canvas/view_state.h              the settings dialog clears the shown cover part, iCurCover (header-only)
 document/pages.cpp                      layouts/layout_library.h                new pages take the library's layouts in turn (iStyleCount)
 editor/pages/calendar_commands.cpp      editor/frm_vendaro.h                    the cells' commands are the main window's own
 editor/pages/object_insertion.cpp       editor/frm_vendaro.h                    insertion loads controls of the main window
