@@ -17,7 +17,6 @@ areas=(platform app document layouts catalogue platform/ui app/ui library wizard
 read -r -d '' default_exceptions <<'LIST' || true
 # including file                       included header                         why it reaches up
 app/ui/main.cpp                         editor/frm_vendaro.h                    the entry point shows the main window
-document/pages.cpp                      layouts/layout_library.h                new pages take the library's layouts in turn (iStyleCount)
 editor/pages/calendar_commands.cpp      editor/frm_vendaro.h                    the cells' commands are the main window's own
 editor/pages/object_insertion.cpp       editor/frm_vendaro.h                    insertion loads controls of the main window
 editor/pages/page_management.cpp        editor/frm_vendaro.h                    a page move rebuilds the main window's overview
