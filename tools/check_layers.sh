@@ -25,11 +25,8 @@ editor/interaction/canvas_events.cpp    editor/frm_vendaro.h                    
 editor/interaction/clipart_mouse.cpp    editor/frm_vendaro.h                    the handlers are the main window's own
 editor/interaction/stacking.cpp         editor/frm_vendaro.h                    the stacking commands are the main window's own
 editor/interaction/fill_and_border.cpp  editor/frm_vendaro.h                    the handlers are the main window's own
-editor/interaction/frame_geometry.cpp   editor/frm_vendaro.h                    the frame rules read and move the main window's frame controls
-editor/interaction/grab_handles.cpp     editor/frm_vendaro.h                    the handles are the main window's controls
 editor/interaction/held_resize.cpp      editor/frm_vendaro.h                    the handlers are the main window's own
 editor/interaction/object_drag.h        editor/frm_vendaro.h                    the drag routine sets the main window's drag flags and wires its handlers
-editor/interaction/help_lines.cpp       editor/frm_vendaro.h                    the guide lines are the main window's controls
 editor/interaction/movable_block.cpp    editor/frm_vendaro.h                    the handlers are the main window's own
 editor/interaction/picture_frame_drops.cpp editor/frm_vendaro.h                 the handlers are the main window's own
 editor/interaction/picture_frame_mouse.cpp editor/frm_vendaro.h                 the handlers are the main window's own
@@ -37,7 +34,6 @@ editor/interaction/picture_frame_commands.cpp editor/frm_vendaro.h              
 editor/interaction/object_pickup.cpp    editor/frm_vendaro.h                    the handlers are the main window's own
 editor/interaction/selection_commit.cpp editor/frm_vendaro.h                    the handlers are the main window's own
 editor/interaction/selection_input.cpp  editor/frm_vendaro.h                    the handlers are the main window's own
-editor/interaction/selection_panel.cpp  editor/frm_vendaro.h                    the selection frame's controls are the main window's own
 editor/interaction/typed_coordinates.cpp editor/frm_vendaro.h                   the handlers are the main window's own
 editor/interaction/themed_picture_mouse.cpp editor/frm_vendaro.h               the handlers are the main window's own
 editor/interaction/text_frame_mouse.cpp editor/frm_vendaro.h                  the handlers are the main window's own
