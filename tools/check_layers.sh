@@ -18,7 +18,6 @@ read -r -d '' default_exceptions <<'LIST' || true
 # including file                       included header                         why it reaches up
 app/ui/main.cpp                         editor/frm_vendaro.h                    the entry point shows the main window
 editor/pages/calendar_commands.cpp      editor/frm_vendaro.h                    the cells' commands are the main window's own
-editor/pages/object_insertion.cpp       editor/frm_vendaro.h                    insertion loads controls of the main window
 editor/pages/page_management.cpp        editor/frm_vendaro.h                    a page move rebuilds the main window's overview
 editor/interaction/calendar_cell_mouse.cpp editor/frm_vendaro.h                 the handlers are the main window's own
 editor/interaction/canvas_events.cpp    editor/frm_vendaro.h                    the handlers are the main window's own
