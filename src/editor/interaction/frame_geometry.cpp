@@ -103,29 +103,6 @@ void CheckFrameOn(const SelectionFrame& frame, CanvasSide& side, platform::Contr
                  side.cover ? QStringLiteral("modVendaroExtra:CheckFrameCover") : QStringLiteral("modVendaroExtra:CheckFramePage"));
 }
 
-} // namespace framegeometry
-
-namespace modVendaroExtra {
-
-using namespace modGlobal;
-
-void CheckXMLPage(pugi::xml_node elem) {
-    checkElement(elem,
-                 frameclamps::ElementMeasuresOf(lPageWidth, lPageHeight,
-                                                frameclamps::PageMargins(modGlobal::currentAlbumSpec, modGlobal::iCurPage)),
-                 QStringLiteral("modVendaroExtra:CheckXMLPage"));
-}
-
-void CheckXMLCover(pugi::xml_node elem) {
-    // Turned texts on the cover are only kept inside the part, whatever the cover type.
-    checkElement(elem, frameclamps::ElementMeasuresOf(lCoverWidth, lCoverHeight, frameclamps::Margins{}),
-                 QStringLiteral("modVendaroExtra:CheckXMLCover"));
-}
-
-} // namespace modVendaroExtra
-
-namespace framegeometry {
-
 void Snap2Grid(SelectionFrame& selection, CanvasSide& pages, CanvasSide& covers) {
     using namespace modGlobal;
     platform::Guard g(QStringLiteral("modVendaroExtra:Snap2Grid"));
@@ -162,3 +139,22 @@ void Snap2Grid(SelectionFrame& selection, CanvasSide& pages, CanvasSide& covers)
 }
 
 } // namespace framegeometry
+
+namespace modVendaroExtra {
+
+using namespace modGlobal;
+
+void CheckXMLPage(pugi::xml_node elem) {
+    checkElement(elem,
+                 frameclamps::ElementMeasuresOf(lPageWidth, lPageHeight,
+                                                frameclamps::PageMargins(modGlobal::currentAlbumSpec, modGlobal::iCurPage)),
+                 QStringLiteral("modVendaroExtra:CheckXMLPage"));
+}
+
+void CheckXMLCover(pugi::xml_node elem) {
+    // Turned texts on the cover are only kept inside the part, whatever the cover type.
+    checkElement(elem, frameclamps::ElementMeasuresOf(lCoverWidth, lCoverHeight, frameclamps::Margins{}),
+                 QStringLiteral("modVendaroExtra:CheckXMLCover"));
+}
+
+} // namespace modVendaroExtra
