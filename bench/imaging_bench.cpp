@@ -77,12 +77,13 @@ struct ShadowForm : platform::FormOf<ShadowForm> {
 };
 
 void BM_DropShadow_Effect(benchmark::State& state) {
-    modGlobal::iPageHeightMM = 300; // 1800 pixels: a depth of 15
+    const QStringList pictures;
+    const modDropShadow::ShadowPart page{300, pictures}; // 1800 pixels: a depth of 15
     auto& form = ShadowForm::Get();
     platform::PictureBox& box = *form.frmPicPage;
     for (auto _ : state) {
         box.MoveTwips(15 * 100, 15 * 100, 15 * 2000, 15 * 1500);
-        modDropShadow::DrawDropShadow(box);
+        modDropShadow::DrawDropShadow(box, page);
     }
 }
 

@@ -17,22 +17,15 @@ areas=(platform app document layouts catalogue platform/ui app/ui library wizard
 read -r -d '' default_exceptions <<'LIST' || true
 # including file                       included header                         why it reaches up
 app/ui/main.cpp                         editor/frm_vendaro.h                    the entry point shows the main window
-app/ui/frm_settings.cpp                 editor/canvas/view_state.h              the settings dialog clears the shown cover part, iCurCover (header-only)
-document/pages.cpp                      layouts/layout_library.h                new pages take the library's layouts in turn (iStyleCount)
-imaging/drop_shadow.cpp                 editor/canvas/view_state.h              the shadow's depth follows the view's zoom
 editor/pages/calendar_commands.cpp      editor/frm_vendaro.h                    the cells' commands are the main window's own
-editor/pages/object_insertion.cpp       editor/frm_vendaro.h                    insertion loads controls of the main window
 editor/pages/page_management.cpp        editor/frm_vendaro.h                    a page move rebuilds the main window's overview
 editor/interaction/calendar_cell_mouse.cpp editor/frm_vendaro.h                 the handlers are the main window's own
 editor/interaction/canvas_events.cpp    editor/frm_vendaro.h                    the handlers are the main window's own
 editor/interaction/clipart_mouse.cpp    editor/frm_vendaro.h                    the handlers are the main window's own
 editor/interaction/stacking.cpp         editor/frm_vendaro.h                    the stacking commands are the main window's own
 editor/interaction/fill_and_border.cpp  editor/frm_vendaro.h                    the handlers are the main window's own
-editor/interaction/frame_geometry.cpp   editor/frm_vendaro.h                    the frame rules read and move the main window's frame controls
-editor/interaction/grab_handles.cpp     editor/frm_vendaro.h                    the handles are the main window's controls
 editor/interaction/held_resize.cpp      editor/frm_vendaro.h                    the handlers are the main window's own
 editor/interaction/object_drag.h        editor/frm_vendaro.h                    the drag routine sets the main window's drag flags and wires its handlers
-editor/interaction/help_lines.cpp       editor/frm_vendaro.h                    the guide lines are the main window's controls
 editor/interaction/movable_block.cpp    editor/frm_vendaro.h                    the handlers are the main window's own
 editor/interaction/picture_frame_drops.cpp editor/frm_vendaro.h                 the handlers are the main window's own
 editor/interaction/picture_frame_mouse.cpp editor/frm_vendaro.h                 the handlers are the main window's own
@@ -40,7 +33,6 @@ editor/interaction/picture_frame_commands.cpp editor/frm_vendaro.h              
 editor/interaction/object_pickup.cpp    editor/frm_vendaro.h                    the handlers are the main window's own
 editor/interaction/selection_commit.cpp editor/frm_vendaro.h                    the handlers are the main window's own
 editor/interaction/selection_input.cpp  editor/frm_vendaro.h                    the handlers are the main window's own
-editor/interaction/selection_panel.cpp  editor/frm_vendaro.h                    the selection frame's controls are the main window's own
 editor/interaction/typed_coordinates.cpp editor/frm_vendaro.h                   the handlers are the main window's own
 editor/interaction/themed_picture_mouse.cpp editor/frm_vendaro.h               the handlers are the main window's own
 editor/interaction/text_frame_mouse.cpp editor/frm_vendaro.h                  the handlers are the main window's own

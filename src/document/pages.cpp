@@ -10,7 +10,6 @@
 #include "document/album_state.h"
 #include "document/document_changes.h"
 #include "document/save_album.h"
-#include "layouts/layout_library.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/strings.h"

@@ -18,7 +18,7 @@
 #include "editor/canvas/vendaro_extra.h"
 #include "editor/canvas/view_state.h"
 #include "editor/frm_vendaro.h"
-#include "imaging/drop_shadow.h"
+#include "editor/canvas/shown_shadow.h"
 #include "imaging/image_kit.h"
 #include "imaging/placement/frm_picture_processor.h"
 #include "platform/dialogs.h"

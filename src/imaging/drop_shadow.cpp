@@ -1,9 +1,5 @@
 #include "imaging/drop_shadow.h"
 
-#include "app/main_window_link.h"
-#include "document/album_spec.h"
-#include "document/pages.h"
-#include "editor/canvas/view_state.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
 #include "platform/ui/picture_box.h"
@@ -18,12 +14,6 @@ namespace modDropShadow {
 using platform::RoundEven;
 
 namespace {
-
-bool coverView() {
-    if (modGlobal::sideInHand) return *modGlobal::sideInHand;
-    const modGlobal::Canvases* window = modGlobal::WindowCanvases();
-    return window && window->ShownView() == modGlobal::View::CoverPart;
-}
 
 // The canvas under a frame, as its container draws it (without the child controls), for one area.
 QImage canvasPart(const platform::PictureBox& container, const QRect& area) {
@@ -47,8 +37,7 @@ int32_t DarkenColor(int32_t a, int32_t colour) {
     return qRed(c) + 256 * qGreen(c) + 65536 * qBlue(c);
 }
 
-int16_t GetShadowDepth(const platform::PictureBox& pic, float zoom) {
-    const int16_t mm = coverView() ? modGlobal::iCoverHeightMM : modGlobal::iPageHeightMM;
+int16_t GetShadowDepth(const platform::PictureBox& pic, float zoom, int16_t mm) {
     const platform::Container* container = pic.Parent();
     const QWidget* client = container ? container->ClientWidget() : nullptr;
     const double height = client ? client->height() : 0;
@@ -59,10 +48,10 @@ int16_t GetShadowDepth(const platform::PictureBox& pic, float zoom) {
     return iShadowDepth;
 }
 
-void DrawDropShadow(platform::PictureBox& pic) {
+void DrawDropShadow(platform::PictureBox& pic, const ShadowPart& part) {
     // Geometry in pixels of the container; the frame box itself keeps its twips.
     const double tx = platform::TwipsPerPixelX(), ty = platform::TwipsPerPixelY();
-    const int d = GetShadowDepth(pic, 1.0f);
+    const int d = GetShadowDepth(pic, 1.0f, part.heightMM);
     pic.SetVisible(false);
     const double L = pic.LeftTwips() / tx, T = pic.TopTwips() / ty;
     const double W0 = pic.WidthTwips() / tx, H0 = pic.HeightTwips() / ty;
@@ -107,11 +96,11 @@ void DrawDropShadow(platform::PictureBox& pic) {
     pic.Refresh();
 }
 
-void RemoveDropShadow(platform::PictureBox& pic, int16_t iIndex, float zoom) {
+void RemoveDropShadow(platform::PictureBox& pic, int16_t iIndex, float zoom, const ShadowPart& part) {
     const double tx = platform::TwipsPerPixelX(), ty = platform::TwipsPerPixelY();
-    const int d = GetShadowDepth(pic, zoom);
+    const int d = GetShadowDepth(pic, zoom, part.heightMM);
     pic.MoveTwips(pic.LeftTwips(), pic.TopTwips(), pic.WidthTwips() - d * tx, pic.HeightTwips() - d * ty);
-    const QStringList& files = coverView() ? modGlobal::arrPicCvr : modGlobal::arrPic;
+    const QStringList& files = part.pictureFiles;
     if (iIndex < 0 || iIndex >= files.size()) platform::Raise(platform::errSubscript);
     // An empty frame shows its plain background again.
     if (files.at(iIndex).isEmpty()) pic.SetBackColor(pic.BackColor());

@@ -5,6 +5,8 @@
 // the picture; removing shrinks the box back. Nothing records that a shadow is drawn: callers pair
 // every draw with one removal (a second draw grows the box again).
 
+#include <QStringList>
+
 #include <cstdint>
 
 namespace platform {
@@ -16,15 +18,22 @@ namespace modDropShadow {
 // The depth in pixels last computed; every operation computes it afresh.
 inline int16_t iShadowDepth = 0;
 
-void DrawDropShadow(platform::PictureBox& pic);
-// zoom: how much the container's height changed since the shadow was drawn (1 when it did not).
-// A frame without a placed picture (its entry iIndex of the picture-file list is empty) is cleared
-// to its back colour. Raises 9 for an index outside the list.
-void RemoveDropShadow(platform::PictureBox& pic, int16_t iIndex, float zoom);
+// The page or cover part the frame lies on, as its caller knows it: its height in millimetres and
+// its picture-file list (one entry per frame index, empty for a frame without a picture).
+struct ShadowPart {
+    int16_t heightMM = 0;
+    const QStringList& pictureFiles;
+};
 
-// The container's height in pixels x 2.5 / the shown page's (or cover part's) height in mm / zoom,
-// rounded half to even. A height of 0 mm raises 6.
-int16_t GetShadowDepth(const platform::PictureBox& pic, float zoom);
+void DrawDropShadow(platform::PictureBox& pic, const ShadowPart& part);
+// zoom: how much the container's height changed since the shadow was drawn (1 when it did not).
+// A frame without a placed picture (its entry iIndex of the part's list is empty) is cleared to its
+// back colour. Raises 9 for an index outside the list.
+void RemoveDropShadow(platform::PictureBox& pic, int16_t iIndex, float zoom, const ShadowPart& part);
+
+// The container's height in pixels x 2.5 / the part's height in mm / zoom, rounded half to even. A
+// height of 0 mm raises 6.
+int16_t GetShadowDepth(const platform::PictureBox& pic, float zoom, int16_t heightMM);
 // Each channel c becomes c - c x a / 255 rounded, 0 when negative; a = 255 is black.
 int32_t DarkenColor(int32_t a, int32_t colour);
 

@@ -1,7 +1,9 @@
 // The main window's parts made on a window of their own: each owns its controls on the form it is
 // made on, with the looks the main window gives them, and the form clears them when it unloads.
 #include "editor/browser_panes.h"
+#include "editor/interaction/grab_handles.h"
 #include "editor/interaction/selection_frame.h"
+#include "editor/interaction/selection_panel.h"
 #include "editor/layout_strip_controls.h"
 #include "editor/page_buttons.h"
 
@@ -82,6 +84,27 @@ TEST_F(WindowPartsTest, TheSelectionFrameHoldsItsPanelAndHandlesHiddenAndReports
     const int before = f.resizes;
     s.picDyn->Move(0, 0, 1500, 900);
     EXPECT_GT(f.resizes, before) << "the form's handler hears the frame's new size";
+}
+
+// The handles and the coordinate panel are placed on the frame they are given, with no main window.
+TEST_F(WindowPartsTest, TheHandlesAndThePanelFollowAFrameOfAWindowOfItsOwn) {
+    PartsForm& f = PartsForm::Get();
+    SelectionFrame& s = f.selection;
+    f.host->Move(0, 0, 9000, 6000);
+    s.picDyn->Move(600, 300, 3000, 1500);
+    grabhandles::SetGrabHandles(s);
+    EXPECT_EQ(QPointF(s.picDragButton(0).Left(), s.picDragButton(0).Top()), QPointF(0, 0));
+    EXPECT_EQ(QPointF(s.picDragButton(1).Left(), s.picDragButton(1).Top()), QPointF(1432.5, 0));
+    EXPECT_EQ(QPointF(s.picDragButton(4).Left(), s.picDragButton(4).Top()), QPointF(2865, 1365));
+
+    // A frame too small for the shown width box shows it on the frame's canvas, below the frame.
+    s.txtDyn(0).SetVisible(true);
+    s.picDyn->Move(600, 300, 400, 300);
+    selectionpanel::PlaceCoordinateBoxes(s);
+    EXPECT_EQ(s.txtDyn(0).Parent(), f.host);
+    EXPECT_GT(s.txtDyn(0).Top(), 600);
+    selectionpanel::CoordinateBoxesIntoFrame(s);
+    EXPECT_EQ(s.txtDyn(0).Parent(), s.picDyn);
 }
 
 TEST_F(WindowPartsTest, PageButtonsAndLayoutStripWaitHiddenAndTheWindowWiresEachLayoutButton) {

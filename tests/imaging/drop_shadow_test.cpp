@@ -1,6 +1,6 @@
 // Drop shadows: the darkening of a colour, the depth of 2.5 mm at the shown scale, and the strips
 // painted on a 100 x 80 frame of a 600-pixel canvas showing a 300 mm page (depth 5).
-#include "imaging/drop_shadow.h"
+#include "editor/canvas/shown_shadow.h"
 
 #include "catalogue/album_spec.h"
 #include "document/pages.h"

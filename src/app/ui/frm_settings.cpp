@@ -16,11 +16,10 @@
 #include "platform/xml.h"
 #include "platform/ui/surface.h"
 
-// The open album and the views are plain values of the areas above this one; the dialog only reads
-// them and calls none of their code.
+// The open album's values; the dialog only reads them and calls none of their code. What it needs
+// of the views it asks the main window (app/main_window_link.h).
 #include "catalogue/album_spec.h"
 #include "document/album_state.h"
-#include "editor/canvas/view_state.h"
 
 #include <QImage>
 
@@ -454,7 +453,7 @@ void frmSettings::redrawShownCanvas(platform::Guard& g) {
         }
         if (bSnap2Grid) g.Step([&] { window->DrawGrid(static_cast<int16_t>(iGridSize)); });
     } else if (view == View::CoverPart && bSnap2Grid) {
-        if (platform::DrawingSurface* canvas = window->CoverCanvas(iCurCover)) g.Step([&] { canvas->Cls(); });
+        if (platform::DrawingSurface* canvas = window->CoverCanvas(window->CurrentCoverPart())) g.Step([&] { canvas->Cls(); });
         g.Step([&] { window->DrawGridCvr(static_cast<int16_t>(iGridSize)); });
     } else if (view == View::Overview) {
         if (platform::DrawingSurface* canvas = window->PageCanvas(iCurPage)) g.Step([&] { canvas->Cls(); });

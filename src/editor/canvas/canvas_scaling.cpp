@@ -18,7 +18,7 @@
 #include "editor/canvas/page_look.h"
 #include "editor/canvas/picture_frames.h"
 #include "editor/canvas/vendaro_extra.h"
-#include "imaging/drop_shadow.h"
+#include "editor/canvas/shown_shadow.h"
 #include "imaging/rotate_picture.h"
 #include "platform/errors.h"
 #include "platform/strings.h"

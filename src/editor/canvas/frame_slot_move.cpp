@@ -8,7 +8,7 @@
 #include "document/pages.h"
 #include "editor/canvas/canvas_side.h"
 #include "editor/canvas/frame_shapes.h"
-#include "imaging/drop_shadow.h"
+#include "editor/canvas/shown_shadow.h"
 #include "imaging/rotate_picture.h"
 #include "platform/errors.h"
 #include "platform/strings.h"

@@ -15,7 +15,7 @@
 #include "editor/canvas/pattern.h"
 #include "editor/canvas/view_state.h"
 #include "editor/canvas/vendaro_extra.h"
-#include "imaging/drop_shadow.h"
+#include "editor/canvas/shown_shadow.h"
 #include "imaging/gradient.h"
 #include "platform/errors.h"
 #include "platform/files.h"

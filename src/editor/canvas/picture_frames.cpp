@@ -12,7 +12,7 @@
 #include "editor/canvas/frame_shapes.h"
 #include "editor/canvas/build_pictures.h"
 #include "editor/canvas/canvas_side.h"
-#include "imaging/drop_shadow.h"
+#include "editor/canvas/shown_shadow.h"
 #include "imaging/fade_picture.h"
 #include "imaging/rotate_picture.h"
 #include "platform/dialogs.h"

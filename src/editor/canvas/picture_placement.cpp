@@ -10,7 +10,7 @@
 #include "editor/canvas/canvas_side.h"
 #include "editor/canvas/frame_shapes.h"
 #include "editor/canvas/view_state.h"
-#include "imaging/drop_shadow.h"
+#include "editor/canvas/shown_shadow.h"
 #include "imaging/rotate_image.h"
 #include "imaging/rotate_picture.h"
 #include "platform/errors.h"

@@ -9,7 +9,7 @@
 #include "editor/canvas/view_state.h"
 #include "editor/frm_vendaro.h"
 #include "editor/interaction/interaction_state.h"
-#include "imaging/drop_shadow.h"
+#include "editor/canvas/shown_shadow.h"
 #include "platform/errors.h"
 #include "platform/xml.h"
 

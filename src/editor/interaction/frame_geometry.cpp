@@ -5,10 +5,11 @@
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "document/pages.h"
+#include "editor/canvas/canvas_side.h"
 #include "editor/canvas/frame_clamps.h"
-#include "editor/canvas/view_state.h"
-#include "editor/frm_vendaro.h"
 #include "editor/canvas/grid.h"
+#include "editor/canvas/view_state.h"
+#include "editor/interaction/selection_frame.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
 #include "platform/xml.h"
@@ -30,11 +31,9 @@ HeldObject HeldObjectOf(const QString& tag) {
 
 } // namespace framegeometry
 
-namespace modVendaroExtra {
+namespace {
 
 using namespace modGlobal;
-
-namespace {
 
 using frameclamps::FrameKind;
 
@@ -49,15 +48,15 @@ FrameKind KindOf(const platform::Control& ctl, const platform::Control* selectio
     return FrameKind::Picture;
 }
 
-void checkFrameOn(platform::Control& ctl, bool cover, const QString& location) {
+void checkFrameOn(const SelectionFrame& frame, CanvasSide& side, platform::Control& ctl, const QString& location) {
     platform::Guard g(location);
-    frmVendaro& w = frmVendaro::Instance();
+    const bool cover = side.cover;
     g.Step([&] {
-        const platform::PictureBox& canvas = cover ? w.frmCvr(iCurCover) : w.frmPage(modGlobal::iCurPage);
+        const platform::PictureBox& canvas = side.canvas(side.shown);
         const frameclamps::FrameMeasures m =
             cover ? frameclamps::CurrentCoverMeasures(canvas) : frameclamps::CurrentPageMeasures(canvas);
         const frameclamps::Rect was{ctl.Left(), ctl.Top(), ctl.Width(), ctl.Height()};
-        const frameclamps::Rect r = frameclamps::ClampFrame(was, KindOf(ctl, w.picDyn, cover), m);
+        const frameclamps::Rect r = frameclamps::ClampFrame(was, KindOf(ctl, frame.picDyn, cover), m);
         if (r != was) ctl.Move(r.left, r.top, r.width, r.height);
     });
 }
@@ -81,25 +80,69 @@ void checkElement(pugi::xml_node elem, const frameclamps::ElementMeasures& m, co
 
 } // namespace
 
-void CheckFrame(platform::Control& ctl, bool byTag) {
+namespace framegeometry {
+
+void CheckFrame(const SelectionFrame& frame, CanvasSide& pages, CanvasSide& covers, modGlobal::View shown,
+                platform::Control& ctl, bool byTag) {
     platform::Guard g(QStringLiteral("frmVendaro:CheckFrame"));
-    frmVendaro& w = frmVendaro::Instance();
     bool page = false, cover = false;
     if (byTag) {
-        const char side = g.Value(char(0), [&] { return framegeometry::HeldObjectOf(w.picDyn->Tag()).side; });
+        const char side = g.Value(char(0), [&] { return HeldObjectOf(frame.picDyn->Tag()).side; });
         page = side == 'P';
         cover = side == 'C';
     } else {
-        const modGlobal::View view = w.ShownView();
-        page = view == modGlobal::View::Page;
-        cover = view == modGlobal::View::CoverPart;
+        page = shown == modGlobal::View::Page;
+        cover = shown == modGlobal::View::CoverPart;
     }
-    if (page) CheckFramePage(ctl);
-    else if (cover) CheckFrameCover(ctl);
+    if (page) CheckFrameOn(frame, pages, ctl);
+    else if (cover) CheckFrameOn(frame, covers, ctl);
 }
 
-void CheckFramePage(platform::Control& ctl) { checkFrameOn(ctl, false, QStringLiteral("modVendaroExtra:CheckFramePage")); }
-void CheckFrameCover(platform::Control& ctl) { checkFrameOn(ctl, true, QStringLiteral("modVendaroExtra:CheckFrameCover")); }
+void CheckFrameOn(const SelectionFrame& frame, CanvasSide& side, platform::Control& ctl) {
+    checkFrameOn(frame, side, ctl,
+                 side.cover ? QStringLiteral("modVendaroExtra:CheckFrameCover") : QStringLiteral("modVendaroExtra:CheckFramePage"));
+}
+
+void Snap2Grid(SelectionFrame& selection, CanvasSide& pages, CanvasSide& covers) {
+    using namespace modGlobal;
+    platform::Guard g(QStringLiteral("modVendaroExtra:Snap2Grid"));
+    if (iGridSize < 1) return;
+    platform::PictureBox& frame = *selection.picDyn;
+    const HeldObject held = HeldObjectOf(frame.Tag());
+    if (!held.side) return;
+    const bool cover = held.side == 'C';
+    CanvasSide& side = cover ? covers : pages;
+    gridgeometry::Axis ax, ay;
+    if (!g.Step([&] {
+            const platform::PictureBox& canvas = side.canvas(side.shown);
+            const float zoom = side.zoom;
+            ax = gridgeometry::AxisOf(iGridSize, iTwipsPerPixelX, zoom, canvas.ScaleWidth());
+            ay = gridgeometry::AxisOf(iGridSize, iTwipsPerPixelY, zoom, canvas.ScaleHeight());
+        }))
+        return;
+    if (!ax.valid() || !ay.valid()) return;
+    g.Step([&] { frame.Move(gridgeometry::SnapEdge(frame.Left(), ax), gridgeometry::SnapEdge(frame.Top(), ay)); });
+    // A picture keeps the proportions its frame was fitted to; an empty frame and a text take whole
+    // steps. The held frame's own slot tells whether it holds a picture.
+    bool sized = held.kind == u"TE";
+    if (held.kind == u"PI" || held.kind == u"RP")
+        g.Step([&] {
+            const QStringList& pictures = side.pictureFiles;
+            if (held.index < 0 || held.index >= pictures.size())
+                platform::Raise(platform::errSubscript, QStringLiteral("No picture slot %1").arg(held.index));
+            sized = pictures[held.index].isEmpty();
+        });
+    if (!sized) return;
+    // Each size change runs the frame's resize handling before the next.
+    g.Step([&] { frame.SetWidth(gridgeometry::SnapExtent(frame.Width(), ax)); });
+    g.Step([&] { frame.SetHeight(gridgeometry::SnapExtent(frame.Height(), ay)); });
+}
+
+} // namespace framegeometry
+
+namespace modVendaroExtra {
+
+using namespace modGlobal;
 
 void CheckXMLPage(pugi::xml_node elem) {
     checkElement(elem,
@@ -112,40 +155,6 @@ void CheckXMLCover(pugi::xml_node elem) {
     // Turned texts on the cover are only kept inside the part, whatever the cover type.
     checkElement(elem, frameclamps::ElementMeasuresOf(lCoverWidth, lCoverHeight, frameclamps::Margins{}),
                  QStringLiteral("modVendaroExtra:CheckXMLCover"));
-}
-
-void Snap2Grid() {
-    platform::Guard g(QStringLiteral("modVendaroExtra:Snap2Grid"));
-    if (iGridSize < 1) return;
-    frmVendaro& w = frmVendaro::Instance();
-    platform::PictureBox& frame = *w.picDyn;
-    const framegeometry::HeldObject held = framegeometry::HeldObjectOf(frame.Tag());
-    if (!held.side) return;
-    const bool cover = held.side == 'C';
-    gridgeometry::Axis ax, ay;
-    if (!g.Step([&] {
-            const platform::PictureBox& canvas = cover ? w.frmCvr(iCurCover) : w.frmPage(modGlobal::iCurPage);
-            const float zoom = cover ? fZoomCvr : fZoom;
-            ax = gridgeometry::AxisOf(iGridSize, iTwipsPerPixelX, zoom, canvas.ScaleWidth());
-            ay = gridgeometry::AxisOf(iGridSize, iTwipsPerPixelY, zoom, canvas.ScaleHeight());
-        }))
-        return;
-    if (!ax.valid() || !ay.valid()) return;
-    g.Step([&] { frame.Move(gridgeometry::SnapEdge(frame.Left(), ax), gridgeometry::SnapEdge(frame.Top(), ay)); });
-    // A picture keeps the proportions its frame was fitted to; an empty frame and a text take whole
-    // steps. The held frame's own slot tells whether it holds a picture.
-    bool sized = held.kind == u"TE";
-    if (held.kind == u"PI" || held.kind == u"RP")
-        g.Step([&] {
-            const QStringList& pictures = cover ? modGlobal::arrPicCvr : modGlobal::arrPic;
-            if (held.index < 0 || held.index >= pictures.size())
-                platform::Raise(platform::errSubscript, QStringLiteral("No picture slot %1").arg(held.index));
-            sized = pictures[held.index].isEmpty();
-        });
-    if (!sized) return;
-    // Each size change runs the frame's resize handling before the next.
-    g.Step([&] { frame.SetWidth(gridgeometry::SnapExtent(frame.Width(), ax)); });
-    g.Step([&] { frame.SetHeight(gridgeometry::SnapExtent(frame.Height(), ay)); });
 }
 
 } // namespace modVendaroExtra

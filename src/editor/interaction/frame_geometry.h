@@ -8,11 +8,15 @@
 // CheckFrame when the selection frame decides the side), a text turned from its menu (CheckXMLPage,
 // CheckXMLCover), the end of an edit of the held object (Snap2Grid when snapping is on).
 
+#include "app/main_window_link.h"
+
 #include <QString>
 
 namespace platform {
 class Control;
 }
+class CanvasSide;
+struct SelectionFrame;
 namespace pugi {
 class xml_node;
 }
@@ -28,10 +32,24 @@ struct HeldObject {
 };
 HeldObject HeldObjectOf(const QString& tag);
 
+// The page or cover rules for ctl: by `frame`'s Tag when byTag is set (nothing when the Tag is
+// empty), else by the view `shown` (nothing on the overview).
+void CheckFrame(const SelectionFrame& frame, CanvasSide& pages, CanvasSide& covers, modGlobal::View shown,
+                platform::Control& ctl, bool byTag);
+// ctl, a frame control on the canvas of the part `side` shows (or `frame`'s picDyn holding an object
+// of that side), kept inside the page by the product's bleed and safety margins, inside a cover
+// part by its own rules.
+void CheckFrameOn(const SelectionFrame& frame, CanvasSide& side, platform::Control& ctl);
+// The object held in `frame` put onto the nearest grid node of its side's canvas; texts and picture
+// frames without a picture also get whole grid steps as their size.
+void Snap2Grid(SelectionFrame& frame, CanvasSide& pages, CanvasSide& covers);
+
 } // namespace framegeometry
 
 namespace modVendaroExtra {
 
+// CheckFrame, CheckFramePage, CheckFrameCover and Snap2Grid work on the main window's selection frame
+// and sides; the editor defines them over them (the framegeometry routines above do the work).
 // The page or cover rules for ctl: by the selection frame's Tag when byTag is set (nothing when the
 // Tag is empty), else by the tab shown (nothing on the overview).
 void CheckFrame(platform::Control& ctl, bool byTag);

@@ -1,6 +1,6 @@
 #include "editor/interaction/grab_handles.h"
 
-#include "editor/frm_vendaro.h"
+#include "editor/interaction/selection_frame.h"
 #include "platform/errors.h"
 
 namespace grabhandles {
@@ -13,21 +13,16 @@ std::array<QPointF, 8> PlacesOf(double width, double height, double handleWidth,
              {right, bottom}, {middleX, bottom}, {0, bottom}, {0, middleY}}};
 }
 
-} // namespace grabhandles
-
-namespace modVendaroExtra {
-
-void SetGrabHandles() {
+void SetGrabHandles(SelectionFrame& w) {
     platform::Guard g(QStringLiteral("modVendaroExtra:SetGrabHandles"));
-    frmVendaro& w = frmVendaro::Instance();
     // The frame is borderless: its size in its container's twips is its inner size in its own.
     const auto places = g.Value(std::array<QPointF, 8>{}, [&] {
         const platform::PictureBox& corner = w.picDragButton(4);
-        return grabhandles::PlacesOf(w.picDyn->Width(), w.picDyn->Height(), corner.Width(), corner.Height());
+        return PlacesOf(w.picDyn->Width(), w.picDyn->Height(), corner.Width(), corner.Height());
     });
     for (int i = 0; i < 8; ++i) g.Step([&] { w.picDragButton(i).Move(places[i].x(), places[i].y()); });
     // Corners first, then the edge middles, so that on a tiny frame the middles lie on top.
-    for (const int i : grabhandles::kFrontOrder) g.Step([&] { w.picDragButton(i).ZOrder(0); });
+    for (const int i : kFrontOrder) g.Step([&] { w.picDragButton(i).ZOrder(0); });
 }
 
-} // namespace modVendaroExtra
+} // namespace grabhandles

@@ -6,6 +6,8 @@
 
 #include <array>
 
+struct SelectionFrame;
+
 namespace grabhandles {
 
 // Where each handle's top-left corner goes in a frame `width` x `height` twips, for handles of
@@ -15,12 +17,15 @@ std::array<QPointF, 8> PlacesOf(double width, double height, double handleWidth,
 // The order the handles are brought to the front in: the last lies on top.
 inline constexpr std::array<int, 8> kFrontOrder = {0, 2, 4, 6, 1, 5, 3, 7};
 
+// The handles of `frame` placed on its inner area and brought in front of what it holds, the size
+// of handle 4 standing for all; neither their size nor their visibility changes.
+void SetGrabHandles(SelectionFrame& frame);
+
 } // namespace grabhandles
 
 namespace modVendaroExtra {
 
-// The handles placed on the selection frame's inner area and brought in front of what it holds, the
-// size of handle 4 standing for all; neither their size nor their visibility changes.
+// The same on the main window's selection frame; the editor defines it over its frame.
 void SetGrabHandles();
 
 } // namespace modVendaroExtra

@@ -2,8 +2,8 @@
 
 #include "app/startup_state.h"
 #include "app/ui/control_routines.h"
-#include "editor/frm_vendaro.h"
-#include "editor/interaction/typed_coordinates.h"
+#include "editor/canvas/canvas_side.h"
+#include "editor/interaction/selection_frame.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
 
@@ -22,8 +22,8 @@ frameclamps::Rect RectOf(const platform::Control& c) { return {c.Left(), c.Top()
 // turned frames, text frames, then the texts that have no frame of their own. Only controls standing
 // on the part's canvas count; the held object (inside the selection frame) and the pressed one are
 // visited but give no edges.
-std::vector<guiderules::Candidate> CandidatesOf(platform::Guard& g, CanvasSide& s, const platform::Control& pressed) {
-    frmVendaro& w = frmVendaro::Instance();
+std::vector<guiderules::Candidate> CandidatesOf(platform::Guard& g, const SelectionFrame& w, CanvasSide& s,
+                                                const platform::Control& pressed) {
     const platform::Container* canvas = &s.canvas(s.shown);
     std::vector<guiderules::Candidate> out;
     const auto visit = [&](const auto& array, bool textWithoutFrame) {
@@ -51,17 +51,18 @@ std::vector<guiderules::Candidate> CandidatesOf(platform::Guard& g, CanvasSide& 
     return out;
 }
 
-// outside: the bottom and right lines on the first pixel past ctl rather than its last one inside.
-void HelpLinesDown(platform::Control& ctl, bool outside, const QString& location) {
+} // namespace
+
+namespace helplines {
+
+void HelpLinesDown(SelectionFrame& w, CanvasSide* shown, platform::Control& ctl, bool outside, const QString& location) {
     platform::Guard g(location);
     modVendaroExtra::arrEdges = {};
     modVendaroExtra::guideHits = {};
-    const std::optional<bool> cover = selectionframe::CoverShown();
-    if (!cover) return; // the overview has no lines
-    frmVendaro& w = frmVendaro::Instance();
-    CanvasSide& s = w.SideOf(*cover);
+    if (!shown) return; // the overview has no lines
+    CanvasSide& s = *shown;
     const int tx = iTwipsPerPixelX, ty = iTwipsPerPixelY;
-    g.Step([&] { modVendaroExtra::arrEdges = guiderules::CollectEdges(CandidatesOf(g, s, ctl), tx, ty); });
+    g.Step([&] { modVendaroExtra::arrEdges = guiderules::CollectEdges(CandidatesOf(g, w, s, ctl), tx, ty); });
     g.Step([&] {
         const guiderules::GuideColors colors = guiderules::GuideColorsOn(s.canvas(s.shown).BackColor());
         modVendaroExtra::lGuideColor1 = colors.normal;
@@ -91,26 +92,14 @@ void HelpLinesDown(platform::Control& ctl, bool outside, const QString& location
         });
 }
 
-} // namespace
-
-namespace helplines {
-
 void UnloadLines(platform::ControlArray<platform::PictureBox>& lines) {
     for (const int i : lines.Indices())
         if (i > 0) UnloadObject(lines, i);
 }
 
-} // namespace helplines
-
-namespace modVendaroExtra {
-
-void HelpLinesDown1(platform::Control& ctl) { HelpLinesDown(ctl, true, QStringLiteral("modVendaroExtra:HelpLinesDown1")); }
-
-void HelpLinesDown2(platform::Control& ctl) { HelpLinesDown(ctl, false, QStringLiteral("modVendaroExtra:HelpLinesDown2")); }
-
-void HelpLinesMove(platform::Control& ctl) {
+void HelpLinesMove(SelectionFrame& w, platform::Control& ctl) {
+    using namespace modVendaroExtra;
     platform::Guard g(QStringLiteral("modVendaroExtra:HelpLinesMove"));
-    frmVendaro& w = frmVendaro::Instance();
     const int tx = iTwipsPerPixelX, ty = iTwipsPerPixelY;
     const frameclamps::Rect r = g.Value(frameclamps::Rect{}, [&] { return RectOf(ctl); });
     // Without collected edges the hits stay as the last drag left them.
@@ -129,17 +118,17 @@ void HelpLinesMove(platform::Control& ctl) {
     g.Step([&] { ctl.Refresh(); });
 }
 
-void HelpLinesUp(platform::Control* ctl) {
+void HelpLinesUp(SelectionFrame& w, const platform::CheckBox& autoSnap, platform::Control* ctl) {
+    using namespace modVendaroExtra;
     platform::Guard g(QStringLiteral("modVendaroExtra:HelpLinesUp"));
-    frmVendaro& w = frmVendaro::Instance();
     arrEdges = {};
-    if (ctl && g.Value(false, [&] { return w.chkAutoSnap->Value() == platform::vbChecked; }))
+    if (ctl && g.Value(false, [&] { return autoSnap.Value() == platform::vbChecked; }))
         g.Step([&] {
             const frameclamps::Rect r = RectOf(*ctl);
             const frameclamps::Rect s = guiderules::SnapToHits(r, guideHits, true, iTwipsPerPixelX, iTwipsPerPixelY);
             if (s != r) ctl->Move(s.left, s.top);
         });
-    g.Step([&] { helplines::UnloadLines(w.HelpLines); });
+    g.Step([&] { UnloadLines(w.HelpLines); });
 }
 
-} // namespace modVendaroExtra
+} // namespace helplines

@@ -10,12 +10,17 @@
 
 #include <cstdint>
 
+#include <QString>
+
 namespace platform {
+class CheckBox;
 class Control;
 class PictureBox;
 template <class T>
 class ControlArray;
 } // namespace platform
+class CanvasSide;
+struct SelectionFrame;
 
 namespace modVendaroExtra {
 
@@ -27,22 +32,32 @@ inline guiderules::Hits guideHits;
 inline int32_t lGuideColor1 = 0x0000FF;
 inline int32_t lGuideColor2 = 0x00FF00;
 
+// The main window's guide lines over the side its tab shows (the editor defines these over its
+// selection frame and sides; the routines below do the work on any frame and side).
 // An object pressed directly on the canvas: the edges of the others collected, the bottom and right
 // lines on the first pixel outside it.
 void HelpLinesDown1(platform::Control& ctl);
 // The selection frame pressed or filled: the edges of every object but the held one collected, the
 // bottom and right lines on its last pixel inside.
 void HelpLinesDown2(platform::Control& ctl);
-// The lines moved with ctl's edges and coloured by the hits found.
 void HelpLinesMove(platform::Control& ctl);
-// The edges forgotten and the lines unloaded; ctl (when given) snapped onto its hits first with
-// Autosnap ticked, its size kept.
 void HelpLinesUp(platform::Control* ctl);
 
 } // namespace modVendaroExtra
 
 namespace helplines {
 
+// The press on ctl over part `shown->shown` of side `shown` (none on the overview: the edges are only
+// forgotten): the edges of the objects standing on its canvas (or held in `frame`'s picDyn) collected,
+// `frame`'s lines laid along ctl's edges; outside: the bottom and right lines on the first pixel past
+// ctl rather than its last one inside. `location` names the guard.
+void HelpLinesDown(SelectionFrame& frame, CanvasSide* shown, platform::Control& ctl, bool outside,
+                   const QString& location);
+// The lines moved with ctl's edges and coloured by the hits found.
+void HelpLinesMove(SelectionFrame& frame, platform::Control& ctl);
+// The edges forgotten and the lines unloaded; ctl (when given) snapped onto its hits first with
+// autoSnap ticked, its size kept.
+void HelpLinesUp(SelectionFrame& frame, const platform::CheckBox& autoSnap, platform::Control* ctl);
 // Every loaded line but the template unloaded, each tried once: a line that will not go stays, and
 // the removal still ends.
 void UnloadLines(platform::ControlArray<platform::PictureBox>& lines);

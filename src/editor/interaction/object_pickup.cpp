@@ -13,7 +13,7 @@
 #include "editor/interaction/help_lines.h"
 #include "editor/interaction/typed_coordinates.h"
 #include "editor/interaction/interaction_state.h"
-#include "imaging/drop_shadow.h"
+#include "editor/canvas/shown_shadow.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
 #include "platform/ui/rich_text_box.h"

@@ -26,7 +26,7 @@
 #include "editor/interaction/interaction_state.h"
 #include "editor/interaction/picture_frame_command_rules.h"
 #include "editor/interaction/picture_frame_rules.h"
-#include "imaging/drop_shadow.h"
+#include "editor/canvas/shown_shadow.h"
 #include "imaging/image_kit.h"
 #include "imaging/rotate_image.h"
 #include "platform/dialogs.h"

@@ -13,7 +13,7 @@
 #include "editor/frm_vendaro.h"
 #include "editor/interaction/canvas_events.h"
 #include "editor/pages/object_insertion.h"
-#include "imaging/drop_shadow.h"
+#include "editor/canvas/shown_shadow.h"
 #include "imaging/placement/placement_session.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"

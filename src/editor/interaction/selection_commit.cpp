@@ -21,7 +21,7 @@
 #include "editor/interaction/typed_coordinates.h"
 #include "editor/interaction/interaction_state.h"
 #include "editor/interaction/selection_rules.h"
-#include "imaging/drop_shadow.h"
+#include "editor/canvas/shown_shadow.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
 #include "platform/xml.h"

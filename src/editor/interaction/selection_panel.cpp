@@ -1,6 +1,5 @@
 #include "editor/interaction/selection_panel.h"
 
-#include "editor/frm_vendaro.h"
 #include "editor/interaction/selection_frame.h"
 #include "platform/ui/form.h"
 #include "platform/ui/twips.h"
@@ -163,27 +162,32 @@ void SelectionFrame::Create(platform::Form& form, platform::Container* parent, c
     model.SetVisible(false);
 }
 
-void frmVendaro::PlaceCoordinateBoxes() {
+namespace selectionpanel {
+
+void PlaceCoordinateBoxes(SelectionFrame& frame) {
     platform::Guard g(QStringLiteral("frmVendaro:PlaceCoordinateBoxes"));
+    platform::PictureBox* picDyn = frame.picDyn;
     QRectF bounds;
-    for (const auto& [c, r] : m_readOutPlaces)
+    for (const auto& [c, r] : frame.readOutPlaces)
         if (c->Visible()) bounds |= r;
     platform::Container* canvas = picDyn->Parent();
-    const QRectF frame(picDyn->Left(), picDyn->Top(), picDyn->Width(), picDyn->Height());
-    const bool inside = bounds.isNull() || !canvas || selectionpanel::FitsInside(frame.size(), bounds);
+    const QRectF area(picDyn->Left(), picDyn->Top(), picDyn->Width(), picDyn->Height());
+    const bool inside = bounds.isNull() || !canvas || FitsInside(area.size(), bounds);
     QPointF shift;
     if (!inside) {
         const QSizeF room(canvas->ScaleWidthUnits(), canvas->ScaleHeightUnits());
-        shift = selectionpanel::OutsideOrigin(frame, bounds.size(), room, 2 * platform::TwipsPerPixelX()) - bounds.topLeft();
+        shift = OutsideOrigin(area, bounds.size(), room, 2 * platform::TwipsPerPixelX()) - bounds.topLeft();
     }
-    for (const auto& [c, r] : m_readOutPlaces)
+    for (const auto& [c, r] : frame.readOutPlaces)
         g.Step([&, c = c, r = r] {
             MoveKeepingFocus(*c, inside ? picDyn : canvas, r.translated(shift));
             if (!inside && c->Visible()) c->ZOrder(0); // above the frame and the other objects
         });
 }
 
-void frmVendaro::CoordinateBoxesIntoFrame() {
+void CoordinateBoxesIntoFrame(SelectionFrame& frame) {
     platform::Guard g(QStringLiteral("frmVendaro:CoordinateBoxesIntoFrame"));
-    for (const auto& [c, r] : m_readOutPlaces) g.Step([&, c = c, r = r] { MoveKeepingFocus(*c, picDyn, r); });
+    for (const auto& [c, r] : frame.readOutPlaces) g.Step([&, c = c, r = r] { MoveKeepingFocus(*c, frame.picDyn, r); });
 }
+
+} // namespace selectionpanel

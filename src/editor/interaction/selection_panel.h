@@ -7,6 +7,8 @@
 
 #include <array>
 
+struct SelectionFrame;
+
 namespace selectionpanel {
 
 // The cells in the order width, height, ratio (the left column) and left, right, top, bottom (the
@@ -26,5 +28,11 @@ bool FitsInside(const QSizeF& size, const QRectF& bounds);
 // Where the panel's top-left corner goes on the canvas when the frame is too small for it: below the
 // frame, above it when there is no room below, kept inside the canvas; `gap` twips from the frame.
 QPointF OutsideOrigin(const QRectF& frame, const QSizeF& panel, const QSizeF& canvas, double gap);
+
+// The panel's controls laid inside `frame`'s picDyn when they fit it, else beside it on its canvas,
+// above the other objects there.
+void PlaceCoordinateBoxes(SelectionFrame& frame);
+// The panel's controls back inside picDyn at their own places.
+void CoordinateBoxesIntoFrame(SelectionFrame& frame);
 
 } // namespace selectionpanel

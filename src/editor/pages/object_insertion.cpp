@@ -10,8 +10,10 @@
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "document/element_edits.h"
-#include "editor/canvas/view_state.h"
+#include "app/main_window_link.h"
 #include "editor/canvas/canvas_layering.h"
+#include "editor/canvas/canvas_side.h"
+#include "editor/canvas/canvas_unload.h"
 #include "editor/canvas/clipart_frames.h"
 #include "editor/canvas/frame_clamps.h"
 #include "editor/canvas/picture_frames.h"
@@ -20,8 +22,8 @@
 #include "imaging/picture_document.h"
 #include "imaging/placement/frm_picture_processor.h"
 #include "imaging/placement/placement_session.h"
-#include "editor/frm_vendaro.h"
 #include "editor/canvas/vendaro_extra.h"
+#include "editor/canvas/view_state.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -55,13 +57,14 @@ QString Stored(QString path) { return path.replace(u'/', u'\\'); }
 // picture's proportions at `share` of the container's height, the clip-art built again and the
 // change mark. `source` runs once the slot is known to be free and before the undo step, so that a
 // refused drop, an unreadable file or a failed copy leaves no file and no step behind.
-void PlaceClipart(const QString& location, float x, float y, double share, const std::function<std::optional<ClipSource>()>& source) {
-    frmVendaro& w = frmVendaro::Instance();
+void PlaceClipart(CanvasSide& pages, CanvasSide& covers, const QString& location, float x, float y, double share,
+                  const std::function<std::optional<ClipSource>()>& source) {
     platform::Guard g(location);
     const std::optional<pugi::xml_node> target = modVendaroExtra::InsertionTarget(g, xmlel::CLIPART);
     if (!target) return;
     pugi::xml_node container = *target;
-    const bool page = w.ShownView() == View::Page;
+    const bool page = ShownViewOfWindow() == View::Page;
+    CanvasSide& side = page ? pages : covers;
     std::optional<ClipSource> clip;
     g.Step([&] { clip = source(); });
     if (!clip) return;
@@ -76,8 +79,8 @@ void PlaceClipart(const QString& location, float x, float y, double share, const
     });
     if (pw <= 0 || ph <= 0) return;
     const platform::PictureBox* canvas = nullptr;
-    g.Step([&] { canvas = page ? &w.frmPage(iCurPage) : &w.frmCvr(iCurCover); });
-    const double units = double(fResz) * (page ? fZoom : fZoomCvr); // twips per layout unit
+    g.Step([&] { canvas = &side.canvas(side.shown); });
+    const double units = double(fResz) * side.zoom; // twips per layout unit
     if (!canvas || units <= 0) return;
     elementedits::Append(g, container, [&](pugi::xml_node container) {
         const frameclamps::Rect r = frameclamps::ClampFrame(
@@ -95,10 +98,12 @@ void PlaceClipart(const QString& location, float x, float y, double share, const
     });
     // The new element is the last of its kind: the clip-art of the part is built again from the
     // document, each above the one before.
-    g.Step([&] { page ? modVendaroExtra::ReOrderPageXML() : modVendaroExtra::ReOrderCoverXML(); });
-    const int16_t part = int16_t(page ? iCurPage : iCurCover);
-    g.Step([&] { page ? w.UnloadClpPage(part) : w.UnloadClpCover(part); });
-    g.Step([&] { page ? modVendaroExtra::CreateClpPage(part, false) : modVendaroExtra::CreateClpCover(part); });
+    g.Step([&] { layering::ReOrderXML(side, side.shown); });
+    const int16_t part = int16_t(side.shown);
+    g.Step([&] {
+        canvasunload::UnloadClipart(side, part, page ? QStringLiteral("frmVendaro:UnloadClpPage") : QStringLiteral("frmVendaro:UnloadClpCover"));
+    });
+    g.Step([&] { clipart::RebuildClipart(side, part, false); });
     g.Step([&] { page ? modVendaroExtra::ReOrderPage() : modVendaroExtra::ReOrderCover(); });
 }
 
@@ -167,18 +172,21 @@ QString FreeGifName(const QString& albumFolder) {
 
 } // namespace objectinsertion
 
-namespace modVendaroExtra {
+namespace objectinsertion {
 
-void cmdPicture(const QString& sFile, float& fLeft, float& fTop, float& fWidth, float& fHeight) {
-    frmVendaro& w = frmVendaro::Instance();
+using namespace modVendaroExtra;
+
+void InsertPicture(CanvasSide& pages, CanvasSide& covers, const QString& sFile, float& fLeft, float& fTop, float& fWidth,
+                   float& fHeight) {
     platform::Guard g(QStringLiteral("modVendaroExtra:cmdPicture"));
     const std::optional<pugi::xml_node> target = InsertionTarget(g, xmlel::PICTURE);
     if (!target) return;
     pugi::xml_node container = *target;
-    const bool page = w.ShownView() == View::Page;
+    const bool page = ShownViewOfWindow() == View::Page;
+    CanvasSide& side = page ? pages : covers;
     const platform::PictureBox* canvas = nullptr;
-    g.Step([&] { canvas = page ? &w.frmPage(iCurPage) : &w.frmCvr(iCurCover); });
-    const double units = double(fResz) * (page ? fZoom : fZoomCvr); // twips per layout unit
+    g.Step([&] { canvas = &side.canvas(side.shown); });
+    const double units = double(fResz) * side.zoom; // twips per layout unit
     if (!canvas || units <= 0) return;
     const std::pair<QString, QString> border = g.Value(std::pair<QString, QString>(), [&] { return DefaultBorder(page); });
     const QString& borderColour = border.first;
@@ -187,13 +195,13 @@ void cmdPicture(const QString& sFile, float& fLeft, float& fTop, float& fWidth, 
     bFixedPic = false;
     pugi::xml_node picture;
     elementedits::Append(g, container, [&](pugi::xml_node container) {
-        const frameclamps::Rect wanted = objectinsertion::NewFrameRect(canvas->WidthTwips(), canvas->HeightTwips(), fLeft, fTop, fWidth, fHeight);
+        const frameclamps::Rect wanted = NewFrameRect(canvas->WidthTwips(), canvas->HeightTwips(), fLeft, fTop, fWidth, fHeight);
         // Where the frame rules put a picture on this page or part.
         const frameclamps::Rect r = frameclamps::ClampFrame(
             wanted, frameclamps::FrameKind::Picture,
             page ? frameclamps::CurrentPageMeasures(*canvas) : frameclamps::CurrentCoverMeasures(*canvas));
-        const int b = objectinsertion::BorderPixels(borderWidth, canvas->WidthTwips() / iTwipsPerPixelX, page ? iPageWidthMM : iCoverWidthMM);
-        const objectinsertion::LayoutRect l = objectinsertion::PictureGeometry(r, b, iTwipsPerPixelX, iTwipsPerPixelY, units);
+        const int b = BorderPixels(borderWidth, canvas->WidthTwips() / iTwipsPerPixelX, side.widthMM);
+        const LayoutRect l = PictureGeometry(r, b, iTwipsPerPixelX, iTwipsPerPixelY, units);
         picture = container.append_child(xmlel::PICTURE);
         // Every attribute in its stored order, empty; then the place and the border.
         for (const char* name : PictureAttributeNames({PictureGroup::Place, PictureGroup::Source, PictureGroup::Border,
@@ -211,20 +219,23 @@ void cmdPicture(const QString& sFile, float& fLeft, float& fTop, float& fWidth, 
     if (!picture) return;
     // The element is regrouped as the part's last PICTURE, and its frame built from it in that slot,
     // above the other frames.
-    g.Step([&] { page ? ReOrderPageXML() : ReOrderCoverXML(); });
-    const int part = page ? iCurPage : iCurCover;
+    g.Step([&] { layering::ReOrderXML(side, side.shown); });
+    const int part = side.shown;
     int slot = 0;
     for (pugi::xml_node c = container.child(xmlel::PICTURE); c; c = c.next_sibling(xmlel::PICTURE)) ++slot;
     const int k = g.Value(0, [&] { return int(ControlIndex(part, slot, iMaxPic)); });
     if (k > 0) {
         g.Step([&] { page ? FillArrPic(container, true) : FillarrPicCvr(container, true); });
-        g.Step([&] { page ? CreatePic(picture, k, false, false) : CreatePicCvr(picture, k, false); });
+        g.Step([&] {
+            picframes::BuildPictureFrame(side, picture, k, false, false,
+                                         page ? QStringLiteral("modVendaroExtra:CreatePic") : QStringLiteral("modVendaroExtra:CreatePicCvr"));
+        });
     }
     // The picture goes in through the placement, without showing the editor: resampled to the
     // working resolution, stored in the album folder, the frame taking its proportions.
     if (!sFile.isEmpty() && k > 0)
         g.Step([&] {
-            placementflow::PrepareFramePicture(w.SideOf(!page), int16_t(k));
+            placementflow::PrepareFramePicture(side, int16_t(k));
             const struct Flags {
                 Flags() { bBatchMode = true; }
                 ~Flags() { bQuietFit = bBatchMode = false; }
@@ -239,13 +250,12 @@ void cmdPicture(const QString& sFile, float& fLeft, float& fTop, float& fWidth, 
     g.Step([&] { page ? ReOrderPage() : ReOrderCover(); });
 }
 
-void cmdClipart(const QString& sFile, float x, float y) {
-    const QString folder = frmVendaro::Instance().ClipartFolder();
-    const double share = objectinsertion::IsFramesFolder(folder) ? 0.5 : 0.25;
-    PlaceClipart(QStringLiteral("modVendaroExtra:cmdClipart"), x, y, share, [&]() -> std::optional<ClipSource> {
+void InsertClipart(CanvasSide& pages, CanvasSide& covers, const QString& clipartFolder, const QString& sFile, float x, float y) {
+    const double share = IsFramesFolder(clipartFolder) ? 0.5 : 0.25;
+    PlaceClipart(pages, covers, QStringLiteral("modVendaroExtra:cmdClipart"), x, y, share, [&]() -> std::optional<ClipSource> {
         // FILE names library clip-art by its place in the library; a file elsewhere has no such name,
         // nor has one at the library's top whose name starts with "_", which reads as an album copy.
-        const QString name = objectinsertion::LibraryName(sFile, sDataFolder + QStringLiteral("Cliparts\\"));
+        const QString name = LibraryName(sFile, sDataFolder + QStringLiteral("Cliparts\\"));
         if (name.isEmpty() || name.startsWith(u'_') || clipart::ClipartPath(name).isEmpty())
             platform::Raise(platform::errBadFileName, sFile);
         if (!platform::FileExists(sFile)) platform::Raise(platform::errFileNotFound, sFile);
@@ -253,11 +263,11 @@ void cmdClipart(const QString& sFile, float x, float y) {
     });
 }
 
-void cmdGif(const QString& sFile, float x, float y) {
-    PlaceClipart(QStringLiteral("modVendaroExtra:cmdGif"), x, y, 0.25, [&]() -> std::optional<ClipSource> {
+void InsertGif(CanvasSide& pages, CanvasSide& covers, const QString& sFile, float x, float y) {
+    PlaceClipart(pages, covers, QStringLiteral("modVendaroExtra:cmdGif"), x, y, 0.25, [&]() -> std::optional<ClipSource> {
         if (sAlbumsRoot.isEmpty() || sAlbumName.isEmpty()) platform::Raise(platform::errPathNotFound);
         const QString folder = sAlbumsRoot + sAlbumName + u'\\';
-        const QString name = objectinsertion::FreeGifName(folder);
+        const QString name = FreeGifName(folder);
         if (name.isEmpty()) platform::Raise(platform::errFileExists, folder);
         const QString target = folder + name;
         clsResolution header;
@@ -275,4 +285,4 @@ void cmdGif(const QString& sFile, float x, float y) {
     });
 }
 
-} // namespace modVendaroExtra
+} // namespace objectinsertion

@@ -13,8 +13,11 @@
 
 #include <cstdint>
 
+class CanvasSide;
 class QImage;
 
+// The main window's commands; the editor defines them over its page and cover sides (the
+// objectinsertion routines below do the work).
 namespace modVendaroExtra {
 
 // A new picture frame in twips of the page or part canvas: all four values 0 or more give its
@@ -30,6 +33,14 @@ void cmdGif(const QString& sFile, float x, float y);
 } // namespace modVendaroExtra
 
 namespace objectinsertion {
+
+// cmdPicture, cmdClipart and cmdGif on the side the view shown edits, `pages` or `covers`, as the
+// insertion target decides it; `clipartFolder` is the clip-art tree's folder (the library's frame
+// folder makes clip-art twice as high).
+void InsertPicture(CanvasSide& pages, CanvasSide& covers, const QString& sFile, float& fLeft, float& fTop, float& fWidth,
+                   float& fHeight);
+void InsertClipart(CanvasSide& pages, CanvasSide& covers, const QString& clipartFolder, const QString& sFile, float x, float y);
+void InsertGif(CanvasSide& pages, CanvasSide& covers, const QString& sFile, float x, float y);
 
 // The FILE value of library clip-art: the path relative to the clip-art folder `root`, at any depth;
 // empty when the path lies outside it. Either separator is taken; the value keeps "\".

@@ -9,7 +9,6 @@
 #include "app/app_state_reset.h"
 #include "catalogue/album_spec.h"
 #include "document/album_state.h"
-#include "editor/canvas/view_state.h"
 #include "app/error_recorder.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -71,7 +70,6 @@ protected:
         sPageType.clear();
         sAlbumName.clear();
         iCurPage = 0;
-        iCurCover = 0;
         domAlbum.Clear();
         main.window.pictureFolder = QStringLiteral("C:\\Pictures");
         testsupport::Dialogs().Reset();
@@ -685,7 +683,7 @@ TEST_F(SettingsDialogTest, OkRedrawsTheCanvasThatIsShown) {
         domAlbum.LoadXML(QString::fromLatin1(album).arg(QLatin1String(c.gradient), QLatin1String(c.pattern)));
         sAlbumName = c.albumOpen ? QStringLiteral("Trip") : QString();
         iCurPage = 3;
-        iCurCover = 2;
+        main.window.coverPart = 2;
         bSnap2Grid = c.snapping;
         iGridSize = 15;
         main.window.tabKey = QString::fromLatin1(c.tab);
