@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Prints the measures of the editor's structure that docs/ARCHITECTURE.md records, on the working
+# tree: how much the main window declares itself, and how far the lower areas reach into it.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+header=src/editor/frm_vendaro.h
+
+# Public control arrays and control pointers the window declares itself; references into its parts
+# (the canvas sides, the guide overlay, the selection frame, ...) do not count.
+owned=$(python3 - "$header" <<'PY'
+import re, sys
+s = open(sys.argv[1]).read()
+a = s.index('class frmVendaro ')
+body = s[a:s.index('\n};', a)].split('\n')[1:]
+access, names = 'private', []
+for line in body:
+    m = re.match(r'^(public|private|protected):', line)
+    if m:
+        access = m.group(1)
+        continue
+    m = re.match(r'^    platform::(ControlArray<[A-Za-z:]+>|[A-Za-z]+\s*\*)\s+([A-Za-z_0-9, =*]+);', line)
+    if access == 'public' and m and '&' not in line.split('=')[0]:
+        names += [p.strip().split('=')[0].strip().lstrip('*') for p in m.group(2).split(',') if p.strip()]
+print(len(names))
+PY
+)
+members=$(awk '/^class frmVendaro /{c=1; next} c&&/^};/{c=0} c' "$header" | grep -vE '^    std::function<' |
+          grep -cE '^    (static |virtual |explicit )*([A-Za-z_:][A-Za-z_:<>,*& 0-9]* )?~?[A-Za-z_][A-Za-z_0-9]*\(')
+defining=$(git grep -lE '^([A-Za-z_][A-Za-z_0-9:<>,*& ]* )?frmVendaro::~?[A-Za-z_][A-Za-z_0-9]*\(' -- 'src/*.cpp' | wc -l)
+including=$(git grep -lE '#include [<"](editor/)?frm_vendaro\.h[">]' -- src | wc -l)
+canvasIncluding=$( (git grep -lE '#include [<"](editor/)?frm_vendaro\.h[">]' -- src/editor/canvas || true) | wc -l)
+canvasInstance=$( (git grep -o 'frmVendaro::Instance()' -- src/editor/canvas || true) | wc -l)
+storeCommands=$( (git grep -nE 'Window(Canvases|Menus|Thumbnails|Dialogs)\(\)' -- src/document || true) | wc -l)
+exceptions=$(bash tools/check_layers.sh | grep -oE '[0-9]+ exceptions' | grep -oE '[0-9]+')
+
+printf '%-72s %s\n' \
+    "public control arrays and pointers frmVendaro declares itself" "$owned" \
+    "member functions frmVendaro declares" "$members" \
+    ".cpp files under src defining frmVendaro members" "$defining" \
+    "files under src including frm_vendaro.h" "$including" \
+    "files under src/editor/canvas including frm_vendaro.h" "$canvasIncluding" \
+    "frmVendaro::Instance() calls under src/editor/canvas" "$canvasInstance" \
+    "calls through the window's roles from src/document" "$storeCommands" \
+    "exceptions in the layering check" "$exceptions"
