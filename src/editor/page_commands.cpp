@@ -9,6 +9,7 @@
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
+#include "document/document_changes.h"
 #include "document/pages.h"
 #include "document/save_album.h"
 #include "document/undo_stack.h"
@@ -101,17 +102,17 @@ bool frmVendaro::DeletePage(bool cover, int part) {
         if (bSnap2Grid) g.Step([&] { DrawGridCvr(int16_t(iGridSize)); });
     } else {
         if (optPage.Exists(p)) g.Step([&] { optPage(p).SetToolTipText(sVendaro_optPage_ToolTipText1); });
-        g.Step([&] { modVendaroExtra::FillArrPic(element, false); });
-        g.Step([&] { UnloadPage(p); });
         if (view == View::Page && part == iCurPage) {
+            g.Step([&] { modVendaroExtra::FillArrPic(element, false); });
+            g.Step([&] { UnloadPage(p); });
             g.Step([&] { modVendaroExtra::CreatePage(element, false); });
             g.Step([&] { DrawHolesAndLines(p); });
             g.Step([] { modVendaroExtra::ReOrderPage(); });
             if (bSnap2Grid) g.Step([&] { DrawGrid(int16_t(iGridSize)); });
         } else {
-            // A page the overview shows, or the other page of a panorama beside the page shown.
-            g.Step([&] { modVendaroExtra::CreatePage(element, true); });
-            g.Step([&] { SaveThumb(p); });
+            // A page the overview shows, or the other page of a panorama beside the page shown: its
+            // followers build it again.
+            AnnouncePageChanged(g, part);
         }
         // The browser's marks of the pictures that were used here go.
         if (content) g.Step([&] { CreatePicThumbs(ShownBrowserFolder()); });
