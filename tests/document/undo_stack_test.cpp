@@ -207,6 +207,17 @@ TEST_F(UndoStackTest, TheOverviewRebuildsOnlyTheChangedPages) {
     EXPECT_FALSE(window.window.calls.contains(QStringLiteral("PageChanged(1)")));
 }
 
+// A product count above the pages the album holds (a damaged or cut album) names no page past them:
+// the overview would build pages that are not there.
+TEST_F(UndoStackTest, TheOverviewAnnouncesNoPagePastTheAlbumsPages) {
+    Catalogue().SetAlbumSpecs = [] { iPages = 40; }; // what the product code "20A4" gives
+    Edit([&] { SetAttr(Page(2), "PAPERCOLOR", QStringLiteral("FF0000")); });
+    window.window.calls.clear();
+    mnuUndo_Click();
+    EXPECT_EQ(window.window.calls, (QStringList{"CommitPickUp", "PageChanged(2)", "RefreshPage", "RefreshCover"}));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
+}
+
 // Which edits of page 2 make the overview rebuild it on undo: any difference in its own attributes
 // (name, value, order, count) or anywhere below it; none when the edit changed nothing.
 TEST_F(UndoStackTest, ThePagesAreComparedToTheLastAttributeAndText) {
