@@ -35,6 +35,10 @@ public:
     virtual void PageAdded(platform::Guard& g, int page, bool laidOut) {}
     // Page n left the album.
     virtual void PageRemoved(platform::Guard& g, int page) {}
+    // Every frame was taken off page n, or off cover part n (the window's clear command): the page
+    // the page view shows is built for editing again, any other page as on the overview.
+    virtual void PageCleared(platform::Guard& g, int page) {}
+    virtual void CoverPartCleared(platform::Guard& g, int part) {}
     // A booklet's pages were renumbered: every page is to be built again from the document.
     virtual void PagesRebuilt(platform::Guard& g) {}
     // After pages were added or removed, no longer busy, iPages the new count.
@@ -110,6 +114,12 @@ inline void AnnouncePageAdded(platform::Guard& g, int page, bool laidOut) {
 }
 inline void AnnouncePageRemoved(platform::Guard& g, int page) {
     detail::Announce([&](DocumentObserver& o) { o.PageRemoved(g, page); });
+}
+inline void AnnouncePageCleared(platform::Guard& g, int page) {
+    detail::Announce([&](DocumentObserver& o) { o.PageCleared(g, page); });
+}
+inline void AnnounceCoverPartCleared(platform::Guard& g, int part) {
+    detail::Announce([&](DocumentObserver& o) { o.CoverPartCleared(g, part); });
 }
 inline void AnnouncePagesRebuilt(platform::Guard& g) {
     detail::Announce([&](DocumentObserver& o) { o.PagesRebuilt(g); });

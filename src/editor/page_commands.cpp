@@ -75,7 +75,6 @@ bool frmVendaro::DeletePage() {
 // shows it, so that no frame of the cleared element is left on screen.
 bool frmVendaro::DeletePage(bool cover, int part) {
     platform::Guard g(QStringLiteral("frmVendaro:DeletePage"));
-    const View view = ShownView();
     if (part < 1) return false;
     const bool content = cover ? modVendaroExtra::CoverChanged(int16_t(part)) : modVendaroExtra::PageChanged(int16_t(part));
     if (content) {
@@ -93,27 +92,12 @@ bool frmVendaro::DeletePage(bool cover, int part) {
         pagecopy::ClearFrames(platform::Require(element));
     });
     const int16_t p = int16_t(part);
+    // The sides' followers build the cleared page or part again.
     if (cover) {
-        g.Step([&] { modVendaroExtra::FillarrPicCvr(element, false); });
-        g.Step([&] { UnloadCover(p); });
-        g.Step([&] { modVendaroExtra::CreateCover(element); });
-        g.Step([&] { DrawHolesAndLinesCvr(p); });
-        g.Step([] { modVendaroExtra::ReOrderCover(); });
-        if (bSnap2Grid) g.Step([&] { DrawGridCvr(int16_t(iGridSize)); });
+        AnnounceCoverPartCleared(g, part);
     } else {
         if (optPage.Exists(p)) g.Step([&] { optPage(p).SetToolTipText(sVendaro_optPage_ToolTipText1); });
-        if (view == View::Page && part == iCurPage) {
-            g.Step([&] { modVendaroExtra::FillArrPic(element, false); });
-            g.Step([&] { UnloadPage(p); });
-            g.Step([&] { modVendaroExtra::CreatePage(element, false); });
-            g.Step([&] { DrawHolesAndLines(p); });
-            g.Step([] { modVendaroExtra::ReOrderPage(); });
-            if (bSnap2Grid) g.Step([&] { DrawGrid(int16_t(iGridSize)); });
-        } else {
-            // A page the overview shows, or the other page of a panorama beside the page shown: its
-            // followers build it again.
-            AnnouncePageChanged(g, part);
-        }
+        AnnouncePageCleared(g, part);
         // The browser's marks of the pictures that were used here go.
         if (content) g.Step([&] { CreatePicThumbs(ShownBrowserFolder()); });
     }

@@ -22,8 +22,10 @@ public:
 
     void PageChanged(platform::Guard& g, int page) override;
     void PageExchanged(platform::Guard& g, int page) override;
+    void PageCleared(platform::Guard& g, int page) override;
     void PagesRebuilt(platform::Guard& g) override;
     void CoverPartExchanged(platform::Guard& g, int part, bool inAlbumDocument) override;
+    void CoverPartCleared(platform::Guard& g, int part) override;
 
 private:
     bool FollowsPages() const;

@@ -33,7 +33,9 @@ struct CountingObserver : DocumentObserver {
     ~CountingObserver() override { RemoveDocumentObserver(this); }
     void PageChanged(platform::Guard&, int page) override { ++pages[page]; }
     void PageExchanged(platform::Guard&, int page) override { ++pages[page]; }
+    void PageCleared(platform::Guard&, int page) override { ++pages[page]; }
     void CoverPartExchanged(platform::Guard&, int part, bool) override { ++parts[part]; }
+    void CoverPartCleared(platform::Guard&, int part) override { ++parts[part]; }
     std::set<int> announcedPages() const { return keys(pages); }
     std::set<int> announcedParts() const { return keys(parts); }
     static std::set<int> keys(const std::map<int, int>& m) {
@@ -168,30 +170,40 @@ TEST_F(SideFollowerTest, UndoOnACoverPartBuildsThatPartOnly) {
     EXPECT_EQ(main.coverSide.txt(textSlot).Text().trimmed(), QStringLiteral("Back"));
 }
 
-// The page commands of the overview announce the pages they wrote: a move the pages between its
-// ends, a copy its target, clearing the page cleared.
+// The page commands announce the pages and cover parts they wrote: a move the pages between its
+// ends, a copy its target, clearing the page or part cleared, on the overview, the page view (page 3
+// shown) or a cover part (part 2 shown).
 TEST_F(SideFollowerTest, PageCommandsAnnounceThePagesTheyWrite) {
+    const auto clear = [](bool cover, int part) {
+        return [=](frmVendaro& main) {
+            testsupport::Dialogs().msgBoxAnswers = {platform::vbYes};
+            EXPECT_FALSE(main.DeletePage(cover, part));
+            EXPECT_EQ(testsupport::Dialogs().shown.size(), 1u) << "asked first: the part held a text";
+        };
+    };
     struct Case {
         const char* name;
+        const char* tab;
         std::function<void(frmVendaro&)> command;
-        std::set<int> pages;
+        std::set<int> pages, parts;
     };
     const Case cases[] = {
-        {"move 2 to 4", [](frmVendaro&) { modVendaroExtra::PageDragDrop(2, 4); }, {2, 3, 4}},
-        {"move 5 to 3", [](frmVendaro&) { modVendaroExtra::PageDragDrop(5, 3); }, {3, 4, 5}},
-        {"copy 1 onto 3", [](frmVendaro&) { modVendaroExtra::PageCopy(1, 3); }, {3}},
-        {"clear 2",
-         [](frmVendaro& main) {
-             testsupport::Dialogs().msgBoxAnswers = {platform::vbYes};
-             EXPECT_FALSE(main.DeletePage(false, 2));
-         },
-         {2}},
+        {"move 2 to 4", "tab1", [](frmVendaro&) { modVendaroExtra::PageDragDrop(2, 4); }, {2, 3, 4}, {}},
+        {"move 5 to 3", "tab1", [](frmVendaro&) { modVendaroExtra::PageDragDrop(5, 3); }, {3, 4, 5}, {}},
+        {"copy 1 onto 3", "tab1", [](frmVendaro&) { modVendaroExtra::PageCopy(1, 3); }, {3}, {}},
+        {"clear 2 on the overview", "tab1", clear(false, 2), {2}, {}},
+        {"clear the page shown", "tab2", clear(false, 3), {3}, {}},
+        {"clear another page than the one shown", "tab2", clear(false, 4), {4}, {}},
+        {"clear the cover part shown", "tab4", clear(true, 2), {}, {2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         frmVendaro& main = openBook();
-        show(main, "tab1");
-        expectFollowed(main, [&] { c.command(main); }, c.pages, {});
+        iCurPage = 3;
+        main.optPage(3).SetValue(true);
+        show(main, c.tab);
+        testsupport::Dialogs().Reset();
+        expectFollowed(main, [&] { c.command(main); }, c.pages, c.parts);
         CloseAlbum();
     }
 }
