@@ -20,31 +20,6 @@ app/ui/main.cpp                         editor/frm_vendaro.h                    
 app/ui/frm_settings.cpp                 editor/canvas/view_state.h              the settings dialog clears the shown cover part, iCurCover (header-only)
 document/pages.cpp                      layouts/layout_library.h                new pages take the library's layouts in turn (iStyleCount)
 imaging/drop_shadow.cpp                 editor/canvas/view_state.h              the shadow's depth follows the view's zoom
-editor/canvas/album_build.cpp           editor/frm_vendaro.h                    the canvas passes build on the main window's controls
-editor/canvas/album_build.cpp           editor/layout_strip.h                   the album build fills the layout strip
-editor/canvas/canvas_layering.cpp       editor/frm_vendaro.h                    the canvas passes build on the main window's controls
-editor/canvas/canvas_relayout.cpp       editor/frm_vendaro.h                    the canvas passes build on the main window's controls
-editor/canvas/canvas_relayout.cpp       editor/interaction/grid.h               the re-layout draws the snap grid again
-editor/canvas/canvas_scaling.cpp        editor/frm_vendaro.h                    the canvas passes build on the main window's controls
-editor/canvas/canvas_scaling.cpp        editor/pages/calendar_cells.h           the zoom scales the calendar cells
-editor/canvas/canvas_unload.cpp         editor/frm_vendaro.h                    the canvas passes build on the main window's controls
-editor/canvas/canvas_unload.cpp         editor/pages/calendar_cells.h           unloading a page parks the calendar block
-editor/canvas/clipart_frames.cpp        editor/frm_vendaro.h                    the canvas passes build on the main window's controls
-editor/canvas/cover_canvas.cpp          editor/frm_vendaro.h                    the canvas passes build on the main window's controls
-editor/canvas/frame_shapes.cpp          editor/frm_vendaro.h                    the canvas passes build on the main window's controls
-editor/canvas/frame_slot_move.cpp       editor/frm_vendaro.h                    the canvas passes build on the main window's controls
-editor/canvas/page_bitmaps.cpp          editor/frm_vendaro.h                    the canvas passes build on the main window's controls
-editor/canvas/page_look.cpp             editor/frm_vendaro.h                    the canvas passes build on the main window's controls
-editor/canvas/picture_placement.cpp     editor/frm_vendaro.h                    placing a picture moves and fills the main window's frame controls
-editor/canvas/picture_frames.cpp        editor/frm_vendaro.h                    the canvas passes build on the main window's controls
-editor/canvas/text_fit.cpp              editor/frm_vendaro.h                    the fit checks read the selection frame's inner size
-editor/canvas/page_decoration.cpp       editor/frm_vendaro.h                    the look setters update the shown page or cover part in place
-editor/canvas/frame_borders.cpp         editor/frm_vendaro.h                    the border setters rebuild the frames of the shown page or cover part
-editor/canvas/themed_pictures.cpp       editor/frm_vendaro.h                    the canvas passes build on the main window's controls
-editor/canvas/themed_pictures.cpp       editor/interaction/interaction_state.h  the write-back reads the adjusted picture, iInterfacePic
-editor/canvas/vendaro_extra.cpp         editor/frm_vendaro.h                    the canvas passes build on the main window's controls
-editor/canvas/vendaro_extra.cpp         editor/pages/calendar_cells.h           the page build places the calendar cells
-editor/canvas/view_fit.cpp              editor/frm_vendaro.h                    the fit moves the main window's controls
 editor/pages/calendar_cells.cpp         editor/frm_vendaro.h                    the cells are controls of the main window
 editor/pages/calendar_commands.cpp      editor/frm_vendaro.h                    the cells' commands are the main window's own
 editor/pages/object_insertion.cpp       editor/frm_vendaro.h                    insertion loads controls of the main window

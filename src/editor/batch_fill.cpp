@@ -17,7 +17,7 @@
 #include "document/pages.h"
 #include "document/save_album.h"
 #include "document/undo_stack.h"
-#include "editor/canvas/picture_placement.h"
+#include "editor/picture_editor_steps.h"
 #include "editor/frm_vendaro.h"
 #include "editor/interaction/canvas_events.h"
 #include "imaging/placement/frm_picture_processor.h"

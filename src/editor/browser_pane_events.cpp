@@ -153,15 +153,7 @@ void frmVendaro::WirePaneEvents() {
     IkThumb1->DblClick = [this] { IkThumb1_DblClick(); };
     WireMenu(QStringLiteral("mnuEditFigure"), [this] { mnuEditFigure_Click(); });
     // The large preview lies over the window's panes; it is made with the window's other controls.
-    if (!frmPicturePreview) {
-        Create(frmPicturePreview, QStringLiteral("frmPicturePreview"));
-        frmPicturePreview->SetBorderStyle(0);
-        frmPicturePreview->SetBackColor(platform::vbWindowBackground);
-        frmPicturePreview->SetVisible(false);
-        Create(imgPicturePreview, QStringLiteral("imgPicturePreview"), frmPicturePreview);
-        imgPicturePreview->SetStretch(true);
-        imgPicturePreview->SetVisible(false);
-    }
+    if (!frmPicturePreview) browserPanes.CreatePreview(*this, nullptr);
     frmPicturePreview->MouseUp = [this](int, int, double, double) { imgPicturePreview_MouseUp(); };
     imgPicturePreview->MouseUp = [this](int, int, double, double) { imgPicturePreview_MouseUp(); };
 }

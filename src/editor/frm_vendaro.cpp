@@ -1,6 +1,6 @@
 #include "editor/frm_vendaro.h"
 
-#include "editor/canvas/picture_placement.h"
+#include "editor/picture_editor_steps.h"
 
 #include "editor/canvas/text_frames.h"
 
@@ -449,16 +449,7 @@ void frmVendaro::CreatePanes() {
     Create(Toolbar1, QStringLiteral("Toolbar1"));
     Create(iml32, QStringLiteral("iml32"));
 
-    Create(TabStrip2, QStringLiteral("TabStrip2"));
-    Create(picResize, QStringLiteral("picResize"));
-    Create(FT1, QStringLiteral("FT1"), picResize);
-    Create(FT2, QStringLiteral("FT2"), picResize);
-    Create(picResizeH, QStringLiteral("picResizeH"));
-    Create(lblResizeH, QStringLiteral("lblResizeH"), picResizeH);
-    Create(picThumb, QStringLiteral("picThumb"));
-    Create(IkThumb1, QStringLiteral("IkThumb1"), picThumb);
-    Create(picResizeV, QStringLiteral("picResizeV"));
-    Create(lblResizeV, QStringLiteral("lblResizeV"), picResizeV);
+    browserPanes.Create(*this, nullptr);
     Create(TabStrip1, QStringLiteral("TabStrip1"));
     Create(picPages, QStringLiteral("picPages"));
     picPages->SetScaleMode(vbPixels);
@@ -474,50 +465,23 @@ void frmVendaro::CreatePanes() {
     const CanvasSide::Wiring pageWiring = SideWiring(false), coverWiring = SideWiring(true);
     pageSide.CreateCanvas(*this, picSlidePage, pageWiring);
     coverSide.CreateCanvas(*this, picPages, coverWiring);
-    Create(picStyles, QStringLiteral("picStyles"));
-    picStyles->SetScaleMode(vbPixels);
-    Create(picSlideStyle, QStringLiteral("picSlideStyle"), picStyles);
-    picSlideStyle->SetScaleMode(vbPixels);
-    picSlideStyle->SetBackColor(0xFFFFFF);
-    picSlideStyle->SetBorderStyle(0);
-    Create(optStyle, QStringLiteral("optStyle"), picSlideStyle, [this](OptionButton& b, int i) { WireLayoutButton(b, i); })
-        .SetVisible(false);
-    optStyle(0).SetStyle(1);
-    Create(vsbStyle, QStringLiteral("vsbStyle"), picStyles);
+    layoutStrip.Create(*this, nullptr, [this](OptionButton& b, int i) { WireLayoutButton(b, i); });
 
-    Create(picDyn, QStringLiteral("picDyn"), picPages);
-    picDyn->SetBorderStyle(0); // its inner size is the held object's
-    picDyn->Resize = [this] { picDyn_Resize(); };
+    selection.Create(*this, picPages, {.resize = [this] { picDyn_Resize(); }});
     pageSide.CreateSlots(*this, pageWiring);
     coverSide.CreateSlots(*this, coverWiring);
-    CreateSelectionFrameControls();
-    Create(cmdPage, QStringLiteral("cmdPage"), picPages);
-    for (int i = 1; i <= 8; ++i) CreateElement(cmdPage, i);
-    Create(picButtons, QStringLiteral("picButtons"), picPages);
-    for (int i = 1; i <= 8; ++i) CreateElement(picButtons, i);
-    Create(chkAutoSnap, QStringLiteral("chkAutoSnap"), picPages);
+    pageButtons.Create(*this, picPages);
     pageSide.CreateZoomWindow(*this, picPages);
     coverSide.CreateZoomWindow(*this, picPages);
     guides.Create(*this, picPages);
-    CreateHelpLines();
     for (PictureBox* viewport : {frmZoomWindow, frmZoomWindowCvr}) {
         viewport->SetWheelScrollBar(VScroll1, HScroll1); // the wheel over a zoomed canvas scrolls it
         viewport->SetScaleMode(vbPixels);
         viewport->SetBorderStyle(0);
         viewport->SetVisible(false);
     }
-    for (int i = 0; i <= 8; ++i) {
-        picButtons(i).SetEnabled(false); // the clicks go to the button beneath
-        picButtons(i).SetVisible(false);
-        picButtons(i).SetBorderStyle(0);
-        cmdPage(i).Move(0, 0, 32, 32);
-        picButtons(i).Move(0, 0, 24, 24);
-    }
-    for (Control* c : std::initializer_list<Control*>{chkAutoSnap, frmLines, frmHoles, lblFront, lblRidge, lblBack})
+    for (Control* c : std::initializer_list<Control*>{frmLines, frmHoles, lblFront, lblRidge, lblBack})
         c->SetVisible(false);
-    // The selection frame and the page buttons wait hidden for the page view.
-    picDyn->SetVisible(false);
-    for (int i = 0; i <= 8; ++i) cmdPage(i).SetVisible(false);
 
     // The cell template stays hidden; its size is the overview's cell until a product sets it.
     cell.Move(0, 0, 120, 120);
@@ -529,14 +493,7 @@ void frmVendaro::CreatePanes() {
     HScroll1->Move(0, 0, 100, 17);
     VScroll1->Move(0, 0, 17, 100);
     vsbPage->Move(0, 0, 17, 100);
-    vsbStyle->Move(0, 0, 17, 100);
-    picStyles->MoveTwips(0, 0, 1920, 3000);
-    picResize->MoveTwips(0, 0, 3000, 2500);
-    picResizeH->SetMousePointer(vbSizeNS);
-    lblResizeH->SetMousePointer(vbSizeNS);
-    picResizeV->SetMousePointer(vbSizeWE);
-    lblResizeV->SetMousePointer(vbSizeWE);
-    for (PictureBox* p : {picResize, picThumb, picPages, picStyles}) p->SetBorderStyle(1);
+    picPages->SetBorderStyle(1);
 }
 
 platform::MenuItem* frmVendaro::Menu(const QString& name) const {

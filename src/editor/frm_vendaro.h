@@ -15,11 +15,15 @@
 #include "app/ui/tool_tip.h"
 #include "document/document_changes.h"
 #include "editor/browser_pane_events.h"
+#include "editor/browser_panes.h"
 #include "editor/canvas/canvas_side.h"
 #include "editor/canvas/guides/guide_overlay.h"
 #include "editor/interaction/cut_buffer.h"
+#include "editor/interaction/selection_frame.h"
 #include "editor/interaction/sizing_rules.h"
 #include "editor/interaction/themed_adjust.h"
+#include "editor/layout_strip_controls.h"
+#include "editor/page_buttons.h"
 #include "editor/side_follower.h"
 #include "platform/errors.h"
 #include "platform/ui/controls.h"
@@ -123,6 +127,11 @@ public:
     CanvasSide pageSide;
     CanvasSide coverSide;
     GuideOverlay guides; // over the canvas in view, of either side
+    // The window's other groups of controls; their design names below are references into them.
+    SelectionFrame selection;
+    PageButtons pageButtons;
+    LayoutStripControls layoutStrip;
+    BrowserPanes browserPanes;
     CanvasSide& SideOf(bool cover) { return cover ? coverSide : pageSide; }
     // What builds the announced pages and cover parts again on each side (observers while installed).
     SideFollower pageFollower{*this, pageSide};
@@ -419,8 +428,7 @@ public:
     // The guide lines of a drag (interaction/help_lines.cpp): element 0 the hidden template on the
     // window, 1 to 4 the top, bottom, left and right lines, loaded onto the canvas shown while an
     // object moves and unloaded at its release.
-    platform::ControlArray<platform::PictureBox> HelpLines;
-    void CreateHelpLines();
+    platform::ControlArray<platform::PictureBox>& HelpLines = selection.HelpLines;
 
     // --- the held object (editor/interaction: object_pickup.cpp, selection_commit.cpp) ---
     // The double click on an object picks it up into picDyn (Tag side, kind and index); on the held
@@ -517,10 +525,8 @@ private:
     // The held text's controls shown or hidden on the side shown, and the coordinate panel.
     void SetHeldTextVisible(bool visible);
     void HideCoordinateBoxes(platform::Guard& g);
-    // The coordinate panel and the grab handles inside the selection frame (selection_panel.cpp).
-    void CreateSelectionFrameControls();
     // The panel's controls with their places inside the frame (twips of the frame).
-    std::vector<std::pair<platform::Control*, QRectF>> m_readOutPlaces;
+    std::vector<std::pair<platform::Control*, QRectF>>& m_readOutPlaces = selection.readOutPlaces;
     bool bWritingCoordinate = false; // the separator of a box put right: not a change to apply
 
 public:
@@ -566,8 +572,8 @@ public:
     browserpane::UsedPictures usedPictures; // the files the page slots use, for the pane's mark
     int16_t iThumbCount = 0;
     int16_t iLastTipThumb = 0;
-    platform::PictureBox* frmPicturePreview = nullptr;
-    platform::Image* imgPicturePreview = nullptr;
+    platform::PictureBox*& frmPicturePreview = browserPanes.frmPicturePreview;
+    platform::Image*& imgPicturePreview = browserPanes.imgPicturePreview;
     // --- end of the thumbnail pane events ---
     // --- batch filling of empty frames (batch_fill.cpp) ---
     // The browser's pictures into the album's empty page frames, one each, in page order: those of
@@ -639,16 +645,16 @@ public:
     platform::ControlArray<platform::ImageList> iml32;
 
     // --- panes ---
-    platform::TabStrip* TabStrip2 = nullptr;
-    platform::PictureBox* picResize = nullptr;
-    platform::FolderTree* FT1 = nullptr;
-    platform::FolderTree* FT2 = nullptr;
-    platform::PictureBox* picResizeH = nullptr;
-    platform::Label* lblResizeH = nullptr;
-    platform::PictureBox* picThumb = nullptr;
-    platform::ThumbnailView* IkThumb1 = nullptr;
-    platform::PictureBox* picResizeV = nullptr;
-    platform::Label* lblResizeV = nullptr;
+    platform::TabStrip*& TabStrip2 = browserPanes.TabStrip2;
+    platform::PictureBox*& picResize = browserPanes.picResize;
+    platform::FolderTree*& FT1 = browserPanes.FT1;
+    platform::FolderTree*& FT2 = browserPanes.FT2;
+    platform::PictureBox*& picResizeH = browserPanes.picResizeH;
+    platform::Label*& lblResizeH = browserPanes.lblResizeH;
+    platform::PictureBox*& picThumb = browserPanes.picThumb;
+    platform::ThumbnailView*& IkThumb1 = browserPanes.IkThumb1;
+    platform::PictureBox*& picResizeV = browserPanes.picResizeV;
+    platform::Label*& lblResizeV = browserPanes.lblResizeV;
     platform::TabStrip* TabStrip1 = nullptr;
     platform::PictureBox* picPages = nullptr;
     platform::PictureBox* picSlidePage = nullptr;
@@ -660,7 +666,7 @@ public:
     platform::ControlArray<platform::PictureBox>& frmCvr = coverSide.canvas;
     // The objects of pages and cover parts, the selection frame and its read-outs, the page buttons:
     // the window's design elements; the canvas loads the others.
-    platform::PictureBox* picDyn = nullptr;
+    platform::PictureBox*& picDyn = selection.picDyn;
     platform::ControlArray<platform::ucAniGIF>& gifClipart = pageSide.gif;
     platform::ControlArray<platform::ucAniGIF>& gifClipartCvr = coverSide.gif;
     platform::ControlArray<platform::PictureBox>& frmPicPage = pageSide.frmPic;
@@ -691,14 +697,14 @@ public:
     platform::ControlArray<platform::Image>& imgInterface = pageSide.imgInterface;
     platform::ControlArray<platform::ucAniGIF>& gifFG = pageSide.gifFG;
     // The selection frame's coordinate boxes with their icons, and its grab handles.
-    platform::ControlArray<platform::TextBox> txtDyn;
-    platform::TextBox* txtRatio = nullptr;
-    platform::ControlArray<platform::PictureBox> lblDyn;
-    platform::PictureBox* lblRatio = nullptr;
-    platform::ControlArray<platform::PictureBox> picDragButton;
-    platform::ControlArray<platform::CommandButton> cmdPage;
-    platform::ControlArray<platform::PictureBox> picButtons;
-    platform::CheckBox* chkAutoSnap = nullptr;
+    platform::ControlArray<platform::TextBox>& txtDyn = selection.txtDyn;
+    platform::TextBox*& txtRatio = selection.txtRatio;
+    platform::ControlArray<platform::PictureBox>& lblDyn = selection.lblDyn;
+    platform::PictureBox*& lblRatio = selection.lblRatio;
+    platform::ControlArray<platform::PictureBox>& picDragButton = selection.picDragButton;
+    platform::ControlArray<platform::CommandButton>& cmdPage = pageButtons.cmdPage;
+    platform::ControlArray<platform::PictureBox>& picButtons = pageButtons.picButtons;
+    platform::CheckBox*& chkAutoSnap = pageButtons.chkAutoSnap;
     // The viewports of a zoomed page and cover part; the guide and binding-mark overlays; the cover
     // captions.
     platform::PictureBox*& frmZoomWindow = pageSide.zoomWindow;
@@ -715,10 +721,10 @@ public:
     platform::Label*& lblFront = guides.lblFront;
     platform::Label*& lblRidge = guides.lblRidge;
     platform::Label*& lblBack = guides.lblBack;
-    platform::PictureBox* picStyles = nullptr;
-    platform::PictureBox* picSlideStyle = nullptr;
-    platform::ControlArray<platform::OptionButton> optStyle; // one per layout of the library
-    platform::VScrollBar* vsbStyle = nullptr;
+    platform::PictureBox*& picStyles = layoutStrip.picStyles;
+    platform::PictureBox*& picSlideStyle = layoutStrip.picSlideStyle;
+    platform::ControlArray<platform::OptionButton>& optStyle = layoutStrip.optStyle; // one per layout of the library
+    platform::VScrollBar*& vsbStyle = layoutStrip.vsbStyle;
 
     // View state of the panes, from the settings at start-up.
     int16_t iThumbPos = 0;

@@ -20,7 +20,7 @@
 #include "document/pages.h"
 #include "editor/canvas/pattern.h"
 #include "editor/canvas/view_state.h"
-#include "editor/interaction/grid.h"
+#include "editor/canvas/grid.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "imaging/gradient.h"
 #include "layouts/layout_library.h"

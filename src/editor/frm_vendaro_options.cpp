@@ -19,7 +19,7 @@
 #include "document/save_album.h"
 #include "document/undo_stack.h"
 #include "editor/canvas/view_state.h"
-#include "editor/interaction/grid.h"
+#include "editor/canvas/grid.h"
 #include "editor/pages/page_margins.h"
 #include "editor/canvas/build_pictures.h"
 #include "platform/dialogs.h"

@@ -11,12 +11,13 @@
 #include "catalogue/album_spec.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"
+#include "document/element_edits.h"
 #include "document/file_commands.h"
 #include "document/save_album.h"
 #include "document/undo_stack.h"
 #include "editor/canvas/pattern.h"
 #include "editor/canvas/view_state.h"
-#include "editor/interaction/grid.h"
+#include "editor/canvas/grid.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "editor/pages/object_insertion.h"
 #include "imaging/gradient.h"
@@ -141,19 +142,18 @@ void frmVendaro::NewTextFrame(platform::Guard& g, View view) {
         });
         return;
     }
-    g.Step([] { PushStack(); });
-
     // The canvas as shown now gives the frame its place: centred, half as wide, a tenth as high.
     const bool spread = sCover == QStringLiteral("SP");
     platform::XmlDocument& owner = cover && !spread ? domCover : domAlbum;
     pugi::xml_node container;
-    g.Step([&] {
-        const pugi::xml_node root = platform::Require(owner.documentElement());
-        container = cover && spread ? modGlobal::ChildAt(root, iPages) : modGlobal::ChildAt(root, SlotOfIndex(index, iMaxTxt).position);
-        platform::Require(container);
-    });
+    if (!g.Step([&] {
+            const pugi::xml_node root = platform::Require(owner.documentElement());
+            container = cover && spread ? modGlobal::ChildAt(root, iPages) : modGlobal::ChildAt(root, SlotOfIndex(index, iMaxTxt).position);
+            platform::Require(container);
+        }))
+        return;
     pugi::xml_node text;
-    g.Step([&] {
+    elementedits::Append(g, container, [&](pugi::xml_node container) {
         text = container.append_child(xmlel::TEXT);
         const platform::PictureBox& canvas = cover ? frmCvr(iCurCover) : frmPage(iCurPage);
         const double W = canvas.WidthTwips() / platform::TwipsPerPixelX(), H = canvas.HeightTwips() / platform::TwipsPerPixelY();
@@ -175,6 +175,7 @@ void frmVendaro::NewTextFrame(platform::Guard& g, View view) {
         platform::SetAttr(text, "BORDERWIDTH", QStringLiteral("0.0"));
         platform::SetAttr(text, "BORDERCOLOR", QString());
         platform::SetAttr(text, "BACKGROUNDCOLOR", QString());
+        return text;
     });
     if (cover) {
         g.Step([&] { UnloadTxtCvr(index); });
@@ -185,7 +186,6 @@ void frmVendaro::NewTextFrame(platform::Guard& g, View view) {
         g.Step([&] { modVendaroExtra::CreateTxt(text, index, false); });
         g.Step([] { modVendaroExtra::ReOrderPage(); });
     }
-    g.Step([] { DOMChanged(); });
 }
 
 void frmVendaro::ToggleGrid(platform::Guard& g, View view) {

@@ -10,7 +10,7 @@
 #include "document/album_state.h"
 #include "document/undo_stack.h"
 #include "editor/canvas/view_state.h"
-#include "editor/interaction/grid.h"
+#include "editor/canvas/grid.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"

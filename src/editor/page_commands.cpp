@@ -10,9 +10,8 @@
 #include "document/album_spec.h"
 #include "document/album_state.h"
 #include "document/document_changes.h"
+#include "document/element_edits.h"
 #include "document/pages.h"
-#include "document/save_album.h"
-#include "document/undo_stack.h"
 #include "editor/canvas/canvas_layering.h"
 #include "editor/canvas/picture_lists.h"
 #include "editor/canvas/vendaro_extra.h"
@@ -83,14 +82,13 @@ bool frmVendaro::DeletePage(bool cover, int part) {
                                 platform::vbCrLf + VendaroText("Continue");
         if (platform::MsgBox(message, platform::vbYesNo, sBrandName) != platform::vbYes) return true;
     }
-    g.Step([] { PushStack(); });
     pugi::xml_node element;
     g.Step([&] {
         element = cover ? (sCover == QStringLiteral("SP") ? ChildAt(domAlbum.documentElement(), iPages)
                                                           : ChildAt(domCover.documentElement(), part - 1))
                         : ChildAt(domAlbum.documentElement(), part - 1);
-        pagecopy::ClearFrames(platform::Require(element));
     });
+    elementedits::ClearFrames(g, element);
     const int16_t p = int16_t(part);
     // The sides' followers build the cleared page or part again.
     if (cover) {
@@ -101,7 +99,6 @@ bool frmVendaro::DeletePage(bool cover, int part) {
         // The browser's marks of the pictures that were used here go.
         if (content) g.Step([&] { CreatePicThumbs(ShownBrowserFolder()); });
     }
-    g.Step([] { DOMChanged(); });
     return false;
 }
 

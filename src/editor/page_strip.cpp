@@ -10,6 +10,7 @@
 #include "catalogue/agenda_pages.h"
 #include "catalogue/album_spec.h"
 #include "document/album_state.h"
+#include "document/element_edits.h"
 #include "document/save_album.h"
 #include "document/undo_stack.h"
 #include "editor/frm_vendaro.h"
@@ -305,10 +306,12 @@ bool frmVendaro::DropLayout(platform::Guard& g, int16_t s, int16_t t) {
         if (platform::MsgBox(prompt, platform::vbYesNo, sBrandName) == platform::vbNo) return false;
     }
     g.Step([&] { Busy(); });
-    g.Step([] { PushStack(); });
-    g.Step([&] {
-        const pugi::xml_node layout = platform::Require(modGlobal::ChildAt(domStyles.documentElement(), s - 1));
-        modGlobal::SetStyleOnPage(layout, t, false);
+    // The page takes the layout's frames and look.
+    elementedits::Edit(g, domAlbum.documentElement(), [&](platform::Guard& g, pugi::xml_node) {
+        g.Step([&] {
+            const pugi::xml_node layout = platform::Require(modGlobal::ChildAt(domStyles.documentElement(), s - 1));
+            modGlobal::SetStyleOnPage(layout, t, false);
+        });
     });
     g.Step([&] { frmPage(t).SetVisible(true); });
     g.Step([&] { optPage(t).SetToolTipText(sVendaro_optPage_ToolTipText2); });
@@ -317,7 +320,6 @@ bool frmVendaro::DropLayout(platform::Guard& g, int16_t s, int16_t t) {
         g.Step([&] { IkThumb1->SetCacheFile(QString()); });
         g.Step([&] { CreatePicThumbs(ShownBrowserFolder()); });
     }
-    g.Step([] { DOMChanged(); });
     g.Step([&] { NotBusy(); });
     return true;
 }

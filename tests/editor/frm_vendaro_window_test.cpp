@@ -10,7 +10,7 @@
 #include "app/win_version.h"
 #include "catalogue/album_spec.h"
 #include "document/album_state.h"
-#include "editor/canvas/album_build.h"
+#include "editor/album_build.h"
 #include "editor/canvas/view_state.h"
 #include "platform/settings.h"
 #include "support/modal_windows.h"

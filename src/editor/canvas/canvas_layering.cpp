@@ -3,9 +3,8 @@
 #include "catalogue/album_spec.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"
-#include "editor/canvas/view_state.h"
-#include "editor/frm_vendaro.h"
-#include "editor/canvas/vendaro_extra.h"
+#include "editor/canvas/canvas_side.h"
+#include "editor/canvas/guides/guide_overlay.h"
 #include "platform/errors.h"
 #include "platform/xml.h"
 
@@ -85,18 +84,10 @@ void Repaint(platform::Guard& g, CanvasSide& a, int part) {
     InRange(g, a.txt, texts, refresh);
 }
 
-// The page twins share their guard: the page surface, which also carries the cover canvases.
-void RepaintPage(const QString& location, int page) {
-    frmVendaro& w = frmVendaro::Instance();
-    platform::Guard g(location);
-    // A guard that cannot be read ends the repaint: nothing is painted.
-    if (!g.Value(false, [&] { return Need(w.picSlidePage).Visible(); })) return;
-    Repaint(g, w.pageSide, page);
-}
-
-void RaiseOverlays(platform::Guard& g, frmVendaro& w) {
-    if (sCover == kSP || bHoles) g.Step([&] { Need(w.frmHoles).ZOrder(0); });
-    g.Step([&] { Need(w.frmLines).ZOrder(0); });
+void RaiseOverlays(platform::Guard& g, const CanvasSide& side, const AlbumSpec& spec) {
+    GuideOverlay* guides = side.guides;
+    if (spec.sCover == kSP || spec.bHoles) g.Step([&] { Need(guides ? guides->frmHoles : nullptr).ZOrder(0); });
+    g.Step([&] { Need(guides ? guides->frmLines : nullptr).ZOrder(0); });
 }
 
 void BringToFront(platform::Control& c) { c.ZOrder(0); }
@@ -111,98 +102,69 @@ void RaiseTexts(platform::Guard& g, CanvasSide& a, int part) {
 }
 
 // Month pages of the three calendars hold the fixed texts; a 13-page calendar's page 1 is its title.
-bool HasFixedTexts(int page) {
-    return CalendarKindOf(sPageType).templates && (iPages == 12 || (iPages == 13 && page != 1));
+bool HasFixedTexts(const AlbumSpec& spec, int page) {
+    return CalendarKindOf(spec.sPageType).templates && (spec.iPages == 12 || (spec.iPages == 13 && page != 1));
 }
 
 } // namespace
 
-namespace modVendaroExtra {
+namespace layering {
 
-void RefreshPage() { RepaintPage(QStringLiteral("modVendaroExtra:RefreshPage"), iCurPage); }
+// The page twins share their guard: the page surface, which also carries the cover canvases.
+void RefreshPage(CanvasSide& side, int part, const platform::Control* surface, const QString& location) {
+    platform::Guard g(location);
+    // A guard that cannot be read ends the repaint: nothing is painted.
+    if (!g.Value(false, [&] { return Need(surface).Visible(); })) return;
+    Repaint(g, side, part);
+}
 
-void RefreshPg(int16_t iPage) { RepaintPage(QStringLiteral("modVendaroExtra:RefreshPg"), iPage); }
-
-void RefreshCover() {
-    frmVendaro& w = frmVendaro::Instance();
+void RefreshCover(CanvasSide& side, const AlbumSpec& spec, int part, View shown) {
     platform::Guard g(QStringLiteral("modVendaroExtra:RefreshCover"));
     // Without a selected tab there is nothing to ask: reported.
     const View view = g.Value(View::None, [&] {
-        const View shown = Need(w.TabStrip1).SelectedItem() ? w.ShownView() : View::None;
         if (shown == View::None) platform::Raise(platform::errObjectNotSet);
         return shown;
     });
     if (view != View::CoverPart) return;
-    Repaint(g, w.coverSide, iCurCover);
-    RaiseOverlays(g, w);
+    Repaint(g, side, part);
+    RaiseOverlays(g, side, spec);
 }
 
-void ReOrderPage() {
-    frmVendaro& w = frmVendaro::Instance();
+void ReOrderPage(CanvasSide& side, const AlbumSpec& spec, int part, const platform::Control* surface) {
     platform::Guard g(QStringLiteral("modVendaroExtra:ReOrderPage"));
-    if (!g.Value(false, [&] { return Need(w.picSlidePage).Visible(); })) return;
-    const int p = iCurPage;
-    CanvasSide& a = w.pageSide;
+    if (!g.Value(false, [&] { return Need(surface).Visible(); })) return;
+    const int p = part;
+    CanvasSide& a = side;
     InRange(g, a.gif, SlotRangeOf(p, iMaxPic), BringToFront);
-    if (g.Cond([&] { return HasFixedTexts(p); })) {
+    if (g.Cond([&] { return HasFixedTexts(spec, p); })) {
         // The fixed texts the page builder made stack as windows: they rise above the clip-art and
         // the picture frames, plain or turned. A cell the page does not hold is passed over.
         const SlotRange cells = SlotRangeOf(p, kMaxFixedTxt);
         for (int i = cells.first; i <= cells.last; ++i)
-            if (i > 0 && w.ftxtPage.Exists(i)) g.Step([&] { w.ftxtPage(i).ZOrder(0); });
+            if (i > 0 && a.ftxt.Exists(i)) g.Step([&] { a.ftxt(i).ZOrder(0); });
     }
-    if (g.Cond([] { return CalendarKindOf(sPageType).deskBlock; }))
-        g.Step([&] { Need(w.frmMovable).ZOrder(0); });
+    if (g.Cond([&] { return CalendarKindOf(spec.sPageType).deskBlock; }))
+        g.Step([&] { Need(a.frmMovable).ZOrder(0); });
     RaiseTexts(g, a, p);
-    g.Step([&] { Need(w.frmHoles).ZOrder(0); });
-    g.Step([&] { Need(w.frmLines).ZOrder(0); });
-    g.Step([] { RefreshPage(); });
+    GuideOverlay* guides = a.guides;
+    g.Step([&] { Need(guides ? guides->frmHoles : nullptr).ZOrder(0); });
+    g.Step([&] { Need(guides ? guides->frmLines : nullptr).ZOrder(0); });
+    g.Step([&] { RefreshPage(a, p, surface, QStringLiteral("modVendaroExtra:RefreshPage")); });
 }
 
-void ReOrderCover() {
-    frmVendaro& w = frmVendaro::Instance();
+void ReOrderCover(CanvasSide& side, const AlbumSpec& spec, int part, View shown) {
     platform::Guard g(QStringLiteral("modVendaroExtra:ReOrderCover"));
-    const int c = iCurCover;
-    CanvasSide& a = w.coverSide;
+    const int c = part;
+    CanvasSide& a = side;
     InRange(g, a.gif, SlotRangeOf(c, iMaxPic), BringToFront);
     RaiseTexts(g, a, c);
-    RaiseOverlays(g, w);
-    g.Step([] { RefreshCover(); });
+    RaiseOverlays(g, a, spec);
+    g.Step([&] { RefreshCover(a, spec, c, shown); });
 }
 
-void ReOrderPageXML() {
-    platform::Guard g(QStringLiteral("modVendaroExtra:ReOrderPageXML"));
-    g.Step([] { layering::RegroupByKind(frmVendaro::Instance().pageSide.Element(iCurPage), layering::PageKinds()); });
+void ReOrderXML(CanvasSide& side, int part) {
+    platform::Guard g(side.cover ? QStringLiteral("modVendaroExtra:ReOrderCoverXML") : QStringLiteral("modVendaroExtra:ReOrderPageXML"));
+    g.Step([&] { RegroupByKind(side.Element(part), side.cover ? CoverKinds() : PageKinds()); });
 }
 
-void ReOrderCoverXML() {
-    platform::Guard g(QStringLiteral("modVendaroExtra:ReOrderCoverXML"));
-    g.Step([] { layering::RegroupByKind(frmVendaro::Instance().coverSide.Element(iCurCover), layering::CoverKinds()); });
-}
-
-} // namespace modVendaroExtra
-
-namespace modGlobal {
-
-// The arrays can answer directly; the answer is that of a walk over their loaded elements.
-bool IndexInArrayFrmPag(int i) { return frmVendaro::Instance().frmPage.Exists(i); }
-bool IndexInArrayFrmCvr(int i) { return frmVendaro::Instance().frmCvr.Exists(i); }
-bool IndexInArrayGif(int i) { return frmVendaro::Instance().gifClipart.Exists(i); }
-bool IndexInArrayGifCvr(int i) { return frmVendaro::Instance().gifClipartCvr.Exists(i); }
-bool IndexInArrayGifFG(int i) { return frmVendaro::Instance().gifFG.Exists(i); }
-bool IndexInArrayFrmPic(int i) { return frmVendaro::Instance().frmPicPage.Exists(i); }
-bool IndexInArrayFrmPicCvr(int i) { return frmVendaro::Instance().frmPicCvr.Exists(i); }
-bool IndexInArrayPicPag(int i) { return frmVendaro::Instance().picPage.Exists(i); }
-bool IndexInArrayPicCvr(int i) { return frmVendaro::Instance().picCvr.Exists(i); }
-bool IndexInArrayFramePicPag(int i) { return frmVendaro::Instance().framePicPage.Exists(i); }
-bool IndexInArrayFramePicCvr(int i) { return frmVendaro::Instance().framePicCvr.Exists(i); }
-bool IndexInArrayPicRot(int i) { return frmVendaro::Instance().picPageRot.Exists(i); }
-bool IndexInArrayPicRotCvr(int i) { return frmVendaro::Instance().picCvrRot.Exists(i); }
-bool IndexInArrayFrmTxt(int i) { return frmVendaro::Instance().frmTxtPage.Exists(i); }
-bool IndexInArrayFrmTxtCvr(int i) { return frmVendaro::Instance().frmTxtCvr.Exists(i); }
-bool IndexInArrayTxt(int i) { return frmVendaro::Instance().txtPage.Exists(i); }
-bool IndexInArrayTxtRot(int i) { return frmVendaro::Instance().txtPageRot.Exists(i); }
-bool IndexInArrayTxtCvr(int i) { return frmVendaro::Instance().txtCvr.Exists(i); }
-bool IndexInArrayTxtCvrRot(int i) { return frmVendaro::Instance().txtCvrRot.Exists(i); }
-
-} // namespace modGlobal
+} // namespace layering

@@ -12,13 +12,21 @@
 // put it back. They are independent, so callers run them in either order. None of them takes an
 // undo snapshot or marks the album changed: the calling command does both.
 
+#include "app/main_window_link.h"
 #include "document/album_documents.h"
+#include "document/album_spec.h"
 
 #include <pugixml.hpp>
 
 #include <cstdint>
 #include <span>
 
+class CanvasSide;
+namespace platform {
+class Control;
+}
+
+// The editor defines these over its window's sides and page surface.
 namespace modVendaroExtra {
 
 // Repaints the canvas of page iCurPage and then its frame controls, kind after kind; nothing while
@@ -57,13 +65,30 @@ std::span<const char* const> CoverKinds();
 // The element keeps its name, its attributes and its identity.
 void RegroupByKind(pugi::xml_node part, std::span<const char* const> kinds);
 
+// Repaints the canvas of part `part` of a page side and then its frame controls, kind after kind,
+// reported at `location`; nothing while `surface`, what the page canvases lie on, is hidden (none
+// there is reported, and nothing is painted).
+void RefreshPage(CanvasSide& side, int part, const platform::Control* surface, const QString& location);
+// The same for part `part` of a cover side, only while `shown` is a cover part (View::None is
+// reported); then the binding marks (spread covers, or covers with holes) and the guide lines come
+// to the top.
+void RefreshCover(CanvasSide& side, const modGlobal::AlbumSpec& spec, int part, modGlobal::View shown);
+
+// The restacks of modVendaroExtra::ReOrderPage and ReOrderCover on the side's part, with the repaint
+// after them.
+void ReOrderPage(CanvasSide& side, const modGlobal::AlbumSpec& spec, int part, const platform::Control* surface);
+void ReOrderCover(CanvasSide& side, const modGlobal::AlbumSpec& spec, int part, modGlobal::View shown);
+// The regroup of the side's part in its document by the side's kinds.
+void ReOrderXML(CanvasSide& side, int part);
+
 } // namespace layering
 
 namespace modGlobal {
 
 // Whether the main window's control array has a loaded element with the index; element 0 is always
 // loaded. The names are the system's own, irregular as they are. The text-frame borders and the
-// guide lines have no arrays yet, and so no tests.
+// guide lines have no arrays yet, and so no tests. The editor defines them over its sides; canvas
+// code asks a side's array (`side.frmPic.Exists(i)`).
 bool IndexInArrayFrmPag(int i);
 bool IndexInArrayFrmCvr(int i);
 bool IndexInArrayGif(int i);

@@ -7,12 +7,12 @@
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "document/pages.h"
-#include "editor/pages/calendar_cells.h"
 #include "editor/canvas/pattern.h"
 #include "editor/canvas/view_state.h"
 #include "editor/canvas/canvas_layering.h"
 #include "editor/canvas/frame_shapes.h"
-#include "editor/frm_vendaro.h"
+#include "editor/canvas/canvas_side.h"
+#include "editor/canvas/cover_canvas.h"
 #include "editor/canvas/page_look.h"
 #include "editor/canvas/picture_frames.h"
 #include "editor/canvas/vendaro_extra.h"
@@ -34,12 +34,10 @@ using platform::RoundEven;
 
 namespace {
 
-platform::Guard guardFor(const Scaling& s) {
+platform::Guard guardFor(const CanvasSide& side, const Scaling& s) {
     if (!s.location.isEmpty()) return platform::Guard(s.location);
-    return platform::Guard(s.cover ? QStringLiteral("frmVendaro:ResizeCover") : QStringLiteral("frmVendaro:ResizePage"));
+    return platform::Guard(side.cover ? QStringLiteral("frmVendaro:ResizeCover") : QStringLiteral("frmVendaro:ResizePage"));
 }
-
-CanvasSide& sideOf(const Scaling& s) { return frmVendaro::Instance().SideOf(s.cover); }
 
 layering::SlotRange pictureRange(const Scaling& s) { return layering::SlotRangeOf(s.part, iMaxPic); }
 layering::SlotRange textRange(const Scaling& s) { return layering::SlotRangeOf(s.part, iMaxTxt); }
@@ -52,31 +50,31 @@ void forEachInRange(platform::ControlArray<T>& array, const layering::SlotRange&
 }
 
 // A slot shows a picture when the list places one or the build found its file.
-bool hasPicture(const Scaling& s, int i) {
-    const QStringList& list = sideOf(s).pictureFiles;
+bool hasPicture(CanvasSide& side, int i) {
+    const QStringList& list = side.pictureFiles;
     if (i >= 0 && i < list.size() && !list.at(i).isEmpty()) return true;
-    auto& pictures = sideOf(s).pic;
+    auto& pictures = side.pic;
     return pictures.Exists(i) && !pictures(i).Picture().isNull();
 }
 
 // The element the shown page or cover part is built from.
-pugi::xml_node partElement(const Scaling& s) {
-    if (!s.cover) return modGlobal::ChildAt(domAlbum.documentElement(), s.part - 1);
+pugi::xml_node partElement(const CanvasSide& side, const AlbumSpec& spec, const Scaling& s) {
+    if (!side.cover) return modGlobal::ChildAt(domAlbum.documentElement(), s.part - 1);
     // A spread cover is the COVER element after the pages.
-    if (sCover == QStringLiteral("SP")) return domAlbum.documentElement().child("COVER");
+    if (spec.sCover == QStringLiteral("SP")) return domAlbum.documentElement().child("COVER");
     return modGlobal::ChildAt(domCover.documentElement(), s.part - 1);
 }
 
 // The k-th child named `name` of the shown part.
-pugi::xml_node childOfSlot(const Scaling& s, const char* name, int k) {
+pugi::xml_node childOfSlot(const CanvasSide& side, const AlbumSpec& spec, const Scaling& s, const char* name, int k) {
     int n = 0;
-    for (pugi::xml_node e : partElement(s).children(name))
+    for (pugi::xml_node e : partElement(side, spec, s).children(name))
         if (++n == k) return e;
     return {};
 }
 
 // The frame, its picture and its border where the build puts them at scale s.scale.
-void placeFromDocument(const Scaling& s, const pugi::xml_node& e, platform::PictureBox& frame, platform::Shape& border,
+void placeFromDocument(const CanvasSide& side, const Scaling& s, const pugi::xml_node& e, platform::PictureBox& frame, platform::Shape& border,
                        platform::Image* picture, double canvasPixels) {
     const double k = s.scale, tx = iTwipsPerPixelX, ty = iTwipsPerPixelY;
     const auto R = [](double v) { return RoundEven(v); };
@@ -89,7 +87,7 @@ void placeFromDocument(const Scaling& s, const pugi::xml_node& e, platform::Pict
         MoveControl(border, 0, 0, int32_t(W), int32_t(H));
         return;
     }
-    const int n = picframes::BorderPixels(border.Tag(), canvasPixels, sideOf(s).widthMM);
+    const int n = picframes::BorderPixels(border.Tag(), canvasPixels, side.widthMM);
     L = R(L - n * tx);
     T = R(T - n * ty);
     W = R(W + 2 * n * tx);
@@ -134,36 +132,36 @@ int ScaledBorderWidth(int width, double f) {
     return scaled == 0 ? 1 : scaled;
 }
 
-void RemoveShadows(const Scaling& s) {
-    platform::Guard g = guardFor(s);
-    forEachInRange(sideOf(s).frmPic, pictureRange(s), [&](platform::PictureBox& frame, int i) {
+void RemoveShadows(CanvasSide& side, const Scaling& s) {
+    platform::Guard g = guardFor(side, s);
+    forEachInRange(side.frmPic, pictureRange(s), [&](platform::PictureBox& frame, int i) {
         if (frame.Tag() == QStringLiteral("S"))
             g.Step([&] { modDropShadow::RemoveDropShadow(frame, int16_t(i), s.shadowFactor); });
     });
 }
 
-void ScalePictureFrames(const Scaling& s) {
-    platform::Guard g = guardFor(s);
+void ScalePictureFrames(CanvasSide& side, const AlbumSpec& spec, const Scaling& s, View shown) {
+    platform::Guard g = guardFor(side, s);
     const double f = s.factor;
-    auto& frames = sideOf(s).frmPic;
-    auto& pictures = sideOf(s).pic;
-    auto& borders = sideOf(s).shpPic;
-    auto& rounded = sideOf(s).framePic;
-    auto& turned = sideOf(s).frmPicRot;
+    auto& frames = side.frmPic;
+    auto& pictures = side.pic;
+    auto& borders = side.shpPic;
+    auto& rounded = side.framePic;
+    auto& turned = side.frmPicRot;
     const auto range = pictureRange(s);
 
     forEachInRange(frames, range, [&](platform::PictureBox& frame, int i) {
         const QString tag = frame.Tag();
-        const pugi::xml_node e = s.scale > 0 && !turned.Exists(i) ? childOfSlot(s, "PICTURE", SlotOfIndex(i, iMaxPic).slot + 1) : pugi::xml_node();
+        const pugi::xml_node e = s.scale > 0 && !turned.Exists(i) ? childOfSlot(side, spec, s, "PICTURE", SlotOfIndex(i, iMaxPic).slot + 1) : pugi::xml_node();
         if (e) {
             g.Step([&] {
-                const auto& canvases = sideOf(s).canvas;
-                placeFromDocument(s, e, frame, borders(i), hasPicture(s, i) ? &pictures(i) : nullptr,
+                const auto& canvases = side.canvas;
+                placeFromDocument(side, s, e, frame, borders(i), hasPicture(side, i) ? &pictures(i) : nullptr,
                                   canvases(s.part).Width());
             });
         } else {
             g.Step([&] { ScaleControl(frame, f); });
-            if (hasPicture(s, i)) g.Step([&] { ScaleControl(pictures(i), f); });
+            if (hasPicture(side, i)) g.Step([&] { ScaleControl(pictures(i), f); });
             g.Step([&] {
                 platform::Shape& border = borders(i);
                 ScaleControl(border, f);
@@ -173,17 +171,17 @@ void ScalePictureFrames(const Scaling& s) {
         if (tag == QStringLiteral("E")) g.Step([&] { DrawEllipse(frame, borders(i)); });
         else if (tag.startsWith(QLatin1Char('P'))) g.Step([&] { DrawPolygon(frame); });
         else if (tag == QStringLiteral("R")) {
-            const bool loaded = sideOf(s).framePic.Exists(i);
+            const bool loaded = side.framePic.Exists(i);
             if (loaded) g.Step([&] { ScaleControl(rounded(i), f); });
-            g.Step([&] { DrawRoundRect(int16_t(i)); });
+            g.Step([&] { DrawRoundRect(side, shown, int16_t(i)); });
         }
-        if (hasPicture(s, i) && !g.Value(QString(), [&] { return pictures(i).Tag(); }).isEmpty())
-            g.Step([&] { DrawFadePicture(int16_t(i)); });
+        if (hasPicture(side, i) && !g.Value(QString(), [&] { return pictures(i).Tag(); }).isEmpty())
+            g.Step([&] { DrawFadePicture(side, spec, int16_t(i)); });
         if (tag == QStringLiteral("S")) g.Step([&] { modDropShadow::DrawDropShadow(frame); });
     });
 
     // A turned frame is scaled as the unturned one it shows and turned again.
-    auto& turnedPictures = sideOf(s).picRot;
+    auto& turnedPictures = side.picRot;
     forEachInRange(turned, range, [&](platform::Frame& frame, int i) {
         g.Step([&] {
             platform::PictureBox& inner = turnedPictures(i);
@@ -194,40 +192,39 @@ void ScalePictureFrames(const Scaling& s) {
         });
         g.Step([&] {
             modRotatePicture::RotatePicture(frames(i), borders(i), frame, turnedPictures(i),
-                                            hasPicture(s, i) ? &pictures(i) : nullptr);
+                                            hasPicture(side, i) ? &pictures(i) : nullptr);
         });
-        if (hasPicture(s, i) && !g.Value(QString(), [&] { return pictures(i).Tag(); }).isEmpty())
-            g.Step([&] { DrawFadePicture(int16_t(i)); });
+        if (hasPicture(side, i) && !g.Value(QString(), [&] { return pictures(i).Tag(); }).isEmpty())
+            g.Step([&] { DrawFadePicture(side, spec, int16_t(i)); });
     });
 }
 
-void ScaleClipart(const Scaling& s) {
-    platform::Guard g = guardFor(s);
-    forEachInRange(sideOf(s).gif, pictureRange(s),
+void ScaleClipart(CanvasSide& side, const Scaling& s) {
+    platform::Guard g = guardFor(side, s);
+    forEachInRange(side.gif, pictureRange(s),
                    [&](platform::PictureBox& clip, int) { g.Step([&] { ScaleControl(clip, s.factor); }); });
 }
 
-void ScaleTexts(const Scaling& s) {
-    platform::Guard g = guardFor(s);
+void ScaleTexts(CanvasSide& side, const Scaling& s, const TextRebuild& texts) {
+    platform::Guard g = guardFor(side, s);
     // Built again from the document at the new scale: the print-size layout, the border's pixel
     // width and the ring follow the size, and nothing drifts.
-    frmVendaro& w = frmVendaro::Instance();
     const auto part = static_cast<int16_t>(s.part);
-    g.Step([&] { s.cover ? w.UnloadTxtCover(part) : w.UnloadTxtPage(part); });
-    g.Step([&] { s.cover ? modVendaroExtra::CreateTxtCover(part) : modVendaroExtra::CreateTxtPage(part, false); });
+    g.Step([&] { texts.unload(part); });
+    g.Step([&] { texts.build(part); });
 }
 
 namespace {
 
 // A desk calendar's block follows every page it stands on, the title page included.
-void scaleMovableBlock(const Scaling& s, platform::Guard& g, const pugi::xml_node& page) {
-    frmVendaro& w = frmVendaro::Instance();
-    if (!CalendarKindOf(sPageType).deskBlock || !w.frmMovable || !w.shpMovable) return;
-    if (!w.frmPage.Exists(s.part) || w.frmMovable->Parent() != &w.frmPage(s.part)) return;
-    g.Step([&] { ScaleControl(*w.frmMovable, s.factor); });
-    g.Step([&] { ScaleControl(*w.shpMovable, s.factor); });
+void scaleMovableBlock(CanvasSide& side, const AlbumSpec& spec, const Scaling& s, platform::Guard& g, const pugi::xml_node& page) {
+    if (!CalendarKindOf(spec.sPageType).deskBlock || !side.frmMovable || !side.shpMovable) return;
+    if (!side.canvas.Exists(s.part) || side.frmMovable->Parent() != &side.canvas(s.part)) return;
+    g.Step([&] { ScaleControl(*side.frmMovable, s.factor); });
+    g.Step([&] { ScaleControl(*side.shpMovable, s.factor); });
     const pugi::xml_node movable = page.child("MOVABLE_TEXT");
-    if (movable && platform::Attr(movable, "ROUNDRECT") == QStringLiteral("1")) g.Step([&] { DrawRoundRectMovable(w); });
+    if (movable && platform::Attr(movable, "ROUNDRECT") == QStringLiteral("1"))
+        g.Step([&] { DrawRoundRectMovable(*side.frmMovable, *side.shpMovable); });
 }
 
 } // namespace
@@ -235,14 +232,13 @@ void scaleMovableBlock(const Scaling& s, platform::Guard& g, const pugi::xml_nod
 namespace {
 
 // The fixed pictures and texts of a calendar page, and each text's point size for its cell.
-void scaleCells(const Scaling& s, platform::Guard& g, const pugi::xml_node& page) {
-    frmVendaro& w = frmVendaro::Instance();
+void scaleCells(CanvasSide& side, const AlbumSpec& spec, const Scaling& s, platform::Guard& g, const pugi::xml_node& page) {
     // A cell whose fixed picture is missing is passed over; the cells after it still scale.
     const SlotRange pictures = SlotRangeOf(s.part, kMaxFixedPic), texts = SlotRangeOf(s.part, kMaxFixedTxt);
     for (int i = pictures.first; i <= pictures.last; ++i)
-        if (w.fpicPage.Exists(i)) g.Step([&] { ScaleControl(w.fpicPage(i), s.factor); });
+        if (side.fpic.Exists(i)) g.Step([&] { ScaleControl(side.fpic(i), s.factor); });
     for (int i = texts.first; i <= texts.last; ++i)
-        if (w.ftxtPage.Exists(i)) g.Step([&] { ScaleControl(w.ftxtPage(i), s.factor); });
+        if (side.ftxt.Exists(i)) g.Step([&] { ScaleControl(side.ftxt(i), s.factor); });
 
     // Each fixed text's point size follows its cell's shown width against its printed width.
     int k = 0;
@@ -251,12 +247,12 @@ void scaleCells(const Scaling& s, platform::Guard& g, const pugi::xml_node& page
         ++k;
         const QString size = platform::Attr(child, "SIZE");
         const double width = g.Value(0.0, [&] { return platform::CDbl(platform::Attr(child, "WIDTH")); });
-        if (size.isEmpty() || width == 0 || iPageWidthMM == 0 || lPageWidth == 0) continue;
+        if (size.isEmpty() || width == 0 || spec.iPageWidthMM == 0 || spec.lPageWidth == 0) continue;
         g.Step([&] {
-            platform::Label& label = w.ftxtPage(ControlIndex(s.part, k, kMaxFixedTxt));
+            platform::Label& label = side.ftxt(ControlIndex(s.part, k, kMaxFixedTxt));
             const double points = platform::CDbl(size.left(size.size() - 2));
             QFont font = label.Font();
-            font.setPointSizeF(CalendarFontSize(points, label.Width(), width, iPageWidthMM, lPageWidth));
+            font.setPointSizeF(CalendarFontSize(points, label.Width(), width, spec.iPageWidthMM, spec.lPageWidth));
             label.SetFont(font);
         });
     }
@@ -264,31 +260,29 @@ void scaleCells(const Scaling& s, platform::Guard& g, const pugi::xml_node& page
 
 } // namespace
 
-void ScaleCalendarCells(const Scaling& s) {
-    if (s.cover) return;
-    if (!CalendarKindOf(sPageType).templates) return;
-    platform::Guard g = guardFor(s);
+void ScaleCalendarCells(CanvasSide& side, const AlbumSpec& spec, const Scaling& s) {
+    if (side.cover) return;
+    if (!CalendarKindOf(spec.sPageType).templates) return;
+    platform::Guard g = guardFor(side, s);
     const pugi::xml_node page = modGlobal::ChildAt(domAlbum.documentElement(), s.part - 1);
     // The title page of a 13-page calendar has no cells.
-    if (iPages == 12 || (iPages == 13 && s.part != 1)) scaleCells(s, g, page);
-    scaleMovableBlock(s, g, page);
+    if (spec.iPages == 12 || (spec.iPages == 13 && s.part != 1)) scaleCells(side, spec, s, g, page);
+    scaleMovableBlock(side, spec, s, g, page);
 }
 
-void DrawBackgroundAtSize(const Scaling& s) {
-    frmVendaro& w = frmVendaro::Instance();
-    platform::Guard g = guardFor(s);
-    if (!s.cover) {
-        if (!w.frmPage.Exists(s.part)) return;
+void DrawBackgroundAtSize(CanvasSide& side, const AlbumSpec& spec, const Scaling& s) {
+    platform::Guard g = guardFor(side, s);
+    if (!side.canvas.Exists(s.part)) return;
+    if (!side.cover) {
         const pugi::xml_node page = modVendaroExtra::ChildWithNr(domAlbum.documentElement(), s.part);
-        g.Step([&] { modVendaroExtra::DrawPageLook(w.frmPage(s.part), page, false, true); });
+        g.Step([&] { modVendaroExtra::DrawPageLook(side, side.canvas(s.part), page, false, true); });
         return;
     }
-    if (!w.frmCvr.Exists(s.part)) return;
     // Every cover type: a spread cover is the album's element after the last page, the others are
     // the parts of the cover document.
-    const pugi::xml_node cover = partElement(s);
+    const pugi::xml_node cover = partElement(side, spec, s);
     if (!cover) return;
-    modVendaroExtra::DrawCoverLook(g, w.frmCvr(s.part), cover, s.part, s.zoom);
+    modVendaroExtra::DrawCoverLook(side, spec, g, side.canvas(s.part), cover, s.part, s.zoom);
 }
 
 } // namespace canvasscaling

@@ -4,10 +4,15 @@
 // each pass takes the factor, the zoom the part is shown at and the shadow factor (how much the
 // frames' heights changed since their shadows were drawn).
 
+#include "app/main_window_link.h"
+#include "document/album_spec.h"
+
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
+class CanvasSide;
 namespace platform {
 class Control;
 class HScrollBar;
@@ -24,8 +29,8 @@ struct Scaling {
     // The new absolute scale (fit x zoom, layout units to twips); when set, picture frames are placed
     // from the document at it rather than by scaling their old rectangles, so nothing drifts.
     double scale = 0.0;
-    bool cover = false; // the cover's control arrays instead of the page's
-    int part = 0;       // iCurPage or iCurCover
+    bool cover = false; // the cover's control arrays instead of the page's (the editor's forms)
+    int part = 0;       // the part shown: iCurPage or iCurCover
     // Where failures are reported; the re-layout's own location when empty.
     QString location;
 };
@@ -45,17 +50,31 @@ void ScaleControl(platform::Control& control, double f);
 // A border width times f, never below 1 pixel.
 int ScaledBorderWidth(int width, double f);
 
-// Shadows come off first, with the depth they were drawn with, so that a frame is scaled without
-// the strips its shadow added; ScalePictureFrames draws them again at the new size.
+// The passes on part s.part of a side. Shadows come off first, with the depth they were drawn with,
+// so that a frame is scaled without the strips its shadow added; ScalePictureFrames draws them again
+// at the new size (rounded outlines only while `shown` is a page or cover part).
+void RemoveShadows(CanvasSide& side, const Scaling& s);
+void ScalePictureFrames(CanvasSide& side, const modGlobal::AlbumSpec& spec, const Scaling& s, modGlobal::View shown);
+void ScaleClipart(CanvasSide& side, const Scaling& s);
+// The texts are built again from the document at the new scale, by the window that holds the side:
+// their controls unloaded, then built.
+struct TextRebuild {
+    std::function<void(int16_t part)> unload, build;
+};
+void ScaleTexts(CanvasSide& side, const Scaling& s, const TextRebuild& texts);
+// The fixed cells of a calendar page and its desk block (nothing on other pages or on covers).
+void ScaleCalendarCells(CanvasSide& side, const modGlobal::AlbumSpec& spec, const Scaling& s);
+
+// The canvas's own look (picture, paper colour, gradient or pattern) at the current shown size.
+// A background file found in no folder shows the plain canvas, never another part's picture.
+void DrawBackgroundAtSize(CanvasSide& side, const modGlobal::AlbumSpec& spec, const Scaling& s);
+
+// The editor defines these over its side of s.cover, the tab it shows and its text unloads.
 void RemoveShadows(const Scaling& s);
 void ScalePictureFrames(const Scaling& s);
 void ScaleClipart(const Scaling& s);
 void ScaleTexts(const Scaling& s);
-// The fixed cells of a calendar page (nothing on other pages or on covers).
 void ScaleCalendarCells(const Scaling& s);
-
-// The canvas's own look (picture, paper colour, gradient or pattern) at the current shown size.
-// A background file found in no folder shows the plain canvas, never another part's picture.
 void DrawBackgroundAtSize(const Scaling& s);
 
 } // namespace canvasscaling

@@ -6,15 +6,16 @@
 // Contents go before their containers, and the shared tools that visit a canvas (selection frame,
 // guide lines, binding marks, the desk calendar's text block) are taken off it first, so that no
 // control dies with a container it was only lent to. The canvases themselves survive all but
-// UnloadPages, so a part is rebuilt inside its canvas.
-#include "editor/frm_vendaro.h"
+// UnloadEverything, so a part is rebuilt inside its canvas.
+#include "editor/canvas/canvas_unload.h"
 
 #include "app/ui/control_routines.h"
 #include "catalogue/album_spec.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "document/pages.h"
-#include "editor/pages/calendar_cells.h"
+#include "editor/canvas/calendar_cells.h"
+#include "editor/canvas/guides/guide_overlay.h"
 #include "editor/canvas/view_state.h"
 #include "editor/canvas/canvas_layering.h"
 #include "platform/errors.h"
@@ -22,6 +23,8 @@
 #include <limits>
 
 using namespace modGlobal;
+
+namespace canvasunload {
 
 namespace {
 
@@ -55,20 +58,6 @@ void UnloadPictureFrames(CanvasSide& s, SlotRange r, platform::Guard& g, Control
     g.Step([&] { UnloadInRange(s.frmPicRot, r); });
 }
 
-void UnloadTexts(CanvasSide& s, int part, const QString& location) {
-    platform::Guard g(location);
-    const SlotRange r = SlotRangeOf(part, iMaxTxt);
-    g.Step([&] { UnloadInRange(s.txt, r); });
-    g.Step([&] { UnloadInRange(s.txtRot, r); });
-    g.Step([&] { UnloadInRange(s.shpTxt, r); });
-    g.Step([&] { UnloadInRange(s.frmTxt, r); });
-}
-
-void UnloadClipart(CanvasSide& s, int part, const QString& location) {
-    platform::Guard g(location);
-    g.Step([&] { UnloadInRange(s.gif, SlotRangeOf(part, iMaxPic)); });
-}
-
 // The frames of one part, alike on pages and cover parts: pictures, clip-art, texts. The texts
 // report as their own unload of the side.
 void UnloadPartFrames(CanvasSide& s, int part, platform::Guard& g, ControlArray<platform::Image>* kept) {
@@ -87,6 +76,8 @@ void ClearCanvas(ControlArray<platform::PictureBox>& canvas, int part, platform:
         c.Cls();
     });
 }
+
+} // namespace
 
 // The frame's picture outlives its container, hidden on the shown part's canvas, for a rebuild that
 // takes it back; the rest of the frame goes. A control that is not there is skipped silently.
@@ -108,116 +99,108 @@ void UnloadTextFrame(CanvasSide& s, int index) {
     UnloadOne(s.frmTxt, index);
 }
 
+namespace {
+
+// The window's tools, the desk calendar's block (pages) and the guide and mark layers off the canvas.
+void ToolsOff(CanvasSide& s, int part, const WindowTools& tools, platform::Guard& g) {
+    if (tools.takeOff) tools.takeOff(g);
+    // The text block leaves this page hidden; on another page it stays, as that page still shows it.
+    // The block belongs to pages only and is left where it is by a cover part.
+    if (!s.cover) g.Step([&] { calendar::ParkMovable(s, part); });
+    g.Step([&] { s.guides->frmLines->SetContainer(tools.home); });
+    g.Step([&] {
+        s.guides->frmHoles->SetContainer(tools.home);
+        if (!s.cover) s.guides->frmHoles->SetVisible(false);
+    });
+}
+
+// Every control of a side's parts, contents before containers, the canvases last; between runs
+// after the clip-art of the pages.
+void UnloadAllOf(CanvasSide& s, platform::Guard& g, const std::function<void(platform::Guard&)>* between) {
+    const auto all = [&](auto& array) { g.Step([&] { UnloadInRange(array, kEverySlot); }); };
+    if (!s.cover) {
+        all(s.imgInterface);
+        all(s.imgOri);
+        all(s.gifFG);
+    }
+    all(s.gif);
+    if (between && *between) (*between)(g);
+    all(s.txt);
+    all(s.txtRot);
+    all(s.shpTxt);
+    all(s.frmTxt);
+    if (!s.cover) all(s.ftxt);
+    all(s.pic);
+    all(s.framePic);
+    all(s.shpPic);
+    all(s.frmPic);
+    all(s.picRot);
+    all(s.frmPicRot);
+    if (!s.cover) all(s.fpic);
+    all(s.canvas);
+}
+
 } // namespace
 
-// The kinds of one part alone, before that kind is built again in the document's order (after a
-// stacking change or a deletion).
-void frmVendaro::UnloadClpPage(int16_t p) { UnloadClipart(pageSide, p, QStringLiteral("frmVendaro:UnloadClpPage")); }
-void frmVendaro::UnloadClpCover(int16_t c) { UnloadClipart(coverSide, c, QStringLiteral("frmVendaro:UnloadClpCover")); }
-void frmVendaro::UnloadTxtPage(int16_t iPg) { UnloadTexts(pageSide, iPg, QStringLiteral("frmVendaro:UnloadTxtPage")); }
-void frmVendaro::UnloadTxtCover(int16_t c) { UnloadTexts(coverSide, c, QStringLiteral("frmVendaro:UnloadTxtCover")); }
-
-void frmVendaro::ToolsBackToPages() {
-    for (platform::Control* c : std::initializer_list<platform::Control*>{picDyn, frmLines, frmHoles})
-        platform::Ignore([&] { c->SetContainer(picPages); });
-    platform::Ignore([&] { CoordinateBoxesIntoFrame(); });
+void UnloadClipart(CanvasSide& s, int part, const QString& location) {
+    platform::Guard g(location);
+    g.Step([&] { UnloadInRange(s.gif, SlotRangeOf(part, iMaxPic)); });
 }
 
-void frmVendaro::UnloadPages() {
-    platform::Guard g(QStringLiteral("frmVendaro:UnloadPages"));
-    g.Step([&] { picDyn->SetContainer(picPages); });
-    g.Step([&] { CoordinateBoxesIntoFrame(); }); // those beside a small frame lie on the canvas
+void UnloadTexts(CanvasSide& s, int part, const QString& location) {
+    platform::Guard g(location);
+    const SlotRange r = SlotRangeOf(part, iMaxTxt);
+    g.Step([&] { UnloadInRange(s.txt, r); });
+    g.Step([&] { UnloadInRange(s.txtRot, r); });
+    g.Step([&] { UnloadInRange(s.shpTxt, r); });
+    g.Step([&] { UnloadInRange(s.frmTxt, r); });
+}
+
+void UnloadEverything(CanvasSide& page, CanvasSide& cover, const WindowTools& tools,
+                      const std::function<void(platform::Guard&)>& windowControls, const QString& location) {
+    platform::Guard g(location);
+    if (tools.takeOff) tools.takeOff(g);
     // The desk calendar's text block waits, hidden, in the template canvas, which never goes.
-    g.Step([] { calendar::ParkMovable(0); });
-    g.Step([&] { frmLines->SetContainer(picPages); });
-    g.Step([&] { frmHoles->SetContainer(picPages); });
-    arrPic = QStringList{QString()};
-    arrPicCvr = QStringList{QString()};
-    themedAngles.clear();
+    g.Step([&] { calendar::ParkMovable(page, 0); });
+    g.Step([&] { page.guides->frmLines->SetContainer(tools.home); });
+    g.Step([&] { page.guides->frmHoles->SetContainer(tools.home); });
+    page.pictureFiles = QStringList{QString()};
+    cover.pictureFiles = QStringList{QString()};
+    page.themedAngles.clear();
 
     // Contents before containers, page frames before the page canvases, the cover canvases last.
-    const auto all = [&](auto& array) { g.Step([&] { UnloadInRange(array, kEverySlot); }); };
-    all(shpHole);
-    all(imgInterface);
-    all(img_ori);
-    all(gifFG);
-    all(gifClipart);
-    all(optPage);
-    all(txtPage);
-    all(txtPageRot);
-    all(shpTxtPage);
-    all(frmTxtPage);
-    all(ftxtPage);
-    all(picPage);
-    all(framePicPage);
-    all(shpPicPage);
-    all(frmPicPage);
-    all(picPageRot);
-    all(frmPicPageRot);
-    all(fpicPage);
-    all(frmPage);
-    all(gifClipartCvr);
-    all(txtCvr);
-    all(txtCvrRot);
-    all(shpTxtCvr);
-    all(frmTxtCvr);
-    all(picCvr);
-    all(framePicCvr);
-    all(shpPicCvr);
-    all(frmPicCvr);
-    all(picCvrRot);
-    all(frmPicCvrRot);
-    all(frmCvr);
+    g.Step([&] { UnloadInRange(page.guides->shpHole, kEverySlot); });
+    UnloadAllOf(page, g, &windowControls);
+    UnloadAllOf(cover, g, nullptr);
 }
 
-void frmVendaro::UnloadPage(int16_t iPg) {
-    platform::Guard g(QStringLiteral("frmVendaro:UnloadPage"));
-    g.Step([&] { picDyn->SetContainer(picPages); });
-    g.Step([&] { CoordinateBoxesIntoFrame(); }); // those beside a small frame lie on the canvas
-    // The text block leaves this page hidden; on another page it stays, as that page still shows it.
-    g.Step([&] { calendar::ParkMovable(iPg); });
-    g.Step([&] { frmLines->SetContainer(picPages); });
-    g.Step([&] {
-        frmHoles->SetContainer(picPages);
-        frmHoles->SetVisible(false);
-    });
-    if (iPg < 1) return;
-    ClearCanvas(frmPage, iPg, g);
-
+void UnloadPart(CanvasSide& s, int part, const WindowTools& tools, const QString& location) {
+    platform::Guard g(location);
+    ToolsOff(s, part, tools, g);
+    if (part < 1) return;
+    ClearCanvas(s.canvas, part, g);
+    if (s.cover) {
+        UnloadPartFrames(s, part, g, nullptr);
+        return;
+    }
     // The adjustment icons are not divided by page: they go with the page that holds them, so that
     // flattening another page into its bitmap leaves the edited page its icons.
     if (bTheme)
         g.Step([&] {
-            if (imgInterface.Exists(1) && frmPage.Exists(iPg) && imgInterface(1).Parent() == &frmPage(iPg))
-                UnloadInRange(imgInterface, kEverySlot);
+            if (s.imgInterface.Exists(1) && s.canvas.Exists(part) && s.imgInterface(1).Parent() == &s.canvas(part))
+                UnloadInRange(s.imgInterface, kEverySlot);
         });
-    UnloadPartFrames(pageSide, iPg, g, &img_ori);
-    g.Step([&] { UnloadInRange(ftxtPage, SlotRangeOf(iPg, kMaxFixedTxt)); });
-    g.Step([&] { UnloadInRange(fpicPage, SlotRangeOf(iPg, kMaxFixedPic)); });
+    UnloadPartFrames(s, part, g, &s.imgOri);
+    g.Step([&] { UnloadInRange(s.ftxt, SlotRangeOf(part, kMaxFixedTxt)); });
+    g.Step([&] { UnloadInRange(s.fpic, SlotRangeOf(part, kMaxFixedPic)); });
 }
 
-void frmVendaro::UnloadPageControls(int16_t page) {
-    if (page < 1) return;
-    if (frmPage.Exists(page)) UnloadPage(page);
+void UnloadPageAndCanvas(CanvasSide& s, int part, const WindowTools& tools, const QString& location) {
+    if (part < 1) return;
+    if (s.canvas.Exists(part)) UnloadPart(s, part, tools, location);
     // The foreground stays with its page until the page itself goes.
-    UnloadOne(gifFG, page);
-    UnloadOne(frmPage, page);
-    UnloadOne(optPage, page);
+    UnloadOne(s.gifFG, part);
+    UnloadOne(s.canvas, part);
 }
 
-void frmVendaro::UnloadCover(int iCvr) {
-    platform::Guard g(QStringLiteral("frmVendaro:UnloadCover"));
-    // The text block belongs to pages only and is left where it is.
-    g.Step([&] { picDyn->SetContainer(picPages); });
-    g.Step([&] { CoordinateBoxesIntoFrame(); }); // those beside a small frame lie on the canvas
-    g.Step([&] { frmLines->SetContainer(picPages); });
-    g.Step([&] { frmHoles->SetContainer(picPages); });
-    if (iCvr < 1) return;
-    ClearCanvas(frmCvr, iCvr, g);
-    UnloadPartFrames(coverSide, iCvr, g, nullptr);
-}
-
-void frmVendaro::UnloadPic(int iIndex) { UnloadFrameButPicture(pageSide, iIndex); }
-void frmVendaro::UnloadPicCvr(int iIndex) { UnloadFrameButPicture(coverSide, iIndex); }
-void frmVendaro::UnloadTxt(int iIndex) { UnloadTextFrame(pageSide, iIndex); }
-void frmVendaro::UnloadTxtCvr(int iIndex) { UnloadTextFrame(coverSide, iIndex); }
+} // namespace canvasunload

@@ -7,7 +7,7 @@
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "editor/canvas/view_state.h"
-#include "editor/frm_vendaro.h"
+#include "editor/canvas/canvas_side.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/strings.h"
@@ -107,33 +107,19 @@ void LoadGifFile(platform::ucAniGIF& control, const QString& path, int mirrored,
     if (!path.isEmpty() && platform::FileExists(path)) platform::Raise(platform::errInvalidPicture, path);
 }
 
-void BuildClipart(bool cover, pugi::xml_node clip, int index, int nr, const QString& location) {
-    CanvasSide& side = frmVendaro::Instance().SideOf(cover);
+void BuildClipart(CanvasSide& side, pugi::xml_node clip, int index, int nr, const QString& location) {
     platform::Guard g(location);
     BuildOne(side, clip, index, nr, double(fResz) * side.zoom, false, g);
 }
 
-void BuildPageClipart(pugi::xml_node page, int nr, double scale, const QString& location, bool overview) {
-    Build(frmVendaro::Instance().pageSide, page, nr, scale, overview, location);
+void BuildPartClipart(CanvasSide& side, pugi::xml_node part, int nr, double scale, const QString& location, bool still) {
+    Build(side, part, nr, scale, still, location);
 }
 
-void BuildCoverClipart(pugi::xml_node part, int nr, double scale, const QString& location) {
-    Build(frmVendaro::Instance().coverSide, part, nr, scale, false, location);
+void RebuildClipart(CanvasSide& side, int16_t part, bool overview) {
+    const QString location = side.cover ? QStringLiteral("modVendaroExtra:CreateClpCover") : QStringLiteral("modVendaroExtra:CreateClpPage");
+    const double scale = overview ? double(fScale) : double(fResz) * side.zoom;
+    BuildPartClipart(side, side.Element(part), part, scale, location, overview);
 }
 
 } // namespace clipart
-
-namespace modVendaroExtra {
-
-void CreateClpPage(int16_t iPage, bool bOverview) {
-    CanvasSide& side = frmVendaro::Instance().pageSide;
-    const double scale = bOverview ? double(fScale) : double(fResz) * side.zoom;
-    clipart::BuildPageClipart(side.Element(iPage), iPage, scale, QStringLiteral("modVendaroExtra:CreateClpPage"), bOverview);
-}
-
-void CreateClpCover(int16_t iPart) {
-    CanvasSide& side = frmVendaro::Instance().coverSide;
-    clipart::BuildCoverClipart(side.Element(iPart), iPart, double(fResz) * side.zoom, QStringLiteral("modVendaroExtra:CreateClpCover"));
-}
-
-} // namespace modVendaroExtra

@@ -10,10 +10,12 @@
 
 #include <cstdint>
 
+class CanvasSide;
 namespace platform {
 class ucAniGIF;
 }
 
+// The editor defines these over its page and cover sides.
 namespace modVendaroExtra {
 
 // Rebuilds the clip-art of page iPage after its controls were unloaded; bOverview at thumbnail
@@ -26,14 +28,21 @@ void CreateClpCover(int16_t iPart);
 
 namespace clipart {
 
-// The clip-art of one page or cover part at `scale` twips per layout unit; errors are reported at
-// `location`. Called by the page and cover builds with their own location; the overview's clip-art
-// holds its first frame.
+// The clip-art of one page or cover part on the side at `scale` twips per layout unit; errors are
+// reported at `location`. Called by the page and cover builds with their own location; `still`
+// holds the first frame (the overview's clip-art).
+void BuildPartClipart(CanvasSide& side, pugi::xml_node part, int nr, double scale, const QString& location, bool still = false);
+// The clip-art of part `part` of the side rebuilt from its element after its controls were unloaded:
+// `overview` at thumbnail scale, else at the side's zoom (modVendaroExtra::CreateClpPage and
+// CreateClpCover on the editor's sides).
+void RebuildClipart(CanvasSide& side, int16_t part, bool overview);
+// One clip-art element in slot `index` of part nr on the side, at the side's editing scale: the
+// paste of a cut clip-art.
+void BuildClipart(CanvasSide& side, pugi::xml_node clip, int index, int nr, const QString& location);
+
+// The editor defines these over its page and cover sides.
 void BuildPageClipart(pugi::xml_node page, int nr, double scale, const QString& location, bool overview = false);
 void BuildCoverClipart(pugi::xml_node part, int nr, double scale, const QString& location);
-
-// One clip-art element in slot `index` of part nr on the side (pages or cover parts), at the side's
-// editing scale: the paste of a cut clip-art.
 void BuildClipart(bool cover, pugi::xml_node clip, int index, int nr, const QString& location);
 
 // Where a FILE value lives: "_" names a copy in the album folder, anything else the data folder's

@@ -1,3 +1,4 @@
+#include "editor/canvas/cover_canvas.h"
 #include "editor/canvas/vendaro_extra.h"
 
 #include "app/colour.h"
@@ -6,7 +7,7 @@
 #include "editor/canvas/pattern.h"
 #include "editor/canvas/view_state.h"
 #include "editor/canvas/clipart_frames.h"
-#include "editor/frm_vendaro.h"
+#include "editor/canvas/canvas_side.h"
 #include "editor/canvas/page_look.h"
 #include "editor/canvas/picture_frames.h"
 #include "editor/canvas/build_pictures.h"
@@ -25,15 +26,16 @@ namespace {
 const QString kUnderPicture = QStringLiteral("D6D3CE");
 
 // The even parts of a four-part cover face the other way; the user's own pictures keep their sides.
-bool MirrorCoverBackground(int part, const QString& name) {
-    return sCover == QStringLiteral("WP") && part % 2 == 0 && !modVendaroExtra::IsOwnBackground(name);
+bool MirrorCoverBackground(const AlbumSpec& spec, int part, const QString& name) {
+    return spec.sCover == QStringLiteral("WP") && part % 2 == 0 && !modVendaroExtra::IsOwnBackground(name);
 }
 
 } // namespace
 
 namespace modVendaroExtra {
 
-void DrawCoverLook(platform::Guard& g, platform::PictureBox& canvas, const pugi::xml_node& cover, int part, float zoom) {
+void DrawCoverLook(CanvasSide& side, const AlbumSpec& spec, platform::Guard& g, platform::PictureBox& canvas,
+                   const pugi::xml_node& cover, int part, float zoom) {
     switch (LookKindOf(cover)) {
     case PageLookKind::Background: {
         const QString name = platform::Attr(cover, "BACKGROUND");
@@ -43,8 +45,8 @@ void DrawCoverLook(platform::Guard& g, platform::PictureBox& canvas, const pugi:
             ShowPlain(canvas);
             return;
         }
-        ShowBackgroundPicture(g, canvas, file, platform::Attr(cover, "TRANSPARENCY"), false, kUnderPicture,
-                              MirrorCoverBackground(part, name), double(zoom));
+        ShowBackgroundPicture(g, side, canvas, file, platform::Attr(cover, "TRANSPARENCY"), false, kUnderPicture,
+                              MirrorCoverBackground(spec, part, name), double(zoom));
         break;
     }
     case PageLookKind::PaperColor:
@@ -59,17 +61,16 @@ void DrawCoverLook(platform::Guard& g, platform::PictureBox& canvas, const pugi:
     }
 }
 
-void CreateCover(pugi::xml_node cover) {
-    frmVendaro& w = frmVendaro::Instance();
+void CreateCover(CanvasSide& side, const AlbumSpec& spec, pugi::xml_node cover) {
     const QString location = QStringLiteral("modVendaroExtra:CreateCover");
     platform::Guard g(location);
     const PictureBuild build;
-    const int n = sCover == QStringLiteral("SP") ? 1 : g.Value(0, [&] { return int(platform::CInt(platform::Attr(cover, "NR"))); });
-    if (n < 1 || !w.frmCvr.Exists(n)) return;
-    g.Step([&] { DrawCoverLook(g, w.frmCvr(n), cover, n, fZoomCvr); });
+    const int n = spec.sCover == QStringLiteral("SP") ? 1 : g.Value(0, [&] { return int(platform::CInt(platform::Attr(cover, "NR"))); });
+    if (n < 1 || !side.canvas.Exists(n)) return;
+    g.Step([&] { DrawCoverLook(side, spec, g, side.canvas(n), cover, n, side.zoom); });
     PlanFramePictures(picframes::SlotPictures(cover, false));
     picframes::BuildSlots(cover, n, location, [&](pugi::xml_node picture, int index) { CreatePicCvr(picture, index, false); });
-    clipart::BuildCoverClipart(cover, n, double(fResz) * fZoomCvr, location);
+    clipart::BuildPartClipart(side, cover, n, double(fResz) * side.zoom, location);
     g.Step([&] { CreateTxtCover(int16_t(n)); });
 }
 

@@ -10,7 +10,7 @@
 #include "editor/canvas/page_decoration.h"
 #include "editor/canvas/picture_frames.h"
 #include "editor/canvas/vendaro_extra.h"
-#include "editor/frm_vendaro.h"
+#include "editor/canvas/canvas_side.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
 #include "platform/xml.h"
@@ -23,11 +23,11 @@ bool NoBorder(const QString& width) { return width == sNone; }
 
 // The frame behind control index `index` of the part shown: on a page, or on the cover part (a
 // one-piece cover's frames are counted by their slot alone).
-pugi::xml_node FrameOfShownPart(const char* name, int index, int16_t perPage, bool cover) {
+pugi::xml_node FrameOfShownPart(const AlbumSpec& spec, const char* name, int index, int16_t perPage, bool cover) {
     const ControlSlot at = SlotOfIndex(index, perPage);
     pugi::xml_node part;
     if (!cover) part = ChildAt(domAlbum.documentElement(), at.position);
-    else if (sCover == QLatin1String("SP")) part = ChildAt(domAlbum.documentElement(), iPages);
+    else if (spec.sCover == QLatin1String("SP")) part = ChildAt(domAlbum.documentElement(), spec.iPages);
     else part = ChildAt(domCover.documentElement(), at.position);
     return platform::Require(NthChildNamed(platform::Require(part), name, at.slot));
 }
@@ -54,45 +54,45 @@ bool RebuildForOverview(View view, int nr) { return view == View::Overview || (v
 
 } // namespace
 
-void SetAllBorders(int32_t lColor, const QString& sWidth, int16_t iRoundRect, int16_t iShadow) {
+void SetAllBorders(CanvasSide& side, const AlbumSpec&, const SetterWindow& window, int32_t lColor, const QString& sWidth,
+                   int16_t iRoundRect, int16_t iShadow) {
     platform::Guard g(QStringLiteral("modGlobal:SetAllBorders"));
     const pugi::xml_node root = domAlbum.documentElement();
     // The album's defaults: no border leaves both empty.
     g.Step([&] { platform::SetAttr(platform::Require(root), "BORDERCOLOR", NoBorder(sWidth) ? QString() : VB2RGB(lColor)); });
     g.Step([&] { platform::SetAttr(platform::Require(root), "BORDERWIDTH", NoBorder(sWidth) ? QString() : sWidth.left(3)); });
     SetCorners(g, root, iRoundRect, iShadow, false);
-    const View view = frmVendaro::Instance().ShownView();
+    const View view = window.shown;
     for (pugi::xml_node page = root.child(xmlel::PAGE); page; page = page.next_sibling(xmlel::PAGE)) {
         for (pugi::xml_node picture : page.children(xmlel::PICTURE)) WritePictureBorder(g, picture, lColor, sWidth, iRoundRect, iShadow);
-        if (RebuildForOverview(view, NrOf(page))) RebuildOverviewPage(g, page);
+        if (RebuildForOverview(view, NrOf(page))) RebuildOverviewPage(g, side, window.unloadPage, page);
     }
     g.Step([] { DOMChanged(); });
 }
 
-void SetBorder(int32_t lColor, const QString& sWidth, int16_t iIndex, int16_t iRoundRect, int16_t iShadow, bool bToFront) {
+void SetBorder(CanvasSide& side, const AlbumSpec& spec, const SetterWindow& window, int32_t lColor, const QString& sWidth,
+               int16_t iIndex, int16_t iRoundRect, int16_t iShadow, bool bToFront) {
     platform::Guard g(QStringLiteral("modGlobal:SetBorder"));
-    frmVendaro& w = frmVendaro::Instance();
-    const bool cover = w.ShownView() == View::CoverPart;
+    const bool cover = window.shown == View::CoverPart;
     pugi::xml_node e;
-    g.Step([&] { e = FrameOfShownPart(xmlel::PICTURE, iIndex, iMaxPic, cover); });
+    g.Step([&] { e = FrameOfShownPart(spec, xmlel::PICTURE, iIndex, iMaxPic, cover); });
     if (e) WritePictureBorder(g, e, lColor, sWidth, iRoundRect, iShadow);
+    g.Step([&] { window.unloadPicture(cover, iIndex); });
     if (cover) {
-        g.Step([&] { w.UnloadPicCvr(iIndex); });
         g.Step([&] { modVendaroExtra::CreatePicCvr(e, iIndex, true); });
-        g.Step([] { modVendaroExtra::ReOrderCover(); });
+        g.Step([&] { layering::ReOrderCover(side, spec, side.shown, window.shown); });
     } else {
-        g.Step([&] { w.UnloadPic(iIndex); });
         g.Step([&] { modVendaroExtra::CreatePic(e, iIndex, false, true); });
-        g.Step([] { modVendaroExtra::ReOrderPage(); });
+        g.Step([&] { layering::ReOrderPage(side, spec, side.shown, window.surface); });
     }
-    if (bToFront) g.Step([&] { w.Fig2Front(iIndex, false, false); });
+    if (bToFront) g.Step([&] { window.pictureToFront(iIndex); });
     g.Step([] { DOMChanged(); });
 }
 
-void SetAllBordersTxt(int32_t lColor, const QString& sWidth, const QString& sBackColor) {
+void SetAllBordersTxt(CanvasSide& side, const AlbumSpec& spec, const SetterWindow& window, int32_t lColor, const QString& sWidth,
+                      const QString& sBackColor) {
     platform::Guard g(QStringLiteral("modGlobal:SetAllBordersTxt"));
-    frmVendaro& w = frmVendaro::Instance();
-    const View view = w.ShownView();
+    const View view = window.shown;
     for (pugi::xml_node page = domAlbum.documentElement().child(xmlel::PAGE); page; page = page.next_sibling(xmlel::PAGE)) {
         for (pugi::xml_node text : page.children(xmlel::TEXT)) {
             // No border clears the fill as well.
@@ -101,33 +101,32 @@ void SetAllBordersTxt(int32_t lColor, const QString& sWidth, const QString& sBac
             g.Step([&] { platform::SetAttr(text, "BACKGROUNDCOLOR", NoBorder(sWidth) ? QString() : FillOf(sBackColor)); });
         }
         const int nr = NrOf(page);
-        if (RebuildForOverview(view, nr)) RebuildOverviewPage(g, page);
+        if (RebuildForOverview(view, nr)) RebuildOverviewPage(g, side, window.unloadPage, page);
         if (view == View::Page && nr == iCurPage) {
-            g.Step([&] { w.UnloadTxtPage(int16_t(nr)); });
+            g.Step([&] { window.unloadPageTexts(int16_t(nr)); });
             g.Step([&] { modVendaroExtra::CreateTxtPage(int16_t(nr), false); });
-            g.Step([] { modVendaroExtra::ReOrderPage(); });
+            g.Step([&] { layering::ReOrderPage(side, spec, side.shown, window.surface); });
         }
     }
     g.Step([] { DOMChanged(); });
 }
 
-void SetBorderTxt(int32_t lColor, const QString& sWidth, const QString& sBackColor, int16_t iIndex) {
+void SetBorderTxt(CanvasSide& side, const AlbumSpec& spec, const SetterWindow& window, int32_t lColor, const QString& sWidth,
+                  const QString& sBackColor, int16_t iIndex) {
     platform::Guard g(QStringLiteral("modGlobal:SetBorderTxt"));
-    frmVendaro& w = frmVendaro::Instance();
-    const bool cover = w.ShownView() == View::CoverPart;
+    const bool cover = window.shown == View::CoverPart;
     pugi::xml_node e;
-    g.Step([&] { e = FrameOfShownPart(xmlel::TEXT, iIndex, iMaxTxt, cover); });
+    g.Step([&] { e = FrameOfShownPart(spec, xmlel::TEXT, iIndex, iMaxTxt, cover); });
     g.Step([&] { platform::SetAttr(e, "BORDERCOLOR", NoBorder(sWidth) ? QString() : VB2RGB(lColor)); });
     g.Step([&] { platform::SetAttr(e, "BORDERWIDTH", NoBorder(sWidth) ? QStringLiteral("0.0") : sWidth.left(3)); });
     g.Step([&] { platform::SetAttr(e, "BACKGROUNDCOLOR", FillOf(sBackColor)); });
+    g.Step([&] { window.unloadText(cover, iIndex); });
     if (cover) {
-        g.Step([&] { w.UnloadTxtCvr(iIndex); });
         g.Step([&] { modVendaroExtra::CreateTxtCvr(e, iIndex); });
-        g.Step([] { modVendaroExtra::ReOrderCover(); });
+        g.Step([&] { layering::ReOrderCover(side, spec, side.shown, window.shown); });
     } else {
-        g.Step([&] { w.UnloadTxt(iIndex); });
         g.Step([&] { modVendaroExtra::CreateTxt(e, iIndex, false); });
-        g.Step([] { modVendaroExtra::ReOrderPage(); });
+        g.Step([&] { layering::ReOrderPage(side, spec, side.shown, window.surface); });
     }
     g.Step([] { DOMChanged(); });
 }

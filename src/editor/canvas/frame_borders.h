@@ -7,11 +7,28 @@
 // turned or elliptic picture frame keeps them whatever is passed. The caller takes the undo
 // snapshot; the album is marked changed once.
 
+#include "editor/canvas/page_decoration.h"
+
 #include <QString>
 
 #include <cstdint>
 
+class CanvasSide;
+
 namespace modGlobal {
+
+// The setters on a window's sides: `side` is the side of the tab shown for the one-frame setters
+// (the cover side on a cover tab, else the page side), the page side for the all-frames setters.
+void SetAllBorders(CanvasSide& side, const AlbumSpec& spec, const SetterWindow& window, int32_t lColor, const QString& sWidth,
+                   int16_t iRoundRect, int16_t iShadow);
+void SetBorder(CanvasSide& side, const AlbumSpec& spec, const SetterWindow& window, int32_t lColor, const QString& sWidth,
+               int16_t iIndex, int16_t iRoundRect, int16_t iShadow, bool bToFront);
+void SetAllBordersTxt(CanvasSide& side, const AlbumSpec& spec, const SetterWindow& window, int32_t lColor, const QString& sWidth,
+                      const QString& sBackColor);
+void SetBorderTxt(CanvasSide& side, const AlbumSpec& spec, const SetterWindow& window, int32_t lColor, const QString& sWidth,
+                  const QString& sBackColor, int16_t iIndex);
+
+// The editor defines these over its sides.
 
 // Every picture frame of the album's pages, and the album's defaults on its root.
 void SetAllBorders(int32_t lColor, const QString& sWidth, int16_t iRoundRect, int16_t iShadow);

@@ -5,9 +5,7 @@
 #include "app/startup_state.h"
 #include "catalogue/album_spec.h"
 #include "document/pages.h"
-#include "editor/frm_vendaro.h"
-#include "editor/canvas/vendaro_extra.h"
-#include "editor/canvas/view_state.h"
+#include "editor/canvas/canvas_side.h"
 #include "imaging/fade_picture.h"
 #include "imaging/rotate_picture.h"
 #include "platform/errors.h"
@@ -177,13 +175,10 @@ void DrawPolygon(platform::PictureBox& frmPic) {
     });
 }
 
-void DrawRoundRect(int16_t index) {
-    frmVendaro& w = frmVendaro::Instance();
+void DrawRoundRect(CanvasSide& canvasSide, View shown, int16_t index) {
     platform::Guard g(QStringLiteral("modGlobal:DrawRoundRect"));
-    const View view = g.Value(View::None, [&] { return w.ShownView(); });
-    if (view != View::Page && view != View::CoverPart) return;
-    const bool cover = view == View::CoverPart;
-    const Slot side{w.SideOf(cover), index};
+    if (shown != View::Page && shown != View::CoverPart) return;
+    const Slot side{canvasSide, index};
     platform::Ignore([&] { ApplyRoundBox(side.frm(), 1); });
     if (!g.Value(false, [&] { return side.hasFrame(); })) return;
     platform::Ignore([&] {
@@ -198,21 +193,11 @@ void DrawRoundRectMovable(platform::PictureBox& frmMovable, platform::PictureBox
     g.Step([&] { ApplyRoundBox(shpMovable, 0); });
 }
 
-void DrawRoundRectMovable(frmVendaro& window) {
-    if (!window.frmMovable || !window.shpMovable) {
-        platform::Step(QStringLiteral("modGlobal:DrawRoundRectMovable"), [] { platform::Raise(platform::errObjectNotSet); });
-        return;
-    }
-    DrawRoundRectMovable(*window.frmMovable, *window.shpMovable);
-}
-
-void DrawFadePicture(int16_t index) {
-    frmVendaro& w = frmVendaro::Instance();
+void DrawFadePicture(CanvasSide& canvasSide, const AlbumSpec& spec, int16_t index) {
     platform::Guard g(QStringLiteral("modGlobal:DrawFadePicture"));
-    const bool cover = sideInHand ? *sideInHand : g.Value(false, [&] { return w.ShownView() == View::CoverPart; });
     // A themed album's page pictures have no frame to fade into.
-    if (!cover && bTheme) return;
-    const Slot side{w.SideOf(cover), index};
+    if (!canvasSide.cover && spec.bTheme) return;
+    const Slot side{canvasSide, index};
 
     const auto fade = [&](platform::PictureBox& surface) {
         std::optional<int> percent;

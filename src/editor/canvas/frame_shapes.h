@@ -7,6 +7,9 @@
 //
 // The region rules are pure functions in frameshapes, so that they can be checked without a window.
 
+#include "app/main_window_link.h"
+#include "document/album_spec.h"
+
 #include <QPolygon>
 #include <QRegion>
 #include <QString>
@@ -14,6 +17,7 @@
 #include <cstdint>
 #include <vector>
 
+class CanvasSide;
 class frmVendaro;
 namespace platform {
 class PictureBox;
@@ -26,15 +30,20 @@ namespace modGlobal {
 void DrawEllipse(platform::PictureBox& frmPic, const platform::Shape& shpBorder);
 // The container clipped to the polygon of its tag "P<n>;x,y x,y ... ", stretched over its box.
 void DrawPolygon(platform::PictureBox& frmPic);
-// Rounded corners for the picture slot on the shown page or cover part (nothing in the overview):
-// its container and, when loaded, its shaping surface.
-void DrawRoundRect(int16_t index);
-// Rounded corners for the desk calendar's box of a window: the outer frmMovable and the inner
-// shpMovable. The preview window passes its own pair.
-void DrawRoundRectMovable(frmVendaro& window);
+// Rounded corners for picture slot `index` of the side: its container and, when loaded, its shaping
+// surface; nothing unless `shown` is a page or a cover part (the overview).
+void DrawRoundRect(CanvasSide& side, View shown, int16_t index);
+// Rounded corners for a desk calendar's box: the outer frmMovable and the inner shpMovable. The
+// preview window passes its own pair.
 void DrawRoundRectMovable(platform::PictureBox& frmMovable, platform::PictureBox& shpMovable);
-// The slot's picture faded towards white by the percentage in its picture control's tag. A themed
-// album's page pictures have no frame to fade into, and the call does nothing.
+// The side's slot picture faded towards white by the percentage in its picture control's tag. A
+// themed album's page pictures have no frame to fade into, and the call does nothing.
+void DrawFadePicture(CanvasSide& side, const AlbumSpec& spec, int16_t index);
+
+// The editor defines these over its window: the slot on the side of the tab shown (DrawFadePicture:
+// the side in hand first), and the window's own desk block.
+void DrawRoundRect(int16_t index);
+void DrawRoundRectMovable(frmVendaro& window);
 void DrawFadePicture(int16_t index);
 
 } // namespace modGlobal

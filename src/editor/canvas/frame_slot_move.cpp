@@ -1,5 +1,4 @@
 #include "editor/canvas/frame_slot_move.h"
-#include "editor/canvas/themed_pictures.h"
 
 #include "app/ui/control_routines.h"
 #include "app/startup_state.h"
@@ -7,9 +6,8 @@
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "document/pages.h"
+#include "editor/canvas/canvas_side.h"
 #include "editor/canvas/frame_shapes.h"
-#include "editor/frm_vendaro.h"
-#include "editor/canvas/vendaro_extra.h"
 #include "imaging/drop_shadow.h"
 #include "imaging/rotate_picture.h"
 #include "platform/errors.h"
@@ -52,13 +50,13 @@ void TakeRendered(platform::PictureBox& target, const platform::PictureBox& sour
 
 // The PICTURE at a slot in the document as it stands: the part at the slot's page position, the
 // slot's rank among its PICTURE children.
-pugi::xml_node ElementOfSlot(int slot, bool cover) {
+pugi::xml_node ElementOfSlot(const AlbumSpec& spec, int slot, bool cover) {
     if (slot < 1) return {};
     const ControlSlot at = SlotOfIndex(slot, iMaxPic);
     const int position = at.position;
     pugi::xml_node part;
     if (!cover) part = modGlobal::ChildAt(domAlbum.documentElement(), position);
-    else if (sCover == QStringLiteral("SP")) part = modGlobal::ChildAt(domAlbum.documentElement(), iPages);
+    else if (spec.sCover == QStringLiteral("SP")) part = modGlobal::ChildAt(domAlbum.documentElement(), spec.iPages);
     else part = modGlobal::ChildAt(domCover.documentElement(), position);
     const int rank = at.slot + 1;
     int k = 0;
@@ -67,48 +65,61 @@ pugi::xml_node ElementOfSlot(int slot, bool cover) {
     return {};
 }
 
+// The in-frame angle of a themed page picture, kept by the side apart from the control.
+int16_t InFrameAngle(const CanvasSide& side, int index) {
+    const auto at = side.themedAngles.find(index);
+    return at == side.themedAngles.end() ? int16_t(0) : at->second;
+}
+void SetInFrameAngle(CanvasSide& side, int index, int16_t angle) {
+    if (angle == 0) side.themedAngles.erase(index);
+    else side.themedAngles[index] = angle;
+}
+
 // Themed pages: only the picture and its unturned twin travel, and the source always goes.
-void MoveThemed(frmVendaro& w, int iFrom, int iTo, platform::Guard& g) {
-    if (!w.picPage.Exists(iFrom)) return;
-    platform::Image& src = w.picPage(iFrom);
-    if (!w.picPage.Exists(iTo)) {
+void MoveThemed(CanvasSide& side, int iFrom, int iTo, platform::Guard& g) {
+    auto& pics = side.pic;
+    auto& twins = side.imgOri;
+    if (!pics.Exists(iFrom)) return;
+    platform::Image& src = pics(iFrom);
+    if (!pics.Exists(iTo)) {
         g.Step([&] {
-            w.picPage.Load(iTo);
-            w.picPage(iTo).SetContainer(TargetParent(w.frmPage, iTo, src));
+            pics.Load(iTo);
+            pics(iTo).SetContainer(TargetParent(side.canvas, iTo, src));
         });
         g.Step([&] {
-            w.img_ori.Load(iTo);
-            w.img_ori(iTo).SetContainer(w.picPage(iTo).Parent());
+            twins.Load(iTo);
+            twins(iTo).SetContainer(pics(iTo).Parent());
         });
     }
     g.Step([&] {
-        platform::Image& pic = w.picPage(iTo);
+        platform::Image& pic = pics(iTo);
         MoveTo(pic, src.Left(), src.Top(), src.Width(), src.Height());
         pic.SetTag(src.Tag());
-        theme::SetInFrameAngle(iTo, theme::InFrameAngle(iFrom));
-        theme::SetInFrameAngle(iFrom, 0);
+        SetInFrameAngle(side, iTo, InFrameAngle(side, iFrom));
+        SetInFrameAngle(side, iFrom, 0);
         pic.SetVisible(src.Visible());
         pic.SetEnabled(src.Visible());
         pic.ZOrder(0);
     });
-    g.Step([&] { Entry(arrPic, iTo) = Entry(arrPic, iFrom); });
+    g.Step([&] { Entry(side.pictureFiles, iTo) = Entry(side.pictureFiles, iFrom); });
     g.Step([&] {
-        w.picPage(iTo).SetStretch(src.Stretch());
-        w.picPage(iTo).SetPicture(src.Picture());
+        pics(iTo).SetStretch(src.Stretch());
+        pics(iTo).SetPicture(src.Picture());
     });
     g.Step([&] {
-        const platform::Image& from = w.img_ori(iFrom);
-        platform::Image& ori = w.img_ori(iTo);
+        const platform::Image& from = twins(iFrom);
+        platform::Image& ori = twins(iTo);
         // Without the source's stretch the twin would take its picture's own size.
         ori.SetStretch(from.Stretch());
         ori.SetPicture(from.Picture());
         MoveTo(ori, from.Left(), from.Top(), from.Width(), from.Height());
     });
-    UnloadObject(w.picPage, iFrom);
-    UnloadObject(w.img_ori, iFrom);
+    UnloadObject(pics, iFrom);
+    UnloadObject(twins, iFrom);
 }
 
-void MoveFrame(CanvasSide& side, int iFrom, int iTo, int iOffsetX, pugi::xml_node picElem, platform::Guard& g) {
+void MoveFrame(CanvasSide& side, const AlbumSpec& spec, View shown, int iFrom, int iTo, int iOffsetX, pugi::xml_node picElem,
+               platform::Guard& g) {
     const bool cover = side.cover;
     auto& frms = side.frmPic;
     auto& pics = side.pic;
@@ -188,7 +199,7 @@ void MoveFrame(CanvasSide& side, int iFrom, int iTo, int iOffsetX, pugi::xml_nod
             const bool carried = surfaces.Exists(iFrom) && g.Cond([&] {
                 if (borders(iTo).Tag() != QStringLiteral("0.0")) return true;
                 if (!entryEmpty(iTo)) return false;
-                const pugi::xml_node e = picElem ? picElem : ElementOfSlot(iFrom, cover);
+                const pugi::xml_node e = picElem ? picElem : ElementOfSlot(spec, iFrom, cover);
                 if (!e) platform::Raise(platform::errObjectNotSet, QStringLiteral("No PICTURE element for slot %1").arg(iFrom));
                 return platform::HasAttr(e, "FILLCOLOR") && platform::Attr(e, "FILLCOLOR").isEmpty();
             });
@@ -209,7 +220,7 @@ void MoveFrame(CanvasSide& side, int iFrom, int iTo, int iOffsetX, pugi::xml_nod
                     inner.SetVisible(true);
                 });
             }
-            g.Step([&] { DrawRoundRect(int16_t(iTo)); });
+            g.Step([&] { DrawRoundRect(side, shown, int16_t(iTo)); });
         }
         // Shadows back on both; the source gets its own before it may go.
         if (shadow) {
@@ -268,24 +279,16 @@ void MoveFrame(CanvasSide& side, int iFrom, int iTo, int iOffsetX, pugi::xml_nod
     }
 }
 
-void Move(bool cover, int16_t iFrom, int16_t iTo, int16_t iOffsetX, pugi::xml_node picElem) {
-    if (iMaxPic < 1 || iFrom < 1 || iTo < 1) return;
-    frmVendaro& w = frmVendaro::Instance();
-    platform::Guard g(cover ? QStringLiteral("modVendaroExtra:picCvrCopy") : QStringLiteral("modVendaroExtra:picPageCopy"));
-    if (!cover && bTheme) MoveThemed(w, iFrom, iTo, g);
-    else MoveFrame(w.SideOf(cover), iFrom, iTo, iOffsetX, picElem, g);
-}
-
 } // namespace
 
 namespace modVendaroExtra {
 
-void picPageCopy(int16_t iFrom, int16_t iTo, int16_t iOffsetX, pugi::xml_node picElem) {
-    Move(false, iFrom, iTo, iOffsetX, picElem);
-}
-
-void picCvrCopy(int16_t iFrom, int16_t iTo, int16_t iOffsetX, pugi::xml_node picElem) {
-    Move(true, iFrom, iTo, iOffsetX, picElem);
+void MovePictureSlot(CanvasSide& side, const AlbumSpec& spec, View shown, int16_t iFrom, int16_t iTo, int16_t iOffsetX,
+                     pugi::xml_node picElem) {
+    if (iMaxPic < 1 || iFrom < 1 || iTo < 1) return;
+    platform::Guard g(side.cover ? QStringLiteral("modVendaroExtra:picCvrCopy") : QStringLiteral("modVendaroExtra:picPageCopy"));
+    if (!side.cover && spec.bTheme) MoveThemed(side, iFrom, iTo, g);
+    else MoveFrame(side, spec, shown, iFrom, iTo, iOffsetX, picElem, g);
 }
 
 } // namespace modVendaroExtra

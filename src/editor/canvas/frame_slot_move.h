@@ -10,11 +10,23 @@
 // entry is left for the caller to empty. The page move needs the page tab selected, the cover move a
 // cover tab, since the outline and shadow routines pick their side by the tab.
 
+#include "app/main_window_link.h"
+#include "document/album_spec.h"
+
 #include <pugixml.hpp>
 
 #include <cstdint>
 
+class CanvasSide;
+
 namespace modVendaroExtra {
+
+// The move on a side: on a themed album's page side only the picture and its unturned twin travel.
+// `shown` is the tab shown, which the outlines of rounded frames need to be a page or cover part.
+void MovePictureSlot(CanvasSide& side, const modGlobal::AlbumSpec& spec, modGlobal::View shown, int16_t iFrom, int16_t iTo,
+                     int16_t iOffsetX, pugi::xml_node picElem = {});
+
+// The editor defines these over its page and cover sides.
 
 // picElem is the moved frame's own PICTURE element; only a rounded frame without border or picture
 // reads it (its FILLCOLOR decides whether the inner surface travels). Commands that change the order

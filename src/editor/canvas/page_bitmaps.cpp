@@ -1,10 +1,10 @@
-#include "editor/canvas/vendaro_extra.h"
+#include "editor/canvas/page_bitmaps.h"
 
 #include "app/ui/frm_about.h"
 #include "app/settings_state.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"
-#include "editor/frm_vendaro.h"
+#include "editor/canvas/canvas_side.h"
 #include "platform/errors.h"
 #include "platform/safe_file.h"
 
@@ -35,16 +35,15 @@ void WriteUnlessSame(const QString& path, const QByteArray& bytes) {
 
 namespace modGlobal {
 
-void SaveThumb(int16_t iPage) {
-    frmVendaro& w = frmVendaro::Instance();
-    if (!w.frmPage.Exists(iPage)) return;
+void SaveThumb(CanvasSide& side, int16_t iPage, const std::function<void(int16_t)>& unloadPage) {
+    if (!side.canvas.Exists(iPage)) return;
     platform::Guard g(QStringLiteral("modGlobal:SaveThumb"));
-    platform::PictureBox& page = w.frmPage(iPage);
+    platform::PictureBox& page = side.canvas(iPage);
     // The page is rendered from its own controls, off the screen: what lies over it there, where it
     // is scrolled to and whether the strip is shown do not matter. The foreground lies above the
     // bitmap as a control of its own, so the bitmap holds the page alone.
-    const bool foreground = w.gifFG.Exists(iPage) && w.gifFG(iPage).Visible();
-    if (foreground) g.Step([&] { w.gifFG(iPage).SetVisible(false); });
+    const bool foreground = side.gifFG.Exists(iPage) && side.gifFG(iPage).Visible();
+    if (foreground) g.Step([&] { side.gifFG(iPage).SetVisible(false); });
     // Animated clip-art shows its first frame in the bitmap.
     std::vector<platform::ucAniGIF*> held;
     for (platform::Control* c : page.Children())
@@ -56,7 +55,7 @@ void SaveThumb(int16_t iPage) {
         shot = surface->grab().toImage().convertToFormat(QImage::Format_RGB32);
     });
     for (platform::ucAniGIF* a : held) a->SetHoldFirstFrame(false);
-    if (foreground) g.Step([&] { w.gifFG(iPage).SetVisible(true); });
+    if (foreground) g.Step([&] { side.gifFG(iPage).SetVisible(true); });
     if (shot.isNull()) return;
     g.Step([&] { frmAbout::Get().imgPage->SetPicture(shot); });
     // A bitmap that cannot be written is reported; the page still shows what was rendered.
@@ -68,7 +67,7 @@ void SaveThumb(int16_t iPage) {
             if (!shot.save(&buffer, "BMP")) platform::Raise(platform::errPathFileAccess, QStringLiteral("The page bitmap could not be made"));
             WriteUnlessSame(sAlbumsRoot + sAlbumName + u'\\' + PageBitmapFile(iPage), bmp);
         });
-    g.Step([&] { w.UnloadPage(iPage); });
+    g.Step([&] { unloadPage(iPage); });
     g.Step([&] { page.SetPicture(shot); });
 }
 

@@ -9,11 +9,12 @@
 #include "document/album_state.h"
 #include "document/save_album.h"
 #include "editor/canvas/canvas_side.h"
+#include "editor/canvas/cover_canvas.h"
+#include "editor/canvas/page_bitmaps.h"
 #include "editor/canvas/page_look.h"
 #include "editor/canvas/pattern.h"
 #include "editor/canvas/view_state.h"
 #include "editor/canvas/vendaro_extra.h"
-#include "editor/frm_vendaro.h"
 #include "imaging/drop_shadow.h"
 #include "imaging/gradient.h"
 #include "platform/errors.h"
@@ -21,6 +22,7 @@
 #include "platform/xml.h"
 
 #include <functional>
+#include <optional>
 
 namespace modGlobal {
 
@@ -28,8 +30,8 @@ namespace {
 
 // The look of one kind shown on a canvas that keeps its controls: the page being edited or the
 // cover part shown, from the element just written.
-using ShowInPlace = std::function<void(platform::Guard& g, platform::PictureBox& canvas, const pugi::xml_node& element, int part,
-                                       bool cover)>;
+using ShowInPlace = std::function<void(platform::Guard& g, CanvasSide& side, platform::PictureBox& canvas,
+                                       const pugi::xml_node& element, int part)>;
 
 struct LookSetter {
     LookKind kind;
@@ -40,13 +42,11 @@ struct LookSetter {
     bool inWalk = true;
 };
 
-View Shown() { return frmVendaro::Instance().ShownView(); }
-
 // The element a one-page setter writes: a page, or on a cover tab the cover part (the element after
 // the last page of a one-piece cover).
-pugi::xml_node OnePageTarget(int page, bool cover) {
+pugi::xml_node OnePageTarget(const AlbumSpec& spec, int page, bool cover) {
     if (!cover) return modVendaroExtra::ChildWithNr(domAlbum.documentElement(), page);
-    if (sCover == QLatin1String("SP")) return ChildAt(domAlbum.documentElement(), iPages);
+    if (spec.sCover == QLatin1String("SP")) return ChildAt(domAlbum.documentElement(), spec.iPages);
     return modVendaroExtra::ChildWithNr(domCover.documentElement(), page);
 }
 
@@ -63,24 +63,30 @@ void RedrawShadows(platform::Guard& g, CanvasSide& side, int part) {
 }
 
 void ShowOnCanvas(platform::Guard& g, const LookSetter& k, CanvasSide& side, const pugi::xml_node& element, int part) {
-    g.Step([&] { k.show(g, side.canvas(part), element, part, side.cover); });
+    g.Step([&] { k.show(g, side, side.canvas(part), element, part); });
     RedrawShadows(g, side, part);
 }
 
-void SetOne(const QString& location, const LookSetter& k, int16_t iPage) {
+// What the setters of one call share: the side they show on, the product, the window.
+struct Setting {
+    CanvasSide& side;
+    const AlbumSpec& spec;
+    const SetterWindow& window;
+};
+
+void SetOne(const Setting& on, const QString& location, const LookSetter& k, int16_t iPage) {
     platform::Guard g(location);
-    const View view = Shown();
+    const View view = on.window.shown;
     const bool cover = view == View::CoverPart;
     if (RefusedPage(iPage, cover)) return;
     pugi::xml_node element;
     g.Step([&] {
-        element = platform::Require(OnePageTarget(iPage, cover));
+        element = platform::Require(OnePageTarget(on.spec, iPage, cover));
         WriteLook(element, k.look);
     });
-    frmVendaro& w = frmVendaro::Instance();
-    if (cover) ShowOnCanvas(g, k, w.coverSide, element, iPage);
-    else if (view == View::Overview) RebuildOverviewPage(g, element);
-    else ShowOnCanvas(g, k, w.pageSide, element, iPage);
+    if (cover) ShowOnCanvas(g, k, on.side, element, iPage);
+    else if (view == View::Overview) RebuildOverviewPage(g, on.side, on.window.unloadPage, element);
+    else ShowOnCanvas(g, k, on.side, element, iPage);
     g.Step([] { DOMChanged(); });
 }
 
@@ -95,31 +101,31 @@ bool InScope(LookScope scope, LookKind kind, int nr) {
 
 // The album default (not for the verso pages), then the pages in scope in document order; the page
 // being edited keeps its controls and takes the look in place.
-void SetScope(const QString& location, const LookSetter& k, LookScope scope, int16_t iPage) {
+void SetScope(const Setting& on, const QString& location, const LookSetter& k, LookScope scope, int16_t iPage) {
     platform::Guard g(location);
     const pugi::xml_node root = domAlbum.documentElement();
     if (scope != LookScope::Verso) g.Step([&] { WriteLook(platform::Require(root), k.look); });
-    const View view = Shown();
+    const View view = on.window.shown;
     const bool overview = view == View::Overview;
-    frmVendaro& w = frmVendaro::Instance();
+    CanvasSide& pages = on.side;
     pugi::xml_node edited;
     for (pugi::xml_node page = root.child(xmlel::PAGE); page; page = page.next_sibling(xmlel::PAGE)) {
         const int nr = NrOf(page);
         if (!InScope(scope, k.kind, nr)) continue;
         g.Step([&] { WriteLook(page, k.look); });
         if (nr == iCurPage) edited = page;
-        if (nr != iPage || overview) RebuildOverviewPage(g, page);
-        else if (k.inWalk) ShowOnCanvas(g, k, w.pageSide, page, iPage);
+        if (nr != iPage || overview) RebuildOverviewPage(g, pages, on.window.unloadPage, page);
+        else if (k.inWalk) ShowOnCanvas(g, k, pages, page, iPage);
     }
     // Only a page the walk wrote takes the new look.
-    if (!k.inWalk && view == View::Page && edited) ShowOnCanvas(g, k, w.pageSide, edited, iCurPage);
+    if (!k.inWalk && view == View::Page && edited) ShowOnCanvas(g, k, pages, edited, iCurPage);
     g.Step([] { DOMChanged(); });
 }
 
 LookSetter PaperColour(const QString& colour) {
     PageLook look;
     look.paperColor = colour;
-    return {LookKind::PaperColor, look, [colour](platform::Guard&, platform::PictureBox& canvas, const pugi::xml_node&, int, bool) {
+    return {LookKind::PaperColor, look, [colour](platform::Guard&, CanvasSide&, platform::PictureBox& canvas, const pugi::xml_node&, int) {
                 canvas.SetPicture(QImage());
                 canvas.SetBackColor(RGB2VB(colour));
             }};
@@ -130,9 +136,9 @@ LookSetter Gradient(const QString& colour1, const QString& colour2, const QStrin
     look.gradient1 = colour1;
     look.gradient2 = colour2;
     look.gradient = direction;
-    return {LookKind::Gradient, look, [=](platform::Guard&, platform::PictureBox& canvas, const pugi::xml_node&, int, bool cover) {
+    return {LookKind::Gradient, look, [=](platform::Guard&, CanvasSide& side, platform::PictureBox& canvas, const pugi::xml_node&, int) {
                 // A cover part is painted over; a page starts from an empty picture.
-                if (!cover) canvas.SetPicture(QImage());
+                if (!side.cover) canvas.SetPicture(QImage());
                 const bool h = direction == QLatin1String("H"), v = direction == QLatin1String("V");
                 if (!h && !v) return;
                 const int32_t c1 = RGB2VB(colour1), c2 = RGB2VB(colour2);
@@ -145,20 +151,22 @@ LookSetter Pattern(const QString& file) {
     PageLook look;
     look.pattern = file;
     return {LookKind::Pattern, look,
-            [file](platform::Guard&, platform::PictureBox& canvas, const pugi::xml_node&, int, bool) { DrawPattern(canvas, file, false); },
+            [file](platform::Guard&, CanvasSide&, platform::PictureBox& canvas, const pugi::xml_node&, int) {
+                DrawPattern(canvas, file, false);
+            },
             false};
 }
 
 // A picture background at the view's size (the cover zoom on a cover tab), faded and mirrored as
 // the page or part shows it.
-LookSetter Picture(const QString& file, int16_t transparency) {
+LookSetter Picture(const AlbumSpec& spec, const QString& file, int16_t transparency) {
     PageLook look;
     look.background = file;
     look.transparency = QString::number(transparency);
     return {LookKind::Picture, look,
-            [](platform::Guard& g, platform::PictureBox& canvas, const pugi::xml_node& element, int part, bool cover) {
-                if (cover) modVendaroExtra::DrawCoverLook(g, canvas, element, part, fZoomCvr);
-                else modVendaroExtra::DrawPageLook(canvas, element, false);
+            [&spec](platform::Guard& g, CanvasSide& side, platform::PictureBox& canvas, const pugi::xml_node& element, int part) {
+                if (side.cover) modVendaroExtra::DrawCoverLook(side, spec, g, canvas, element, part, side.zoom);
+                else modVendaroExtra::DrawPageLook(side, canvas, element, false);
             },
             false};
 }
@@ -193,25 +201,26 @@ bool AnyEmpty(std::initializer_list<const QString*> values) {
 QString Location(const char* name) { return QStringLiteral("modGlobal:") + QLatin1String(name); }
 
 // The picture and pattern setters of a scope: the file is taken from its folder first.
-void SetPictureScope(const char* name, const QString& folder, const QString& file, int16_t transparency, LookScope scope,
-                     int16_t iPage) {
+void SetPictureScope(const Setting& on, const char* name, const QString& folder, const QString& file, int16_t transparency,
+                     LookScope scope, int16_t iPage) {
     if (file.isEmpty()) return;
     platform::Guard g(Location(name));
     if (!TakePicture(g, folder, file)) return;
-    SetScope(Location(name), Picture(file, transparency), scope, iPage);
+    SetScope(on, Location(name), Picture(on.spec, file, transparency), scope, iPage);
 }
-void SetPatternScope(const char* name, const QString& file, LookScope scope, int16_t iPage) {
+void SetPatternScope(const Setting& on, const char* name, const QString& file, LookScope scope, int16_t iPage) {
     if (file.isEmpty()) return;
     platform::Guard g(Location(name));
     if (!TakePattern(g, file)) return;
-    SetScope(Location(name), Pattern(file), scope, iPage);
+    SetScope(on, Location(name), Pattern(file), scope, iPage);
 }
 
 } // namespace
 
-void RebuildOverviewPage(platform::Guard& g, const pugi::xml_node& page) {
+void RebuildOverviewPage(platform::Guard& g, CanvasSide& pages, const std::function<void(int16_t)>& unloadPage,
+                         const pugi::xml_node& page) {
     g.Step([&] { modVendaroExtra::CreatePage(page, true); });
-    g.Step([&] { SaveThumb(int16_t(NrOf(page))); });
+    g.Step([&] { SaveThumb(pages, int16_t(NrOf(page)), unloadPage); });
 }
 
 void WriteLook(pugi::xml_node element, const PageLook& look) {
@@ -238,66 +247,61 @@ bool RefusedPage(int page, bool coverShown) {
     return sPageType.contains(QLatin1String("AG")) && !AgendaEditablePage(int16_t(page));
 }
 
-// Every caller passes a colour; an empty one would leave the page with no look at all.
-void SetPaperColor(const QString& sColor, int16_t iPage) {
-    if (sColor.isEmpty()) return;
-    SetOne(Location("SetPaperColor"), PaperColour(sColor), iPage);
-}
-void SetAllPaperColors(const QString& sColor, int16_t iPage) {
-    if (sColor.isEmpty()) return;
-    SetScope(Location("SetAllPaperColors"), PaperColour(sColor), LookScope::All, iPage);
-}
-void SetAllRectoPaperColors(const QString& sColor, int16_t iPage) {
-    if (sColor.isEmpty()) return;
-    SetScope(Location("SetAllRectoPaperColors"), PaperColour(sColor), LookScope::Recto, iPage);
-}
-void SetAllVersoPaperColors(const QString& sColor, int16_t iPage) {
-    if (sColor.isEmpty()) return;
-    SetScope(Location("SetAllVersoPaperColors"), PaperColour(sColor), LookScope::Verso, iPage);
-}
-
-void SetBackground(const QString& sFile, int16_t iPage, int16_t iTransparency) {
-    if (sFile.isEmpty()) return;
-    platform::Guard g(Location("SetBackground"));
-    if (RefusedPage(iPage, Shown() == View::CoverPart)) return;
-    if (!TakePicture(g, GetBGPath(iPage), sFile)) return;
-    SetOne(Location("SetBackground"), Picture(sFile, iTransparency), iPage);
-}
-void SetAllBackgrounds(const QString& sFile, int16_t iPage, int16_t iTransparency) {
-    SetPictureScope("SetAllBackgrounds", sDataFolder + sBGFolder, sFile, iTransparency, LookScope::All, iPage);
-}
-void SetAllRectoBackgrounds(const QString& sFile, int16_t iPage, int16_t iTransparency) {
-    SetPictureScope("SetAllRectoBackgrounds", sDataFolder + sBGFolder, sFile, iTransparency, LookScope::Recto, iPage);
-}
-void SetAllVersoBackgrounds(const QString& sFile, int16_t iPage, int16_t iTransparency) {
-    SetPictureScope("SetAllVersoBackgrounds", sDataFolder + sVersoFolder, sFile, iTransparency, LookScope::Verso, iPage);
-}
-
-void SetPattern(const QString& sFile, int16_t iPage) {
-    if (sFile.isEmpty()) return;
-    platform::Guard g(Location("SetPattern"));
-    if (!TakePattern(g, sFile)) return;
-    SetOne(Location("SetPattern"), Pattern(sFile), iPage);
-}
-void SetAllPatterns(const QString& sFile, int16_t iPage) { SetPatternScope("SetAllPatterns", sFile, LookScope::All, iPage); }
-void SetAllRectoPatterns(const QString& sFile, int16_t iPage) { SetPatternScope("SetAllRectoPatterns", sFile, LookScope::Recto, iPage); }
-void SetAllVersoPatterns(const QString& sFile, int16_t iPage) { SetPatternScope("SetAllVersoPatterns", sFile, LookScope::Verso, iPage); }
-
-void SetGradient(const QString& sColor1, const QString& sColor2, const QString& sDirection, int16_t iPage) {
-    if (AnyEmpty({&sColor1, &sColor2, &sDirection})) return;
-    SetOne(Location("SetGradient"), Gradient(sColor1, sColor2, sDirection), iPage);
-}
-void SetAllGradients(const QString& sColor1, const QString& sColor2, const QString& sDirection, int16_t iPage) {
-    if (AnyEmpty({&sColor1, &sColor2, &sDirection})) return;
-    SetScope(Location("SetAllGradients"), Gradient(sColor1, sColor2, sDirection), LookScope::All, iPage);
-}
-void SetAllRectoGradients(const QString& sColor1, const QString& sColor2, const QString& sDirection, int16_t iPage) {
-    if (AnyEmpty({&sColor1, &sColor2, &sDirection})) return;
-    SetScope(Location("SetAllRectoGradients"), Gradient(sColor1, sColor2, sDirection), LookScope::Recto, iPage);
-}
-void SetAllVersoGradients(const QString& sColor1, const QString& sColor2, const QString& sDirection, int16_t iPage) {
-    if (AnyEmpty({&sColor1, &sColor2, &sDirection})) return;
-    SetScope(Location("SetAllVersoGradients"), Gradient(sColor1, sColor2, sDirection), LookScope::Verso, iPage);
+void SetLook(CanvasSide& side, const AlbumSpec& spec, const SetterWindow& window, LookSetterName setter, const LookValue& value,
+             int16_t iPage) {
+    const Setting on{side, spec, window};
+    const QString& file = value.file;
+    const QString& colour = value.colour1;
+    using N = LookSetterName;
+    // Every caller passes a colour; an empty one would leave the page with no look at all.
+    const auto paper = [&](const char* name, std::optional<LookScope> scope) {
+        if (colour.isEmpty()) return;
+        if (scope) SetScope(on, Location(name), PaperColour(colour), *scope, iPage);
+        else SetOne(on, Location(name), PaperColour(colour), iPage);
+    };
+    const auto gradient = [&](const char* name, std::optional<LookScope> scope) {
+        if (AnyEmpty({&value.colour1, &value.colour2, &value.direction})) return;
+        const LookSetter k = Gradient(value.colour1, value.colour2, value.direction);
+        if (scope) SetScope(on, Location(name), k, *scope, iPage);
+        else SetOne(on, Location(name), k, iPage);
+    };
+    switch (setter) {
+    case N::SetPaperColor: paper("SetPaperColor", std::nullopt); break;
+    case N::SetAllPaperColors: paper("SetAllPaperColors", LookScope::All); break;
+    case N::SetAllRectoPaperColors: paper("SetAllRectoPaperColors", LookScope::Recto); break;
+    case N::SetAllVersoPaperColors: paper("SetAllVersoPaperColors", LookScope::Verso); break;
+    case N::SetBackground: {
+        if (file.isEmpty()) return;
+        platform::Guard g(Location("SetBackground"));
+        if (RefusedPage(iPage, window.shown == View::CoverPart)) return;
+        if (!TakePicture(g, GetBGPath(iPage), file)) return;
+        SetOne(on, Location("SetBackground"), Picture(spec, file, value.transparency), iPage);
+        break;
+    }
+    case N::SetAllBackgrounds:
+        SetPictureScope(on, "SetAllBackgrounds", sDataFolder + spec.sBGFolder, file, value.transparency, LookScope::All, iPage);
+        break;
+    case N::SetAllRectoBackgrounds:
+        SetPictureScope(on, "SetAllRectoBackgrounds", sDataFolder + spec.sBGFolder, file, value.transparency, LookScope::Recto, iPage);
+        break;
+    case N::SetAllVersoBackgrounds:
+        SetPictureScope(on, "SetAllVersoBackgrounds", sDataFolder + spec.sVersoFolder, file, value.transparency, LookScope::Verso, iPage);
+        break;
+    case N::SetPattern: {
+        if (file.isEmpty()) return;
+        platform::Guard g(Location("SetPattern"));
+        if (!TakePattern(g, file)) return;
+        SetOne(on, Location("SetPattern"), Pattern(file), iPage);
+        break;
+    }
+    case N::SetAllPatterns: SetPatternScope(on, "SetAllPatterns", file, LookScope::All, iPage); break;
+    case N::SetAllRectoPatterns: SetPatternScope(on, "SetAllRectoPatterns", file, LookScope::Recto, iPage); break;
+    case N::SetAllVersoPatterns: SetPatternScope(on, "SetAllVersoPatterns", file, LookScope::Verso, iPage); break;
+    case N::SetGradient: gradient("SetGradient", std::nullopt); break;
+    case N::SetAllGradients: gradient("SetAllGradients", LookScope::All); break;
+    case N::SetAllRectoGradients: gradient("SetAllRectoGradients", LookScope::Recto); break;
+    case N::SetAllVersoGradients: gradient("SetAllVersoGradients", LookScope::Verso); break;
+    }
 }
 
 } // namespace modGlobal

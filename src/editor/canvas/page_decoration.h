@@ -8,20 +8,42 @@
 // flattened into its page bitmap. The album is marked changed once, at the end; the caller takes
 // the undo snapshot.
 
+#include "app/main_window_link.h"
+#include "document/album_spec.h"
+
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 #include <pugixml.hpp>
 
+class CanvasSide;
 namespace platform {
+class Control;
 class Guard;
 }
 
 namespace modGlobal {
 
+// What the look and border setters ask of the window that shows the sides: the tab it shows, the
+// surface its page canvases lie on (a restack repaints while it shows), and its unloads, which know
+// its selection and held object: a page's frame controls (its canvas stays), one picture or text
+// frame of the page or cover side, the texts of a page; and bringing a picture frame to the front.
+struct SetterWindow {
+    View shown = View::None;
+    const platform::Control* surface = nullptr;
+    std::function<void(int16_t page)> unloadPage;
+    std::function<void(bool cover, int index)> unloadPicture, unloadText;
+    std::function<void(int16_t page)> unloadPageTexts;
+    std::function<void(int index)> pictureToFront;
+};
+
 // A page that is not being edited, after its look or frames changed: built again for the overview
-// and flattened into its page bitmap.
+// and flattened into its page bitmap on the page side.
+void RebuildOverviewPage(platform::Guard& g, CanvasSide& pages, const std::function<void(int16_t)>& unloadPage,
+                         const pugi::xml_node& page);
+// The editor defines this over its page side.
 void RebuildOverviewPage(platform::Guard& g, const pugi::xml_node& page);
 
 // The seven look attributes of an element, in the order they are written.
@@ -41,6 +63,26 @@ bool PassedOverByAll(LookKind kind, int nr);
 // Whether a one-page setter refuses page `page`: "11A7" pages 1 and 22 and the agenda pages that are
 // not editable; a cover part shown is never refused.
 bool RefusedPage(int page, bool coverShown);
+
+// The setters on a window's sides. `side` is the side the setter shows on: for the one-page setters
+// the side of the tab shown (the cover side on a cover tab, else the page side), for the scopes the
+// page side.
+enum class LookSetterName {
+    SetBackground, SetAllBackgrounds, SetAllRectoBackgrounds, SetAllVersoBackgrounds,
+    SetPaperColor, SetAllPaperColors, SetAllRectoPaperColors, SetAllVersoPaperColors,
+    SetPattern, SetAllPatterns, SetAllRectoPatterns, SetAllVersoPatterns,
+    SetGradient, SetAllGradients, SetAllRectoGradients, SetAllVersoGradients
+};
+// What a setter sets: a file (backgrounds with `transparency`, patterns), a colour, or a gradient's
+// two colours and direction.
+struct LookValue {
+    QString file, colour1, colour2, direction;
+    int16_t transparency = 0;
+};
+void SetLook(CanvasSide& side, const AlbumSpec& spec, const SetterWindow& window, LookSetterName setter, const LookValue& value,
+             int16_t iPage);
+
+// The editor defines the setters below over its sides.
 
 // Picture backgrounds: sFile from the page's backgrounds folder (one page), the product's (all and
 // recto pages) or its verso folder (verso pages), faded toward white by iTransparency percent.

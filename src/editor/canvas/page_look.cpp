@@ -10,7 +10,7 @@
 #include "document/album_state.h"
 #include "editor/canvas/pattern.h"
 #include "editor/canvas/view_state.h"
-#include "editor/frm_vendaro.h"
+#include "editor/canvas/canvas_side.h"
 #include "imaging/fade_picture.h"
 #include "imaging/gradient.h"
 #include "platform/errors.h"
@@ -65,16 +65,16 @@ QSize pixelsOfTwips(double widthTwips, double heightTwips) {
     return QSize(int(std::lround(w / platform::TwipsPerPixelX())), int(std::lround(h / platform::TwipsPerPixelY())));
 }
 
-QSize thumbnailSize() {
-    const platform::PictureBox& tpl = frmVendaro::Instance().frmPage(0);
+QSize thumbnailSize(const CanvasSide& side) {
+    const platform::PictureBox& tpl = side.canvas(0);
     return pixelsOfTwips(tpl.Width() * iTwipsPerPixelX, tpl.Height() * iTwipsPerPixelY);
 }
 
 
 
 // The thumbnail's size in whole twips, as the buffers are sized.
-QSize thumbnailTwips() {
-    const platform::PictureBox& tpl = frmVendaro::Instance().frmPage(0);
+QSize thumbnailTwips(const CanvasSide& side) {
+    const platform::PictureBox& tpl = side.canvas(0);
     return QSize(platform::RoundEven(tpl.Width() * iTwipsPerPixelX), platform::RoundEven(tpl.Height() * iTwipsPerPixelY));
 }
 
@@ -103,11 +103,11 @@ QImage Stretched(const QImage& picture, double widthTwips, double heightTwips) {
 QImage Mirrored(const QImage& picture) { return picture.isNull() ? QImage() : picture.mirrored(true, false); }
 
 // The album build's share: the album's background loaded once, at thumbnail size and mirrored.
-void prepareAlbumLook(platform::Guard& g) {
+void prepareAlbumLook(platform::Guard& g, const CanvasSide& side) {
     const QString background = attr(domAlbum.documentElement(), "BACKGROUND");
     QString file = existingIn(albumFolder(), background);
     if (file.isEmpty()) file = existingIn(sDataFolder + sBGFolder, background);
-    const QSize size = thumbnailSize();
+    const QSize size = thumbnailSize(side);
     const bool mirror = MirrorAlbumDefaultOverview(2, background);
     QDateTime stamp;
     long long length = 0;
@@ -123,7 +123,7 @@ void prepareAlbumLook(platform::Guard& g) {
     if (file.isEmpty()) return;
     if (!g.Step([&] { look.copies.loaded = platform::LoadPicture(file); })) return;
     g.Step([&] {
-        look.copies.shown = Stretched(look.copies.loaded, thumbnailTwips().width(), thumbnailTwips().height());
+        look.copies.shown = Stretched(look.copies.loaded, thumbnailTwips(side).width(), thumbnailTwips(side).height());
         if (mirror) look.copies.mirrored = Mirrored(look.copies.shown);
     });
 }
@@ -147,7 +147,7 @@ void albumLookOverview(platform::Guard& g, platform::PictureBox& canvas, int nr)
 }
 
 // Edit mode's fallback: the album's background at the view's size, else its paper colour.
-bool albumLookEdit(platform::Guard& g, platform::PictureBox& canvas, int nr, bool atNewSize) {
+bool albumLookEdit(platform::Guard& g, const CanvasSide& side, platform::PictureBox& canvas, int nr, bool atNewSize) {
     const pugi::xml_node root = domAlbum.documentElement();
     const QString background = attr(root, "BACKGROUND");
     if (!background.isEmpty()) {
@@ -155,8 +155,8 @@ bool albumLookEdit(platform::Guard& g, platform::PictureBox& canvas, int nr, boo
         if (!look.picture()) return true;
         if (atNewSize) g.Step([&] { canvas.SetBackColor(RGB2VB(kUnderPicture)); });
         g.Step([&] {
-            const QImage view = Stretched(look.copies.loaded, platform::RoundEven(lViewWidth * double(fZoom)),
-                                          platform::RoundEven(lViewHeight * double(fZoom)));
+            const QImage view = Stretched(look.copies.loaded, platform::RoundEven(lViewWidth * double(side.zoom)),
+                                          platform::RoundEven(lViewHeight * double(side.zoom)));
             canvas.SetPicture(MirrorAlbumDefaultEdit(nr, background) ? Mirrored(view) : view);
         });
         return true;
@@ -172,8 +172,8 @@ bool albumLookEdit(platform::Guard& g, platform::PictureBox& canvas, int nr, boo
 
 // --- the page's own look ----------------------------------------------------------------------
 
-void pictureBackground(platform::Guard& g, platform::PictureBox& canvas, const pugi::xml_node& page, int nr,
-                       bool overview, bool atNewSize) {
+void pictureBackground(platform::Guard& g, const CanvasSide& side, platform::PictureBox& canvas, const pugi::xml_node& page,
+                       int nr, bool overview, bool atNewSize) {
     const QString name = attr(page, "BACKGROUND");
     const QString file = PageBackgroundFile(name, nr, overview);
     // A file in no folder is shown as missing: the page stays plain and keeps the name.
@@ -182,9 +182,9 @@ void pictureBackground(platform::Guard& g, platform::PictureBox& canvas, const p
         return;
     }
     // A zoomed page shows its background over the whole enlarged canvas.
-    ShowBackgroundPicture(g, canvas, file, attr(page, "TRANSPARENCY"), overview,
+    ShowBackgroundPicture(g, side, canvas, file, attr(page, "TRANSPARENCY"), overview,
                           overview || atNewSize ? kUnderPicture : QString(),
-                          MirrorPageBackground(nr, name), overview ? 1.0 : double(fZoom));
+                          MirrorPageBackground(nr, name), overview ? 1.0 : double(side.zoom));
 }
 
 } // namespace
@@ -256,19 +256,19 @@ void AddPageLookAttributes(pugi::xml_node element) {
         if (!element.attribute(name)) element.append_attribute(name) = "";
 }
 
-void DrawPageLook(platform::PictureBox& canvas, pugi::xml_node page, bool overview, bool atNewSize) {
+void DrawPageLook(CanvasSide& side, platform::PictureBox& canvas, pugi::xml_node page, bool overview, bool atNewSize) {
     platform::Guard g(kLocation);
     const int nr = g.Value(0, [&] { return int(platform::CInt(attr(page, "NR"))); });
     if (overview) {
-        if (!attr(domAlbum.documentElement(), "BACKGROUND").isEmpty()) g.Step([&] { prepareAlbumLook(g); });
+        if (!attr(domAlbum.documentElement(), "BACKGROUND").isEmpty()) g.Step([&] { prepareAlbumLook(g, side); });
         albumLookOverview(g, canvas, nr);
     } else {
         ShowPlain(canvas);
         // The album default is read from its buffers in edit mode too.
-        if (!attr(domAlbum.documentElement(), "BACKGROUND").isEmpty()) g.Step([&] { prepareAlbumLook(g); });
+        if (!attr(domAlbum.documentElement(), "BACKGROUND").isEmpty()) g.Step([&] { prepareAlbumLook(g, side); });
     }
     switch (LookKindOf(page)) {
-    case PageLookKind::Background: pictureBackground(g, canvas, page, nr, overview, atNewSize); break;
+    case PageLookKind::Background: pictureBackground(g, side, canvas, page, nr, overview, atNewSize); break;
     case PageLookKind::PaperColor:
         g.Step([&] {
             canvas.SetPicture(QImage());
@@ -278,7 +278,7 @@ void DrawPageLook(platform::PictureBox& canvas, pugi::xml_node page, bool overvi
     case PageLookKind::Gradient: DrawLookGradient(g, canvas, page); break;
     case PageLookKind::Pattern: DrawPattern(canvas, attr(page, "PATTERN"), overview); break;
     case PageLookKind::None:
-        if (!overview) albumLookEdit(g, canvas, nr, atNewSize);
+        if (!overview) albumLookEdit(g, side, canvas, nr, atNewSize);
         break;
     }
 }
@@ -298,8 +298,8 @@ BackgroundCopies& PageBackgroundCopies() {
     return copies;
 }
 
-void ShowBackgroundPicture(platform::Guard& g, platform::PictureBox& canvas, const QString& file, const QString& transparency,
-                           bool thumbnail, const QString& underColour, bool mirrored, double zoom) {
+void ShowBackgroundPicture(platform::Guard& g, const CanvasSide& side, platform::PictureBox& canvas, const QString& file,
+                           const QString& transparency, bool thumbnail, const QString& underColour, bool mirrored, double zoom) {
     // What a failed load leaves must not be the previous page's picture.
     BackgroundCopies& copies = PageBackgroundCopies();
     copies = BackgroundCopies{};
@@ -308,7 +308,7 @@ void ShowBackgroundPicture(platform::Guard& g, platform::PictureBox& canvas, con
         return;
     }
     if (!g.Step([&] {
-            const QSize twips = thumbnail ? thumbnailTwips()
+            const QSize twips = thumbnail ? thumbnailTwips(side)
                                           : QSize(platform::RoundEven(lViewWidth * zoom), platform::RoundEven(lViewHeight * zoom));
             copies.shown = Stretched(copies.loaded, twips.width(), twips.height());
         }))

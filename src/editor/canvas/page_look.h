@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QString>
 
+class CanvasSide;
 namespace platform {
 class Guard;
 class PictureBox;
@@ -48,10 +49,13 @@ QString PageBackgroundFile(const QString& name, int nr, bool overview);
 // The seven look attributes, written empty where the element lacks them (no changed notification).
 void AddPageLookAttributes(pugi::xml_node element);
 
-// Draws the look of a PAGE element onto its canvas: at thumbnail size in overview mode, at the
-// editing view's size (lViewWidth by lViewHeight, zoom 1) in edit mode. Never moves or sizes it.
-// `atNewSize`: the shown page drawn again after its view changed size; a picture background (the
-// page's or the album's) then lies on the grey back colour, as in the overview.
+// Draws the look of a PAGE element onto a canvas of the page side: at thumbnail size (the side's
+// template canvas) in overview mode, at the editing view's size (lViewWidth by lViewHeight) times
+// the side's zoom in edit mode. Never moves or sizes it. `atNewSize`: the shown page drawn again
+// after its view changed size; a picture background (the page's or the album's) then lies on the
+// grey back colour, as in the overview.
+void DrawPageLook(CanvasSide& side, platform::PictureBox& canvas, pugi::xml_node page, bool overview, bool atNewSize = false);
+// The editor defines this over its page side.
 void DrawPageLook(platform::PictureBox& canvas, pugi::xml_node page, bool overview, bool atNewSize = false);
 
 // Forgets the prepared album default, so that the next page build loads it again (after the
@@ -75,12 +79,12 @@ BackgroundCopies& PageBackgroundCopies();
 void ShowPlain(platform::PictureBox& canvas);
 
 // Shows background `file` on `canvas`: loaded, stretched to the editing view's size times `zoom` (to
-// thumbnail size with `thumbnail`), faded toward white by `transparency` percent unless it is "" or
+// the thumbnail size of `side`'s template canvas with `thumbnail`), faded toward white by `transparency` percent unless it is "" or
 // "0", mirrored with `mirrored`; the copies are the page's (PageBackgroundCopies).
 // `underColour` ("" for none) becomes the back colour. A file that cannot be read is reported
 // through `g` and the canvas shows plain, never the picture of an earlier build.
-void ShowBackgroundPicture(platform::Guard& g, platform::PictureBox& canvas, const QString& file, const QString& transparency,
-                           bool thumbnail, const QString& underColour, bool mirrored, double zoom = 1.0);
+void ShowBackgroundPicture(platform::Guard& g, const CanvasSide& side, platform::PictureBox& canvas, const QString& file,
+                           const QString& transparency, bool thumbnail, const QString& underColour, bool mirrored, double zoom = 1.0);
 
 // The element's gradient (GRADIENT "H" left to right, "V" top to bottom, from GRADIENT1 to
 // GRADIENT2) over the canvas; any other direction draws nothing.

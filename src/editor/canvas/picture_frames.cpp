@@ -10,8 +10,8 @@
 #include "document/album_state.h"
 #include "editor/canvas/view_state.h"
 #include "editor/canvas/frame_shapes.h"
-#include "editor/frm_vendaro.h"
 #include "editor/canvas/build_pictures.h"
+#include "editor/canvas/canvas_side.h"
 #include "imaging/drop_shadow.h"
 #include "imaging/fade_picture.h"
 #include "imaging/rotate_picture.h"
@@ -108,11 +108,11 @@ QString BorderColour(const pugi::xml_node& picture, const QString& albumColour, 
 
 } // namespace picframes
 
-namespace {
+namespace picframes {
 
 using platform::RoundHalfEven;
 
-void Build(CanvasSide& side, const QString& location, pugi::xml_node e, int index, bool bOverview, bool bReuse) {
+void BuildPictureFrame(CanvasSide& side, pugi::xml_node e, int index, bool bOverview, bool bReuse, const QString& location) {
     if (iMaxPic < 1 || index < 1) return;
     const int p = SlotOfIndex(index, iMaxPic).position + 1;
     if (!side.canvas.Exists(p)) return;
@@ -315,16 +315,4 @@ void Build(CanvasSide& side, const QString& location, pugi::xml_node e, int inde
     }
 }
 
-} // namespace
-
-namespace modVendaroExtra {
-
-void CreatePic(pugi::xml_node picElem, int index, bool bOverview, bool bReuse) {
-    Build(frmVendaro::Instance().pageSide, QStringLiteral("modVendaroExtra:CreatePic"), picElem, index, bOverview, bReuse);
-}
-
-void CreatePicCvr(pugi::xml_node picElem, int index, bool bReuse) {
-    Build(frmVendaro::Instance().coverSide, QStringLiteral("modVendaroExtra:CreatePicCvr"), picElem, index, false, bReuse);
-}
-
-} // namespace modVendaroExtra
+} // namespace picframes

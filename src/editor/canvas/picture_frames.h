@@ -1,8 +1,8 @@
 #pragma once
 // Picture frames of pages and cover parts: one PICTURE element becomes the controls of its slot on
-// the main window (container, border shape, picture, and where asked a rounded inner surface and a
+// a canvas side (container, border shape, picture, and where asked a rounded inner surface and a
 // turned holder with its drawing), all sharing the slot's control index. The page and cover builders
-// are one build on the window's page or cover side (canvas_side.h).
+// are one build on the page or cover side (canvas_side.h).
 //
 // The rules the build applies are pure functions below, so that they can be checked without a window.
 
@@ -12,11 +12,14 @@
 #include <QString>
 
 #include <functional>
+
+class CanvasSide;
 #include <utility>
 #include <vector>
 
 namespace modVendaroExtra {
 
+// The main window's builds on its page and cover sides; the editor defines them over its sides.
 // A page frame at control index ControlIndex(p, k, iMaxPic); bOverview builds it at thumbnail scale.
 // bReuse: picPage(index) is still loaded with its picture (after UnloadPic) and is taken over.
 void CreatePic(pugi::xml_node picElem, int index, bool bOverview, bool bReuse);
@@ -26,6 +29,13 @@ void CreatePicCvr(pugi::xml_node picElem, int index, bool bReuse);
 } // namespace modVendaroExtra
 
 namespace picframes {
+
+// The frame of `picture` at control index `index` on `side`, in the part the index falls in
+// (SlotOfIndex); overview builds it at thumbnail scale, else at editing scale (fResz times the
+// side's zoom). reuse: the side's pic(index) is still loaded with its picture (after UnloadPic) and
+// is taken over. Errors are reported at location.
+void BuildPictureFrame(CanvasSide& side, pugi::xml_node picture, int index, bool overview, bool reuse,
+                       const QString& location);
 
 // Every PICTURE of a page or cover part nr handed to build with its slot, ControlIndex(nr, k, iMaxPic).
 // Elements beyond the part's slots would take the next part's indices: they are left out and

@@ -1,36 +1,21 @@
 #include "editor/canvas/picture_placement.h"
-#include "editor/canvas/themed_pictures.h"
 
-#include "app/edition.h"
-#include "app/folders.h"
 #include "app/settings_state.h"
 #include "app/startup_state.h"
 #include "app/ui/control_routines.h"
 #include "app/ui/frm_about.h"
-#include "app/ui_texts.h"
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
-#include "document/pages.h"
-#include "document/save_album.h"
-#include "document/undo_stack.h"
+#include "editor/canvas/canvas_side.h"
 #include "editor/canvas/frame_shapes.h"
-#include "editor/canvas/page_look.h"
-#include "editor/canvas/vendaro_extra.h"
 #include "editor/canvas/view_state.h"
-#include "editor/frm_vendaro.h"
 #include "imaging/drop_shadow.h"
-#include "imaging/image_kit.h"
-#include "imaging/placement/frm_picture_processor.h"
 #include "imaging/rotate_image.h"
 #include "imaging/rotate_picture.h"
-#include "platform/dialogs.h"
 #include "platform/errors.h"
-#include "platform/files.h"
 #include "platform/strings.h"
-
-#include <QDir>
-#include <QFileInfo>
+#include "platform/xml.h"
 
 namespace placementflow {
 
@@ -40,13 +25,6 @@ using placement::RectTwips;
 
 namespace {
 
-bool coverShown() { return frmVendaro::Instance().ShownView() == View::CoverPart; }
-
-CanvasSide& sideShown() {
-    frmVendaro& w = frmVendaro::Instance();
-    return w.SideOf(coverShown());
-}
-
 RectD rectOf(const platform::Control& c) { return {c.LeftTwips(), c.TopTwips(), c.WidthTwips(), c.HeightTwips()}; }
 
 void moveTo(platform::Control& c, const RectTwips& r) { modGlobal::MoveControl(c, r.left, r.top, r.width, r.height); }
@@ -55,20 +33,6 @@ void moveTo(platform::Control& c, const RectD& r) {
     moveTo(c, RectTwips{platform::RoundEven(r.left), platform::RoundEven(r.top), platform::RoundEven(r.width),
                         platform::RoundEven(r.height)});
 }
-
-QString albumFolder() { return sAlbumsRoot + sAlbumName + u'\\'; }
-
-// The picture of a stored name's file, as the frames load it; null when it cannot be read.
-QImage storedPicture(const QString& stored) {
-    if (stored.isEmpty() || !platform::FileExists(stored)) return {};
-    return platform::LoadPicture(platform::NativePath(stored));
-}
-
-void reportUnloadable(const QString& stored) {
-    platform::MsgBox(QStringLiteral("Error loading picture '") + platform::ShownPath(stored) + QStringLiteral("'."), platform::vbCritical, sBrandName);
-}
-
-double zoomShown() { return coverShown() ? fZoomCvr : fZoom; }
 
 } // namespace
 
@@ -87,35 +51,14 @@ placement::AlbumFacts CurrentAlbumFacts() {
     return a;
 }
 
-bool Fit(EditorPicture& e, bool Batch) {
-    frmVendaro& w = frmVendaro::Instance();
-    placement::PlacementSession& s = e.session;
-    platform::Guard g(QStringLiteral("frmPictureProcessor:Fit"));
-    s.bBatchFit = Batch;
-    g.Step([&] { s.iLocalDPI = placement::SetLocalDPI(s, CurrentAlbumFacts(), false); });
-    const bool cover = coverShown() && !s.bFixedTarget;
-    const int i = s.iTargetIndex;
-    CanvasSide& side = w.SideOf(cover);
-    platform::Control* picture = nullptr;
-    g.Step([&] { picture = s.bFixedTarget ? static_cast<platform::Control*>(&w.fpicPage(i)) : &side.pic(i); });
-    if (!picture) return false;
+platform::Control& FitTarget(CanvasSide& side, int index, bool fixedPicture) {
+    if (fixedPicture) return side.fpic(index);
+    return side.pic(index);
+}
 
-    placement::FitInput in;
-    in.dpi = s.iLocalDPI;
-    in.cmW = s.fFrameWidthCM;
-    in.cmH = s.fFrameHeightCM;
-    in.pxW = s.iPicWidth;
-    in.pxH = s.iPicHeight;
-    in.rP = s.fPicRatio;
-    in.rF = s.fFrameRatio;
-    in.bRatioOK = s.bRatioOK;
-    in.picture = rectOf(*picture);
-    const placement::FitSizing sizing = placement::FitSize(in);
-    s.fPicRatio = sizing.fPicRatio;
-    if (sizing.resample) g.Step([&] { modImageKit::Resize(e.doc, sizing.resample->lWidth, sizing.resample->lHeight); });
-    g.Step([&] { moveTo(*picture, sizing.picture); });
-
-    const placement::FitPathRule rule = placement::FitPathOf(s.bFixedTarget, cover, Batch, bTheme);
+std::optional<RectTwips> FitFrame(platform::Guard& g, CanvasSide& side, int i, platform::Control& picture,
+                                  const placement::FitSizing& sizing, const placement::FitPathRule& rule, double zoom) {
+    g.Step([&] { moveTo(picture, sizing.picture); });
     std::optional<RectTwips> stored;
     g.Step([&] {
         if (rule.bMovesControls) {
@@ -124,14 +67,14 @@ bool Fit(EditorPicture& e, bool Batch) {
             placement::FrameInput fi;
             fi.bBatch = rule.path == placement::FitPath::PageBatch;
             fi.frame = rectOf(frame);
-            fi.picture = rectOf(*picture);
+            fi.picture = rectOf(picture);
             fi.sBorderTag = border.Tag();
             fi.iBorderWidth = border.BorderWidth();
             fi.iTwipsPerPixelX = int32_t(platform::TwipsPerPixelX());
             fi.iTwipsPerPixelY = int32_t(platform::TwipsPerPixelY());
             const placement::FramePlacement fp = placement::PlaceFrame(fi);
             moveTo(frame, fp.frame);
-            modGlobal::MoveControl(*picture, fp.picture.left, fp.picture.top, 0, 0);
+            modGlobal::MoveControl(picture, fp.picture.left, fp.picture.top, 0, 0);
             if (fp.border) moveTo(border, *fp.border);
         }
         switch (rule.stored) {
@@ -139,96 +82,48 @@ bool Fit(EditorPicture& e, bool Batch) {
             stored = placement::StoredRect(rectOf(side.frmPic(i)), RectD{}, fScale, 1);
             break;
         case placement::StoredFrom::PictureByZoom:
-            stored = placement::StoredRect(rectOf(*picture), RectD{}, fResz, zoomShown());
+            stored = placement::StoredRect(rectOf(picture), RectD{}, fResz, zoom);
             break;
         case placement::StoredFrom::FrameLessPicture:
-            stored = placement::StoredRect(rectOf(side.frmPic(i)), rectOf(*picture), fResz, zoomShown());
+            stored = placement::StoredRect(rectOf(side.frmPic(i)), rectOf(picture), fResz, zoom);
             break;
         }
     });
-    bool saved = true;
-    if (stored) saved = SavePicture(e, stored->left, stored->top, stored->width, stored->height);
-    if (!saved) return false;
-    PastePicture(e);
-    if (placement::FitWarns(rule, sizing.bTooSmall, bQuietFit))
-        g.Step([&] {
-            const auto text = [](const char* key) { return GetFromINI(QStringLiteral("frmPictureProcessor"), QString::fromLatin1(key)); };
-            platform::MsgBox(placement::FitWarningText(text, s.iLocalDPI, s.fFrameWidthCM, s.fFrameHeightCM, s.iPicWidth, s.iPicHeight),
-                             platform::vbInformation, sBrandName);
-        });
-    return true;
+    return stored;
 }
 
-bool Crop2Fit(EditorPicture& e) {
-    frmVendaro& w = frmVendaro::Instance();
-    placement::PlacementSession& s = e.session;
-    platform::Guard g(QStringLiteral("frmPictureProcessor:Crop2Fit"));
-    if (e.doc.Sel.IsNone()) return false;
-    s.bBatchFit = true;
-    g.Step([&] { modImageKit::Crop(e.doc); });
-    g.Step([&] { s.iLocalDPI = placement::SetLocalDPI(s, CurrentAlbumFacts(), false); });
-    const placement::PixelSize full = placement::FullTargetSize(s.iLocalDPI, s.fFrameWidthCM, s.fFrameHeightCM);
-    g.Step([&] { modImageKit::Resize(e.doc, full.lWidth, full.lHeight); });
-    std::optional<RectTwips> stored;
-    g.Step([&] {
-        const int i = s.iTargetIndex;
-        const RectD frame = rectOf(w.frmPicPage(i)), picture = rectOf(w.picPage(i));
-        // The batch lays the picture at 0, 0 in its frame: this is the frame's rectangle.
-        stored = placement::StoredRect(RectD{frame.left, frame.top, picture.width, picture.height}, picture, fScale, 1);
-    });
-    if (stored && !SavePicture(e, stored->left, stored->top, stored->width, stored->height)) return false;
-    PastePicture(e);
-    return true;
+std::optional<RectTwips> CroppedFrameRect(CanvasSide& side, int i) {
+    const RectD frame = rectOf(side.frmPic(i)), picture = rectOf(side.pic(i));
+    // The batch lays the picture at 0, 0 in its frame: this is the frame's rectangle.
+    return placement::StoredRect(RectD{frame.left, frame.top, picture.width, picture.height}, picture, fScale, 1);
 }
 
-bool SavePicture(EditorPicture& e, int32_t left, int32_t top, int32_t width, int32_t height) {
-    frmVendaro& w = frmVendaro::Instance();
-    placement::PlacementSession& s = e.session;
-    platform::Guard g(QStringLiteral("frmPictureProcessor:SavePicture"));
-    const QString folder = albumFolder();
-    const int32_t n = g.Value(1, [&] { return placement::FirstFreeNumber(QStringLiteral("_"), {platform::ListFiles(folder)}); });
-    const QString name = placement::NumberedFileName(QStringLiteral("_"), n);
-    const QString path = folder + name;
-    // The file first: when it cannot be written, the album and the lists stay as they were.
-    g.Step([&] { modImageKit::SaveAsJPEG(path, int16_t(iJPG), e.doc); });
-    if (!platform::FileExists(path)) return false;
-    e.sStoredFile = path;
-    if (!s.bBatchFit && !e.bSnapshotTaken) g.Step([] { PushStack(); });
-
-    const bool cover = !s.bFixedTarget && coverShown();
-    const int i = s.iTargetIndex;
-    if (!s.bFixedTarget)
-        g.Step([&] {
-            QStringList& list = cover ? arrPicCvr : arrPic;
-            while (list.size() <= i) list.append(QString());
-            list[i] = name + u'|' + s.sSourceFile;
-            if (!cover && w.IkThumb1) w.IkThumb1->Refresh(); // its marks of pictures in use
-        });
-    g.Step([&] {
-        const placement::FrameSide side = s.bFixedTarget ? placement::FrameSide::FixedPicture
-                                          : cover   ? placement::FrameSide::Cover
-                                                    : placement::FrameSide::Page;
-        const auto place = placement::ElementPlaceOf(side, sCover, int16_t(i), iMaxPic, iPages);
-        pugi::xml_node element;
-        if (place) element = placement::FindFrameElement(place->bCoverDocument ? domCover.documentElement() : domAlbum.documentElement(), *place, s.bFixedTarget);
-        if (!element) platform::Raise(platform::errElementNotFound, QStringLiteral("No element for picture frame %1").arg(i));
-        const RectTwips rect{left, top, width, height};
-        placement::WritePictureElement(element, placement::PictureValuesOf(s, name, iJPG, rect, s.bFixedTarget, e.bEllipse));
-    });
-    g.Step([] { DOMChanged(); });
-    return true;
+void PasteThemedPicture(CanvasSide& side, platform::Form& form, int i, const QImage& picture) {
+    platform::Image& pic = side.pic(i);
+    pic.SetPicture(picture);
+    platform::Image& ori = side.imgOri(i);
+    ori.SetStretch(true);
+    ori.SetPicture(picture);
+    ori.MoveTwips(pic.LeftTwips(), pic.TopTwips(), pic.WidthTwips(), pic.HeightTwips());
+    const auto at = side.themedAngles.find(i);
+    const int16_t angle = at == side.themedAngles.end() ? int16_t(0) : at->second;
+    if (angle != 0) {
+        frmAbout& about = frmAbout::Get();
+        modRotateImage::RotateImage(&form, pic, ori, *about.Picture1, *about.Picture2, angle);
+    }
 }
 
-namespace {
+void PasteFixedPicture(platform::Guard& g, CanvasSide& side, int i, const QImage& picture) {
+    if (!picture.isNull()) g.Step([&] { side.fpic(i).SetPicture(picture); });
+    g.Step([&] { side.fpic(i).SetBorderStyle(0); });
+}
 
-// The new picture in the frame's picture control; an oval selection cuts the frame (and fits its
-// border) to an ellipse, and a frame that was an ellipse before becomes a rectangle again.
-void ShowPastedPicture(platform::Guard& g, const EditorPicture& e, CanvasSide& side, int i, const QImage& picture, bool hasBorder) {
+void ShowPastedPicture(platform::Guard& g, CanvasSide& side, int i, const QImage& picture, bool hasBorder, bool ellipse) {
     platform::PictureBox& frame = side.frmPic(i);
     platform::Image& pic = side.pic(i);
     platform::Shape& border = side.shpPic(i);
     g.Step([&] { pic.SetPicture(picture); });
-    if (e.bEllipse) {
+    if (ellipse) {
         if (hasBorder)
             g.Step([&] {
                 const placement::EllipseBorder eb = placement::EllipseBorderOf(
@@ -241,12 +136,10 @@ void ShowPastedPicture(platform::Guard& g, const EditorPicture& e, CanvasSide& s
     } else if (frame.Tag() == QStringLiteral("E")) {
         g.Step([&] { frame.SetWindowRegion(std::nullopt); });
     }
-    g.Step([&] { frame.SetTag(placement::PastedFrameTag(frame.Tag(), true, e.bEllipse, false, 0, QString())); });
+    g.Step([&] { frame.SetTag(placement::PastedFrameTag(frame.Tag(), true, ellipse, false, 0, QString())); });
 }
 
-// The border shows or hides as the frame has one, and the rounded corners are drawn again around the
-// picture, inside the border when there is one.
-void RedrawBorderAndCorners(platform::Guard& g, CanvasSide& side, int i, bool hasBorder) {
+bool RestoreBorder(platform::Guard& g, CanvasSide& side, int i, bool hasBorder) {
     platform::PictureBox& frame = side.frmPic(i);
     platform::Image& pic = side.pic(i);
     platform::Shape& border = side.shpPic(i);
@@ -259,7 +152,6 @@ void RedrawBorderAndCorners(platform::Guard& g, CanvasSide& side, int i, bool ha
                 modGlobal::MoveControl(pic, 0, 0, int32_t(frame.ScaleWidth()), int32_t(frame.ScaleHeight()));
             });
             g.Step([&] { UnloadObject(side.framePic, i); });
-            g.Step([&] { DrawRoundRect(int16_t(i)); });
         }
     } else if (rounded) {
         g.Step([&] {
@@ -268,37 +160,41 @@ void RedrawBorderAndCorners(platform::Guard& g, CanvasSide& side, int i, bool ha
             pic.SetContainer(&inner);
             modGlobal::MoveControl(pic, 0, 0, int32_t(inner.ScaleWidth()), int32_t(inner.ScaleHeight()));
         });
-        g.Step([&] { DrawRoundRect(int16_t(i)); });
     }
+    return rounded;
 }
 
-// A turned frame is turned again around its new picture, and its element takes the turned frame's
-// origin: one fate, since the turn and the origin are read from the holder's new place.
-void TurnPastedFrame(CanvasSide& side, int i) {
+void TurnPastedFrame(CanvasSide& side, const modGlobal::AlbumSpec& spec, int i) {
     platform::PictureBox& frame = side.frmPic(i);
     platform::Image& pic = side.pic(i);
     platform::Shape& border = side.shpPic(i);
     platform::Frame& holder = side.frmPicRot(i);
     platform::PictureBox& turned = side.picRot(i);
-    moveTo(holder, RectD{holder.LeftTwips() + turned.LeftTwips(), holder.TopTwips() + turned.TopTwips(),
-                         holder.WidthTwips() - 2 * turned.LeftTwips(), holder.HeightTwips() - 2 * turned.TopTwips()});
+    // The unturned box the holder stands for: the holder less the drawing's margin on each side.
+    RectTwips box{platform::RoundEven(holder.LeftTwips() + turned.LeftTwips()), platform::RoundEven(holder.TopTwips() + turned.TopTwips()),
+                  platform::RoundEven(holder.WidthTwips() - 2 * turned.LeftTwips()),
+                  platform::RoundEven(holder.HeightTwips() - 2 * turned.TopTwips())};
+    // The element first: it takes the box's origin, and the holder is laid from what it holds. A
+    // frame with no element is reported and left where it is.
+    if (const auto origin = placement::RotatedFrameOrigin(box.left, box.top, 0, 0, fResz, side.zoom)) {
+        const auto place = placement::ElementPlaceOf(side.cover ? placement::FrameSide::Cover : placement::FrameSide::Page, spec.sCover,
+                                                     int16_t(i), iMaxPic, spec.iPages);
+        pugi::xml_node element;
+        if (place) element = placement::FindFrameElement(place->bCoverDocument ? domCover.documentElement() : domAlbum.documentElement(), *place, false);
+        if (!element) platform::Raise(platform::errElementNotFound, QStringLiteral("No element for picture frame %1").arg(i));
+        platform::SetAttr(element, "LEFT", QString::number(origin->x()));
+        platform::SetAttr(element, "TOP", QString::number(origin->y()));
+        box.left = platform::RoundEven(platform::CLng(platform::Attr(element, "LEFT")) * fResz * side.zoom);
+        box.top = platform::RoundEven(platform::CLng(platform::Attr(element, "TOP")) * fResz * side.zoom);
+    }
+    moveTo(holder, box);
     modGlobal::MoveControl(turned, 0, 0, platform::RoundEven(holder.WidthTwips()), platform::RoundEven(holder.HeightTwips()));
     const bool empty = i >= side.pictureFiles.size() || side.pictureFiles[i].isEmpty();
     modRotatePicture::RotatePicture(frame, border, holder, turned, empty ? nullptr : &pic);
-    const auto origin = placement::RotatedFrameOrigin(holder.LeftTwips(), holder.TopTwips(), turned.LeftTwips(), turned.TopTwips(),
-                                                      fResz, side.zoom);
-    if (!origin) return;
-    const auto place = placement::ElementPlaceOf(side.cover ? placement::FrameSide::Cover : placement::FrameSide::Page, sCover,
-                                                 int16_t(i), iMaxPic, iPages);
-    pugi::xml_node element;
-    if (place) element = placement::FindFrameElement(place->bCoverDocument ? domCover.documentElement() : domAlbum.documentElement(), *place, false);
-    if (!element) platform::Raise(platform::errElementNotFound, QStringLiteral("No element for picture frame %1").arg(i));
-    platform::SetAttr(element, "LEFT", QString::number(origin->x()));
-    platform::SetAttr(element, "TOP", QString::number(origin->y()));
 }
 
-// The selection's polygon cuts the frame, and the frame's Tag keeps its points.
-void CutPolygon(platform::Guard& g, const placement::PlacementSession& s, platform::PictureBox& frame, bool loaded, bool ellipse) {
+void CutPolygon(platform::Guard& g, CanvasSide& side, int i, const placement::PlacementSession& s, bool loaded, bool ellipse) {
+    platform::PictureBox& frame = side.frmPic(i);
     g.Step([&] {
         const std::vector<QPoint> points = placement::PolygonRegionPoints(
             s, frame.WidthTwips(), frame.HeightTwips(), int32_t(platform::TwipsPerPixelX()), int32_t(platform::TwipsPerPixelY()));
@@ -308,325 +204,40 @@ void CutPolygon(platform::Guard& g, const placement::PlacementSession& s, platfo
     });
 }
 
-} // namespace
-
-void PastePicture(EditorPicture& e) {
-    frmVendaro& w = frmVendaro::Instance();
-    placement::PlacementSession& s = e.session;
-    platform::Guard g(QStringLiteral("frmPictureProcessor:PastePicture"));
-    const int i = s.iTargetIndex;
-    const View view = w.ShownView();
-    const int tabDigit = view == View::CoverPart ? 3 : view == View::Page ? 2 : 1;
-    const bool exists = !e.sStoredFile.isEmpty() && platform::FileExists(e.sStoredFile);
-    QImage picture;
-    if (exists) {
-        picture = storedPicture(e.sStoredFile);
-        if (picture.isNull()) g.Step([&] { reportUnloadable(e.sStoredFile); });
-    }
-    const bool loaded = !picture.isNull();
-
-    switch (placement::PasteTargetOf(tabDigit, bTheme, s.bBatchFit, s.bFixedTarget)) {
-    case placement::PasteTarget::ThemedPage:
-        if (!loaded) return;
-        g.Step([&] {
-            platform::Image& pic = w.picPage(i);
-            pic.SetPicture(picture);
-            platform::Image& ori = w.img_ori(i);
-            ori.SetStretch(true);
-            ori.SetPicture(picture);
-            ori.MoveTwips(pic.LeftTwips(), pic.TopTwips(), pic.WidthTwips(), pic.HeightTwips());
-            const int16_t angle = theme::InFrameAngle(i);
-            if (angle != 0) {
-                frmAbout& about = frmAbout::Get();
-                modRotateImage::RotateImage(&w, pic, ori, *about.Picture1, *about.Picture2, angle);
-            }
-        });
-        return;
-    case placement::PasteTarget::Batch: {
-        const int page = (i - 1) / iMaxPic + 1;
-        g.Step([&] { w.UnloadPage(int16_t(page)); });
-        g.Step([&] { modVendaroExtra::CreatePage(ChildAt(domAlbum.documentElement(), page - 1), true); });
-        g.Step([&] { w.SaveThumb(page); });
-        return;
-    }
-    case placement::PasteTarget::FixedPicture:
-        if (loaded) g.Step([&] { w.fpicPage(i).SetPicture(picture); });
-        g.Step([&] { w.fpicPage(i).SetBorderStyle(0); });
-        return;
-    case placement::PasteTarget::Cover:
-    case placement::PasteTarget::Page:
-        break;
-    }
-
-    CanvasSide& side = sideShown();
-    platform::PictureBox& frame = side.frmPic(i);
-    platform::Image& pic = side.pic(i);
-    platform::Shape& border = side.shpPic(i);
-    const bool hasBorder = border.Tag() != QStringLiteral("0.0");
-    if (loaded) ShowPastedPicture(g, e, side, i, picture, hasBorder);
-    RedrawBorderAndCorners(g, side, i, hasBorder);
-    if (side.picRot.Exists(i)) g.Step([&] { TurnPastedFrame(side, i); });
-    if (s.bPolygonCut) CutPolygon(g, s, frame, loaded, e.bEllipse);
-    // The fade and the shadow are drawn again over the new picture.
-    if (!pic.Tag().isEmpty()) g.Step([&] { DrawFadePicture(int16_t(i)); });
-    if (placement::DrawsShadow(frame.Tag(), e.bEllipse)) g.Step([&] { modDropShadow::DrawDropShadow(frame); });
+void LoadPanoramaFrame(CanvasSide& side, int i, int page) {
+    side.frmPic.Load(i);
+    side.frmPic(i).SetContainer(&side.canvas(page));
+    side.shpPic.Load(i);
+    side.shpPic(i).SetContainer(&side.frmPic(i));
+    side.pic.Load(i);
+    side.pic(i).SetContainer(&side.frmPic(i));
+    side.pic(i).SetVisible(true);
 }
 
-bool AddBackground(EditorPicture& e) {
-    placement::PlacementSession& s = e.session;
-    platform::Guard g(QStringLiteral("frmPictureProcessor:AddBackground"));
-    const bool cover = coverShown();
-    const QString target = g.Value(QString(), [&] { return GetBGPath(cover ? iCurCover : iCurPage); });
-    const auto listing = [](const QString& folder) { return folder.isEmpty() ? QStringList() : platform::ListFiles(folder); };
-    const int32_t n = g.Value(1, [&] {
-        return placement::FirstFreeBackgroundNumber(cover, !sVersoFolder.isEmpty(), listing(sDataFolder + sBGFolder),
-                                                    listing(sVersoFolder.isEmpty() ? QString() : sDataFolder + sVersoFolder),
-                                                    listing(target));
-    });
-    g.Step([&] { s.iLocalDPI = placement::SetLocalDPI(s, CurrentAlbumFacts(), false); });
-    const placement::PixelSize full = placement::FullTargetSize(s.iLocalDPI, s.fFrameWidthCM, s.fFrameHeightCM);
-    g.Step([&] { modImageKit::Resize(e.doc, full.lWidth, full.lHeight); });
-    const QString path = target + placement::BackgroundFileName(cover, n);
-    g.Step([&] { modImageKit::SaveAsJPEG(path, int16_t(iJPG), e.doc); });
-    if (!platform::FileExists(path)) return false;
-    e.sStoredFile = path;
-    return true;
+void PlacePanoramaFrame(CanvasSide& side, int i, const RectTwips& r, double z) {
+    moveTo(side.frmPic(i), RectTwips{platform::RoundEven(r.left * z), platform::RoundEven(r.top * z), platform::RoundEven(r.width * z),
+                                     platform::RoundEven(r.height * z)});
+    for (platform::Control* c : std::initializer_list<platform::Control*>{&side.shpPic(i), &side.pic(i)})
+        modGlobal::MoveControl(*c, 0, 0, platform::RoundEven(side.frmPic(i).WidthTwips()), platform::RoundEven(side.frmPic(i).HeightTwips()));
+    side.shpPic(i).SetTag(QStringLiteral("0.0"));
 }
 
-bool PanoramaCommit(EditorPicture& e) {
-    frmVendaro& w = frmVendaro::Instance();
-    placement::PlacementSession& s = e.session;
-    platform::Guard g(QStringLiteral("frmPictureProcessor:cmdOK_Click"));
-    const placement::AlbumFacts album = CurrentAlbumFacts();
-    g.Step([&] { s.iLocalDPI = placement::SetLocalDPI(s, album, true); });
-    const placement::PanoramaCut cut = placement::PanoramaCutOf(s.iLocalDPI, s.fFrameWidthCM, s.fFrameHeightCM);
-    g.Step([&] { modImageKit::Resize(e.doc, cut.size.lWidth, cut.size.lHeight); });
-    const QImage whole = e.doc.Image;
-    // One undo step for both halves.
-    g.Step([] { PushStack(); });
-    e.bSnapshotTaken = true;
-    bool ok = true;
-    const int16_t halves[2] = {s.iPanoramaIndex1, s.iPanoramaIndex2};
-    for (int half = 0; half < 2 && ok; ++half) {
-        const int16_t i = halves[half];
-        e.doc.Image = whole;
-        e.doc.Sel = half == 0 ? modImageKit::Selection{0, 0, cut.lSplitX, cut.size.lHeight}
-                              : modImageKit::Selection{cut.lSplitX, 0, cut.size.lWidth, cut.size.lHeight};
-        g.Step([&] { modImageKit::Crop(e.doc); });
-        e.doc.Sel = {};
-        const int page = (i - 1) / iMaxPic + 1;
-        const bool shown = w.ShownView() == View::Page && iCurPage == page;
-        if (!shown && fScale == 0) continue; // nowhere to measure the frame: no empty element either
-        g.Step([&] {
-            w.frmPicPage.Load(i);
-            w.frmPicPage(i).SetContainer(&w.frmPage(page));
-            w.shpPicPage.Load(i);
-            w.shpPicPage(i).SetContainer(&w.frmPicPage(i));
-            w.picPage.Load(i);
-            w.picPage(i).SetContainer(&w.frmPicPage(i));
-            w.picPage(i).SetVisible(true);
-        });
-        // The page's size at zoom 1 (a zoomed view stores the same geometry as an unzoomed one).
-        // Off the screen the page canvases' template gives the size (its pixels in twips).
-        const double pageW = shown ? lViewWidth : w.frmPage(0).WidthTwips();
-        const double pageH = shown ? lViewHeight : w.frmPage(0).HeightTwips();
-        const RectTwips r = placement::PanoramaHalfRect(half == 1, pageW, pageH, album);
-        g.Step([&] {
-            const double z = shown ? fZoom : 1;
-            moveTo(w.frmPicPage(i), RectTwips{platform::RoundEven(r.left * z), platform::RoundEven(r.top * z),
-                                              platform::RoundEven(r.width * z), platform::RoundEven(r.height * z)});
-            for (platform::Control* c : std::initializer_list<platform::Control*>{&w.shpPicPage(i), &w.picPage(i)})
-                modGlobal::MoveControl(*c, 0, 0, platform::RoundEven(w.frmPicPage(i).WidthTwips()),
-                                       platform::RoundEven(w.frmPicPage(i).HeightTwips()));
-            w.shpPicPage(i).SetTag(QStringLiteral("0.0"));
-        });
-        g.Step([&] {
-            pugi::xml_node element = ChildAt(domAlbum.documentElement(), page - 1).append_child(xmlel::PICTURE);
-            for (const char* a : PictureAttributeNames({PictureGroup::Place, PictureGroup::Source, PictureGroup::Border, PictureGroup::Turn}))
-                platform::SetAttr(element, a, QString());
-        });
-        s.iTargetIndex = i;
-        const double scale = shown ? double(fResz) : double(fScale);
-        const RectTwips layout{platform::RoundEven(r.left / scale), platform::RoundEven(r.top / scale),
-                               platform::RoundEven(r.width / scale), platform::RoundEven(r.height / scale)};
-        ok = SavePicture(e, layout.left, layout.top, layout.width, layout.height);
-        if (!ok) break;
-        PastePicture(e);
-        g.Step([&] {
-            w.frmPicPage(i).SetVisible(true);
-            w.frmPicPage(i).ZOrder(0);
-        });
-    }
-    e.bSnapshotTaken = false;
-    return ok;
+void ShowPanoramaFrame(CanvasSide& side, int i) {
+    side.frmPic(i).SetVisible(true);
+    side.frmPic(i).ZOrder(0);
 }
 
-} // namespace placementflow
-
-namespace placementflow {
-
-EditorPicture EditorPictureOf(frmPictureProcessor& f) {
-    // The display keeps the selection the user drew; the operations read the document's.
-    const platform::PictureSelection sel = f.IkDisp1 ? f.IkDisp1->Selection() : platform::PictureSelection{};
-    f.doc.Sel = {sel.Left, sel.Top, sel.Right, sel.Bottom};
-    return EditorPicture{f.session, f.doc, f.optSelection.Exists(1) && f.optSelection(1).Value()};
-}
-
-namespace {
-
-using placement::EntryPoint;
-
-void hideShapeChoice(frmPictureProcessor& f) {
-    for (int k : {0, 1}) f.optSelection(k).SetVisible(false);
-    f.imgRect->SetVisible(false);
-    f.imgEllipse->SetVisible(false);
-}
-
-// Whether a file lies in a folder or below it, as the file system names both.
-bool inFolder(const QString& file, const QString& folder) {
-    if (folder.isEmpty()) return false;
-    const QString f = QDir::cleanPath(platform::NativePath(folder)) + u'/';
-    return QDir::cleanPath(platform::NativePath(file)).startsWith(f);
-}
-
-// A frame holding a rounded or turned picture takes no shape from the editor.
-bool keepsItsShape(int16_t index) {
-    CanvasSide& side = sideShown();
+bool KeepsItsShape(const CanvasSide& side, int index) {
     return (side.frmPic.Exists(index) && side.frmPic(index).Tag() == QStringLiteral("R")) || side.picRot.Exists(index);
 }
 
-// The user is asked before a new picture replaces an edit still open in the editor.
-bool mayReplaceOpenEdit(frmPictureProcessor& f) {
-    if (bBatchMode || !f.IsLoaded() || !f.Visible() || !f.doc.HasPicture()) return true;
-    return platform::MsgBox(GetFromINI(QStringLiteral("frmPictureProcessor"), QStringLiteral("ReplaceEdit")),
-                            platform::vbYesNo | platform::vbQuestion, sBrandName) == platform::vbYes;
+void DropEmptyPicture(CanvasSide& side, int i) {
+    if (i > 0 && side.pic.Exists(i) && side.pic(i).Picture().isNull()) UnloadObject(side.pic, i);
 }
 
-bool open(EntryPoint entry, const QString& file, int16_t index, int32_t width, int32_t height, int16_t second,
-          const QString& location) {
-    platform::Guard g(location);
-    frmPictureProcessor& f = frmPictureProcessor::Instance();
-    if (!mayReplaceOpenEdit(f)) return false;
-    g.Step([&] { f.Load(); });
-    placement::PlacementSession& s = f.session;
-    s.bPanoramaPicture = entry == EntryPoint::Panorama;
-    s.bEditFile = s.bCropped = s.bPolygonCut = false;
-    s.sSourceFile = file;
-    s.iTargetIndex = index;
-    s.bFixedTarget = bFixedPic;
-    if (entry == EntryPoint::Panorama) {
-        s.iPanoramaIndex1 = index;
-        s.iPanoramaIndex2 = second;
-    }
-    placement::TargetRequest rq;
-    rq.entry = entry;
-    rq.lIndex = index;
-    rq.lWidthTwips = width;
-    rq.lHeightTwips = height;
-    rq.bCoverShown = entry != EntryPoint::Panorama && coverShown();
-    rq.iTwipsPerPixelX = int32_t(platform::TwipsPerPixelX());
-    rq.iTwipsPerPixelY = int32_t(platform::TwipsPerPixelY());
-    if (entry == EntryPoint::ProcessPicture2)
-        g.Step([&] {
-            frmVendaro& w = frmVendaro::Instance();
-            const platform::PictureBox& canvas = rq.bCoverShown ? w.frmCvr(iCurCover) : w.frmPage(iCurPage);
-            rq.lContainerWidthPx = platform::RoundEven(canvas.WidthTwips() / platform::TwipsPerPixelX());
-            rq.lContainerHeightPx = platform::RoundEven(canvas.HeightTwips() / platform::TwipsPerPixelY());
-        });
-    const placement::Target target = placement::TargetOf(rq, CurrentAlbumFacts());
-    placement::ApplyTarget(s, target);
-    if (target.bRefused) {
-        g.Step([&] { platform::Raise(platform::errInvalidPropertyValue, QStringLiteral("The target of picture %1 has no size").arg(index)); });
-        return false;
-    }
-    if (entry == EntryPoint::ProcessImage || entry == EntryPoint::ProcessPicture2 ||
-        (entry == EntryPoint::ProcessPicture && (bFixedPic || (index != 0 && keepsItsShape(index)))))
-        g.Step([&] { hideShapeChoice(f); });
-    const bool hidden = bBatchMode && (entry == EntryPoint::ProcessPicture || entry == EntryPoint::ProcessPicture2);
-    return g.Value(false, [&] { return f.ShowPicture(file, !hidden); });
+void RedrawFrameShadow(CanvasSide& side, int i) {
+    if (i > 0 && side.frmPic.Exists(i) && side.frmPic(i).Tag() == QStringLiteral("S")) modDropShadow::DrawDropShadow(side.frmPic(i));
 }
-
-} // namespace
-
-bool ProcessPicture(const QString& sFileName, int16_t lIndex, int32_t lWidthTwips, int32_t lHeightTwips) {
-    return open(EntryPoint::ProcessPicture, sFileName, lIndex, lWidthTwips, lHeightTwips, 0,
-                QStringLiteral("frmPictureProcessor:ProcessPicture"));
-}
-
-bool ProcessImage(const QString& sFileName, int16_t lIndex, int32_t lWidthTwips, int32_t lHeightTwips) {
-    return open(EntryPoint::ProcessImage, sFileName, lIndex, lWidthTwips, lHeightTwips, 0, QStringLiteral("frmPictureProcessor:ProcessImage"));
-}
-
-bool ProcessPicture2(const QString& sFileName, int16_t lIndex, int32_t lWidthTwips, int32_t lHeightTwips) {
-    return open(EntryPoint::ProcessPicture2, sFileName, lIndex, lWidthTwips, lHeightTwips, 0,
-                QStringLiteral("frmPictureProcessor:ProcessPicture2"));
-}
-
-bool ProcessPanoramicPicture(const QString& sFileName, int16_t iIndex1, int16_t iIndex2) {
-    return open(EntryPoint::Panorama, sFileName, iIndex1, 0, 0, iIndex2, QStringLiteral("frmPictureProcessor:ProcessPanoramicPicture"));
-}
-
-bool EditPicture(const QString& sFileName) {
-    platform::Guard g(QStringLiteral("frmPictureProcessor:EditPicture"));
-    frmPictureProcessor& f = frmPictureProcessor::Instance();
-    if (!mayReplaceOpenEdit(f)) return false;
-    g.Step([&] { f.Load(); });
-    f.session.bEditFile = true;
-    f.session.bPolygonCut = false;
-    f.session.bCropped = false;
-    f.session.bPanoramaPicture = false;
-    return g.Value(false, [&] { return f.ShowPicture(sFileName, true); });
-}
-
-void InstallPlacementFlows() {
-    frmPictureProcessor& f = frmPictureProcessor::Instance();
-    f.OnPlace = [&f] {
-        EditorPicture e = EditorPictureOf(f);
-        return f.session.bPanoramaPicture ? PanoramaCommit(e) : Fit(e, false);
-    };
-    // An edited browser file keeps its format (or goes into a new JPEG beside it), at quality 95; a
-    // GIF of the clip-art library stays the GIF the clip-art tab lists. The pane shows its folder again.
-    f.OnSaveFile = [&f] {
-        frmVendaro& w = frmVendaro::Instance();
-        const QString& file = f.doc.FileName;
-        const bool clipart = inFolder(file, w.ClipartRoot()) && QFileInfo(file).suffix().compare(u"gif", Qt::CaseInsensitive) == 0;
-        const QString written = clipart ? modImageKit::SaveBackGif(file, f.doc) : modImageKit::SaveBack(file, 95, f.doc);
-        if (written.isEmpty()) return false;
-        w.CreatePicThumbs(w.ShownBrowserFolder());
-        return true;
-    };
-    f.OnBackground = [&f] {
-        EditorPicture e = EditorPictureOf(f);
-        return AddBackground(e);
-    };
-    f.OnConfirmed = [](placement::OkMode mode) {
-        frmVendaro& w = frmVendaro::Instance();
-        platform::Ignore([&] { w.RefreshPage(); });
-        platform::Ignore([&] { w.RefreshCover(); });
-        if (mode == placement::OkMode::Background) platform::Ignore([&] { w.ShowBackground(); });
-    };
-    // A drop on an empty frame loaded an empty picture control before the editor opened: it goes
-    // again, on the cover as on the page.
-    f.OnCancelled = [&f] {
-        frmVendaro& w = frmVendaro::Instance();
-        const int i = f.session.iTargetIndex;
-        const View view = w.ShownView();
-        CanvasSide& side = w.SideOf(view == View::CoverPart);
-        platform::Ignore([&] {
-            if (i > 0 && side.pic.Exists(i) && side.pic(i).Picture().isNull()) UnloadObject(side.pic, i);
-        });
-        platform::Ignore([&] { w.RefreshPage(); });
-        platform::Ignore([&] { w.RefreshCover(); });
-        if (bTheme || view == View::Overview) return;
-        platform::Ignore([&] {
-            if (i > 0 && side.frmPic.Exists(i) && side.frmPic(i).Tag() == QStringLiteral("S")) modDropShadow::DrawDropShadow(side.frmPic(i));
-        });
-    };
-}
-
-} // namespace placementflow
-
-namespace placementflow {
 
 void PrepareFramePicture(CanvasSide& side, int16_t index) {
     platform::Guard g(QStringLiteral("frmPictureProcessor:PrepareFramePicture"));

@@ -1,20 +1,24 @@
 #pragma once
-// The last steps of placing a picture, on the main window: fitting the picture editor's picture to
-// its frame (resampled to the working resolution, never enlarged, the frame laid around it), storing
-// it as a numbered JPEG in the album folder with its element's attributes, and pasting it into the
-// frame's controls with its shape; a new background for the library; the two halves of a panorama.
-// The arithmetic is placement::*'s (imaging/placement/placement_rules.h); this file applies it to
-// the window's controls, files and documents.
+// The last steps of placing a picture: fitting the picture editor's picture to its frame (resampled
+// to the working resolution, never enlarged, the frame laid around it), storing it as a numbered JPEG
+// in the album folder with its element's attributes, and pasting it into the frame's controls with
+// its shape; a new background for the library; the two halves of a panorama. The arithmetic is
+// placement::*'s (imaging/placement/placement_rules.h). The routines here lay a side's controls out
+// from it; the editor (editor/picture_editor_steps.cpp) drives the picture editor window and the
+// views around them.
 
 #include "imaging/picture_document.h"
 #include "imaging/placement/placement_rules.h"
 
-struct CanvasSide;
-class frmPictureProcessor;
+class CanvasSide;
+namespace modGlobal { struct AlbumSpec; }
+namespace platform { class Control; class Form; class Guard; }
 
+#include <QImage>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace placementflow {
 
@@ -28,12 +32,12 @@ struct EditorPicture {
     bool bSnapshotTaken = false; // the caller took the undo snapshot of this placement
 };
 
-// The editor's picture with the selection its display holds and the shape chosen.
-EditorPicture EditorPictureOf(frmPictureProcessor& f);
-
 // The album's sizes and the resolution setting, as the rules read them.
 placement::AlbumFacts CurrentAlbumFacts();
 
+// The picture editor's steps on the main window. The editor defines them over its sides
+// (editor/picture_editor_steps.cpp).
+//
 // Fits, stores and pastes the picture into the target frame; false when the picture could not be
 // stored (its frame unchanged in the document, the editor's picture kept).
 bool Fit(EditorPicture& e, bool Batch);
@@ -69,7 +73,49 @@ bool EditPicture(const QString& sFileName);
 // that a picture can be fitted into it.
 void PrepareFramePicture(CanvasSide& side, int16_t index);
 
-// Gives the picture editor its OK, Cancel and confirmation steps on this window; once per run.
-void InstallPlacementFlows();
+// On one side's controls, for the steps above. Those taking a guard run their steps in it, so that
+// a failing one is reported under the caller's name and the next runs.
+
+// The control a picture is fitted into: a calendar cell's fixed picture (pages only) or a frame's.
+platform::Control& FitTarget(CanvasSide& side, int index, bool fixedPicture);
+// The fitted picture's control takes its new size; when the rule moves controls, the frame and its
+// border are laid around it. The rectangle the element takes, in layout units, by the rule's way of
+// reading it (zoom: the zoom of the view shown).
+std::optional<placement::RectTwips> FitFrame(platform::Guard& g, CanvasSide& side, int index, platform::Control& picture,
+                                             const placement::FitSizing& sizing, const placement::FitPathRule& rule, double zoom);
+// The rectangle the batch's cut stores for a page frame: the frame's place with its picture's size;
+// none without a scale.
+std::optional<placement::RectTwips> CroppedFrameRect(CanvasSide& side, int index);
+
+// A themed page picture takes the new picture, and its unturned twin with it, turned by its
+// in-frame angle on `form`.
+void PasteThemedPicture(CanvasSide& side, platform::Form& form, int index, const QImage& picture);
+// A calendar cell's fixed picture takes the new picture (when it could be read) without its outline.
+void PasteFixedPicture(platform::Guard& g, CanvasSide& side, int index, const QImage& picture);
+// The new picture in the frame's picture control; an oval selection cuts the frame (and fits its
+// border) to an ellipse, and a frame that was an ellipse before becomes a rectangle again.
+void ShowPastedPicture(platform::Guard& g, CanvasSide& side, int index, const QImage& picture, bool hasBorder, bool ellipse);
+// The border shows or hides as the frame has one, and a rounded frame's picture goes back inside its
+// border. True when the frame is rounded: its corners are to be drawn again.
+bool RestoreBorder(platform::Guard& g, CanvasSide& side, int index, bool hasBorder);
+// A turned frame around its new picture: its element takes the turned frame's origin first, then the
+// holder is laid from it and the picture turned again.
+void TurnPastedFrame(CanvasSide& side, const modGlobal::AlbumSpec& spec, int index);
+// The selection's polygon cuts the frame, and the frame's Tag keeps its points.
+void CutPolygon(platform::Guard& g, CanvasSide& side, int index, const placement::PlacementSession& s, bool loaded, bool ellipse);
+
+// A new frame for one half of a panorama on canvas `page`, its picture shown; laid out by
+// PlacePanoramaFrame at `rect` (twips at zoom 1) times `zoom`, its border and picture over it whole.
+void LoadPanoramaFrame(CanvasSide& side, int index, int page);
+void PlacePanoramaFrame(CanvasSide& side, int index, const placement::RectTwips& rect, double zoom);
+// The half's frame shown above the page's other controls.
+void ShowPanoramaFrame(CanvasSide& side, int index);
+
+// A frame holding a rounded or turned picture takes no shape from the editor.
+bool KeepsItsShape(const CanvasSide& side, int index);
+// A cancelled placement: the empty picture control a drop loaded goes again, and the shadow of a
+// shadowed frame is drawn again.
+void DropEmptyPicture(CanvasSide& side, int index);
+void RedrawFrameShadow(CanvasSide& side, int index);
 
 } // namespace placementflow

@@ -1,7 +1,6 @@
 #include "editor/canvas/text_fit.h"
 
 #include "app/startup_state.h"
-#include "editor/frm_vendaro.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
 #include "platform/ui/picture_box.h"
@@ -205,22 +204,6 @@ bool ResizedRotatedText(const QString& location, PictureBox& box, PictureBox* fr
     return true;
 }
 
-// The inner size given, or the selection frame's.
-InnerSize InnerOf(const QString& location, const std::optional<InnerSize>& given) {
-    if (given) return *given;
-    InnerSize inner;
-    platform::Step(location, [&] {
-        const PictureBox& picDyn = *frmVendaro::Instance().picDyn;
-        inner = {picDyn.ScaleWidth(), picDyn.ScaleHeight()};
-    });
-    return inner;
-}
-
-const QString kText = QStringLiteral("modHandleText:HandleResizedText");
-const QString kTextFrame = QStringLiteral("modHandleText:HandleResizedTextFrame");
-const QString kRotated = QStringLiteral("modHandleText:HandleResizedRotatedText");
-const QString kRotatedFrame = QStringLiteral("modHandleText:HandleResizedRotatedTextFrame");
-
 } // namespace
 
 QString RotationOfTag(const QString& tag) {
@@ -236,20 +219,20 @@ TextFitMeasure MeasureTextFit(const QString& text, const TextStyle& style, doubl
                          boxTwipsPerLayoutTwip);
 }
 
-bool HandleResizedText(RichTextBox& box, std::optional<InnerSize> inner) {
-    return ResizedText(kText, box, nullptr, InnerOf(kText, inner));
+bool HandleResizedText(RichTextBox& box, InnerSize inner) {
+    return ResizedText(QStringLiteral("modHandleText:HandleResizedText"), box, nullptr, inner);
 }
 
-bool HandleResizedTextFrame(RichTextBox& box, PictureBox& frame, std::optional<InnerSize> inner) {
-    return ResizedText(kTextFrame, box, &frame, InnerOf(kTextFrame, inner));
+bool HandleResizedTextFrame(RichTextBox& box, PictureBox& frame, InnerSize inner) {
+    return ResizedText(QStringLiteral("modHandleText:HandleResizedTextFrame"), box, &frame, inner);
 }
 
-bool HandleResizedRotatedText(PictureBox& box, std::optional<InnerSize> inner) {
-    return ResizedRotatedText(kRotated, box, nullptr, InnerOf(kRotated, inner));
+bool HandleResizedRotatedText(PictureBox& box, InnerSize inner) {
+    return ResizedRotatedText(QStringLiteral("modHandleText:HandleResizedRotatedText"), box, nullptr, inner);
 }
 
-bool HandleResizedRotatedTextFrame(PictureBox& box, PictureBox& frame, std::optional<InnerSize> inner) {
-    return ResizedRotatedText(kRotatedFrame, box, &frame, InnerOf(kRotatedFrame, inner));
+bool HandleResizedRotatedTextFrame(PictureBox& box, PictureBox& frame, InnerSize inner) {
+    return ResizedRotatedText(QStringLiteral("modHandleText:HandleResizedRotatedTextFrame"), box, &frame, inner);
 }
 
 } // namespace modHandleText

@@ -13,8 +13,8 @@
 // will. A turned box holds no layout: its font is the print font at the view's scale, and a design
 // metrics layout breaks at the same words at every scale, so it is laid out in that font directly.
 //
-// Sizes are twips. The selection frame's inner size is read from frmVendaro.picDyn unless the caller
-// gives it (tests, and callers that have it at hand).
+// Sizes are twips. The caller gives the selection frame's inner size; the editor's forms without it
+// read it from its own selection frame.
 
 #include "platform/ui/text_layout.h"
 
@@ -30,7 +30,7 @@ class RichTextBox;
 
 namespace modHandleText {
 
-// The selection frame's inner size, twips; none reads it from frmVendaro.picDyn.
+// The selection frame's inner size, twips.
 struct InnerSize {
     double width = 0, height = 0;
 };
@@ -40,13 +40,20 @@ struct InnerSize {
 QString RotationOfTag(const QString& tag);
 QString TextOfTag(const QString& tag);
 
-bool HandleResizedText(platform::RichTextBox& box, std::optional<InnerSize> inner = std::nullopt);
+bool HandleResizedText(platform::RichTextBox& box, InnerSize inner);
 // The text box changes by the frame box's difference to the inner size; a ring frame box (Tag "0")
 // shows whole on success.
-bool HandleResizedTextFrame(platform::RichTextBox& box, platform::PictureBox& frame, std::optional<InnerSize> inner = std::nullopt);
+bool HandleResizedTextFrame(platform::RichTextBox& box, platform::PictureBox& frame, InnerSize inner);
 
 // A turned text's picture box, by the turn of its Tag (HALIGN|ROTATION#text): a half turn runs its
 // lines along the width, a quarter turn along the height.
+bool HandleResizedRotatedText(platform::PictureBox& box, InnerSize inner);
+bool HandleResizedRotatedTextFrame(platform::PictureBox& box, platform::PictureBox& frame, InnerSize inner);
+
+// The editor defines these over its selection frame: without an inner size given, its inner size
+// (a frame that is not there is reported at the check's location, and the size taken is 0 by 0).
+bool HandleResizedText(platform::RichTextBox& box, std::optional<InnerSize> inner = std::nullopt);
+bool HandleResizedTextFrame(platform::RichTextBox& box, platform::PictureBox& frame, std::optional<InnerSize> inner = std::nullopt);
 bool HandleResizedRotatedText(platform::PictureBox& box, std::optional<InnerSize> inner = std::nullopt);
 bool HandleResizedRotatedTextFrame(platform::PictureBox& box, platform::PictureBox& frame,
                                    std::optional<InnerSize> inner = std::nullopt);

@@ -14,9 +14,8 @@
 #include "document/undo_stack.h"
 #include "editor/canvas/view_state.h"
 #include "editor/canvas/clipart_frames.h"
-#include "editor/frm_vendaro.h"
-#include "editor/interaction/interaction_state.h"
 #include "editor/canvas/build_pictures.h"
+#include "editor/canvas/canvas_side.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "imaging/rotate_image.h"
 #include "platform/dialogs.h"
@@ -57,13 +56,13 @@ void LoadThemedPicture(platform::Image& pic, const QString& file, platform::Guar
     if (const auto picture = modVendaroExtra::LoadFramePicture(file)) pic.SetPicture(*picture);
 }
 
-void BuildOne(frmVendaro& w, pugi::xml_node e, int index, int nr, double scale, bool overview, platform::Guard& g) {
-    platform::PictureBox& page = w.frmPage(nr);
-    g.Step([&] { LoadOnto(w.picPage, index, page); });
-    g.Step([&] { LoadOnto(w.img_ori, index, page); });
-    if (!w.picPage.Exists(index) || !w.img_ori.Exists(index)) return;
-    platform::Image& pic = w.picPage(index);
-    platform::Image& ori = w.img_ori(index);
+void BuildOne(CanvasSide& w, pugi::xml_node e, int index, int nr, double scale, bool overview, platform::Guard& g) {
+    platform::PictureBox& page = w.canvas(nr);
+    g.Step([&] { LoadOnto(w.pic, index, page); });
+    g.Step([&] { LoadOnto(w.imgOri, index, page); });
+    if (!w.pic.Exists(index) || !w.imgOri.Exists(index)) return;
+    platform::Image& pic = w.pic(index);
+    platform::Image& ori = w.imgOri(index);
     g.Step([&] {
         pic.SetStretch(true);
         Place(pic, e, scale);
@@ -82,28 +81,29 @@ void BuildOne(frmVendaro& w, pugi::xml_node e, int index, int nr, double scale, 
         ori.MoveTwips(pic.LeftTwips(), pic.TopTwips(), pic.WidthTwips(), pic.HeightTwips());
     });
     // A slot taken over from an earlier build keeps no angle and no tag of its own.
-    theme::SetInFrameAngle(index, 0);
+    theme::SetInFrameAngle(w, index, 0);
     pic.SetTag(QString());
     const QString rotation = platform::Attr(e, "ROTATION");
     if (!platform::HasAttr(e, "ROTATION") || rotation.isEmpty() || rotation == QStringLiteral("0")) return;
     g.Step([&] {
-        theme::SetInFrameAngle(index, platform::CInt(rotation));
+        theme::SetInFrameAngle(w, index, platform::CInt(rotation));
         frmAbout& about = frmAbout::Get();
-        modRotateImage::RotateImage(&w, pic, ori, *about.Picture1, *about.Picture2, theme::InFrameAngle(index));
+        modRotateImage::RotateImage(pic.ParentForm(), pic, ori, *about.Picture1, *about.Picture2, theme::InFrameAngle(w, index));
     });
 }
 
-void ShowIcons(frmVendaro& w, int nr, platform::Guard& g) {
+void ShowIcons(CanvasSide& w, int nr, platform::Guard& g) {
     for (int i = 1; i <= 12; ++i)
         g.Step([&] {
-            LoadOnto(w.imgInterface, i, w.frmPage(nr));
+            LoadOnto(w.imgInterface, i, w.canvas(nr));
             w.imgInterface(i).SetVisible(false);
         });
-    g.Step([&] { w.LoadInterface_n(); });
+    g.Step([&] { theme::LoadInterfaceIcons(w); });
 }
 
-void Foreground(frmVendaro& w, const pugi::xml_node& page, int nr, bool overview, platform::Guard& g) {
-    platform::PictureBox& canvas = w.frmPage(nr);
+void Foreground(CanvasSide& w, const modGlobal::AlbumSpec& spec, const pugi::xml_node& page, int nr, bool overview,
+                platform::Guard& g) {
+    platform::PictureBox& canvas = w.canvas(nr);
     const QString name = platform::Attr(page, "FOREGROUND");
     if (name.isEmpty()) {
         // A foreground taken off the page must not stay from an earlier build.
@@ -117,7 +117,7 @@ void Foreground(frmVendaro& w, const pugi::xml_node& page, int nr, bool overview
         MoveControl(fg, 0, 0, platform::RoundEven(canvas.ScaleWidth()), platform::RoundEven(canvas.ScaleHeight()));
         return &fg;
     };
-    const int mirrored = theme::MirrorForeground(nr) ? 1 : 0;
+    const int mirrored = theme::MirrorForeground(spec, nr) ? 1 : 0;
     if (overview || name.endsWith(QStringLiteral("gif"))) {
         g.Step([&] {
             platform::ucAniGIF* fg = place();
@@ -170,8 +170,10 @@ QString ThumbnailForegroundName(const QString& name) {
     return n.replace(QStringLiteral("jpg"), QStringLiteral("gif"));
 }
 
-bool MirrorForeground(int nr) {
-    return nr % 2 == 0 && CardFoldOf(sPageType) == CardFold::None && sVersoFolder.isEmpty() && !bRectoOnly;
+bool MirrorForeground(int nr) { return MirrorForeground(modGlobal::currentAlbumSpec, nr); }
+
+bool MirrorForeground(const modGlobal::AlbumSpec& spec, int nr) {
+    return nr % 2 == 0 && CardFoldOf(spec.sPageType) == CardFold::None && spec.sVersoFolder.isEmpty() && !spec.bRectoOnly;
 }
 
 int32_t TwipsToUnits(double twips) {
@@ -179,14 +181,14 @@ int32_t TwipsToUnits(double twips) {
     return platform::RoundEven(units);
 }
 
-int16_t InFrameAngle(int index) {
-    const auto& angles = frmVendaro::Instance().themedAngles;
+int16_t InFrameAngle(const CanvasSide& side, int index) {
+    const auto& angles = side.themedAngles;
     const auto at = angles.find(index);
     return at == angles.end() ? int16_t(0) : at->second;
 }
 
-void SetInFrameAngle(int index, int16_t angle) {
-    auto& angles = frmVendaro::Instance().themedAngles;
+void SetInFrameAngle(CanvasSide& side, int index, int16_t angle) {
+    auto& angles = side.themedAngles;
     if (angle == 0) angles.erase(index);
     else angles[index] = angle;
 }
@@ -197,11 +199,10 @@ int16_t StoredRotation(int angle) {
     return int16_t(r);
 }
 
-void BuildThemedPictures(pugi::xml_node page, int nr, bool overview, const QString& location) {
-    frmVendaro& w = frmVendaro::Instance();
-    if (!page || iMaxPic < 1 || nr < 1 || !w.frmPage.Exists(nr)) return;
+void BuildThemedPictures(CanvasSide& w, pugi::xml_node page, int nr, bool overview, const QString& location) {
+    if (!page || iMaxPic < 1 || nr < 1 || !w.canvas.Exists(nr)) return;
     platform::Guard g(location);
-    const double scale = overview ? double(fScale) : double(fResz) * fZoom;
+    const double scale = overview ? double(fScale) : double(fResz) * w.zoom;
     int k = 0;
     for (pugi::xml_node e : page.children(xmlel::PICTURE)) {
         // Beyond the page's slots a picture would take the next page's indices: left out, reported.
@@ -215,38 +216,32 @@ void BuildThemedPictures(pugi::xml_node page, int nr, bool overview, const QStri
     }
 }
 
-void ShowForeground(pugi::xml_node page, int nr, bool overview, const QString& location) {
-    frmVendaro& w = frmVendaro::Instance();
-    if (!page || nr < 1 || !w.frmPage.Exists(nr)) return;
+void ShowForeground(CanvasSide& w, const modGlobal::AlbumSpec& spec, pugi::xml_node page, int nr, bool overview,
+                    const QString& location) {
+    if (!page || nr < 1 || !w.canvas.Exists(nr)) return;
     platform::Guard g(location);
-    Foreground(w, page, nr, overview, g);
+    Foreground(w, spec, page, nr, overview, g);
 }
 
-void BuildThemeExtras(pugi::xml_node page, int nr, bool overview, const QString& location) {
-    frmVendaro& w = frmVendaro::Instance();
-    if (!page || nr < 1 || !w.frmPage.Exists(nr)) return;
+void BuildThemeExtras(CanvasSide& w, const modGlobal::AlbumSpec& spec, pugi::xml_node page, int nr, bool overview,
+                      const QString& location) {
+    if (!page || nr < 1 || !w.canvas.Exists(nr)) return;
     platform::Guard g(location);
     ShowIcons(w, nr, g);
-    Foreground(w, page, nr, overview, g);
+    Foreground(w, spec, page, nr, overview, g);
 }
 
-} // namespace theme
-
-void frmVendaro::LoadInterface_n() {
+void LoadInterfaceIcons(CanvasSide& side) {
     frmAbout& about = frmAbout::Get();
-    for (int i = 1; i <= 12; ++i) imgInterface(i).SetPicture(about.iml_n->ListImages()(i).Picture().toImage());
+    for (int i = 1; i <= 12; ++i) side.imgInterface(i).SetPicture(about.iml_n->ListImages()(i).Picture().toImage());
 }
 
-namespace modVendaroExtra {
-
-void UpdateXML() {
-    frmVendaro& w = frmVendaro::Instance();
-    platform::Guard g(QStringLiteral("modVendaroExtra:UpdateXML"));
-    const int index = iInterfacePic;
+void WriteBack(CanvasSide& w, int index, const QString& location) {
+    platform::Guard g(location);
     // Only a picture shown on the page can be written back.
-    if (iMaxPic < 1 || index < 1 || !w.picPage.Exists(index) || !w.img_ori.Exists(index)) return;
-    const platform::Image& pic = w.picPage(index);
-    const platform::Image& ori = w.img_ori(index);
+    if (iMaxPic < 1 || index < 1 || !w.pic.Exists(index) || !w.imgOri.Exists(index)) return;
+    const platform::Image& pic = w.pic(index);
+    const platform::Image& ori = w.imgOri(index);
     const int32_t left = theme::TwipsToUnits(pic.LeftTwips()), top = theme::TwipsToUnits(pic.TopTwips());
     const int32_t width = theme::TwipsToUnits(pic.WidthTwips()), height = theme::TwipsToUnits(pic.HeightTwips());
     const int32_t width2 = theme::TwipsToUnits(ori.WidthTwips()), height2 = theme::TwipsToUnits(ori.HeightTwips());
@@ -262,7 +257,7 @@ void UpdateXML() {
             platform::SetAttr(e, "TOP", QString::number(top));
             platform::SetAttr(e, "WIDTH", QString::number(width));
             platform::SetAttr(e, "HEIGHT", QString::number(height));
-            platform::SetAttr(e, "ROTATION", QString::number(theme::StoredRotation(theme::InFrameAngle(index))));
+            platform::SetAttr(e, "ROTATION", QString::number(theme::StoredRotation(theme::InFrameAngle(w, index))));
             if (width2 != 0 && height2 != 0) {
                 platform::SetAttr(e, "WIDTH2", QString::number(width2));
                 platform::SetAttr(e, "HEIGHT2", QString::number(height2));
@@ -274,4 +269,4 @@ void UpdateXML() {
     g.Step([] { DOMChanged(); });
 }
 
-} // namespace modVendaroExtra
+} // namespace theme

@@ -3,6 +3,7 @@
 #include "editor/canvas/frame_clamps.h"
 
 #include "app/loaded_texts.h"
+#include "app/main_window_link.h"
 #include "app/edition.h"
 #include "platform/dialogs.h"
 #include "document/undo_stack.h"
@@ -16,9 +17,10 @@
 #include "document/pages.h"
 #include "editor/canvas/text_frames.h"
 #include "editor/canvas/view_state.h"
-#include "editor/pages/calendar_cells.h"
+#include "editor/canvas/calendar_cells.h"
+#include "editor/canvas/canvas_side.h"
+#include "editor/canvas/guides/guide_overlay.h"
 #include "editor/canvas/clipart_frames.h"
-#include "editor/frm_vendaro.h"
 #include "editor/canvas/picture_placement.h"
 #include "imaging/placement/frm_picture_processor.h"
 #include "editor/canvas/page_look.h"
@@ -33,6 +35,8 @@
 #include "platform/files.h"
 #include "platform/strings.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/tab_strip.h"
 #include "platform/xml.h"
 
 #include <algorithm>
@@ -77,33 +81,33 @@ pugi::xml_node ChildWithNr(const pugi::xml_node& root, int nr) {
     return {};
 }
 
-void CreatePage(pugi::xml_node page, bool overview) {
-    frmVendaro& w = frmVendaro::Instance();
+void BuildPage(CanvasSide& side, const AlbumSpec& spec, pugi::xml_node page, bool overview) {
     const PictureBuild build;
     const int n = NrOf(page);
-    if (n < 1 || !w.frmPage.Exists(n)) return;
-    platform::PictureBox& canvas = w.frmPage(n);
+    if (n < 1 || !side.canvas.Exists(n)) return;
+    platform::PictureBox& canvas = side.canvas(n);
     // Older documents get the look attributes they lack; this is no change of the album.
     AddPageLookAttributes(domAlbum.documentElement());
     AddPageLookAttributes(page);
     DrawPageLook(canvas, page, overview);
     const QString location = QStringLiteral("modVendaroExtra:CreatePage");
-    if (bTheme)
-        theme::BuildThemedPictures(page, n, overview, location);
+    if (spec.bTheme)
+        theme::BuildThemedPictures(side, page, n, overview, location);
     else {
         PlanFramePictures(picframes::SlotPictures(page, overview));
-        picframes::BuildSlots(page, n, location,
-                              [&](pugi::xml_node picture, int index) { CreatePic(picture, index, overview, false); });
+        picframes::BuildSlots(page, n, location, [&](pugi::xml_node picture, int index) {
+            picframes::BuildPictureFrame(side, picture, index, overview, false, QStringLiteral("modVendaroExtra:CreatePic"));
+        });
     }
-    const double scale = overview ? double(fScale) : double(fResz) * fZoom;
+    const double scale = overview ? double(fScale) : double(fResz) * side.zoom;
     clipart::BuildPageClipart(page, n, scale, location, overview);
-    calendar::BuildFixedPictures(page, n, scale, location);
-    const bool block = calendar::BuildMovableText(page, n, scale, overview, location);
-    calendar::BuildFixedTexts(page, n, scale, block, location);
-    if (bTheme) theme::BuildThemeExtras(page, n, overview, location);
+    calendar::BuildFixedPictures(side, page, n, scale, location);
+    const bool block = calendar::BuildMovableText(side, page, n, scale, overview, location);
+    calendar::BuildFixedTexts(side, spec, page, n, scale, block, location);
+    if (spec.bTheme) theme::BuildThemeExtras(side, spec, page, n, overview, location);
     // The desk calendar's block lies above everything else of the page.
-    if (block && CalendarKindOf(sPageType).deskBlock) platform::Ignore([&] { w.frmMovable->ZOrder(0); });
-    platform::Step(location, [&] { CreateTxtPage(int16_t(n), overview); });
+    if (block && CalendarKindOf(spec.sPageType).deskBlock) platform::Ignore([&] { side.frmMovable->ZOrder(0); });
+    platform::Step(location, [&] { BuildPageTexts(side, int16_t(n), overview); });
 }
 
 QString PageTabCaption() {
@@ -112,51 +116,48 @@ QString PageTabCaption() {
     return sPage;
 }
 
-void CreateTabs() {
-    frmVendaro& w = frmVendaro::Instance();
+void BuildTabs(CanvasSide& cover, const AlbumSpec& spec, platform::TabStrip* tabs, platform::Container* parent,
+               const canvasunload::WindowTools& tools, const std::function<void()>& loadHoles) {
     platform::Guard g(QStringLiteral("modVendaroExtra:CreateTabs"));
-    g.Step([&] { w.TabStrip1->Tabs().Clear(); });
-    for (int c : w.frmCvr.Indices()) {
+    g.Step([&] { tabs->Tabs().Clear(); });
+    for (int c : cover.canvas.Indices()) {
         if (c <= 0) continue;
-        g.Step([&] { w.UnloadCover(int16_t(c)); });
-        g.Step([&] { w.frmCvr.Unload(c); });
+        g.Step([&] { canvasunload::UnloadPart(cover, c, tools, QStringLiteral("frmVendaro:UnloadCover")); });
+        g.Step([&] { cover.canvas.Unload(c); });
     }
-    g.Step([&] { w.TabStrip1->Tabs().Add(0, QStringLiteral("tab1"), sVendaro_TabStrip1_Tab1); });
-    g.Step([&] { w.TabStrip1->Tabs().Add(0, QStringLiteral("tab2"), PageTabCaption()); });
+    g.Step([&] { tabs->Tabs().Add(0, QStringLiteral("tab1"), sVendaro_TabStrip1_Tab1); });
+    g.Step([&] { tabs->Tabs().Add(0, QStringLiteral("tab2"), PageTabCaption()); });
     const auto addCanvas = [&](int nr, const pugi::xml_node& part) {
         g.Step([&] {
-            if (nr < 1 || w.frmCvr.Exists(nr)) return;
-            w.frmCvr.Load(nr);
-            w.frmCvr(nr).SetContainer(w.picSlidePage);
+            if (nr < 1 || cover.canvas.Exists(nr)) return;
+            cover.canvas.Load(nr);
+            cover.canvas(nr).SetContainer(parent);
         });
         g.Step([&] { FillarrPicCvr(part, true); });
     };
-    if (bCoverDoc) {
-        std::vector<std::pair<const char*, const QString*>> tabs;
-        if (sCover == QStringLiteral("BP")) tabs = {{"tab3", &sOutCover}, {"tab4", &sInCover}};
-        else if (sCover == QStringLiteral("WP"))
-            tabs = {{"tab3", &sOutFirstCvr}, {"tab4", &sInFirstCvr}, {"tab5", &sInLastCvr}, {"tab6", &sOutLastCvr}};
-        for (const auto& [key, caption] : tabs)
-            g.Step([&] { w.TabStrip1->Tabs().Add(0, QString::fromLatin1(key), *caption); });
-        if (!tabs.empty() && domCover.documentElement())
+    if (spec.bCoverDoc) {
+        std::vector<std::pair<const char*, const QString*>> shown;
+        if (spec.sCover == QStringLiteral("BP")) shown = {{"tab3", &sOutCover}, {"tab4", &sInCover}};
+        else if (spec.sCover == QStringLiteral("WP"))
+            shown = {{"tab3", &sOutFirstCvr}, {"tab4", &sInFirstCvr}, {"tab5", &sInLastCvr}, {"tab6", &sOutLastCvr}};
+        for (const auto& [key, caption] : shown)
+            g.Step([&] { tabs->Tabs().Add(0, QString::fromLatin1(key), *caption); });
+        if (!shown.empty() && domCover.documentElement())
             for (pugi::xml_node part : domCover.documentElement().children())
                 if (part.type() == pugi::node_element) addCanvas(NrOf(part), part);
-    } else if (sCover == QStringLiteral("SP")) {
-        g.Step([&] { w.TabStrip1->Tabs().Add(0, QStringLiteral("tab3"), sOutCover); });
+    } else if (spec.sCover == QStringLiteral("SP")) {
+        g.Step([&] { tabs->Tabs().Add(0, QStringLiteral("tab3"), sOutCover); });
         // The spread cover is the COVER element after the album's pages (found by name: the page
         // count is only known once the pages are built).
         addCanvas(1, domAlbum.documentElement().child(xmlel::COVER));
     }
-    for (int h : w.shpHole.Indices())
-        if (h > 0) g.Step([&] { w.shpHole.Unload(h); });
-    g.Step([&] { LoadHoles(w, *w.frmHoles); });
+    platform::ControlArray<platform::Shape>& holes = cover.guides->shpHole;
+    for (int h : holes.Indices())
+        if (h > 0) g.Step([&] { holes.Unload(h); });
+    g.Step([&] { loadHoles(); });
 }
 
-void CreateTxt(pugi::xml_node text, int iIndex, bool bThumb) {
-    textframes::BuildTextFrame(frmVendaro::Instance().pageSide, text, iIndex, bThumb, QStringLiteral("modVendaroExtra:CreateTxt"));
-}
-
-void CreateTxtPage(int16_t iPage, bool bOverview) {
+void BuildPageTexts(CanvasSide& side, int16_t iPage, bool bOverview) {
     const pugi::xml_node page = ChildWithNr(domAlbum.documentElement(), iPage);
     // Older texts get what they lack on either view; the album's next save keeps it.
     for (pugi::xml_node text : page.children(xmlel::TEXT)) CompleteTextDefaults(text, bDecimalPoint);
@@ -167,33 +168,32 @@ void CreateTxtPage(int16_t iPage, bool bOverview) {
         if (++k > iMaxTxt) {
             platform::Raise(platform::errSubscript, QStringLiteral("More than %1 texts on page %2").arg(iMaxTxt).arg(iPage));
         }
-        CreateTxt(text, ControlIndex(iPage, k, iMaxTxt), bOverview);
+        textframes::BuildTextFrame(side, text, ControlIndex(iPage, k, iMaxTxt), bOverview, QStringLiteral("modVendaroExtra:CreateTxt"));
     }
 }
 
-void CreateTxtCover(int16_t iPart) {
+void BuildCoverTexts(CanvasSide& side, const AlbumSpec& spec, int16_t iPart) {
     if (iMaxTxt < 1 || iPart < 1) return;
-    const pugi::xml_node part = sCover == QStringLiteral("SP") ? domAlbum.documentElement().child(xmlel::COVER)
-                                                                : ChildAt(domCover.documentElement(), iPart - 1);
+    const pugi::xml_node part = spec.sCover == QStringLiteral("SP") ? domAlbum.documentElement().child(xmlel::COVER)
+                                                                     : ChildAt(domCover.documentElement(), iPart - 1);
     int k = 0;
     for (pugi::xml_node text : part.children(xmlel::TEXT)) {
         CompleteTextDefaults(text, bDecimalPoint);
         if (++k > iMaxTxt) {
             platform::Raise(platform::errSubscript, QStringLiteral("More than %1 texts on cover part %2").arg(iMaxTxt).arg(iPart));
         }
-        CreateTxtCvr(text, ControlIndex(iPart, k, iMaxTxt));
+        textframes::BuildTextFrame(side, text, ControlIndex(iPart, k, iMaxTxt), false, QStringLiteral("modVendaroExtra:CreateTxtCvr"));
     }
 }
 
-void CreateTxtCvr(pugi::xml_node text, int iIndex) {
-    textframes::BuildTextFrame(frmVendaro::Instance().coverSide, text, iIndex, false, QStringLiteral("modVendaroExtra:CreateTxtCvr"));
-}
-
 std::optional<pugi::xml_node> InsertionTarget(platform::Guard& g, const char* kind) {
-    frmVendaro& w = frmVendaro::Instance();
-    if (g.Value(false, [&] { return !w.picDyn->Tag().isEmpty(); })) g.Step([&] { w.TP_Update(); });
-    const bool page = w.ShownView() == View::Page;
-    const bool cover = w.ShownView() == View::CoverPart;
+    // A pending selection is committed through the window that holds it.
+    g.Step([] {
+        if (Canvases* window = WindowCanvases()) window->CommitPickUp();
+    });
+    const View shown = ShownViewOfWindow();
+    const bool page = shown == View::Page;
+    const bool cover = shown == View::CoverPart;
     if (!page && !cover) {
         g.Step([] { DOMChanged(); });
         return std::nullopt;

@@ -8,20 +8,26 @@
 // and last its text frames, plain text boxes for now (outlines in the page strip); cover parts show
 // plain paper under their frames. The full text layout replaces them behind the same names.
 
+#include "document/album_spec.h"
 #include "editor/canvas/canvas_layering.h"
+#include "editor/canvas/canvas_unload.h"
 
 #include <pugixml.hpp>
 
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
+class CanvasSide;
 class frmVendaro;
 namespace platform {
+class Container;
 class Frame;
 class Guard;
 class PictureBox;
+class TabStrip;
 } // namespace platform
 
 namespace modVendaroExtra {
@@ -30,8 +36,23 @@ namespace modVendaroExtra {
 pugi::xml_node ChildWithNr(const pugi::xml_node& root, int nr);
 
 // The whole open album on the main window: strip buttons and overview canvases of every page, the
-// view tabs, the album commands enabled; iPages is the number of pages built.
+// view tabs, the album commands enabled; iPages is the number of pages built. The editor defines it
+// (editor/album_build.cpp), over its strips and menus.
 void CreatePageThumbs();
+// One page on its canvas of the page side, canvas(NR), at overview scale or at editing scale (fResz
+// times the side's zoom).
+void BuildPage(CanvasSide& side, const modGlobal::AlbumSpec& spec, pugi::xml_node page, bool overview);
+// The view tabs of the product on `tabs`, and on `parent` a canvas of the cover side for each cover
+// part, after the parts built before are unloaded (`tools` as for the unloads); loadHoles loads the
+// product's binding-hole marks after the side's holes but the template are unloaded.
+void BuildTabs(CanvasSide& cover, const modGlobal::AlbumSpec& spec, platform::TabStrip* tabs, platform::Container* parent,
+               const canvasunload::WindowTools& tools, const std::function<void()>& loadHoles);
+// The text frames of page iPage on the page side, and of cover part iPart on the cover side, as
+// CreateTxtPage and CreateTxtCover say.
+void BuildPageTexts(CanvasSide& side, int16_t iPage, bool bOverview);
+void BuildCoverTexts(CanvasSide& side, const modGlobal::AlbumSpec& spec, int16_t iPart);
+
+// The main window's builds on its page and cover sides; the editor defines them over its sides.
 // One page on its canvas frmPage(NR), at overview scale or at editing scale (fResz, fZoom).
 void CreatePage(pugi::xml_node page, bool overview);
 // One cover part on frmCvr(NR) (1 for the COVER element of a spread cover), at editing scale.
@@ -40,13 +61,14 @@ void CreateCover(pugi::xml_node cover);
 // even parts of a four-part cover), paper colour, gradient or pattern; a part without one keeps the
 // canvas as it is.
 void DrawCoverLook(platform::Guard& g, platform::PictureBox& canvas, const pugi::xml_node& cover, int part, float zoom);
-// The tabs of the editor strip and the cover canvases for the product.
+// The tabs of the editor strip and the cover canvases for the product (the editor defines it).
 void CreateTabs();
 // The page tab's caption for the album's product: the spread word, a wall-art material or the page word.
 QString PageTabCaption();
 // Captions and tips of the strip buttons.
 void SetOverviewCaptions();
-// A text frame's controls at control index iIndex (page) from its TEXT element.
+// A text frame's controls at control index iIndex (page) from its TEXT element (the editor defines
+// these four over its sides).
 void CreateTxt(pugi::xml_node text, int iIndex, bool bThumb);
 void CreateTxtCvr(pugi::xml_node text, int iIndex);
 // The text frames of page iPage, slot ControlIndex(iPage, k, iMaxTxt) for its k-th TEXT, built last by the

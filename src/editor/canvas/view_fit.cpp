@@ -1,13 +1,12 @@
 #include "editor/canvas/view_fit.h"
 
-#include "editor/frm_vendaro.h"
-
 #include "app/ui/control_routines.h"
 #include "app/startup_state.h"
 #include "catalogue/album_spec.h"
 #include "editor/canvas/view_state.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
+#include "platform/ui/controls.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,42 +79,46 @@ std::optional<FitResult> Fit(const FitInput& in) {
 
 using namespace modGlobal;
 
-void frmVendaro::GetfResz(int32_t lWidth, int32_t lHeight) {
+namespace viewfit {
+
+void FitView(const FitControls& c, const modGlobal::AlbumSpec& spec, int32_t lWidth, int32_t lHeight, const QString& location) {
     if (lWidth < 1 || lHeight < 1) return;
-    platform::Guard g(QStringLiteral("frmVendaro:GetfResz"));
-    viewfit::FitInput in;
+    platform::Guard g(location);
+    FitInput in;
     in.width = lWidth;
     in.height = lHeight;
     in.twipsPerPixelX = iTwipsPerPixelX;
     in.twipsPerPixelY = iTwipsPerPixelY;
     g.Step([&] {
-        const QRect area = frmVendaroLayout::ClientAreaTwips(*TabStrip1);
+        const QRect area = c.clientArea();
         in.clientLeft = float(area.left());
         in.clientTop = float(area.top());
         in.clientWidth = float(area.width());
         in.clientHeight = float(area.height());
     });
-    const auto pixels = [](const platform::Control& c) {
-        return QSize(int(std::lround(c.Width())), int(std::lround(c.Height())));
+    const auto pixels = [](const platform::Control& control) {
+        return QSize(int(std::lround(control.Width())), int(std::lround(control.Height())));
     };
-    for (int i = 0; i < viewfit::kButtons; ++i) {
-        g.Step([&] { in.button[i] = pixels(cmdPage(i)); });
-        g.Step([&] { in.picture[i] = pixels(picButtons(i)); });
+    for (int i = 0; i < kButtons; ++i) {
+        g.Step([&] { in.button[i] = pixels((*c.buttons)(i)); });
+        g.Step([&] { in.picture[i] = pixels((*c.pictures)(i)); });
     }
-    g.Step([&] { in.autoSnapHeight = int(std::lround(chkAutoSnap->Height())); });
-    g.Step([&] { in.themedPageTab = bTheme && ShownView() == View::Page; });
+    g.Step([&] { in.autoSnapHeight = int(std::lround(c.autoSnap->Height())); });
+    g.Step([&] { in.themedPageTab = spec.bTheme && c.shownView() == View::Page; });
 
-    const std::optional<viewfit::FitResult> fit = viewfit::Fit(in);
+    const std::optional<FitResult> fit = Fit(in);
     if (!fit) return;
     fResz = fit->fResz;
     lViewWidth = fit->viewWidth;
     lViewHeight = fit->viewHeight;
 
-    g.Step([&] { MoveControl(*picPages, fit->pagesLeft, fit->pagesTop, fit->pagesWidth, fit->pagesHeight); });
+    g.Step([&] { MoveControl(*c.pages, fit->pagesLeft, fit->pagesTop, fit->pagesWidth, fit->pagesHeight); });
     for (int i : {3, 4, 5, 6, 1, 0, 2, 7, 8})
-        g.Step([&] { MoveControl(cmdPage(i), fit->button[i].x(), fit->button[i].y(), 0, 0); });
-    g.Step([&] { MoveControl(*chkAutoSnap, fit->autoSnap.x(), fit->autoSnap.y(), 0, 0); });
-    for (int i = 0; i < viewfit::kButtons; ++i)
-        g.Step([&] { MoveControl(picButtons(i), fit->picture[i].x(), fit->picture[i].y(), 0, 0); });
-    g.Step([&] { MoveControl(*picSlidePage, 0, 0, fit->slidePage.width(), fit->slidePage.height()); });
+        g.Step([&] { MoveControl((*c.buttons)(i), fit->button[i].x(), fit->button[i].y(), 0, 0); });
+    g.Step([&] { MoveControl(*c.autoSnap, fit->autoSnap.x(), fit->autoSnap.y(), 0, 0); });
+    for (int i = 0; i < kButtons; ++i)
+        g.Step([&] { MoveControl((*c.pictures)(i), fit->picture[i].x(), fit->picture[i].y(), 0, 0); });
+    g.Step([&] { MoveControl(*c.sheet, 0, 0, fit->slidePage.width(), fit->slidePage.height()); });
 }
+
+} // namespace viewfit

@@ -4,14 +4,26 @@
 //
 // The arithmetic is a pure function of what the window reads (the tab strip's client area, the sizes
 // of the buttons, their pictures and the Autosnap box), so that it can be checked without a window;
-// frmVendaro::GetfResz reads those values, calls it and applies the result in order.
+// FitView reads those values from the window's controls, calls it and applies the result in order.
+
+#include "app/main_window_link.h"
+#include "document/album_spec.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
+
+namespace platform {
+class CheckBox;
+class CommandButton;
+class PictureBox;
+template <class T> class ControlArray;
+} // namespace platform
 
 namespace viewfit {
 
@@ -45,5 +57,21 @@ struct FitResult {
 
 // Nothing when width or height is below 1: the view keeps everything it has.
 std::optional<FitResult> Fit(const FitInput& in);
+
+// The controls of the window around the editing view that the fit reads and places.
+struct FitControls {
+    std::function<QRect()> clientArea;  // the tab strip's client area, twips
+    std::function<modGlobal::View()> shownView;
+    platform::ControlArray<platform::CommandButton>* buttons = nullptr;  // cmdPage(0..8)
+    platform::ControlArray<platform::PictureBox>* pictures = nullptr;    // picButtons(0..8)
+    platform::CheckBox* autoSnap = nullptr;
+    platform::PictureBox* pages = nullptr;  // the page area, picPages
+    platform::PictureBox* sheet = nullptr;  // the shown canvas's holder, picSlidePage
+};
+
+// The display scale at which width x height fit the editor area (fResz, lViewWidth, lViewHeight),
+// and the page area, the canvas holder and the page buttons placed for it; errors reported at
+// location.
+void FitView(const FitControls& c, const modGlobal::AlbumSpec& spec, int32_t width, int32_t height, const QString& location);
 
 } // namespace viewfit

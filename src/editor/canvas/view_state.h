@@ -14,6 +14,9 @@ inline float fZoomCvr = 1.0f;
 // The cover part shown on the cover tabs (element of the cover canvases).
 inline int iCurCover = 0;
 
+// Control index of the themed picture that the in-frame adjustment icons act on.
+inline int16_t iInterfacePic = 0;
+
 // Twips per layout unit at which the page or cover part being edited fits the editor area, and the
 // size it is shown at (twips, at zoom 1).
 inline float fResz = 0.0f;

@@ -4,8 +4,7 @@
 #include "app/colour.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"
-#include "document/save_album.h"
-#include "document/undo_stack.h"
+#include "document/element_edits.h"
 #include "editor/canvas/canvas_layering.h"
 #include "editor/canvas/view_state.h"
 #include "editor/frm_vendaro.h"
@@ -29,9 +28,7 @@ void frmVendaro::mnuChooseFillColor_Click() {
     if (!chosen) return;
     const int32_t c = *chosen;
     const pugi::xml_node e = g.Value(pugi::xml_node(), [&] { return s.SlotElement(xmlel::PICTURE, i, iMaxPic); });
-    if (!e || RGB2VB(platform::Attr(e, "FILLCOLOR")) == c) return;
-    g.Step([] { PushStack(); });
-    g.Step([&] { platform::SetAttr(e, "FILLCOLOR", VB2RGB(c)); });
+    if (!e || !elementedits::SetFillColour(g, e, c)) return;
     const bool noBorder = platform::Attr(e, "BORDERCOLOR").isEmpty();
     // An unfilled frame without a border colour shows its border shape as a thin outline.
     if (noBorder && s.shpPic.Exists(i)) g.Step([&] { s.shpPic(i).SetVisible(false); });
@@ -54,7 +51,6 @@ void frmVendaro::mnuChooseFillColor_Click() {
         });
     if (shadow) g.Step([&] { modDropShadow::DrawDropShadow(s.frmPic(i)); });
     g.Step([&] { cover ? modVendaroExtra::RefreshCover() : modVendaroExtra::RefreshPage(); });
-    g.Step([] { DOMChanged(); });
 }
 
 // The dialogs edit the one frame pressed last; the shown view is repainted however they close.

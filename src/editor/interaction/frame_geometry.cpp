@@ -8,7 +8,7 @@
 #include "editor/canvas/frame_clamps.h"
 #include "editor/canvas/view_state.h"
 #include "editor/frm_vendaro.h"
-#include "editor/interaction/grid.h"
+#include "editor/canvas/grid.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
 #include "platform/xml.h"

@@ -18,7 +18,7 @@
 #include "editor/canvas/view_state.h"
 #include "editor/interaction/frame_geometry.h"
 #include "editor/interaction/grab_handles.h"
-#include "editor/interaction/grid.h"
+#include "editor/canvas/grid.h"
 #include "editor/interaction/held_controls.h"
 #include "editor/interaction/help_lines.h"
 #include "editor/interaction/sizing_rules.h"

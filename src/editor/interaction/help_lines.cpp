@@ -93,16 +93,6 @@ void HelpLinesDown(platform::Control& ctl, bool outside, const QString& location
 
 } // namespace
 
-void frmVendaro::CreateHelpLines() {
-    // Disabled, so that the mouse goes through to what lies beneath.
-    platform::PictureBox& model = Create(HelpLines, QStringLiteral("HelpLines"));
-    model.SetBorderStyle(0);
-    model.SetEnabled(false);
-    model.SetBackColor(0x0000FF);
-    model.Move(0, 0, 3495, 15);
-    model.SetVisible(false);
-}
-
 namespace helplines {
 
 void UnloadLines(platform::ControlArray<platform::PictureBox>& lines) {

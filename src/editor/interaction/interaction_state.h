@@ -5,9 +5,6 @@
 
 namespace modGlobal {
 
-// Control index of the themed picture that the in-frame adjustment icons act on.
-inline int16_t iInterfacePic = 0;
-
 // An object is held in the selection frame.
 inline bool bSelFrame = false;
 

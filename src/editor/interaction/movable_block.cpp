@@ -8,8 +8,7 @@
 #include "app/ui_texts.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"
-#include "document/save_album.h"
-#include "document/undo_stack.h"
+#include "document/element_edits.h"
 #include "editor/canvas/view_state.h"
 #include "editor/frm_vendaro.h"
 #include "editor/canvas/vendaro_extra.h"
@@ -143,14 +142,12 @@ void frmVendaro::mnuChangeFillColor_Click() {
     if (!e) return;
     int colour = g.Value(0, [&] { return shpMovable->Visible() ? shpMovable->BackColor() : frmMovable->BackColor(); });
     if (!platform::ChooseColor(colour)) return;
-    if (colour == RGB2VB(platform::Attr(e, "FILLCOLOR"))) return;
+    // The colour the block has already changes nothing.
+    if (!elementedits::SetFillColour(g, e, colour)) return;
     g.Step([&] { Busy(); });
-    g.Step([] { PushStack(); });
-    g.Step([&] { platform::SetAttr(e, "FILLCOLOR", VB2RGB(colour)); });
     g.Step([&] { UnloadPage(int16_t(iCurPage)); });
     g.Step([&] { modVendaroExtra::CreatePage(modVendaroExtra::ChildWithNr(domAlbum.documentElement(), iCurPage), false); });
     g.Step([&] { NotBusy(); });
-    g.Step([] { DOMChanged(); });
 }
 
 // The fixed texts: a press records the text for the text colour dialog; on the desk calendar, where

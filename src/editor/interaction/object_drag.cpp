@@ -1,5 +1,6 @@
 #include "editor/interaction/object_drag.h"
 
+#include "document/element_edits.h"
 #include "editor/canvas/canvas_layering.h"
 #include "editor/interaction/frame_geometry.h"
 #include "editor/interaction/help_lines.h"
@@ -79,7 +80,7 @@ bool Release(frmVendaro& w, platform::Guard& g, const Kind& k, int button, int s
             });
         pugi::xml_node elem;
         g.Step([&] { elem = k.element(); });
-        if (elem) wrote = releasedplace::Write(g, elem, k.writes(g, moved, before));
+        if (elem) wrote = elementedits::SetAttributes(g, elem, k.writes(g, moved, before));
     }
     if (k.settle) g.Step([&] { k.settle(); });
     return wrote;

@@ -7,7 +7,7 @@
 // A press on an object held in the selection frame, its moves and its release are the selection
 // frame's. Otherwise a left press grabs the object (the drag flag set, the grab point kept), each move
 // carries it by the pointer's step, and the release puts it in place (guide lines' snap, the clamp to
-// its page or cover part) and writes its place with `releasedplace::Write`: one undo step, and nothing
+// its page or cover part) and writes its place with `elementedits::SetAttributes`: one undo step, and nothing
 // at all when the element already says so. The press takes no undo copy.
 
 #include "editor/frm_vendaro.h"

@@ -12,9 +12,8 @@
 #include "catalogue/album_spec.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"
+#include "document/element_edits.h"
 #include "document/rotated_offsets.h"
-#include "document/save_album.h"
-#include "document/undo_stack.h"
 #include "editor/canvas/canvas_layering.h"
 #include "editor/canvas/clipart_frames.h"
 #include "editor/canvas/frame_clamps.h"
@@ -35,6 +34,8 @@
 #include "platform/files.h"
 #include "platform/strings.h"
 #include "platform/xml.h"
+
+#include <cstring>
 
 using namespace modGlobal;
 
@@ -95,8 +96,7 @@ void RebuildSlot(frmVendaro& w, CanvasSide& s, pugi::xml_node e, int i, bool reu
 bool RemoveClipart(frmVendaro& w, CanvasSide& s, int idx, platform::Guard& g) {
     pugi::xml_node e;
     if (!g.Step([&] { e = ElementOf(s, xmlel::CLIPART, idx); })) return false;
-    g.Step([] { PushStack(); });
-    g.Step([&] { e.parent().remove_child(e); });
+    if (!elementedits::Remove(g, e)) return false;
     if (s.cover) {
         g.Step([&] { w.UnloadClpCover(int16_t(iCurCover)); });
         g.Step([&] { modVendaroExtra::CreateClpCover(int16_t(iCurCover)); });
@@ -119,8 +119,7 @@ bool RemoveFrame(frmVendaro& w, CanvasSide& s, int i, platform::Guard& g) {
         }))
         return false;
     const int count = int(std::distance(part.children(xmlel::PICTURE).begin(), part.children(xmlel::PICTURE).end()));
-    g.Step([] { PushStack(); });
-    g.Step([&] { part.remove_child(e); });
+    if (!elementedits::Remove(g, e)) return false;
     UnloadSlot(w, s, i, g);
     const framecommands::Removal r = framecommands::RemovalOf(i, count, iMaxPic);
     for (const framecommands::SlotMove& m : r.moves) {
@@ -217,9 +216,13 @@ void frmVendaro::mnuDelFigure_Click() {
     const int i = iSelPic;
     pugi::xml_node e;
     if (!s || !g.Step([&] { e = ElementOf(*s, xmlel::PICTURE, i); })) return;
-    g.Step([] { PushStack(); });
     const bool themed = !s->cover && bTheme;
-    for (const QString& name : framecommands::ClearedAttributes(themed)) g.Step([&] { platform::SetAttr(e, name.toLatin1().constData(), QString()); });
+    const QStringList cleared = framecommands::ClearedAttributes(themed);
+    std::vector<QByteArray> names;
+    elementedits::Values values;
+    for (const QString& name : cleared) names.push_back(name.toLatin1());
+    for (const QByteArray& name : names) values.emplace_back(name.constData(), QString());
+    if (!elementedits::WriteAttributes(g, e, values)) return;
     g.Step([&] { EntryOf(s->pictureFiles, i).clear(); });
     if (themed) {
         ShowThemedPicture(*this, i, platform::LoadPicture(platform::ProgramFile(QStringLiteral("empty.jpg"))), g);
@@ -228,15 +231,13 @@ void frmVendaro::mnuDelFigure_Click() {
         RestackPictures(*s, SlotOfIndex(i, iMaxPic).position + 1, g);
         ReOrder(*s, g);
     }
-    g.Step([] { DOMChanged(); });
 }
 
 void frmVendaro::mnuDelPicturebox_Click() {
     platform::Guard g(Location("mnuDelPicturebox_Click"));
     CanvasSide* s = ShownSide(*this);
     if (!s) return;
-    const bool removed = iSelClipart >= 1 ? RemoveClipart(*this, *s, iSelClipart, g) : RemoveFrame(*this, *s, iSelPic, g);
-    if (removed) g.Step([] { DOMChanged(); });
+    iSelClipart >= 1 ? RemoveClipart(*this, *s, iSelClipart, g) : RemoveFrame(*this, *s, iSelPic, g);
 }
 
 // The copy goes 100 units right and down into the first free slot, in front of the part's frames;
@@ -260,18 +261,16 @@ void frmVendaro::mnuCopyPictureBox_Click() {
     const int f = *free;
     pugi::xml_node source;
     if (!g.Step([&] { source = ElementOf(*s, xmlel::PICTURE, iSelPic); })) return;
-    g.Step([] { PushStack(); });
-    pugi::xml_node copy;
-    g.Step([&] {
-        copy = source.parent().append_child(xmlel::PICTURE);
-        for (const pugi::xml_attribute a : source.attributes()) copy.append_attribute(a.name()) = a.value();
-        platform::SetAttr(copy, "LEFT", QString::number(AttrLeadingWhole(source, "LEFT") + 100));
-        platform::SetAttr(copy, "TOP", QString::number(AttrLeadingWhole(source, "TOP") + 100));
+    const pugi::xml_node copy = elementedits::Append(g, source.parent(), [&](pugi::xml_node part) {
+        pugi::xml_node made = part.append_child(xmlel::PICTURE);
+        for (const pugi::xml_attribute a : source.attributes()) made.append_attribute(a.name()) = a.value();
+        platform::SetAttr(made, "LEFT", QString::number(AttrLeadingWhole(source, "LEFT") + 100));
+        platform::SetAttr(made, "TOP", QString::number(AttrLeadingWhole(source, "TOP") + 100));
+        return made;
     });
     g.Step([&] { EntryOf(s->pictureFiles, f) = s->pictureFiles.value(iSelPic); });
     if (copy) g.Step([&] { s->cover ? modVendaroExtra::CreatePicCvr(copy, f, false) : modVendaroExtra::CreatePic(copy, f, false, false); });
     ReOrder(*s, g);
-    g.Step([] { DOMChanged(); });
 }
 
 // The frame (or the clip-art the menu was opened on) into the cut buffer, then out of the album as
@@ -280,16 +279,12 @@ void frmVendaro::mnuCutFigure_Click() {
     platform::Guard g(Location("mnuCutFigure_Click"));
     CanvasSide* s = ShownSide(*this);
     if (!s) return;
-    bool removed = false;
     if (iSelClipart >= 1) {
-        if (g.Step([&] { oCutObject.Store(ElementOf(*s, xmlel::CLIPART, iSelClipart), QString()); }))
-            removed = RemoveClipart(*this, *s, iSelClipart, g);
+        if (g.Step([&] { oCutObject.Store(ElementOf(*s, xmlel::CLIPART, iSelClipart), QString()); })) RemoveClipart(*this, *s, iSelClipart, g);
     } else {
         const int i = iSelPic;
-        if (g.Step([&] { oCutObject.Store(ElementOf(*s, xmlel::PICTURE, i), s->pictureFiles.value(i)); }))
-            removed = RemoveFrame(*this, *s, i, g);
+        if (g.Step([&] { oCutObject.Store(ElementOf(*s, xmlel::PICTURE, i), s->pictureFiles.value(i)); })) RemoveFrame(*this, *s, i, g);
     }
-    if (removed) g.Step([] { DOMChanged(); });
 }
 
 // The typed angle is written with the turned frame's box and its picture's own size, kept inside
@@ -313,15 +308,11 @@ void frmVendaro::mnuRotFig_Click() {
     if (!platform::IsNumeric(answer)) return;
     const std::optional<int32_t> angle = framecommands::AngleOf(g.Value(0.0, [&] { return platform::CDbl(answer); }));
     if (!angle || *angle == current) return;
-    g.Step([] { PushStack(); });
     using platform::Attr;
-    using platform::SetAttr;
+    elementedits::Values box, after;
     if (*angle == 0) {
-        g.Step([&] {
-            SetAttr(e, "WIDTH", Attr(e, "WIDTH2"));
-            SetAttr(e, "HEIGHT", Attr(e, "HEIGHT2"));
-            for (const char* name : {"WIDTH2", "HEIGHT2", "TRANSLATION_X", "TRANSLATION_Y"}) SetAttr(e, name, QString());
-        });
+        box = {{"WIDTH", Attr(e, "WIDTH2")}, {"HEIGHT", Attr(e, "HEIGHT2")}};
+        for (const char* name : {"WIDTH2", "HEIGHT2", "TRANSLATION_X", "TRANSLATION_Y"}) box.emplace_back(name, QString());
     } else {
         g.Step([&] {
             framecommands::Size32 inner;
@@ -338,39 +329,35 @@ void frmVendaro::mnuRotFig_Click() {
             } else {
                 inner = {AttrLeadingWhole(e, "WIDTH2"), AttrLeadingWhole(e, "HEIGHT2")};
             }
-            const framecommands::Size32 box = framecommands::TurnedBox(inner.width, inner.height, *angle);
+            const framecommands::Size32 turned = framecommands::TurnedBox(inner.width, inner.height, *angle);
             const frameclamps::ElementMeasures m =
                 s->cover ? frameclamps::ElementMeasuresOf(lCoverWidth, lCoverHeight,
                                                           frameclamps::CoverMargins(currentAlbumSpec, iCoverWidthMM, iCoverHeightMM))
                          : frameclamps::ElementMeasuresOf(lPageWidth, lPageHeight, frameclamps::PageMargins(currentAlbumSpec, iCurPage));
             const frameclamps::ElementRect r =
-                frameclamps::ClampElement({AttrLeadingWhole(e, "LEFT"), AttrLeadingWhole(e, "TOP"), box.width, box.height}, false, m);
-            inner = framecommands::ScaledInner(inner, box, {r.width, r.height});
-            SetAttr(e, "LEFT", QString::number(r.left));
-            SetAttr(e, "TOP", QString::number(r.top));
-            SetAttr(e, "WIDTH", QString::number(r.width));
-            SetAttr(e, "HEIGHT", QString::number(r.height));
-            SetAttr(e, "WIDTH2", QString::number(inner.width));
-            SetAttr(e, "HEIGHT2", QString::number(inner.height));
+                frameclamps::ClampElement({AttrLeadingWhole(e, "LEFT"), AttrLeadingWhole(e, "TOP"), turned.width, turned.height}, false, m);
+            inner = framecommands::ScaledInner(inner, turned, {r.width, r.height});
+            box = {{"LEFT", QString::number(r.left)},          {"TOP", QString::number(r.top)},
+                   {"WIDTH", QString::number(r.width)},        {"HEIGHT", QString::number(r.height)},
+                   {"WIDTH2", QString::number(inner.width)},   {"HEIGHT2", QString::number(inner.height)}};
         });
-    }
-    g.Step([&] { SetAttr(e, "ROTATION", QString::number(*angle)); });
-    if (*angle != 0) {
-        // The extents first: the translations of a polygon are taken from them.
+        // The extents of a polygon from its new box: the translations of a polygon are taken from them.
         if (s->frmPic.Exists(i) && s->frmPic(i).Tag().startsWith(u'P'))
             g.Step([&] {
+                const auto value = [&](const char* name) {
+                    for (const auto& [n, v] : box)
+                        if (std::strcmp(n, name) == 0) return platform::CLng(v);
+                    return AttrLeadingWhole(e, name);
+                };
                 const framecommands::Size32 extents = framecommands::PolygonExtents(
-                    AttrLeadingWhole(e, "XMAX"), AttrLeadingWhole(e, "YMAX"), {AttrLeadingWhole(e, "WIDTH"), AttrLeadingWhole(e, "HEIGHT")},
-                    {AttrLeadingWhole(e, "WIDTH2"), AttrLeadingWhole(e, "HEIGHT2")});
-                SetAttr(e, "XMAX2", QString::number(extents.width));
-                SetAttr(e, "YMAX2", QString::number(extents.height));
+                    AttrLeadingWhole(e, "XMAX"), AttrLeadingWhole(e, "YMAX"), {value("WIDTH"), value("HEIGHT")}, {value("WIDTH2"), value("HEIGHT2")});
+                after = {{"XMAX2", QString::number(extents.width)}, {"YMAX2", QString::number(extents.height)}};
             });
-        g.Step([&] { SetTranslations(e); });
     }
+    if (!elementedits::Turn(g, e, *angle, box, after)) return;
     RebuildSlot(*this, *s, e, i, true, g);
     ReOrder(*s, g);
     g.Step([&] { Fig2Front(i, false, false); });
-    g.Step([] { DOMChanged(); });
 }
 
 void frmVendaro::mnuMirFigHor_Click() { MirrorFigure(true, Location("mnuMirFigHor_Click")); }
@@ -407,12 +394,10 @@ void frmVendaro::MirrorFigure(bool leftToRight, const QString& location) {
     if (!platform::FileExists(folder + *name)) return; // the writer has told the user
     pugi::xml_node e;
     if (!g.Step([&] { e = ElementOf(*s, xmlel::PICTURE, i); })) return;
-    g.Step([] { PushStack(); });
     const bool themed = !s->cover && bTheme;
-    g.Step([&] { platform::SetAttr(e, "FILE", *name); });
     std::optional<QString> points;
     if (!themed && s->frmPic.Exists(i)) points = framecommands::MirroredPoints(s->frmPic(i).Tag(), leftToRight);
-    if (points) g.Step([&] { platform::SetAttr(e, "POINTS", *points); });
+    if (!elementedits::Mirror(g, e, *name, points)) return;
     g.Step([&] { EntryOf(s->pictureFiles, i) = *name + u'|' + folder + previous; });
     if (themed) {
         ShowThemedPicture(*this, i, doc.Image, g);
@@ -422,5 +407,4 @@ void frmVendaro::MirrorFigure(bool leftToRight, const QString& location) {
         ReOrder(*s, g);
         g.Step([&] { Fig2Front(i, false, false); });
     }
-    g.Step([] { DOMChanged(); });
 }

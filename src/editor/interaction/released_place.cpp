@@ -1,12 +1,7 @@
 #include "editor/interaction/released_place.h"
 
 #include "app/startup_state.h"
-#include "document/save_album.h"
-#include "document/undo_stack.h"
 #include "editor/canvas/view_state.h"
-#include "platform/xml.h"
-
-#include <QString>
 
 namespace releasedplace {
 
@@ -28,16 +23,6 @@ Writes PlaceOf(const pictureframes::LayoutRect& r, bool widthChanged, bool heigh
     if (widthChanged) writes.emplace_back("WIDTH", r.width);
     if (heightChanged) writes.emplace_back("HEIGHT", r.height);
     return writes;
-}
-
-bool Write(platform::Guard& g, pugi::xml_node elem, const Writes& writes) {
-    bool changed = false;
-    for (const auto& [name, value] : writes) changed = changed || platform::Attr(elem, name) != QString::number(value);
-    if (!changed) return false;
-    g.Step([] { modGlobal::PushStack(); });
-    for (const auto& [name, value] : writes) g.Step([&] { platform::SetAttr(elem, name, QString::number(value)); });
-    g.Step([] { modGlobal::DOMChanged(); });
-    return true;
 }
 
 } // namespace releasedplace

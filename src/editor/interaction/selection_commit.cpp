@@ -5,10 +5,9 @@
 #include "app/startup_state.h"
 #include "app/ui/control_routines.h"
 #include "document/album_documents.h"
+#include "document/element_edits.h"
 #include "document/rotated_offsets.h"
-#include "document/save_album.h"
 #include "document/text_markup.h"
-#include "document/undo_stack.h"
 #include "editor/canvas/canvas_layering.h"
 #include "editor/canvas/frame_shapes.h"
 #include "editor/canvas/handle_text.h"
@@ -245,20 +244,18 @@ void frmVendaro::TP_Update() {
     if (known && !h.sElement.isEmpty()) {
         const selectionrules::SlotPlace place = selectionrules::PlaceOfSlot(i, h.iSlots);
         const pugi::xml_node e = g.Value(pugi::xml_node(), [&] { return NthOfKind(s.Element(place.part), h.sElement, place.rank); });
-        changed = e && touched && Changes(e, h);
-        if (changed) {
-            // Every commit that changes the album is one undo step, whichever way the hold ended.
-            g.Step([] { PushStack(); });
-            ScopedSideInHand inHand(cover);
-            WriteElement(g, s, i, e, h);
-        }
+        // Every commit that changes the album is one undo step, whichever way the hold ended.
+        if (e && touched && Changes(e, h))
+            changed = elementedits::Edit(g, e, [&](platform::Guard& g, pugi::xml_node e) {
+                ScopedSideInHand inHand(cover);
+                WriteElement(g, s, i, e, h);
+            });
     }
     if (known) {
         if (changed && h.sElement == QLatin1String("PICTURE")) g.Step([&] { Fig2Front(i, false, true); });
         g.Step([&] { cover ? modVendaroExtra::ReOrderCover() : modVendaroExtra::ReOrderPage(); });
     }
     g.Step([&] { picDyn->SetTag({}); });
-    if (changed) g.Step([] { DOMChanged(); });
     bSelFrame = false;
     g.Step([&] { NotBusy(); });
 }

@@ -1,6 +1,8 @@
 #include "editor/interaction/selection_panel.h"
 
 #include "editor/frm_vendaro.h"
+#include "editor/interaction/selection_frame.h"
+#include "platform/ui/form.h"
 #include "platform/ui/twips.h"
 
 #include <QFontMetrics>
@@ -86,18 +88,21 @@ void DrawIcon(platform::PictureBox& box, const Lines& lines) {
 
 } // namespace
 
-void frmVendaro::CreateSelectionFrameControls() {
+void SelectionFrame::Create(platform::Form& form, platform::Container* parent, const Wiring& wiring) {
     using namespace platform;
     using selectionpanel::Cell;
+    form.Create(picDyn, QStringLiteral("picDyn"), parent);
+    picDyn->SetBorderStyle(0); // its inner size is the held object's
+    picDyn->Resize = wiring.resize;
     picDyn->SetMousePointer(vbSizeAll);
-    Create(txtDyn, QStringLiteral("txtDyn"), picDyn);
-    Create(lblDyn, QStringLiteral("lblDyn"), picDyn);
+    form.Create(txtDyn, QStringLiteral("txtDyn"), picDyn);
+    form.Create(lblDyn, QStringLiteral("lblDyn"), picDyn);
     for (int i = 1; i <= 5; ++i) {
-        CreateElement(txtDyn, i);
-        CreateElement(lblDyn, i);
+        form.CreateElement(txtDyn, i);
+        form.CreateElement(lblDyn, i);
     }
-    Create(txtRatio, QStringLiteral("txtRatio"), picDyn);
-    Create(lblRatio, QStringLiteral("lblRatio"), picDyn);
+    form.Create(txtRatio, QStringLiteral("txtRatio"), picDyn);
+    form.Create(lblRatio, QStringLiteral("lblRatio"), picDyn);
     txtRatio->SetLocked(true);
 
     // Boxes wide enough for a negative value of four digits, as high as their editor wants.
@@ -111,10 +116,10 @@ void frmVendaro::CreateSelectionFrameControls() {
                                           {Cell::Right, 3}, {Cell::Top, 4},    {Cell::Bottom, 5}};
     const Lines icons[] = {kSize, Transformed(kSize, Across), Transformed(kEdge, Same),
                            Transformed(kEdge, Mirrored), Transformed(kEdge, Across), Transformed(kEdge, Below)};
-    m_readOutPlaces.clear();
+    readOutPlaces.clear();
     const auto place = [this](Control& c, const QRectF& r) {
         c.Move(r.x(), r.y(), r.width(), r.height());
-        m_readOutPlaces.emplace_back(&c, r);
+        readOutPlaces.emplace_back(&c, r);
     };
     for (const auto& [cell, i] : cells) {
         place(txtDyn(i), places[cell].box);
@@ -132,8 +137,8 @@ void frmVendaro::CreateSelectionFrameControls() {
         icon->SetVisible(false);
 
     // The grab handles: green squares in a dark frame, each with the pointer of its direction.
-    Create(picDragButton, QStringLiteral("picDragButton"), picDyn);
-    for (int i = 1; i <= 7; ++i) CreateElement(picDragButton, i);
+    form.Create(picDragButton, QStringLiteral("picDragButton"), picDyn);
+    for (int i = 1; i <= 7; ++i) form.CreateElement(picDragButton, i);
     static constexpr int kPointers[] = {vbSizeNWSE, vbSizeNS, vbSizeNESW, vbSizeWE, vbSizeNWSE, vbSizeNS, vbSizeNESW, vbSizeWE};
     for (int i = 0; i <= 7; ++i) {
         PictureBox& handle = picDragButton(i);
@@ -146,6 +151,16 @@ void frmVendaro::CreateSelectionFrameControls() {
         handle.SetMousePointer(kPointers[i]);
         handle.SetVisible(false);
     }
+    // The frame waits hidden for the page view.
+    picDyn->SetVisible(false);
+
+    // The guide lines' template, disabled, so that the mouse goes through to what lies beneath.
+    PictureBox& model = form.Create(HelpLines, QStringLiteral("HelpLines"));
+    model.SetBorderStyle(0);
+    model.SetEnabled(false);
+    model.SetBackColor(0x0000FF);
+    model.Move(0, 0, 3495, 15);
+    model.SetVisible(false);
 }
 
 void frmVendaro::PlaceCoordinateBoxes() {

@@ -1,7 +1,7 @@
 #pragma once
 // What sits inside the selection frame besides the held object: the coordinate panel (six boxes in
 // millimetres and the ratio, each with a small drawn icon) and the eight grab handles. The panel's
-// places are a pure function, below; the window creates the controls (selection_panel.cpp).
+// places are a pure function, below; SelectionFrame (selection_frame.h) creates the controls.
 
 #include <QRectF>
 

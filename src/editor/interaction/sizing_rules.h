@@ -18,7 +18,7 @@
 // the accepted rectangle are twips.
 
 #include "editor/canvas/frame_clamps.h"
-#include "editor/interaction/grid.h"
+#include "editor/canvas/grid.h"
 
 #include <QString>
 

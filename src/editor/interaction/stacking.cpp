@@ -7,8 +7,7 @@
 
 #include "document/album_documents.h"
 #include "document/album_state.h"
-#include "document/save_album.h"
-#include "document/undo_stack.h"
+#include "document/element_edits.h"
 #include "editor/canvas/canvas_layering.h"
 #include "editor/canvas/clipart_frames.h"
 #include "editor/canvas/picture_frames.h"
@@ -81,13 +80,13 @@ void frmVendaro::Restack(bool front, int iIndex, bool bPush, bool bNoTabs) {
     if (!part) return;
     const char* kind = clipart ? xmlel::CLIPART : xmlel::PICTURE;
     stacking::Moved moved;
-    g.Step([&] {
-        // The undo step goes just before the edit, so that nothing moved leaves none.
-        const auto push = [&] {
-            if (bPush) PushStack();
-        };
-        moved = front ? stacking::ToFront(part, kind, at.slot + 1, *cover, push) : stacking::ToBack(part, kind, at.slot + 1, push);
-    });
+    elementedits::Restack(
+        g, part,
+        [&](const std::function<void()>& beforeChange) {
+            moved = front ? stacking::ToFront(part, kind, at.slot + 1, *cover, beforeChange) : stacking::ToBack(part, kind, at.slot + 1, beforeChange);
+            return bool(moved);
+        },
+        bPush);
     if (moved) {
         if (clipart) {
             const int16_t shown = int16_t(s.shown);
@@ -110,7 +109,6 @@ void frmVendaro::Restack(bool front, int iIndex, bool bPush, bool bNoTabs) {
     if (!clipart && !(!*cover && bTheme)) StackPictures(g, s, part, base);
     if (!*cover && bTheme && gifFG.Exists(iCurPage)) g.Step([&] { gifFG(iCurPage).ZOrder(0); });
     g.Step([&] { *cover ? modVendaroExtra::ReOrderCover() : modVendaroExtra::ReOrderPage(); });
-    if (moved) g.Step([] { DOMChanged(); });
 }
 
 void frmVendaro::mnuFig2Front_Click() {
@@ -138,18 +136,14 @@ void frmVendaro::RestackText(bool front) {
     CanvasSide& s = SideOf(*cover);
     const ControlSlot at = SlotOfIndex(iSelTxt, iMaxTxt);
     const pugi::xml_node part = g.Value(pugi::xml_node(), [&] { return platform::Require(s.Element(at.position + 1)); });
-    bool moved = false;
-    if (part)
-        g.Step([&] {
-            const auto push = [] { PushStack(); };
-            moved = front ? stacking::TextToFront(part, at.slot + 1, push) : stacking::TextToBack(part, at.slot + 1, push);
-        });
+    const bool moved = part && elementedits::Restack(g, part, [&](const std::function<void()>& beforeChange) {
+        return front ? stacking::TextToFront(part, at.slot + 1, beforeChange) : stacking::TextToBack(part, at.slot + 1, beforeChange);
+    });
     if (moved) {
         const int16_t shown = int16_t(s.shown);
         g.Step([&] { *cover ? UnloadTxtCover(shown) : UnloadTxtPage(shown); });
         g.Step([&] { *cover ? modVendaroExtra::CreateTxtCover(shown) : modVendaroExtra::CreateTxtPage(shown, false); });
         g.Step([&] { *cover ? modVendaroExtra::ReOrderCover() : modVendaroExtra::ReOrderPage(); });
-        g.Step([] { DOMChanged(); });
     }
     g.Step([&] { NotBusy(); });
 }

@@ -9,8 +9,7 @@
 #include "app/ui/frm_text_processor.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"
-#include "document/save_album.h"
-#include "document/undo_stack.h"
+#include "document/element_edits.h"
 #include "editor/canvas/canvas_layering.h"
 #include "editor/canvas/clipart_frames.h"
 #include "editor/canvas/picture_frames.h"
@@ -113,14 +112,10 @@ void frmVendaro::mnuDeleteText_Click() {
     const std::optional<bool> cover = selectionframe::CoverShown();
     if (!cover) return;
     platform::Guard g(Location("mnuDeleteText_Click"));
-    g.Step([] { PushStack(); });
     pugi::xml_node e;
-    g.Step([&] { e = TextElementOf(SideOf(*cover), iSelTxt); });
-    g.Step([&] {
-        while (e.first_child()) e.remove_child(e.first_child());
-    });
+    if (!g.Step([&] { e = TextElementOf(SideOf(*cover), iSelTxt); })) return;
+    if (!elementedits::ClearContent(g, e)) return;
     RebuildText(g, *this, *cover, iSelTxt, e);
-    g.Step([] { DOMChanged(); });
 }
 
 // The texts behind the deleted one move down a slot.
@@ -128,13 +123,10 @@ void frmVendaro::mnuDeleteTextbox_Click() {
     const std::optional<bool> cover = selectionframe::CoverShown();
     if (!cover) return;
     platform::Guard g(Location("mnuDeleteTextbox_Click"));
-    g.Step([] { PushStack(); });
-    g.Step([&] {
-        pugi::xml_node e = TextElementOf(SideOf(*cover), iSelTxt);
-        e.parent().remove_child(e);
-    });
+    pugi::xml_node e;
+    if (!g.Step([&] { e = TextElementOf(SideOf(*cover), iSelTxt); })) return;
+    if (!elementedits::Remove(g, e)) return;
     RebuildTexts(g, *this, *cover);
-    g.Step([] { DOMChanged(); });
 }
 
 // The copy goes to the part's first free slot, last among the part's children; the selection stays
@@ -149,12 +141,15 @@ void frmVendaro::mnuCopyTextBox_Click() {
         TellFull(g, "MaxTxt1", iMaxTxt, "MaxTxt2");
         return;
     }
-    g.Step([] { PushStack(); });
     CanvasSide& s = SideOf(*cover);
-    pugi::xml_node copy;
-    g.Step([&] { copy = textframerules::AppendDuplicate(platform::Require(s.Element(part)), TextElementOf(s, iSelTxt)); });
+    pugi::xml_node into, source;
+    if (!g.Step([&] {
+            into = platform::Require(s.Element(part));
+            source = TextElementOf(s, iSelTxt);
+        }))
+        return;
+    const pugi::xml_node copy = elementedits::Append(g, into, [&](pugi::xml_node p) { return textframerules::AppendDuplicate(p, source); });
     if (copy) RebuildText(g, *this, *cover, slot, copy);
-    g.Step([] { DOMChanged(); });
 }
 
 void frmVendaro::mnuRotTextBox1_Click() { TurnText(-90, Location("mnuRotTextBox1_Click")); }
@@ -165,13 +160,15 @@ void frmVendaro::TurnText(int step, const QString& location) {
     const std::optional<bool> cover = selectionframe::CoverShown();
     if (!cover) return;
     platform::Guard g(location);
-    g.Step([] { PushStack(); });
     pugi::xml_node e;
-    g.Step([&] { e = TextElementOf(SideOf(*cover), iSelTxt); });
-    g.Step([&] { textframerules::TurnQuarter(e, step); });
-    g.Step([&] { *cover ? modVendaroExtra::CheckXMLCover(e) : modVendaroExtra::CheckXMLPage(e); });
+    if (!g.Step([&] { e = TextElementOf(SideOf(*cover), iSelTxt); })) return;
+    // The quarter turn, then its box brought back inside the part.
+    const bool turned = elementedits::Edit(g, e, [&](platform::Guard& g, pugi::xml_node e) {
+        g.Step([&] { textframerules::TurnQuarter(e, step); });
+        g.Step([&] { *cover ? modVendaroExtra::CheckXMLCover(e) : modVendaroExtra::CheckXMLPage(e); });
+    });
+    if (!turned) return;
     RebuildText(g, *this, *cover, iSelTxt, e);
-    g.Step([] { DOMChanged(); });
     g.Step([&] { frmHoles->ZOrder(0); });
     g.Step([&] { frmLines->ZOrder(0); });
 }
@@ -181,14 +178,14 @@ void frmVendaro::mnuCutText_Click() {
     const std::optional<bool> cover = selectionframe::CoverShown();
     if (!cover) return;
     platform::Guard g(Location("mnuCutText_Click"));
-    g.Step([] { PushStack(); });
-    g.Step([&] {
-        pugi::xml_node e = TextElementOf(SideOf(*cover), iSelTxt);
-        oCutObject.Store(e, QString());
-        e.parent().remove_child(e);
-    });
+    pugi::xml_node e;
+    if (!g.Step([&] {
+            e = TextElementOf(SideOf(*cover), iSelTxt);
+            oCutObject.Store(e, QString());
+        }))
+        return;
+    if (!elementedits::Remove(g, e)) return;
     RebuildTexts(g, *this, *cover);
-    g.Step([] { DOMChanged(); });
 }
 
 // The cut object comes back as it was cut (same place and size) in the part shown, in its first free
@@ -217,11 +214,10 @@ void frmVendaro::mnuPasteObject_Click() {
         text ? TellFull(g, "MaxTxt1", iMaxTxt, "MaxTxt2") : TellFull(g, "MaxPic1", iMaxPic, "MaxPic2");
         return;
     }
-    g.Step([] { PushStack(); });
     CanvasSide& s = SideOf(c);
+    const pugi::xml_node into = g.Value(pugi::xml_node(), [&] { return s.Element(part); });
     // The builders complete the element in the document.
-    pugi::xml_node e;
-    g.Step([&] { e = platform::Require(s.Element(part)).append_copy(cut); });
+    const pugi::xml_node e = elementedits::Append(g, into, [&](pugi::xml_node p) { return p.append_copy(cut); });
     if (e) {
         if (text) {
             g.Step([&] { c ? modVendaroExtra::CreateTxtCvr(e, slot) : modVendaroExtra::CreateTxt(e, slot, false); });
@@ -236,6 +232,5 @@ void frmVendaro::mnuPasteObject_Click() {
         }
     }
     g.Step([&] { c ? modVendaroExtra::ReOrderCover() : modVendaroExtra::ReOrderPage(); });
-    g.Step([] { DOMChanged(); });
     oCutObject.Clear();
 }

@@ -14,9 +14,8 @@
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
-#include "document/save_album.h"
+#include "document/element_edits.h"
 #include "document/text_markup.h"
-#include "document/undo_stack.h"
 #include "editor/canvas/build_pictures.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "editor/canvas/view_state.h"
@@ -52,12 +51,16 @@ pugi::xml_node TemplateCell(int index) {
     return NthChildNamed(style, xmlel::FIXED_PICTURE, SlotOfIndex(index, kMaxFixedPic).slot);
 }
 
-// Delete and cut: no picture, no colour, the home rectangle, the outline of an empty cell.
+// Delete and cut: no picture, no colour, the home rectangle (one undo step), then the outline of an
+// empty cell.
 void EmptyCell(frmVendaro& w, int index, pugi::xml_node e, platform::Guard& g) {
-    for (const char* name : kPictureAttributes) g.Step([&] { platform::SetAttr(e, name, QString()); });
+    elementedits::Values emptied;
+    for (const char* name : kPictureAttributes) emptied.emplace_back(name, QString());
     const pugi::xml_node home = g.Value(pugi::xml_node(), [&] { return TemplateCell(index); });
+    if (home)
+        for (const char* name : {"LEFT", "TOP", "WIDTH", "HEIGHT"}) emptied.emplace_back(name, platform::Attr(home, name));
+    elementedits::WriteAttributes(g, e, emptied);
     if (home) {
-        for (const char* name : {"LEFT", "TOP", "WIDTH", "HEIGHT"}) g.Step([&] { platform::SetAttr(e, name, platform::Attr(home, name)); });
         g.Step([&] {
             const auto twips = [&](const char* name) { return platform::RoundEven(AttrNumber(e, name) * fResz * fZoom); };
             MoveControl(w.fpicPage(index), twips("LEFT"), twips("TOP"), twips("WIDTH"), twips("HEIGHT"));
@@ -98,16 +101,6 @@ std::optional<QString> RefittedPicture(const pugi::xml_node& cut, const pugi::xm
 
 } // namespace
 
-namespace calendar {
-
-QImage Swatch(int32_t colour) {
-    QImage plain(8, 8, QImage::Format_RGB32);
-    plain.fill(QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
-    return plain;
-}
-
-} // namespace calendar
-
 void frmVendaro::WireCalendarCells() {
     WireMenu(QStringLiteral("mnuCutFixedFigure"), [this] { mnuCutFixedFigure_Click(); });
     WireMenu(QStringLiteral("mnuPasteFixedFigure"), [this] { mnuPasteFixedFigure_Click(); });
@@ -128,10 +121,8 @@ void frmVendaro::mnuDelFixedFigure_Click() {
     const int index = calendar::iSelFixedPic;
     const pugi::xml_node e = g.Value(pugi::xml_node(), [&] { return CellElement(index); });
     if (!e) return;
-    g.Step([] { PushStack(); });
     EmptyCell(*this, index, e, g);
     g.Step([&] { RefreshPage(); });
-    g.Step([] { DOMChanged(); });
 }
 
 void frmVendaro::mnuCutFixedFigure_Click() {
@@ -141,12 +132,10 @@ void frmVendaro::mnuCutFixedFigure_Click() {
     if (g.Value(true, [&] { return fpicPage(index).BorderStyle() == 1; })) return;
     const pugi::xml_node e = g.Value(pugi::xml_node(), [&] { return CellElement(index); });
     if (!e) return;
-    g.Step([] { PushStack(); });
     g.Step([&] { oCutFixedPic.Store(e, QString()); });
     g.Step([&] { frmAbout::Get().fpicCut->SetPicture(fpicPage(index).Picture()); });
     EmptyCell(*this, index, e, g);
     g.Step([&] { RefreshPage(); });
-    g.Step([] { DOMChanged(); });
 }
 
 void frmVendaro::mnuPasteFixedFigure_Click() {
@@ -156,9 +145,12 @@ void frmVendaro::mnuPasteFixedFigure_Click() {
     const pugi::xml_node e = g.Value(pugi::xml_node(), [&] { return CellElement(index); });
     if (!e) return;
     const pugi::xml_node cut = oCutFixedPic.Element();
-    g.Step([] { PushStack(); });
     // The cut picture was made for its own cell: a cell of another proportion gets its centre.
     const std::optional<QString> refitted = platform::Attr(cut, "FILLCOLOR").isEmpty() ? RefittedPicture(cut, e, g) : std::nullopt;
+    elementedits::Values pasted;
+    for (const char* name : kPictureAttributes) pasted.emplace_back(name, platform::Attr(cut, name));
+    if (refitted) pasted.emplace_back("FILE", *refitted);
+    elementedits::WriteAttributes(g, e, pasted);
     g.Step([&] {
         QImage shown = frmAbout::Get().fpicCut->Picture();
         if (refitted) {
@@ -167,10 +159,7 @@ void frmVendaro::mnuPasteFixedFigure_Click() {
         fpicPage(index).SetPicture(shown);
         fpicPage(index).SetBorderStyle(0);
     });
-    for (const char* name : kPictureAttributes) g.Step([&] { platform::SetAttr(e, name, platform::Attr(cut, name)); });
-    if (refitted) g.Step([&] { platform::SetAttr(e, "FILE", *refitted); });
     g.Step([&] { RefreshPage(); });
-    g.Step([] { DOMChanged(); });
     ClearFixedPicCut();
 }
 
@@ -183,17 +172,13 @@ void frmVendaro::mnuColorFixedFigure_Click() {
     int colour = calendarrules::OfferedCellColour(platform::Attr(e, "LEFT"), fill);
     // A cancelled picker changes nothing, whatever it offered.
     if (!platform::ChooseColor(colour)) return;
-    if (colour == RGB2VB(fill)) return;
-    g.Step([] { PushStack(); });
-    g.Step([&] { platform::SetAttr(e, "FILLCOLOR", VB2RGB(colour)); });
     // The cell shows the colour: the document names no picture beside it.
-    for (const char* name : {"FILE", "SOURCE"}) g.Step([&] { platform::SetAttr(e, name, QString()); });
+    if (!elementedits::SetFillColour(g, e, colour, {"FILE", "SOURCE"})) return;
     g.Step([&] {
         fpicPage(index).SetPicture(calendar::Swatch(colour));
         fpicPage(index).SetBorderStyle(0);
     });
     g.Step([&] { RefreshPage(); });
-    g.Step([] { DOMChanged(); });
 }
 
 void frmVendaro::mnuStartMonth_Click() {
@@ -204,34 +189,9 @@ void frmVendaro::mnuStartMonth_Click() {
                              GetFromINI(section, QStringLiteral("StartMonth1b")) + platform::vbCrLf +
                              GetFromINI(section, QStringLiteral("StartMonth2"));
     if (platform::MsgBox(question, platform::vbYesNo, GetFromINI(section, QStringLiteral("StartMonthTitle"))) != platform::vbYes) return;
-    g.Step([] { PushStack(); });
-    pugi::xml_node root = domAlbum.documentElement();
+    const pugi::xml_node album = domAlbum.documentElement();
     const bool title = iPages == 13;
     const calendarrules::Rotation r = calendarrules::RotateToPage(iPages, iCurPage, iStartMonth, iStartYear);
-    g.Step([&] {
-        std::vector<pugi::xml_node> pages;
-        for (int p = 0; p < iPages; ++p) pages.push_back(platform::Require(ChildAt(root, p)));
-        // Moved in place, so whatever follows the pages stays after them.
-        pugi::xml_node previous = pages.front().previous_sibling();
-        for (const int from : r.order) {
-            pugi::xml_node page = pages[size_t(from - 1)];
-            page = previous ? root.insert_move_after(page, previous) : root.prepend_move(page);
-            previous = page;
-        }
-    });
-    g.Step([&] {
-        int nr = 0;
-        for (pugi::xml_node child : root.children()) {
-            if (child.type() != pugi::node_element) continue;
-            ++nr;
-            if (title && platform::Attr(child, "NR") == QStringLiteral("1")) continue;
-            platform::SetAttr(child, "NR", QString::number(nr));
-        }
-    });
-    iStartMonth = int16_t(r.start.month);
-    iStartYear = int16_t(r.start.year);
-    g.Step([&] { platform::SetAttr(root, "MONTH", QString::number(iStartMonth)); });
-    g.Step([&] { platform::SetAttr(root, "YEAR", QString::number(iStartYear)); });
     calendarrules::GridNames names;
     for (int m = 1; m <= 12; ++m) names.monthNames[m] = arrMonth[2][m];
     for (int d = 1; d <= 7; ++d) {
@@ -239,18 +199,44 @@ void frmVendaro::mnuStartMonth_Click() {
         names.shortDayNames[d] = arrDayShort[d];
     }
     const auto family = CalendarKindOf(sPageType).deskBlock ? calendarrules::GridFamily::Desk : calendarrules::GridFamily::Wall;
-    for (int j = 1; j <= 12; ++j) {
-        const pugi::xml_node page = ChildAt(root, title ? j : j - 1);
-        const calendarrules::MonthYear shown = calendarrules::MonthOfPage(iStartMonth, iStartYear, j);
-        int k = 0;
-        for (pugi::xml_node text : page.children(xmlel::FIXED_TEXT)) {
-            const auto cell = calendarrules::GridTextOf(family, ++k, shown, names);
-            if (!cell) continue;
-            g.Step([&] { platform::SetNodeText(text, StringToXML(cell->text)); });
-            if (cell->colour) g.Step([&] { platform::SetAttr(text, "COLOR", *cell->colour); });
+    // The pages in their new order and numbers, the album's first month, and every month's grid.
+    elementedits::Edit(g, album, [&](platform::Guard& g, pugi::xml_node root) {
+        g.Step([&] {
+            std::vector<pugi::xml_node> pages;
+            for (int p = 0; p < iPages; ++p) pages.push_back(platform::Require(ChildAt(root, p)));
+            // Moved in place, so whatever follows the pages stays after them.
+            pugi::xml_node previous = pages.front().previous_sibling();
+            for (const int from : r.order) {
+                pugi::xml_node page = pages[size_t(from - 1)];
+                page = previous ? root.insert_move_after(page, previous) : root.prepend_move(page);
+                previous = page;
+            }
+        });
+        g.Step([&] {
+            int nr = 0;
+            for (pugi::xml_node child : root.children()) {
+                if (child.type() != pugi::node_element) continue;
+                ++nr;
+                if (title && platform::Attr(child, "NR") == QStringLiteral("1")) continue;
+                platform::SetAttr(child, "NR", QString::number(nr));
+            }
+        });
+        iStartMonth = int16_t(r.start.month);
+        iStartYear = int16_t(r.start.year);
+        g.Step([&] { platform::SetAttr(root, "MONTH", QString::number(iStartMonth)); });
+        g.Step([&] { platform::SetAttr(root, "YEAR", QString::number(iStartYear)); });
+        for (int j = 1; j <= 12; ++j) {
+            const pugi::xml_node page = ChildAt(root, title ? j : j - 1);
+            const calendarrules::MonthYear shown = calendarrules::MonthOfPage(iStartMonth, iStartYear, j);
+            int k = 0;
+            for (pugi::xml_node text : page.children(xmlel::FIXED_TEXT)) {
+                const auto cell = calendarrules::GridTextOf(family, ++k, shown, names);
+                if (!cell) continue;
+                g.Step([&] { platform::SetNodeText(text, StringToXML(cell->text)); });
+                if (cell->colour) g.Step([&] { platform::SetAttr(text, "COLOR", *cell->colour); });
+            }
         }
-    }
+    });
     g.Step([&] { CreatePageThumbs(); });
     g.Step([&] { ArrangePages(); });
-    g.Step([] { DOMChanged(); });
 }

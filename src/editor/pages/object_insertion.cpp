@@ -9,8 +9,7 @@
 #include "catalogue/album_spec.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"
-#include "document/save_album.h"
-#include "document/undo_stack.h"
+#include "document/element_edits.h"
 #include "editor/canvas/view_state.h"
 #include "editor/canvas/canvas_layering.h"
 #include "editor/canvas/clipart_frames.h"
@@ -80,8 +79,7 @@ void PlaceClipart(const QString& location, float x, float y, double share, const
     g.Step([&] { canvas = page ? &w.frmPage(iCurPage) : &w.frmCvr(iCurCover); });
     const double units = double(fResz) * (page ? fZoom : fZoomCvr); // twips per layout unit
     if (!canvas || units <= 0) return;
-    g.Step([] { PushStack(); });
-    g.Step([&] {
+    elementedits::Append(g, container, [&](pugi::xml_node container) {
         const frameclamps::Rect r = frameclamps::ClampFrame(
             objectinsertion::ClipartRect(canvas->WidthTwips(), canvas->HeightTwips(), x, y, pw, ph, share),
             frameclamps::FrameKind::Picture,
@@ -93,6 +91,7 @@ void PlaceClipart(const QString& location, float x, float y, double share, const
         put("WIDTH", r.width);
         put("HEIGHT", r.height);
         platform::SetAttr(e, "FILE", clip->fileAttr);
+        return e;
     });
     // The new element is the last of its kind: the clip-art of the part is built again from the
     // document, each above the one before.
@@ -101,7 +100,6 @@ void PlaceClipart(const QString& location, float x, float y, double share, const
     g.Step([&] { page ? w.UnloadClpPage(part) : w.UnloadClpCover(part); });
     g.Step([&] { page ? modVendaroExtra::CreateClpPage(part, false) : modVendaroExtra::CreateClpCover(part); });
     g.Step([&] { page ? modVendaroExtra::ReOrderPage() : modVendaroExtra::ReOrderCover(); });
-    g.Step([] { DOMChanged(); });
 }
 
 // The default border of new frames: the album's, or the cover document's; a spread cover has none.
@@ -185,11 +183,10 @@ void cmdPicture(const QString& sFile, float& fLeft, float& fTop, float& fWidth, 
     const std::pair<QString, QString> border = g.Value(std::pair<QString, QString>(), [&] { return DefaultBorder(page); });
     const QString& borderColour = border.first;
     const QString& borderWidth = border.second;
-    g.Step([] { PushStack(); });
     // A placement that follows goes into this frame, never into a calendar cell.
     bFixedPic = false;
     pugi::xml_node picture;
-    g.Step([&] {
+    elementedits::Append(g, container, [&](pugi::xml_node container) {
         const frameclamps::Rect wanted = objectinsertion::NewFrameRect(canvas->WidthTwips(), canvas->HeightTwips(), fLeft, fTop, fWidth, fHeight);
         // Where the frame rules put a picture on this page or part.
         const frameclamps::Rect r = frameclamps::ClampFrame(
@@ -209,6 +206,7 @@ void cmdPicture(const QString& sFile, float& fLeft, float& fTop, float& fWidth, 
         put("HEIGHT", QString::number(l.height));
         put("BORDERCOLOR", borderColour);
         put("BORDERWIDTH", borderWidth);
+        return picture;
     });
     if (!picture) return;
     // The element is regrouped as the part's last PICTURE, and its frame built from it in that slot,
@@ -239,7 +237,6 @@ void cmdPicture(const QString& sFile, float& fLeft, float& fTop, float& fWidth, 
             placementflow::Fit(e, false);
         });
     g.Step([&] { page ? ReOrderPage() : ReOrderCover(); });
-    g.Step([] { DOMChanged(); });
 }
 
 void cmdClipart(const QString& sFile, float x, float y) {

@@ -10,6 +10,7 @@
 #include "catalogue/album_spec.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"
+#include "editor/canvas/canvas_side.h"
 #include "editor/canvas/view_state.h"
 #include "editor/canvas/clipart_frames.h"
 #include "editor/canvas/vendaro_extra.h"
@@ -97,6 +98,43 @@ protected:
 };
 
 const char* kClip = "<CLIPART LEFT=\"100\" TOP=\"200\" WIDTH=\"1000\" HEIGHT=\"500\" FILE=\"Shapes\\Red.gif\"/>";
+
+// A window other than the editor's, with a page side of its own that only shows.
+struct OtherWindow : platform::FormOf<OtherWindow> {
+    OtherWindow() : FormOf("frmOtherSide") {}
+    CanvasSide side{false};
+    void CreateControls() override {
+        SetClientSizeTwips(15000, 15000);
+        side.CreateCanvas(*this, nullptr, {});
+        side.CreateSlots(*this, {});
+    }
+};
+
+TEST_F(ClipartFramesTest, ASideOfAnotherWindowTakesThePagesClipartOnItsOwnControls) {
+    frmVendaro& main = openAlbum({kClip});
+    buildEdit(main, 1);
+    ASSERT_GT(fResz, 0);
+    const std::vector<int> mainLoaded = main.gifClipart.Indices();
+    const QRect mainClip = main.gifClipart(1).widget()->geometry();
+    OtherWindow& other = OtherWindow::Get();
+    CanvasSide& side = other.side;
+    side.canvas.Load(1);
+    side.canvas(1).Move(0, 0, 12000, 12000);
+    side.canvas(1).SetVisible(true);
+    side.zoom = 1.5f;
+    clipart::RebuildClipart(side, 1, false);
+    ASSERT_TRUE(side.gif.Exists(1));
+    const platform::PictureBox& gif = side.gif(1);
+    EXPECT_EQ(gif.Parent(), &side.canvas(1));
+    const double s = double(fResz) * 1.5;
+    EXPECT_EQ(gif.Left(), std::nearbyint(100 * s));
+    EXPECT_EQ(gif.Width(), std::nearbyint(1000 * s));
+    EXPECT_EQ(QColor(centre(gif)).rgb(), qRgb(255, 0, 0));
+    EXPECT_EQ(main.gifClipart.Indices(), mainLoaded) << "the editor's side is left as it was";
+    EXPECT_EQ(main.gifClipart(1).widget()->geometry(), mainClip);
+    EXPECT_TRUE(errors.empty());
+    other.Unload();
+}
 
 TEST_F(ClipartFramesTest, SlotsCountClipartAloneAndPagesWithoutClipartLoadNone) {
     frmVendaro& main = openAlbum({"<CLIPART LEFT=\"0\" TOP=\"0\" WIDTH=\"10\" HEIGHT=\"10\" FILE=\"Shapes\\Red.gif\"/>", {},

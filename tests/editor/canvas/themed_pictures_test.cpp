@@ -13,7 +13,6 @@
 #include "document/album_state.h"
 #include "document/undo_stack.h"
 #include "editor/canvas/view_state.h"
-#include "editor/interaction/interaction_state.h"
 #include "editor/canvas/themed_pictures.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "platform/files.h"

@@ -8,7 +8,7 @@
 #include "app/startup_state.h"
 #include "editor/canvas/frame_clamps.h"
 #include "editor/interaction/frame_geometry.h"
-#include "editor/interaction/grid.h"
+#include "editor/canvas/grid.h"
 #include "platform/strings.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "editor/canvas/album_build.h"
+#include "editor/album_build.h"
 
 #include "app/colour.h"
 #include "app/ui/control_routines.h"

@@ -1,4 +1,4 @@
-#include "editor/pages/calendar_cells.h"
+#include "editor/canvas/calendar_cells.h"
 
 #include "app/colour.h"
 #include "app/ui/control_routines.h"
@@ -10,7 +10,6 @@
 #include "document/album_state.h"
 #include "document/text_markup.h"
 #include "editor/canvas/frame_shapes.h"
-#include "editor/frm_vendaro.h"
 #include "editor/canvas/picture_frames.h"
 #include "editor/canvas/build_pictures.h"
 #include "platform/dialogs.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/surface.h"
 #include "platform/xml.h"
 
+#include <QColor>
 #include <QRectF>
 #include <QRegion>
 
@@ -39,14 +39,14 @@ Rect Geometry(const pugi::xml_node& e, double scale) {
     return {r("LEFT"), r("TOP"), r("WIDTH"), r("HEIGHT")};
 }
 
-void BuildFixedPicture(frmVendaro& w, pugi::xml_node e, int index, int nr, double scale, platform::Guard& g) {
+void BuildFixedPicture(CanvasSide& side, pugi::xml_node e, int index, int nr, double scale, platform::Guard& g) {
     if (!platform::HasAttr(e, "FILLCOLOR")) platform::SetAttr(e, "FILLCOLOR", QString());
-    g.Step([&] { if (!w.fpicPage.Exists(index)) w.fpicPage.Load(index); });
-    if (!w.fpicPage.Exists(index)) return;
-    platform::Image& pic = w.fpicPage(index);
+    g.Step([&] { if (!side.fpic.Exists(index)) side.fpic.Load(index); });
+    if (!side.fpic.Exists(index)) return;
+    platform::Image& pic = side.fpic(index);
     g.Step([&] {
         pic.SetStretch(true);
-        pic.SetContainer(&w.frmPage(nr));
+        pic.SetContainer(&side.canvas(nr));
     });
     g.Step([&] {
         const Rect r = Geometry(e, scale);
@@ -118,19 +118,19 @@ bool LiesOverCell(const pugi::xml_node& text, const pugi::xml_node& page) {
     return false;
 }
 
-void BuildFixedText(frmVendaro& w, pugi::xml_node e, int index, int nr, double scale, bool inBlock, bool overCell,
+void BuildFixedText(CanvasSide& side, pugi::xml_node e, int index, int nr, double scale, bool inBlock, bool overCell,
                     platform::Guard& g) {
-    g.Step([&] { if (!w.ftxtPage.Exists(index)) w.ftxtPage.Load(index); });
-    if (!w.ftxtPage.Exists(index)) return;
-    platform::Label& label = w.ftxtPage(index);
+    g.Step([&] { if (!side.ftxt.Exists(index)) side.ftxt.Load(index); });
+    if (!side.ftxt.Exists(index)) return;
+    platform::Label& label = side.ftxt(index);
     const Rect r = Geometry(e, scale);
     g.Step([&] {
         label.SetWordWrap(true);
         label.SetUseMnemonic(false);
         label.SetAlignment(platform::vbCenter);
-        platform::Container* holder = &w.frmPage(nr);
-        if (inBlock) holder = w.shpMovable->Visible() ? static_cast<platform::Container*>(w.shpMovable)
-                                                      : static_cast<platform::Container*>(w.frmMovable);
+        platform::Container* holder = &side.canvas(nr);
+        if (inBlock) holder = side.shpMovable->Visible() ? static_cast<platform::Container*>(side.shpMovable)
+                                                      : static_cast<platform::Container*>(side.frmMovable);
         label.SetContainer(holder);
     });
     g.Step([&] { MoveControl(label, r.left, r.top, r.width, r.height); });
@@ -162,6 +162,12 @@ void BuildFixedText(frmVendaro& w, pugi::xml_node e, int index, int nr, double s
 
 namespace calendar {
 
+QImage Swatch(int32_t colour) {
+    QImage plain(8, 8, QImage::Format_RGB32);
+    plain.fill(QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+    return plain;
+}
+
 int MovableBorderPixels(const QString& borderWidth, bool overview, int pageWidthPixels) {
     if (overview) return 1;
     const double mm = borderWidth.left(3) == QStringLiteral("0.5") ? 0.5 : platform::CDbl(borderWidth.left(1));
@@ -174,19 +180,17 @@ double FixedTextPointSize(double points, double shownTwips, double width) {
     return points * shownTwips / (width * iPageWidthMM * 56.692913 / lPageWidth);
 }
 
-void ParkMovable(int nr) {
-    frmVendaro& w = frmVendaro::Instance();
-    if (!w.frmMovable || !w.frmPage.Exists(0)) return;
-    if (nr > 0 && (!w.frmPage.Exists(nr) || w.frmMovable->Parent() != &w.frmPage(nr))) return;
+void ParkMovable(CanvasSide& side, int nr) {
+    if (!side.frmMovable || !side.canvas.Exists(0)) return;
+    if (nr > 0 && (!side.canvas.Exists(nr) || side.frmMovable->Parent() != &side.canvas(nr))) return;
     platform::Ignore([&] {
-        w.frmMovable->SetVisible(false);
-        w.frmMovable->SetContainer(&w.frmPage(0));
+        side.frmMovable->SetVisible(false);
+        side.frmMovable->SetContainer(&side.canvas(0));
     });
 }
 
-void BuildFixedPictures(pugi::xml_node page, int nr, double scale, const QString& location) {
-    frmVendaro& w = frmVendaro::Instance();
-    if (!page || nr < 1 || !w.frmPage.Exists(nr)) return;
+void BuildFixedPictures(CanvasSide& side, pugi::xml_node page, int nr, double scale, const QString& location) {
+    if (!page || nr < 1 || !side.canvas.Exists(nr)) return;
     platform::Guard g(location);
     int k = 0;
     for (pugi::xml_node e : page.children(xmlel::FIXED_PICTURE)) {
@@ -195,29 +199,28 @@ void BuildFixedPictures(pugi::xml_node page, int nr, double scale, const QString
             g.Step([&] { platform::Raise(platform::errSubscript, QStringLiteral("More than %1 fixed pictures on page %2").arg(kMaxFixedPic).arg(nr)); });
             return;
         }
-        BuildFixedPicture(w, e, ControlIndex(nr, k, kMaxFixedPic), nr, scale, g);
+        BuildFixedPicture(side, e, ControlIndex(nr, k, kMaxFixedPic), nr, scale, g);
     }
 }
 
-bool BuildMovableText(pugi::xml_node page, int nr, double scale, bool overview, const QString& location) {
-    frmVendaro& w = frmVendaro::Instance();
-    if (!page || nr < 1 || !w.frmPage.Exists(nr) || !w.frmMovable) return false;
+bool BuildMovableText(CanvasSide& side, pugi::xml_node page, int nr, double scale, bool overview, const QString& location) {
+    if (!page || nr < 1 || !side.canvas.Exists(nr) || !side.frmMovable) return false;
     // Of several blocks the last one counts: there is one control.
     pugi::xml_node e;
     for (pugi::xml_node m : page.children(xmlel::MOVABLE_TEXT)) e = m;
     if (!e) {
         // Not moved here; a block not on any page stays out of sight.
-        if (w.frmMovable->Parent() == &w.frmPage(0)) platform::Ignore([&] { w.frmMovable->SetVisible(false); });
+        if (side.frmMovable->Parent() == &side.canvas(0)) platform::Ignore([&] { side.frmMovable->SetVisible(false); });
         return false;
     }
     if (platform::Attr(e, "BORDERWIDTH").isEmpty()) platform::SetAttr(e, "BORDERWIDTH", QStringLiteral("0.0"));
     if (!platform::HasAttr(e, "BORDERCOLOR")) platform::SetAttr(e, "BORDERCOLOR", QString());
-    platform::PictureBox& frm = *w.frmMovable;
-    platform::PictureBox& inner = *w.shpMovable;
+    platform::PictureBox& frm = *side.frmMovable;
+    platform::PictureBox& inner = *side.shpMovable;
     platform::Guard g(location);
     const Rect r = Geometry(e, scale);
     g.Step([&] {
-        frm.SetContainer(&w.frmPage(nr));
+        frm.SetContainer(&side.canvas(nr));
         MoveControl(frm, r.left, r.top, r.width, r.height);
     });
     const QString border = platform::Attr(e, "BORDERWIDTH");
@@ -230,7 +233,7 @@ bool BuildMovableText(pugi::xml_node page, int nr, double scale, bool overview, 
     } else {
         g.Step([&] {
             int pagePixels = 0;
-            if (w.frmPage.Exists(iCurPage) && w.frmPage(iCurPage).widget()) pagePixels = w.frmPage(iCurPage).widget()->width();
+            if (side.canvas.Exists(side.shown) && side.canvas(side.shown).widget()) pagePixels = side.canvas(side.shown).widget()->width();
             const int b = calendar::MovableBorderPixels(border, overview, pagePixels);
             const int bx = b * iTwipsPerPixelX, by = b * iTwipsPerPixelY;
             MoveControl(frm, r.left - bx, r.top - by, r.width + 2 * bx, r.height + 2 * by);
@@ -249,11 +252,11 @@ bool BuildMovableText(pugi::xml_node page, int nr, double scale, bool overview, 
     return true;
 }
 
-void BuildFixedTexts(pugi::xml_node page, int nr, double scale, bool blockPlaced, const QString& location) {
-    frmVendaro& w = frmVendaro::Instance();
-    if (!page || nr < 1 || !w.frmPage.Exists(nr)) return;
+void BuildFixedTexts(CanvasSide& side, const modGlobal::AlbumSpec& spec, pugi::xml_node page, int nr, double scale,
+                     bool blockPlaced, const QString& location) {
+    if (!page || nr < 1 || !side.canvas.Exists(nr)) return;
     // On the desk calendar the texts belong to the block; a page without one keeps them itself.
-    const bool inBlock = blockPlaced && CalendarKindOf(sPageType).deskBlock;
+    const bool inBlock = blockPlaced && CalendarKindOf(spec.sPageType).deskBlock;
     platform::Guard g(location);
     int k = 0;
     for (pugi::xml_node e : page.children(xmlel::FIXED_TEXT)) {
@@ -262,7 +265,7 @@ void BuildFixedTexts(pugi::xml_node page, int nr, double scale, bool blockPlaced
             return;
         }
         const bool overCell = !inBlock && LiesOverCell(e, page);
-        BuildFixedText(w, e, ControlIndex(nr, k, kMaxFixedTxt), nr, scale, inBlock, overCell, g);
+        BuildFixedText(side, e, ControlIndex(nr, k, kMaxFixedTxt), nr, scale, inBlock, overCell, g);
     }
 }
 

@@ -252,6 +252,50 @@ TEST_F(PicturePlacementTest, ADeepZoomOrAFineCutReadsTheWholeFile) {
     EXPECT_TRUE(errors.empty());
 }
 
+// A turned frame given a new picture keeps its place: its element keeps the origin of the turned
+// frame, and the holder and the drawing are laid around the new picture turned where they were.
+TEST_F(PicturePlacementTest, ATurnedFrameGivenANewPictureStaysWhereItWas) {
+    const struct {
+        const char* why;
+        const char* border;
+        int left, top;                         // the element's origin after the paste
+        QRect holder;                          // the holder's place in twips
+        QPoint drawing;                        // the drawing's place in the holder
+    } cases[] = {
+        {"without a border", "BORDERWIDTH=\"0.0\"", 1500, 1200, {2697, 2158, 4464, 4135}, {0, 0}},
+        {"with a border", "BORDERWIDTH=\"1.0\" BORDERCOLOR=\"0000FF\"", 1500, 1200, {2637, 2098, 4707, 4378}, {60, 60}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        frmVendaro& main = openBook(QByteArray("<PICTURE LEFT=\"1500\" TOP=\"1200\" WIDTH=\"2600\" HEIGHT=\"2400\" WIDTH2=\"2000\" "
+                                               "HEIGHT2=\"1500\" ROTATION=\"30\" FILE=\"_1.jpg\" SOURCE=\"C:\\red.jpg\" ") +
+                                    c.border + "/>");
+        writeFile(albumFile(QStringLiteral("_1.jpg")), jpeg({800, 600}, QColor(200, 30, 30)));
+        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2"))); // built with its picture
+        ASSERT_TRUE(main.frmPicPageRot.Exists(1));
+        const platform::Frame& holder = main.frmPicPageRot(1);
+        const platform::PictureBox& drawing = main.picPageRot(1);
+        frmPictureProcessor& editor = frmPictureProcessor::Instance();
+        iSelPic = 1;
+        main.mnuEdtFigure_Click();
+        ASSERT_TRUE(editor.IsLoaded());
+        editor.cmdInverse->Click();
+        if (editor.session.okMode == placement::OkMode::Cut) editor.cmdOK_Click();
+        ASSERT_EQ(editor.session.okMode, placement::OkMode::PlaceInFrame);
+        editor.cmdOK_Click();
+        ASSERT_FALSE(editor.IsLoaded());
+        EXPECT_NE(platform::Attr(framePicture(), "FILE"), QStringLiteral("_1.jpg")) << "the new picture is placed";
+        EXPECT_EQ(platform::Attr(framePicture(), "LEFT"), QString::number(c.left));
+        EXPECT_EQ(platform::Attr(framePicture(), "TOP"), QString::number(c.top));
+        EXPECT_EQ(QRect(int(holder.LeftTwips()), int(holder.TopTwips()), int(holder.WidthTwips()), int(holder.HeightTwips())), c.holder);
+        EXPECT_EQ(QPoint(int(drawing.LeftTwips()), int(drawing.TopTwips())), c.drawing);
+        const QImage shown = main.picPageRot(1).widget()->grab().toImage();
+        EXPECT_TRUE(near(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(55, 225, 225))) << "the new picture, turned";
+        EXPECT_TRUE(errors.empty());
+    }
+}
+
 // A new background from a photo: cut to the page's proportion, then stored as the next free number.
 class NewBackgroundTest : public PicturePlacementTest {
 protected:

@@ -1,4 +1,4 @@
-#include "editor/interaction/grid.h"
+#include "editor/canvas/grid.h"
 
 #include "app/main_window_link.h"
 #include "app/startup_state.h"

@@ -1,7 +1,7 @@
 // The snapping grid: its lattice in twips of the canvas (step from size and zoom, a node on the rounded
 // centre, dots, dashes and pluses), the snap onto the same nodes, the ink from the back colour, and the
 // page and cover twins on the main window's current canvases.
-#include "editor/interaction/grid.h"
+#include "editor/canvas/grid.h"
 
 #include "app/startup_state.h"
 

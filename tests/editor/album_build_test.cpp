@@ -11,7 +11,7 @@
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "document/pages.h"
-#include "editor/canvas/album_build.h"
+#include "editor/album_build.h"
 #include "editor/page_captions.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "platform/files.h"

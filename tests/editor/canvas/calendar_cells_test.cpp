@@ -5,7 +5,7 @@
 #include "app/settings_state.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"
-#include "editor/pages/calendar_cells.h"
+#include "editor/canvas/calendar_cells.h"
 #include "editor/canvas/view_state.h"
 #include "editor/canvas/picture_frames.h"
 #include "editor/canvas/vendaro_extra.h"

@@ -1,0 +1,266 @@
+// The main window's entry points into the canvas passes: each takes the window's page or cover side
+// (and the guides, the page surface, the tab shown, the album's product choices) and hands them to
+// the pass, which works on any side. The names are those the window's commands have always called.
+#include "editor/frm_vendaro.h"
+
+#include "app/startup_state.h"
+#include "document/album_spec.h"
+#include "document/album_state.h"
+#include "editor/canvas/canvas_layering.h"
+#include "editor/canvas/canvas_scaling.h"
+#include "editor/canvas/clipart_frames.h"
+#include "editor/canvas/cover_canvas.h"
+#include "editor/canvas/frame_borders.h"
+#include "editor/canvas/frame_shapes.h"
+#include "editor/canvas/frame_slot_move.h"
+#include "editor/canvas/page_bitmaps.h"
+#include "editor/canvas/page_decoration.h"
+#include "editor/canvas/page_look.h"
+#include "editor/canvas/text_fit.h"
+#include "editor/canvas/vendaro_extra.h"
+#include "editor/canvas/view_state.h"
+#include "platform/errors.h"
+#include "platform/ui/picture_box.h"
+
+using namespace modGlobal;
+
+namespace {
+
+frmVendaro& W() { return frmVendaro::Instance(); }
+CanvasSide& Pages() { return W().pageSide; }
+CanvasSide& Covers() { return W().coverSide; }
+// The side of the tab shown: the cover side on a cover tab, else the page side.
+CanvasSide& ShownSide() { return W().SideOf(W().ShownView() == View::CoverPart); }
+
+// What the look and border setters need of the window beside its sides.
+SetterWindow Setter() {
+    frmVendaro& w = W();
+    SetterWindow window;
+    window.shown = w.ShownView();
+    window.surface = w.picSlidePage;
+    window.unloadPage = [&w](int16_t page) { w.UnloadPage(page); };
+    window.unloadPicture = [&w](bool cover, int index) { cover ? w.UnloadPicCvr(index) : w.UnloadPic(index); };
+    window.unloadText = [&w](bool cover, int index) { cover ? w.UnloadTxtCvr(index) : w.UnloadTxt(index); };
+    window.unloadPageTexts = [&w](int16_t page) { w.UnloadTxtPage(page); };
+    window.pictureToFront = [&w](int index) { w.Fig2Front(index, false, false); };
+    return window;
+}
+
+void Look(bool shownSide, LookSetterName setter, const LookValue& value, int16_t iPage) {
+    SetLook(shownSide ? ShownSide() : Pages(), currentAlbumSpec, Setter(), setter, value, iPage);
+}
+LookValue File(const QString& file, int16_t transparency = 0) { return {file, {}, {}, {}, transparency}; }
+LookValue Colour(const QString& colour) { return {{}, colour, {}, {}, 0}; }
+LookValue Gradient(const QString& c1, const QString& c2, const QString& direction) { return {{}, c1, c2, direction, 0}; }
+
+} // namespace
+
+// --- the loaded-slot tests, the repaints and the restacks ---------------------------------------
+
+namespace modVendaroExtra {
+
+void RefreshPage() { layering::RefreshPage(Pages(), iCurPage, W().picSlidePage, QStringLiteral("modVendaroExtra:RefreshPage")); }
+void RefreshPg(int16_t iPage) { layering::RefreshPage(Pages(), iPage, W().picSlidePage, QStringLiteral("modVendaroExtra:RefreshPg")); }
+void RefreshCover() { layering::RefreshCover(Covers(), currentAlbumSpec, iCurCover, W().ShownView()); }
+void ReOrderPage() { layering::ReOrderPage(Pages(), currentAlbumSpec, iCurPage, W().picSlidePage); }
+void ReOrderCover() { layering::ReOrderCover(Covers(), currentAlbumSpec, iCurCover, W().ShownView()); }
+void ReOrderPageXML() { layering::ReOrderXML(Pages(), iCurPage); }
+void ReOrderCoverXML() { layering::ReOrderXML(Covers(), iCurCover); }
+
+} // namespace modVendaroExtra
+
+namespace modGlobal {
+
+bool IndexInArrayFrmPag(int i) { return Pages().canvas.Exists(i); }
+bool IndexInArrayFrmCvr(int i) { return Covers().canvas.Exists(i); }
+bool IndexInArrayGif(int i) { return Pages().gif.Exists(i); }
+bool IndexInArrayGifCvr(int i) { return Covers().gif.Exists(i); }
+bool IndexInArrayGifFG(int i) { return Pages().gifFG.Exists(i); }
+bool IndexInArrayFrmPic(int i) { return Pages().frmPic.Exists(i); }
+bool IndexInArrayFrmPicCvr(int i) { return Covers().frmPic.Exists(i); }
+bool IndexInArrayPicPag(int i) { return Pages().pic.Exists(i); }
+bool IndexInArrayPicCvr(int i) { return Covers().pic.Exists(i); }
+bool IndexInArrayFramePicPag(int i) { return Pages().framePic.Exists(i); }
+bool IndexInArrayFramePicCvr(int i) { return Covers().framePic.Exists(i); }
+bool IndexInArrayPicRot(int i) { return Pages().picRot.Exists(i); }
+bool IndexInArrayPicRotCvr(int i) { return Covers().picRot.Exists(i); }
+bool IndexInArrayFrmTxt(int i) { return Pages().frmTxt.Exists(i); }
+bool IndexInArrayFrmTxtCvr(int i) { return Covers().frmTxt.Exists(i); }
+bool IndexInArrayTxt(int i) { return Pages().txt.Exists(i); }
+bool IndexInArrayTxtRot(int i) { return Pages().txtRot.Exists(i); }
+bool IndexInArrayTxtCvr(int i) { return Covers().txt.Exists(i); }
+bool IndexInArrayTxtCvrRot(int i) { return Covers().txtRot.Exists(i); }
+
+// --- outlines and fades --------------------------------------------------------------------------
+
+void DrawRoundRect(int16_t index) {
+    const View shown = W().ShownView();
+    DrawRoundRect(W().SideOf(shown == View::CoverPart), shown, index);
+}
+
+void DrawRoundRectMovable(frmVendaro& window) {
+    if (!window.frmMovable || !window.shpMovable) {
+        platform::Step(QStringLiteral("modGlobal:DrawRoundRectMovable"), [] { platform::Raise(platform::errObjectNotSet); });
+        return;
+    }
+    DrawRoundRectMovable(*window.frmMovable, *window.shpMovable);
+}
+
+void DrawFadePicture(int16_t index) {
+    DrawFadePicture(W().SideOf(sideInHand ? *sideInHand : W().ShownView() == View::CoverPart), currentAlbumSpec, index);
+}
+
+} // namespace modGlobal
+
+// --- moving a picture frame to another slot ------------------------------------------------------
+
+namespace modVendaroExtra {
+
+void picPageCopy(int16_t iFrom, int16_t iTo, int16_t iOffsetX, pugi::xml_node picElem) {
+    MovePictureSlot(Pages(), currentAlbumSpec, W().ShownView(), iFrom, iTo, iOffsetX, picElem);
+}
+void picCvrCopy(int16_t iFrom, int16_t iTo, int16_t iOffsetX, pugi::xml_node picElem) {
+    MovePictureSlot(Covers(), currentAlbumSpec, W().ShownView(), iFrom, iTo, iOffsetX, picElem);
+}
+
+// --- clip-art, cover parts, page looks and page bitmaps ------------------------------------------
+
+void CreateClpPage(int16_t iPage, bool bOverview) { clipart::RebuildClipart(Pages(), iPage, bOverview); }
+void CreateClpCover(int16_t iPart) { clipart::RebuildClipart(Covers(), iPart, false); }
+
+void CreateCover(pugi::xml_node cover) { CreateCover(Covers(), currentAlbumSpec, cover); }
+void DrawCoverLook(platform::Guard& g, platform::PictureBox& canvas, const pugi::xml_node& cover, int part, float zoom) {
+    DrawCoverLook(Covers(), currentAlbumSpec, g, canvas, cover, part, zoom);
+}
+
+void DrawPageLook(platform::PictureBox& canvas, pugi::xml_node page, bool overview, bool atNewSize) {
+    DrawPageLook(Pages(), canvas, page, overview, atNewSize);
+}
+
+} // namespace modVendaroExtra
+
+namespace clipart {
+
+void BuildPageClipart(pugi::xml_node page, int nr, double scale, const QString& location, bool overview) {
+    BuildPartClipart(Pages(), page, nr, scale, location, overview);
+}
+void BuildCoverClipart(pugi::xml_node part, int nr, double scale, const QString& location) {
+    BuildPartClipart(Covers(), part, nr, scale, location, false);
+}
+void BuildClipart(bool cover, pugi::xml_node clip, int index, int nr, const QString& location) {
+    BuildClipart(W().SideOf(cover), clip, index, nr, location);
+}
+
+} // namespace clipart
+
+namespace modGlobal {
+
+void SaveThumb(int16_t iPage) { SaveThumb(Pages(), iPage, [](int16_t page) { W().UnloadPage(page); }); }
+
+} // namespace modGlobal
+
+// --- the fit checks of a text frame held in the selection frame ----------------------------------
+
+namespace modHandleText {
+
+namespace {
+
+// The selection frame's inner size, read where the check reports.
+InnerSize SelectionInner(const QString& location, const std::optional<InnerSize>& given) {
+    if (given) return *given;
+    InnerSize inner;
+    platform::Step(location, [&] {
+        const platform::PictureBox& picDyn = *W().picDyn;
+        inner = {picDyn.ScaleWidth(), picDyn.ScaleHeight()};
+    });
+    return inner;
+}
+
+} // namespace
+
+bool HandleResizedText(platform::RichTextBox& box, std::optional<InnerSize> inner) {
+    return HandleResizedText(box, SelectionInner(QStringLiteral("modHandleText:HandleResizedText"), inner));
+}
+bool HandleResizedTextFrame(platform::RichTextBox& box, platform::PictureBox& frame, std::optional<InnerSize> inner) {
+    return HandleResizedTextFrame(box, frame, SelectionInner(QStringLiteral("modHandleText:HandleResizedTextFrame"), inner));
+}
+bool HandleResizedRotatedText(platform::PictureBox& box, std::optional<InnerSize> inner) {
+    return HandleResizedRotatedText(box, SelectionInner(QStringLiteral("modHandleText:HandleResizedRotatedText"), inner));
+}
+bool HandleResizedRotatedTextFrame(platform::PictureBox& box, platform::PictureBox& frame, std::optional<InnerSize> inner) {
+    return HandleResizedRotatedTextFrame(box, frame,
+                                         SelectionInner(QStringLiteral("modHandleText:HandleResizedRotatedTextFrame"), inner));
+}
+
+} // namespace modHandleText
+
+// --- the re-layout's passes on the side shown ---------------------------------------------------
+
+namespace canvasscaling {
+
+void RemoveShadows(const Scaling& s) { RemoveShadows(W().SideOf(s.cover), s); }
+void ScalePictureFrames(const Scaling& s) { ScalePictureFrames(W().SideOf(s.cover), currentAlbumSpec, s, W().ShownView()); }
+void ScaleClipart(const Scaling& s) { ScaleClipart(W().SideOf(s.cover), s); }
+void ScaleTexts(const Scaling& s) {
+    frmVendaro& w = W();
+    const bool cover = s.cover;
+    ScaleTexts(w.SideOf(cover), s,
+               {[&w, cover](int16_t part) { cover ? w.UnloadTxtCover(part) : w.UnloadTxtPage(part); },
+                [cover](int16_t part) { cover ? modVendaroExtra::CreateTxtCover(part) : modVendaroExtra::CreateTxtPage(part, false); }});
+}
+void ScaleCalendarCells(const Scaling& s) { ScaleCalendarCells(W().SideOf(s.cover), currentAlbumSpec, s); }
+void DrawBackgroundAtSize(const Scaling& s) { DrawBackgroundAtSize(W().SideOf(s.cover), currentAlbumSpec, s); }
+
+} // namespace canvasscaling
+
+// --- the look and border setters ----------------------------------------------------------------
+
+namespace modGlobal {
+
+void RebuildOverviewPage(platform::Guard& g, const pugi::xml_node& page) {
+    RebuildOverviewPage(g, Pages(), [](int16_t nr) { W().UnloadPage(nr); }, page);
+}
+
+using N = LookSetterName;
+void SetBackground(const QString& sFile, int16_t iPage, int16_t iTransparency) { Look(true, N::SetBackground, File(sFile, iTransparency), iPage); }
+void SetAllBackgrounds(const QString& sFile, int16_t iPage, int16_t iTransparency) { Look(false, N::SetAllBackgrounds, File(sFile, iTransparency), iPage); }
+void SetAllRectoBackgrounds(const QString& sFile, int16_t iPage, int16_t iTransparency) { Look(false, N::SetAllRectoBackgrounds, File(sFile, iTransparency), iPage); }
+void SetAllVersoBackgrounds(const QString& sFile, int16_t iPage, int16_t iTransparency) { Look(false, N::SetAllVersoBackgrounds, File(sFile, iTransparency), iPage); }
+
+void SetPaperColor(const QString& sColor, int16_t iPage) { Look(true, N::SetPaperColor, Colour(sColor), iPage); }
+void SetAllPaperColors(const QString& sColor, int16_t iPage) { Look(false, N::SetAllPaperColors, Colour(sColor), iPage); }
+void SetAllRectoPaperColors(const QString& sColor, int16_t iPage) { Look(false, N::SetAllRectoPaperColors, Colour(sColor), iPage); }
+void SetAllVersoPaperColors(const QString& sColor, int16_t iPage) { Look(false, N::SetAllVersoPaperColors, Colour(sColor), iPage); }
+
+void SetPattern(const QString& sFile, int16_t iPage) { Look(true, N::SetPattern, File(sFile), iPage); }
+void SetAllPatterns(const QString& sFile, int16_t iPage) { Look(false, N::SetAllPatterns, File(sFile), iPage); }
+void SetAllRectoPatterns(const QString& sFile, int16_t iPage) { Look(false, N::SetAllRectoPatterns, File(sFile), iPage); }
+void SetAllVersoPatterns(const QString& sFile, int16_t iPage) { Look(false, N::SetAllVersoPatterns, File(sFile), iPage); }
+
+void SetGradient(const QString& sColor1, const QString& sColor2, const QString& sDirection, int16_t iPage) {
+    Look(true, N::SetGradient, Gradient(sColor1, sColor2, sDirection), iPage);
+}
+void SetAllGradients(const QString& sColor1, const QString& sColor2, const QString& sDirection, int16_t iPage) {
+    Look(false, N::SetAllGradients, Gradient(sColor1, sColor2, sDirection), iPage);
+}
+void SetAllRectoGradients(const QString& sColor1, const QString& sColor2, const QString& sDirection, int16_t iPage) {
+    Look(false, N::SetAllRectoGradients, Gradient(sColor1, sColor2, sDirection), iPage);
+}
+void SetAllVersoGradients(const QString& sColor1, const QString& sColor2, const QString& sDirection, int16_t iPage) {
+    Look(false, N::SetAllVersoGradients, Gradient(sColor1, sColor2, sDirection), iPage);
+}
+
+void SetAllBorders(int32_t lColor, const QString& sWidth, int16_t iRoundRect, int16_t iShadow) {
+    SetAllBorders(Pages(), currentAlbumSpec, Setter(), lColor, sWidth, iRoundRect, iShadow);
+}
+void SetBorder(int32_t lColor, const QString& sWidth, int16_t iIndex, int16_t iRoundRect, int16_t iShadow, bool bToFront) {
+    SetBorder(ShownSide(), currentAlbumSpec, Setter(), lColor, sWidth, iIndex, iRoundRect, iShadow, bToFront);
+}
+void SetAllBordersTxt(int32_t lColor, const QString& sWidth, const QString& sBackColor) {
+    SetAllBordersTxt(Pages(), currentAlbumSpec, Setter(), lColor, sWidth, sBackColor);
+}
+void SetBorderTxt(int32_t lColor, const QString& sWidth, const QString& sBackColor, int16_t iIndex) {
+    SetBorderTxt(ShownSide(), currentAlbumSpec, Setter(), lColor, sWidth, sBackColor, iIndex);
+}
+
+} // namespace modGlobal

@@ -1,0 +1,429 @@
+#include "editor/picture_editor_steps.h"
+
+#include "app/edition.h"
+#include "app/folders.h"
+#include "app/settings_state.h"
+#include "app/startup_state.h"
+#include "app/ui/control_routines.h"
+#include "app/ui_texts.h"
+#include "document/album_documents.h"
+#include "document/album_spec.h"
+#include "document/album_state.h"
+#include "document/pages.h"
+#include "document/save_album.h"
+#include "document/undo_stack.h"
+#include "editor/canvas/canvas_side.h"
+#include "editor/canvas/frame_shapes.h"
+#include "editor/canvas/page_look.h"
+#include "editor/canvas/vendaro_extra.h"
+#include "editor/canvas/view_state.h"
+#include "editor/frm_vendaro.h"
+#include "imaging/drop_shadow.h"
+#include "imaging/image_kit.h"
+#include "imaging/placement/frm_picture_processor.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/strings.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace placementflow {
+
+using namespace modGlobal;
+using placement::RectD;
+using placement::RectTwips;
+
+namespace {
+
+bool coverShown() { return frmVendaro::Instance().ShownView() == View::CoverPart; }
+
+CanvasSide& sideShown() {
+    frmVendaro& w = frmVendaro::Instance();
+    return w.SideOf(coverShown());
+}
+
+QString albumFolder() { return sAlbumsRoot + sAlbumName + u'\\'; }
+
+// The picture of a stored name's file, as the frames load it; null when it cannot be read.
+QImage storedPicture(const QString& stored) {
+    if (stored.isEmpty() || !platform::FileExists(stored)) return {};
+    return platform::LoadPicture(platform::NativePath(stored));
+}
+
+void reportUnloadable(const QString& stored) {
+    platform::MsgBox(QStringLiteral("Error loading picture '") + platform::ShownPath(stored) + QStringLiteral("'."), platform::vbCritical, sBrandName);
+}
+
+double zoomShown() { return coverShown() ? fZoomCvr : fZoom; }
+
+} // namespace
+
+bool Fit(EditorPicture& e, bool Batch) {
+    frmVendaro& w = frmVendaro::Instance();
+    placement::PlacementSession& s = e.session;
+    platform::Guard g(QStringLiteral("frmPictureProcessor:Fit"));
+    s.bBatchFit = Batch;
+    g.Step([&] { s.iLocalDPI = placement::SetLocalDPI(s, CurrentAlbumFacts(), false); });
+    const bool cover = coverShown() && !s.bFixedTarget;
+    const int i = s.iTargetIndex;
+    CanvasSide& side = w.SideOf(cover);
+    platform::Control* picture = nullptr;
+    g.Step([&] { picture = &FitTarget(side, i, s.bFixedTarget); });
+    if (!picture) return false;
+
+    placement::FitInput in;
+    in.dpi = s.iLocalDPI;
+    in.cmW = s.fFrameWidthCM;
+    in.cmH = s.fFrameHeightCM;
+    in.pxW = s.iPicWidth;
+    in.pxH = s.iPicHeight;
+    in.rP = s.fPicRatio;
+    in.rF = s.fFrameRatio;
+    in.bRatioOK = s.bRatioOK;
+    in.picture = RectD{picture->LeftTwips(), picture->TopTwips(), picture->WidthTwips(), picture->HeightTwips()};
+    const placement::FitSizing sizing = placement::FitSize(in);
+    s.fPicRatio = sizing.fPicRatio;
+    if (sizing.resample) g.Step([&] { modImageKit::Resize(e.doc, sizing.resample->lWidth, sizing.resample->lHeight); });
+
+    const placement::FitPathRule rule = placement::FitPathOf(s.bFixedTarget, cover, Batch, bTheme);
+    const std::optional<RectTwips> stored = FitFrame(g, side, i, *picture, sizing, rule, zoomShown());
+    bool saved = true;
+    if (stored) saved = SavePicture(e, stored->left, stored->top, stored->width, stored->height);
+    if (!saved) return false;
+    PastePicture(e);
+    if (placement::FitWarns(rule, sizing.bTooSmall, bQuietFit))
+        g.Step([&] {
+            const auto text = [](const char* key) { return GetFromINI(QStringLiteral("frmPictureProcessor"), QString::fromLatin1(key)); };
+            platform::MsgBox(placement::FitWarningText(text, s.iLocalDPI, s.fFrameWidthCM, s.fFrameHeightCM, s.iPicWidth, s.iPicHeight),
+                             platform::vbInformation, sBrandName);
+        });
+    return true;
+}
+
+bool Crop2Fit(EditorPicture& e) {
+    frmVendaro& w = frmVendaro::Instance();
+    placement::PlacementSession& s = e.session;
+    platform::Guard g(QStringLiteral("frmPictureProcessor:Crop2Fit"));
+    if (e.doc.Sel.IsNone()) return false;
+    s.bBatchFit = true;
+    g.Step([&] { modImageKit::Crop(e.doc); });
+    g.Step([&] { s.iLocalDPI = placement::SetLocalDPI(s, CurrentAlbumFacts(), false); });
+    const placement::PixelSize full = placement::FullTargetSize(s.iLocalDPI, s.fFrameWidthCM, s.fFrameHeightCM);
+    g.Step([&] { modImageKit::Resize(e.doc, full.lWidth, full.lHeight); });
+    std::optional<RectTwips> stored;
+    g.Step([&] { stored = CroppedFrameRect(w.pageSide, s.iTargetIndex); });
+    if (stored && !SavePicture(e, stored->left, stored->top, stored->width, stored->height)) return false;
+    PastePicture(e);
+    return true;
+}
+
+bool SavePicture(EditorPicture& e, int32_t left, int32_t top, int32_t width, int32_t height) {
+    frmVendaro& w = frmVendaro::Instance();
+    placement::PlacementSession& s = e.session;
+    platform::Guard g(QStringLiteral("frmPictureProcessor:SavePicture"));
+    const QString folder = albumFolder();
+    const int32_t n = g.Value(1, [&] { return placement::FirstFreeNumber(QStringLiteral("_"), {platform::ListFiles(folder)}); });
+    const QString name = placement::NumberedFileName(QStringLiteral("_"), n);
+    const QString path = folder + name;
+    // The file first: when it cannot be written, the album and the lists stay as they were.
+    g.Step([&] { modImageKit::SaveAsJPEG(path, int16_t(iJPG), e.doc); });
+    if (!platform::FileExists(path)) return false;
+    e.sStoredFile = path;
+    if (!s.bBatchFit && !e.bSnapshotTaken) g.Step([] { PushStack(); });
+
+    const bool cover = !s.bFixedTarget && coverShown();
+    const int i = s.iTargetIndex;
+    if (!s.bFixedTarget)
+        g.Step([&] {
+            QStringList& list = cover ? arrPicCvr : arrPic;
+            while (list.size() <= i) list.append(QString());
+            list[i] = name + u'|' + s.sSourceFile;
+            if (!cover && w.IkThumb1) w.IkThumb1->Refresh(); // its marks of pictures in use
+        });
+    g.Step([&] {
+        const placement::FrameSide side = s.bFixedTarget ? placement::FrameSide::FixedPicture
+                                          : cover   ? placement::FrameSide::Cover
+                                                    : placement::FrameSide::Page;
+        const auto place = placement::ElementPlaceOf(side, sCover, int16_t(i), iMaxPic, iPages);
+        pugi::xml_node element;
+        if (place) element = placement::FindFrameElement(place->bCoverDocument ? domCover.documentElement() : domAlbum.documentElement(), *place, s.bFixedTarget);
+        if (!element) platform::Raise(platform::errElementNotFound, QStringLiteral("No element for picture frame %1").arg(i));
+        const RectTwips rect{left, top, width, height};
+        placement::WritePictureElement(element, placement::PictureValuesOf(s, name, iJPG, rect, s.bFixedTarget, e.bEllipse));
+    });
+    g.Step([] { DOMChanged(); });
+    return true;
+}
+
+void PastePicture(EditorPicture& e) {
+    frmVendaro& w = frmVendaro::Instance();
+    placement::PlacementSession& s = e.session;
+    platform::Guard g(QStringLiteral("frmPictureProcessor:PastePicture"));
+    const int i = s.iTargetIndex;
+    const View view = w.ShownView();
+    const int tabDigit = view == View::CoverPart ? 3 : view == View::Page ? 2 : 1;
+    const bool exists = !e.sStoredFile.isEmpty() && platform::FileExists(e.sStoredFile);
+    QImage picture;
+    if (exists) {
+        picture = storedPicture(e.sStoredFile);
+        if (picture.isNull()) g.Step([&] { reportUnloadable(e.sStoredFile); });
+    }
+    const bool loaded = !picture.isNull();
+
+    switch (placement::PasteTargetOf(tabDigit, bTheme, s.bBatchFit, s.bFixedTarget)) {
+    case placement::PasteTarget::ThemedPage:
+        if (!loaded) return;
+        g.Step([&] { PasteThemedPicture(w.pageSide, w, i, picture); });
+        return;
+    case placement::PasteTarget::Batch: {
+        const int page = (i - 1) / iMaxPic + 1;
+        g.Step([&] { w.UnloadPage(int16_t(page)); });
+        g.Step([&] { modVendaroExtra::CreatePage(ChildAt(domAlbum.documentElement(), page - 1), true); });
+        g.Step([&] { w.SaveThumb(page); });
+        return;
+    }
+    case placement::PasteTarget::FixedPicture:
+        PasteFixedPicture(g, w.pageSide, i, picture);
+        return;
+    case placement::PasteTarget::Cover:
+    case placement::PasteTarget::Page:
+        break;
+    }
+
+    CanvasSide& side = sideShown();
+    platform::PictureBox& frame = side.frmPic(i);
+    platform::Image& pic = side.pic(i);
+    platform::Shape& border = side.shpPic(i);
+    const bool hasBorder = border.Tag() != QStringLiteral("0.0");
+    if (loaded) ShowPastedPicture(g, side, i, picture, hasBorder, e.bEllipse);
+    // The rounded corners are drawn again around the picture, inside the border when there is one.
+    if (RestoreBorder(g, side, i, hasBorder)) g.Step([&] { DrawRoundRect(int16_t(i)); });
+    if (side.picRot.Exists(i)) g.Step([&] { TurnPastedFrame(side, currentAlbumSpec, i); });
+    if (s.bPolygonCut) CutPolygon(g, side, i, s, loaded, e.bEllipse);
+    // The fade and the shadow are drawn again over the new picture.
+    if (!pic.Tag().isEmpty()) g.Step([&] { DrawFadePicture(int16_t(i)); });
+    if (placement::DrawsShadow(frame.Tag(), e.bEllipse)) g.Step([&] { modDropShadow::DrawDropShadow(frame); });
+}
+
+bool AddBackground(EditorPicture& e) {
+    placement::PlacementSession& s = e.session;
+    platform::Guard g(QStringLiteral("frmPictureProcessor:AddBackground"));
+    const bool cover = coverShown();
+    const QString target = g.Value(QString(), [&] { return GetBGPath(cover ? iCurCover : iCurPage); });
+    const auto listing = [](const QString& folder) { return folder.isEmpty() ? QStringList() : platform::ListFiles(folder); };
+    const int32_t n = g.Value(1, [&] {
+        return placement::FirstFreeBackgroundNumber(cover, !sVersoFolder.isEmpty(), listing(sDataFolder + sBGFolder),
+                                                    listing(sVersoFolder.isEmpty() ? QString() : sDataFolder + sVersoFolder),
+                                                    listing(target));
+    });
+    g.Step([&] { s.iLocalDPI = placement::SetLocalDPI(s, CurrentAlbumFacts(), false); });
+    const placement::PixelSize full = placement::FullTargetSize(s.iLocalDPI, s.fFrameWidthCM, s.fFrameHeightCM);
+    g.Step([&] { modImageKit::Resize(e.doc, full.lWidth, full.lHeight); });
+    const QString path = target + placement::BackgroundFileName(cover, n);
+    g.Step([&] { modImageKit::SaveAsJPEG(path, int16_t(iJPG), e.doc); });
+    if (!platform::FileExists(path)) return false;
+    e.sStoredFile = path;
+    return true;
+}
+
+bool PanoramaCommit(EditorPicture& e) {
+    frmVendaro& w = frmVendaro::Instance();
+    placement::PlacementSession& s = e.session;
+    platform::Guard g(QStringLiteral("frmPictureProcessor:cmdOK_Click"));
+    const placement::AlbumFacts album = CurrentAlbumFacts();
+    g.Step([&] { s.iLocalDPI = placement::SetLocalDPI(s, album, true); });
+    const placement::PanoramaCut cut = placement::PanoramaCutOf(s.iLocalDPI, s.fFrameWidthCM, s.fFrameHeightCM);
+    g.Step([&] { modImageKit::Resize(e.doc, cut.size.lWidth, cut.size.lHeight); });
+    const QImage whole = e.doc.Image;
+    // One undo step for both halves.
+    g.Step([] { PushStack(); });
+    e.bSnapshotTaken = true;
+    bool ok = true;
+    const int16_t halves[2] = {s.iPanoramaIndex1, s.iPanoramaIndex2};
+    for (int half = 0; half < 2 && ok; ++half) {
+        const int16_t i = halves[half];
+        e.doc.Image = whole;
+        e.doc.Sel = half == 0 ? modImageKit::Selection{0, 0, cut.lSplitX, cut.size.lHeight}
+                              : modImageKit::Selection{cut.lSplitX, 0, cut.size.lWidth, cut.size.lHeight};
+        g.Step([&] { modImageKit::Crop(e.doc); });
+        e.doc.Sel = {};
+        const int page = (i - 1) / iMaxPic + 1;
+        const bool shown = w.ShownView() == View::Page && iCurPage == page;
+        if (!shown && fScale == 0) continue; // nowhere to measure the frame: no empty element either
+        g.Step([&] { LoadPanoramaFrame(w.pageSide, i, page); });
+        // The page's size at zoom 1 (a zoomed view stores the same geometry as an unzoomed one).
+        // Off the screen the page canvases' template gives the size (its pixels in twips).
+        const double pageW = shown ? lViewWidth : w.frmPage(0).WidthTwips();
+        const double pageH = shown ? lViewHeight : w.frmPage(0).HeightTwips();
+        const RectTwips r = placement::PanoramaHalfRect(half == 1, pageW, pageH, album);
+        g.Step([&] { PlacePanoramaFrame(w.pageSide, i, r, shown ? fZoom : 1); });
+        g.Step([&] {
+            pugi::xml_node element = ChildAt(domAlbum.documentElement(), page - 1).append_child(xmlel::PICTURE);
+            for (const char* a : PictureAttributeNames({PictureGroup::Place, PictureGroup::Source, PictureGroup::Border, PictureGroup::Turn}))
+                platform::SetAttr(element, a, QString());
+        });
+        s.iTargetIndex = i;
+        const double scale = shown ? double(fResz) : double(fScale);
+        const RectTwips layout{platform::RoundEven(r.left / scale), platform::RoundEven(r.top / scale),
+                               platform::RoundEven(r.width / scale), platform::RoundEven(r.height / scale)};
+        ok = SavePicture(e, layout.left, layout.top, layout.width, layout.height);
+        if (!ok) break;
+        PastePicture(e);
+        g.Step([&] { ShowPanoramaFrame(w.pageSide, i); });
+    }
+    e.bSnapshotTaken = false;
+    return ok;
+}
+
+EditorPicture EditorPictureOf(frmPictureProcessor& f) {
+    // The display keeps the selection the user drew; the operations read the document's.
+    const platform::PictureSelection sel = f.IkDisp1 ? f.IkDisp1->Selection() : platform::PictureSelection{};
+    f.doc.Sel = {sel.Left, sel.Top, sel.Right, sel.Bottom};
+    return EditorPicture{f.session, f.doc, f.optSelection.Exists(1) && f.optSelection(1).Value()};
+}
+
+namespace {
+
+using placement::EntryPoint;
+
+void hideShapeChoice(frmPictureProcessor& f) {
+    for (int k : {0, 1}) f.optSelection(k).SetVisible(false);
+    f.imgRect->SetVisible(false);
+    f.imgEllipse->SetVisible(false);
+}
+
+// Whether a file lies in a folder or below it, as the file system names both.
+bool inFolder(const QString& file, const QString& folder) {
+    if (folder.isEmpty()) return false;
+    const QString f = QDir::cleanPath(platform::NativePath(folder)) + u'/';
+    return QDir::cleanPath(platform::NativePath(file)).startsWith(f);
+}
+
+// The user is asked before a new picture replaces an edit still open in the editor.
+bool mayReplaceOpenEdit(frmPictureProcessor& f) {
+    if (bBatchMode || !f.IsLoaded() || !f.Visible() || !f.doc.HasPicture()) return true;
+    return platform::MsgBox(GetFromINI(QStringLiteral("frmPictureProcessor"), QStringLiteral("ReplaceEdit")),
+                            platform::vbYesNo | platform::vbQuestion, sBrandName) == platform::vbYes;
+}
+
+bool open(EntryPoint entry, const QString& file, int16_t index, int32_t width, int32_t height, int16_t second,
+          const QString& location) {
+    platform::Guard g(location);
+    frmPictureProcessor& f = frmPictureProcessor::Instance();
+    if (!mayReplaceOpenEdit(f)) return false;
+    g.Step([&] { f.Load(); });
+    placement::PlacementSession& s = f.session;
+    s.bPanoramaPicture = entry == EntryPoint::Panorama;
+    s.bEditFile = s.bCropped = s.bPolygonCut = false;
+    s.sSourceFile = file;
+    s.iTargetIndex = index;
+    s.bFixedTarget = bFixedPic;
+    if (entry == EntryPoint::Panorama) {
+        s.iPanoramaIndex1 = index;
+        s.iPanoramaIndex2 = second;
+    }
+    placement::TargetRequest rq;
+    rq.entry = entry;
+    rq.lIndex = index;
+    rq.lWidthTwips = width;
+    rq.lHeightTwips = height;
+    rq.bCoverShown = entry != EntryPoint::Panorama && coverShown();
+    rq.iTwipsPerPixelX = int32_t(platform::TwipsPerPixelX());
+    rq.iTwipsPerPixelY = int32_t(platform::TwipsPerPixelY());
+    if (entry == EntryPoint::ProcessPicture2)
+        g.Step([&] {
+            frmVendaro& w = frmVendaro::Instance();
+            const platform::PictureBox& canvas = rq.bCoverShown ? w.frmCvr(iCurCover) : w.frmPage(iCurPage);
+            rq.lContainerWidthPx = platform::RoundEven(canvas.WidthTwips() / platform::TwipsPerPixelX());
+            rq.lContainerHeightPx = platform::RoundEven(canvas.HeightTwips() / platform::TwipsPerPixelY());
+        });
+    const placement::Target target = placement::TargetOf(rq, CurrentAlbumFacts());
+    placement::ApplyTarget(s, target);
+    if (target.bRefused) {
+        g.Step([&] { platform::Raise(platform::errInvalidPropertyValue, QStringLiteral("The target of picture %1 has no size").arg(index)); });
+        return false;
+    }
+    if (entry == EntryPoint::ProcessImage || entry == EntryPoint::ProcessPicture2 ||
+        (entry == EntryPoint::ProcessPicture && (bFixedPic || (index != 0 && KeepsItsShape(sideShown(), index)))))
+        g.Step([&] { hideShapeChoice(f); });
+    const bool hidden = bBatchMode && (entry == EntryPoint::ProcessPicture || entry == EntryPoint::ProcessPicture2);
+    return g.Value(false, [&] { return f.ShowPicture(file, !hidden); });
+}
+
+} // namespace
+
+bool ProcessPicture(const QString& sFileName, int16_t lIndex, int32_t lWidthTwips, int32_t lHeightTwips) {
+    return open(EntryPoint::ProcessPicture, sFileName, lIndex, lWidthTwips, lHeightTwips, 0,
+                QStringLiteral("frmPictureProcessor:ProcessPicture"));
+}
+
+bool ProcessImage(const QString& sFileName, int16_t lIndex, int32_t lWidthTwips, int32_t lHeightTwips) {
+    return open(EntryPoint::ProcessImage, sFileName, lIndex, lWidthTwips, lHeightTwips, 0, QStringLiteral("frmPictureProcessor:ProcessImage"));
+}
+
+bool ProcessPicture2(const QString& sFileName, int16_t lIndex, int32_t lWidthTwips, int32_t lHeightTwips) {
+    return open(EntryPoint::ProcessPicture2, sFileName, lIndex, lWidthTwips, lHeightTwips, 0,
+                QStringLiteral("frmPictureProcessor:ProcessPicture2"));
+}
+
+bool ProcessPanoramicPicture(const QString& sFileName, int16_t iIndex1, int16_t iIndex2) {
+    return open(EntryPoint::Panorama, sFileName, iIndex1, 0, 0, iIndex2, QStringLiteral("frmPictureProcessor:ProcessPanoramicPicture"));
+}
+
+bool EditPicture(const QString& sFileName) {
+    platform::Guard g(QStringLiteral("frmPictureProcessor:EditPicture"));
+    frmPictureProcessor& f = frmPictureProcessor::Instance();
+    if (!mayReplaceOpenEdit(f)) return false;
+    g.Step([&] { f.Load(); });
+    f.session.bEditFile = true;
+    f.session.bPolygonCut = false;
+    f.session.bCropped = false;
+    f.session.bPanoramaPicture = false;
+    return g.Value(false, [&] { return f.ShowPicture(sFileName, true); });
+}
+
+void InstallPlacementFlows() {
+    frmPictureProcessor& f = frmPictureProcessor::Instance();
+    f.OnPlace = [&f] {
+        EditorPicture e = EditorPictureOf(f);
+        return f.session.bPanoramaPicture ? PanoramaCommit(e) : Fit(e, false);
+    };
+    // An edited browser file keeps its format (or goes into a new JPEG beside it), at quality 95; a
+    // GIF of the clip-art library stays the GIF the clip-art tab lists. The pane shows its folder again.
+    f.OnSaveFile = [&f] {
+        frmVendaro& w = frmVendaro::Instance();
+        const QString& file = f.doc.FileName;
+        const bool clipart = inFolder(file, w.ClipartRoot()) && QFileInfo(file).suffix().compare(u"gif", Qt::CaseInsensitive) == 0;
+        const QString written = clipart ? modImageKit::SaveBackGif(file, f.doc) : modImageKit::SaveBack(file, 95, f.doc);
+        if (written.isEmpty()) return false;
+        w.CreatePicThumbs(w.ShownBrowserFolder());
+        return true;
+    };
+    f.OnBackground = [&f] {
+        EditorPicture e = EditorPictureOf(f);
+        return AddBackground(e);
+    };
+    f.OnConfirmed = [](placement::OkMode mode) {
+        frmVendaro& w = frmVendaro::Instance();
+        platform::Ignore([&] { w.RefreshPage(); });
+        platform::Ignore([&] { w.RefreshCover(); });
+        if (mode == placement::OkMode::Background) platform::Ignore([&] { w.ShowBackground(); });
+    };
+    // A drop on an empty frame loaded an empty picture control before the editor opened: it goes
+    // again, on the cover as on the page.
+    f.OnCancelled = [&f] {
+        frmVendaro& w = frmVendaro::Instance();
+        const int i = f.session.iTargetIndex;
+        const View view = w.ShownView();
+        CanvasSide& side = w.SideOf(view == View::CoverPart);
+        platform::Ignore([&] { DropEmptyPicture(side, i); });
+        platform::Ignore([&] { w.RefreshPage(); });
+        platform::Ignore([&] { w.RefreshCover(); });
+        if (bTheme || view == View::Overview) return;
+        platform::Ignore([&] { RedrawFrameShadow(side, i); });
+    };
+}
+
+} // namespace placementflow

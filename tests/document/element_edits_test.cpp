@@ -1,0 +1,242 @@
+#include "document/element_edits.h"
+
+#include "app/loaded_texts.h"
+#include "document/album_state.h"
+#include "document/undo_stack.h"
+#include "platform/errors.h"
+#include "platform/xml.h"
+#include "support/recording_main_window.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace modGlobal;
+
+// One page with a picture frame, a text and a clip-art; the edits run on the overview, whose undo
+// copies are of the album document.
+constexpr const char* kAlbum =
+    R"(<ALBUM><PAGE NR="1">)"
+    R"(<PICTURE LEFT="100" TOP="200" WIDTH="300" HEIGHT="400" FILE="_1.jpg" FILLCOLOR="FF0000"/>)"
+    R"(<TEXT LEFT="10" TOP="20"><P>Hello</P></TEXT>)"
+    R"(<CLIPART FILE="star.gif"/>)"
+    R"(</PAGE></ALBUM>)";
+
+class ElementEditsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(domAlbum.LoadXML(QString::fromLatin1(kAlbum)));
+        before = domAlbum.xml();
+        keptChanged = sChanged;
+        sChanged = QStringLiteral("(changed)");
+        window.window.title = QStringLiteral("Album");
+        bSaved = true;
+        platform::SetErrorHandler([this](const platform::ErrObject& e, const QString& where, long) {
+            errors << QString::number(e.Number) + u' ' + where;
+        });
+        EmptyStack();
+    }
+    void TearDown() override {
+        ResetStack();
+        platform::SetErrorHandler({});
+        domAlbum.Clear();
+        sChanged = keptChanged;
+        bSaved = true;
+    }
+    pugi::xml_node Page() const { return domAlbum.documentElement().child("PAGE"); }
+    pugi::xml_node Picture() const { return Page().child("PICTURE"); }
+    // The page as written, without the album around it.
+    QString PageXml() const {
+        const QString all = domAlbum.xml();
+        const qsizetype from = all.indexOf(QStringLiteral("<PAGE")), to = all.indexOf(QStringLiteral("</ALBUM>"));
+        return all.mid(from, to - from).remove(u'\n').remove(u'\r').remove(u'\t');
+    }
+    bool Announced() const { return !bSaved && window.window.title == QStringLiteral("Album (changed)"); }
+
+    testsupport::ScopedMainWindow window;
+    platform::Guard g{QStringLiteral("test:Edit")};
+    QStringList errors;
+    QString before, keptChanged;
+};
+
+using Edit = std::function<bool(platform::Guard&, pugi::xml_node page)>;
+
+struct Case {
+    const char* what;
+    Edit edit;
+    QString page; // the page after the edit; empty when nothing changes
+};
+
+const QString kUnchanged;
+
+TEST_F(ElementEditsTest, AChangeIsOneUndoStepAndAnnouncedTheSameValueNone) {
+    using elementedits::Values;
+    const auto picture = [](pugi::xml_node page) { return page.child("PICTURE"); };
+    const Case cases[] = {
+        {"a place that differs writes every value given",
+         [&](platform::Guard& g, pugi::xml_node p) { return elementedits::SetAttributes(g, picture(p), elementedits::Numbers{{"LEFT", 100}, {"TOP", 250}}); },
+         R"(<PAGE NR="1"><PICTURE LEFT="100" TOP="250" WIDTH="300" HEIGHT="400" FILE="_1.jpg" FILLCOLOR="FF0000"/>)"
+         R"(<TEXT LEFT="10" TOP="20"><P>Hello</P></TEXT><CLIPART FILE="star.gif"/></PAGE>)"},
+        {"the place it has",
+         [&](platform::Guard& g, pugi::xml_node p) { return elementedits::SetAttributes(g, picture(p), elementedits::Numbers{{"LEFT", 100}, {"TOP", 200}}); },
+         kUnchanged},
+        {"an attribute it lacks, with a value, is added at the end",
+         [&](platform::Guard& g, pugi::xml_node p) { return elementedits::SetAttributes(g, picture(p), Values{{"ROTATION", QStringLiteral("0")}}); },
+         R"(<PAGE NR="1"><PICTURE LEFT="100" TOP="200" WIDTH="300" HEIGHT="400" FILE="_1.jpg" FILLCOLOR="FF0000" ROTATION="0"/>)"
+         R"(<TEXT LEFT="10" TOP="20"><P>Hello</P></TEXT><CLIPART FILE="star.gif"/></PAGE>)"},
+        {"an empty value for an attribute it lacks is no change",
+         [&](platform::Guard& g, pugi::xml_node p) { return elementedits::SetAttributes(g, picture(p), Values{{"ROTATION", QString()}}); },
+         kUnchanged},
+        {"written attributes take their step even with the values the element has",
+         [&](platform::Guard& g, pugi::xml_node p) {
+             return elementedits::WriteAttributes(g, picture(p), Values{{"FILE", QStringLiteral("_1.jpg")}, {"SOURCE", QString()}});
+         },
+         R"(<PAGE NR="1"><PICTURE LEFT="100" TOP="200" WIDTH="300" HEIGHT="400" FILE="_1.jpg" FILLCOLOR="FF0000" SOURCE=""/>)"
+         R"(<TEXT LEFT="10" TOP="20"><P>Hello</P></TEXT><CLIPART FILE="star.gif"/></PAGE>)"},
+        {"another fill colour, the picture named no more",
+         [&](platform::Guard& g, pugi::xml_node p) { return elementedits::SetFillColour(g, picture(p), 0xFF0000, {"FILE"}); },
+         R"(<PAGE NR="1"><PICTURE LEFT="100" TOP="200" WIDTH="300" HEIGHT="400" FILE="" FILLCOLOR="0000FF"/>)"
+         R"(<TEXT LEFT="10" TOP="20"><P>Hello</P></TEXT><CLIPART FILE="star.gif"/></PAGE>)"},
+        {"the fill colour it has (red is 255 to a window)",
+         [&](platform::Guard& g, pugi::xml_node p) { return elementedits::SetFillColour(g, picture(p), 255, {"FILE"}); },
+         kUnchanged},
+        {"a text emptied keeps its attributes",
+         [&](platform::Guard& g, pugi::xml_node p) { return elementedits::ClearContent(g, p.child("TEXT")); },
+         R"(<PAGE NR="1"><PICTURE LEFT="100" TOP="200" WIDTH="300" HEIGHT="400" FILE="_1.jpg" FILLCOLOR="FF0000"/>)"
+         R"(<TEXT LEFT="10" TOP="20"/><CLIPART FILE="star.gif"/></PAGE>)"},
+        {"a page emptied of its frames",
+         [&](platform::Guard& g, pugi::xml_node p) { return elementedits::ClearFrames(g, p); },
+         R"(<PAGE NR="1"/>)"},
+        {"a clip-art deleted",
+         [&](platform::Guard& g, pugi::xml_node p) { return elementedits::Remove(g, p.child("CLIPART")); },
+         R"(<PAGE NR="1"><PICTURE LEFT="100" TOP="200" WIDTH="300" HEIGHT="400" FILE="_1.jpg" FILLCOLOR="FF0000"/>)"
+         R"(<TEXT LEFT="10" TOP="20"><P>Hello</P></TEXT></PAGE>)"},
+        {"a text duplicated last in its page",
+         [&](platform::Guard& g, pugi::xml_node p) {
+             const pugi::xml_node text = p.child("TEXT");
+             return bool(elementedits::Append(g, p, [&](pugi::xml_node into) { return into.append_copy(text); }));
+         },
+         R"(<PAGE NR="1"><PICTURE LEFT="100" TOP="200" WIDTH="300" HEIGHT="400" FILE="_1.jpg" FILLCOLOR="FF0000"/>)"
+         R"(<TEXT LEFT="10" TOP="20"><P>Hello</P></TEXT><CLIPART FILE="star.gif"/><TEXT LEFT="10" TOP="20"><P>Hello</P></TEXT></PAGE>)"},
+        {"the clip-art sent behind the frame",
+         [&](platform::Guard& g, pugi::xml_node p) {
+             return elementedits::Restack(g, p, [&](const std::function<void()>& beforeChange) {
+                 beforeChange();
+                 p.prepend_move(p.child("CLIPART"));
+                 return true;
+             });
+         },
+         R"(<PAGE NR="1"><CLIPART FILE="star.gif"/><PICTURE LEFT="100" TOP="200" WIDTH="300" HEIGHT="400" FILE="_1.jpg" FILLCOLOR="FF0000"/>)"
+         R"(<TEXT LEFT="10" TOP="20"><P>Hello</P></TEXT></PAGE>)"},
+        {"a restack that moves nothing",
+         [&](platform::Guard& g, pugi::xml_node p) { return elementedits::Restack(g, p, [](const std::function<void()>&) { return false; }); },
+         kUnchanged},
+        {"the angle it has",
+         [&](platform::Guard& g, pugi::xml_node p) { return elementedits::Turn(g, picture(p), 0, Values{{"WIDTH", QStringLiteral("1")}}); },
+         kUnchanged},
+        {"a mirrored polygon's picture and points",
+         [&](platform::Guard& g, pugi::xml_node p) { return elementedits::Mirror(g, picture(p), QStringLiteral("_2.jpg"), QStringLiteral("0,0;5,9")); },
+         R"(<PAGE NR="1"><PICTURE LEFT="100" TOP="200" WIDTH="300" HEIGHT="400" FILE="_2.jpg" FILLCOLOR="FF0000" POINTS="0,0;5,9"/>)"
+         R"(<TEXT LEFT="10" TOP="20"><P>Hello</P></TEXT><CLIPART FILE="star.gif"/></PAGE>)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        const bool changed = c.edit(g, Page());
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+        if (c.page.isEmpty()) {
+            EXPECT_FALSE(changed);
+            EXPECT_EQ(iStack, 0) << "no undo step";
+            EXPECT_TRUE(bSaved) << "not marked changed";
+            EXPECT_EQ(window.window.title, QStringLiteral("Album"));
+            EXPECT_EQ(domAlbum.xml(), before);
+            continue;
+        }
+        EXPECT_TRUE(changed);
+        EXPECT_EQ(PageXml(), c.page);
+        EXPECT_EQ(iStack, 1) << "one undo step";
+        EXPECT_TRUE(Announced());
+        // The step holds the album as it was before the edit.
+        mnuUndo_Click();
+        EXPECT_EQ(domAlbum.xml(), before);
+    }
+}
+
+// A turn writes its box, then the angle, then what follows it; back upright it takes the picture's
+// own size again and drops what only a turned frame has.
+TEST_F(ElementEditsTest, ATurnWritesItsBoxTheAngleAndTheTranslations) {
+    using elementedits::Values;
+    ASSERT_TRUE(elementedits::Turn(g, Picture(), 90,
+                                   Values{{"WIDTH", QStringLiteral("400")}, {"HEIGHT", QStringLiteral("300")},
+                                          {"WIDTH2", QStringLiteral("300")}, {"HEIGHT2", QStringLiteral("400")}},
+                                   Values{{"XMAX2", QStringLiteral("7")}}));
+    EXPECT_EQ(iStack, 1);
+    EXPECT_TRUE(Announced());
+    QStringList names;
+    for (const pugi::xml_attribute a : Picture().attributes()) names << QString::fromLatin1(a.name());
+    EXPECT_EQ(names.mid(0, 10), (QStringList{"LEFT", "TOP", "WIDTH", "HEIGHT", "FILE", "FILLCOLOR", "WIDTH2", "HEIGHT2", "ROTATION", "XMAX2"}));
+    EXPECT_EQ(platform::Attr(Picture(), "WIDTH"), QStringLiteral("400"));
+    EXPECT_EQ(platform::Attr(Picture(), "ROTATION"), QStringLiteral("90"));
+    EXPECT_TRUE(platform::HasAttr(Picture(), "TRANSLATION_X")) << "a turned frame's offsets for the print service";
+
+    EXPECT_FALSE(elementedits::Turn(g, Picture(), 90, Values{{"WIDTH", QStringLiteral("1")}})) << "the angle it has now";
+    EXPECT_EQ(iStack, 1);
+
+    ASSERT_TRUE(elementedits::Turn(g, Picture(), 0,
+                                   Values{{"WIDTH", QStringLiteral("300")}, {"HEIGHT", QStringLiteral("400")}, {"WIDTH2", QString()},
+                                          {"HEIGHT2", QString()}, {"TRANSLATION_X", QString()}, {"TRANSLATION_Y", QString()}}));
+    EXPECT_EQ(iStack, 2);
+    EXPECT_EQ(platform::Attr(Picture(), "ROTATION"), QStringLiteral("0"));
+    EXPECT_EQ(platform::Attr(Picture(), "TRANSLATION_X"), QString()) << "upright: no offsets written again";
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
+// Every entry point reports a missing element in the caller's guard and takes no step.
+TEST_F(ElementEditsTest, AMissingElementIsReportedAndChangesNothing) {
+    using elementedits::Values;
+    const pugi::xml_node none;
+    const std::pair<const char*, std::function<bool()>> edits[] = {
+        {"Edit", [&] { return elementedits::Edit(g, none, {}); }},
+        {"SetAttributes", [&] { return elementedits::SetAttributes(g, none, Values{{"LEFT", QStringLiteral("1")}}); }},
+        {"WriteAttributes", [&] { return elementedits::WriteAttributes(g, none, Values{{"LEFT", QStringLiteral("1")}}); }},
+        {"SetFillColour", [&] { return elementedits::SetFillColour(g, none, 1); }},
+        {"ClearFrames", [&] { return elementedits::ClearFrames(g, none); }},
+        {"ClearContent", [&] { return elementedits::ClearContent(g, none); }},
+        {"Remove", [&] { return elementedits::Remove(g, none); }},
+        {"Append", [&] { return bool(elementedits::Append(g, none, [](pugi::xml_node p) { return p.append_child("TEXT"); })); }},
+        {"Restack", [&] { return elementedits::Restack(g, none, [](const std::function<void()>& b) { b(); return true; }); }},
+        {"Turn", [&] { return elementedits::Turn(g, none, 90, {}); }},
+        {"Mirror", [&] { return elementedits::Mirror(g, none, QStringLiteral("_2.jpg"), std::nullopt); }},
+    };
+    for (const auto& [what, edit] : edits) {
+        SCOPED_TRACE(what);
+        errors.clear();
+        EXPECT_FALSE(edit());
+        EXPECT_EQ(errors, QStringList{QStringLiteral("91 test:Edit")});
+        EXPECT_EQ(iStack, 0);
+        EXPECT_TRUE(bSaved);
+        EXPECT_EQ(domAlbum.xml(), before);
+    }
+}
+
+// A restack that ends a bigger edit takes no step of its own, and still marks the album changed.
+TEST_F(ElementEditsTest, ARestackWithinAnEditTakesNoStepOfItsOwn) {
+    PushStack();
+    const bool moved = elementedits::Restack(
+        g, Page(),
+        [&](const std::function<void()>& beforeChange) {
+            beforeChange();
+            Page().append_move(Picture());
+            return true;
+        },
+        false);
+    EXPECT_TRUE(moved);
+    EXPECT_EQ(iStack, 1);
+    EXPECT_TRUE(Announced());
+}
+
+} // namespace
