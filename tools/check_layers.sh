@@ -20,7 +20,6 @@ app/ui/main.cpp                         editor/frm_vendaro.h                    
 app/ui/frm_settings.cpp                 editor/canvas/view_state.h              the settings dialog clears the shown cover part, iCurCover (header-only)
 document/pages.cpp                      layouts/layout_library.h                new pages take the library's layouts in turn (iStyleCount)
 imaging/drop_shadow.cpp                 editor/canvas/view_state.h              the shadow's depth follows the view's zoom
-editor/pages/calendar_cells.cpp         editor/frm_vendaro.h                    the cells are controls of the main window
 editor/pages/calendar_commands.cpp      editor/frm_vendaro.h                    the cells' commands are the main window's own
 editor/pages/object_insertion.cpp       editor/frm_vendaro.h                    insertion loads controls of the main window
 editor/pages/page_management.cpp        editor/frm_vendaro.h                    a page move rebuilds the main window's overview

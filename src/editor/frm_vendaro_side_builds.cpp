@@ -59,6 +59,7 @@ relayout::WindowParts PartsOf(frmVendaro& w) {
     p.fit = FitOf(w);
     p.setBusy = [&w](bool busy) { busy ? w.Busy() : w.NotBusy(); };
     p.holesAndLines = [&w](bool cover, int part) { cover ? w.DrawHolesAndLinesCvr(part) : w.DrawHolesAndLines(part); };
+    p.shown = w.ShownView();
     return p;
 }
 

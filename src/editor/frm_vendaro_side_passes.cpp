@@ -141,12 +141,6 @@ void DrawPageLook(platform::PictureBox& canvas, pugi::xml_node page, bool overvi
 
 namespace clipart {
 
-void BuildPageClipart(pugi::xml_node page, int nr, double scale, const QString& location, bool overview) {
-    BuildPartClipart(Pages(), page, nr, scale, location, overview);
-}
-void BuildCoverClipart(pugi::xml_node part, int nr, double scale, const QString& location) {
-    BuildPartClipart(Covers(), part, nr, scale, location, false);
-}
 void BuildClipart(bool cover, pugi::xml_node clip, int index, int nr, const QString& location) {
     BuildClipart(W().SideOf(cover), clip, index, nr, location);
 }
@@ -193,25 +187,6 @@ bool HandleResizedRotatedTextFrame(platform::PictureBox& box, platform::PictureB
 }
 
 } // namespace modHandleText
-
-// --- the re-layout's passes on the side shown ---------------------------------------------------
-
-namespace canvasscaling {
-
-void RemoveShadows(const Scaling& s) { RemoveShadows(W().SideOf(s.cover), s); }
-void ScalePictureFrames(const Scaling& s) { ScalePictureFrames(W().SideOf(s.cover), currentAlbumSpec, s, W().ShownView()); }
-void ScaleClipart(const Scaling& s) { ScaleClipart(W().SideOf(s.cover), s); }
-void ScaleTexts(const Scaling& s) {
-    frmVendaro& w = W();
-    const bool cover = s.cover;
-    ScaleTexts(w.SideOf(cover), s,
-               {[&w, cover](int16_t part) { cover ? w.UnloadTxtCover(part) : w.UnloadTxtPage(part); },
-                [cover](int16_t part) { cover ? modVendaroExtra::CreateTxtCover(part) : modVendaroExtra::CreateTxtPage(part, false); }});
-}
-void ScaleCalendarCells(const Scaling& s) { ScaleCalendarCells(W().SideOf(s.cover), currentAlbumSpec, s); }
-void DrawBackgroundAtSize(const Scaling& s) { DrawBackgroundAtSize(W().SideOf(s.cover), currentAlbumSpec, s); }
-
-} // namespace canvasscaling
 
 // --- the look and border setters ----------------------------------------------------------------
 

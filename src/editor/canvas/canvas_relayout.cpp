@@ -77,11 +77,11 @@ void ThemedPage(CanvasSide& side, const modGlobal::AlbumSpec& spec, platform::Gu
         theme::ShowForeground(side, spec, page, s.part, false, s.location.isEmpty() ? QStringLiteral("frmVendaro:ResizePage") : s.location);
 }
 
-void RescaleAndRedraw(const canvasscaling::Scaling& s) {
-    canvasscaling::ScalePictureFrames(s);
-    canvasscaling::ScaleClipart(s);
-    canvasscaling::ScaleTexts(s);
-    canvasscaling::ScaleCalendarCells(s);
+void RescaleAndRedraw(CanvasSide& side, const modGlobal::AlbumSpec& spec, const WindowParts& w, const canvasscaling::Scaling& s) {
+    canvasscaling::ScalePictureFrames(side, spec, s, w.shown);
+    canvasscaling::ScaleClipart(side, s);
+    canvasscaling::ScaleTexts(side, s, canvasscaling::TextRebuildOn(side, spec));
+    canvasscaling::ScaleCalendarCells(side, spec, s);
 }
 
 // The steps page and cover share, from the commit of a held object to the binding marks and guides.
@@ -105,15 +105,15 @@ void Relayout(CanvasSide& side, const modGlobal::AlbumSpec& spec, const WindowPa
     s.factor = factor.value_or(1.0);
     s.scale = double(fResz) * s.zoom;
     // Off before the canvas moves: a shadow's depth follows the frame's height and the part's.
-    if (factor) canvasscaling::RemoveShadows(s);
+    if (factor) canvasscaling::RemoveShadows(side, s);
     g.Step([&] { MoveControl(canvas, 0, 0, int(w.sheet->Width()), int(w.sheet->Height())); });
     if (!s.cover) g.Step([&] { canvas.SetEnabled(true); });
     if (s.zoom > 1) ZoomedView(w, side, g, canvas, *side.zoomWindow, s.zoom);
     // The old grid goes before the background is drawn again, so none of it is left under the new one.
     if (bSnap2Grid) g.Step([&] { canvas.Cls(); });
     if (factor) {
-        g.Step([&] { canvasscaling::DrawBackgroundAtSize(s); });
-        RescaleAndRedraw(s);
+        g.Step([&] { canvasscaling::DrawBackgroundAtSize(side, spec, s); });
+        RescaleAndRedraw(side, spec, w, s);
         if (!s.cover && spec.bTheme) ThemedPage(side, spec, g, s);
     }
     g.Step([&] { w.holesAndLines(s.cover, s.part); });
@@ -130,7 +130,7 @@ void ZoomSide(CanvasSide& side, const modGlobal::AlbumSpec& spec, const WindowPa
     s.factor = fFactor;
     s.location = location;
     // Off at the depth they were drawn with, before the canvas changes its height.
-    canvasscaling::RemoveShadows(s);
+    canvasscaling::RemoveShadows(side, s);
     side.zoom = float(side.zoom * fFactor);
     s.zoom = side.zoom;
     s.scale = double(fResz) * side.zoom;
@@ -146,8 +146,8 @@ void ZoomSide(CanvasSide& side, const modGlobal::AlbumSpec& spec, const WindowPa
     g.Step([&] { canvasscaling::SetZoomScrollBars(*w.hScroll, *w.vScroll, side.canvas(side.shown), *side.zoomWindow); });
     // The old grid goes before the background is drawn again, so none of it is left under the new one.
     if (bSnap2Grid) g.Step([&] { side.canvas(side.shown).Cls(); });
-    g.Step([&] { canvasscaling::DrawBackgroundAtSize(s); });
-    RescaleAndRedraw(s);
+    g.Step([&] { canvasscaling::DrawBackgroundAtSize(side, spec, s); });
+    RescaleAndRedraw(side, spec, w, s);
     if (!s.cover && spec.bTheme) ThemedPage(side, spec, g, s);
     g.Step([&] { w.holesAndLines(s.cover, s.part); });
     if (bSnap2Grid)

@@ -3,6 +3,7 @@
 // controls are scaled by the change of the fit or by the zoom step, and what does not scale by itself
 // is drawn again. Both run the same passes (canvas_scaling.h).
 
+#include "app/main_window_link.h"
 #include "document/album_spec.h"
 #include "editor/canvas/canvas_side.h"
 #include "editor/canvas/view_fit.h"
@@ -38,6 +39,7 @@ struct WindowParts {
     std::function<void(bool busy)> setBusy;
     // The binding marks and guide lines over the canvas of part `part` again.
     std::function<void(bool cover, int part)> holesAndLines;
+    modGlobal::View shown = modGlobal::View::None; // the window's view, for the frame outlines
 };
 
 // The canvas in view on `side` laid out again for its layout size width x height; false when the

@@ -1,4 +1,6 @@
 #include "editor/canvas/canvas_scaling.h"
+#include "editor/canvas/canvas_unload.h"
+#include "editor/canvas/vendaro_extra.h"
 
 #include "app/colour.h"
 #include "app/ui/control_routines.h"
@@ -283,6 +285,21 @@ void DrawBackgroundAtSize(CanvasSide& side, const AlbumSpec& spec, const Scaling
     const pugi::xml_node cover = partElement(side, spec, s);
     if (!cover) return;
     modVendaroExtra::DrawCoverLook(side, spec, g, side.canvas(s.part), cover, s.part, s.zoom);
+}
+
+} // namespace canvasscaling
+
+namespace canvasscaling {
+
+TextRebuild TextRebuildOn(CanvasSide& side, const modGlobal::AlbumSpec& spec) {
+    return {[&side](int16_t part) {
+                canvasunload::UnloadTexts(side, part, side.cover ? QStringLiteral("frmVendaro:UnloadTxtCover")
+                                                                 : QStringLiteral("frmVendaro:UnloadTxtPage"));
+            },
+            [&side, &spec](int16_t part) {
+                if (side.cover) modVendaroExtra::BuildCoverTexts(side, spec, part);
+                else modVendaroExtra::BuildPageTexts(side, part, false);
+            }};
 }
 
 } // namespace canvasscaling

@@ -62,6 +62,8 @@ struct TextRebuild {
     std::function<void(int16_t part)> unload, build;
 };
 void ScaleTexts(CanvasSide& side, const Scaling& s, const TextRebuild& texts);
+// The rebuild of a part's texts on the side itself: its text slots unloaded, its TEXT elements built.
+TextRebuild TextRebuildOn(CanvasSide& side, const modGlobal::AlbumSpec& spec);
 // The fixed cells of a calendar page and its desk block (nothing on other pages or on covers).
 void ScaleCalendarCells(CanvasSide& side, const modGlobal::AlbumSpec& spec, const Scaling& s);
 
@@ -69,12 +71,5 @@ void ScaleCalendarCells(CanvasSide& side, const modGlobal::AlbumSpec& spec, cons
 // A background file found in no folder shows the plain canvas, never another part's picture.
 void DrawBackgroundAtSize(CanvasSide& side, const modGlobal::AlbumSpec& spec, const Scaling& s);
 
-// The editor defines these over its side of s.cover, the tab it shows and its text unloads.
-void RemoveShadows(const Scaling& s);
-void ScalePictureFrames(const Scaling& s);
-void ScaleClipart(const Scaling& s);
-void ScaleTexts(const Scaling& s);
-void ScaleCalendarCells(const Scaling& s);
-void DrawBackgroundAtSize(const Scaling& s);
 
 } // namespace canvasscaling

@@ -40,9 +40,7 @@ void RebuildClipart(CanvasSide& side, int16_t part, bool overview);
 // paste of a cut clip-art.
 void BuildClipart(CanvasSide& side, pugi::xml_node clip, int index, int nr, const QString& location);
 
-// The editor defines these over its page and cover sides.
-void BuildPageClipart(pugi::xml_node page, int nr, double scale, const QString& location, bool overview = false);
-void BuildCoverClipart(pugi::xml_node part, int nr, double scale, const QString& location);
+// The editor defines this over its page and cover sides.
 void BuildClipart(bool cover, pugi::xml_node clip, int index, int nr, const QString& location);
 
 // Where a FILE value lives: "_" names a copy in the album folder, anything else the data folder's

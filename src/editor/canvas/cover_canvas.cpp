@@ -69,9 +69,11 @@ void CreateCover(CanvasSide& side, const AlbumSpec& spec, pugi::xml_node cover) 
     if (n < 1 || !side.canvas.Exists(n)) return;
     g.Step([&] { DrawCoverLook(side, spec, g, side.canvas(n), cover, n, side.zoom); });
     PlanFramePictures(picframes::SlotPictures(cover, false));
-    picframes::BuildSlots(cover, n, location, [&](pugi::xml_node picture, int index) { CreatePicCvr(picture, index, false); });
+    picframes::BuildSlots(cover, n, location, [&](pugi::xml_node picture, int index) {
+        picframes::BuildPictureFrame(side, picture, index, false, false, QStringLiteral("modVendaroExtra:CreatePicCvr"));
+    });
     clipart::BuildPartClipart(side, cover, n, double(fResz) * side.zoom, location);
-    g.Step([&] { CreateTxtCover(int16_t(n)); });
+    g.Step([&] { BuildCoverTexts(side, spec, int16_t(n)); });
 }
 
 } // namespace modVendaroExtra

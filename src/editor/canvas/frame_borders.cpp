@@ -9,6 +9,7 @@
 #include "editor/canvas/canvas_layering.h"
 #include "editor/canvas/page_decoration.h"
 #include "editor/canvas/picture_frames.h"
+#include "editor/canvas/text_frames.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "editor/canvas/canvas_side.h"
 #include "platform/errors.h"
@@ -79,10 +80,10 @@ void SetBorder(CanvasSide& side, const AlbumSpec& spec, const SetterWindow& wind
     if (e) WritePictureBorder(g, e, lColor, sWidth, iRoundRect, iShadow);
     g.Step([&] { window.unloadPicture(cover, iIndex); });
     if (cover) {
-        g.Step([&] { modVendaroExtra::CreatePicCvr(e, iIndex, true); });
+        g.Step([&] { picframes::BuildPictureFrame(side, e, iIndex, false, true, QStringLiteral("modVendaroExtra:CreatePicCvr")); });
         g.Step([&] { layering::ReOrderCover(side, spec, side.shown, window.shown); });
     } else {
-        g.Step([&] { modVendaroExtra::CreatePic(e, iIndex, false, true); });
+        g.Step([&] { picframes::BuildPictureFrame(side, e, iIndex, false, true, QStringLiteral("modVendaroExtra:CreatePic")); });
         g.Step([&] { layering::ReOrderPage(side, spec, side.shown, window.surface); });
     }
     if (bToFront) g.Step([&] { window.pictureToFront(iIndex); });
@@ -104,7 +105,7 @@ void SetAllBordersTxt(CanvasSide& side, const AlbumSpec& spec, const SetterWindo
         if (RebuildForOverview(view, nr)) RebuildOverviewPage(g, side, window.unloadPage, page);
         if (view == View::Page && nr == iCurPage) {
             g.Step([&] { window.unloadPageTexts(int16_t(nr)); });
-            g.Step([&] { modVendaroExtra::CreateTxtPage(int16_t(nr), false); });
+            g.Step([&] { modVendaroExtra::BuildPageTexts(side, int16_t(nr), false); });
             g.Step([&] { layering::ReOrderPage(side, spec, side.shown, window.surface); });
         }
     }
@@ -122,10 +123,10 @@ void SetBorderTxt(CanvasSide& side, const AlbumSpec& spec, const SetterWindow& w
     g.Step([&] { platform::SetAttr(e, "BACKGROUNDCOLOR", FillOf(sBackColor)); });
     g.Step([&] { window.unloadText(cover, iIndex); });
     if (cover) {
-        g.Step([&] { modVendaroExtra::CreateTxtCvr(e, iIndex); });
+        g.Step([&] { textframes::BuildTextFrame(side, e, iIndex, false, QStringLiteral("modVendaroExtra:CreateTxtCvr")); });
         g.Step([&] { layering::ReOrderCover(side, spec, side.shown, window.shown); });
     } else {
-        g.Step([&] { modVendaroExtra::CreateTxt(e, iIndex, false); });
+        g.Step([&] { textframes::BuildTextFrame(side, e, iIndex, false, QStringLiteral("modVendaroExtra:CreateTxt")); });
         g.Step([&] { layering::ReOrderPage(side, spec, side.shown, window.surface); });
     }
     g.Step([] { DOMChanged(); });

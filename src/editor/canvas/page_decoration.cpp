@@ -219,7 +219,7 @@ void SetPatternScope(const Setting& on, const char* name, const QString& file, L
 
 void RebuildOverviewPage(platform::Guard& g, CanvasSide& pages, const std::function<void(int16_t)>& unloadPage,
                          const pugi::xml_node& page) {
-    g.Step([&] { modVendaroExtra::CreatePage(page, true); });
+    g.Step([&] { modVendaroExtra::BuildPage(pages, currentAlbumSpec, page, true); });
     g.Step([&] { SaveThumb(pages, int16_t(NrOf(page)), unloadPage); });
 }
 

@@ -255,7 +255,7 @@ void BuildPictureFrame(CanvasSide& side, pugi::xml_node e, int index, bool bOver
                 inner.SetVisible(true);
                 inner.ZOrder(0);
             }
-            DrawRoundRect(int16_t(index));
+            DrawRoundRect(side, ShownViewOfWindow(), int16_t(index));
         });
     }
 
@@ -305,7 +305,7 @@ void BuildPictureFrame(CanvasSide& side, pugi::xml_node e, int index, bool bOver
     // Fade.
     if (pic && facts.Faded()) {
         pic->SetTag(facts.fade);
-        g.Step([&] { DrawFadePicture(int16_t(index)); });
+        g.Step([&] { DrawFadePicture(side, currentAlbumSpec, int16_t(index)); });
     }
 
     // Drop shadow; drawn only in the editing views.

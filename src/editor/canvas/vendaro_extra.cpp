@@ -89,7 +89,7 @@ void BuildPage(CanvasSide& side, const AlbumSpec& spec, pugi::xml_node page, boo
     // Older documents get the look attributes they lack; this is no change of the album.
     AddPageLookAttributes(domAlbum.documentElement());
     AddPageLookAttributes(page);
-    DrawPageLook(canvas, page, overview);
+    DrawPageLook(side, canvas, page, overview);
     const QString location = QStringLiteral("modVendaroExtra:CreatePage");
     if (spec.bTheme)
         theme::BuildThemedPictures(side, page, n, overview, location);
@@ -100,7 +100,7 @@ void BuildPage(CanvasSide& side, const AlbumSpec& spec, pugi::xml_node page, boo
         });
     }
     const double scale = overview ? double(fScale) : double(fResz) * side.zoom;
-    clipart::BuildPageClipart(page, n, scale, location, overview);
+    clipart::BuildPartClipart(side, page, n, scale, location, overview);
     calendar::BuildFixedPictures(side, page, n, scale, location);
     const bool block = calendar::BuildMovableText(side, page, n, scale, overview, location);
     calendar::BuildFixedTexts(side, spec, page, n, scale, block, location);

@@ -1,0 +1,2 @@
+// A program that only has to link.
+int main() { return 0; }
