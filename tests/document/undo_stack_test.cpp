@@ -91,6 +91,8 @@ TEST_F(UndoStackTest, UndoAndRedoGiveBackTheDocumentsByteForByte) {
     for (const Case c : {Case{"tab1", "WP", false}, Case{"tab2", "WP", false}, Case{"tab3", "SP", false},
                          Case{"tab3", "WP", true}, Case{"tab6", "WP", true}}) {
         SCOPED_TRACE(std::string(c.tab) + " " + c.cover);
+        // Each case from a fresh fixture: the hooks it installs go back to the ones before it.
+        TearDown();
         SetUp();
         SetAttr(domAlbum.documentElement(), "COVER", QString::fromLatin1(c.cover));
         sCover = QString::fromLatin1(c.cover);
