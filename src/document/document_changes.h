@@ -1,8 +1,9 @@
 #pragma once
 // The document store announces what it changed; views observe and follow. An announcement runs
 // within the announcer's error guard, so a view's failing step is reported as the announcer's and
-// the other steps go on. Observers are told in the order they were added. Header-only, so that the
-// test stand-in of the main window observes in every test program.
+// the other steps go on. Observers are told in the order they were added; each answers the
+// announcements it follows (the others do nothing). Header-only, so that the test stand-in of the
+// main window observes in every test program.
 
 #include <QString>
 
@@ -21,57 +22,61 @@ class DocumentObserver {
 public:
     virtual ~DocumentObserver() = default;
     // Page n (1-based) of the album document has new content.
-    virtual void PageChanged(platform::Guard& g, int page) = 0;
+    virtual void PageChanged(platform::Guard& g, int page) {}
     // Another album document is in memory (loaded or newly created); its first page becomes the current one.
-    virtual void DocumentReplaced(platform::Guard& g) = 0;
+    virtual void DocumentReplaced(platform::Guard& g) {}
     // The album is closed: its documents are empty and its pages and layouts are to leave the views.
-    virtual void DocumentClosed(platform::Guard& g) = 0;
+    virtual void DocumentClosed(platform::Guard& g) {}
     // After a close, with the album's state cleared: the views go back to the page overview.
-    virtual void ViewsReset(platform::Guard& g) = 0;
+    virtual void ViewsReset(platform::Guard& g) {}
 
     // While pages are added or removed (busy): page n joined the album, its document element in
     // place; laidOut when it is a new page that takes the next layout of the album's set.
-    virtual void PageAdded(platform::Guard& g, int page, bool laidOut) = 0;
+    virtual void PageAdded(platform::Guard& g, int page, bool laidOut) {}
     // Page n left the album.
-    virtual void PageRemoved(platform::Guard& g, int page) = 0;
+    virtual void PageRemoved(platform::Guard& g, int page) {}
+    // Every frame was taken off page n, or off cover part n (the window's clear command): the page
+    // the page view shows is built for editing again, any other page as on the overview.
+    virtual void PageCleared(platform::Guard& g, int page) {}
+    virtual void CoverPartCleared(platform::Guard& g, int part) {}
     // A booklet's pages were renumbered: every page is to be built again from the document.
-    virtual void PagesRebuilt(platform::Guard& g) = 0;
+    virtual void PagesRebuilt(platform::Guard& g) {}
     // After pages were added or removed, no longer busy, iPages the new count.
-    virtual void PageCountChanged(platform::Guard& g, PageCountChange how) = 0;
+    virtual void PageCountChanged(platform::Guard& g, PageCountChange how) {}
 
     // Undo and redo. Before the exchange an edit still held by a view is to reach the document;
     // after it the views show what came back.
-    virtual void UndoRedoStarting(platform::Guard& g) = 0;
-    virtual void UndoRedoFinished(platform::Guard& g) = 0;
+    virtual void UndoRedoStarting(platform::Guard& g) {}
+    virtual void UndoRedoFinished(platform::Guard& g) {}
     // On the page view, page n's element was exchanged; the page shown (iCurPage) is always told, last.
-    virtual void PageExchanged(platform::Guard& g, int page) = 0;
-    // The element of the cover part shown was exchanged; inAlbumDocument for the spread cover, which
-    // lives in the album document.
-    virtual void CoverPartExchanged(platform::Guard& g, bool inAlbumDocument) = 0;
+    virtual void PageExchanged(platform::Guard& g, int page) {}
+    // The element of cover part `part` (the one shown) was exchanged; inAlbumDocument for the spread
+    // cover, which lives in the album document.
+    virtual void CoverPartExchanged(platform::Guard& g, int part, bool inAlbumDocument) {}
     // The album came back with another cover type, or another printing mode (bRectoOnly: the pages'
     // numbers).
-    virtual void CoverTypeChanged(platform::Guard& g) = 0;
-    virtual void PageNumberingChanged(platform::Guard& g) = 0;
+    virtual void CoverTypeChanged(platform::Guard& g) {}
+    virtual void PageNumberingChanged(platform::Guard& g) {}
     // Whether there is an edit to undo, or one to redo.
-    virtual void UndoAvailable(platform::Guard& g, bool available) = 0;
-    virtual void RedoAvailable(platform::Guard& g, bool available) = 0;
+    virtual void UndoAvailable(platform::Guard& g, bool available) {}
+    virtual void RedoAvailable(platform::Guard& g, bool available) {}
 
     // The documents differ from the album's files (unsaved), or match them again.
-    virtual void UnsavedChanged(platform::Guard& g, bool unsaved) = 0;
+    virtual void UnsavedChanged(platform::Guard& g, bool unsaved) {}
     // The document store begins or ends a longer step; begin and end come in pairs.
-    virtual void WorkChanged(platform::Guard& g, bool working) = 0;
+    virtual void WorkChanged(platform::Guard& g, bool working) {}
     // The loaded album names the picture folder it was last edited with.
-    virtual void LastPictureFolderLoaded(platform::Guard& g, const QString& folder) = 0;
+    virtual void LastPictureFolderLoaded(platform::Guard& g, const QString& folder) {}
     // After a close, with the views reset: no album is open, its commands have nothing to act on.
-    virtual void NoAlbumOpen(platform::Guard& g) = 0;
+    virtual void NoAlbumOpen(platform::Guard& g) {}
 
     // What the file commands need of the user next: a new album (the wizard), the start dialog, the
     // order (index 0 or 1 of the order menu); and, when the order command is over whether or not it
     // ordered, the page and the cover shown as they are now.
-    virtual void NewAlbumWanted(platform::Guard& g) = 0;
-    virtual void StartDialogWanted(platform::Guard& g) = 0;
-    virtual void OrderWanted(platform::Guard& g, int index) = 0;
-    virtual void OrderCommandEnded(platform::Guard& g) = 0;
+    virtual void NewAlbumWanted(platform::Guard& g) {}
+    virtual void StartDialogWanted(platform::Guard& g) {}
+    virtual void OrderWanted(platform::Guard& g, int index) {}
+    virtual void OrderCommandEnded(platform::Guard& g) {}
 };
 
 namespace detail {
@@ -110,6 +115,12 @@ inline void AnnouncePageAdded(platform::Guard& g, int page, bool laidOut) {
 inline void AnnouncePageRemoved(platform::Guard& g, int page) {
     detail::Announce([&](DocumentObserver& o) { o.PageRemoved(g, page); });
 }
+inline void AnnouncePageCleared(platform::Guard& g, int page) {
+    detail::Announce([&](DocumentObserver& o) { o.PageCleared(g, page); });
+}
+inline void AnnounceCoverPartCleared(platform::Guard& g, int part) {
+    detail::Announce([&](DocumentObserver& o) { o.CoverPartCleared(g, part); });
+}
 inline void AnnouncePagesRebuilt(platform::Guard& g) {
     detail::Announce([&](DocumentObserver& o) { o.PagesRebuilt(g); });
 }
@@ -126,8 +137,8 @@ inline void AnnounceUndoRedoFinished(platform::Guard& g) {
 inline void AnnouncePageExchanged(platform::Guard& g, int page) {
     detail::Announce([&](DocumentObserver& o) { o.PageExchanged(g, page); });
 }
-inline void AnnounceCoverPartExchanged(platform::Guard& g, bool inAlbumDocument) {
-    detail::Announce([&](DocumentObserver& o) { o.CoverPartExchanged(g, inAlbumDocument); });
+inline void AnnounceCoverPartExchanged(platform::Guard& g, int part, bool inAlbumDocument) {
+    detail::Announce([&](DocumentObserver& o) { o.CoverPartExchanged(g, part, inAlbumDocument); });
 }
 inline void AnnounceCoverTypeChanged(platform::Guard& g) {
     detail::Announce([&](DocumentObserver& o) { o.CoverTypeChanged(g); });

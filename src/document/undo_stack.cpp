@@ -22,6 +22,8 @@ namespace {
 
 // What the window shows; the overview while there is none.
 View Shown() { return MainWindow() ? ShownViewOfWindow() : View::Overview; }
+// The cover part shown, whose element an undo on a cover part exchanges; 0 while there is no window.
+int ShownPart() { return WindowCanvases() ? WindowCanvases()->CurrentCoverPart() : 0; }
 
 // The album document on the overview, the page view and the cover of "SP" albums; else the cover
 // document.
@@ -54,11 +56,13 @@ bool SameElement(const pugi::xml_node& a, const pugi::xml_node& b) {
     return !c && !d;
 }
 
-// The pages 1..count of both documents side by side: changed(i) for each that differs.
+// The pages 1..count of both documents side by side: changed(i) for each that differs. Past the
+// pages of both documents there is no page to change (a count the product type gives may exceed
+// the pages the album holds).
 template <typename Changed>
 void ForEachChangedPage(const XmlDocument& now, const XmlDocument& old, int count, Changed&& changed) {
     pugi::xml_node a = FirstElement(now.documentElement()), b = FirstElement(old.documentElement());
-    for (int i = 1; i <= count; ++i) {
+    for (int i = 1; i <= count && (a || b); ++i) {
         if (!SameElement(a, b)) changed(i);
         a = NextElement(a);
         b = NextElement(b);
@@ -125,7 +129,7 @@ void UndoRedo() {
     if (exchanged) {
         const XmlDocument& old = *outgoing;
         if (!album) {
-            AnnounceCoverPartExchanged(g, false);
+            AnnounceCoverPartExchanged(g, ShownPart(), false);
         } else {
             // The product globals follow the restored root before anything is rebuilt from them.
             const QString oldCover = sCover;
@@ -139,7 +143,7 @@ void UndoRedo() {
                 iPages = shownPages;
                 RebuildPageView(g, old);
             } else {
-                AnnounceCoverPartExchanged(g, true);
+                AnnounceCoverPartExchanged(g, ShownPart(), true);
             }
         }
     }

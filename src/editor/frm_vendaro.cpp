@@ -601,6 +601,8 @@ void frmVendaro::Form_Unload(int&) {
     m_busyDepth = 0;
     if (modGlobal::MainWindow() == this) modGlobal::SetMainWindow(nullptr);
     modGlobal::RemoveDocumentObserver(this);
+    modGlobal::RemoveDocumentObserver(&pageFollower);
+    modGlobal::RemoveDocumentObserver(&coverFollower);
     // Only a running message loop has a run to end (the start-up may unload before it runs).
     if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::quit();
 }

@@ -24,6 +24,7 @@
 #include "editor/interaction/themed_adjust.h"
 #include "editor/layout_strip_controls.h"
 #include "editor/page_buttons.h"
+#include "editor/side_follower.h"
 #include "platform/errors.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -132,6 +133,9 @@ public:
     LayoutStripControls layoutStrip;
     BrowserPanes browserPanes;
     CanvasSide& SideOf(bool cover) { return cover ? coverSide : pageSide; }
+    // What builds the announced pages and cover parts again on each side (observers while installed).
+    SideFollower pageFollower{*this, pageSide};
+    SideFollower coverFollower{*this, coverSide};
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -931,20 +935,17 @@ public:
     void mnuDeletePage_Click();
     void mnuChangePages2_Click();
 
-    // --- what the window does when the document store announces a change ---
-    void PageChanged(platform::Guard& g, int page) override;
+    // --- what the window does when the document store announces a change; the sides' followers
+    // build the changed pages and cover parts ---
     void DocumentReplaced(platform::Guard& g) override;
     void DocumentClosed(platform::Guard& g) override;
     void ViewsReset(platform::Guard& g) override;
     void PageAdded(platform::Guard& g, int page, bool laidOut) override;
     void PageRemoved(platform::Guard& g, int page) override;
-    void PagesRebuilt(platform::Guard& g) override;
     void PageCountChanged(platform::Guard& g, modGlobal::PageCountChange how) override;
     // frm_vendaro_document_changes.cpp
     void UndoRedoStarting(platform::Guard& g) override;
     void UndoRedoFinished(platform::Guard& g) override;
-    void PageExchanged(platform::Guard& g, int page) override;
-    void CoverPartExchanged(platform::Guard& g, bool inAlbumDocument) override;
     void CoverTypeChanged(platform::Guard& g) override;
     void PageNumberingChanged(platform::Guard& g) override;
     void UndoAvailable(platform::Guard& g, bool available) override;

@@ -139,13 +139,6 @@ void frmVendaro::SelectPage(int page) {
     if (optPage.Exists(page)) optPage(page).SetValue(true);
 }
 
-// A page with new content: its overview canvas and its bitmap again.
-void frmVendaro::PageChanged(platform::Guard& g, int page) {
-    g.Step([&] { UnloadPage(static_cast<int16_t>(page)); });
-    g.Step([&] { CreatePage(page, true); });
-    g.Step([&] { SaveThumb(page); });
-}
-
 // Another album: its page strip on its first page, arranged, and the thumbnails again.
 void frmVendaro::DocumentReplaced(platform::Guard& g) {
     oCutObject.Clear(); // a cut element belongs to the album it came from
@@ -182,18 +175,12 @@ void frmVendaro::PageAdded(platform::Guard& g, int page, bool laidOut) {
     if (laidOut && modGlobal::iStyleCount > 0)
         g.Step([&] { SetStyleOnPage(static_cast<int16_t>((page - 1) % modGlobal::iStyleCount), p); });
     else if (laidOut)
-        PageChanged(g, page);
+        pageFollower.RebuildOverviewPage(g, page);
     g.Step([&] { SetPageButton(p, modGlobal::StripPicture(), modGlobal::StripCaption(page)); });
 }
 
 void frmVendaro::PageRemoved(platform::Guard& g, int page) {
     g.Step([&] { UnloadPageControls(static_cast<int16_t>(page)); });
-}
-
-// The rebuild pairs its own busy state.
-void frmVendaro::PagesRebuilt(platform::Guard& g) {
-    g.Step([&] { UnloadPages(); });
-    g.Step([&] { CreatePageThumbs(); });
 }
 
 // The strip arranged for the new count; after an addition the first page is selected, after a

@@ -1,7 +1,9 @@
 // What the main window does when the document store announces an undo or redo, its saved or busy
 // state, a close, or what a file command needs of the user next (document/document_changes.h). The
 // store commands no view; these are the window's own answers, given while it is the installed
-// window. The page announcements (PageChanged, PageAdded, ...) are answered in frm_vendaro_canvas.cpp.
+// window. The page announcements (PageAdded, ...) are answered in frm_vendaro_canvas.cpp; the pages
+// and cover parts an undo, a redo or a page command changed are built again by the sides' followers
+// (side_follower.h).
 #include "editor/frm_vendaro.h"
 
 #include "app/edition.h"
@@ -44,31 +46,6 @@ void frmVendaro::UndoRedoFinished(platform::Guard& g) {
         g.Step([&] { DrawGridCvr(static_cast<int16_t>(iGridSize)); });
     g.Step([&] { RefreshPage(); });
     g.Step([&] { RefreshCover(); });
-}
-
-// Another page is built as on the overview; the page shown is built for editing, with its binding
-// marks and guides, on a wiped layer when the grid is drawn.
-void frmVendaro::PageExchanged(platform::Guard& g, int page) {
-    if (!IsInstalledWindow()) return;
-    g.Step([&] { UnloadPage(static_cast<int16_t>(page)); });
-    if (page != iCurPage) {
-        g.Step([&] { CreatePage(page, true); });
-        return;
-    }
-    g.Step([&] { CreatePage(page, false); });
-    g.Step([&] { DrawHolesAndLines(page); });
-    if (bSnap2Grid) g.Step([&] { ClearPageDrawing(page); });
-}
-
-// The spread cover (album document) is drawn on a wiped layer when the grid is drawn; the cover
-// document's parts on the layer as it is.
-void frmVendaro::CoverPartExchanged(platform::Guard& g, bool inAlbumDocument) {
-    if (!IsInstalledWindow()) return;
-    const int part = CurrentCoverPart();
-    g.Step([&] { UnloadCover(part); });
-    g.Step([&] { CreateCover(part); });
-    g.Step([&] { DrawHolesAndLinesCvr(part); });
-    if (inAlbumDocument && bSnap2Grid) g.Step([&] { ClearCoverDrawing(part); });
 }
 
 void frmVendaro::CoverTypeChanged(platform::Guard& g) {

@@ -110,6 +110,8 @@ void frmVendaro::Form_Load() {
     g.Step([&] {
         modGlobal::SetMainWindow(this);
         modGlobal::AddDocumentObserver(this);
+        modGlobal::AddDocumentObserver(&pageFollower);
+        modGlobal::AddDocumentObserver(&coverFollower);
     });
 
     // The splash window's load runs the start-up of the texts, the fonts and the update check.

@@ -9,6 +9,7 @@
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
+#include "document/document_changes.h"
 #include "document/element_edits.h"
 #include "document/pages.h"
 #include "editor/canvas/canvas_layering.h"
@@ -73,7 +74,6 @@ bool frmVendaro::DeletePage() {
 // shows it, so that no frame of the cleared element is left on screen.
 bool frmVendaro::DeletePage(bool cover, int part) {
     platform::Guard g(QStringLiteral("frmVendaro:DeletePage"));
-    const View view = ShownView();
     if (part < 1) return false;
     const bool content = cover ? modVendaroExtra::CoverChanged(int16_t(part)) : modVendaroExtra::PageChanged(int16_t(part));
     if (content) {
@@ -90,27 +90,12 @@ bool frmVendaro::DeletePage(bool cover, int part) {
     });
     elementedits::ClearFrames(g, element);
     const int16_t p = int16_t(part);
+    // The sides' followers build the cleared page or part again.
     if (cover) {
-        g.Step([&] { modVendaroExtra::FillarrPicCvr(element, false); });
-        g.Step([&] { UnloadCover(p); });
-        g.Step([&] { modVendaroExtra::CreateCover(element); });
-        g.Step([&] { DrawHolesAndLinesCvr(p); });
-        g.Step([] { modVendaroExtra::ReOrderCover(); });
-        if (bSnap2Grid) g.Step([&] { DrawGridCvr(int16_t(iGridSize)); });
+        AnnounceCoverPartCleared(g, part);
     } else {
         if (optPage.Exists(p)) g.Step([&] { optPage(p).SetToolTipText(sVendaro_optPage_ToolTipText1); });
-        g.Step([&] { modVendaroExtra::FillArrPic(element, false); });
-        g.Step([&] { UnloadPage(p); });
-        if (view == View::Page && part == iCurPage) {
-            g.Step([&] { modVendaroExtra::CreatePage(element, false); });
-            g.Step([&] { DrawHolesAndLines(p); });
-            g.Step([] { modVendaroExtra::ReOrderPage(); });
-            if (bSnap2Grid) g.Step([&] { DrawGrid(int16_t(iGridSize)); });
-        } else {
-            // A page the overview shows, or the other page of a panorama beside the page shown.
-            g.Step([&] { modVendaroExtra::CreatePage(element, true); });
-            g.Step([&] { SaveThumb(p); });
-        }
+        AnnouncePageCleared(g, part);
         // The browser's marks of the pictures that were used here go.
         if (content) g.Step([&] { CreatePicThumbs(ShownBrowserFolder()); });
     }

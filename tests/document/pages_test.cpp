@@ -60,6 +60,7 @@ protected:
     void TearDown() override {
         platform::SetErrorHandler({});
         platform::SetAppPath({});
+        bTheme = false; // a test opens a themed album; the tests after it expect none
     }
 
     // PAGETYPE, cover type and pages 1..n (and a COVER element for "SP"), the overview showing them.

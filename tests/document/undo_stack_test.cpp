@@ -91,6 +91,8 @@ TEST_F(UndoStackTest, UndoAndRedoGiveBackTheDocumentsByteForByte) {
     for (const Case c : {Case{"tab1", "WP", false}, Case{"tab2", "WP", false}, Case{"tab3", "SP", false},
                          Case{"tab3", "WP", true}, Case{"tab6", "WP", true}}) {
         SCOPED_TRACE(std::string(c.tab) + " " + c.cover);
+        // Each case from a fresh fixture: the hooks it installs go back to the ones before it.
+        TearDown();
         SetUp();
         SetAttr(domAlbum.documentElement(), "COVER", QString::fromLatin1(c.cover));
         sCover = QString::fromLatin1(c.cover);
@@ -205,6 +207,17 @@ TEST_F(UndoStackTest, TheOverviewRebuildsOnlyTheChangedPages) {
     mnuUndo_Click();
     EXPECT_TRUE(window.window.calls.contains(QStringLiteral("PageChanged(3)")));
     EXPECT_FALSE(window.window.calls.contains(QStringLiteral("PageChanged(1)")));
+}
+
+// A product count above the pages the album holds (a damaged or cut album) names no page past them:
+// the overview would build pages that are not there.
+TEST_F(UndoStackTest, TheOverviewAnnouncesNoPagePastTheAlbumsPages) {
+    Catalogue().SetAlbumSpecs = [] { iPages = 40; }; // what the product code "20A4" gives
+    Edit([&] { SetAttr(Page(2), "PAPERCOLOR", QStringLiteral("FF0000")); });
+    window.window.calls.clear();
+    mnuUndo_Click();
+    EXPECT_EQ(window.window.calls, (QStringList{"CommitPickUp", "PageChanged(2)", "RefreshPage", "RefreshCover"}));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
 }
 
 // Which edits of page 2 make the overview rebuild it on undo: any difference in its own attributes

@@ -178,9 +178,8 @@ public:
         DrawHolesAndLines(page);
         if (modGlobal::bSnap2Grid) ClearPageDrawing(page);
     }
-    void CoverPartExchanged(platform::Guard&, bool inAlbumDocument) override {
+    void CoverPartExchanged(platform::Guard&, int part, bool inAlbumDocument) override {
         if (!Installed()) return;
-        const int part = CurrentCoverPart();
         UnloadCover(part);
         CreateCover(part);
         DrawHolesAndLinesCvr(part);

@@ -5,6 +5,7 @@
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
+#include "document/document_changes.h"
 #include "document/pages.h"
 #include "document/undo_stack.h"
 #include "editor/canvas/page_decoration.h"
@@ -60,14 +61,12 @@ void CopyInDocument(platform::Guard& g, int from, int to, const pagecopy::Produc
         g.Step([&] { SetBackground(r.stockBackground, int16_t(NrOf(dst)), r.transparency); });
 }
 
-void RebuildOverviewPage(platform::Guard& g, frmVendaro& w, int page) {
+// A page with new content, announced: the views build it again. The build adds a foreground the
+// page now has; one it no longer has goes here.
+void AnnounceCopiedPage(platform::Guard& g, frmVendaro& w, int page) {
     const pugi::xml_node node = PageNode(page);
-    g.Step([&] { w.UnloadPage(int16_t(page)); });
-    // The build adds a foreground the page now has; one it no longer has goes here.
     if (!node.attribute("FOREGROUND") && w.gifFG.Exists(page)) g.Step([&] { w.gifFG.Unload(page); });
-    g.Step([&] { FillArrPic(node, false); });
-    g.Step([&] { CreatePage(node, true); });
-    g.Step([&] { SaveThumb(int16_t(page)); });
+    AnnouncePageChanged(g, page);
 }
 
 } // namespace
@@ -107,7 +106,7 @@ void PageCopy(int16_t from, int16_t to) {
     }
     CopyInDocument(g, from, to, product);
     const PictureBuild build;
-    RebuildOverviewPage(g, w, to);
+    AnnounceCopiedPage(g, w, to);
 }
 
 void PageDragDrop(int16_t from, int16_t to) {
@@ -132,7 +131,7 @@ void PageDragDrop(int16_t from, int16_t to) {
 
     const PictureBuild build;
     for (const int p : changed) {
-        RebuildOverviewPage(g, w, p);
+        AnnounceCopiedPage(g, w, p);
         if (w.optPage.Exists(p)) g.Step([&] { w.optPage(p).SetToolTipText(tips.value(p)); });
     }
     g.Step([&] { w.NotBusy(); });

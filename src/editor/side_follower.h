@@ -1,0 +1,34 @@
+#pragma once
+// One canvas side of the main window following the document: the pages or the cover parts that the
+// document store announces changed are built again on that side, through the window's build
+// procedures, and no other part of it. The window holds one for its page side and one for its cover
+// side; both observe the store while the window is installed. What the window answers besides
+// (menus, captions, the undo buttons, the grid after an undo) stays the window's.
+
+#include "document/document_changes.h"
+
+class CanvasSide;
+class frmVendaro;
+
+class SideFollower : public modGlobal::DocumentObserver {
+public:
+    SideFollower(frmVendaro& window, const CanvasSide& side);
+    SideFollower(const SideFollower&) = delete;
+    SideFollower& operator=(const SideFollower&) = delete;
+
+    // Page n again as the overview shows it: its frame controls, its picture list and its bitmap.
+    // (Also what a page that joined the album with its own look is built by.)
+    void RebuildOverviewPage(platform::Guard& g, int page);
+
+    void PageChanged(platform::Guard& g, int page) override;
+    void PageExchanged(platform::Guard& g, int page) override;
+    void PageCleared(platform::Guard& g, int page) override;
+    void PagesRebuilt(platform::Guard& g) override;
+    void CoverPartExchanged(platform::Guard& g, int part, bool inAlbumDocument) override;
+    void CoverPartCleared(platform::Guard& g, int part) override;
+
+private:
+    bool FollowsPages() const;
+    frmVendaro& m_window;
+    const CanvasSide& m_side;
+};
