@@ -1,5 +1,7 @@
 #include "document/frame_facts.h"
 
+#include "document/album_documents.h"
+
 #include "platform/strings.h"
 #include "platform/xml.h"
 
@@ -16,6 +18,14 @@ FrameFacts FrameFactsOf(const pugi::xml_node& frame) {
     f.shadow = platform::Attr(frame, "SHADOW") == QStringLiteral("1");
     f.fade = platform::Attr(frame, "TRANSPARENCY");
     return f;
+}
+
+FrameFacts FrameFactsAsBuilt(const pugi::xml_node& frame) {
+    if (!frame) return FrameFactsOf(frame);
+    pugi::xml_document copy;
+    const pugi::xml_node built = copy.append_copy(frame);
+    WriteDrawDefaults(built, {}, {});
+    return FrameFactsOf(built);
 }
 
 int FrameFacts::PolygonCount() const { return platform::IsNumeric(polygon) ? platform::CInt(polygon) : 0; }

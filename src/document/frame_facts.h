@@ -31,5 +31,9 @@ struct FrameFacts {
     QString ClipCode() const;
 };
 FrameFacts FrameFactsOf(const pugi::xml_node& frame);
+// The facts a build of the frame reads: its element with the draw defaults filled in first, as the
+// build fills them, on a copy, so the document is not written. An element not built since it was
+// written (a panorama half's empty BORDERWIDTH) reads as its frame's controls were laid.
+FrameFacts FrameFactsAsBuilt(const pugi::xml_node& frame);
 
 } // namespace modGlobal

@@ -289,6 +289,39 @@ TEST(FrameFactsTest, AFramesLookIsReadFromItsElement) {
     }
 }
 
+// What a build reads: the draw defaults filled in first, the element itself left as it is.
+TEST(FrameFactsTest, TheFactsAsBuiltFillTheDrawDefaultsOnACopy) {
+    const struct {
+        const char* element;
+        const char* borderWidth;
+        bool bordered;
+    } cases[] = {
+        {"<PICTURE BORDERWIDTH=\"\" FILE=\"a.jpg\"/>", "0.0", false}, // a panorama half before its next build
+        {"<PICTURE/>", "0.0", false},
+        {"<PICTURE BORDERWIDTH=\"1.0\"/>", "1.0", true},
+        {"<PICTURE BORDERWIDTH=\"0.0\" TRANSPARENCY=\"30\"/>", "0.0", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.element);
+        platform::XmlDocument doc;
+        ASSERT_TRUE(doc.LoadXML(QString::fromUtf8(c.element)));
+        const QString before = doc.xml();
+        const modGlobal::FrameFacts built = modGlobal::FrameFactsAsBuilt(doc.documentElement());
+        EXPECT_EQ(built.borderWidth, QString::fromUtf8(c.borderWidth));
+        EXPECT_EQ(built.Bordered(), c.bordered);
+        EXPECT_EQ(doc.xml(), before) << "the document is not written";
+        // The build reads the same after writing its defaults into the element itself.
+        modGlobal::WriteDrawDefaults(doc.documentElement(), {}, {});
+        const modGlobal::FrameFacts written = modGlobal::FrameFactsOf(doc.documentElement());
+        EXPECT_EQ(written.borderWidth, built.borderWidth);
+        EXPECT_EQ(written.Faded(), built.Faded());
+        EXPECT_EQ(written.ClipCode(), built.ClipCode());
+        EXPECT_EQ(written.shadow, built.shadow);
+        EXPECT_EQ(written.roundRect, built.roundRect);
+    }
+    EXPECT_EQ(modGlobal::FrameFactsAsBuilt(pugi::xml_node()).borderWidth, QString()) << "no element, no facts";
+}
+
 TEST(FrameFactsTest, APolygonCountTooLargeRaisesWhereItIsAsked) {
     platform::XmlDocument doc;
     ASSERT_TRUE(doc.LoadXML(QStringLiteral("<PICTURE POLYGON=\"40000\" SHADOW=\"1\"/>")));

@@ -8,6 +8,7 @@
 #include "catalogue/album_spec.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"
+#include "document/frame_facts.h"
 #include "document/pages.h"
 #include "editor/canvas/pattern.h"
 #include "editor/canvas/view_state.h"
@@ -81,7 +82,9 @@ void placeFromDocument(const CanvasSide& side, const Scaling& s, const pugi::xml
     const double k = s.scale, tx = iTwipsPerPixelX, ty = iTwipsPerPixelY;
     const auto R = [](double v) { return RoundEven(v); };
     double L = R(AttrNumber(e, "LEFT") * k), T = R(AttrNumber(e, "TOP") * k), W = R(AttrNumber(e, "WIDTH") * k), H = R(AttrNumber(e, "HEIGHT") * k);
-    const bool bordered = border.Tag() != QStringLiteral("0.0");
+    const FrameFacts facts = FrameFactsAsBuilt(e);
+    const bool bordered = facts.Bordered();
+    // The outline drawn: an ellipse pasted into a polygon frame shows as one until the next build.
     const bool ellipse = frame.Tag() == QStringLiteral("E");
     if (!bordered) {
         MoveControl(frame, int32_t(L), int32_t(T), int32_t(W), int32_t(H));
@@ -89,7 +92,7 @@ void placeFromDocument(const CanvasSide& side, const Scaling& s, const pugi::xml
         MoveControl(border, 0, 0, int32_t(W), int32_t(H));
         return;
     }
-    const int n = picframes::BorderPixels(border.Tag(), canvasPixels, side.widthMM);
+    const int n = picframes::BorderPixels(facts.borderWidth, canvasPixels, side.widthMM);
     L = R(L - n * tx);
     T = R(T - n * ty);
     W = R(W + 2 * n * tx);
@@ -152,7 +155,17 @@ void ScalePictureFrames(CanvasSide& side, const AlbumSpec& spec, const Scaling& 
     auto& turned = side.frmPicRot;
     const auto range = pictureRange(s);
 
+    // A slot showing a picture is faded when its element says so; a listed picture without its
+    // control is reported.
+    const auto faded = [&](int i) {
+        return hasPicture(side, i) && g.Value(false, [&] {
+                   (void)pictures(i);
+                   return FrameFactsAsBuilt(childOfSlot(side, spec, s, "PICTURE", SlotOfIndex(i, iMaxPic).slot + 1)).Faded();
+               });
+    };
+
     forEachInRange(frames, range, [&](platform::PictureBox& frame, int i) {
+        // The outline drawn on the controls, which a pasted cut changes before the next build.
         const QString tag = frame.Tag();
         const pugi::xml_node e = s.scale > 0 && !turned.Exists(i) ? childOfSlot(side, spec, s, "PICTURE", SlotOfIndex(i, iMaxPic).slot + 1) : pugi::xml_node();
         if (e) {
@@ -177,8 +190,7 @@ void ScalePictureFrames(CanvasSide& side, const AlbumSpec& spec, const Scaling& 
             if (loaded) g.Step([&] { ScaleControl(rounded(i), f); });
             g.Step([&] { DrawRoundRect(side, shown, int16_t(i)); });
         }
-        if (hasPicture(side, i) && !g.Value(QString(), [&] { return pictures(i).Tag(); }).isEmpty())
-            g.Step([&] { DrawFadePicture(side, spec, int16_t(i)); });
+        if (faded(i)) g.Step([&] { DrawFadePicture(side, spec, int16_t(i)); });
         if (tag == QStringLiteral("S")) g.Step([&] { modDropShadow::DrawDropShadow(frame); });
     });
 
@@ -196,8 +208,7 @@ void ScalePictureFrames(CanvasSide& side, const AlbumSpec& spec, const Scaling& 
             modRotatePicture::RotatePicture(frames(i), borders(i), frame, turnedPictures(i),
                                             hasPicture(side, i) ? &pictures(i) : nullptr);
         });
-        if (hasPicture(side, i) && !g.Value(QString(), [&] { return pictures(i).Tag(); }).isEmpty())
-            g.Step([&] { DrawFadePicture(side, spec, int16_t(i)); });
+        if (faded(i)) g.Step([&] { DrawFadePicture(side, spec, int16_t(i)); });
     });
 }
 

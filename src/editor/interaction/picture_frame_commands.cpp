@@ -12,6 +12,7 @@
 #include "catalogue/album_spec.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"
+#include "document/frame_facts.h"
 #include "document/element_edits.h"
 #include "document/rotated_offsets.h"
 #include "editor/canvas/canvas_layering.h"
@@ -321,7 +322,7 @@ void frmVendaro::mnuRotFig_Click() {
                 double bx = 0, by = 0;
                 const platform::Shape& border = s->shpPic(i);
                 const double scale = double(fResz) * double(s->zoom);
-                if (border.Tag() != QStringLiteral("0.0") && scale > 0) {
+                if (FrameFactsAsBuilt(e).Bordered() && scale > 0) {
                     bx = border.BorderWidth() * double(iTwipsPerPixelX) / scale;
                     by = border.BorderWidth() * double(iTwipsPerPixelY) / scale;
                 }

@@ -7,6 +7,7 @@
 #include "app/ui_texts.h"
 #include "document/album_documents.h"
 #include "document/album_spec.h"
+#include "document/frame_facts.h"
 #include "document/pages.h"
 #include "document/xml_access.h"
 #include "editor/canvas/picture_placement.h"
@@ -65,7 +66,7 @@ void giveEmptyFrameItsPicture(CanvasSide& side, int16_t index) {
     pic.SetContainer(&frame);
     pic.SetVisible(true);
     const platform::Shape& border = side.shpPic(index);
-    if (border.Tag() == QStringLiteral("0.0")) {
+    if (!FrameFactsAsBuilt(side.SlotElement(xmlel::PICTURE, index, iMaxPic)).Bordered()) {
         modGlobal::MoveControl(pic, 0, 0, platform::RoundEven(frame.WidthTwips()), platform::RoundEven(frame.HeightTwips()));
     } else {
         const int bx = border.BorderWidth() * int(platform::TwipsPerPixelX()), by = border.BorderWidth() * int(platform::TwipsPerPixelY());

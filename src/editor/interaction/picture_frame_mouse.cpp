@@ -9,6 +9,7 @@
 #include "app/ui/tool_tip.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"
+#include "document/frame_facts.h"
 #include "document/save_album.h"
 #include "document/undo_stack.h"
 #include "editor/canvas/view_state.h"
@@ -64,7 +65,7 @@ objectdrag::Kind FrameKind(frmVendaro& w, platform::Guard& g, bool cover, bool r
                 f.innerLeft = s.picRot(index).Left();
                 f.innerTop = s.picRot(index).Top();
             } else {
-                f.borderTag = s.shpPic(index).Tag();
+                f.borderTag = FrameFactsAsBuilt(s.SlotElement(xmlel::PICTURE, index, iMaxPic)).borderWidth;
                 f.borderWidthPx = s.shpPic(index).BorderWidth();
             }
         });
@@ -172,7 +173,8 @@ bool frmVendaro::FrameTip(bool cover, bool rotated, int16_t Index) {
         const platform::PictureBox& measured = s.frmPic(Index);
         const platform::Shape& border = s.shpPic(Index);
         const pictureframes::InnerSize inner = pictureframes::InnerSizeOf(
-            measured.Width(), measured.Height(), border.Tag(), border.BorderWidth(), iTwipsPerPixelX, iTwipsPerPixelY);
+            measured.Width(), measured.Height(), FrameFactsAsBuilt(s.SlotElement(xmlel::PICTURE, Index, iMaxPic)).borderWidth,
+            border.BorderWidth(), iTwipsPerPixelX, iTwipsPerPixelY);
         const double widthMM = cover ? iCoverWidthMM : iPageWidthMM, heightMM = cover ? iCoverHeightMM : iPageHeightMM;
         const QString entry = s.pictureFiles.value(Index);
         if (!entry.isEmpty()) {

@@ -104,6 +104,25 @@ TEST_F(CanvasRelayoutTest, AShadowedFrameKeepsItsPlaceOverTenResizes) {
     EXPECT_TRUE(errors.empty());
 }
 
+// A panorama half's element keeps an empty border width until its page is built again; its frame
+// was laid without a border, and a resize in between lays it so, writing nothing.
+TEST_F(CanvasRelayoutTest, AFrameWhoseElementWasNotBuiltSinceItsEmptyBorderWidthResizesUnbordered) {
+    frmVendaro& main = openAlbum("<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"2000\" HEIGHT=\"1500\" FILE=\"Red.png\"/>"
+                                 "<PICTURE LEFT=\"3000\" TOP=\"500\" WIDTH=\"2000\" HEIGHT=\"1500\" FILE=\"Red.png\" BORDERWIDTH=\"1.0\"/>");
+    showPage(main);
+    ASSERT_TRUE(main.shpPicPage.Exists(1));
+    pugi::xml_node half = domAlbum.documentElement().child("PAGE").child("PICTURE");
+    ASSERT_EQ(platform::Attr(half, "BORDERWIDTH"), QStringLiteral("0.0")) << "the build fills the default";
+    platform::SetAttr(half, "BORDERWIDTH", QString());
+    resize(main, 16000, 11000);
+    const Geometry relaid = geometry(main);
+    EXPECT_EQ(platform::Attr(half, "BORDERWIDTH"), QString()) << "a resize writes no attribute";
+    EXPECT_EQ(main.shpPicPage(1).BorderWidth(), 1);
+    rebuild(main);
+    expectSame(geometry(main), relaid, "as built again");
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(CanvasRelayoutTest, AResizeThatLeavesTheFitAsItWasMovesNothing) {
     frmVendaro& main = openAlbum(kMixedPage);
     showPage(main);
