@@ -9,6 +9,7 @@
 #include "app/win_version.h"
 #include "catalogue/document_hooks.h"
 #include "document/album_io.h"
+#include "document/album_spec.h"
 #include "document/album_state.h"
 #include "editor/canvas/picture_reports.h"
 #include "editor/interaction/interaction_state.h"
@@ -57,6 +58,8 @@ protected:
         modGetVersion::SetKernelReleaseForTesting({});
         modGlobal::domAlbum.Clear();
         modGlobal::domCover.Clear();
+        modGlobal::currentAlbumSpec = modGlobal::AlbumSpec{}; // no product choice reaches the next test
+        modGlobal::bAllBackgrounds = false; // a new album's or a command's choice for the background dialog
         modGlobal::iCurPage = 0;
         modGlobal::sAlbumName.clear();
         modGlobal::bAuto = true;
