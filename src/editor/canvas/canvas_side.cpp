@@ -1,5 +1,6 @@
 #include "editor/canvas/canvas_side.h"
 
+#include "app/main_window_link.h"
 #include "catalogue/album_spec.h"
 #include "document/album_state.h"
 #include "document/album_documents.h"
@@ -12,10 +13,16 @@ using namespace modGlobal;
 using namespace platform;
 
 CanvasSide::CanvasSide(bool cover)
-    : cover(cover), zoom(m_own.zoom), shown(m_own.shown), widthMM(m_own.widthMM), pictureFiles(m_own.pictureFiles) {}
+    : m_windowsView(false), cover(cover), zoom(m_own.zoom), shown(m_own.shown), widthMM(m_own.widthMM),
+      pictureFiles(m_own.pictureFiles) {}
 
 CanvasSide::CanvasSide(bool cover, float& zoom, int& shown, int16_t& widthMM, QStringList& pictureFiles)
-    : cover(cover), zoom(zoom), shown(shown), widthMM(widthMM), pictureFiles(pictureFiles) {}
+    : m_windowsView(true), cover(cover), zoom(zoom), shown(shown), widthMM(widthMM), pictureFiles(pictureFiles) {}
+
+View CanvasSide::ShownView() const {
+    if (m_windowsView) return ShownViewOfWindow();
+    return cover ? View::CoverPart : View::Page;
+}
 
 PictureBox& CanvasSide::CreateCanvas(Form& form, Container* parent, const Wiring& wiring) {
     PictureBox& c = form.Create(canvas, cover ? QStringLiteral("frmCvr") : QStringLiteral("frmPage"), parent, wiring.canvas);

@@ -18,6 +18,7 @@
 #include <map>
 
 namespace platform { class Form; }
+namespace modGlobal { enum class View; }
 struct GuideOverlay;
 
 class CanvasSide {
@@ -28,6 +29,7 @@ class CanvasSide {
         int16_t widthMM = 0;
         QStringList pictureFiles;
     } m_own;
+    const bool m_windowsView; // the editor's sides draw for the view its window shows
 
 public:
     // A side that keeps its own zoom, shown part, width and picture list: a side of a window other
@@ -104,6 +106,10 @@ public:
     // The control index that shows `element`, a child of part `part`: its rank among the part's
     // children of its name. 0 when it is no child of that part.
     int SlotIndexOf(const pugi::xml_node& element, int part, int16_t perPart) const;
+    // The view the side's controls are drawn for: the editor's sides draw for the tab the window
+    // shows; a side of its own always for its edit view (a page or a cover part), whatever any
+    // other window shows.
+    modGlobal::View ShownView() const;
 
 private:
     void CreateFrameSlots(platform::Form& form, const Wiring& wiring);

@@ -255,7 +255,7 @@ void BuildPictureFrame(CanvasSide& side, pugi::xml_node e, int index, bool bOver
                 inner.SetVisible(true);
                 inner.ZOrder(0);
             }
-            DrawRoundRect(side, ShownViewOfWindow(), int16_t(index));
+            DrawRoundRect(side, side.ShownView(), int16_t(index));
         });
     }
 

@@ -174,17 +174,27 @@ TEST_F(BareSideTest, APageOfEveryFrameKindIsDrawnPixelForPixelAsInThePageView) {
     main.frmLines->SetVisible(false);
     main.frmHoles->SetVisible(false);
     const QImage editor = grab(canvas);
-    const std::vector<std::vector<int>> before = Loaded(main);
-    const QRect geometry = canvas.widget()->geometry();
+    const QSizeF size(canvas.Width(), canvas.Height());
+    const float zoom = fZoom;
 
-    const QImage other = buildBare(QSizeF(canvas.Width(), canvas.Height()), fZoom);
-    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front().location.toStdString());
-    EXPECT_EQ(bare.side.frmPic.Indices().size(), 10u);
-    EXPECT_EQ(bare.side.frmPic(1).Parent(), &bare.side.canvas(1));
-    EXPECT_EQ(Differences(editor, other, canvas), QString());
-    EXPECT_EQ(Loaded(main), before) << "the bare build leaves the editor's controls alone";
-    EXPECT_EQ(canvas.widget()->geometry(), geometry);
-    EXPECT_EQ(grab(canvas), editor);
+    // What the editor's window shows meanwhile is none of the bare side's business.
+    for (const char* tab : {"tab2", "tab1"}) {
+        SCOPED_TRACE(tab);
+        select(main, tab);
+        const std::vector<std::vector<int>> before = Loaded(main);
+        const QRect geometry = canvas.widget()->geometry();
+        const QImage shown = grab(canvas);
+
+        const QImage other = buildBare(size, zoom);
+        EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front().location.toStdString());
+        EXPECT_EQ(bare.side.frmPic.Indices().size(), 10u);
+        EXPECT_EQ(bare.side.frmPic(1).Parent(), &bare.side.canvas(1));
+        EXPECT_EQ(Differences(editor, other, canvas), QString());
+        EXPECT_EQ(Loaded(main), before) << "the bare build leaves the editor's controls alone";
+        EXPECT_EQ(canvas.widget()->geometry(), geometry);
+        EXPECT_EQ(grab(canvas), shown);
+        bare.Unload();
+    }
 }
 
 } // namespace
