@@ -4,6 +4,7 @@
 #include "catalogue/album_spec.h"
 #include "document/album_state.h"
 #include "document/album_documents.h"
+#include "editor/canvas/view_state.h"
 #include "platform/errors.h"
 #include "editor/canvas/text_frames.h"
 #include "editor/canvas/vendaro_extra.h"
@@ -23,6 +24,10 @@ View CanvasSide::ShownView() const {
     if (m_windowsView) return ShownViewOfWindow();
     return cover ? View::CoverPart : View::Page;
 }
+
+float CanvasSide::Scale() const { return m_windowsView || m_own.scale <= 0 ? fResz : m_own.scale; }
+int32_t CanvasSide::ViewWidth() const { return m_windowsView || m_own.scale <= 0 ? lViewWidth : m_own.viewWidth; }
+int32_t CanvasSide::ViewHeight() const { return m_windowsView || m_own.scale <= 0 ? lViewHeight : m_own.viewHeight; }
 
 PictureBox& CanvasSide::CreateCanvas(Form& form, Container* parent, const Wiring& wiring) {
     PictureBox& c = form.Create(canvas, cover ? QStringLiteral("frmCvr") : QStringLiteral("frmPage"), parent, wiring.canvas);

@@ -7,6 +7,8 @@
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "editor/canvas/canvas_side.h"
+#include "editor/canvas/cover_canvas.h"
+#include "editor/canvas/page_look.h"
 #include "editor/canvas/view_state.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "platform/files.h"
@@ -30,11 +32,11 @@ namespace {
 using namespace modGlobal;
 using namespace mainwindowtest;
 
-// A form with a page side of its own and nothing else: no handlers, no guides, no window behind it.
+// A form with a side of its own and nothing else: no handlers, no guides, no window behind it.
 class BareForm : public platform::Form {
 public:
-    BareForm() : platform::Form(QStringLiteral("frmBareSide")) {}
-    CanvasSide side{false};
+    explicit BareForm(bool cover) : platform::Form(cover ? QStringLiteral("frmBareCover") : QStringLiteral("frmBarePage")), side(cover) {}
+    CanvasSide side;
 
 protected:
     void CreateControls() override {
@@ -77,6 +79,16 @@ const char* const kPage =
     "BORDERWIDTH=\"1.0\" BORDERCOLOR=\"0000FF\" BACKGROUNDCOLOR=\"FFFF00\">Framed words</TEXT>"
     "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"30\" LEFT=\"4400\" TOP=\"4500\" WIDTH=\"2400\" HEIGHT=\"500\">Turned words</TEXT>";
 
+// Every kind of frame a cover part shows, over a library background.
+const char* const kCoverPart =
+    "<PICTURE LEFT=\"200\" TOP=\"200\" WIDTH=\"2000\" HEIGHT=\"1200\" FILE=\"Camera.jpg\" SHADOW=\"1\"/>"
+    "<PICTURE LEFT=\"2800\" TOP=\"200\" WIDTH=\"2000\" HEIGHT=\"1200\" FILE=\"Camera.jpg\" ROUNDRECT=\"1\" BORDERWIDTH=\"2.0\" BORDERCOLOR=\"00FF00\"/>"
+    "<PICTURE LEFT=\"200\" TOP=\"1700\" WIDTH=\"2000\" HEIGHT=\"1200\" FILE=\"Camera.jpg\" ELLIPSE=\"1\" TRANSPARENCY=\"40\"/>"
+    "<PICTURE LEFT=\"2800\" TOP=\"1700\" WIDTH=\"2000\" HEIGHT=\"1200\" FILE=\"Camera.jpg\" ROTATION=\"340\" WIDTH2=\"1600\" HEIGHT2=\"1000\"/>"
+    "<CLIPART LEFT=\"200\" TOP=\"3200\" WIDTH=\"800\" HEIGHT=\"800\" FILE=\"Shapes\\Ring.gif\"/>"
+    "<TEXT COLOR=\"0000FF\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"1200\" TOP=\"3200\" WIDTH=\"2400\" HEIGHT=\"400\" "
+    "BORDERWIDTH=\"1.0\" BORDERCOLOR=\"FF0000\" BACKGROUNDCOLOR=\"FFFFFF\">Cover words</TEXT>";
+
 class BareSideTest : public MainWindowTest {
 protected:
     void SetUp() override {
@@ -85,12 +97,18 @@ protected:
     }
     void TearDown() override {
         if (bare.IsLoaded()) bare.Unload();
+        if (bareCover.IsLoaded()) bareCover.Unload();
         sDataFolder.clear();
+        sBGFolder.clear();
+        fZoom = 1;
+        fZoomCvr = 1;
         MainWindowTest::TearDown();
     }
 
-    // The album in the editor's page view, page 1 shown, as the user opens it.
-    frmVendaro& openInPageView(const QByteArray& pageLook) {
+    // A four-page album with a cover of `cover` ("BP" or "WP"), page 1 and cover part 1 holding
+    // `page` and `part`, the pictures it names in the album folder and the library, and the window
+    // at the overview as the album opens.
+    frmVendaro& openAlbum(const char* cover, const QByteArray& page, const QByteArray& part) {
         frmVendaro& main = loadSized();
         sDataFolder = data.path() + u'/'; // the window's start-up set its own
         const QString clip = data.path() + QStringLiteral("/Cliparts/Shapes/Ring.gif");
@@ -100,30 +118,44 @@ protected:
         const QString folder = sAlbumsRoot + name;
         QDir().mkpath(platform::NativePath(folder));
         writeFile(platform::NativePath(folder + QStringLiteral("/Camera.jpg")), CameraJpeg());
-        const QByteArray xml = "<ALBUM PAGETYPE=\"24A4\" COVER=\"B\" VERSION=\"3.7v\"><PAGE NR=\"1\" " + pageLook + ">" +
-                               kPage + "</PAGE><PAGE NR=\"2\"/><PAGE NR=\"3\"/><PAGE NR=\"4\"/></ALBUM>";
+        const QByteArray xml = "<ALBUM PAGETYPE=\"24A4\" COVER=\"" + QByteArray(cover) + "\" VERSION=\"3.7v\">" + page +
+                               "<PAGE NR=\"2\"/><PAGE NR=\"3\"/><PAGE NR=\"4\"/></ALBUM>";
+        QByteArray parts = "<COVER>" + part;
+        for (int c = 2; c <= (QByteArray(cover) == "WP" ? 4 : 2); ++c) parts += "<PAGE NR=\"" + QByteArray::number(c) + "\"/>";
+        writeFile(platform::NativePath(folder + u'/' + name + QStringLiteral(".cml")), parts + "</COVER>");
         EXPECT_TRUE(openDocument(name, xml));
         bTheme = false;
-        select(main, "tab2");
-        EXPECT_EQ(iCurPage, 1);
+        sBGFolder = QStringLiteral("Backgrounds\\A4W\\");
+        sVersoFolder.clear();
+        // The library's background: two colours, so that a stretch or a mirror would show.
+        QImage halves(60, 40, QImage::Format_RGB32);
+        halves.fill(QColor(0xFF, 0xE0, 0xC0));
+        QPainter(&halves).fillRect(0, 0, 20, 40, QColor(0xC0, 0xFF, 0xC0));
+        const QString library = platform::NativePath(GetBGPath(1, View::Page) + QStringLiteral("Cream.png"));
+        QDir().mkpath(QFileInfo(library).path());
+        EXPECT_TRUE(halves.save(library, "PNG"));
         return main;
     }
+    void checkPage(const char* look);
     static void select(frmVendaro& main, const char* key) {
         main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QString::fromLatin1(key)));
     }
-    // Page 1 on the bare form's side, its canvas loaded and sized as the page view's.
-    QImage buildBare(const QSizeF& canvasSize, float zoom) {
-        bare.Load();
-        CanvasSide& side = bare.side;
+    // Part 1 on the bare form's side, its canvas loaded and sized as the editor's view sizes its
+    // own, with the editor's zoom and width of the part.
+    QImage buildBare(BareForm& form, QSizeF size, float scale, QSize view, float zoom, int16_t widthMM) {
+        form.Load();
+        CanvasSide& side = form.side;
         side.canvas.Load(1);
-        side.canvas(1).Move(0, 0, canvasSize.width(), canvasSize.height());
+        side.canvas(1).Move(0, 0, size.width(), size.height());
         side.canvas(1).SetEnabled(true);
         side.canvas(1).SetVisible(true);
+        side.SetFit(scale, view.width(), view.height());
         side.zoom = zoom;
         side.shown = 1;
-        side.widthMM = iPageWidthMM;
-        bare.Show();
-        modVendaroExtra::BuildPage(side, currentAlbumSpec, modVendaroExtra::ChildWithNr(domAlbum.documentElement(), 1), false);
+        side.widthMM = widthMM;
+        form.Show();
+        if (side.cover) modVendaroExtra::CreateCover(side, currentAlbumSpec, domCover.documentElement().first_child());
+        else modVendaroExtra::BuildPage(side, currentAlbumSpec, modVendaroExtra::ChildWithNr(domAlbum.documentElement(), 1), false);
         return grab(side.canvas(1));
     }
     static QImage grab(const platform::PictureBox& canvas) {
@@ -152,8 +184,7 @@ protected:
             .arg(under ? under->objectName() : QStringLiteral("the canvas"));
     }
     // The loaded elements of every array of the editor's page side.
-    static std::vector<std::vector<int>> Loaded(frmVendaro& main) {
-        CanvasSide& s = main.pageSide;
+    static std::vector<std::vector<int>> Loaded(CanvasSide& s) {
         return {s.canvas.Indices(), s.frmPic.Indices(), s.pic.Indices(),    s.shpPic.Indices(), s.framePic.Indices(),
                 s.frmPicRot.Indices(), s.picRot.Indices(), s.gif.Indices(), s.txt.Indices(),    s.txtRot.Indices(),
                 s.frmTxt.Indices(), s.shpTxt.Indices(), s.ftxt.Indices(),   s.fpic.Indices(),   s.imgOri.Indices(),
@@ -161,39 +192,91 @@ protected:
     }
 
     QTemporaryDir data;
-    BareForm bare;
+    BareForm bare{false};
+    BareForm bareCover{true};
 };
 
-TEST_F(BareSideTest, APageOfEveryFrameKindIsDrawnPixelForPixelAsInThePageView) {
-    frmVendaro& main = openInPageView("PAPERCOLOR=\"FFE0C0\"");
-    ASSERT_TRUE(main.frmPage.Exists(1));
-    ASSERT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front().location.toStdString());
-    const platform::PictureBox& canvas = main.frmPage(1);
-    ASSERT_EQ(main.frmPicPage.Indices().size(), 10u) << "the template and nine frames";
-    // The window's guide layers lie over its canvas; the bare form has none.
+// Page 1 of a "BP" album with `look`, in the page view and on the bare side, whichever view the
+// editor's window shows while the bare side builds.
+void BareSideTest::checkPage(const char* look) {
+    {
+        frmVendaro& main = openAlbum("BP", "<PAGE NR=\"1\" " + QByteArray(look) + ">" + kPage + "</PAGE>", "<PAGE NR=\"1\"/>");
+        select(main, "tab2");
+        ASSERT_EQ(iCurPage, 1);
+        ASSERT_TRUE(main.frmPage.Exists(1));
+        ASSERT_TRUE(errors.empty()) << errors.front().location.toStdString();
+        const platform::PictureBox& canvas = main.frmPage(1);
+        ASSERT_EQ(main.frmPicPage.Indices().size(), 10u) << "the template and nine frames";
+        // The window's guide layers lie over its canvas; the bare form has none.
+        main.frmLines->SetVisible(false);
+        main.frmHoles->SetVisible(false);
+        const QImage editor = grab(canvas);
+        const QSizeF size(canvas.Width(), canvas.Height());
+        const float scale = fResz, zoom = fZoom;
+        const QSize view(lViewWidth, lViewHeight);
+
+        // What the editor's window shows meanwhile is none of the bare side's business.
+        for (const char* tab : {"tab2", "tab1", "tab3"}) {
+            SCOPED_TRACE(tab);
+            select(main, tab);
+            const std::vector<std::vector<int>> before = Loaded(main.pageSide), cover = Loaded(main.coverSide);
+            const QRect geometry = canvas.widget()->geometry();
+            const QImage shown = grab(canvas);
+
+            const QImage other = buildBare(bare, size, scale, view, zoom, iPageWidthMM);
+            EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front().location.toStdString());
+            EXPECT_EQ(bare.side.frmPic.Indices().size(), 10u);
+            EXPECT_EQ(bare.side.frmPic(1).Parent(), &bare.side.canvas(1));
+            EXPECT_EQ(Differences(editor, other, canvas), QString());
+            EXPECT_EQ(Loaded(main.pageSide), before) << "the bare build leaves the editor's controls alone";
+            EXPECT_EQ(Loaded(main.coverSide), cover);
+            EXPECT_EQ(canvas.widget()->geometry(), geometry);
+            EXPECT_EQ(grab(canvas), shown);
+            bare.Unload();
+        }
+    }
+}
+
+TEST_F(BareSideTest, APageOfEveryFrameKindOverAPaperColourIsDrawnPixelForPixelAsInThePageView) {
+    checkPage("PAPERCOLOR=\"FFE0C0\"");
+}
+
+TEST_F(BareSideTest, APageOfEveryFrameKindOverALibraryBackgroundIsDrawnPixelForPixelAsInThePageView) {
+    checkPage("BACKGROUND=\"Cream.png\" TRANSPARENCY=\"30\"");
+}
+
+TEST_F(BareSideTest, ACoverPartIsDrawnPixelForPixelAsOnItsTab) {
+    frmVendaro& main = openAlbum("WP", "<PAGE NR=\"1\"/>",
+                                 "<PAGE NR=\"1\" BACKGROUND=\"Cream.png\" TRANSPARENCY=\"\">" + QByteArray(kCoverPart) + "</PAGE>");
+    select(main, "tab3");
+    ASSERT_EQ(iCurCover, 1);
+    ASSERT_TRUE(main.frmCvr.Exists(1));
+    ASSERT_TRUE(errors.empty()) << errors.front().location.toStdString();
+    const platform::PictureBox& canvas = main.frmCvr(1);
+    ASSERT_EQ(main.frmPicCvr.Indices().size(), 5u) << "the template and four frames";
+    ASSERT_FALSE(canvas.Picture().isNull()) << "the library background is shown";
     main.frmLines->SetVisible(false);
     main.frmHoles->SetVisible(false);
     const QImage editor = grab(canvas);
     const QSizeF size(canvas.Width(), canvas.Height());
-    const float zoom = fZoom;
+    const float scale = fResz, zoom = fZoomCvr;
+    const QSize view(lViewWidth, lViewHeight);
+    const int16_t widthMM = iCoverWidthMM;
 
-    // What the editor's window shows meanwhile is none of the bare side's business.
-    for (const char* tab : {"tab2", "tab1"}) {
+    for (const char* tab : {"tab3", "tab2", "tab1"}) {
         SCOPED_TRACE(tab);
         select(main, tab);
-        const std::vector<std::vector<int>> before = Loaded(main);
-        const QRect geometry = canvas.widget()->geometry();
+        const std::vector<std::vector<int>> before = Loaded(main.coverSide), pages = Loaded(main.pageSide);
         const QImage shown = grab(canvas);
 
-        const QImage other = buildBare(size, zoom);
+        const QImage other = buildBare(bareCover, size, scale, view, zoom, widthMM);
         EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front().location.toStdString());
-        EXPECT_EQ(bare.side.frmPic.Indices().size(), 10u);
-        EXPECT_EQ(bare.side.frmPic(1).Parent(), &bare.side.canvas(1));
+        EXPECT_EQ(bareCover.side.frmPic.Indices().size(), 5u);
         EXPECT_EQ(Differences(editor, other, canvas), QString());
-        EXPECT_EQ(Loaded(main), before) << "the bare build leaves the editor's controls alone";
-        EXPECT_EQ(canvas.widget()->geometry(), geometry);
+        EXPECT_EQ(Loaded(main.coverSide), before) << "the bare build leaves the editor's controls alone";
+        EXPECT_EQ(Loaded(main.pageSide), pages);
         EXPECT_EQ(grab(canvas), shown);
-        bare.Unload();
+        bareCover.Unload();
     }
 }
 
