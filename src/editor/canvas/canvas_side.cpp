@@ -1,8 +1,10 @@
 #include "editor/canvas/canvas_side.h"
 
+#include "app/main_window_link.h"
 #include "catalogue/album_spec.h"
 #include "document/album_state.h"
 #include "document/album_documents.h"
+#include "editor/canvas/view_state.h"
 #include "platform/errors.h"
 #include "editor/canvas/text_frames.h"
 #include "editor/canvas/vendaro_extra.h"
@@ -12,10 +14,20 @@ using namespace modGlobal;
 using namespace platform;
 
 CanvasSide::CanvasSide(bool cover)
-    : cover(cover), zoom(m_own.zoom), shown(m_own.shown), widthMM(m_own.widthMM), pictureFiles(m_own.pictureFiles) {}
+    : m_windowsView(false), cover(cover), zoom(m_own.zoom), shown(m_own.shown), widthMM(m_own.widthMM),
+      pictureFiles(m_own.pictureFiles) {}
 
 CanvasSide::CanvasSide(bool cover, float& zoom, int& shown, int16_t& widthMM, QStringList& pictureFiles)
-    : cover(cover), zoom(zoom), shown(shown), widthMM(widthMM), pictureFiles(pictureFiles) {}
+    : m_windowsView(true), cover(cover), zoom(zoom), shown(shown), widthMM(widthMM), pictureFiles(pictureFiles) {}
+
+View CanvasSide::ShownView() const {
+    if (m_windowsView) return ShownViewOfWindow();
+    return cover ? View::CoverPart : View::Page;
+}
+
+float CanvasSide::Scale() const { return m_windowsView || m_own.scale <= 0 ? fResz : m_own.scale; }
+int32_t CanvasSide::ViewWidth() const { return m_windowsView || m_own.scale <= 0 ? lViewWidth : m_own.viewWidth; }
+int32_t CanvasSide::ViewHeight() const { return m_windowsView || m_own.scale <= 0 ? lViewHeight : m_own.viewHeight; }
 
 PictureBox& CanvasSide::CreateCanvas(Form& form, Container* parent, const Wiring& wiring) {
     PictureBox& c = form.Create(canvas, cover ? QStringLiteral("frmCvr") : QStringLiteral("frmPage"), parent, wiring.canvas);

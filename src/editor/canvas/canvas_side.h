@@ -18,6 +18,7 @@
 #include <map>
 
 namespace platform { class Form; }
+namespace modGlobal { enum class View; }
 struct GuideOverlay;
 
 class CanvasSide {
@@ -27,7 +28,10 @@ class CanvasSide {
         int shown = 0;
         int16_t widthMM = 0;
         QStringList pictureFiles;
+        float scale = 0; // none given: the editor's
+        int32_t viewWidth = 0, viewHeight = 0;
     } m_own;
+    const bool m_windowsView; // the editor's sides draw for the view its window shows
 
 public:
     // A side that keeps its own zoom, shown part, width and picture list: a side of a window other
@@ -104,6 +108,24 @@ public:
     // The control index that shows `element`, a child of part `part`: its rank among the part's
     // children of its name. 0 when it is no child of that part.
     int SlotIndexOf(const pugi::xml_node& element, int part, int16_t perPart) const;
+    // The view the side's controls are drawn for: the editor's sides draw for the tab the window
+    // shows; a side of its own always for its edit view (a page or a cover part), whatever any
+    // other window shows.
+    modGlobal::View ShownView() const;
+    // The side's fit of its part to the view: the editing scale, twips per layout unit before the
+    // zoom, and the unzoomed view's size in twips. The editor's sides use the editor's (fResz,
+    // lViewWidth, lViewHeight); a side of its own keeps what its window gives it, the editor's
+    // until then.
+    float Scale() const;
+    int32_t ViewWidth() const;
+    int32_t ViewHeight() const;
+    void SetFit(float twipsPerUnit, int32_t viewWidth, int32_t viewHeight) {
+        m_own.scale = twipsPerUnit;
+        m_own.viewWidth = viewWidth;
+        m_own.viewHeight = viewHeight;
+    }
+    // True for a side of a window of its own: its builds ask nothing of the editor's view.
+    bool OwnView() const { return !m_windowsView; }
 
 private:
     void CreateFrameSlots(platform::Form& form, const Wiring& wiring);

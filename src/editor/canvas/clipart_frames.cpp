@@ -109,7 +109,7 @@ void LoadGifFile(platform::ucAniGIF& control, const QString& path, int mirrored,
 
 void BuildClipart(CanvasSide& side, pugi::xml_node clip, int index, int nr, const QString& location) {
     platform::Guard g(location);
-    BuildOne(side, clip, index, nr, double(fResz) * side.zoom, false, g);
+    BuildOne(side, clip, index, nr, double(side.Scale()) * side.zoom, false, g);
 }
 
 void BuildPartClipart(CanvasSide& side, pugi::xml_node part, int nr, double scale, const QString& location, bool still) {
@@ -118,7 +118,7 @@ void BuildPartClipart(CanvasSide& side, pugi::xml_node part, int nr, double scal
 
 void RebuildClipart(CanvasSide& side, int16_t part, bool overview) {
     const QString location = side.cover ? QStringLiteral("modVendaroExtra:CreateClpCover") : QStringLiteral("modVendaroExtra:CreateClpPage");
-    const double scale = overview ? double(fScale) : double(fResz) * side.zoom;
+    const double scale = overview ? double(fScale) : double(side.Scale()) * side.zoom;
     BuildPartClipart(side, side.Element(part), part, scale, location, overview);
 }
 

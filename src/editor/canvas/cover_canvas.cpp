@@ -39,7 +39,7 @@ void DrawCoverLook(CanvasSide& side, const AlbumSpec& spec, platform::Guard& g, 
     switch (LookKindOf(cover)) {
     case PageLookKind::Background: {
         const QString name = platform::Attr(cover, "BACKGROUND");
-        const QString file = PageBackgroundFile(name, part, false);
+        const QString file = PageBackgroundFile(name, part, false, side.ShownView());
         // Shown as missing; the cover document keeps the name.
         if (file.isEmpty()) {
             ShowPlain(canvas);
@@ -68,11 +68,11 @@ void CreateCover(CanvasSide& side, const AlbumSpec& spec, pugi::xml_node cover) 
     const int n = spec.sCover == QStringLiteral("SP") ? 1 : g.Value(0, [&] { return int(platform::CInt(platform::Attr(cover, "NR"))); });
     if (n < 1 || !side.canvas.Exists(n)) return;
     g.Step([&] { DrawCoverLook(side, spec, g, side.canvas(n), cover, n, side.zoom); });
-    PlanFramePictures(picframes::SlotPictures(cover, false));
+    PlanFramePictures(picframes::SlotPictures(cover, false, side.Scale()));
     picframes::BuildSlots(cover, n, location, [&](pugi::xml_node picture, int index) {
         picframes::BuildPictureFrame(side, picture, index, false, false, QStringLiteral("modVendaroExtra:CreatePicCvr"));
     });
-    clipart::BuildPartClipart(side, cover, n, double(fResz) * side.zoom, location);
+    clipart::BuildPartClipart(side, cover, n, double(side.Scale()) * side.zoom, location);
     g.Step([&] { BuildCoverTexts(side, spec, int16_t(n)); });
 }
 

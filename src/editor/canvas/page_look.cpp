@@ -155,8 +155,8 @@ bool albumLookEdit(platform::Guard& g, const CanvasSide& side, platform::Picture
         if (!look.picture()) return true;
         if (atNewSize) g.Step([&] { canvas.SetBackColor(RGB2VB(kUnderPicture)); });
         g.Step([&] {
-            const QImage view = Stretched(look.copies.loaded, platform::RoundEven(lViewWidth * double(side.zoom)),
-                                          platform::RoundEven(lViewHeight * double(side.zoom)));
+            const QImage view = Stretched(look.copies.loaded, platform::RoundEven(side.ViewWidth() * double(side.zoom)),
+                                          platform::RoundEven(side.ViewHeight() * double(side.zoom)));
             canvas.SetPicture(MirrorAlbumDefaultEdit(nr, background) ? Mirrored(view) : view);
         });
         return true;
@@ -175,7 +175,7 @@ bool albumLookEdit(platform::Guard& g, const CanvasSide& side, platform::Picture
 void pictureBackground(platform::Guard& g, const CanvasSide& side, platform::PictureBox& canvas, const pugi::xml_node& page,
                        int nr, bool overview, bool atNewSize) {
     const QString name = attr(page, "BACKGROUND");
-    const QString file = PageBackgroundFile(name, nr, overview);
+    const QString file = PageBackgroundFile(name, nr, overview, side.ShownView());
     // A file in no folder is shown as missing: the page stays plain and keeps the name.
     if (file.isEmpty()) {
         ShowPlain(canvas);
@@ -191,21 +191,23 @@ void pictureBackground(platform::Guard& g, const CanvasSide& side, platform::Pic
 
 namespace modGlobal {
 
-QString GetBGPath(int number) {
+QString GetBGPath(int number) { return GetBGPath(number, ShownViewOfWindow()); }
+
+QString GetBGPath(int number, View shown) {
     // The verso folder of a calendar with one wins for every even number, on cover tabs as well.
     if (number % 2 == 0 && !sVersoFolder.isEmpty()) return sDataFolder + sVersoFolder;
     // The title page of a 13-page calendar: the number asked about, not whichever page is current.
     if (CalendarKindOf(sPageType).titlePage && iPages == 13 && number == 1 && !bAllBackgrounds)
         return sDataFolder + ParentFolder(sBGFolder) + QStringLiteral("B4P\\");
     // The cover folders lie beside the product's, whatever the length of its name ("LUX", "PSLUX").
-    if (ShownViewOfWindow() == View::CoverPart && sCover == QStringLiteral("BP")) {
+    if (shown == View::CoverPart && sCover == QStringLiteral("BP")) {
         if (sFormat == QStringLiteral("A3") || sFormat == QStringLiteral("A4") || sFormat == QStringLiteral("A5"))
             return sDataFolder + ParentFolder(sBGFolder) + QStringLiteral("B4_2\\");
         if (sFormat.contains(QStringLiteral("LUX"))) return sDataFolder + ParentFolder(sBGFolder) + QStringLiteral("LUX3_2\\");
         // No library folder: nothing is looked up, not even in the working folder.
         return {};
     }
-    if (ShownViewOfWindow() == View::CoverPart && sCover == QStringLiteral("SP") && !sFormat.contains(QStringLiteral("_2")))
+    if (shown == View::CoverPart && sCover == QStringLiteral("SP") && !sFormat.contains(QStringLiteral("_2")))
         return sDataFolder + cutRight(sBGFolder, 1) + QStringLiteral("_2\\");
     return sDataFolder + sBGFolder;
 }
@@ -242,12 +244,16 @@ bool MirrorAlbumDefaultOverview(int nr, const QString& rootBackground) {
 }
 
 QString PageBackgroundFile(const QString& name, int nr, bool overview) {
+    return PageBackgroundFile(name, nr, overview, ShownViewOfWindow());
+}
+
+QString PageBackgroundFile(const QString& name, int nr, bool overview, View shown) {
     if (name.isEmpty()) return {};
     if (overview || IsOwnBackground(name)) {
         const QString own = existingIn(albumFolder(), name);
         if (!own.isEmpty()) return own;
     }
-    return existingIn(GetBGPath(nr), name);
+    return existingIn(GetBGPath(nr, shown), name);
 }
 
 void AddPageLookAttributes(pugi::xml_node element) {
@@ -309,7 +315,7 @@ void ShowBackgroundPicture(platform::Guard& g, const CanvasSide& side, platform:
     }
     if (!g.Step([&] {
             const QSize twips = thumbnail ? thumbnailTwips(side)
-                                          : QSize(platform::RoundEven(lViewWidth * zoom), platform::RoundEven(lViewHeight * zoom));
+                                          : QSize(platform::RoundEven(side.ViewWidth() * zoom), platform::RoundEven(side.ViewHeight() * zoom));
             copies.shown = Stretched(copies.loaded, twips.width(), twips.height());
         }))
         return;

@@ -22,7 +22,11 @@ class PictureBox;
 
 namespace modGlobal {
 
-// The folder, ending in "\", of the library backgrounds of page (or cover part) `number`.
+enum class View;
+
+// The folder, ending in "\", of the library backgrounds of page (or cover part) `number`, for the
+// view `shown` (a cover part's folder is the cover's); without it, for the view the editor shows.
+QString GetBGPath(int number, View shown);
 QString GetBGPath(int number);
 
 } // namespace modGlobal
@@ -44,6 +48,8 @@ bool MirrorAlbumDefaultOverview(int nr, const QString& rootBackground);
 // The file a page's (or cover part's) background is read from, "" when it is in none of the folders
 // looked in (or its name would leave them). Overview looks in the album folder, then the page's
 // backgrounds folder; edit mode looks for a library background in the backgrounds folder only.
+// `shown` is the view the background is drawn for (see GetBGPath).
+QString PageBackgroundFile(const QString& name, int nr, bool overview, modGlobal::View shown);
 QString PageBackgroundFile(const QString& name, int nr, bool overview);
 
 // The seven look attributes, written empty where the element lacks them (no changed notification).

@@ -44,13 +44,17 @@ void BuildSlots(const pugi::xml_node& part, int nr, const QString& location,
 }
 
 std::vector<std::pair<QString, QSize>> SlotPictures(const pugi::xml_node& part, bool overview) {
+    return SlotPictures(part, overview, fResz);
+}
+
+std::vector<std::pair<QString, QSize>> SlotPictures(const pugi::xml_node& part, bool overview, double fit) {
     std::vector<std::pair<QString, QSize>> frames;
     if (!part || iMaxPic < 1) return frames;
     int k = 0;
     for (pugi::xml_node picture : part.children(xmlel::PICTURE)) {
         if (++k > iMaxPic) break;
         const QString file = platform::Attr(picture, "FILE");
-        if (!file.isEmpty()) frames.emplace_back(file, FrameDecodeSize(picture, overview));
+        if (!file.isEmpty()) frames.emplace_back(file, FrameDecodeSize(picture, overview, fit));
     }
     return frames;
 }
@@ -70,9 +74,11 @@ QSize OverviewDecodeSize(const pugi::xml_node& picture) { return FramePixels(pic
 
 QSize EditDecodeSize(const pugi::xml_node& picture, double fit) { return FramePixels(picture, fit * kLargestZoom, 1); }
 
-QSize FrameDecodeSize(const pugi::xml_node& picture, bool overview) {
+QSize FrameDecodeSize(const pugi::xml_node& picture, bool overview) { return FrameDecodeSize(picture, overview, fResz); }
+
+QSize FrameDecodeSize(const pugi::xml_node& picture, bool overview, double fit) {
     if (overview) return OverviewDecodeSize(picture);
-    return IsRotated(picture) ? QSize() : EditDecodeSize(picture, fResz);
+    return IsRotated(picture) ? QSize() : EditDecodeSize(picture, fit);
 }
 
 void WriteDefaults(pugi::xml_node picture) { WriteDrawDefaults(picture, {}, {}); }
@@ -137,7 +143,7 @@ void BuildPictureFrame(CanvasSide& side, pugi::xml_node e, int index, bool bOver
     frm.SetWindowRegion(std::nullopt);
 
     // Frame box, above the frames built before it.
-    const double s = bOverview ? double(fScale) : double(fResz) * side.zoom;
+    const double s = bOverview ? double(fScale) : double(side.Scale()) * side.zoom;
     g.Step([&] { frm.Move(RoundHalfEven(AttrNumber(e, "LEFT") * s), RoundHalfEven(AttrNumber(e, "TOP") * s), RoundHalfEven(AttrNumber(e, "WIDTH") * s), RoundHalfEven(AttrNumber(e, "HEIGHT") * s)); });
     g.Step([&] { shp.Move(0, 0, frm.Width(), frm.Height()); });
     g.Step([&] { frm.ZOrder(0); });
@@ -158,7 +164,7 @@ void BuildPictureFrame(CanvasSide& side, pugi::xml_node e, int index, bool bOver
         } else {
             // The strip's small frames need no more than twice their size, an editing view's no more
             // than their size at the largest zoom.
-            if (const auto picture = modVendaroExtra::LoadFramePicture(file, picframes::FrameDecodeSize(e, bOverview))) {
+            if (const auto picture = modVendaroExtra::LoadFramePicture(file, picframes::FrameDecodeSize(e, bOverview, side.Scale()))) {
                 g.Step([&] { if (!side.pic.Exists(index)) side.pic.Load(index); });
                 if (side.pic.Exists(index)) {
                     side.pic(index).SetPicture(*picture);
@@ -255,7 +261,7 @@ void BuildPictureFrame(CanvasSide& side, pugi::xml_node e, int index, bool bOver
                 inner.SetVisible(true);
                 inner.ZOrder(0);
             }
-            DrawRoundRect(side, ShownViewOfWindow(), int16_t(index));
+            DrawRoundRect(side, side.ShownView(), int16_t(index));
         });
     }
 

@@ -43,8 +43,9 @@ void BuildPictureFrame(CanvasSide& side, pugi::xml_node picture, int index, bool
 void BuildSlots(const pugi::xml_node& part, int nr, const QString& location,
                 const std::function<void(pugi::xml_node, int)>& build);
 // The picture files of the frames BuildSlots hands out, each with FrameDecodeSize, for
-// PlanFramePictures (build_pictures.h).
+// PlanFramePictures (build_pictures.h); an editing view at unzoomed scale fit (fResz without it).
 std::vector<std::pair<QString, QSize>> SlotPictures(const pugi::xml_node& part, bool overview);
+std::vector<std::pair<QString, QSize>> SlotPictures(const pugi::xml_node& part, bool overview, double fit);
 
 // The size a page-strip frame's picture is decoded at: twice the frame's size in pixels at fScale.
 QSize OverviewDecodeSize(const pugi::xml_node& picture);
@@ -55,8 +56,9 @@ inline constexpr double kLargestZoom = 2.25;
 QSize EditDecodeSize(const pugi::xml_node& picture, double fit);
 // The size a frame of the strip (overview) or of an editing view built at fResz asks its picture
 // at: the two sizes above, or the whole picture (an empty size) for a turned frame of an editing
-// view, whose drawing is made from the whole picture.
+// view, whose drawing is made from the whole picture. With fit, of an editing view built at fit.
 QSize FrameDecodeSize(const pugi::xml_node& picture, bool overview);
+QSize FrameDecodeSize(const pugi::xml_node& picture, bool overview, double fit);
 // Fills in the attributes older documents lack: BORDERWIDTH "0.0", ELLIPSE and ROUNDRECT "0" when
 // missing or empty; FILLCOLOR, SHADOW and TRANSPARENCY empty when missing.
 void WriteDefaults(pugi::xml_node picture);

@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include <cmath>
+#include <optional>
 
 namespace textframes {
 
@@ -168,7 +169,10 @@ void BuildTextFrame(CanvasSide& s, const pugi::xml_node& text, int index, bool o
     const int part = s.cover && modGlobal::sCover == QLatin1String("SP") ? 1 : int(int16_t((index - 1) / modGlobal::iMaxTxt + 1));
     if (!g.Value(false, [&] { return s.canvas.Exists(part); })) return;
     platform::PictureBox& canvas = s.canvas(part);
-    const double twipsPerUnit = overview ? double(modGlobal::fScale) : double(modGlobal::fResz) * s.zoom;
+    // A side of its own sizes its texts for its own side, whichever tab the editor shows.
+    std::optional<modGlobal::ScopedSideInHand> own;
+    if (s.OwnView()) own.emplace(s.cover);
+    const double twipsPerUnit = overview ? double(modGlobal::fScale) : double(s.Scale()) * s.zoom;
     const Placed r = PlacedRect(text, twipsPerUnit);
     const bool empty = platform::NodeText(text).isEmpty();
     if (empty) {

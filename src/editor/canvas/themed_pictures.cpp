@@ -202,7 +202,7 @@ int16_t StoredRotation(int angle) {
 void BuildThemedPictures(CanvasSide& w, pugi::xml_node page, int nr, bool overview, const QString& location) {
     if (!page || iMaxPic < 1 || nr < 1 || !w.canvas.Exists(nr)) return;
     platform::Guard g(location);
-    const double scale = overview ? double(fScale) : double(fResz) * w.zoom;
+    const double scale = overview ? double(fScale) : double(w.Scale()) * w.zoom;
     int k = 0;
     for (pugi::xml_node e : page.children(xmlel::PICTURE)) {
         // Beyond the page's slots a picture would take the next page's indices: left out, reported.

@@ -94,12 +94,12 @@ void BuildPage(CanvasSide& side, const AlbumSpec& spec, pugi::xml_node page, boo
     if (spec.bTheme)
         theme::BuildThemedPictures(side, page, n, overview, location);
     else {
-        PlanFramePictures(picframes::SlotPictures(page, overview));
+        PlanFramePictures(picframes::SlotPictures(page, overview, side.Scale()));
         picframes::BuildSlots(page, n, location, [&](pugi::xml_node picture, int index) {
             picframes::BuildPictureFrame(side, picture, index, overview, false, QStringLiteral("modVendaroExtra:CreatePic"));
         });
     }
-    const double scale = overview ? double(fScale) : double(fResz) * side.zoom;
+    const double scale = overview ? double(fScale) : double(side.Scale()) * side.zoom;
     clipart::BuildPartClipart(side, page, n, scale, location, overview);
     calendar::BuildFixedPictures(side, page, n, scale, location);
     const bool block = calendar::BuildMovableText(side, page, n, scale, overview, location);
