@@ -43,7 +43,6 @@ platform::Guard guardFor(const CanvasSide& side, const Scaling& s) {
 }
 
 layering::SlotRange pictureRange(const Scaling& s) { return layering::SlotRangeOf(s.part, iMaxPic); }
-layering::SlotRange textRange(const Scaling& s) { return layering::SlotRangeOf(s.part, iMaxTxt); }
 
 // The loaded elements of `array` in `range`, visited from the lowest index up.
 template <class T, class F>

@@ -50,26 +50,6 @@ namespace {
 constexpr int kPaper = 0xFFFFFF;
 constexpr int kTextLine = 0xCCCCCC;
 
-
-// A frame's rectangle in the canvas's own units, from layout units at `scale` pixels per unit.
-std::optional<QRectF> FrameRect(const platform::PictureBox& canvas, const pugi::xml_node& e, double scale) {
-    double v[4];
-    const char* names[] = {"LEFT", "TOP", "WIDTH", "HEIGHT"};
-    for (int i = 0; i < 4; ++i) {
-        const QString text = platform::Attr(e, names[i]);
-        if (!platform::IsNumeric(text)) return std::nullopt;
-        v[i] = AttrNumber(e, names[i]) * scale;
-    }
-    return QRectF(canvas.PixelsToUnitsX(v[0], true), canvas.PixelsToUnitsY(v[1], true), canvas.PixelsToUnitsX(v[2], false),
-                  canvas.PixelsToUnitsY(v[3], false));
-}
-
-// Pixels per layout unit at overview scale: fScale is twips per layout unit there.
-double OverviewScale(const platform::PictureBox&) { return double(fScale) / platform::TwipsPerPixelX(); }
-
-// Pixels per layout unit at editing scale: fResz is twips per layout unit.
-double EditScale(float zoom) { return double(fResz) * zoom / platform::TwipsPerPixelX(); }
-
 } // namespace
 
 namespace modVendaroExtra {

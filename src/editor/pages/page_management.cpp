@@ -39,11 +39,6 @@ bool Allowed(const pagecopy::Product& product, int page) {
     return pagecopy::CopyAllowed(product, page, [](int p) { return AgendaEditablePage(int16_t(p)); });
 }
 
-void ReportMissing(platform::Guard& g, const QStringList& missing) {
-    for (const QString& file : missing)
-        g.Step([&] { platform::Raise(platform::errFileNotFound, QStringLiteral("File not found: ") + file); });
-}
-
 // The document part of one copy within the open album.
 void CopyInDocument(platform::Guard& g, int from, int to, const pagecopy::Product& product) {
     const pugi::xml_node src = PageNode(from);
