@@ -11,21 +11,22 @@
 
 namespace modGlobal {
 
+// Every member has an initializer, so that a value may be written naming only the choices it sets.
 struct AlbumSpec {
     // Product choices.
-    QString sPageType;     // product code, PAGETYPE
-    QString sCover;        // cover type, COVER; empty when none
+    QString sPageType{};   // product code, PAGETYPE
+    QString sCover{};      // cover type, COVER; empty when none
     int16_t iSpineClass = 0;
     bool bTheme = false;
-    QString sTheme;
-    QString sOrientation;  // "H", "V" or empty
+    QString sTheme{};
+    QString sOrientation{};  // "H", "V" or empty
     int16_t iStartMonth = 0; // calendars
     int16_t iStartYear = 0;
 
     // Format, folders and page count.
-    QString sFormat;
-    QString sBGFolder;     // "Backgrounds\<folder>\", relative to the data folder
-    QString sVersoFolder;  // the month versos of the calendars that have them, else empty
+    QString sFormat{};
+    QString sBGFolder{};   // "Backgrounds\<folder>\", relative to the data folder
+    QString sVersoFolder{};  // the month versos of the calendars that have them, else empty
     int16_t iPages = 0;
     bool bRectoOnly = false;
 
@@ -56,7 +57,7 @@ struct AlbumSpec {
     bool bChangePages = false;
     bool bAddBackground = false;
     bool bPanorama = false;
-    QString sStyleType;
+    QString sStyleType{};
 
     // What the product is, for the areas below the catalogue.
     bool bFourPanelCard = false;     // a card whose unit is four pages

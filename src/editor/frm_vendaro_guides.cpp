@@ -37,21 +37,7 @@ guides::OverlaySet OverlayOf(frmVendaro& w) {
 
 guides::MarkSet MarksOf(frmVendaro& w) { return {&w.shpHole, &w.shpRevetten, w.imgBarcode, w.imgCvrNr}; }
 
-guides::BindingFacts BindingFactsNow() {
-    guides::BindingFacts f;
-    f.sPageType = sPageType;
-    f.sCover = sCover;
-    f.sFormat = sFormat;
-    f.bHoles = bHoles;
-    f.bRectoOnly = bRectoOnly;
-    f.iPages = iPages;
-    f.iBindingMarginMM = iBindingMarginMM;
-    f.iPageWidthMM = iPageWidthMM;
-    f.iPageHeightMM = iPageHeightMM;
-    f.iCoverWidthMM = iCoverWidthMM;
-    f.iCoverHeightMM = iCoverHeightMM;
-    return f;
-}
+guides::BindingFacts BindingFactsNow() { return {currentAlbumSpec, iCoverWidthMM, iCoverHeightMM}; }
 
 QString GuideText(const QString& key) { return GetFromINI(QStringLiteral("frmVendaro"), key); }
 
@@ -65,14 +51,7 @@ namespace {
 // The guide facts of the page in view, laid out; the first hole anchors the lines of a punched page.
 guides::GuideLayout PageGuideLayout(frmVendaro& w, CanvasSide& s, const platform::PictureBox& canvas, platform::Guard& g) {
     guides::PageGuideFacts f;
-    f.sPageType = sPageType;
-    f.sCover = sCover;
-    f.sFormat = sFormat;
-    f.bRectoOnly = bRectoOnly;
-    f.iBleed = iBleed;
-    f.iPageWidthMM = iPageWidthMM;
-    f.iPageHeightMM = iPageHeightMM;
-    f.iBindingMarginMM = iBindingMarginMM;
+    f.spec = currentAlbumSpec;
     f.iCurPage = int16_t(s.shown);
     f.canvas = FactsOf(canvas, s.zoom);
     if (sPageType == QStringLiteral("20A7R"))
@@ -89,10 +68,7 @@ guides::GuideLayout PageGuideLayout(frmVendaro& w, CanvasSide& s, const platform
 // The guide facts of the cover part in view, laid out.
 guides::GuideLayout CoverGuideLayout(CanvasSide& s, const platform::PictureBox& canvas, platform::Guard& g) {
     guides::CoverGuideFacts f;
-    f.sCover = sCover;
-    f.sFormat = sFormat;
-    f.iPages = iPages;
-    f.iBleed = iBleed;
+    f.spec = currentAlbumSpec;
     f.iCoverWidthMM = iCoverWidthMM;
     f.iCoverHeightMM = iCoverHeightMM;
     f.iCurCover = int16_t(s.shown);

@@ -15,10 +15,7 @@ using namespace placement;
 // An A4 landscape album: 301 x 214 mm pages of 7886 x 5607 layout units, a 620 x 310 mm cover part.
 AlbumFacts A4Landscape() {
     AlbumFacts a;
-    a.iPageWidthMM = 301;
-    a.iPageHeightMM = 214;
-    a.lPageWidth = 7886;
-    a.lPageHeight = 5607;
+    a.spec = modGlobal::AlbumSpec{.iPageWidthMM = 301, .iPageHeightMM = 214, .lPageWidth = 7886, .lPageHeight = 5607};
     a.iCoverWidthMM = 620;
     a.iCoverHeightMM = 310;
     a.lCoverWidth = 16000;
@@ -28,12 +25,11 @@ AlbumFacts A4Landscape() {
 
 TEST(PlacementTarget, EachEntryPointPrintsAtItsShareOfThePageOrCover) {
     AlbumFacts portrait;
-    portrait.iPageWidthMM = 210;
-    portrait.iPageHeightMM = 297;
+    portrait.spec = modGlobal::AlbumSpec{.iPageWidthMM = 210, .iPageHeightMM = 297};
     AlbumFacts pro = portrait;
-    pro.bProPage = true;
+    pro.spec.sPageType = "20A3PRO";
     AlbumFacts noLayout = A4Landscape();
-    noLayout.lPageWidth = 0;
+    noLayout.spec.lPageWidth = 0;
     struct Case {
         const char* name;
         TargetRequest rq;
@@ -63,8 +59,8 @@ TEST(PlacementTarget, EachEntryPointPrintsAtItsShareOfThePageOrCover) {
          0, 7.6333155f, true},
         {"turned frame, container not shown", {EntryPoint::ProcessPicture2, 3, 3000, 1500}, A4Landscape(),
          OkMode::PlaceInFrame, 0, 0, 0, true},
-        {"page of no height", {EntryPoint::ProcessPicture, 0}, AlbumFacts{301, 0}, OkMode::Background, 0, 30.1f, 0,
-         true},
+        {"page of no height", {EntryPoint::ProcessPicture, 0},
+         AlbumFacts{.spec = {.iPageWidthMM = 301, .iPageHeightMM = 0}}, OkMode::Background, 0, 30.1f, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,10 +149,10 @@ TEST(Panorama, ResampledToTheSpreadAndCutInHalf) {
 
 TEST(Panorama, ProHalvesLeaveTheGutterFree) {
     AlbumFacts album = A4Landscape();
-    album.bProPage = true;
+    album.spec.sPageType = "20A3PRO";
     EXPECT_EQ(PanoramaHalfRect(false, 9000, 6400, album), (RectTwips{0, 0, 8342, 6400}));
     EXPECT_EQ(PanoramaHalfRect(true, 9000, 6400, album), (RectTwips{658, 0, 8342, 6400}));
-    album.bProPage = false;
+    album.spec.sPageType = "20A3";
     EXPECT_EQ(PanoramaHalfRect(true, 9000, 6400, album), (RectTwips{0, 0, 9000, 6400}));
 }
 

@@ -38,16 +38,12 @@ void moveTo(platform::Control& c, const RectD& r) {
 
 placement::AlbumFacts CurrentAlbumFacts() {
     placement::AlbumFacts a;
-    a.iPageWidthMM = iPageWidthMM;
-    a.iPageHeightMM = iPageHeightMM;
+    a.spec = currentAlbumSpec;
     a.iCoverWidthMM = iCoverWidthMM;
     a.iCoverHeightMM = iCoverHeightMM;
-    a.lPageWidth = lPageWidth;
-    a.lPageHeight = lPageHeight;
     a.lCoverWidth = lCoverWidth;
     a.lCoverHeight = lCoverHeight;
     a.iDPI = int16_t(iDPI);
-    a.bProPage = placement::IsProPageType(sPageType);
     return a;
 }
 

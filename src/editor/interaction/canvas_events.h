@@ -4,6 +4,8 @@
 // command a dropped picture runs with which path. The handlers in canvas_events.cpp read the window
 // and the album state and apply these; the rules themselves touch nothing.
 
+#include "document/album_spec.h"
+
 #include <QString>
 
 #include <optional>
@@ -20,11 +22,9 @@ struct PopupItems {
 };
 
 struct PagePopupInput {
-    QString pageType;
+    modGlobal::AlbumSpec spec; // its page type, page count and theme
     int page = 0;       // the canvas's page
     int currentPage = 0; // iCurPage: the 13-page calendar test reads it, not the canvas
-    int pages = 0;
-    bool theme = false;
     bool agendaEditable = false; // of the canvas's page
     int button = 0;
     bool cutHeld = false;

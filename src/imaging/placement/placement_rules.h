@@ -5,6 +5,7 @@
 // takes what it reads as arguments (or the placement state and the album's sizes) and returns values;
 // the window moves its controls and writes its files from them. Nothing here throws or reports.
 
+#include "document/album_spec.h"
 #include "imaging/placement/placement_session.h"
 
 #include <QPoint>
@@ -20,14 +21,14 @@
 
 namespace placement {
 
-// The album's sizes and settings the rules read.
+// The album's sizes and settings the rules read: the album specification (its page sizes, and its
+// page type, whose code holding "PRO" means a 22 mm gutter per page), the cover part shown and the
+// resolution setting.
 struct AlbumFacts {
-    int32_t iPageWidthMM = 0, iPageHeightMM = 0;
+    modGlobal::AlbumSpec spec;
     int32_t iCoverWidthMM = 0, iCoverHeightMM = 0; // the cover part shown
-    int32_t lPageWidth = 0, lPageHeight = 0;       // layout units
-    int32_t lCoverWidth = 0, lCoverHeight = 0;
-    int16_t iDPI = 200;     // the resolution setting (50 or 100 for wall art)
-    bool bProPage = false;  // the page type's code holds "PRO": a 22 mm gutter per page
+    int32_t lCoverWidth = 0, lCoverHeight = 0;     // layout units
+    int16_t iDPI = 200; // the resolution setting (50 or 100 for wall art)
 };
 
 // Whether a page type's code is a PRO type (case-sensitive, as the codes are written).

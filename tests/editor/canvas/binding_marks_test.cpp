@@ -14,10 +14,7 @@ using namespace guides;
 
 BindingFacts Facts(const char* pageType, const char* cover, const char* format) {
     BindingFacts f;
-    f.sPageType = pageType;
-    f.sCover = cover;
-    f.sFormat = format;
-    f.bHoles = true;
+    f.spec = modGlobal::AlbumSpec{.sPageType = pageType, .sCover = cover, .sFormat = format, .bHoles = true};
     return f;
 }
 
@@ -88,18 +85,18 @@ TEST(BindingMarks, LoadHolesCountsAndShapesPerProduct) {
         }
     }
     BindingFacts none = Facts("24A4P", "WP", "A4P");
-    none.bHoles = false;
+    none.spec.bHoles = false;
     EXPECT_TRUE(LoadHoles(none).indices.empty());
 }
 
 TEST(BindingMarks, PageEntryLeavesMarksAlone) {
     BindingFacts f = Facts("24A4", "B", "A4");
     EXPECT_FALSE(PageBindingMarks(f, 6020, 4280, 0).drawn);
-    f.bHoles = false;
+    f.spec.bHoles = false;
     EXPECT_FALSE(PageBindingMarks(f, 6020, 4280, 3).drawn);
     BindingFacts spread = Facts("20B6_2", "SP", "B6_2");
-    spread.bHoles = false;
-    spread.iPages = 20;
+    spread.spec.bHoles = false;
+    spread.spec.iPages = 20;
     EXPECT_FALSE(PageBindingMarks(spread, 6020, 4280, 19).drawn);
     const BindingMarks last = PageBindingMarks(spread, 6020, 4280, 20);
     EXPECT_TRUE(last.drawn);
@@ -109,8 +106,8 @@ TEST(BindingMarks, PageEntryLeavesMarksAlone) {
 
 TEST(BindingMarks, PhotoBookHolesFollowPageSide) {
     BindingFacts f = Facts("24A4", "B", "A4");
-    f.iBindingMarginMM = 22;
-    f.iPageWidthMM = 301;
+    f.spec.iBindingMarginMM = 22;
+    f.spec.iPageWidthMM = 301;
     const BindingMarks right = PageBindingMarks(f, 6020, 4280, 3);
     ASSERT_EQ(Indices(right), Range(1, 2));
     EXPECT_FLOAT_EQ(float(right.holes[0].width), 120.4f);
@@ -122,7 +119,7 @@ TEST(BindingMarks, PhotoBookHolesFollowPageSide) {
     EXPECT_EQ(left.holes[0].left, 5740);
     EXPECT_EQ(left.holes[1].left, 5740);
     EXPECT_EQ(left.holes[1].top, 3304);
-    f.bRectoOnly = true;
+    f.spec.bRectoOnly = true;
     EXPECT_EQ(PageBindingMarks(f, 6020, 4280, 4).holes[0].left, 160);
 }
 
@@ -174,8 +171,8 @@ TEST(BindingMarks, PageHolePositions) {
 
 TEST(BindingMarks, CalendarRowsWithGapAndHalfCircle) {
     BindingFacts kalp = Facts("KALP", "", "A4P");
-    kalp.iBindingMarginMM = 10;
-    kalp.iPageHeightMM = 301;
+    kalp.spec.iBindingMarginMM = 10;
+    kalp.spec.iPageHeightMM = 301;
     const BindingMarks p = PageBindingMarks(kalp, 4280, 6020, 1);
     EXPECT_EQ(Indices(p), Join(Join(Range(1, 10), Range(15, 24)), {25}));
     EXPECT_FLOAT_EQ(float(Hole(p, 1).width), 85.6f);
@@ -189,8 +186,8 @@ TEST(BindingMarks, CalendarRowsWithGapAndHalfCircle) {
     EXPECT_EQ(Hole(p, 25).top, -214);
 
     BindingFacts a3 = Facts("KALA3P", "", "A3P");
-    a3.iBindingMarginMM = 10;
-    a3.iPageHeightMM = 424;
+    a3.spec.iBindingMarginMM = 10;
+    a3.spec.iPageHeightMM = 424;
     const BindingMarks q = PageBindingMarks(a3, 6020, 8480, 2);
     EXPECT_EQ(Indices(q), Join(Join(Range(1, 15), Range(20, 34)), {35}));
     EXPECT_NEAR(Hole(q, 1).width, 85.13, 0.01);
@@ -204,9 +201,9 @@ TEST(BindingMarks, CalendarRowsWithGapAndHalfCircle) {
     EXPECT_EQ(Hole(q, 35).top, -213);
 
     BindingFacts kal = Facts("KAL", "", "A4");
-    kal.iBindingMarginMM = 10;
-    kal.iPageHeightMM = 152;
-    kal.bRectoOnly = true;  // the calendars go by the page number alone
+    kal.spec.iBindingMarginMM = 10;
+    kal.spec.iPageHeightMM = 152;
+    kal.spec.bRectoOnly = true;  // the calendars go by the page number alone
     const BindingMarks even = PageBindingMarks(kal, 4280, 3040, 2);
     EXPECT_EQ(Hole(even, 1).top, 76);
     EXPECT_EQ(Hole(even, 25).left, 2097);
@@ -216,8 +213,8 @@ TEST(BindingMarks, CalendarRowsWithGapAndHalfCircle) {
     EXPECT_EQ(Hole(odd, 25).top, 76);
 
     BindingFacts bur = Facts("KALBUR", "", "A4");
-    bur.iBindingMarginMM = 10;
-    bur.iPageHeightMM = 152;
+    bur.spec.iBindingMarginMM = 10;
+    bur.spec.iPageHeightMM = 152;
     EXPECT_EQ(Indices(PageBindingMarks(bur, 4280, 3040, 3)), Range(1, 24));
 }
 
@@ -240,10 +237,10 @@ TEST(BindingMarks, OnlyPlacedMarksAreReturned) {
 
 TEST(BindingMarks, SpreadLastPageBarcode) {
     BindingFacts f = Facts("20B4_2", "SP", "B4_2");
-    f.bHoles = false;
-    f.iPages = 20;
-    f.iPageWidthMM = 300;
-    f.iPageHeightMM = 200;
+    f.spec.bHoles = false;
+    f.spec.iPages = 20;
+    f.spec.iPageWidthMM = 300;
+    f.spec.iPageHeightMM = 200;
     const BindingMarks marks = PageBindingMarks(f, 6000, 4000, 20);
     ASSERT_TRUE(marks.label.has_value());
     EXPECT_EQ(marks.labelKind, CoverLabel::Barcode);
@@ -254,7 +251,7 @@ TEST(BindingMarks, SpreadLastPageBarcode) {
     EXPECT_EQ(RegionBox(*marks.label, 15, 15), (PixelBox{382, 255, 390, 260, false}));
     EXPECT_TRUE(marks.holes.empty());
     for (const char* excluded : {"C6_2", "B6", "B6_2", "LUX4", "LUX4_2", "B5P", "B5P_2"}) {
-        f.sFormat = excluded;
+        f.spec.sFormat = excluded;
         EXPECT_FALSE(PageBindingMarks(f, 6000, 4000, 20).label.has_value()) << excluded;
     }
 }
@@ -347,7 +344,7 @@ TEST(BindingMarks, SpreadCoverLabels) {
     };
     for (const LabelCase& row : rows) {
         BindingFacts f = Facts("20X", "SP", row.format);
-        f.bHoles = false;
+        f.spec.bHoles = false;
         f.iCoverWidthMM = 100;
         f.iCoverHeightMM = 100;
         const BindingMarks marks = CoverBindingMarks(f, 10000, 10000, 1);

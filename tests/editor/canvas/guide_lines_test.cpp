@@ -26,14 +26,14 @@ CanvasFacts Canvas(double width, double height, float zoom = 1) {
 // A 301 x 200 mm page with a 3 mm bleed and a 22 mm binding margin on a 602 x 400 pixel canvas.
 PageGuideFacts Page(const char* type, const char* cover, const char* format, int page, bool rectoOnly = false) {
     PageGuideFacts f;
-    f.sPageType = type;
-    f.sCover = cover;
-    f.sFormat = format;
-    f.bRectoOnly = rectoOnly;
-    f.iBleed = 3;
-    f.iPageWidthMM = 301;
-    f.iPageHeightMM = 200;
-    f.iBindingMarginMM = 22;
+    f.spec = modGlobal::AlbumSpec{.sPageType = type,
+                                  .sCover = cover,
+                                  .sFormat = format,
+                                  .bRectoOnly = rectoOnly,
+                                  .iBleed = 3,
+                                  .iPageWidthMM = 301,
+                                  .iPageHeightMM = 200,
+                                  .iBindingMarginMM = 22};
     f.iCurPage = static_cast<int16_t>(page);
     f.canvas = Canvas(602, 400);
     return f;
@@ -237,7 +237,7 @@ TEST(PageGuides, CoverPRingOnlyWhereTheShapeWasPlaced) {
     EXPECT_FALSE(g.rounded);            // neither placed nor shown here
     for (int i = 1; i <= 4; ++i) EXPECT_TRUE(g.lines[i].visible) << i;
 
-    f.sCover = "WP";
+    f.spec.sCover = "WP";
     EXPECT_EQ(PageGuides(f).region.size(), 4u);
 }
 
@@ -245,10 +245,8 @@ TEST(PageGuides, CoverPRingOnlyWhereTheShapeWasPlaced) {
 CoverGuideFacts Cover(const char* cover, const char* format, int widthMM, int spineMM, int pages = 20,
                       int part = 1, float zoom = 1) {
     CoverGuideFacts f;
-    f.sCover = cover;
-    f.sFormat = format;
-    f.iPages = static_cast<int16_t>(pages);
-    f.iBleed = 3;
+    f.spec = modGlobal::AlbumSpec{
+        .sCover = cover, .sFormat = format, .iPages = static_cast<int16_t>(pages), .iBleed = 3};
     f.iCoverWidthMM = static_cast<int16_t>(widthMM);
     f.iCoverHeightMM = 200;
     f.iCurCover = static_cast<int16_t>(part);

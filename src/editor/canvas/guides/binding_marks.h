@@ -3,6 +3,8 @@
 // view, so that the layer showing the marks and its tests share one answer.
 #pragma once
 
+#include "document/album_spec.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -11,18 +13,10 @@
 
 namespace guides {
 
-// The album facts the binding marks depend on, copied from the album specification (and, for a
-// cover part, the part's size that the main window sets when it opens it).
+// The album facts the binding marks depend on: the album specification, and for a cover part the
+// part's size that the main window sets when it opens it.
 struct BindingFacts {
-    QString sPageType;
-    QString sCover;
-    QString sFormat;
-    bool bHoles = false;
-    bool bRectoOnly = false;
-    int16_t iPages = 0;
-    int16_t iBindingMarginMM = 0;
-    int16_t iPageWidthMM = 0;
-    int16_t iPageHeightMM = 0;
+    modGlobal::AlbumSpec spec;
     int16_t iCoverWidthMM = 0;
     int16_t iCoverHeightMM = 0;
 };

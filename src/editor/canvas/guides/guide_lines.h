@@ -10,6 +10,8 @@
 // All region boxes are in whole pixels of the overlay, as the pixels they cover (QRect's x, y, width,
 // height); every value that becomes a whole number is rounded halves to even.
 
+#include "document/album_spec.h"
+
 #include <QRect>
 #include <QRectF>
 #include <QString>
@@ -34,9 +36,7 @@ struct CanvasFacts {
 };
 
 struct PageGuideFacts {
-    QString sPageType, sCover, sFormat;
-    bool bRectoOnly = false;
-    int16_t iBleed = 0, iPageWidthMM = 0, iPageHeightMM = 0, iBindingMarginMM = 0;
+    modGlobal::AlbumSpec spec;
     int16_t iCurPage = 1;
     CanvasFacts canvas;
     // "20A7R": the box of the first binding-hole mark, twips of the mark layer (which covers the canvas).
@@ -47,8 +47,7 @@ struct PageGuideFacts {
 };
 
 struct CoverGuideFacts {
-    QString sCover, sFormat;
-    int16_t iPages = 0, iBleed = 0;
+    modGlobal::AlbumSpec spec;
     int16_t iCoverWidthMM = 0, iCoverHeightMM = 0; // the cover part being edited
     int16_t iCurCover = 1;                         // 1 and 4 outer, 2 and 3 inner
     int16_t iSpineWidthMM = 0;                     // GetSpineWidth()
