@@ -51,7 +51,7 @@ namespace {
 // The guide facts of the page in view, laid out; the first hole anchors the lines of a punched page.
 guides::GuideLayout PageGuideLayout(frmVendaro& w, CanvasSide& s, const platform::PictureBox& canvas, platform::Guard& g) {
     guides::PageGuideFacts f;
-    f.spec = currentAlbumSpec;
+    f.albumSpec = currentAlbumSpec;
     f.iCurPage = int16_t(s.shown);
     f.canvas = FactsOf(canvas, s.zoom);
     if (sPageType == QStringLiteral("20A7R"))
@@ -68,7 +68,7 @@ guides::GuideLayout PageGuideLayout(frmVendaro& w, CanvasSide& s, const platform
 // The guide facts of the cover part in view, laid out.
 guides::GuideLayout CoverGuideLayout(CanvasSide& s, const platform::PictureBox& canvas, platform::Guard& g) {
     guides::CoverGuideFacts f;
-    f.spec = currentAlbumSpec;
+    f.albumSpec = currentAlbumSpec;
     f.iCoverWidthMM = iCoverWidthMM;
     f.iCoverHeightMM = iCoverHeightMM;
     f.iCurCover = int16_t(s.shown);

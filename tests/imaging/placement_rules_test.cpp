@@ -15,7 +15,7 @@ using namespace placement;
 // An A4 landscape album: 301 x 214 mm pages of 7886 x 5607 layout units, a 620 x 310 mm cover part.
 AlbumFacts A4Landscape() {
     AlbumFacts a;
-    a.spec = modGlobal::AlbumSpec{.iPageWidthMM = 301, .iPageHeightMM = 214, .lPageWidth = 7886, .lPageHeight = 5607};
+    a.albumSpec = modGlobal::AlbumSpec{.iPageWidthMM = 301, .iPageHeightMM = 214, .lPageWidth = 7886, .lPageHeight = 5607};
     a.iCoverWidthMM = 620;
     a.iCoverHeightMM = 310;
     a.lCoverWidth = 16000;
@@ -25,11 +25,11 @@ AlbumFacts A4Landscape() {
 
 TEST(PlacementTarget, EachEntryPointPrintsAtItsShareOfThePageOrCover) {
     AlbumFacts portrait;
-    portrait.spec = modGlobal::AlbumSpec{.iPageWidthMM = 210, .iPageHeightMM = 297};
+    portrait.albumSpec = modGlobal::AlbumSpec{.iPageWidthMM = 210, .iPageHeightMM = 297};
     AlbumFacts pro = portrait;
-    pro.spec.sPageType = "20A3PRO";
+    pro.albumSpec.sPageType = "20A3PRO";
     AlbumFacts noLayout = A4Landscape();
-    noLayout.spec.lPageWidth = 0;
+    noLayout.albumSpec.lPageWidth = 0;
     struct Case {
         const char* name;
         TargetRequest rq;
@@ -60,7 +60,7 @@ TEST(PlacementTarget, EachEntryPointPrintsAtItsShareOfThePageOrCover) {
         {"turned frame, container not shown", {EntryPoint::ProcessPicture2, 3, 3000, 1500}, A4Landscape(),
          OkMode::PlaceInFrame, 0, 0, 0, true},
         {"page of no height", {EntryPoint::ProcessPicture, 0},
-         AlbumFacts{.spec = {.iPageWidthMM = 301, .iPageHeightMM = 0}}, OkMode::Background, 0, 30.1f, 0, true},
+         AlbumFacts{.albumSpec = {.iPageWidthMM = 301, .iPageHeightMM = 0}}, OkMode::Background, 0, 30.1f, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,10 +149,10 @@ TEST(Panorama, ResampledToTheSpreadAndCutInHalf) {
 
 TEST(Panorama, ProHalvesLeaveTheGutterFree) {
     AlbumFacts album = A4Landscape();
-    album.spec.sPageType = "20A3PRO";
+    album.albumSpec.sPageType = "20A3PRO";
     EXPECT_EQ(PanoramaHalfRect(false, 9000, 6400, album), (RectTwips{0, 0, 8342, 6400}));
     EXPECT_EQ(PanoramaHalfRect(true, 9000, 6400, album), (RectTwips{658, 0, 8342, 6400}));
-    album.spec.sPageType = "20A3";
+    album.albumSpec.sPageType = "20A3";
     EXPECT_EQ(PanoramaHalfRect(true, 9000, 6400, album), (RectTwips{0, 0, 9000, 6400}));
 }
 

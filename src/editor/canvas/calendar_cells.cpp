@@ -252,11 +252,11 @@ bool BuildMovableText(CanvasSide& side, pugi::xml_node page, int nr, double scal
     return true;
 }
 
-void BuildFixedTexts(CanvasSide& side, const modGlobal::AlbumSpec& spec, pugi::xml_node page, int nr, double scale,
+void BuildFixedTexts(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, pugi::xml_node page, int nr, double scale,
                      bool blockPlaced, const QString& location) {
     if (!page || nr < 1 || !side.canvas.Exists(nr)) return;
     // On the desk calendar the texts belong to the block; a page without one keeps them itself.
-    const bool inBlock = blockPlaced && CalendarKindOf(spec.sPageType).deskBlock;
+    const bool inBlock = blockPlaced && CalendarKindOf(albumSpec.sPageType).deskBlock;
     platform::Guard g(location);
     int k = 0;
     for (pugi::xml_node e : page.children(xmlel::FIXED_TEXT)) {

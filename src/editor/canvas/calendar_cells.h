@@ -26,7 +26,7 @@ QImage Swatch(int32_t colour);
 // border through the block's inner surface being shown.
 void BuildFixedPictures(CanvasSide& side, pugi::xml_node page, int nr, double scale, const QString& location);
 bool BuildMovableText(CanvasSide& side, pugi::xml_node page, int nr, double scale, bool overview, const QString& location);
-void BuildFixedTexts(CanvasSide& side, const modGlobal::AlbumSpec& spec, pugi::xml_node page, int nr, double scale,
+void BuildFixedTexts(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, pugi::xml_node page, int nr, double scale,
                      bool blockPlaced, const QString& location);
 
 // Takes the text block off page nr (any page for 0), hidden, so that a page without a block never

@@ -84,9 +84,9 @@ void Repaint(platform::Guard& g, CanvasSide& a, int part) {
     InRange(g, a.txt, texts, refresh);
 }
 
-void RaiseOverlays(platform::Guard& g, const CanvasSide& side, const AlbumSpec& spec) {
+void RaiseOverlays(platform::Guard& g, const CanvasSide& side, const AlbumSpec& albumSpec) {
     GuideOverlay* guides = side.guides;
-    if (spec.sCover == kSP || spec.bHoles) g.Step([&] { Need(guides ? guides->frmHoles : nullptr).ZOrder(0); });
+    if (albumSpec.sCover == kSP || albumSpec.bHoles) g.Step([&] { Need(guides ? guides->frmHoles : nullptr).ZOrder(0); });
     g.Step([&] { Need(guides ? guides->frmLines : nullptr).ZOrder(0); });
 }
 
@@ -102,8 +102,8 @@ void RaiseTexts(platform::Guard& g, CanvasSide& a, int part) {
 }
 
 // Month pages of the three calendars hold the fixed texts; a 13-page calendar's page 1 is its title.
-bool HasFixedTexts(const AlbumSpec& spec, int page) {
-    return CalendarKindOf(spec.sPageType).templates && (spec.iPages == 12 || (spec.iPages == 13 && page != 1));
+bool HasFixedTexts(const AlbumSpec& albumSpec, int page) {
+    return CalendarKindOf(albumSpec.sPageType).templates && (albumSpec.iPages == 12 || (albumSpec.iPages == 13 && page != 1));
 }
 
 } // namespace
@@ -118,7 +118,7 @@ void RefreshPage(CanvasSide& side, int part, const platform::Control* surface, c
     Repaint(g, side, part);
 }
 
-void RefreshCover(CanvasSide& side, const AlbumSpec& spec, int part, View shown) {
+void RefreshCover(CanvasSide& side, const AlbumSpec& albumSpec, int part, View shown) {
     platform::Guard g(QStringLiteral("modVendaroExtra:RefreshCover"));
     // Without a selected tab there is nothing to ask: reported.
     const View view = g.Value(View::None, [&] {
@@ -127,23 +127,23 @@ void RefreshCover(CanvasSide& side, const AlbumSpec& spec, int part, View shown)
     });
     if (view != View::CoverPart) return;
     Repaint(g, side, part);
-    RaiseOverlays(g, side, spec);
+    RaiseOverlays(g, side, albumSpec);
 }
 
-void ReOrderPage(CanvasSide& side, const AlbumSpec& spec, int part, const platform::Control* surface) {
+void ReOrderPage(CanvasSide& side, const AlbumSpec& albumSpec, int part, const platform::Control* surface) {
     platform::Guard g(QStringLiteral("modVendaroExtra:ReOrderPage"));
     if (!g.Value(false, [&] { return Need(surface).Visible(); })) return;
     const int p = part;
     CanvasSide& a = side;
     InRange(g, a.gif, SlotRangeOf(p, iMaxPic), BringToFront);
-    if (g.Cond([&] { return HasFixedTexts(spec, p); })) {
+    if (g.Cond([&] { return HasFixedTexts(albumSpec, p); })) {
         // The fixed texts the page builder made stack as windows: they rise above the clip-art and
         // the picture frames, plain or turned. A cell the page does not hold is passed over.
         const SlotRange cells = SlotRangeOf(p, kMaxFixedTxt);
         for (int i = cells.first; i <= cells.last; ++i)
             if (i > 0 && a.ftxt.Exists(i)) g.Step([&] { a.ftxt(i).ZOrder(0); });
     }
-    if (g.Cond([&] { return CalendarKindOf(spec.sPageType).deskBlock; }))
+    if (g.Cond([&] { return CalendarKindOf(albumSpec.sPageType).deskBlock; }))
         g.Step([&] { Need(a.frmMovable).ZOrder(0); });
     RaiseTexts(g, a, p);
     GuideOverlay* guides = a.guides;
@@ -152,14 +152,14 @@ void ReOrderPage(CanvasSide& side, const AlbumSpec& spec, int part, const platfo
     g.Step([&] { RefreshPage(a, p, surface, QStringLiteral("modVendaroExtra:RefreshPage")); });
 }
 
-void ReOrderCover(CanvasSide& side, const AlbumSpec& spec, int part, View shown) {
+void ReOrderCover(CanvasSide& side, const AlbumSpec& albumSpec, int part, View shown) {
     platform::Guard g(QStringLiteral("modVendaroExtra:ReOrderCover"));
     const int c = part;
     CanvasSide& a = side;
     InRange(g, a.gif, SlotRangeOf(c, iMaxPic), BringToFront);
     RaiseTexts(g, a, c);
-    RaiseOverlays(g, a, spec);
-    g.Step([&] { RefreshCover(a, spec, c, shown); });
+    RaiseOverlays(g, a, albumSpec);
+    g.Step([&] { RefreshCover(a, albumSpec, c, shown); });
 }
 
 void ReOrderXML(CanvasSide& side, int part) {

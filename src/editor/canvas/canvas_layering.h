@@ -72,12 +72,12 @@ void RefreshPage(CanvasSide& side, int part, const platform::Control* surface, c
 // The same for part `part` of a cover side, only while `shown` is a cover part (View::None is
 // reported); then the binding marks (spread covers, or covers with holes) and the guide lines come
 // to the top.
-void RefreshCover(CanvasSide& side, const modGlobal::AlbumSpec& spec, int part, modGlobal::View shown);
+void RefreshCover(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, int part, modGlobal::View shown);
 
 // The restacks of modVendaroExtra::ReOrderPage and ReOrderCover on the side's part, with the repaint
 // after them.
-void ReOrderPage(CanvasSide& side, const modGlobal::AlbumSpec& spec, int part, const platform::Control* surface);
-void ReOrderCover(CanvasSide& side, const modGlobal::AlbumSpec& spec, int part, modGlobal::View shown);
+void ReOrderPage(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, int part, const platform::Control* surface);
+void ReOrderCover(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, int part, modGlobal::View shown);
 // The regroup of the side's part in its document by the side's kinds.
 void ReOrderXML(CanvasSide& side, int part);
 

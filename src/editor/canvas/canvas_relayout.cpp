@@ -30,10 +30,10 @@ namespace {
 
 // The fit's new scale against the old one; none when the fit left the scale as it was, so that
 // nothing is rescaled (and nothing drifts) for a resize that changes nothing.
-std::optional<double> RelayoutFactor(const WindowParts& w, const modGlobal::AlbumSpec& spec, float before, int32_t width,
+std::optional<double> RelayoutFactor(const WindowParts& w, const modGlobal::AlbumSpec& albumSpec, float before, int32_t width,
                                      int32_t height) {
     const double old = before == 0 ? 1.0 : double(before);
-    viewfit::FitView(w.fit, spec, width, height, QStringLiteral("frmVendaro:GetfResz"));
+    viewfit::FitView(w.fit, albumSpec, width, height, QStringLiteral("frmVendaro:GetfResz"));
     if (fResz == 0 || fResz == before) return std::nullopt;
     return double(fResz) / old;
 }
@@ -66,7 +66,7 @@ void ZoomedView(const WindowParts& w, CanvasSide& side, platform::Guard& g, plat
 
 // A themed page: its bare pictures and their unturned twins scale with it (the twin's size is what
 // the write-back stores), and its foreground is laid over it again.
-void ThemedPage(CanvasSide& side, const modGlobal::AlbumSpec& spec, platform::Guard& g, const canvasscaling::Scaling& s) {
+void ThemedPage(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, platform::Guard& g, const canvasscaling::Scaling& s) {
     const layering::SlotRange range = layering::SlotRangeOf(s.part, iMaxPic);
     for (int i : side.pic.Indices())
         if (i >= range.first && i <= range.last) g.Step([&] { canvasscaling::ScaleControl(side.pic(i), s.factor); });
@@ -74,18 +74,18 @@ void ThemedPage(CanvasSide& side, const modGlobal::AlbumSpec& spec, platform::Gu
         if (i >= range.first && i <= range.last) g.Step([&] { canvasscaling::ScaleControl(side.imgOri(i), s.factor); });
     const pugi::xml_node page = modVendaroExtra::ChildWithNr(domAlbum.documentElement(), s.part);
     if (!platform::Attr(page, "FOREGROUND").isEmpty())
-        theme::ShowForeground(side, spec, page, s.part, false, s.location.isEmpty() ? QStringLiteral("frmVendaro:ResizePage") : s.location);
+        theme::ShowForeground(side, albumSpec, page, s.part, false, s.location.isEmpty() ? QStringLiteral("frmVendaro:ResizePage") : s.location);
 }
 
-void RescaleAndRedraw(CanvasSide& side, const modGlobal::AlbumSpec& spec, const WindowParts& w, const canvasscaling::Scaling& s) {
-    canvasscaling::ScalePictureFrames(side, spec, s, w.shown);
+void RescaleAndRedraw(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, const WindowParts& w, const canvasscaling::Scaling& s) {
+    canvasscaling::ScalePictureFrames(side, albumSpec, s, w.shown);
     canvasscaling::ScaleClipart(side, s);
-    canvasscaling::ScaleTexts(side, s, canvasscaling::TextRebuildOn(side, spec));
-    canvasscaling::ScaleCalendarCells(side, spec, s);
+    canvasscaling::ScaleTexts(side, s, canvasscaling::TextRebuildOn(side, albumSpec));
+    canvasscaling::ScaleCalendarCells(side, albumSpec, s);
 }
 
 // The steps page and cover share, from the commit of a held object to the binding marks and guides.
-void Relayout(CanvasSide& side, const modGlobal::AlbumSpec& spec, const WindowParts& w, platform::Guard& g,
+void Relayout(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, const WindowParts& w, platform::Guard& g,
               canvasscaling::Scaling s, platform::PictureBox& canvas, int32_t width, int32_t height) {
     if (w.commitHeld) w.commitHeld(g);
     // The page goes back into the overview while it is arranged for the new window, and remembers its
@@ -101,7 +101,7 @@ void Relayout(CanvasSide& side, const modGlobal::AlbumSpec& spec, const WindowPa
             *w.overviewHeight = platform::RoundEven(canvas.Height());
         });
     }
-    const auto factor = RelayoutFactor(w, spec, fResz, width, height);
+    const auto factor = RelayoutFactor(w, albumSpec, fResz, width, height);
     s.factor = factor.value_or(1.0);
     s.scale = double(fResz) * s.zoom;
     // Off before the canvas moves: a shadow's depth follows the frame's height and the part's.
@@ -112,16 +112,16 @@ void Relayout(CanvasSide& side, const modGlobal::AlbumSpec& spec, const WindowPa
     // The old grid goes before the background is drawn again, so none of it is left under the new one.
     if (bSnap2Grid) g.Step([&] { canvas.Cls(); });
     if (factor) {
-        g.Step([&] { canvasscaling::DrawBackgroundAtSize(side, spec, s); });
-        RescaleAndRedraw(side, spec, w, s);
-        if (!s.cover && spec.bTheme) ThemedPage(side, spec, g, s);
+        g.Step([&] { canvasscaling::DrawBackgroundAtSize(side, albumSpec, s); });
+        RescaleAndRedraw(side, albumSpec, w, s);
+        if (!s.cover && albumSpec.bTheme) ThemedPage(side, albumSpec, g, s);
     }
     g.Step([&] { w.holesAndLines(s.cover, s.part); });
 }
 
 } // namespace
 
-void ZoomSide(CanvasSide& side, const modGlobal::AlbumSpec& spec, const WindowParts& w, float fFactor, const QString& location) {
+void ZoomSide(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, const WindowParts& w, float fFactor, const QString& location) {
     platform::Guard g(location);
     g.Step([&] { w.setBusy(true); });
     canvasscaling::Scaling s;
@@ -146,16 +146,16 @@ void ZoomSide(CanvasSide& side, const modGlobal::AlbumSpec& spec, const WindowPa
     g.Step([&] { canvasscaling::SetZoomScrollBars(*w.hScroll, *w.vScroll, side.canvas(side.shown), *side.zoomWindow); });
     // The old grid goes before the background is drawn again, so none of it is left under the new one.
     if (bSnap2Grid) g.Step([&] { side.canvas(side.shown).Cls(); });
-    g.Step([&] { canvasscaling::DrawBackgroundAtSize(side, spec, s); });
-    RescaleAndRedraw(side, spec, w, s);
-    if (!s.cover && spec.bTheme) ThemedPage(side, spec, g, s);
+    g.Step([&] { canvasscaling::DrawBackgroundAtSize(side, albumSpec, s); });
+    RescaleAndRedraw(side, albumSpec, w, s);
+    if (!s.cover && albumSpec.bTheme) ThemedPage(side, albumSpec, g, s);
     g.Step([&] { w.holesAndLines(s.cover, s.part); });
     if (bSnap2Grid)
         g.Step([&] { s.cover ? modVendaroExtra::DrawGridCvr(int16_t(iGridSize)) : modVendaroExtra::DrawGrid(int16_t(iGridSize)); });
     g.Step([&] { w.setBusy(false); });
 }
 
-bool ResizeSide(CanvasSide& side, const modGlobal::AlbumSpec& spec, const WindowParts& w, int32_t width, int32_t height,
+bool ResizeSide(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, const WindowParts& w, int32_t width, int32_t height,
                 const QString& location) {
     platform::Guard g(location);
     if (side.shown < 1 || !side.canvas.Exists(side.shown)) return false;
@@ -163,7 +163,7 @@ bool ResizeSide(CanvasSide& side, const modGlobal::AlbumSpec& spec, const Window
     s.cover = side.cover;
     s.part = side.shown;
     s.zoom = side.zoom;
-    Relayout(side, spec, w, g, s, side.canvas(side.shown), width, height);
+    Relayout(side, albumSpec, w, g, s, side.canvas(side.shown), width, height);
     if (bSnap2Grid)
         g.Step([&] { side.cover ? modVendaroExtra::DrawGridCvr(int16_t(iGridSize)) : modVendaroExtra::DrawGrid(int16_t(iGridSize)); });
     return true;

@@ -44,10 +44,10 @@ struct WindowParts {
 
 // The canvas in view on `side` laid out again for its layout size width x height; false when the
 // side shows no canvas.
-bool ResizeSide(CanvasSide& side, const modGlobal::AlbumSpec& spec, const WindowParts& w, int32_t width, int32_t height,
+bool ResizeSide(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, const WindowParts& w, int32_t width, int32_t height,
                 const QString& location);
 // A zoom step: the canvas grows or shrinks by the factor in its viewport, and its controls follow
 // with the re-layout's passes. The caller hands the canvas to the viewport and back around the call.
-void ZoomSide(CanvasSide& side, const modGlobal::AlbumSpec& spec, const WindowParts& w, float factor, const QString& location);
+void ZoomSide(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, const WindowParts& w, float factor, const QString& location);
 
 } // namespace relayout

@@ -60,17 +60,17 @@ bool hasPicture(CanvasSide& side, int i) {
 }
 
 // The element the shown page or cover part is built from.
-pugi::xml_node partElement(const CanvasSide& side, const AlbumSpec& spec, const Scaling& s) {
+pugi::xml_node partElement(const CanvasSide& side, const AlbumSpec& albumSpec, const Scaling& s) {
     if (!side.cover) return modGlobal::ChildAt(domAlbum.documentElement(), s.part - 1);
     // A spread cover is the COVER element after the pages.
-    if (spec.sCover == QStringLiteral("SP")) return domAlbum.documentElement().child("COVER");
+    if (albumSpec.sCover == QStringLiteral("SP")) return domAlbum.documentElement().child("COVER");
     return modGlobal::ChildAt(domCover.documentElement(), s.part - 1);
 }
 
 // The k-th child named `name` of the shown part.
-pugi::xml_node childOfSlot(const CanvasSide& side, const AlbumSpec& spec, const Scaling& s, const char* name, int k) {
+pugi::xml_node childOfSlot(const CanvasSide& side, const AlbumSpec& albumSpec, const Scaling& s, const char* name, int k) {
     int n = 0;
-    for (pugi::xml_node e : partElement(side, spec, s).children(name))
+    for (pugi::xml_node e : partElement(side, albumSpec, s).children(name))
         if (++n == k) return e;
     return {};
 }
@@ -144,7 +144,7 @@ void RemoveShadows(CanvasSide& side, const Scaling& s) {
     });
 }
 
-void ScalePictureFrames(CanvasSide& side, const AlbumSpec& spec, const Scaling& s, View shown) {
+void ScalePictureFrames(CanvasSide& side, const AlbumSpec& albumSpec, const Scaling& s, View shown) {
     platform::Guard g = guardFor(side, s);
     const double f = s.factor;
     auto& frames = side.frmPic;
@@ -159,14 +159,14 @@ void ScalePictureFrames(CanvasSide& side, const AlbumSpec& spec, const Scaling& 
     const auto faded = [&](int i) {
         return hasPicture(side, i) && g.Value(false, [&] {
                    (void)pictures(i);
-                   return FrameFactsAsBuilt(childOfSlot(side, spec, s, "PICTURE", SlotOfIndex(i, iMaxPic).slot + 1)).Faded();
+                   return FrameFactsAsBuilt(childOfSlot(side, albumSpec, s, "PICTURE", SlotOfIndex(i, iMaxPic).slot + 1)).Faded();
                });
     };
 
     forEachInRange(frames, range, [&](platform::PictureBox& frame, int i) {
         // The outline drawn on the controls, which a pasted cut changes before the next build.
         const QString tag = frame.Tag();
-        const pugi::xml_node e = s.scale > 0 && !turned.Exists(i) ? childOfSlot(side, spec, s, "PICTURE", SlotOfIndex(i, iMaxPic).slot + 1) : pugi::xml_node();
+        const pugi::xml_node e = s.scale > 0 && !turned.Exists(i) ? childOfSlot(side, albumSpec, s, "PICTURE", SlotOfIndex(i, iMaxPic).slot + 1) : pugi::xml_node();
         if (e) {
             g.Step([&] {
                 const auto& canvases = side.canvas;
@@ -189,7 +189,7 @@ void ScalePictureFrames(CanvasSide& side, const AlbumSpec& spec, const Scaling& 
             if (loaded) g.Step([&] { ScaleControl(rounded(i), f); });
             g.Step([&] { DrawRoundRect(side, shown, int16_t(i)); });
         }
-        if (faded(i)) g.Step([&] { DrawFadePicture(side, spec, int16_t(i)); });
+        if (faded(i)) g.Step([&] { DrawFadePicture(side, albumSpec, int16_t(i)); });
         if (tag == QStringLiteral("S")) g.Step([&] { modDropShadow::DrawDropShadow(frame); });
     });
 
@@ -207,7 +207,7 @@ void ScalePictureFrames(CanvasSide& side, const AlbumSpec& spec, const Scaling& 
             modRotatePicture::RotatePicture(frames(i), borders(i), frame, turnedPictures(i),
                                             hasPicture(side, i) ? &pictures(i) : nullptr);
         });
-        if (faded(i)) g.Step([&] { DrawFadePicture(side, spec, int16_t(i)); });
+        if (faded(i)) g.Step([&] { DrawFadePicture(side, albumSpec, int16_t(i)); });
     });
 }
 
@@ -229,8 +229,8 @@ void ScaleTexts(CanvasSide& side, const Scaling& s, const TextRebuild& texts) {
 namespace {
 
 // A desk calendar's block follows every page it stands on, the title page included.
-void scaleMovableBlock(CanvasSide& side, const AlbumSpec& spec, const Scaling& s, platform::Guard& g, const pugi::xml_node& page) {
-    if (!CalendarKindOf(spec.sPageType).deskBlock || !side.frmMovable || !side.shpMovable) return;
+void scaleMovableBlock(CanvasSide& side, const AlbumSpec& albumSpec, const Scaling& s, platform::Guard& g, const pugi::xml_node& page) {
+    if (!CalendarKindOf(albumSpec.sPageType).deskBlock || !side.frmMovable || !side.shpMovable) return;
     if (!side.canvas.Exists(s.part) || side.frmMovable->Parent() != &side.canvas(s.part)) return;
     g.Step([&] { ScaleControl(*side.frmMovable, s.factor); });
     g.Step([&] { ScaleControl(*side.shpMovable, s.factor); });
@@ -244,7 +244,7 @@ void scaleMovableBlock(CanvasSide& side, const AlbumSpec& spec, const Scaling& s
 namespace {
 
 // The fixed pictures and texts of a calendar page, and each text's point size for its cell.
-void scaleCells(CanvasSide& side, const AlbumSpec& spec, const Scaling& s, platform::Guard& g, const pugi::xml_node& page) {
+void scaleCells(CanvasSide& side, const AlbumSpec& albumSpec, const Scaling& s, platform::Guard& g, const pugi::xml_node& page) {
     // A cell whose fixed picture is missing is passed over; the cells after it still scale.
     const SlotRange pictures = SlotRangeOf(s.part, kMaxFixedPic), texts = SlotRangeOf(s.part, kMaxFixedTxt);
     for (int i = pictures.first; i <= pictures.last; ++i)
@@ -259,12 +259,12 @@ void scaleCells(CanvasSide& side, const AlbumSpec& spec, const Scaling& s, platf
         ++k;
         const QString size = platform::Attr(child, "SIZE");
         const double width = g.Value(0.0, [&] { return platform::CDbl(platform::Attr(child, "WIDTH")); });
-        if (size.isEmpty() || width == 0 || spec.iPageWidthMM == 0 || spec.lPageWidth == 0) continue;
+        if (size.isEmpty() || width == 0 || albumSpec.iPageWidthMM == 0 || albumSpec.lPageWidth == 0) continue;
         g.Step([&] {
             platform::Label& label = side.ftxt(ControlIndex(s.part, k, kMaxFixedTxt));
             const double points = platform::CDbl(size.left(size.size() - 2));
             QFont font = label.Font();
-            font.setPointSizeF(CalendarFontSize(points, label.Width(), width, spec.iPageWidthMM, spec.lPageWidth));
+            font.setPointSizeF(CalendarFontSize(points, label.Width(), width, albumSpec.iPageWidthMM, albumSpec.lPageWidth));
             label.SetFont(font);
         });
     }
@@ -272,17 +272,17 @@ void scaleCells(CanvasSide& side, const AlbumSpec& spec, const Scaling& s, platf
 
 } // namespace
 
-void ScaleCalendarCells(CanvasSide& side, const AlbumSpec& spec, const Scaling& s) {
+void ScaleCalendarCells(CanvasSide& side, const AlbumSpec& albumSpec, const Scaling& s) {
     if (side.cover) return;
-    if (!CalendarKindOf(spec.sPageType).templates) return;
+    if (!CalendarKindOf(albumSpec.sPageType).templates) return;
     platform::Guard g = guardFor(side, s);
     const pugi::xml_node page = modGlobal::ChildAt(domAlbum.documentElement(), s.part - 1);
     // The title page of a 13-page calendar has no cells.
-    if (spec.iPages == 12 || (spec.iPages == 13 && s.part != 1)) scaleCells(side, spec, s, g, page);
-    scaleMovableBlock(side, spec, s, g, page);
+    if (albumSpec.iPages == 12 || (albumSpec.iPages == 13 && s.part != 1)) scaleCells(side, albumSpec, s, g, page);
+    scaleMovableBlock(side, albumSpec, s, g, page);
 }
 
-void DrawBackgroundAtSize(CanvasSide& side, const AlbumSpec& spec, const Scaling& s) {
+void DrawBackgroundAtSize(CanvasSide& side, const AlbumSpec& albumSpec, const Scaling& s) {
     platform::Guard g = guardFor(side, s);
     if (!side.canvas.Exists(s.part)) return;
     if (!side.cover) {
@@ -292,22 +292,22 @@ void DrawBackgroundAtSize(CanvasSide& side, const AlbumSpec& spec, const Scaling
     }
     // Every cover type: a spread cover is the album's element after the last page, the others are
     // the parts of the cover document.
-    const pugi::xml_node cover = partElement(side, spec, s);
+    const pugi::xml_node cover = partElement(side, albumSpec, s);
     if (!cover) return;
-    modVendaroExtra::DrawCoverLook(side, spec, g, side.canvas(s.part), cover, s.part, s.zoom);
+    modVendaroExtra::DrawCoverLook(side, albumSpec, g, side.canvas(s.part), cover, s.part, s.zoom);
 }
 
 } // namespace canvasscaling
 
 namespace canvasscaling {
 
-TextRebuild TextRebuildOn(CanvasSide& side, const modGlobal::AlbumSpec& spec) {
+TextRebuild TextRebuildOn(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec) {
     return {[&side](int16_t part) {
                 canvasunload::UnloadTexts(side, part, side.cover ? QStringLiteral("frmVendaro:UnloadTxtCover")
                                                                  : QStringLiteral("frmVendaro:UnloadTxtPage"));
             },
-            [&side, &spec](int16_t part) {
-                if (side.cover) modVendaroExtra::BuildCoverTexts(side, spec, part);
+            [&side, &albumSpec](int16_t part) {
+                if (side.cover) modVendaroExtra::BuildCoverTexts(side, albumSpec, part);
                 else modVendaroExtra::BuildPageTexts(side, part, false);
             }};
 }

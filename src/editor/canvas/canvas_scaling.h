@@ -54,7 +54,7 @@ int ScaledBorderWidth(int width, double f);
 // so that a frame is scaled without the strips its shadow added; ScalePictureFrames draws them again
 // at the new size (rounded outlines only while `shown` is a page or cover part).
 void RemoveShadows(CanvasSide& side, const Scaling& s);
-void ScalePictureFrames(CanvasSide& side, const modGlobal::AlbumSpec& spec, const Scaling& s, modGlobal::View shown);
+void ScalePictureFrames(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, const Scaling& s, modGlobal::View shown);
 void ScaleClipart(CanvasSide& side, const Scaling& s);
 // The texts are built again from the document at the new scale, by the window that holds the side:
 // their controls unloaded, then built.
@@ -63,13 +63,13 @@ struct TextRebuild {
 };
 void ScaleTexts(CanvasSide& side, const Scaling& s, const TextRebuild& texts);
 // The rebuild of a part's texts on the side itself: its text slots unloaded, its TEXT elements built.
-TextRebuild TextRebuildOn(CanvasSide& side, const modGlobal::AlbumSpec& spec);
+TextRebuild TextRebuildOn(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec);
 // The fixed cells of a calendar page and its desk block (nothing on other pages or on covers).
-void ScaleCalendarCells(CanvasSide& side, const modGlobal::AlbumSpec& spec, const Scaling& s);
+void ScaleCalendarCells(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, const Scaling& s);
 
 // The canvas's own look (picture, paper colour, gradient or pattern) at the current shown size.
 // A background file found in no folder shows the plain canvas, never another part's picture.
-void DrawBackgroundAtSize(CanvasSide& side, const modGlobal::AlbumSpec& spec, const Scaling& s);
+void DrawBackgroundAtSize(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, const Scaling& s);
 
 
 } // namespace canvasscaling

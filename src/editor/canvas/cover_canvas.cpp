@@ -26,15 +26,15 @@ namespace {
 const QString kUnderPicture = QStringLiteral("D6D3CE");
 
 // The even parts of a four-part cover face the other way; the user's own pictures keep their sides.
-bool MirrorCoverBackground(const AlbumSpec& spec, int part, const QString& name) {
-    return spec.sCover == QStringLiteral("WP") && part % 2 == 0 && !modVendaroExtra::IsOwnBackground(name);
+bool MirrorCoverBackground(const AlbumSpec& albumSpec, int part, const QString& name) {
+    return albumSpec.sCover == QStringLiteral("WP") && part % 2 == 0 && !modVendaroExtra::IsOwnBackground(name);
 }
 
 } // namespace
 
 namespace modVendaroExtra {
 
-void DrawCoverLook(CanvasSide& side, const AlbumSpec& spec, platform::Guard& g, platform::PictureBox& canvas,
+void DrawCoverLook(CanvasSide& side, const AlbumSpec& albumSpec, platform::Guard& g, platform::PictureBox& canvas,
                    const pugi::xml_node& cover, int part, float zoom) {
     switch (LookKindOf(cover)) {
     case PageLookKind::Background: {
@@ -46,7 +46,7 @@ void DrawCoverLook(CanvasSide& side, const AlbumSpec& spec, platform::Guard& g, 
             return;
         }
         ShowBackgroundPicture(g, side, canvas, file, platform::Attr(cover, "TRANSPARENCY"), false, kUnderPicture,
-                              MirrorCoverBackground(spec, part, name), double(zoom));
+                              MirrorCoverBackground(albumSpec, part, name), double(zoom));
         break;
     }
     case PageLookKind::PaperColor:
@@ -61,19 +61,19 @@ void DrawCoverLook(CanvasSide& side, const AlbumSpec& spec, platform::Guard& g, 
     }
 }
 
-void CreateCover(CanvasSide& side, const AlbumSpec& spec, pugi::xml_node cover) {
+void CreateCover(CanvasSide& side, const AlbumSpec& albumSpec, pugi::xml_node cover) {
     const QString location = QStringLiteral("modVendaroExtra:CreateCover");
     platform::Guard g(location);
     const PictureBuild build;
-    const int n = spec.sCover == QStringLiteral("SP") ? 1 : g.Value(0, [&] { return int(platform::CInt(platform::Attr(cover, "NR"))); });
+    const int n = albumSpec.sCover == QStringLiteral("SP") ? 1 : g.Value(0, [&] { return int(platform::CInt(platform::Attr(cover, "NR"))); });
     if (n < 1 || !side.canvas.Exists(n)) return;
-    g.Step([&] { DrawCoverLook(side, spec, g, side.canvas(n), cover, n, side.zoom); });
+    g.Step([&] { DrawCoverLook(side, albumSpec, g, side.canvas(n), cover, n, side.zoom); });
     PlanFramePictures(picframes::SlotPictures(cover, false, side.Scale()));
     picframes::BuildSlots(cover, n, location, [&](pugi::xml_node picture, int index) {
         picframes::BuildPictureFrame(side, picture, index, false, false, QStringLiteral("modVendaroExtra:CreatePicCvr"));
     });
     clipart::BuildPartClipart(side, cover, n, double(side.Scale()) * side.zoom, location);
-    g.Step([&] { BuildCoverTexts(side, spec, int16_t(n)); });
+    g.Step([&] { BuildCoverTexts(side, albumSpec, int16_t(n)); });
 }
 
 } // namespace modVendaroExtra

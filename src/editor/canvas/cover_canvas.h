@@ -17,10 +17,10 @@ namespace modVendaroExtra {
 // The look of cover part `part` on `canvas`, a canvas of the side, at `zoom`: background picture
 // (mirrored on the even parts of a four-part cover), paper colour, gradient or pattern; a part
 // without one keeps the canvas as it is.
-void DrawCoverLook(CanvasSide& side, const modGlobal::AlbumSpec& spec, platform::Guard& g, platform::PictureBox& canvas,
+void DrawCoverLook(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, platform::Guard& g, platform::PictureBox& canvas,
                    const pugi::xml_node& cover, int part, float zoom);
 // One cover part on the side's canvas NR (1 for the COVER element of a spread cover), at the side's
 // editing scale.
-void CreateCover(CanvasSide& side, const modGlobal::AlbumSpec& spec, pugi::xml_node cover);
+void CreateCover(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, pugi::xml_node cover);
 
 } // namespace modVendaroExtra

@@ -24,11 +24,11 @@ bool NoBorder(const QString& width) { return width == sNone; }
 
 // The frame behind control index `index` of the part shown: on a page, or on the cover part (a
 // one-piece cover's frames are counted by their slot alone).
-pugi::xml_node FrameOfShownPart(const AlbumSpec& spec, const char* name, int index, int16_t perPage, bool cover) {
+pugi::xml_node FrameOfShownPart(const AlbumSpec& albumSpec, const char* name, int index, int16_t perPage, bool cover) {
     const ControlSlot at = SlotOfIndex(index, perPage);
     pugi::xml_node part;
     if (!cover) part = ChildAt(domAlbum.documentElement(), at.position);
-    else if (spec.sCover == QLatin1String("SP")) part = ChildAt(domAlbum.documentElement(), spec.iPages);
+    else if (albumSpec.sCover == QLatin1String("SP")) part = ChildAt(domAlbum.documentElement(), albumSpec.iPages);
     else part = ChildAt(domCover.documentElement(), at.position);
     return platform::Require(NthChildNamed(platform::Require(part), name, at.slot));
 }
@@ -71,26 +71,26 @@ void SetAllBorders(CanvasSide& side, const AlbumSpec&, const SetterWindow& windo
     g.Step([] { DOMChanged(); });
 }
 
-void SetBorder(CanvasSide& side, const AlbumSpec& spec, const SetterWindow& window, int32_t lColor, const QString& sWidth,
+void SetBorder(CanvasSide& side, const AlbumSpec& albumSpec, const SetterWindow& window, int32_t lColor, const QString& sWidth,
                int16_t iIndex, int16_t iRoundRect, int16_t iShadow, bool bToFront) {
     platform::Guard g(QStringLiteral("modGlobal:SetBorder"));
     const bool cover = window.shown == View::CoverPart;
     pugi::xml_node e;
-    g.Step([&] { e = FrameOfShownPart(spec, xmlel::PICTURE, iIndex, iMaxPic, cover); });
+    g.Step([&] { e = FrameOfShownPart(albumSpec, xmlel::PICTURE, iIndex, iMaxPic, cover); });
     if (e) WritePictureBorder(g, e, lColor, sWidth, iRoundRect, iShadow);
     g.Step([&] { window.unloadPicture(cover, iIndex); });
     if (cover) {
         g.Step([&] { picframes::BuildPictureFrame(side, e, iIndex, false, true, QStringLiteral("modVendaroExtra:CreatePicCvr")); });
-        g.Step([&] { layering::ReOrderCover(side, spec, side.shown, window.shown); });
+        g.Step([&] { layering::ReOrderCover(side, albumSpec, side.shown, window.shown); });
     } else {
         g.Step([&] { picframes::BuildPictureFrame(side, e, iIndex, false, true, QStringLiteral("modVendaroExtra:CreatePic")); });
-        g.Step([&] { layering::ReOrderPage(side, spec, side.shown, window.surface); });
+        g.Step([&] { layering::ReOrderPage(side, albumSpec, side.shown, window.surface); });
     }
     if (bToFront) g.Step([&] { window.pictureToFront(iIndex); });
     g.Step([] { DOMChanged(); });
 }
 
-void SetAllBordersTxt(CanvasSide& side, const AlbumSpec& spec, const SetterWindow& window, int32_t lColor, const QString& sWidth,
+void SetAllBordersTxt(CanvasSide& side, const AlbumSpec& albumSpec, const SetterWindow& window, int32_t lColor, const QString& sWidth,
                       const QString& sBackColor) {
     platform::Guard g(QStringLiteral("modGlobal:SetAllBordersTxt"));
     const View view = window.shown;
@@ -106,28 +106,28 @@ void SetAllBordersTxt(CanvasSide& side, const AlbumSpec& spec, const SetterWindo
         if (view == View::Page && nr == iCurPage) {
             g.Step([&] { window.unloadPageTexts(int16_t(nr)); });
             g.Step([&] { modVendaroExtra::BuildPageTexts(side, int16_t(nr), false); });
-            g.Step([&] { layering::ReOrderPage(side, spec, side.shown, window.surface); });
+            g.Step([&] { layering::ReOrderPage(side, albumSpec, side.shown, window.surface); });
         }
     }
     g.Step([] { DOMChanged(); });
 }
 
-void SetBorderTxt(CanvasSide& side, const AlbumSpec& spec, const SetterWindow& window, int32_t lColor, const QString& sWidth,
+void SetBorderTxt(CanvasSide& side, const AlbumSpec& albumSpec, const SetterWindow& window, int32_t lColor, const QString& sWidth,
                   const QString& sBackColor, int16_t iIndex) {
     platform::Guard g(QStringLiteral("modGlobal:SetBorderTxt"));
     const bool cover = window.shown == View::CoverPart;
     pugi::xml_node e;
-    g.Step([&] { e = FrameOfShownPart(spec, xmlel::TEXT, iIndex, iMaxTxt, cover); });
+    g.Step([&] { e = FrameOfShownPart(albumSpec, xmlel::TEXT, iIndex, iMaxTxt, cover); });
     g.Step([&] { platform::SetAttr(e, "BORDERCOLOR", NoBorder(sWidth) ? QString() : VB2RGB(lColor)); });
     g.Step([&] { platform::SetAttr(e, "BORDERWIDTH", NoBorder(sWidth) ? QStringLiteral("0.0") : sWidth.left(3)); });
     g.Step([&] { platform::SetAttr(e, "BACKGROUNDCOLOR", FillOf(sBackColor)); });
     g.Step([&] { window.unloadText(cover, iIndex); });
     if (cover) {
         g.Step([&] { textframes::BuildTextFrame(side, e, iIndex, false, QStringLiteral("modVendaroExtra:CreateTxtCvr")); });
-        g.Step([&] { layering::ReOrderCover(side, spec, side.shown, window.shown); });
+        g.Step([&] { layering::ReOrderCover(side, albumSpec, side.shown, window.shown); });
     } else {
         g.Step([&] { textframes::BuildTextFrame(side, e, iIndex, false, QStringLiteral("modVendaroExtra:CreateTxt")); });
-        g.Step([&] { layering::ReOrderPage(side, spec, side.shown, window.surface); });
+        g.Step([&] { layering::ReOrderPage(side, albumSpec, side.shown, window.surface); });
     }
     g.Step([] { DOMChanged(); });
 }

@@ -19,13 +19,13 @@ namespace modGlobal {
 
 // The setters on a window's sides: `side` is the side of the tab shown for the one-frame setters
 // (the cover side on a cover tab, else the page side), the page side for the all-frames setters.
-void SetAllBorders(CanvasSide& side, const AlbumSpec& spec, const SetterWindow& window, int32_t lColor, const QString& sWidth,
+void SetAllBorders(CanvasSide& side, const AlbumSpec& albumSpec, const SetterWindow& window, int32_t lColor, const QString& sWidth,
                    int16_t iRoundRect, int16_t iShadow);
-void SetBorder(CanvasSide& side, const AlbumSpec& spec, const SetterWindow& window, int32_t lColor, const QString& sWidth,
+void SetBorder(CanvasSide& side, const AlbumSpec& albumSpec, const SetterWindow& window, int32_t lColor, const QString& sWidth,
                int16_t iIndex, int16_t iRoundRect, int16_t iShadow, bool bToFront);
-void SetAllBordersTxt(CanvasSide& side, const AlbumSpec& spec, const SetterWindow& window, int32_t lColor, const QString& sWidth,
+void SetAllBordersTxt(CanvasSide& side, const AlbumSpec& albumSpec, const SetterWindow& window, int32_t lColor, const QString& sWidth,
                       const QString& sBackColor);
-void SetBorderTxt(CanvasSide& side, const AlbumSpec& spec, const SetterWindow& window, int32_t lColor, const QString& sWidth,
+void SetBorderTxt(CanvasSide& side, const AlbumSpec& albumSpec, const SetterWindow& window, int32_t lColor, const QString& sWidth,
                   const QString& sBackColor, int16_t iIndex);
 
 // The editor defines these over its sides.

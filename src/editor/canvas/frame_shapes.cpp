@@ -193,10 +193,10 @@ void DrawRoundRectMovable(platform::PictureBox& frmMovable, platform::PictureBox
     g.Step([&] { ApplyRoundBox(shpMovable, 0); });
 }
 
-void DrawFadePicture(CanvasSide& canvasSide, const AlbumSpec& spec, int16_t index) {
+void DrawFadePicture(CanvasSide& canvasSide, const AlbumSpec& albumSpec, int16_t index) {
     platform::Guard g(QStringLiteral("modGlobal:DrawFadePicture"));
     // A themed album's page pictures have no frame to fade into.
-    if (!canvasSide.cover && spec.bTheme) return;
+    if (!canvasSide.cover && albumSpec.bTheme) return;
     const Slot side{canvasSide, index};
 
     const auto fade = [&](platform::PictureBox& surface) {

@@ -38,7 +38,7 @@ void DrawRoundRect(CanvasSide& side, View shown, int16_t index);
 void DrawRoundRectMovable(platform::PictureBox& frmMovable, platform::PictureBox& shpMovable);
 // The side's slot picture faded towards white by the percentage in its picture control's tag. A
 // themed album's page pictures have no frame to fade into, and the call does nothing.
-void DrawFadePicture(CanvasSide& side, const AlbumSpec& spec, int16_t index);
+void DrawFadePicture(CanvasSide& side, const AlbumSpec& albumSpec, int16_t index);
 
 // The editor defines these over its window: the slot on the side of the tab shown (DrawFadePicture:
 // the side in hand first), and the window's own desk block.

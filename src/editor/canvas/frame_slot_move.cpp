@@ -50,13 +50,13 @@ void TakeRendered(platform::PictureBox& target, const platform::PictureBox& sour
 
 // The PICTURE at a slot in the document as it stands: the part at the slot's page position, the
 // slot's rank among its PICTURE children.
-pugi::xml_node ElementOfSlot(const AlbumSpec& spec, int slot, bool cover) {
+pugi::xml_node ElementOfSlot(const AlbumSpec& albumSpec, int slot, bool cover) {
     if (slot < 1) return {};
     const ControlSlot at = SlotOfIndex(slot, iMaxPic);
     const int position = at.position;
     pugi::xml_node part;
     if (!cover) part = modGlobal::ChildAt(domAlbum.documentElement(), position);
-    else if (spec.sCover == QStringLiteral("SP")) part = modGlobal::ChildAt(domAlbum.documentElement(), spec.iPages);
+    else if (albumSpec.sCover == QStringLiteral("SP")) part = modGlobal::ChildAt(domAlbum.documentElement(), albumSpec.iPages);
     else part = modGlobal::ChildAt(domCover.documentElement(), position);
     const int rank = at.slot + 1;
     int k = 0;
@@ -118,7 +118,7 @@ void MoveThemed(CanvasSide& side, int iFrom, int iTo, platform::Guard& g) {
     UnloadObject(twins, iFrom);
 }
 
-void MoveFrame(CanvasSide& side, const AlbumSpec& spec, View shown, int iFrom, int iTo, int iOffsetX, pugi::xml_node picElem,
+void MoveFrame(CanvasSide& side, const AlbumSpec& albumSpec, View shown, int iFrom, int iTo, int iOffsetX, pugi::xml_node picElem,
                platform::Guard& g) {
     const bool cover = side.cover;
     auto& frms = side.frmPic;
@@ -199,7 +199,7 @@ void MoveFrame(CanvasSide& side, const AlbumSpec& spec, View shown, int iFrom, i
             const bool carried = surfaces.Exists(iFrom) && g.Cond([&] {
                 if (borders(iTo).Tag() != QStringLiteral("0.0")) return true;
                 if (!entryEmpty(iTo)) return false;
-                const pugi::xml_node e = picElem ? picElem : ElementOfSlot(spec, iFrom, cover);
+                const pugi::xml_node e = picElem ? picElem : ElementOfSlot(albumSpec, iFrom, cover);
                 if (!e) platform::Raise(platform::errObjectNotSet, QStringLiteral("No PICTURE element for slot %1").arg(iFrom));
                 return platform::HasAttr(e, "FILLCOLOR") && platform::Attr(e, "FILLCOLOR").isEmpty();
             });
@@ -283,12 +283,12 @@ void MoveFrame(CanvasSide& side, const AlbumSpec& spec, View shown, int iFrom, i
 
 namespace modVendaroExtra {
 
-void MovePictureSlot(CanvasSide& side, const AlbumSpec& spec, View shown, int16_t iFrom, int16_t iTo, int16_t iOffsetX,
+void MovePictureSlot(CanvasSide& side, const AlbumSpec& albumSpec, View shown, int16_t iFrom, int16_t iTo, int16_t iOffsetX,
                      pugi::xml_node picElem) {
     if (iMaxPic < 1 || iFrom < 1 || iTo < 1) return;
     platform::Guard g(side.cover ? QStringLiteral("modVendaroExtra:picCvrCopy") : QStringLiteral("modVendaroExtra:picPageCopy"));
-    if (!side.cover && spec.bTheme) MoveThemed(side, iFrom, iTo, g);
-    else MoveFrame(side, spec, shown, iFrom, iTo, iOffsetX, picElem, g);
+    if (!side.cover && albumSpec.bTheme) MoveThemed(side, iFrom, iTo, g);
+    else MoveFrame(side, albumSpec, shown, iFrom, iTo, iOffsetX, picElem, g);
 }
 
 } // namespace modVendaroExtra

@@ -23,7 +23,7 @@ namespace modVendaroExtra {
 
 // The move on a side: on a themed album's page side only the picture and its unturned twin travel.
 // `shown` is the tab shown, which the outlines of rounded frames need to be a page or cover part.
-void MovePictureSlot(CanvasSide& side, const modGlobal::AlbumSpec& spec, modGlobal::View shown, int16_t iFrom, int16_t iTo,
+void MovePictureSlot(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, modGlobal::View shown, int16_t iFrom, int16_t iTo,
                      int16_t iOffsetX, pugi::xml_node picElem = {});
 
 // The editor defines these over its page and cover sides.

@@ -44,9 +44,9 @@ struct LookSetter {
 
 // The element a one-page setter writes: a page, or on a cover tab the cover part (the element after
 // the last page of a one-piece cover).
-pugi::xml_node OnePageTarget(const AlbumSpec& spec, int page, bool cover) {
+pugi::xml_node OnePageTarget(const AlbumSpec& albumSpec, int page, bool cover) {
     if (!cover) return modVendaroExtra::ChildWithNr(domAlbum.documentElement(), page);
-    if (spec.sCover == QLatin1String("SP")) return ChildAt(domAlbum.documentElement(), spec.iPages);
+    if (albumSpec.sCover == QLatin1String("SP")) return ChildAt(domAlbum.documentElement(), albumSpec.iPages);
     return modVendaroExtra::ChildWithNr(domCover.documentElement(), page);
 }
 
@@ -70,7 +70,7 @@ void ShowOnCanvas(platform::Guard& g, const LookSetter& k, CanvasSide& side, con
 // What the setters of one call share: the side they show on, the product, the window.
 struct Setting {
     CanvasSide& side;
-    const AlbumSpec& spec;
+    const AlbumSpec& albumSpec;
     const SetterWindow& window;
 };
 
@@ -81,7 +81,7 @@ void SetOne(const Setting& on, const QString& location, const LookSetter& k, int
     if (RefusedPage(iPage, cover)) return;
     pugi::xml_node element;
     g.Step([&] {
-        element = platform::Require(OnePageTarget(on.spec, iPage, cover));
+        element = platform::Require(OnePageTarget(on.albumSpec, iPage, cover));
         WriteLook(element, k.look);
     });
     if (cover) ShowOnCanvas(g, k, on.side, element, iPage);
@@ -159,13 +159,13 @@ LookSetter Pattern(const QString& file) {
 
 // A picture background at the view's size (the cover zoom on a cover tab), faded and mirrored as
 // the page or part shows it.
-LookSetter Picture(const AlbumSpec& spec, const QString& file, int16_t transparency) {
+LookSetter Picture(const AlbumSpec& albumSpec, const QString& file, int16_t transparency) {
     PageLook look;
     look.background = file;
     look.transparency = QString::number(transparency);
     return {LookKind::Picture, look,
-            [&spec](platform::Guard& g, CanvasSide& side, platform::PictureBox& canvas, const pugi::xml_node& element, int part) {
-                if (side.cover) modVendaroExtra::DrawCoverLook(side, spec, g, canvas, element, part, side.zoom);
+            [&albumSpec](platform::Guard& g, CanvasSide& side, platform::PictureBox& canvas, const pugi::xml_node& element, int part) {
+                if (side.cover) modVendaroExtra::DrawCoverLook(side, albumSpec, g, canvas, element, part, side.zoom);
                 else modVendaroExtra::DrawPageLook(side, canvas, element, false);
             },
             false};
@@ -206,7 +206,7 @@ void SetPictureScope(const Setting& on, const char* name, const QString& folder,
     if (file.isEmpty()) return;
     platform::Guard g(Location(name));
     if (!TakePicture(g, folder, file)) return;
-    SetScope(on, Location(name), Picture(on.spec, file, transparency), scope, iPage);
+    SetScope(on, Location(name), Picture(on.albumSpec, file, transparency), scope, iPage);
 }
 void SetPatternScope(const Setting& on, const char* name, const QString& file, LookScope scope, int16_t iPage) {
     if (file.isEmpty()) return;
@@ -247,9 +247,9 @@ bool RefusedPage(int page, bool coverShown) {
     return sPageType.contains(QLatin1String("AG")) && !AgendaEditablePage(int16_t(page));
 }
 
-void SetLook(CanvasSide& side, const AlbumSpec& spec, const SetterWindow& window, LookSetterName setter, const LookValue& value,
+void SetLook(CanvasSide& side, const AlbumSpec& albumSpec, const SetterWindow& window, LookSetterName setter, const LookValue& value,
              int16_t iPage) {
-    const Setting on{side, spec, window};
+    const Setting on{side, albumSpec, window};
     const QString& file = value.file;
     const QString& colour = value.colour1;
     using N = LookSetterName;
@@ -275,17 +275,17 @@ void SetLook(CanvasSide& side, const AlbumSpec& spec, const SetterWindow& window
         platform::Guard g(Location("SetBackground"));
         if (RefusedPage(iPage, window.shown == View::CoverPart)) return;
         if (!TakePicture(g, GetBGPath(iPage), file)) return;
-        SetOne(on, Location("SetBackground"), Picture(spec, file, value.transparency), iPage);
+        SetOne(on, Location("SetBackground"), Picture(albumSpec, file, value.transparency), iPage);
         break;
     }
     case N::SetAllBackgrounds:
-        SetPictureScope(on, "SetAllBackgrounds", sDataFolder + spec.sBGFolder, file, value.transparency, LookScope::All, iPage);
+        SetPictureScope(on, "SetAllBackgrounds", sDataFolder + albumSpec.sBGFolder, file, value.transparency, LookScope::All, iPage);
         break;
     case N::SetAllRectoBackgrounds:
-        SetPictureScope(on, "SetAllRectoBackgrounds", sDataFolder + spec.sBGFolder, file, value.transparency, LookScope::Recto, iPage);
+        SetPictureScope(on, "SetAllRectoBackgrounds", sDataFolder + albumSpec.sBGFolder, file, value.transparency, LookScope::Recto, iPage);
         break;
     case N::SetAllVersoBackgrounds:
-        SetPictureScope(on, "SetAllVersoBackgrounds", sDataFolder + spec.sVersoFolder, file, value.transparency, LookScope::Verso, iPage);
+        SetPictureScope(on, "SetAllVersoBackgrounds", sDataFolder + albumSpec.sVersoFolder, file, value.transparency, LookScope::Verso, iPage);
         break;
     case N::SetPattern: {
         if (file.isEmpty()) return;

@@ -79,7 +79,7 @@ struct LookValue {
     QString file, colour1, colour2, direction;
     int16_t transparency = 0;
 };
-void SetLook(CanvasSide& side, const AlbumSpec& spec, const SetterWindow& window, LookSetterName setter, const LookValue& value,
+void SetLook(CanvasSide& side, const AlbumSpec& albumSpec, const SetterWindow& window, LookSetterName setter, const LookValue& value,
              int16_t iPage);
 
 // The editor defines the setters below over its sides.

@@ -38,7 +38,7 @@ void moveTo(platform::Control& c, const RectD& r) {
 
 placement::AlbumFacts CurrentAlbumFacts() {
     placement::AlbumFacts a;
-    a.spec = currentAlbumSpec;
+    a.albumSpec = currentAlbumSpec;
     a.iCoverWidthMM = iCoverWidthMM;
     a.iCoverHeightMM = iCoverHeightMM;
     a.lCoverWidth = lCoverWidth;
@@ -160,7 +160,7 @@ bool RestoreBorder(platform::Guard& g, CanvasSide& side, int i, bool hasBorder) 
     return rounded;
 }
 
-void TurnPastedFrame(CanvasSide& side, const modGlobal::AlbumSpec& spec, int i) {
+void TurnPastedFrame(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, int i) {
     platform::PictureBox& frame = side.frmPic(i);
     platform::Image& pic = side.pic(i);
     platform::Shape& border = side.shpPic(i);
@@ -173,8 +173,8 @@ void TurnPastedFrame(CanvasSide& side, const modGlobal::AlbumSpec& spec, int i) 
     // The element first: it takes the box's origin, and the holder is laid from what it holds. A
     // frame with no element is reported and left where it is.
     if (const auto origin = placement::RotatedFrameOrigin(box.left, box.top, 0, 0, fResz, side.zoom)) {
-        const auto place = placement::ElementPlaceOf(side.cover ? placement::FrameSide::Cover : placement::FrameSide::Page, spec.sCover,
-                                                     int16_t(i), iMaxPic, spec.iPages);
+        const auto place = placement::ElementPlaceOf(side.cover ? placement::FrameSide::Cover : placement::FrameSide::Page, albumSpec.sCover,
+                                                     int16_t(i), iMaxPic, albumSpec.iPages);
         pugi::xml_node element;
         if (place) element = placement::FindFrameElement(place->bCoverDocument ? domCover.documentElement() : domAlbum.documentElement(), *place, false);
         if (!element) platform::Raise(platform::errElementNotFound, QStringLiteral("No element for picture frame %1").arg(i));

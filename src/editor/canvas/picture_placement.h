@@ -100,7 +100,7 @@ void ShowPastedPicture(platform::Guard& g, CanvasSide& side, int index, const QI
 bool RestoreBorder(platform::Guard& g, CanvasSide& side, int index, bool hasBorder);
 // A turned frame around its new picture: its element takes the turned frame's origin first, then the
 // holder is laid from it and the picture turned again.
-void TurnPastedFrame(CanvasSide& side, const modGlobal::AlbumSpec& spec, int index);
+void TurnPastedFrame(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, int index);
 // The selection's polygon cuts the frame, and the frame's Tag keeps its points.
 void CutPolygon(platform::Guard& g, CanvasSide& side, int index, const placement::PlacementSession& s, bool loaded, bool ellipse);
 

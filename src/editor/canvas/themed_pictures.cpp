@@ -101,7 +101,7 @@ void ShowIcons(CanvasSide& w, int nr, platform::Guard& g) {
     g.Step([&] { theme::LoadInterfaceIcons(w); });
 }
 
-void Foreground(CanvasSide& w, const modGlobal::AlbumSpec& spec, const pugi::xml_node& page, int nr, bool overview,
+void Foreground(CanvasSide& w, const modGlobal::AlbumSpec& albumSpec, const pugi::xml_node& page, int nr, bool overview,
                 platform::Guard& g) {
     platform::PictureBox& canvas = w.canvas(nr);
     const QString name = platform::Attr(page, "FOREGROUND");
@@ -117,7 +117,7 @@ void Foreground(CanvasSide& w, const modGlobal::AlbumSpec& spec, const pugi::xml
         MoveControl(fg, 0, 0, platform::RoundEven(canvas.ScaleWidth()), platform::RoundEven(canvas.ScaleHeight()));
         return &fg;
     };
-    const int mirrored = theme::MirrorForeground(spec, nr) ? 1 : 0;
+    const int mirrored = theme::MirrorForeground(albumSpec, nr) ? 1 : 0;
     if (overview || name.endsWith(QStringLiteral("gif"))) {
         g.Step([&] {
             platform::ucAniGIF* fg = place();
@@ -172,8 +172,8 @@ QString ThumbnailForegroundName(const QString& name) {
 
 bool MirrorForeground(int nr) { return MirrorForeground(modGlobal::currentAlbumSpec, nr); }
 
-bool MirrorForeground(const modGlobal::AlbumSpec& spec, int nr) {
-    return nr % 2 == 0 && CardFoldOf(spec.sPageType) == CardFold::None && spec.sVersoFolder.isEmpty() && !spec.bRectoOnly;
+bool MirrorForeground(const modGlobal::AlbumSpec& albumSpec, int nr) {
+    return nr % 2 == 0 && CardFoldOf(albumSpec.sPageType) == CardFold::None && albumSpec.sVersoFolder.isEmpty() && !albumSpec.bRectoOnly;
 }
 
 int32_t TwipsToUnits(double twips) {
@@ -216,19 +216,19 @@ void BuildThemedPictures(CanvasSide& w, pugi::xml_node page, int nr, bool overvi
     }
 }
 
-void ShowForeground(CanvasSide& w, const modGlobal::AlbumSpec& spec, pugi::xml_node page, int nr, bool overview,
+void ShowForeground(CanvasSide& w, const modGlobal::AlbumSpec& albumSpec, pugi::xml_node page, int nr, bool overview,
                     const QString& location) {
     if (!page || nr < 1 || !w.canvas.Exists(nr)) return;
     platform::Guard g(location);
-    Foreground(w, spec, page, nr, overview, g);
+    Foreground(w, albumSpec, page, nr, overview, g);
 }
 
-void BuildThemeExtras(CanvasSide& w, const modGlobal::AlbumSpec& spec, pugi::xml_node page, int nr, bool overview,
+void BuildThemeExtras(CanvasSide& w, const modGlobal::AlbumSpec& albumSpec, pugi::xml_node page, int nr, bool overview,
                       const QString& location) {
     if (!page || nr < 1 || !w.canvas.Exists(nr)) return;
     platform::Guard g(location);
     ShowIcons(w, nr, g);
-    Foreground(w, spec, page, nr, overview, g);
+    Foreground(w, albumSpec, page, nr, overview, g);
 }
 
 void LoadInterfaceIcons(CanvasSide& side) {

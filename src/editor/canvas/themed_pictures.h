@@ -31,10 +31,10 @@ namespace theme {
 // errors reported at location.
 void BuildThemedPictures(CanvasSide& side, pugi::xml_node page, int nr, bool overview, const QString& location);
 // The adjustment icons onto page nr and the page's FOREGROUND.
-void BuildThemeExtras(CanvasSide& side, const modGlobal::AlbumSpec& spec, pugi::xml_node page, int nr, bool overview,
+void BuildThemeExtras(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, pugi::xml_node page, int nr, bool overview,
                       const QString& location);
 // The page's FOREGROUND alone (a page the strip shows from its stored bitmap).
-void ShowForeground(CanvasSide& side, const modGlobal::AlbumSpec& spec, pugi::xml_node page, int nr, bool overview,
+void ShowForeground(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, pugi::xml_node page, int nr, bool overview,
                     const QString& location);
 // The twelve adjustment icons of the side show their normal pictures.
 void LoadInterfaceIcons(CanvasSide& side);
@@ -54,7 +54,7 @@ QString ForegroundFile(const QString& name, bool thumbnail);
 QString ThumbnailForegroundName(const QString& name);
 // Whether page nr's foreground is shown mirrored (a left page of a two-sided product).
 bool MirrorForeground(int nr);
-bool MirrorForeground(const modGlobal::AlbumSpec& spec, int nr);
+bool MirrorForeground(const modGlobal::AlbumSpec& albumSpec, int nr);
 
 // A length in twips of the page view in whole layout units (halves to even).
 int32_t TwipsToUnits(double twips);

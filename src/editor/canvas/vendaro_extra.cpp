@@ -61,7 +61,7 @@ pugi::xml_node ChildWithNr(const pugi::xml_node& root, int nr) {
     return {};
 }
 
-void BuildPage(CanvasSide& side, const AlbumSpec& spec, pugi::xml_node page, bool overview) {
+void BuildPage(CanvasSide& side, const AlbumSpec& albumSpec, pugi::xml_node page, bool overview) {
     const PictureBuild build;
     const int n = NrOf(page);
     if (n < 1 || !side.canvas.Exists(n)) return;
@@ -71,7 +71,7 @@ void BuildPage(CanvasSide& side, const AlbumSpec& spec, pugi::xml_node page, boo
     AddPageLookAttributes(page);
     DrawPageLook(side, canvas, page, overview);
     const QString location = QStringLiteral("modVendaroExtra:CreatePage");
-    if (spec.bTheme)
+    if (albumSpec.bTheme)
         theme::BuildThemedPictures(side, page, n, overview, location);
     else {
         PlanFramePictures(picframes::SlotPictures(page, overview, side.Scale()));
@@ -83,10 +83,10 @@ void BuildPage(CanvasSide& side, const AlbumSpec& spec, pugi::xml_node page, boo
     clipart::BuildPartClipart(side, page, n, scale, location, overview);
     calendar::BuildFixedPictures(side, page, n, scale, location);
     const bool block = calendar::BuildMovableText(side, page, n, scale, overview, location);
-    calendar::BuildFixedTexts(side, spec, page, n, scale, block, location);
-    if (spec.bTheme) theme::BuildThemeExtras(side, spec, page, n, overview, location);
+    calendar::BuildFixedTexts(side, albumSpec, page, n, scale, block, location);
+    if (albumSpec.bTheme) theme::BuildThemeExtras(side, albumSpec, page, n, overview, location);
     // The desk calendar's block lies above everything else of the page.
-    if (block && CalendarKindOf(spec.sPageType).deskBlock) platform::Ignore([&] { side.frmMovable->ZOrder(0); });
+    if (block && CalendarKindOf(albumSpec.sPageType).deskBlock) platform::Ignore([&] { side.frmMovable->ZOrder(0); });
     platform::Step(location, [&] { BuildPageTexts(side, int16_t(n), overview); });
 }
 
@@ -96,7 +96,7 @@ QString PageTabCaption() {
     return sPage;
 }
 
-void BuildTabs(CanvasSide& cover, const AlbumSpec& spec, platform::TabStrip* tabs, platform::Container* parent,
+void BuildTabs(CanvasSide& cover, const AlbumSpec& albumSpec, platform::TabStrip* tabs, platform::Container* parent,
                const canvasunload::WindowTools& tools, const std::function<void()>& loadHoles) {
     platform::Guard g(QStringLiteral("modVendaroExtra:CreateTabs"));
     g.Step([&] { tabs->Tabs().Clear(); });
@@ -115,17 +115,17 @@ void BuildTabs(CanvasSide& cover, const AlbumSpec& spec, platform::TabStrip* tab
         });
         g.Step([&] { FillarrPicCvr(part, true); });
     };
-    if (spec.bCoverDoc) {
+    if (albumSpec.bCoverDoc) {
         std::vector<std::pair<const char*, const QString*>> shown;
-        if (spec.sCover == QStringLiteral("BP")) shown = {{"tab3", &sOutCover}, {"tab4", &sInCover}};
-        else if (spec.sCover == QStringLiteral("WP"))
+        if (albumSpec.sCover == QStringLiteral("BP")) shown = {{"tab3", &sOutCover}, {"tab4", &sInCover}};
+        else if (albumSpec.sCover == QStringLiteral("WP"))
             shown = {{"tab3", &sOutFirstCvr}, {"tab4", &sInFirstCvr}, {"tab5", &sInLastCvr}, {"tab6", &sOutLastCvr}};
         for (const auto& [key, caption] : shown)
             g.Step([&] { tabs->Tabs().Add(0, QString::fromLatin1(key), *caption); });
         if (!shown.empty() && domCover.documentElement())
             for (pugi::xml_node part : domCover.documentElement().children())
                 if (part.type() == pugi::node_element) addCanvas(NrOf(part), part);
-    } else if (spec.sCover == QStringLiteral("SP")) {
+    } else if (albumSpec.sCover == QStringLiteral("SP")) {
         g.Step([&] { tabs->Tabs().Add(0, QStringLiteral("tab3"), sOutCover); });
         // The spread cover is the COVER element after the album's pages (found by name: the page
         // count is only known once the pages are built).
@@ -152,9 +152,9 @@ void BuildPageTexts(CanvasSide& side, int16_t iPage, bool bOverview) {
     }
 }
 
-void BuildCoverTexts(CanvasSide& side, const AlbumSpec& spec, int16_t iPart) {
+void BuildCoverTexts(CanvasSide& side, const AlbumSpec& albumSpec, int16_t iPart) {
     if (iMaxTxt < 1 || iPart < 1) return;
-    const pugi::xml_node part = spec.sCover == QStringLiteral("SP") ? domAlbum.documentElement().child(xmlel::COVER)
+    const pugi::xml_node part = albumSpec.sCover == QStringLiteral("SP") ? domAlbum.documentElement().child(xmlel::COVER)
                                                                      : ChildAt(domCover.documentElement(), iPart - 1);
     int k = 0;
     for (pugi::xml_node text : part.children(xmlel::TEXT)) {

@@ -41,16 +41,16 @@ pugi::xml_node ChildWithNr(const pugi::xml_node& root, int nr);
 void CreatePageThumbs();
 // One page on its canvas of the page side, canvas(NR), at overview scale or at editing scale (fResz
 // times the side's zoom).
-void BuildPage(CanvasSide& side, const modGlobal::AlbumSpec& spec, pugi::xml_node page, bool overview);
+void BuildPage(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, pugi::xml_node page, bool overview);
 // The view tabs of the product on `tabs`, and on `parent` a canvas of the cover side for each cover
 // part, after the parts built before are unloaded (`tools` as for the unloads); loadHoles loads the
 // product's binding-hole marks after the side's holes but the template are unloaded.
-void BuildTabs(CanvasSide& cover, const modGlobal::AlbumSpec& spec, platform::TabStrip* tabs, platform::Container* parent,
+void BuildTabs(CanvasSide& cover, const modGlobal::AlbumSpec& albumSpec, platform::TabStrip* tabs, platform::Container* parent,
                const canvasunload::WindowTools& tools, const std::function<void()>& loadHoles);
 // The text frames of page iPage on the page side, and of cover part iPart on the cover side, as
 // CreateTxtPage and CreateTxtCover say.
 void BuildPageTexts(CanvasSide& side, int16_t iPage, bool bOverview);
-void BuildCoverTexts(CanvasSide& side, const modGlobal::AlbumSpec& spec, int16_t iPart);
+void BuildCoverTexts(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, int16_t iPart);
 
 // The main window's builds on its page and cover sides; the editor defines them over its sides.
 // One page on its canvas frmPage(NR), at overview scale or at editing scale (fResz, fZoom).

@@ -81,7 +81,7 @@ using namespace modGlobal;
 
 namespace viewfit {
 
-void FitView(const FitControls& c, const modGlobal::AlbumSpec& spec, int32_t lWidth, int32_t lHeight, const QString& location) {
+void FitView(const FitControls& c, const modGlobal::AlbumSpec& albumSpec, int32_t lWidth, int32_t lHeight, const QString& location) {
     if (lWidth < 1 || lHeight < 1) return;
     platform::Guard g(location);
     FitInput in;
@@ -104,7 +104,7 @@ void FitView(const FitControls& c, const modGlobal::AlbumSpec& spec, int32_t lWi
         g.Step([&] { in.picture[i] = pixels((*c.pictures)(i)); });
     }
     g.Step([&] { in.autoSnapHeight = int(std::lround(c.autoSnap->Height())); });
-    g.Step([&] { in.themedPageTab = spec.bTheme && c.shownView() == View::Page; });
+    g.Step([&] { in.themedPageTab = albumSpec.bTheme && c.shownView() == View::Page; });
 
     const std::optional<FitResult> fit = Fit(in);
     if (!fit) return;

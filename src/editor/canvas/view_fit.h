@@ -72,6 +72,6 @@ struct FitControls {
 // The display scale at which width x height fit the editor area (fResz, lViewWidth, lViewHeight),
 // and the page area, the canvas holder and the page buttons placed for it; errors reported at
 // location.
-void FitView(const FitControls& c, const modGlobal::AlbumSpec& spec, int32_t width, int32_t height, const QString& location);
+void FitView(const FitControls& c, const modGlobal::AlbumSpec& albumSpec, int32_t width, int32_t height, const QString& location);
 
 } // namespace viewfit

@@ -26,12 +26,12 @@ using namespace modGlobal;
 namespace canvasevents {
 
 PopupItems PagePopup(const PagePopupInput& in) {
-    if (in.spec.sPageType == QStringLiteral("11A7") && (in.page == 1 || in.page == 22)) return {};
-    if (in.spec.sPageType.contains(QStringLiteral("AG")) && !in.agendaEditable) return {};
-    if (in.button != 2 || in.spec.bTheme) return {};
+    if (in.albumSpec.sPageType == QStringLiteral("11A7") && (in.page == 1 || in.page == 22)) return {};
+    if (in.albumSpec.sPageType.contains(QStringLiteral("AG")) && !in.agendaEditable) return {};
+    if (in.button != 2 || in.albumSpec.bTheme) return {};
     // The title page of the 13-page calendars keeps its printed layout.
     const bool calendarTitle =
-        CalendarKindOf(in.spec.sPageType).titlePage && in.spec.iPages == 13 && in.currentPage == 1;
+        CalendarKindOf(in.albumSpec.sPageType).titlePage && in.albumSpec.iPages == 13 && in.currentPage == 1;
     PopupItems items;
     items.show = true;
     items.layoutSeparator = items.createStyle = items.saveStyle = !calendarTitle;
@@ -191,7 +191,7 @@ void frmVendaro::WireCoverCanvas(platform::PictureBox& canvas, int index) {
 void frmVendaro::frmPage_MouseDown(int16_t Index, int Button, int, float, float) {
     platform::Guard g(QStringLiteral("frmVendaro:frmPage_MouseDown"));
     canvasevents::PagePopupInput in;
-    in.spec = currentAlbumSpec;
+    in.albumSpec = currentAlbumSpec;
     in.page = Index;
     in.currentPage = iCurPage;
     in.agendaEditable = g.Value(false, [&] { return AgendaEditablePage(Index); });

@@ -22,7 +22,7 @@ struct PopupItems {
 };
 
 struct PagePopupInput {
-    modGlobal::AlbumSpec spec; // its page type, page count and theme
+    modGlobal::AlbumSpec albumSpec; // its page type, page count and theme
     int page = 0;       // the canvas's page
     int currentPage = 0; // iCurPage: the 13-page calendar test reads it, not the canvas
     bool agendaEditable = false; // of the canvas's page

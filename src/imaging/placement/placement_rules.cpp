@@ -44,15 +44,15 @@ Target TargetOfRequest(const TargetRequest& rq, const AlbumFacts& album) {
         return static_cast<float>(num / den);
     };
     if (rq.entry == EntryPoint::Panorama) {
-        const int32_t pageMM = album.spec.iPageWidthMM;
-        const int32_t spreadMM = IsProPageType(album.spec.sPageType) ? (pageMM - kProGutterMM) * 2 : pageMM * 2;
-        t.fFrameRatio = quotient(spreadMM, album.spec.iPageHeightMM);
+        const int32_t pageMM = album.albumSpec.iPageWidthMM;
+        const int32_t spreadMM = IsProPageType(album.albumSpec.sPageType) ? (pageMM - kProGutterMM) * 2 : pageMM * 2;
+        t.fFrameRatio = quotient(spreadMM, album.albumSpec.iPageHeightMM);
         t.fFrameWidthCM = static_cast<float>(spreadMM / 10.0);
-        t.fFrameHeightCM = static_cast<float>(album.spec.iPageHeightMM / 10.0);
+        t.fFrameHeightCM = static_cast<float>(album.albumSpec.iPageHeightMM / 10.0);
         return t;
     }
-    const double widthMM = rq.bCoverShown ? album.iCoverWidthMM : album.spec.iPageWidthMM;
-    const double heightMM = rq.bCoverShown ? album.iCoverHeightMM : album.spec.iPageHeightMM;
+    const double widthMM = rq.bCoverShown ? album.iCoverWidthMM : album.albumSpec.iPageWidthMM;
+    const double heightMM = rq.bCoverShown ? album.iCoverHeightMM : album.albumSpec.iPageHeightMM;
     if (rq.entry == EntryPoint::ProcessPicture && rq.lIndex == 0) {
         t.okMode = OkMode::Background;
         t.fFrameRatio = quotient(widthMM, heightMM);
@@ -60,8 +60,8 @@ Target TargetOfRequest(const TargetRequest& rq, const AlbumFacts& album) {
         t.fFrameHeightCM = static_cast<float>(heightMM / 10);
         return t;
     }
-    double unitsW = rq.bCoverShown ? album.lCoverWidth : album.spec.lPageWidth;
-    double unitsH = rq.bCoverShown ? album.lCoverHeight : album.spec.lPageHeight;
+    double unitsW = rq.bCoverShown ? album.lCoverWidth : album.albumSpec.lPageWidth;
+    double unitsH = rq.bCoverShown ? album.lCoverHeight : album.albumSpec.lPageHeight;
     if (rq.entry == EntryPoint::ProcessPicture2) { // a turned frame measures on screen
         unitsW = double(rq.lContainerWidthPx) * rq.iTwipsPerPixelX;
         unitsH = double(rq.lContainerHeightPx) * rq.iTwipsPerPixelY;
@@ -123,9 +123,9 @@ PanoramaCut PanoramaCutOf(int32_t dpi, float cmW, float cmH) {
 }
 
 RectTwips PanoramaHalfRect(bool bRightHalf, double pageW, double pageH, const AlbumFacts& album) {
-    if (!IsProPageType(album.spec.sPageType) || album.spec.iPageWidthMM == 0)
+    if (!IsProPageType(album.albumSpec.sPageType) || album.albumSpec.iPageWidthMM == 0)
         return {0, 0, Nearest(pageW), Nearest(pageH)};
-    const double gutter = double(kProGutterMM) / album.spec.iPageWidthMM;
+    const double gutter = double(kProGutterMM) / album.albumSpec.iPageWidthMM;
     return {bRightHalf ? Nearest(pageW * gutter) : 0, 0, Nearest((1 - gutter) * pageW), Nearest(pageH)};
 }
 

@@ -25,7 +25,7 @@ namespace placement {
 // page type, whose code holding "PRO" means a 22 mm gutter per page), the cover part shown and the
 // resolution setting.
 struct AlbumFacts {
-    modGlobal::AlbumSpec spec;
+    modGlobal::AlbumSpec albumSpec;
     int32_t iCoverWidthMM = 0, iCoverHeightMM = 0; // the cover part shown
     int32_t lCoverWidth = 0, lCoverHeight = 0;     // layout units
     int16_t iDPI = 200; // the resolution setting (50 or 100 for wall art)

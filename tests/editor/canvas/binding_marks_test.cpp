@@ -14,7 +14,7 @@ using namespace guides;
 
 BindingFacts Facts(const char* pageType, const char* cover, const char* format) {
     BindingFacts f;
-    f.spec = modGlobal::AlbumSpec{.sPageType = pageType, .sCover = cover, .sFormat = format, .bHoles = true};
+    f.albumSpec = modGlobal::AlbumSpec{.sPageType = pageType, .sCover = cover, .sFormat = format, .bHoles = true};
     return f;
 }
 
@@ -85,18 +85,18 @@ TEST(BindingMarks, LoadHolesCountsAndShapesPerProduct) {
         }
     }
     BindingFacts none = Facts("24A4P", "WP", "A4P");
-    none.spec.bHoles = false;
+    none.albumSpec.bHoles = false;
     EXPECT_TRUE(LoadHoles(none).indices.empty());
 }
 
 TEST(BindingMarks, PageEntryLeavesMarksAlone) {
     BindingFacts f = Facts("24A4", "B", "A4");
     EXPECT_FALSE(PageBindingMarks(f, 6020, 4280, 0).drawn);
-    f.spec.bHoles = false;
+    f.albumSpec.bHoles = false;
     EXPECT_FALSE(PageBindingMarks(f, 6020, 4280, 3).drawn);
     BindingFacts spread = Facts("20B6_2", "SP", "B6_2");
-    spread.spec.bHoles = false;
-    spread.spec.iPages = 20;
+    spread.albumSpec.bHoles = false;
+    spread.albumSpec.iPages = 20;
     EXPECT_FALSE(PageBindingMarks(spread, 6020, 4280, 19).drawn);
     const BindingMarks last = PageBindingMarks(spread, 6020, 4280, 20);
     EXPECT_TRUE(last.drawn);
@@ -106,8 +106,8 @@ TEST(BindingMarks, PageEntryLeavesMarksAlone) {
 
 TEST(BindingMarks, PhotoBookHolesFollowPageSide) {
     BindingFacts f = Facts("24A4", "B", "A4");
-    f.spec.iBindingMarginMM = 22;
-    f.spec.iPageWidthMM = 301;
+    f.albumSpec.iBindingMarginMM = 22;
+    f.albumSpec.iPageWidthMM = 301;
     const BindingMarks right = PageBindingMarks(f, 6020, 4280, 3);
     ASSERT_EQ(Indices(right), Range(1, 2));
     EXPECT_FLOAT_EQ(float(right.holes[0].width), 120.4f);
@@ -119,7 +119,7 @@ TEST(BindingMarks, PhotoBookHolesFollowPageSide) {
     EXPECT_EQ(left.holes[0].left, 5740);
     EXPECT_EQ(left.holes[1].left, 5740);
     EXPECT_EQ(left.holes[1].top, 3304);
-    f.spec.bRectoOnly = true;
+    f.albumSpec.bRectoOnly = true;
     EXPECT_EQ(PageBindingMarks(f, 6020, 4280, 4).holes[0].left, 160);
 }
 
@@ -171,8 +171,8 @@ TEST(BindingMarks, PageHolePositions) {
 
 TEST(BindingMarks, CalendarRowsWithGapAndHalfCircle) {
     BindingFacts kalp = Facts("KALP", "", "A4P");
-    kalp.spec.iBindingMarginMM = 10;
-    kalp.spec.iPageHeightMM = 301;
+    kalp.albumSpec.iBindingMarginMM = 10;
+    kalp.albumSpec.iPageHeightMM = 301;
     const BindingMarks p = PageBindingMarks(kalp, 4280, 6020, 1);
     EXPECT_EQ(Indices(p), Join(Join(Range(1, 10), Range(15, 24)), {25}));
     EXPECT_FLOAT_EQ(float(Hole(p, 1).width), 85.6f);
@@ -186,8 +186,8 @@ TEST(BindingMarks, CalendarRowsWithGapAndHalfCircle) {
     EXPECT_EQ(Hole(p, 25).top, -214);
 
     BindingFacts a3 = Facts("KALA3P", "", "A3P");
-    a3.spec.iBindingMarginMM = 10;
-    a3.spec.iPageHeightMM = 424;
+    a3.albumSpec.iBindingMarginMM = 10;
+    a3.albumSpec.iPageHeightMM = 424;
     const BindingMarks q = PageBindingMarks(a3, 6020, 8480, 2);
     EXPECT_EQ(Indices(q), Join(Join(Range(1, 15), Range(20, 34)), {35}));
     EXPECT_NEAR(Hole(q, 1).width, 85.13, 0.01);
@@ -201,9 +201,9 @@ TEST(BindingMarks, CalendarRowsWithGapAndHalfCircle) {
     EXPECT_EQ(Hole(q, 35).top, -213);
 
     BindingFacts kal = Facts("KAL", "", "A4");
-    kal.spec.iBindingMarginMM = 10;
-    kal.spec.iPageHeightMM = 152;
-    kal.spec.bRectoOnly = true;  // the calendars go by the page number alone
+    kal.albumSpec.iBindingMarginMM = 10;
+    kal.albumSpec.iPageHeightMM = 152;
+    kal.albumSpec.bRectoOnly = true;  // the calendars go by the page number alone
     const BindingMarks even = PageBindingMarks(kal, 4280, 3040, 2);
     EXPECT_EQ(Hole(even, 1).top, 76);
     EXPECT_EQ(Hole(even, 25).left, 2097);
@@ -213,8 +213,8 @@ TEST(BindingMarks, CalendarRowsWithGapAndHalfCircle) {
     EXPECT_EQ(Hole(odd, 25).top, 76);
 
     BindingFacts bur = Facts("KALBUR", "", "A4");
-    bur.spec.iBindingMarginMM = 10;
-    bur.spec.iPageHeightMM = 152;
+    bur.albumSpec.iBindingMarginMM = 10;
+    bur.albumSpec.iPageHeightMM = 152;
     EXPECT_EQ(Indices(PageBindingMarks(bur, 4280, 3040, 3)), Range(1, 24));
 }
 
@@ -237,10 +237,10 @@ TEST(BindingMarks, OnlyPlacedMarksAreReturned) {
 
 TEST(BindingMarks, SpreadLastPageBarcode) {
     BindingFacts f = Facts("20B4_2", "SP", "B4_2");
-    f.spec.bHoles = false;
-    f.spec.iPages = 20;
-    f.spec.iPageWidthMM = 300;
-    f.spec.iPageHeightMM = 200;
+    f.albumSpec.bHoles = false;
+    f.albumSpec.iPages = 20;
+    f.albumSpec.iPageWidthMM = 300;
+    f.albumSpec.iPageHeightMM = 200;
     const BindingMarks marks = PageBindingMarks(f, 6000, 4000, 20);
     ASSERT_TRUE(marks.label.has_value());
     EXPECT_EQ(marks.labelKind, CoverLabel::Barcode);
@@ -251,7 +251,7 @@ TEST(BindingMarks, SpreadLastPageBarcode) {
     EXPECT_EQ(RegionBox(*marks.label, 15, 15), (PixelBox{382, 255, 390, 260, false}));
     EXPECT_TRUE(marks.holes.empty());
     for (const char* excluded : {"C6_2", "B6", "B6_2", "LUX4", "LUX4_2", "B5P", "B5P_2"}) {
-        f.spec.sFormat = excluded;
+        f.albumSpec.sFormat = excluded;
         EXPECT_FALSE(PageBindingMarks(f, 6000, 4000, 20).label.has_value()) << excluded;
     }
 }
@@ -344,7 +344,7 @@ TEST(BindingMarks, SpreadCoverLabels) {
     };
     for (const LabelCase& row : rows) {
         BindingFacts f = Facts("20X", "SP", row.format);
-        f.spec.bHoles = false;
+        f.albumSpec.bHoles = false;
         f.iCoverWidthMM = 100;
         f.iCoverHeightMM = 100;
         const BindingMarks marks = CoverBindingMarks(f, 10000, 10000, 1);

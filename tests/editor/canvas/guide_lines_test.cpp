@@ -26,7 +26,7 @@ CanvasFacts Canvas(double width, double height, float zoom = 1) {
 // A 301 x 200 mm page with a 3 mm bleed and a 22 mm binding margin on a 602 x 400 pixel canvas.
 PageGuideFacts Page(const char* type, const char* cover, const char* format, int page, bool rectoOnly = false) {
     PageGuideFacts f;
-    f.spec = modGlobal::AlbumSpec{.sPageType = type,
+    f.albumSpec = modGlobal::AlbumSpec{.sPageType = type,
                                   .sCover = cover,
                                   .sFormat = format,
                                   .bRectoOnly = rectoOnly,
@@ -237,7 +237,7 @@ TEST(PageGuides, CoverPRingOnlyWhereTheShapeWasPlaced) {
     EXPECT_FALSE(g.rounded);            // neither placed nor shown here
     for (int i = 1; i <= 4; ++i) EXPECT_TRUE(g.lines[i].visible) << i;
 
-    f.spec.sCover = "WP";
+    f.albumSpec.sCover = "WP";
     EXPECT_EQ(PageGuides(f).region.size(), 4u);
 }
 
@@ -245,7 +245,7 @@ TEST(PageGuides, CoverPRingOnlyWhereTheShapeWasPlaced) {
 CoverGuideFacts Cover(const char* cover, const char* format, int widthMM, int spineMM, int pages = 20,
                       int part = 1, float zoom = 1) {
     CoverGuideFacts f;
-    f.spec = modGlobal::AlbumSpec{
+    f.albumSpec = modGlobal::AlbumSpec{
         .sCover = cover, .sFormat = format, .iPages = static_cast<int16_t>(pages), .iBleed = 3};
     f.iCoverWidthMM = static_cast<int16_t>(widthMM);
     f.iCoverHeightMM = 200;

@@ -16,7 +16,7 @@ bool IsAny(const QString& code, std::initializer_list<const char*> texts) {
     return std::any_of(texts.begin(), texts.end(), [&](const char* t) { return Is(code, t); });
 }
 
-bool WireOrAgenda(const BindingFacts& f) { return Has(f.spec.sCover, "W") || Has(f.spec.sPageType, "AG"); }
+bool WireOrAgenda(const BindingFacts& f) { return Has(f.albumSpec.sCover, "W") || Has(f.albumSpec.sPageType, "AG"); }
 
 void AddRange(std::vector<int>& out, int first, int last) {
     for (int i = first; i <= last; ++i) out.push_back(i);
@@ -60,7 +60,7 @@ void PlaceEdgeColumn(std::vector<Mark>& out, const EdgeRow& row, double W, bool 
 }
 
 void PageWireHoles(std::vector<Mark>& out, const BindingFacts& f, double W, double H, bool right) {
-    const QString& pt = f.spec.sPageType;
+    const QString& pt = f.albumSpec.sPageType;
     const MarkCut cut = Has(pt, "AG") || !Has(pt, "A7") ? MarkCut::Rectangle : MarkCut::Ellipse;
     auto slotTop = [](int k, float s) { return double(s) * (2 * k - 1); };
     if ((Has(pt, "A3") && !Is(pt, "KALA3P")) || Has(pt, "A4P"))
@@ -91,8 +91,8 @@ void PagePsRow(std::vector<Mark>& out, int count, double fraction, double H, dou
 }
 
 void PageCalendar(std::vector<Mark>& out, const BindingFacts& f, double W, double H, int iPage) {
-    const QString& pt = f.spec.sPageType;
-    const double Mv = double(f.spec.iBindingMarginMM) / f.spec.iPageHeightMM * H;
+    const QString& pt = f.albumSpec.sPageType;
+    const double Mv = double(f.albumSpec.iBindingMarginMM) / f.albumSpec.iPageHeightMM * H;
     const bool a3 = Is(pt, "KALA3P");
     const float s = a3 ? float(W / 50 * 210 / 297) : float(W / 50);
     const bool bottomRow = Is(pt, "KAL") && iPage % 2 == 1;
@@ -122,9 +122,9 @@ void PageCalendar(std::vector<Mark>& out, const BindingFacts& f, double W, doubl
 
 // Photo-book holes centred in the binding margin, or a 4-mm row on pages of a fixed width.
 void PageBookHoles(std::vector<Mark>& out, const BindingFacts& f, double W, double H, bool right) {
-    const QString& fm = f.spec.sFormat;
-    const QString& cv = f.spec.sCover;
-    const double M = W * f.spec.iBindingMarginMM / f.spec.iPageWidthMM;
+    const QString& fm = f.albumSpec.sFormat;
+    const QString& cv = f.albumSpec.sCover;
+    const double M = W * f.albumSpec.iBindingMarginMM / f.albumSpec.iPageWidthMM;
     auto centred = [&](float s, std::initializer_list<double> tops) {
         int k = 0;
         for (double top : tops)
@@ -172,8 +172,8 @@ void KeepLoaded(std::vector<Mark>& holes, const BindingFacts& f) {
 
 HoleSet LoadHoles(const BindingFacts& f) {
     HoleSet set;
-    if (!f.spec.bHoles) return set;
-    const QString& pt = f.spec.sPageType;
+    if (!f.albumSpec.bHoles) return set;
+    const QString& pt = f.albumSpec.sPageType;
     if (WireOrAgenda(f)) {
         const int n = WireHoleCount(pt);
         set.shape = n == 8 ? HoleShape::Oval : HoleShape::Rectangle;
@@ -181,8 +181,8 @@ HoleSet LoadHoles(const BindingFacts& f) {
         return set;
     }
     set.shape = HoleShape::Oval;
-    const QString& fm = f.spec.sFormat;
-    const QString& cv = f.spec.sCover;
+    const QString& fm = f.albumSpec.sFormat;
+    const QString& cv = f.albumSpec.sCover;
     if (Is(pt, "KALA3P")) {
         AddRange(set.indices, 1, 15);
         AddRange(set.indices, 20, 35);
@@ -230,13 +230,13 @@ PixelBox RegionBox(const Mark& m, int tx, int ty) {
 
 BindingMarks PageBindingMarks(const BindingFacts& f, double W, double H, int iPage) {
     BindingMarks marks;
-    const bool lastSpreadPage = Is(f.spec.sCover, "SP") && iPage == f.spec.iPages;
-    if (!lastSpreadPage && !(f.spec.bHoles && iPage != 0)) return marks;
+    const bool lastSpreadPage = Is(f.albumSpec.sCover, "SP") && iPage == f.albumSpec.iPages;
+    if (!lastSpreadPage && !(f.albumSpec.bHoles && iPage != 0)) return marks;
     marks.drawn = true;
     marks.frameShown = true;
-    const QString& pt = f.spec.sPageType;
-    const bool right = iPage % 2 == 1 || f.spec.bRectoOnly;
-    if (Is(f.spec.sCover, "SP")) {
+    const QString& pt = f.albumSpec.sPageType;
+    const bool right = iPage % 2 == 1 || f.albumSpec.bRectoOnly;
+    if (Is(f.albumSpec.sCover, "SP")) {
         // spread pages are not holed; only the last one may carry the barcode
     } else if (WireOrAgenda(f)) {
         PageWireHoles(marks.holes, f, W, H, right);
@@ -255,8 +255,8 @@ BindingMarks PageBindingMarks(const BindingFacts& f, double W, double H, int iPa
         PageBookHoles(marks.holes, f, W, H, right);
     }
     KeepLoaded(marks.holes, f);
-    if (lastSpreadPage && !IsAny(f.spec.sFormat, {"C6_2", "B6", "B6_2", "LUX4", "LUX4_2", "B5P", "B5P_2"})) {
-        const double Wmm = f.spec.iPageWidthMM, Hmm = f.spec.iPageHeightMM;
+    if (lastSpreadPage && !IsAny(f.albumSpec.sFormat, {"C6_2", "B6", "B6_2", "LUX4", "LUX4_2", "B5P", "B5P_2"})) {
+        const double Wmm = f.albumSpec.iPageWidthMM, Hmm = f.albumSpec.iPageHeightMM;
         marks.labelKind = CoverLabel::Barcode;
         marks.label = PlaceBox(W * (1 - (7.5 + 6.5) / Wmm), H * (1 - (5.5 + 4.2) / Hmm), W * 7.5 / Wmm,
                                H * 5.5 / Hmm, MarkCut::Inset);
@@ -293,12 +293,12 @@ BindingMarks CoverBindingMarks(const BindingFacts& f, double SW, double SH, int 
     if (iCvr == 0) return marks;
     marks.drawn = true;
     const double Wmm = f.iCoverWidthMM, Hmm = f.iCoverHeightMM;
-    if (Has(f.spec.sCover, "W") || Is(f.spec.sCover, "SP")) {
+    if (Has(f.albumSpec.sCover, "W") || Is(f.albumSpec.sCover, "SP")) {
         marks.frameShown = true;
-        CoverWireHoles(marks.holes, f.spec.sPageType, SW, SH, iCvr % 2 == 1);
+        CoverWireHoles(marks.holes, f.albumSpec.sPageType, SW, SH, iCvr % 2 == 1);
         KeepLoaded(marks.holes, f);
-        if (!Is(f.spec.sCover, "SP") || iCvr != 1) return marks;
-        if (Is(f.spec.sFormat, "C6_2")) {
+        if (!Is(f.albumSpec.sCover, "SP") || iCvr != 1) return marks;
+        if (Is(f.albumSpec.sFormat, "C6_2")) {
             marks.labelKind = CoverLabel::CoverNumber;
             marks.label = PlaceBox(SW * (0.5 - 24 / Wmm), SH * (1 - 9 / Hmm), SW * 12 / Wmm, SH * 5 / Hmm, MarkCut::Inset);
             return marks;
@@ -312,7 +312,7 @@ BindingMarks CoverBindingMarks(const BindingFacts& f, double SW, double SH, int 
             {{"C5P", "C5P_2", "C5", "C5_2"}, 23.6, 25.3},
         };
         for (const LabelRow& row : rows) {
-            if (!IsAny(f.spec.sFormat, row.formats)) continue;
+            if (!IsAny(f.albumSpec.sFormat, row.formats)) continue;
             marks.labelKind = CoverLabel::Barcode;
             marks.label = PlaceBox(SW * row.leftMM / Wmm, SH * (1 - (row.bottomMM + 5.5) / Hmm), SW * 7.5 / Wmm,
                                    SH * 5.5 / Hmm, MarkCut::Inset);
@@ -321,7 +321,7 @@ BindingMarks CoverBindingMarks(const BindingFacts& f, double SW, double SH, int 
         return marks;
     }
     // The rivets are placed in millimetres of the part, which the catalogue may not size.
-    if (Is(f.spec.sCover, "BP") && iCvr == 1 && Wmm > 0 && Hmm > 0) {
+    if (Is(f.albumSpec.sCover, "BP") && iCvr == 1 && Wmm > 0 && Hmm > 0) {
         marks.frameShown = true;
         const float side = float(SH * 7 / Hmm);
         const double left = SW / 2 - (7 / Wmm / 2) * SW;

@@ -16,7 +16,7 @@ namespace guides {
 // The album facts the binding marks depend on: the album specification, and for a cover part the
 // part's size that the main window sets when it opens it.
 struct BindingFacts {
-    modGlobal::AlbumSpec spec;
+    modGlobal::AlbumSpec albumSpec;
     int16_t iCoverWidthMM = 0;
     int16_t iCoverHeightMM = 0;
 };

@@ -149,7 +149,7 @@ void ApplyGuides(OverlaySet& set, platform::PictureBox& canvas, const GuideLayou
 }
 
 void LoadHoleShapes(MarkSet& set, platform::Frame& fraHoles, const BindingFacts& facts, platform::Guard& g) {
-    if (!facts.spec.bHoles) return;
+    if (!facts.albumSpec.bHoles) return;
     const HoleSet holes = LoadHoles(facts);
     g.Step([&] {
         Need(set.shpHole)(0).SetShapeType(holes.shape == HoleShape::Rectangle ? platform::vbShapeRectangle

@@ -111,10 +111,10 @@ std::vector<Caption> PanelCaptions(const CanvasFacts& c, Label left, const QStri
 }
 
 bool HasBindingMargin(const PageGuideFacts& f) {
-    const bool format = f.spec.sFormat == "A3" || f.spec.sFormat == "A4" || (f.spec.sFormat == "A5" && f.spec.sCover != "H") ||
-                        (f.spec.sFormat.contains("LUX") && f.spec.sCover.contains("B"));
-    return format && !f.spec.sCover.contains("W") && !f.spec.sPageType.contains("KAL") && !f.spec.sPageType.contains("PS") &&
-           f.spec.sCover != "CRD";
+    const bool format = f.albumSpec.sFormat == "A3" || f.albumSpec.sFormat == "A4" || (f.albumSpec.sFormat == "A5" && f.albumSpec.sCover != "H") ||
+                        (f.albumSpec.sFormat.contains("LUX") && f.albumSpec.sCover.contains("B"));
+    return format && !f.albumSpec.sCover.contains("W") && !f.albumSpec.sPageType.contains("KAL") && !f.albumSpec.sPageType.contains("PS") &&
+           f.albumSpec.sCover != "CRD";
 }
 
 void PlaceRoundedOutline(const PageGuideFacts& f, GuideLayout& out) {
@@ -122,7 +122,7 @@ void PlaceRoundedOutline(const PageGuideFacts& f, GuideLayout& out) {
     const GuideLine& top = out.lines[2];
     out.rounded = MovedBox(left.x1, top.y1, out.lines[3].x1 - left.x1, out.lines[4].y1 - top.y1);
     for (int i = 1; i <= 4; ++i) out.lines[i].visible = false;
-    if (f.spec.sPageType != "20A7R" || f.iCurPage == 1) return;
+    if (f.albumSpec.sPageType != "20A7R" || f.iCurPage == 1) return;
     // Centred on the first hole and touching the left and top trim lines.
     const double cx = (f.firstHoleTwips.left() + f.firstHoleTwips.width() / 2) / f.canvas.twipsPerPixelX;
     const double cy = (f.firstHoleTwips.top() + f.firstHoleTwips.height() / 2) / f.canvas.twipsPerPixelY;
@@ -140,7 +140,7 @@ void AddOutlineRings(const PageGuideFacts& f, GuideLayout& out) {
             out.region.push_back({Op::Cut, Shape::Rect, QRect(0, 0, right, bottom), {}, 0});
             out.region.push_back(Ring(Shape::EllipseRing, c, 0));
         }
-    } else if (f.spec.sCover == "P" && f.placedRoundedBox) {
+    } else if (f.albumSpec.sCover == "P" && f.placedRoundedBox) {
         out.region.push_back(Ring(Shape::RoundRing, *f.placedRoundedBox, RoundEven(0.170 * f.canvas.outerWidth)));
     }
 }
@@ -166,7 +166,7 @@ int32_t CaptionLeft(const Caption& c, double labelWidth) {
 
 GuideLayout PageGuides(const PageGuideFacts& f) {
     GuideLayout out;
-    if (OneOf(f.spec.sPageType, kNoGuideCards)) {
+    if (OneOf(f.albumSpec.sPageType, kNoGuideCards)) {
         out.captions = HiddenPageCaptions();
         return out;
     }
@@ -175,23 +175,23 @@ GuideLayout PageGuides(const PageGuideFacts& f) {
     out.overlayTwips = OverlayTwips(f.canvas);
     const bool odd = f.iCurPage % 2 != 0;
 
-    if (OneOf(f.spec.sPageType, kFoldedCards) || (f.spec.sCover == "SP" && f.spec.sFormat.contains("_2"))) {
+    if (OneOf(f.albumSpec.sPageType, kFoldedCards) || (f.albumSpec.sCover == "SP" && f.albumSpec.sFormat.contains("_2"))) {
         out.lines[0] = Vertical(px.w / 2, px);
     } else if (HasBindingMargin(f)) {
-        const double m = static_cast<double>(f.spec.iBindingMarginMM) / f.spec.iPageWidthMM;
-        out.lines[0] = Vertical(odd || f.spec.bRectoOnly ? m * px.w : px.w - m * px.w, px);
+        const double m = static_cast<double>(f.albumSpec.iBindingMarginMM) / f.albumSpec.iPageWidthMM;
+        out.lines[0] = Vertical(odd || f.albumSpec.bRectoOnly ? m * px.w : px.w - m * px.w, px);
     }
 
-    const double bx = static_cast<double>(f.spec.iBleed) / f.spec.iPageWidthMM;
-    const double by = static_cast<double>(f.spec.iBleed) / f.spec.iPageHeightMM;
+    const double bx = static_cast<double>(f.albumSpec.iBleed) / f.albumSpec.iPageWidthMM;
+    const double by = static_cast<double>(f.albumSpec.iBleed) / f.albumSpec.iPageHeightMM;
     out.lines[1] = Vertical(bx * px.w, px);
     out.lines[2] = Horizontal(by * px.h, px);
     out.lines[3] = Vertical((1 - bx) * px.w, px);
     out.lines[4] = Horizontal((1 - by) * px.h, px);
 
-    if (OneOf(f.spec.sPageType, kRoundedProducts)) {
+    if (OneOf(f.albumSpec.sPageType, kRoundedProducts)) {
         PlaceRoundedOutline(f, out);
-    } else if (f.spec.sCover == "SP" && !f.spec.sFormat.contains("_2")) {
+    } else if (f.albumSpec.sCover == "SP" && !f.albumSpec.sFormat.contains("_2")) {
         // A single spread page: no trim at the gutter side.
         out.lines[1].visible = odd;
         out.lines[3].visible = !odd;
@@ -201,7 +201,7 @@ GuideLayout PageGuides(const PageGuideFacts& f) {
     AddOutlineRings(f, out);
     out.overlayShown = true;
 
-    if (f.canvas.zoom == 1 && OneOf(f.spec.sPageType, kFoldedCards)) {
+    if (f.canvas.zoom == 1 && OneOf(f.albumSpec.sPageType, kFoldedCards)) {
         out.captions = odd ? PanelCaptions(f.canvas, Label::Back, "sOutBack", Label::Front, "sOutFront")
                            : PanelCaptions(f.canvas, Label::Back, "sInLeft", Label::Front, "sInRight");
     } else {
@@ -214,8 +214,8 @@ GuideLayout CoverGuides(const CoverGuideFacts& f) {
     GuideLayout out;
     out.overlayPlaced = true;
     out.overlayTwips = OverlayTwips(f.canvas);
-    const bool spine = f.spec.sCover.contains("B");
-    const bool spread = f.spec.sCover == "SP";
+    const bool spine = f.albumSpec.sCover.contains("B");
+    const bool spread = f.albumSpec.sCover == "SP";
     // A part the catalogue gives no size has no millimetres to place its lines by.
     const bool sized = f.iCoverWidthMM > 0 && f.iCoverHeightMM > 0;
 
@@ -223,14 +223,14 @@ GuideLayout CoverGuides(const CoverGuideFacts& f) {
         const Pixels px = OverlayPixels(f.canvas);
         const double wmm = f.iCoverWidthMM;
         if (spread) {
-            const bool bleedFormat = IsBleedGuideFormat(f.spec.sFormat);
-            const double e = bleedFormat ? f.spec.iBleed : 9;
+            const bool bleedFormat = IsBleedGuideFormat(f.albumSpec.sFormat);
+            const double e = bleedFormat ? f.albumSpec.iBleed : 9;
             out.lines[1] = Vertical(e / wmm * px.w, px);
             out.lines[2] = Horizontal(e / f.iCoverHeightMM * px.h, px);
             out.lines[3] = Vertical((1 - e / wmm) * px.w, px);
             out.lines[4] = Horizontal((1 - e / f.iCoverHeightMM) * px.h, px);
             if (!bleedFormat) {
-                const double zone = f.iSpineWidthMM + SpineZoneAllowance(f.spec.iPages);
+                const double zone = f.iSpineWidthMM + SpineZoneAllowance(f.albumSpec.iPages);
                 out.lines[7] = Vertical(px.w / 2 - (zone / wmm) / 2 * px.w, px);
                 out.lines[8] = Vertical(px.w / 2 + (zone / wmm) / 2 * px.w, px);
             }

@@ -36,7 +36,7 @@ struct CanvasFacts {
 };
 
 struct PageGuideFacts {
-    modGlobal::AlbumSpec spec;
+    modGlobal::AlbumSpec albumSpec;
     int16_t iCurPage = 1;
     CanvasFacts canvas;
     // "20A7R": the box of the first binding-hole mark, twips of the mark layer (which covers the canvas).
@@ -47,7 +47,7 @@ struct PageGuideFacts {
 };
 
 struct CoverGuideFacts {
-    modGlobal::AlbumSpec spec;
+    modGlobal::AlbumSpec albumSpec;
     int16_t iCoverWidthMM = 0, iCoverHeightMM = 0; // the cover part being edited
     int16_t iCurCover = 1;                         // 1 and 4 outer, 2 and 3 inner
     int16_t iSpineWidthMM = 0;                     // GetSpineWidth()
