@@ -9,6 +9,7 @@
 #include "editor/canvas/canvas_unload.h"
 #include "editor/canvas/guides/guide_overlay.h"
 #include "editor/canvas/picture_frames.h"
+#include "editor/canvas/vendaro_extra.h"
 #include "editor/canvas/view_state.h"
 #include "platform/files.h"
 #include "platform/ui/form.h"
@@ -42,20 +43,14 @@ class ForeignSideTest : public MainWindowTest {
 protected:
     frmVendaro& openCalendar(const QByteArray& page3) {
         frmVendaro& main = loadSized();
-        const QString name = QStringLiteral("Foreign");
-        const QString folder = sAlbumsRoot + name;
-        QDir().mkpath(platform::NativePath(folder));
-        const QByteArray xml = "<ALBUM PAGETYPE=\"24A4\" COVER=\"W\" VERSION=\"3.7v\"><PAGE NR=\"1\"/><PAGE NR=\"2\"/><PAGE NR=\"3\">" +
-                               page3 + "</PAGE></ALBUM>";
-        writeFile(platform::NativePath(folder + u'/' + name + QStringLiteral(".aml")), xml);
-        EXPECT_TRUE(open(name, folder + u'/' + name + QStringLiteral(".aml")));
+        EXPECT_TRUE(openDocument(QStringLiteral("Foreign"),
+                                 "<ALBUM PAGETYPE=\"24A4\" COVER=\"W\" VERSION=\"3.7v\"><PAGE NR=\"1\"/><PAGE NR=\"2\"/><PAGE NR=\"3\">" +
+                                     page3 + "</PAGE></ALBUM>"));
         bTheme = false;
         errors.clear();
         return main;
     }
-    static pugi::xml_node page(int nr) {
-        return domAlbum.documentElement().find_child_by_attribute("PAGE", "NR", QByteArray::number(nr).constData());
-    }
+    static pugi::xml_node page(int nr) { return modVendaroExtra::ChildWithNr(domAlbum.documentElement(), nr); }
 };
 
 TEST_F(ForeignSideTest, CellsAndFramesBuildAndUnloadOnTheirOwnSide) {
