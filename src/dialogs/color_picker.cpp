@@ -177,6 +177,19 @@ protected:
         }
         e->ignore();
     }
+    // Another window taking the activation cancels the pick (not while the colour dialog is open).
+    void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::ActivationChange) {
+            if (isActiveWindow()) wasActive = true;
+            else if (wasActive && isVisible() && state && state->lState == 0) state->ClosePicker(CloseMode::LostFocus);
+        }
+        QWidget::changeEvent(e);
+    }
+    void showEvent(QShowEvent* e) override {
+        wasActive = false;
+        QWidget::showEvent(e);
+    }
+    bool wasActive = false;
     void closeEvent(QCloseEvent* e) override {
         if (closing) return;
         closing = true;

@@ -324,7 +324,7 @@ protected:
         testsupport::Dialogs().Reset();
         caller.hide();
     }
-    QWidget caller;
+    QWidget caller, other;
     clsColorPicker picker;
 };
 
@@ -374,7 +374,14 @@ TEST_F(ColorPickerPopup, ClosingFromOutsideOrAClickElsewhereIsLostFocus) {
     const std::function<void(QWidget*)> ways[] = {
         [](QWidget* popup) { popup->close(); },
         [](QWidget* popup) { Click(popup, QPoint(-40, -40)); },
+        [this](QWidget* popup) {
+            // Another window of the program takes the activation.
+            ASSERT_TRUE(popup->isActiveWindow());
+            other.show();
+            other.activateWindow();
+        },
     };
+    other.setGeometry(100, 100, 80, 60);
     for (const auto& way : ways) {
         picker.SetInitialColor(kOutside);
         WhileOpen(way);
@@ -383,6 +390,7 @@ TEST_F(ColorPickerPopup, ClosingFromOutsideOrAClickElsewhereIsLostFocus) {
         EXPECT_EQ(picker.LastErrDescription(), QStringLiteral("Function Lost Focus"));
         EXPECT_EQ(picker.PersonalPalette(), std::vector<int32_t>{-1});
     }
+    EXPECT_EQ(OpenPopup(), nullptr);
 }
 
 TEST_F(ColorPickerPopup, WithCancelErrorACancelRaises) {
