@@ -10,9 +10,9 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QEventLoop>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,6 +21,9 @@
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
+
+#include <algorithm>
+#include <functional>
 
 using colorpicker::CloseMode;
 
@@ -138,7 +141,6 @@ class PickerPopup : public QWidget {
 public:
     explicit PickerPopup(clsColorPicker::State* s) : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint), state(s) {
         setObjectName(QStringLiteral("ColorPicker"));
-        setAttribute(Qt::WA_DeleteOnClose, false);
         setMouseTracking(true);
         setFixedSize(colorpicker::kOuterWidth, colorpicker::kOuterHeight);
         setFocusPolicy(Qt::StrongFocus);
