@@ -55,8 +55,8 @@ QString BrowseForFolder(const QString& title, const QString& startFolder) {
     return {};
 }
 
-bool ChooseColor(int& color) {
-    if (auto* p = CurrentDialogProvider()) return p->ChooseColor(color);
+bool ChooseColor(int& color, const QList<int>& customColours) {
+    if (auto* p = CurrentDialogProvider()) return p->ChooseColor(color, customColours);
     return false;
 }
 

@@ -3,6 +3,7 @@
 // widget provider; tests install a recorder that answers without showing anything. With no provider
 // installed a message box answers its default button and the other dialogs answer "cancelled".
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -62,8 +63,9 @@ public:
     // Returns the chosen paths; empty when cancelled.
     virtual QStringList FileDialog(const FileDialogRequest& request) = 0;
     virtual QString BrowseForFolder(const QString& title, const QString& startFolder) = 0;
-    // color is a platform colour value (red + 256 green + 65536 blue); false when cancelled.
-    virtual bool ChooseColor(int& color) = 0;
+    // color is a platform colour value (red + 256 green + 65536 blue); false when cancelled. The
+    // dialog's custom colours take customColours, slot by slot (at most 16; the rest as they were).
+    virtual bool ChooseColor(int& color, const QList<int>& customColours) = 0;
     virtual bool ChooseFont(FontChoice& font) = 0;
 };
 
@@ -75,7 +77,7 @@ int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = {
 QString InputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {});
 QStringList ShowFileDialog(const FileDialogRequest& request);
 QString BrowseForFolder(const QString& title, const QString& startFolder = {});
-bool ChooseColor(int& color);
+bool ChooseColor(int& color, const QList<int>& customColours = {});
 bool ChooseFont(FontChoice& font);
 
 } // namespace platform

@@ -22,7 +22,7 @@ public:
     bool InputBox(const QString&, const QString&, const QString&, QString&) override { return false; }
     QStringList FileDialog(const platform::FileDialogRequest&) override { return {}; }
     QString BrowseForFolder(const QString&, const QString&) override { return {}; }
-    bool ChooseColor(int&) override { return false; }
+    bool ChooseColor(int&, const QList<int>&) override { return false; }
     bool ChooseFont(platform::FontChoice&) override { return false; }
 };
 

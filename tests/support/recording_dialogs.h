@@ -26,8 +26,19 @@ public:
     QList<ShownDialog> shown;
     std::deque<int> msgBoxAnswers;
     std::deque<QString> textAnswers; // input boxes, file and folder dialogs; "" cancels
+    std::deque<int> colorAnswers;    // colour dialogs; cancelled while there is none
+    // The last colour dialog: the colour it was offered and the custom colours it was given.
+    int offeredColor = -1;
+    QList<int> offeredCustomColours;
 
-    void Reset() { shown.clear(); msgBoxAnswers.clear(); textAnswers.clear(); }
+    void Reset() {
+        shown.clear();
+        msgBoxAnswers.clear();
+        textAnswers.clear();
+        colorAnswers.clear();
+        offeredColor = -1;
+        offeredCustomColours.clear();
+    }
 
     int MsgBox(const QString& prompt, int style, const QString& title) override {
         shown.append({QStringLiteral("MsgBox"), prompt, title, style, {}});
@@ -50,13 +61,23 @@ public:
         shown.append({QStringLiteral("Folder"), start, title, 0, {}});
         return nextText({});
     }
-    bool ChooseColor(int& color) override {
+    bool ChooseColor(int& color, const QList<int>& customColours) override {
         shown.append({QStringLiteral("Color"), {}, {}, color, {}});
-        return false;
+        offeredColor = color;
+        offeredCustomColours = customColours;
+        return nextColor(color);
     }
     bool ChooseFont(platform::FontChoice&) override {
         shown.append({QStringLiteral("Font"), {}, {}, 0, {}});
         return false;
+    }
+
+protected:
+    bool nextColor(int& color) {
+        if (colorAnswers.empty()) return false;
+        color = colorAnswers.front();
+        colorAnswers.pop_front();
+        return true;
     }
 
 private:
@@ -68,16 +89,19 @@ private:
     }
 };
 
-// A recorder whose colour dialog answers with `pick`, or cancels while there is none; it keeps the
-// colour it was offered and how often it was asked.
+// A recorder whose colour dialog answers with `pick` (after any queued colour answers), or cancels
+// while there is none; it keeps the colour it was offered and how often it was asked.
 class PickingDialogs : public RecordingDialogs {
 public:
     std::optional<int> pick;
     int offered = -1;
     int asked = 0;
-    bool ChooseColor(int& color) override {
+    bool ChooseColor(int& color, const QList<int>& customColours) override {
         ++asked;
         offered = color;
+        offeredColor = color;
+        offeredCustomColours = customColours;
+        if (nextColor(color)) return true;
         if (!pick) return false;
         color = *pick;
         return true;

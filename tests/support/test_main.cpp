@@ -11,7 +11,8 @@
 
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless a test run asks for the real display (the X11 tests run under a virtual one).
+    if (qgetenv("VENDARO_TEST_DISPLAY") != "x11") qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir settingsDir;
     platform::SetSettingsFolder(settingsDir.path());

@@ -60,6 +60,11 @@ QColor ToQColor(int v) {
     return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
 }
 int FromQColor(const QColor& c) { return c.red() + 256 * c.green() + 65536 * c.blue(); }
+int SystemColor(int index) {
+    if (index < 0 || index >= int(std::size(kSystemColors))) return 0;
+    const auto& c = kSystemColors[index];
+    return c[0] + 256 * c[1] + 65536 * c[2];
+}
 
 // --- Container ---------------------------------------------------------------------------------
 

@@ -100,6 +100,9 @@ enum SystemColorConstants : int {
 // Colours are platform colour values: red + 256 * green + 65536 * blue, or a system colour.
 QColor ToQColor(int colorValue);
 int FromQColor(const QColor& c);
+// The current colour of system colour `index` (the low byte of a system colour) as red + 256 * green
+// + 65536 * blue; black for an index the platform does not know.
+int SystemColor(int index);
 
 // Something that holds controls and gives them their coordinate space: a form, a picture box, a frame.
 class ScrollBar;

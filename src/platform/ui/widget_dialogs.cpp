@@ -121,7 +121,9 @@ QString WidgetDialogs::BrowseForFolder(const QString& title, const QString& star
     return dir.isEmpty() ? QString() : QDir::toNativeSeparators(dir);
 }
 
-bool WidgetDialogs::ChooseColor(int& color) {
+bool WidgetDialogs::ChooseColor(int& color, const QList<int>& customColours) {
+    const int customSlots = std::min(int(customColours.size()), QColorDialog::customCount());
+    for (int i = 0; i < customSlots; ++i) QColorDialog::setCustomColor(i, ToQColor(customColours[i]));
     const QColor chosen = QColorDialog::getColor(ToQColor(color), dialogParent());
     if (!chosen.isValid()) return false;
     color = FromQColor(chosen);

@@ -19,7 +19,7 @@ public:
     bool InputBox(const QString& prompt, const QString& title, const QString& defaultText, QString& answer) override;
     QStringList FileDialog(const FileDialogRequest& request) override;
     QString BrowseForFolder(const QString& title, const QString& startFolder) override;
-    bool ChooseColor(int& color) override;
+    bool ChooseColor(int& color, const QList<int>& customColours) override;
     bool ChooseFont(FontChoice& font) override;
 };
 
