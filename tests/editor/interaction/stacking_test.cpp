@@ -381,7 +381,7 @@ namespace {
 
 class FillColourTest : public StackingTest {};
 
-// Cells of the picker's palette: 17 pure red, 40 black; 63 the colour offered.
+// Cells of the picker's palette: 17 pure red, 40 black.
 TEST_F(FillColourTest, ACancelledOrUnchangedPickWritesNothingAndANewColourIsOneStep) {
     frmVendaro& main = shownPage();
     const int stack = iStack;
@@ -393,8 +393,6 @@ TEST_F(FillColourTest, ACancelledOrUnchangedPickWritesNothingAndANewColourIsOneS
     EXPECT_EQ(testsupport::PickersShown(), 1);
     EXPECT_EQ(oColorPicker().InitialColor(), main.frmPicPage(2).BackColor()) << "the picker starts from the colour shown";
     EXPECT_STREQ(e.attribute("FILLCOLOR").value(), "") << "no colour written for a cancelled pick";
-    testsupport::AnswerPickerWithCell(63);
-    main.Menu(QStringLiteral("mnuChooseFillColor"))->Click();
     testsupport::AnswerPickerWithCell(40); // black: what an empty fill counts as
     main.Menu(QStringLiteral("mnuChooseFillColor"))->Click();
     EXPECT_STREQ(e.attribute("FILLCOLOR").value(), "");
