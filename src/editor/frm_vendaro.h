@@ -216,7 +216,6 @@ private:
     void ShowBorderTxt() {}    // waits (docs/ARCHITECTURE.md)
     void ShowCover() {}        // waits (docs/ARCHITECTURE.md)
     void ShowBinding() {}      // waits (docs/ARCHITECTURE.md)
-    int32_t ShowColorPicker(int32_t initial) { return initial; } // waits (docs/ARCHITECTURE.md)
 
 public:
     // --- end of the album-wide commands ---
@@ -864,10 +863,6 @@ public:
     void mnuChooseFillColor_Click();
     void mnuChangeBorder_Click();
     void mnuChangeBorderTxt_Click();
-    // The colour picker as the fill command asks it: the colour chosen, none when cancelled. The
-    // picker is not built yet: until then every pick is a cancel. Tests answer it. Waits
-    // (docs/ARCHITECTURE.md).
-    std::function<std::optional<int32_t>(int32_t initial)> pickFillColour;
     // The clip-art of pages and cover parts under the mouse (interaction/clipart_mouse.cpp): a left
     // press starts a move with guide lines, the release clamps it and writes its place (one undo step
     // when it changed), a right press opens its pop-up; drops of browser thumbnails insert.

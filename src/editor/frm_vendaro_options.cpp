@@ -14,6 +14,7 @@
 #include "app/ui_texts.h"
 #include "app/web.h"
 #include "catalogue/album_spec.h"
+#include "dialogs/color_picker.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "document/save_album.h"
@@ -129,10 +130,10 @@ void frmVendaro::mnuChangeBackground_Click() {
     if (cover && sFormat == QStringLiteral("C6_2")) {
         // These spreads have no background pictures: the part's paper colour is chosen directly.
         const int32_t back = g.Value(int32_t(-1), [&] { return int32_t(frmCvr(iCurCover).BackColor()); });
-        const int32_t chosen = g.Value(back, [&] { return ShowColorPicker(back); });
-        if (chosen != back) {
+        const std::optional<int32_t> chosen = g.Value(std::optional<int32_t>(), [&] { return PickColour(widget(), back); });
+        if (chosen && *chosen != back) {
             g.Step([] { PushStack(); });
-            g.Step([&] { SetPaperColor(VB2RGB(chosen), int16_t(iCurCover)); });
+            g.Step([&] { SetPaperColor(VB2RGB(*chosen), int16_t(iCurCover)); });
         }
         if (bSnap2Grid) {
             g.Step([&] { frmCvr(iCurCover).Cls(); });

@@ -5,6 +5,8 @@
 #include "app/edition.h"
 #include "app/loaded_texts.h"
 #include "catalogue/album_spec.h"
+#include "dialogs/color_picker.h"
+#include "document/album_documents.h"
 #include "document/album_state.h"
 #include "document/undo_stack.h"
 #include "editor/canvas/view_state.h"
@@ -13,6 +15,7 @@
 #include "platform/settings.h"
 #include "platform/strings.h"
 #include "platform/xml.h"
+#include "support/color_picker_driver.h"
 
 #include <optional>
 
@@ -483,16 +486,38 @@ TEST_F(FrmVendaroOptionsTest, OnASpreadCoverPartTheBackgroundCommandRedrawsTheGr
 
     bSnap2Grid = false;
     canvas.Cls();
+    testsupport::AnswerPickerWithEscape();
     main.mnuChangeBackground_Click();
     EXPECT_EQ(marked(), 0);
 
     bSnap2Grid = true;
+    testsupport::AnswerPickerWithCell(63); // the colour offered, the part's own
     main.mnuChangeBackground_Click();
     EXPECT_GT(marked(), 0) << "the grid is drawn again";
     EXPECT_EQ(iStack, stack) << "the colour the part has already leaves no undo entry";
     EXPECT_EQ(domAlbum.xml(), before);
     EXPECT_TRUE(Dialogs().shown.isEmpty());
     EXPECT_FALSE(main.IsBusy());
+    EXPECT_TRUE(errors.empty());
+}
+
+// These spreads have no background pictures: the picker sets the part's paper colour.
+TEST_F(FrmVendaroOptionsTest, OnASpreadCoverPartTheBackgroundCommandSetsThePaperColourPicked) {
+    frmVendaro& main = openAlbum("20C6_2", "SP", 20);
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab3")));
+    ASSERT_TRUE(main.frmCvr.Exists(iCurCover));
+    const int32_t offered = main.frmCvr(iCurCover).BackColor();
+    const int stack = iStack;
+    testsupport::AnswerPickerWithCell(20); // pure green
+    main.mnuChangeBackground_Click();
+    EXPECT_EQ(oColorPicker().InitialColor(), offered);
+    EXPECT_EQ(iStack, stack + 1);
+    EXPECT_FALSE(bSaved);
+    const pugi::xml_node cover = ChildAt(domAlbum.documentElement(), iPages);
+    EXPECT_EQ(platform::Attr(cover, "PAPERCOLOR"), QStringLiteral("00FF00"));
+    EXPECT_EQ(main.frmCvr(iCurCover).Image().pixel(2, 2), qRgb(0, 255, 0)) << "the part shows it";
+    main.mnuUndo_Click();
+    EXPECT_EQ(domAlbum.xml().contains(QLatin1String("00FF00")), false);
     EXPECT_TRUE(errors.empty());
 }
 

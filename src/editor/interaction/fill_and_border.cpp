@@ -2,6 +2,7 @@
 // pop-ups. The fill recolours the frame's controls in place; a cancelled pick, or the colour the
 // frame already has, changes nothing.
 #include "app/colour.h"
+#include "dialogs/color_picker.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "document/element_edits.h"
@@ -24,7 +25,7 @@ void frmVendaro::mnuChooseFillColor_Click() {
     const int i = iSelPic;
     if (i < 1 || !s.frmPic.Exists(i)) return;
     const int32_t shown = g.Value(0, [&] { return s.frmPic(i).BackColor(); });
-    const std::optional<int32_t> chosen = pickFillColour ? pickFillColour(shown) : std::nullopt;
+    const std::optional<int32_t> chosen = g.Value(std::optional<int32_t>(), [&] { return PickColour(widget(), shown); });
     if (!chosen) return;
     const int32_t c = *chosen;
     const pugi::xml_node e = g.Value(pugi::xml_node(), [&] { return s.SlotElement(xmlel::PICTURE, i, iMaxPic); });

@@ -6,6 +6,7 @@
 #include "app/colour.h"
 #include "app/startup_state.h"
 #include "app/ui_texts.h"
+#include "dialogs/color_picker.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "document/element_edits.h"
@@ -140,8 +141,10 @@ void frmVendaro::mnuChangeFillColor_Click() {
     if (!g.Value(false, [&] { return ShownView() == View::Page; })) return;
     pugi::xml_node e = CurrentBlock();
     if (!e) return;
-    int colour = g.Value(0, [&] { return shpMovable->Visible() ? shpMovable->BackColor() : frmMovable->BackColor(); });
-    if (!platform::ChooseColor(colour)) return;
+    const int32_t inner = g.Value(0, [&] { return shpMovable->Visible() ? shpMovable->BackColor() : frmMovable->BackColor(); });
+    const std::optional<int32_t> chosen = g.Value(std::optional<int32_t>(), [&] { return PickColour(widget(), inner); });
+    if (!chosen) return;
+    const int32_t colour = *chosen;
     // The colour the block has already changes nothing.
     if (!elementedits::SetFillColour(g, e, colour)) return;
     g.Step([&] { Busy(); });

@@ -11,6 +11,7 @@
 #include "app/ui/frm_about.h"
 #include "app/ui_texts.h"
 #include "catalogue/album_spec.h"
+#include "dialogs/color_picker.h"
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
@@ -169,9 +170,11 @@ void frmVendaro::mnuColorFixedFigure_Click() {
     const pugi::xml_node e = g.Value(pugi::xml_node(), [&] { return CellElement(index); });
     if (!e) return;
     const QString fill = platform::Attr(e, "FILLCOLOR");
-    int colour = calendarrules::OfferedCellColour(platform::Attr(e, "LEFT"), fill);
+    const int32_t offered = calendarrules::OfferedCellColour(platform::Attr(e, "LEFT"), fill);
     // A cancelled picker changes nothing, whatever it offered.
-    if (!platform::ChooseColor(colour)) return;
+    const std::optional<int32_t> chosen = g.Value(std::optional<int32_t>(), [&] { return PickColour(widget(), offered); });
+    if (!chosen) return;
+    const int32_t colour = *chosen;
     // The cell shows the colour: the document names no picture beside it.
     if (!elementedits::SetFillColour(g, e, colour, {"FILE", "SOURCE"})) return;
     g.Step([&] {

@@ -6,6 +6,7 @@
 #include "app/colour.h"
 #include "app/startup_state.h"
 #include "catalogue/album_spec.h"
+#include "dialogs/color_picker.h"
 #include "document/album_state.h"
 #include "document/undo_stack.h"
 #include "editor/canvas/view_state.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/menu.h"
 #include "platform/xml.h"
 #include "platform/ui_test_util.h"
+#include "support/color_picker_driver.h"
 #include "support/recording_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +72,6 @@ TEST(MovableBlockStepTest, TheStoredPositionIsTheInnerCornerInLayoutUnitsHalvesT
     for (const auto& c : cases) EXPECT_EQ(movableblock::StoredPosition(c.outer, c.offset, c.resz, c.zoom), c.stored) << c.what;
 }
 
-using testsupport::PickingDialogs;
 
 class MovableBlockTest : public MainWindowTest {
 protected:
@@ -369,19 +370,15 @@ TEST_F(MovableBlockTest, OnAPageWithoutABlockNothingHappens) {
     for (pugi::xml_attribute a : page(3).attributes()) after += QString::fromUtf8(a.name()) + u'=' + QString::fromUtf8(a.value());
     EXPECT_EQ(after, before);
     // The block's colour command finds no block either.
-    auto picker = std::make_shared<PickingDialogs>();
-    picker->pick = 0x00FF00;
-    platform::SetDialogProvider(picker);
+    testsupport::PickersShown();
     main.Menu(QStringLiteral("mnuChangeFillColor"))->Click();
-    EXPECT_EQ(picker->offered, -1) << "no colour asked";
+    EXPECT_EQ(testsupport::PickersShown(), 0) << "no colour asked";
     EXPECT_TRUE(bSaved);
     EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(MovableBlockTest, ANewFillColourIsStoredAndTheBlockBuiltAgainInIt) {
     frmVendaro& main = openCalendar();
-    auto picker = std::make_shared<PickingDialogs>();
-    platform::SetDialogProvider(picker);
     const struct {
         int page;
         platform::PictureBox* CanvasSide::*area; // the block's coloured inner area
@@ -389,25 +386,26 @@ TEST_F(MovableBlockTest, ANewFillColourIsStoredAndTheBlockBuiltAgainInIt) {
     for (const auto& c : cases) {
         showPage(main, c.page);
         const QString fill = platform::Attr(block(c.page), "FILLCOLOR");
-        // Cancelled, or the same colour: nothing changes.
-        for (const std::optional<int> pick : {std::optional<int>(), std::optional<int>(RGB2VB(fill))}) {
-            picker->pick = pick;
+        // Cancelled, or the colour offered: nothing changes.
+        for (const bool cancel : {true, false}) {
+            cancel ? testsupport::AnswerPickerWithEscape() : testsupport::AnswerPickerWithCell(63);
             const int16_t stack = iStack;
             main.mnuChangeFillColor_Click();
-            EXPECT_EQ(picker->offered, RGB2VB(fill)) << "the inner colour is offered, page " << c.page;
+            EXPECT_EQ(oColorPicker().InitialColor(), RGB2VB(fill)) << "the inner colour is offered, page " << c.page;
             EXPECT_EQ(iStack, stack);
             EXPECT_TRUE(bSaved);
             EXPECT_EQ(platform::Attr(block(c.page), "FILLCOLOR"), fill);
         }
-        // Red 0x12, green 0x80, blue 0xFE.
-        picker->pick = 0x12 + 0x80 * 256 + 0xFE * 65536;
+        // Red 0x12, green 0x80, blue 0xFE, from the colour dialog behind the picker.
+        const int32_t picked = 0x12 + 0x80 * 256 + 0xFE * 65536;
+        testsupport::AnswerPickerThroughDialog(picked);
         const int16_t stack = iStack;
         main.mnuChangeFillColor_Click();
         EXPECT_EQ(platform::Attr(block(c.page), "FILLCOLOR"), QStringLiteral("1280FE")) << "page " << c.page;
         EXPECT_EQ(iStack, stack + 1);
         EXPECT_FALSE(bSaved);
         EXPECT_FALSE(main.IsBusy());
-        EXPECT_EQ((main.pageSide.*c.area)->BackColor(), *picker->pick) << "built again, page " << c.page;
+        EXPECT_EQ((main.pageSide.*c.area)->BackColor(), picked) << "built again, page " << c.page;
         EXPECT_TRUE(main.frmMovable->Visible());
         EXPECT_EQ(main.frmMovable->Parent(), &main.frmPage(c.page));
     }

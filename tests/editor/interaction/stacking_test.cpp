@@ -8,7 +8,9 @@
 #include "document/album_state.h"
 #include "document/undo_stack.h"
 #include "editor/interaction/interaction_state.h"
+#include "dialogs/color_picker.h"
 #include "platform/ui/menu.h"
+#include "support/color_picker_driver.h"
 #include "support/mouse_drag.h"
 
 #include <gtest/gtest.h>
@@ -377,36 +379,27 @@ namespace {
 
 // --- fill colour and border launchers ---
 
-class FillColourTest : public StackingTest {
-protected:
-    void TearDown() override {
-        frmVendaro::Instance().pickFillColour = nullptr;
-        StackingTest::TearDown();
-    }
-};
+class FillColourTest : public StackingTest {};
 
+// Cells of the picker's palette: 17 pure red, 40 black.
 TEST_F(FillColourTest, ACancelledOrUnchangedPickWritesNothingAndANewColourIsOneStep) {
     frmVendaro& main = shownPage();
     const int stack = iStack;
     iSelPic = 2;
-    std::optional<int32_t> offered;
-    // The picker not yet there: as a cancel.
-    main.Menu(QStringLiteral("mnuChooseFillColor"))->Click();
+    testsupport::PickersShown();
     const pugi::xml_node e = modGlobal::NthChildNamed(page1(), "PICTURE", 1);
-    EXPECT_STREQ(e.attribute("FILLCOLOR").value(), "") << "no grey written for a cancelled pick";
-    main.pickFillColour = [&](int32_t initial) -> std::optional<int32_t> {
-        offered = initial;
-        return std::nullopt;
-    };
+    testsupport::AnswerPickerWithEscape();
     main.Menu(QStringLiteral("mnuChooseFillColor"))->Click();
-    EXPECT_EQ(offered, main.frmPicPage(2).BackColor()) << "the picker starts from the colour shown";
-    main.pickFillColour = [](int32_t) -> std::optional<int32_t> { return 0; }; // black: what an empty fill counts as
+    EXPECT_EQ(testsupport::PickersShown(), 1);
+    EXPECT_EQ(oColorPicker().InitialColor(), main.frmPicPage(2).BackColor()) << "the picker starts from the colour shown";
+    EXPECT_STREQ(e.attribute("FILLCOLOR").value(), "") << "no colour written for a cancelled pick";
+    testsupport::AnswerPickerWithCell(40); // black: what an empty fill counts as
     main.Menu(QStringLiteral("mnuChooseFillColor"))->Click();
     EXPECT_STREQ(e.attribute("FILLCOLOR").value(), "");
     EXPECT_EQ(iStack, stack);
     EXPECT_TRUE(bSaved);
 
-    main.pickFillColour = [](int32_t) -> std::optional<int32_t> { return 0x0000FF; }; // red
+    testsupport::AnswerPickerWithCell(17);
     main.Menu(QStringLiteral("mnuChooseFillColor"))->Click();
     EXPECT_STREQ(e.attribute("FILLCOLOR").value(), "FF0000");
     EXPECT_EQ(main.frmPicPage(2).BackColor(), 0x0000FF);
@@ -419,15 +412,11 @@ TEST_F(FillColourTest, ACancelledOrUnchangedPickWritesNothingAndANewColourIsOneS
 
 TEST_F(FillColourTest, TheOverviewOpensNoPickerAndTheBorderLaunchersOnlyRepaint) {
     frmVendaro& main = shownPage();
-    int asked = 0;
-    main.pickFillColour = [&](int32_t c) -> std::optional<int32_t> {
-        ++asked;
-        return c;
-    };
+    testsupport::PickersShown();
     iSelPic = 1;
     main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
     main.Menu(QStringLiteral("mnuChooseFillColor"))->Click();
-    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(testsupport::PickersShown(), 0);
     showPage(main);
     const int stack = iStack;
     bAllBorders = true;

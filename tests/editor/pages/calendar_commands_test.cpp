@@ -11,6 +11,7 @@
 #include "app/ui/frm_about.h"
 #include "app/ui_texts.h"
 #include "catalogue/album_spec.h"
+#include "dialogs/color_picker.h"
 #include "document/album_state.h"
 #include "document/text_markup.h"
 #include "document/undo_stack.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/menu.h"
 #include "platform/ui_test_util.h"
 #include "platform/xml.h"
+#include "support/color_picker_driver.h"
 #include "support/gif_files.h"
 #include "support/mouse_drag.h"
 #include "support/recording_dialogs.h"
@@ -39,7 +41,6 @@ namespace {
 using namespace modGlobal;
 using namespace mainwindowtest;
 
-using testsupport::PickingDialogs;
 
 class CalendarCommandsTest : public MainWindowTest {
 protected:
@@ -239,8 +240,6 @@ TEST_F(CalendarCommandsTest, DeleteEmptiesTheCellAndPutsItBackOnItsTemplateRecta
 
 TEST_F(CalendarCommandsTest, TheColourCommandOffersTheCellsColourAndAppliesOnlyAChosenNewOne) {
     frmVendaro& main = openCells();
-    auto picker = std::make_shared<PickingDialogs>();
-    platform::SetDialogProvider(picker);
     const int16_t stack = iStack;
     // Offered: "3918" the template's grey, "3918.0" white (compared as text), a cell's own colour.
     const struct {
@@ -248,24 +247,26 @@ TEST_F(CalendarCommandsTest, TheColourCommandOffersTheCellsColourAndAppliesOnlyA
         int32_t offered;
     } offers[] = {{1, RGB2VB(QStringLiteral("F0F0F2"))}, {2, 0xFFFFFF}, {3, 0xFFFFFF}, {4, 0x0000FF}};
     for (const auto& o : offers) {
+        testsupport::AnswerPickerWithEscape();
         command(main, o.k, "mnuColorFixedFigure");
-        EXPECT_EQ(picker->offered, o.offered) << o.k;
+        EXPECT_EQ(oColorPicker().InitialColor(), o.offered) << o.k;
     }
     // Cancelled, the preselection is not applied.
     EXPECT_EQ(iStack, stack);
     EXPECT_TRUE(bSaved);
     EXPECT_EQ(attr(2, "FILLCOLOR"), QString());
     EXPECT_EQ(main.fpicPage(2).BorderStyle(), 1);
-    // The same colour, and black on a cell without colour, change nothing.
-    picker->pick = 0x0000FF;
+    // The same colour, and black on a cell without colour, change nothing (the picker's cells 17
+    // pure red, 40 black, 20 pure green).
+    testsupport::AnswerPickerWithCell(17);
     command(main, 4, "mnuColorFixedFigure");
-    picker->pick = 0;
+    testsupport::AnswerPickerWithCell(40);
     command(main, 2, "mnuColorFixedFigure");
     EXPECT_EQ(iStack, stack);
     EXPECT_TRUE(bSaved);
 
     // A new colour on the picture cell: the document names the colour alone, as the cell shows it.
-    picker->pick = 0x00FF00;
+    testsupport::AnswerPickerWithCell(20);
     command(main, 1, "mnuColorFixedFigure");
     EXPECT_EQ(iStack, stack + 1);
     EXPECT_FALSE(bSaved);
@@ -363,8 +364,6 @@ TEST_F(CalendarCommandsTest, EveryCalendarFillsColoursAndClearsItsCells) {
         const char* pageType;
         int pages, page;
     } kinds[] = {{"KALBUR", 12, 3}, {"KALP", 12, 2}, {"KALP", 13, 2}, {"KALA3P", 13, 13}, {"KALA3P", 12, 12}};
-    auto picker = std::make_shared<PickingDialogs>();
-    platform::SetDialogProvider(picker);
     for (const auto& kind : kinds) {
         SCOPED_TRACE(std::string(kind.pageType) + " " + std::to_string(kind.pages));
         frmVendaro& main = loadSized();
@@ -382,7 +381,7 @@ TEST_F(CalendarCommandsTest, EveryCalendarFillsColoursAndClearsItsCells) {
         const int first = (kind.page - 1) * 37 + 1;
         ASSERT_TRUE(main.fpicPage.Exists(first + 1));
         const pugi::xml_node one = page(kind.page).child("FIXED_PICTURE"), two = one.next_sibling("FIXED_PICTURE");
-        picker->pick = 0x336699;
+        testsupport::AnswerPickerThroughDialog(0x336699);
         command(main, first, "mnuColorFixedFigure");
         EXPECT_EQ(platform::Attr(one, "FILLCOLOR"), QStringLiteral("996633"));
         EXPECT_EQ(main.fpicPage(first).BorderStyle(), 0);
