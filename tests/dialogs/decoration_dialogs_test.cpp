@@ -18,12 +18,19 @@
 #include "platform/xml.h"
 #include "support/modal_windows.h"
 #include "support/recording_dialogs.h"
+#include "support/recording_main_window.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <sstream>
+
+namespace transparency {
+void PrintTo(const FrameAt& at, std::ostream* os) {
+    *os << (at.document == Document::Album ? "album" : "cover") << " child " << at.position << " picture " << at.slot;
+}
+} // namespace transparency
 
 namespace {
 
@@ -87,6 +94,93 @@ TEST(DecorationRulesTest, TheBarStandsAtATenthOfTheStoredPercentageHalvesToEven)
     EXPECT_EQ(transparency::PercentOf(10), QStringLiteral("100"));
     EXPECT_EQ(transparency::CaptionOf(QStringLiteral("Fade"), 0), QStringLiteral("Fade (0%)"));
     EXPECT_EQ(transparency::CaptionOf(QStringLiteral("Fade"), 7), QStringLiteral("Fade (70%)"));
+}
+
+// --- the order of OK's steps, against a recording window ---
+
+// While OK writes, the whole screen shows the hourglass and the dialog takes no input; the desk
+// calendar's all-pages choice draws the other pages' bitmaps one after the other and builds the page
+// shown once, at the end.
+class DecorationStepsTest : public startuptest::StartupTest {
+protected:
+    struct WatchingWindow : testsupport::RecordingMainWindow {
+        std::function<void()> during;
+        void CreatePage(int p, bool o) override {
+            RecordingMainWindow::CreatePage(p, o);
+            if (during) during();
+        }
+        void RedrawFade(platform::Guard& g, int frame, const QString& percent) override {
+            RecordingMainWindow::RedrawFade(g, frame, percent);
+            if (during) during();
+        }
+    };
+    void SetUp() override {
+        StartupTest::SetUp();
+        SetMainWindow(&window);
+        window.tabKey = QStringLiteral("tab2");
+        EmptyStack();
+    }
+    void TearDown() override {
+        for (platform::Form* f : {static_cast<platform::Form*>(&frmColor::Instance()), static_cast<platform::Form*>(&frmTransparency::Instance())})
+            if (f->IsLoaded()) f->Unload();
+        SetMainWindow(nullptr);
+        domAlbum.Clear();
+        currentAlbumSpec = AlbumSpec{};
+        iCurPage = 0;
+        iMaxPic = 0;
+        EmptyStack();
+        bSaved = true;
+        StartupTest::TearDown();
+    }
+    WatchingWindow window;
+    QStringList seen; // what the screen and the dialog showed during the window's work
+};
+
+TEST_F(DecorationStepsTest, TheDeskCalendarsAllPagesDrawsTheOtherBitmapsThenBuildsThePageShown) {
+    ASSERT_TRUE(domAlbum.LoadXML(QStringLiteral(
+        "<ALBUM PAGETYPE=\"KALBUR\"><PAGE NR=\"1\"><FIXED_TEXT COLOR=\"336699\"/></PAGE>"
+        "<PAGE NR=\"2\"><FIXED_TEXT/><FIXED_TEXT/></PAGE><PAGE NR=\"3\"/></ALBUM>")));
+    sPageType = QStringLiteral("KALBUR");
+    iCurPage = 2;
+    window.fixedTextColours = {{46, 0x996633}, {47, 0}};
+    frmColor& d = frmColor::Get();
+    d.chkAll->SetValue(platform::vbChecked);
+    window.during = [&] {
+        seen << QStringLiteral("%1 %2 %3").arg(platform::ScreenMousePointer()).arg(d.Visible()).arg(d.cmdOK->Enabled() || d.cmdCancel->Enabled() || d.cmdColor->Enabled() || d.chkAll->Enabled());
+    };
+    window.calls.clear();
+    d.cmdOK_Click();
+    EXPECT_EQ(window.calls, (QStringList{"CreatePage(1,1)", "SaveThumb(1)", "CreatePage(3,1)", "SaveThumb(3)", "UnloadPage(2)", "CreatePage(2,0)"}));
+    EXPECT_EQ(seen, QStringList(3, QStringLiteral("11 0 0"))) << "hourglass, hidden, nothing to press";
+    EXPECT_EQ(window.fixedTextColours[47], 0x996633);
+    for (int nr = 1; nr <= 2; ++nr)
+        for (pugi::xml_node t : ChildAt(domAlbum.documentElement(), nr - 1).children("FIXED_TEXT"))
+            EXPECT_EQ(platform::Attr(t, "COLOR"), QStringLiteral("336699")) << nr;
+    EXPECT_EQ(platform::ScreenMousePointer(), platform::vbDefault);
+    EXPECT_FALSE(d.IsLoaded());
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(DecorationStepsTest, TheFadeIsDrawnWithTheStoredPercentageWhileTheDialogIsLocked) {
+    ASSERT_TRUE(domAlbum.LoadXML(QStringLiteral("<ALBUM PAGETYPE=\"24A4\"><PAGE NR=\"1\"/><PAGE NR=\"2\"><CLIPART/>"
+                                                "<PICTURE/><PICTURE TRANSPARENCY=\"40\"/></PAGE></ALBUM>")));
+    iMaxPic = 9;
+    window.pressedPictureFrame = 11; // page 2, the second picture
+    frmTransparency& d = frmTransparency::Get();
+    EXPECT_EQ(d.sbTransparency->Value(), 4);
+    d.sbTransparency->SetValue(7);
+    window.during = [&] {
+        seen << QStringLiteral("%1 %2").arg(platform::ScreenMousePointer()).arg(d.cmdOK->Enabled() || d.cmdCancel->Enabled() || d.sbTransparency->Enabled());
+    };
+    window.calls.clear();
+    d.cmdOK_Click();
+    EXPECT_EQ(window.calls, QStringList{QStringLiteral("RedrawFade(11,70)")});
+    EXPECT_EQ(seen, QStringList{QStringLiteral("11 0")});
+    EXPECT_EQ(platform::Attr(ChildAt(ChildAt(domAlbum.documentElement(), 1), 2), "TRANSPARENCY"), QStringLiteral("70"));
+    EXPECT_EQ(iStack, 1);
+    EXPECT_FALSE(bSaved);
+    EXPECT_EQ(platform::ScreenMousePointer(), platform::vbDefault);
+    EXPECT_TRUE(errors.empty());
 }
 
 // --- on the main window ---
