@@ -3,6 +3,7 @@
 #include "app/loaded_texts.h"
 #include "app/main_window_link.h"
 #include "app/ui/edition_icon.h"
+#include "dialogs/decoration_rules.h"
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
@@ -12,6 +13,8 @@
 #include "platform/xml.h"
 
 #include <QWidget>
+
+#include <array>
 
 using namespace modGlobal;
 
@@ -55,7 +58,9 @@ void frmTransparency::CreateControls() {
     Create(cmdCancel, QStringLiteral("cmdCancel"));
     cmdCancel->Move(2280, 840, 1935, 375);
     cmdCancel->Click = [this] { cmdCancel_Click(); };
-    // The keyboard's order: Cancel first, then OK, then the bar.
+    // The keyboard's order: Cancel first, then OK, then the bar, which takes the focus here so that
+    // the arrow keys move it.
+    sbTransparency->widget()->setFocusPolicy(Qt::StrongFocus);
     const std::array<platform::Control*, 3> order{cmdCancel, cmdOK, sbTransparency};
     for (int i = 0; i < int(order.size()); ++i) order[i]->SetTabIndex(i);
     for (int i = 1; i < int(order.size()); ++i) QWidget::setTabOrder(order[i - 1]->widget(), order[i]->widget());
@@ -107,15 +112,11 @@ void frmTransparency::cmdCancel_Click() {
 void frmTransparency::Busy() {
     platform::Guard g(QStringLiteral("frmTransparency:Busy"));
     g.Step([] { platform::SetScreenMousePointer(platform::vbHourglass); });
-    for (platform::Control* c : {static_cast<platform::Control*>(sbTransparency), static_cast<platform::Control*>(cmdOK),
-                                 static_cast<platform::Control*>(cmdCancel)})
-        g.Step([&] { c->SetEnabled(false); });
+    for (platform::Control* c : std::array<platform::Control*, 3>{sbTransparency, cmdOK, cmdCancel}) g.Step([&] { c->SetEnabled(false); });
 }
 
 void frmTransparency::NotBusy() {
     platform::Guard g(QStringLiteral("frmTransparency:NotBusy"));
-    for (platform::Control* c : {static_cast<platform::Control*>(cmdOK), static_cast<platform::Control*>(cmdCancel),
-                                 static_cast<platform::Control*>(sbTransparency)})
-        g.Step([&] { c->SetEnabled(true); });
+    for (platform::Control* c : std::array<platform::Control*, 3>{cmdOK, cmdCancel, sbTransparency}) g.Step([&] { c->SetEnabled(true); });
     g.Step([] { platform::SetScreenMousePointer(platform::vbDefault); });
 }

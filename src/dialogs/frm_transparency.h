@@ -3,7 +3,6 @@
 // last on the page or cover part shown. The bar starts at what the frame's element stores; OK writes
 // TRANSPARENCY as one undo step and has the main window paint the frame again faded.
 
-#include "dialogs/decoration_rules.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/form.h"
 #include "platform/ui/frame.h"
@@ -11,8 +10,6 @@
 #include "platform/ui/scroll_bar.h"
 
 #include <pugixml.hpp>
-
-#include <array>
 
 class frmTransparency : public platform::FormOf<frmTransparency> {
 public:

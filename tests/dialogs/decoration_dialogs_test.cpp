@@ -511,6 +511,9 @@ TEST_F(DecorationDialogsTest, TheBarStartsAtTheStoredValueHalvesToEven) {
         openFromMenu<frmTransparency>(main, "mnuChangeTransparency", [&](frmTransparency& d) {
             bar = d.sbTransparency->Value();
             caption = d.frmTransp->Caption();
+            // The keyboard goes from Cancel to OK to the bar.
+            EXPECT_EQ(d.cmdCancel->widget()->nextInFocusChain(), d.cmdOK->widget());
+            EXPECT_EQ(d.cmdOK->widget()->nextInFocusChain(), d.sbTransparency->widget());
             d.cmdCancel_Click();
         });
         EXPECT_EQ(bar, c.bar) << c.stored;
