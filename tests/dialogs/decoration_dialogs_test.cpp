@@ -201,6 +201,7 @@ protected:
             const qsizetype from = all.indexOf(section);
             text += "\r\n" + all.mid(from, all.indexOf("\n[", from + 1) - from).trimmed() + "\r\n";
         }
+        text.replace("[modGlobal]\r\n", "[modGlobal]\r\nsChanged=(changed)\r\n");
         writeTextFile(text);
         testsupport::Dialogs().Reset();
     }
@@ -382,6 +383,7 @@ TEST_F(DecorationDialogsTest, TheTextPressedIsFoundByItsPageAndRankAndAloneRecol
         if (i != 50) EXPECT_EQ(main.ftxtPage(i).ForeColor(), c) << i;
     EXPECT_EQ(iStack, stack + 1) << "one undo step";
     EXPECT_FALSE(bSaved);
+    EXPECT_TRUE(main.Caption().endsWith(QStringLiteral(" (changed)"))) << main.Caption().toStdString();
     EXPECT_EQ(platform::ScreenMousePointer(), platform::vbDefault);
     EXPECT_TRUE(errors.empty()) << reported();
     main.mnuUndo_Click();
@@ -549,6 +551,7 @@ TEST_F(DecorationDialogsTest, OKWritesThePercentageAndTheFrameShowsIt) {
         EXPECT_NEAR(shown.blue(), c.green, 3) << c.bar;
         EXPECT_EQ(iStack, stack + 1) << c.bar;
         EXPECT_FALSE(bSaved) << c.bar;
+        EXPECT_TRUE(main.Caption().endsWith(QStringLiteral(" (changed)"))) << main.Caption().toStdString();
         EXPECT_EQ(platform::ScreenMousePointer(), platform::vbDefault);
         EXPECT_TRUE(errors.empty()) << reported();
     }
@@ -577,6 +580,26 @@ TEST_F(DecorationDialogsTest, AShadowedFrameKeepsOneShadowOfTheSameSize) {
     EXPECT_EQ(after.pixel(shadow), before.pixel(shadow));
     EXPECT_EQ(QColor(after.pixel(after.width() / 3, after.height() / 3)).rgb(), qRgb(255, 255, 255));
     EXPECT_EQ(platform::Attr(nthOnFirstPage("PICTURE", 2), "TRANSPARENCY"), QStringLiteral("100"));
+    EXPECT_TRUE(errors.empty()) << reported();
+}
+
+// A turned frame is found and written as a plain one; its turned drawing shows the fade.
+TEST_F(DecorationDialogsTest, ATurnedFrameShowsTheFadeInItsTurnedDrawing) {
+    frmVendaro& main = openAlbum("<PICTURE LEFT=\"1000\" TOP=\"1000\" WIDTH=\"2000\" HEIGHT=\"2000\" WIDTH2=\"2000\" "
+                                 "HEIGHT2=\"2000\" FILE=\"Red.png\" ROTATION=\"30\"/>");
+    CanvasRelayoutTest::showPage(main);
+    errors.clear();
+    ASSERT_TRUE(main.picPageRot.Exists(1));
+    ASSERT_EQ(shownCentre(main.picPageRot(1)).rgb(), qRgb(255, 0, 0));
+    iSelPic = 1;
+    openFromMenu<frmTransparency>(main, "mnuChangeTransparency", [](frmTransparency& d) {
+        d.sbTransparency->SetValue(5);
+        d.cmdOK_Click();
+    });
+    EXPECT_EQ(platform::Attr(firstPage().child("PICTURE"), "TRANSPARENCY"), QStringLiteral("50"));
+    const QColor shown = shownCentre(main.picPageRot(1));
+    EXPECT_EQ(shown.red(), 255);
+    EXPECT_NEAR(shown.green(), 127, 3);
     EXPECT_TRUE(errors.empty()) << reported();
 }
 
