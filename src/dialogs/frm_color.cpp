@@ -129,6 +129,8 @@ void frmColor::cmdOK_Click() {
             }
             g.Step([&] { window->UnloadPage(int16_t(iCurPage)); });
             g.Step([&] { window->CreatePage(iCurPage, false); });
+            // As every rebuild of the page view: its binding marks and guides over it again.
+            g.Step([&] { window->DrawHolesAndLines(iCurPage); });
         } else {
             g.Step([&] { ColourTexts(PageAt(iCurPage - 1), text); });
         }

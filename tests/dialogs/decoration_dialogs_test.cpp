@@ -150,7 +150,7 @@ TEST_F(DecorationStepsTest, TheDeskCalendarsAllPagesDrawsTheOtherBitmapsThenBuil
     };
     window.calls.clear();
     d.cmdOK_Click();
-    EXPECT_EQ(window.calls, (QStringList{"CreatePage(1,1)", "SaveThumb(1)", "CreatePage(3,1)", "SaveThumb(3)", "UnloadPage(2)", "CreatePage(2,0)"}));
+    EXPECT_EQ(window.calls, (QStringList{"CreatePage(1,1)", "SaveThumb(1)", "CreatePage(3,1)", "SaveThumb(3)", "UnloadPage(2)", "CreatePage(2,0)", "DrawHolesAndLines(2)"}));
     EXPECT_EQ(seen, QStringList(3, QStringLiteral("11 0 0"))) << "hourglass, hidden, nothing to press";
     EXPECT_EQ(window.fixedTextColours[47], 0x996633);
     for (int nr = 1; nr <= 2; ++nr)
@@ -309,6 +309,20 @@ protected:
         bTheme = false;
         return main;
     }
+    // Where the guide lines and the binding marks stand over the page shown, in pixels of the window.
+    static QStringList guidesOf(frmVendaro& main) {
+        QStringList out;
+        QWidget* top = main.widget()->window();
+        const auto at = [&](const platform::Control& c) {
+            const QRect r(c.widget()->mapTo(top, QPoint(0, 0)), c.widget()->size());
+            return QStringLiteral("%1 %2 %3 %4 %5").arg(c.Name()).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        out << at(*main.frmLines) << at(*main.frmHoles);
+        for (int i : main.linLine.Indices())
+            out << QStringLiteral("line %1: %2 %3 %4 %5 %6").arg(i).arg(main.linLine(i).X1()).arg(main.linLine(i).Y1())
+                       .arg(main.linLine(i).X2()).arg(main.linLine(i).Y2()).arg(main.linLine(i).Visible());
+        return out;
+    }
     static QString bitmapOf(int nr) { return sAlbumsRoot + sAlbumName + u'\\' + PageBitmapFile(nr); }
     // Pixels of a page bitmap that show a strong red: the text colour the tests choose.
     static int redPixels(int nr) {
@@ -448,6 +462,7 @@ TEST_F(DecorationDialogsTest, OnTheDeskCalendarAllPagesRenewsTheOtherBitmapsAndR
     for (int nr = 1; nr <= 13; ++nr) ASSERT_EQ(redPixels(nr), 0) << nr;
     const QByteArray shownBitmap = platform::ReadFileBytes(bitmapOf(2));
     main.ftxtPage(47).SetCaption(QStringLiteral("marker"));
+    const QStringList guides = guidesOf(main);
     const int stack = iStack;
     openFromMenu<frmColor>(main, "mnuChangeColor", [](frmColor& d) {
         d.chkAll->SetValue(platform::vbChecked);
@@ -460,6 +475,7 @@ TEST_F(DecorationDialogsTest, OnTheDeskCalendarAllPagesRenewsTheOtherBitmapsAndR
     }
     EXPECT_EQ(platform::ReadFileBytes(bitmapOf(2)), shownBitmap) << "the page shown keeps its bitmap";
     EXPECT_EQ(main.ftxtPage(47).Caption(), QStringLiteral("88")) << "the page shown is built again";
+    EXPECT_EQ(guidesOf(main), guides) << "the guides stand over the rebuilt page as before";
     for (int i = 46; i <= 90; ++i) EXPECT_EQ(main.ftxtPage(i).ForeColor(), 0x0000FF) << i;
     EXPECT_EQ(iStack, stack + 1) << "one undo step for the whole album";
     EXPECT_FALSE(bSaved);
