@@ -15,6 +15,7 @@
 
 namespace platform {
 class DrawingSurface;
+class Guard;
 }
 
 namespace modGlobal {
@@ -79,6 +80,15 @@ public:
     virtual void UnloadCover(int part) = 0;
     virtual void CreateCover(int part) = 0;
     virtual void DrawHolesAndLinesCvr(int part) = 0;
+    // The fixed text and the picture frame pressed last, by control index (0 before the first press).
+    virtual int16_t PressedFixedText() const = 0;
+    virtual int16_t PressedPictureFrame() const = 0;
+    // The text colour of fixed-text label n of the pages; both raise 340 while it is not loaded.
+    virtual int32_t FixedTextColour(int label) const = 0;
+    virtual void SetFixedTextColour(int label, int32_t colour) = 0;
+    // Frame n of the view shown painted again faded by `percent` (0 to 100, as text), a drop shadow
+    // taken off before and drawn again after; each failing step goes to g and the next one runs.
+    virtual void RedrawFade(platform::Guard& g, int frame, const QString& percent) = 0;
     // After a change of the cover type: the layout strip and the view tabs again.
     virtual void RebuildStylesAndTabs() = 0;
     // Closing the album: the layout chooser unloaded; the tabs back to overview and page, the overview

@@ -799,6 +799,11 @@ public:
     void RefreshCover() override;
     void CreatePage(int page, bool overview) override;
     void SaveThumb(int page) override;
+    int16_t PressedFixedText() const override;
+    int16_t PressedPictureFrame() const override;
+    int32_t FixedTextColour(int label) const override { return ftxtPage(label).ForeColor(); }
+    void SetFixedTextColour(int label, int32_t colour) override { ftxtPage(label).SetForeColor(colour); }
+    void RedrawFade(platform::Guard& g, int frame, const QString& percent) override;
     void CreateCover(int part) override;
     void CommitPickUp() override;
     void DrawHolesAndLines(int page) override;
@@ -863,6 +868,9 @@ public:
     void mnuChooseFillColor_Click();
     void mnuChangeBorder_Click();
     void mnuChangeBorderTxt_Click();
+    // The text colour of the calendar texts, and the fade of the frame pressed last: modal dialogs.
+    void mnuChangeColor_Click();
+    void mnuChangeTransparency_Click();
     // The clip-art of pages and cover parts under the mouse (interaction/clipart_mouse.cpp): a left
     // press starts a move with guide lines, the release clamps it and writes its place (one undo step
     // when it changed), a right press opens its pop-up; drops of browser thumbnails insert.

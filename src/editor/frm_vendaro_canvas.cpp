@@ -18,10 +18,12 @@
 #include "document/album_state.h"
 #include "document/page_copy.h"
 #include "document/pages.h"
+#include "editor/canvas/frame_shapes.h"
 #include "editor/canvas/pattern.h"
 #include "editor/canvas/view_state.h"
 #include "editor/canvas/grid.h"
 #include "editor/canvas/vendaro_extra.h"
+#include "editor/interaction/interaction_state.h"
 #include "imaging/gradient.h"
 #include "layouts/layout_library.h"
 #include "platform/errors.h"
@@ -73,6 +75,11 @@ void frmVendaro::CreatePage(int page, bool overview) {
     g.Step([&] { modVendaroExtra::CreatePage(e, overview); });
 }
 void frmVendaro::SaveThumb(int page) { modGlobal::SaveThumb(int16_t(page)); }
+int16_t frmVendaro::PressedFixedText() const { return calendar::iSelFixedTxt; }
+int16_t frmVendaro::PressedPictureFrame() const { return iSelPic; }
+void frmVendaro::RedrawFade(platform::Guard& g, int frame, const QString& percent) {
+    modGlobal::RedrawFade(g, SideOf(ShownView() == View::CoverPart), currentAlbumSpec, int16_t(frame), percent);
+}
 void frmVendaro::CommitPickUp() {
     if (picDyn && !picDyn->Tag().isEmpty()) TP_Update();
 }

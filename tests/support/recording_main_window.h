@@ -12,6 +12,7 @@
 #include "document/album_spec.h"
 #include "document/album_state.h"
 #include "document/document_changes.h"
+#include "platform/errors.h"
 
 #include <QHash>
 #include <QMap>
@@ -103,6 +104,21 @@ public:
     void CommitPickUp() override { calls << QStringLiteral("CommitPickUp"); }
     void CreatePage(int p, bool o) override { calls << QStringLiteral("CreatePage(%1,%2)").arg(p).arg(o ? 1 : 0); }
     void SaveThumb(int p) override { calls << QStringLiteral("SaveThumb(%1)").arg(p); }
+    int16_t pressedFixedText = 0, pressedPictureFrame = 0;
+    QHash<int, int32_t> fixedTextColours; // the loaded labels
+    int16_t PressedFixedText() const override { return pressedFixedText; }
+    int16_t PressedPictureFrame() const override { return pressedPictureFrame; }
+    int32_t FixedTextColour(int label) const override {
+        if (!fixedTextColours.contains(label)) platform::Raise(platform::errControlArrayElement);
+        return fixedTextColours.value(label);
+    }
+    void SetFixedTextColour(int label, int32_t colour) override {
+        if (!fixedTextColours.contains(label)) platform::Raise(platform::errControlArrayElement);
+        fixedTextColours[label] = colour;
+    }
+    void RedrawFade(platform::Guard&, int frame, const QString& percent) override {
+        calls << QStringLiteral("RedrawFade(%1,%2)").arg(frame).arg(percent);
+    }
     void DrawHolesAndLines(int p) override { calls << QStringLiteral("DrawHolesAndLines(%1)").arg(p); }
     void UnloadCover(int c) override { calls << QStringLiteral("UnloadCover(%1)").arg(c); }
     void CreateCover(int c) override { calls << QStringLiteral("CreateCover(%1)").arg(c); }

@@ -6,6 +6,8 @@
 #include "catalogue/album_spec.h"
 #include "document/pages.h"
 #include "editor/canvas/canvas_side.h"
+#include "editor/canvas/view_state.h"
+#include "imaging/drop_shadow.h"
 #include "imaging/fade_picture.h"
 #include "imaging/rotate_picture.h"
 #include "platform/errors.h"
@@ -251,6 +253,17 @@ void DrawFadePicture(CanvasSide& canvasSide, const AlbumSpec& albumSpec, int16_t
                               pic.Height() / fy);
     });
     fade(*surface);
+}
+
+void RedrawFade(platform::Guard& g, CanvasSide& side, const AlbumSpec& albumSpec, int16_t index, const QString& percent) {
+    g.Step([&] { side.pic(index).SetTag(percent); });
+    // The shadow is drawn from the canvas beside the frame: off before the picture is painted again,
+    // and on again around the new picture.
+    const bool shadow = g.Value(false, [&] { return side.frmPic(index).Tag() == QLatin1String("S"); });
+    const modDropShadow::ShadowPart part{side.cover ? iCoverHeightMM : iPageHeightMM, side.pictureFiles};
+    if (shadow) g.Step([&] { modDropShadow::RemoveDropShadow(side.frmPic(index), index, 1.0f, part); });
+    g.Step([&] { DrawFadePicture(side, albumSpec, index); });
+    if (shadow) g.Step([&] { modDropShadow::DrawDropShadow(side.frmPic(index), part); });
 }
 
 } // namespace modGlobal

@@ -1,8 +1,10 @@
-// The picture frame's fill colour and the border dialogs of picture and text frames, from their
-// pop-ups. The fill recolours the frame's controls in place; a cancelled pick, or the colour the
-// frame already has, changes nothing.
+// The picture frame's fill colour, the border dialogs of picture and text frames, and the dialogs of
+// the calendar texts' colour and a picture's fade, from their pop-ups. The fill recolours the
+// frame's controls in place; a cancelled pick, or the colour the frame already has, changes nothing.
 #include "app/colour.h"
 #include "dialogs/color_picker.h"
+#include "dialogs/frm_color.h"
+#include "dialogs/frm_transparency.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "document/element_edits.h"
@@ -71,6 +73,12 @@ void frmVendaro::mnuChangeBorderTxt_Click() {
     g.Step([] { modVendaroExtra::RefreshCover(); });
 }
 
+void frmVendaro::mnuChangeColor_Click() { platform::Ignore([&] { frmColor::Instance().Show(platform::vbModal, this); }); }
+
+void frmVendaro::mnuChangeTransparency_Click() {
+    platform::Ignore([&] { frmTransparency::Instance().Show(platform::vbModal, this); });
+}
+
 void frmVendaro::WireInsertionAndStacking() {
     const std::pair<const char*, void (frmVendaro::*)()> commands[] = {
         {"mnuFig2Front", &frmVendaro::mnuFig2Front_Click},
@@ -80,6 +88,8 @@ void frmVendaro::WireInsertionAndStacking() {
         {"mnuChooseFillColor", &frmVendaro::mnuChooseFillColor_Click},
         {"mnuChangeBorder", &frmVendaro::mnuChangeBorder_Click},
         {"mnuChangeBorderTxt", &frmVendaro::mnuChangeBorderTxt_Click},
+        {"mnuChangeColor", &frmVendaro::mnuChangeColor_Click},
+        {"mnuChangeTransparency", &frmVendaro::mnuChangeTransparency_Click},
     };
     for (const auto& [name, handler] : commands) WireMenu(QLatin1String(name), [this, handler = handler] { (this->*handler)(); });
 }

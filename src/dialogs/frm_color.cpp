@@ -1,0 +1,169 @@
+#include "dialogs/frm_color.h"
+
+#include "app/colour.h"
+#include "app/loaded_texts.h"
+#include "app/main_window_link.h"
+#include "app/ui/edition_icon.h"
+#include "catalogue/album_spec.h"
+#include "dialogs/color_picker.h"
+#include "dialogs/decoration_rules.h"
+#include "document/album_documents.h"
+#include "document/album_spec.h"
+#include "document/album_state.h"
+#include "document/save_album.h"
+#include "document/undo_stack.h"
+#include "platform/errors.h"
+#include "platform/xml.h"
+
+using namespace modGlobal;
+
+namespace {
+
+bool DeskCalendar() { return CalendarKindOf(sPageType).deskBlock; }
+
+// The album's page at position `position` (from 0) among the root's children.
+pugi::xml_node PageAt(int32_t position) { return ChildAt(domAlbum.documentElement(), position); }
+
+void ColourTexts(const pugi::xml_node& page, const QString& colour) {
+    for (pugi::xml_node text = page.child(xmlel::FIXED_TEXT); text; text = text.next_sibling(xmlel::FIXED_TEXT))
+        platform::SetAttr(text, "COLOR", colour);
+}
+
+// Every label of the page shown takes the colour. A page has fewer texts than slots as a rule, so a
+// slot without a label is passed over; any other failure is reported.
+void ColourLabelsOfPage(platform::Guard& g, Canvases& window, int32_t colour) {
+    for (int k = 1; k <= textcolour::kTextsPerPage; ++k) {
+        const platform::ErrObject e = platform::Try([&] { window.SetFixedTextColour(textcolour::LabelOf(iCurPage, k), colour); });
+        if (e && e.Number != platform::errControlArrayElement) platform::ReportError(e, g.location());
+    }
+}
+
+} // namespace
+
+void frmColor::CreateControls() {
+    SetBorderStyle(platform::vbFixedDialog);
+    SetMinButton(false);
+    SetMaxButton(false);
+    SetShowInTaskbar(false);
+    SetStartUpPosition(platform::vbStartUpScreen);
+    SetClientSizeTwips(3615, 1695);
+    Create(frmClr, QStringLiteral("frmClr"));
+    frmClr->Move(120, 120, 3375, 975);
+    Create(lblColor, QStringLiteral("lblColor"), frmClr);
+    lblColor->Move(240, 360, 2415, 375);
+    lblColor->SetWordWrap(true);
+    Create(cmdColor, QStringLiteral("cmdColor"), frmClr);
+    cmdColor->Move(2760, 360, 375, 315);
+    cmdColor->Click = [this] { cmdColor_Click(); };
+    Create(Frame1, QStringLiteral("Frame1"));
+    Frame1->Move(120, 1080, 3375, 735);
+    Frame1->SetVisible(false);
+    Create(chkAll, QStringLiteral("chkAll"), Frame1);
+    chkAll->Move(120, 240, 3135, 375);
+    Create(cmdOK, QStringLiteral("cmdOK"));
+    cmdOK->Move(120, 1200, 1575, 375);
+    cmdOK->SetDefault(true);
+    cmdOK->Click = [this] { cmdOK_Click(); };
+    Create(cmdCancel, QStringLiteral("cmdCancel"));
+    cmdCancel->Move(1920, 1200, 1575, 375);
+    cmdCancel->Click = [this] { cmdCancel_Click(); };
+}
+
+void frmColor::Form_Load() {
+    platform::Guard g(QStringLiteral("frmColor:Form_Load"));
+    g.Step([&] { ApplyEditionIcon(*this); });
+    g.Step([&] { SetCaption(sColor_Me_Caption); });
+    g.Step([&] { lblColor->SetCaption(sColor_lblColor_Caption); });
+    g.Step([&] { cmdColor->SetToolTipText(sColor_cmdColor_ToolTipText); });
+    g.Step([&] { chkAll->SetCaption(sColor_chkAll_Caption); });
+    g.Step([&] { cmdOK->SetCaption(sColor_cmdOK_Caption); });
+    g.Step([&] { cmdCancel->SetCaption(sColor_cmdCancel_Caption); });
+    const bool desk = DeskCalendar();
+    // The colour offered: the page's first text on the desk calendar, else the text pressed.
+    g.Step([&] {
+        Canvases* window = WindowCanvases();
+        if (!window) platform::Raise(platform::errObjectNotSet);
+        const int label = desk ? textcolour::LabelOf(iCurPage, 1) : window->PressedFixedText();
+        cmdColor->SetBackColor(window->FixedTextColour(label));
+    });
+    if (desk)
+        g.Step([&] {
+            Frame1->SetVisible(true);
+            cmdOK->SetTop(1920);
+            cmdCancel->SetTop(cmdOK->Top());
+            // The window 2895 twips high with its frame: the same margin below the buttons.
+            SetClientSizeTwips(3615, 2415);
+        });
+}
+
+void frmColor::cmdColor_Click() {
+    platform::Guard g(QStringLiteral("frmColor:cmdColor_Click"));
+    const int32_t shown = g.Value(0, [&] { return cmdColor->BackColor(); });
+    const std::optional<int32_t> chosen = g.Value(std::optional<int32_t>(), [&] { return PickColour(widget(), shown); });
+    // -1: the picker's own colour dialog was cancelled.
+    if (chosen && *chosen != -1 && *chosen != shown) g.Step([&] { cmdColor->SetBackColor(*chosen); });
+}
+
+void frmColor::cmdOK_Click() {
+    platform::Guard g(QStringLiteral("frmColor:cmdOK_Click"));
+    const int32_t colour = g.Value(0, [&] { return cmdColor->BackColor(); });
+    const QString text = VB2RGB(colour);
+    Canvases* window = WindowCanvases();
+    Busy();
+    g.Step([] { PushStack(); });
+    g.Step([&] { Hide(); });
+    if (!window) {
+        g.Step([] { platform::Raise(platform::errObjectNotSet); });
+    } else if (DeskCalendar()) {
+        ColourLabelsOfPage(g, *window, colour);
+        if (g.Value(false, [&] { return chkAll->Value() == platform::vbChecked; })) {
+            // The other pages' bitmaps are drawn again one after the other; the page shown is built
+            // once, at the end.
+            for (pugi::xml_node page = domAlbum.documentElement().first_child(); page; page = page.next_sibling()) {
+                if (page.type() != pugi::node_element) continue;
+                g.Step([&] { ColourTexts(page, text); });
+                const int32_t nr = NrOf(page);
+                if (nr == iCurPage) continue;
+                g.Step([&] { window->CreatePage(nr, true); });
+                g.Step([&] { window->SaveThumb(nr); });
+            }
+            g.Step([&] { window->UnloadPage(int16_t(iCurPage)); });
+            g.Step([&] { window->CreatePage(iCurPage, false); });
+            // As every rebuild of the page view: its binding marks and guides over it again.
+            g.Step([&] { window->DrawHolesAndLines(iCurPage); });
+        } else {
+            g.Step([&] { ColourTexts(PageAt(iCurPage - 1), text); });
+        }
+    } else {
+        const int16_t label = window->PressedFixedText();
+        g.Step([&] { window->SetFixedTextColour(label, colour); });
+        g.Step([&] {
+            const std::optional<ControlSlot> at = textcolour::TextOf(label);
+            const pugi::xml_node e = at ? NthChildNamed(PageAt(at->position), xmlel::FIXED_TEXT, at->slot) : pugi::xml_node();
+            if (!e) platform::Raise(platform::errSubscript);
+            platform::SetAttr(e, "COLOR", text);
+        });
+    }
+    g.Step([] { DOMChanged(); });
+    NotBusy();
+    g.Step([&] { Unload(); });
+}
+
+void frmColor::cmdCancel_Click() {
+    platform::Guard g(QStringLiteral("frmColor:cmdCancel_Click"));
+    g.Step([&] { Unload(); });
+}
+
+void frmColor::Busy() {
+    platform::Guard g(QStringLiteral("frmColor:Busy"));
+    g.Step([] { platform::SetScreenMousePointer(platform::vbHourglass); });
+    for (platform::Control* c : Inputs()) g.Step([&] { c->SetEnabled(false); });
+}
+
+void frmColor::NotBusy() {
+    platform::Guard g(QStringLiteral("frmColor:NotBusy"));
+    for (platform::Control* c : Inputs()) g.Step([&] { c->SetEnabled(true); });
+    g.Step([] { platform::SetScreenMousePointer(platform::vbDefault); });
+}
+
+std::array<platform::Control*, 4> frmColor::Inputs() const { return {cmdColor, chkAll, cmdOK, cmdCancel}; }
