@@ -150,6 +150,8 @@ void frmVendaro::mnuChangeFillColor_Click() {
     g.Step([&] { Busy(); });
     g.Step([&] { UnloadPage(int16_t(iCurPage)); });
     g.Step([&] { modVendaroExtra::CreatePage(modVendaroExtra::ChildWithNr(domAlbum.documentElement(), iCurPage), false); });
+    // The guides and binding marks were laid over the page before it was unloaded.
+    g.Step([&] { DrawHolesAndLines(iCurPage); });
     g.Step([&] { NotBusy(); });
 }
 

@@ -400,6 +400,7 @@ TEST_F(MovableBlockTest, ANewFillColourIsStoredAndTheBlockBuiltAgainInIt) {
         const int32_t picked = 0x12 + 0x80 * 256 + 0xFE * 65536;
         testsupport::AnswerPickerThroughDialog(picked);
         const int16_t stack = iStack;
+        const QRect guides = main.frmLines->widget()->geometry(), holes = main.frmHoles->widget()->geometry();
         main.mnuChangeFillColor_Click();
         EXPECT_EQ(platform::Attr(block(c.page), "FILLCOLOR"), QStringLiteral("1280FE")) << "page " << c.page;
         EXPECT_EQ(iStack, stack + 1);
@@ -408,6 +409,8 @@ TEST_F(MovableBlockTest, ANewFillColourIsStoredAndTheBlockBuiltAgainInIt) {
         EXPECT_EQ((main.pageSide.*c.area)->BackColor(), picked) << "built again, page " << c.page;
         EXPECT_TRUE(main.frmMovable->Visible());
         EXPECT_EQ(main.frmMovable->Parent(), &main.frmPage(c.page));
+        EXPECT_EQ(main.frmLines->widget()->geometry(), guides) << "the guides stand over the rebuilt page";
+        EXPECT_EQ(main.frmHoles->widget()->geometry(), holes);
     }
     EXPECT_TRUE(errors.empty());
 }
