@@ -158,6 +158,24 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(content);
     }
+    // The test's text file with these sections of the shipped one appended, and a line put first
+    // under its [modGlobal].
+    void addShippedSections(std::initializer_list<const char*> sections, const QByteArray& modGlobalLine) {
+        QFile shipped(QStringLiteral(RESOURCES_DIR "/Text.ini"));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        const QByteArray all = shipped.readAll();
+        QFile current(dir.filePath(QStringLiteral("Text.ini")));
+        ASSERT_TRUE(current.open(QIODevice::ReadOnly));
+        QByteArray text = current.readAll();
+        current.close();
+        for (const char* section : sections) {
+            const qsizetype from = all.indexOf(section);
+            ASSERT_GE(from, 0) << section;
+            text += "\r\n" + all.mid(from, all.indexOf("\n[", from + 1) - from).trimmed() + "\r\n";
+        }
+        text.replace("[modGlobal]\r\n", "[modGlobal]\r\n" + modGlobalLine + "\r\n");
+        writeTextFile(text);
+    }
     // The web site and the web service on one local server.
     void useService(testsupport::LocalHttpServer& server) {
         modGlobal::sSiteTestURL = server.url(QStringLiteral("/"));

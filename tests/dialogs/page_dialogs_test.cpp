@@ -132,19 +132,7 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         // The dialogs' own sections of the shipped file.
-        QFile shipped(QStringLiteral(RESOURCES_DIR "/Text.ini"));
-        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-        const QByteArray all = shipped.readAll();
-        QFile current(dir.filePath(QStringLiteral("Text.ini")));
-        ASSERT_TRUE(current.open(QIODevice::ReadOnly));
-        QByteArray text = current.readAll();
-        current.close();
-        for (const char* section : {"[frmCopyPages]", "[frmPages]"}) {
-            const qsizetype from = all.indexOf(section);
-            text += "\r\n" + all.mid(from, all.indexOf("\n[", from + 1) - from).trimmed() + "\r\n";
-        }
-        text.replace("[modGlobal]\r\n", "[modGlobal]\r\nsCoverChanged=The cover changed.\r\n");
-        writeTextFile(text);
+        addShippedSections({"[frmCopyPages]", "[frmPages]"}, "sCoverChanged=The cover changed.");
         testsupport::Dialogs().Reset();
     }
     void TearDown() override {
