@@ -5,6 +5,7 @@
 
 #include "app/colour.h"
 #include "app/loaded_texts.h"
+#include "dialogs/color_picker.h"
 #include "dialogs/decoration_rules.h"
 #include "dialogs/frm_color.h"
 #include "dialogs/frm_transparency.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/menu.h"
 #include "platform/ui_test_util.h"
 #include "platform/xml.h"
+#include "support/color_picker_driver.h"
 #include "support/modal_windows.h"
 #include "support/recording_dialogs.h"
 #include "support/recording_main_window.h"
@@ -371,7 +373,16 @@ TEST_F(DecorationDialogsTest, TheTextPressedIsFoundByItsPageAndRankAndAloneRecol
         EXPECT_FALSE(d.Frame1->Visible()) << "the all-pages box is the desk calendar's";
         EXPECT_EQ(d.cmdOK->Top(), 1200);
         EXPECT_EQ(d.cmdColor->BackColor(), 0x996633) << "the pressed text's colour";
-        d.cmdColor->SetBackColor(0x0000FF); // as the picker leaves a pick of pure red
+        // The colour button opens the picker at the pointer; a cancel keeps the colour, and the
+        // picker's cell 17, pure red, is taken.
+        testsupport::AnswerPickerWithEscape();
+        d.cmdColor->Click();
+        EXPECT_EQ(oColorPicker().InitialColor(), 0x996633) << "the picker offers the text's colour";
+        EXPECT_EQ(d.cmdColor->BackColor(), 0x996633);
+        testsupport::AnswerPickerWithCell(17);
+        d.cmdColor->Click();
+        EXPECT_EQ(d.cmdColor->BackColor(), 0x0000FF);
+        EXPECT_EQ(colours(pageNr(2)), before) << "nothing is written before OK";
         d.chkAll->SetValue(platform::vbChecked); // has no effect here
         d.cmdOK_Click();
     });
