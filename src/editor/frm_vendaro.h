@@ -765,7 +765,7 @@ public:
     // The order removes the album's pictures that no document names, a cut frame's among them: the
     // cut buffer is emptied as it starts, so that no paste names a file gone. The window waits
     // (docs/ARCHITECTURE.md).
-    void ShowOrder(int /*index*/) override { oCutObject.Clear(); }
+    void ShowOrder(int /*index*/) override { oCutObject.Clear(); } // waits (docs/ARCHITECTURE.md)
     int16_t ThumbCols() const override { return m_thumbCols; }
     void SetThumbCols(int16_t cols) override;
     int16_t ThumbRows() const override { return m_thumbRows; }
