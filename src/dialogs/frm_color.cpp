@@ -100,8 +100,7 @@ void frmColor::cmdColor_Click() {
     platform::Guard g(QStringLiteral("frmColor:cmdColor_Click"));
     const int32_t shown = g.Value(0, [&] { return cmdColor->BackColor(); });
     const std::optional<int32_t> chosen = g.Value(std::optional<int32_t>(), [&] { return PickColour(widget(), shown); });
-    // -1: the picker's own colour dialog was cancelled.
-    if (chosen && *chosen != -1 && *chosen != shown) g.Step([&] { cmdColor->SetBackColor(*chosen); });
+    if (chosen && *chosen != shown) g.Step([&] { cmdColor->SetBackColor(*chosen); });
 }
 
 void frmColor::cmdOK_Click() {
