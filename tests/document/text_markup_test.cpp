@@ -41,6 +41,17 @@ TEST(GetSoftReturnTagsTest, BothSoftWrapTagsBecomeBlanks) {
     EXPECT_EQ(GetSoftReturnTags("<NBSP/><NBSP/>"), QStringLiteral("  "));
 }
 
+TEST(GetSoftReturnTagsTest, AStoredTextOpensWithHardBreaksAsLinesAndSoftOnesAsBlanks) {
+    const struct {
+        QString stored, opened;
+    } cases[] = {
+        {"A<RETURN/>B<SOFT_RETURN/>C<NBSP/>D<EURO/>", "A\r\nB C D" + kEuro},
+        {"A<RETURN/><RETURN_BLANK/>B", "A\r\n\r\nB"},
+        {"a<return/>b<Soft_Return/>c<nbsp/>d<euro/>", "a<return/>b<Soft_Return/>c<nbsp/>d<euro/>"}, // tags match in their own case only
+    };
+    for (const auto& c : cases) EXPECT_EQ(GetSoftReturnTags(XMLToString(c.stored)), c.opened) << c.stored.toStdString();
+}
+
 TEST(SetSoftReturnTagsTest, TheLayoutsLineStartsAreMarkedAndReadBackAsBlanks) {
     for (const testsupport::SoftReturnCase& c : testsupport::SoftReturnCases()) {
         const QString stored = StringToXML(SetSoftReturnTags(c.text, c.starts));
