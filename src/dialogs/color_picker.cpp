@@ -72,6 +72,16 @@ void DrawEyedropperIcon(QPainter& p, QPoint at, bool enabled) {
     p.restore();
 }
 
+// The tip and the magnifier go at once from the screen and later from memory, as their events may
+// still be under way.
+void Dismiss(QPointer<QWidget>& w) {
+    if (w) {
+        w->hide();
+        w->deleteLater();
+    }
+    w = nullptr;
+}
+
 } // namespace
 
 // The pop-up, its tip and the magnifier hand every event to the picker's state.
@@ -293,13 +303,7 @@ void clsColorPicker::State::ShowTip() {
     tip = w;
 }
 
-void clsColorPicker::State::RemoveTip() {
-    if (tip) {
-        tip->hide();
-        tip->deleteLater();
-    }
-    tip = nullptr;
-}
+void clsColorPicker::State::RemoveTip() { Dismiss(tip); }
 
 void clsColorPicker::State::HighlightCell(QPoint client, bool fromPress) {
     if (lState == 1) return;
@@ -534,11 +538,7 @@ void clsColorPicker::State::ToggleMagnifier(QPoint global) {
 }
 
 void clsColorPicker::State::CloseMagnifier() {
-    if (magnifier) {
-        magnifier->hide();
-        magnifier->deleteLater();
-    }
-    magnifier = nullptr;
+    Dismiss(magnifier);
     magnified = QImage();
 }
 

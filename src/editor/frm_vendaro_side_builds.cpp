@@ -1,6 +1,6 @@
 // The main window's page and cover builds, unloads, re-layouts and fit under their own names: each
-// runs the canvas routine on the window's page or cover side with the album's specification, and
-// hands it the window's own controls that lie around the sides.
+// runs the canvas routine on the window's page or cover side with the album's product facts
+// (`AlbumSpec`), and hands it the window's own controls that lie around the sides.
 #include "editor/frm_vendaro.h"
 
 #include "app/ui/control_routines.h"

@@ -9,6 +9,7 @@
 #include "dialogs/decoration_rules.h"
 #include "dialogs/frm_color.h"
 #include "dialogs/frm_transparency.h"
+#include "document/album_documents.h"
 #include "document/album_state.h"
 #include "document/undo_stack.h"
 #include "editor/interaction/interaction_state.h"
@@ -256,11 +257,7 @@ protected:
         return main;
     }
     static pugi::xml_node firstPage() { return domAlbum.documentElement().child("PAGE"); }
-    static pugi::xml_node nthOnFirstPage(const char* kind, int k) {
-        pugi::xml_node e = firstPage().child(kind);
-        while (e && --k > 0) e = e.next_sibling(kind);
-        return e;
-    }
+    static pugi::xml_node nthOnFirstPage(const char* kind, int k) { return NthChildNamed(firstPage(), kind, k - 1); }
     static pugi::xml_node pageNr(int nr) { return domAlbum.documentElement().find_child_by_attribute("PAGE", "NR", QByteArray::number(nr).constData()); }
 
     // A desk calendar of 13 pages made from the shipped template, its texts reading "88" in black;
