@@ -89,6 +89,11 @@ public:
     // Frame n of the view shown painted again faded by `percent` (0 to 100, as text), a drop shadow
     // taken off before and drawn again after; each failing step goes to g and the next one runs.
     virtual void RedrawFade(platform::Guard& g, int frame, const QString& percent) = 0;
+    // Text frame `index` of the pages (or of the cover) built again from its element, the stacking
+    // restored; nothing while its page or cover part is not the one shown, which is built from the
+    // document when it is. Every text of the page shown built again. Failing steps go to g.
+    virtual void RebuildTextFrame(platform::Guard& g, bool cover, int index) = 0;
+    virtual void RebuildPageTexts(platform::Guard& g) = 0;
     // After a change of the cover type: the layout strip and the view tabs again.
     virtual void RebuildStylesAndTabs() = 0;
     // Closing the album: the layout chooser unloaded; the tabs back to overview and page, the overview

@@ -804,6 +804,8 @@ public:
     int32_t FixedTextColour(int label) const override { return ftxtPage(label).ForeColor(); }
     void SetFixedTextColour(int label, int32_t colour) override { ftxtPage(label).SetForeColor(colour); }
     void RedrawFade(platform::Guard& g, int frame, const QString& percent) override;
+    void RebuildTextFrame(platform::Guard& g, bool cover, int index) override; // text_frame_commands.cpp
+    void RebuildPageTexts(platform::Guard& g) override;
     void CreateCover(int part) override;
     void CommitPickUp() override;
     void DrawHolesAndLines(int page) override;

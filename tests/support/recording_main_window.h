@@ -119,6 +119,10 @@ public:
     void RedrawFade(platform::Guard&, int frame, const QString& percent) override {
         calls << QStringLiteral("RedrawFade(%1,%2)").arg(frame).arg(percent);
     }
+    void RebuildTextFrame(platform::Guard&, bool cover, int index) override {
+        calls << QStringLiteral("RebuildTextFrame(%1,%2)").arg(cover ? QStringLiteral("cover") : QStringLiteral("page")).arg(index);
+    }
+    void RebuildPageTexts(platform::Guard&) override { calls << QStringLiteral("RebuildPageTexts"); }
     void DrawHolesAndLines(int p) override { calls << QStringLiteral("DrawHolesAndLines(%1)").arg(p); }
     void UnloadCover(int c) override { calls << QStringLiteral("UnloadCover(%1)").arg(c); }
     void CreateCover(int c) override { calls << QStringLiteral("CreateCover(%1)").arg(c); }

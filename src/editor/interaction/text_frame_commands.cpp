@@ -6,11 +6,12 @@
 #include "app/loaded_texts.h"
 #include "app/ui_texts.h"
 #include "app/startup_state.h"
-#include "app/ui/frm_text_processor.h"
+#include "dialogs/frm_text_processor.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "document/element_edits.h"
 #include "editor/canvas/canvas_layering.h"
+#include "editor/canvas/handle_text.h"
 #include "editor/canvas/clipart_frames.h"
 #include "editor/canvas/picture_frames.h"
 #include "editor/canvas/vendaro_extra.h"
@@ -84,6 +85,31 @@ void frmVendaro::WireTextCommands() {
     for (const auto& [name, handler] : commands) WireMenu(QString::fromLatin1(name), [this, h = handler] { (this->*h)(); });
 }
 
+namespace {
+
+// The frame as the editor opens it: where it lies, the part shown, and the print size the page lays
+// its text out at (along its lines, so a quarter turn trades width and height).
+frmTextProcessor::Target EditorTarget(bool cover, int i, const pugi::xml_node& e, int16_t angle) {
+    frmTextProcessor::Target at;
+    at.cover = cover;
+    at.index = int16_t(i);
+    at.widthMM = cover ? iCoverWidthMM : iPageWidthMM;
+    at.heightMM = cover ? iCoverHeightMM : iPageHeightMM;
+    at.viewWidth = lViewWidth;
+    at.viewHeight = lViewHeight;
+    const auto printed = [&](const char* name, int mm, int32_t units) -> std::optional<double> {
+        const QString value = platform::Attr(e, name);
+        if (!platform::IsNumeric(value)) return std::nullopt;
+        return modHandleText::PrintSizeFromUnits(platform::CDbl(value), mm, units);
+    };
+    at.printWidth = printed("WIDTH", at.widthMM, cover ? lCoverWidth : lPageWidth);
+    at.printHeight = printed("HEIGHT", at.heightMM, cover ? lCoverHeight : lPageHeight);
+    if (angle == 90 || angle == -90 || angle == 270 || angle == -270) std::swap(at.printWidth, at.printHeight);
+    return at;
+}
+
+} // namespace
+
 // The editor writes the text, takes the undo step and rebuilds the frame when the user confirms.
 void frmVendaro::mnuEditText_Click() {
     const std::optional<bool> cover = selectionframe::CoverShown();
@@ -96,15 +122,32 @@ void frmVendaro::mnuEditText_Click() {
     int16_t angle = 0;
     g.Step([&] { angle = textframerules::AngleOf(e); });
     const textframerules::Measured measured = textframerules::MeasuredFor(platform::NodeText(e).isEmpty(), angle);
+    const frmTextProcessor::Target at = EditorTarget(*cover, i, e, angle);
     g.Step([&] {
         const platform::Control& c = measured == textframerules::Measured::Text     ? static_cast<platform::Control&>(s.txt(i))
                                      : measured == textframerules::Measured::Turned ? s.txtRot(i)
                                                                                      : s.frmTxt(i);
         const int32_t width = textframerules::AtZoomOne(c.Width(), s.zoom), height = textframerules::AtZoomOne(c.Height(), s.zoom);
         frmTextProcessor& editor = frmTextProcessor::Instance();
-        if (measured == textframerules::Measured::Text) editor.ProcessText_RTB(c, width, height);
-        else editor.ProcessText_PB(measured == textframerules::Measured::Turned ? &c : nullptr, angle, width, height);
+        if (measured == textframerules::Measured::Text) editor.ProcessText_RTB(width, height, c, at);
+        else editor.ProcessText_PB(width, height, angle, measured == textframerules::Measured::Turned ? &c : nullptr, at);
     });
+}
+
+// Only the part shown has controls to build; another one is built from its element when shown.
+void frmVendaro::RebuildTextFrame(platform::Guard& g, bool cover, int index) {
+    if (index < 1 || iMaxTxt < 1) return;
+    const int part = cover && sCover == QLatin1String("SP") ? 1 : (index - 1) / iMaxTxt + 1;
+    const bool shown = cover ? ShownView() == View::CoverPart && iCurCover == part : ShownView() == View::Page && iCurPage == part;
+    if (!shown) return;
+    pugi::xml_node e;
+    if (!g.Step([&] { e = TextElementOf(SideOf(cover), index); })) return;
+    RebuildText(g, *this, cover, index, e);
+}
+
+void frmVendaro::RebuildPageTexts(platform::Guard& g) {
+    if (iCurPage < 1) return;
+    RebuildTexts(g, *this, false);
 }
 
 // Every child of the element goes; the frame keeps its place, size, angle and looks.

@@ -76,14 +76,50 @@ private:
     }
 };
 
+// The graphical style of check and option buttons: a push button that stays down while on, its
+// picture above its caption, or centred when there is no caption.
+void PaintGraphical(QAbstractButton& b, const QPixmap& picture) {
+    QPainter p(&b);
+    QStyleOptionButton opt;
+    opt.initFrom(&b);
+    opt.state |= b.isChecked() || b.isDown() ? QStyle::State_Sunken | QStyle::State_On : QStyle::State_Raised;
+    b.style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &opt, &p, &b);
+    const QRect inner = b.rect().adjusted(2, 2, -2, -2);
+    const bool caption = !b.text().isEmpty();
+    const int textHeight = caption ? b.fontMetrics().height() : 0;
+    if (!picture.isNull()) {
+        const QRect room = inner.adjusted(0, 0, 0, -textHeight);
+        const int top = caption ? room.top() : room.center().y() - picture.height() / 2 + 1;
+        if (b.isEnabled()) {
+            p.drawPixmap(QPoint(room.center().x() - picture.width() / 2 + 1, top), picture);
+        } else {
+            QStyleOption plain;
+            plain.initFrom(&b);
+            const QPixmap grey = b.style()->generatedIconPixmap(QIcon::Disabled, picture, &plain);
+            p.drawPixmap(QPoint(room.center().x() - picture.width() / 2 + 1, top), grey);
+        }
+    }
+    if (!caption) return;
+    p.setPen(b.palette().color(b.isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(QRect(inner.left(), inner.bottom() - textHeight - 1, inner.width(), textHeight),
+               Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, b.fontMetrics().elidedText(b.text(), Qt::ElideRight, inner.width()));
+}
+
 // A user's click toggles between checked and unchecked; grayed is for code only.
 class CheckWidget : public WrappingButton<QCheckBox> {
+public:
+    bool graphical = false;
+    QPixmap picture;
+
 protected:
     void nextCheckState() override { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }
+    void paintEvent(QPaintEvent* e) override {
+        if (graphical) PaintGraphical(*this, picture);
+        else WrappingButton::paintEvent(e);
+    }
 };
 
-// A click selects; only another option button's selection (or code) clears it. The graphical style
-// looks like a push button that stays down while selected, its picture above its caption.
+// A click selects; only another option button's selection (or code) clears it.
 class OptionWidget : public WrappingButton<QRadioButton> {
 public:
     OptionWidget() { setAutoExclusive(false); }
@@ -96,24 +132,8 @@ protected:
         if (!isChecked()) setChecked(true);
     }
     void paintEvent(QPaintEvent* e) override {
-        if (!graphical) {
-            WrappingButton::paintEvent(e);
-            return;
-        }
-        QPainter p(this);
-        QStyleOptionButton opt;
-        opt.initFrom(this);
-        opt.state |= isChecked() ? QStyle::State_Sunken | QStyle::State_On : QStyle::State_Raised;
-        style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &opt, &p, this);
-        const QRect inner = rect().adjusted(2, 2, -2, -2);
-        const int textHeight = fontMetrics().height();
-        if (!picture.isNull()) {
-            const QRect room = inner.adjusted(0, 0, 0, -textHeight);
-            p.drawPixmap(QPoint(room.center().x() - picture.width() / 2, room.top()), picture);
-        }
-        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-        p.drawText(QRect(inner.left(), inner.bottom() - textHeight - 1, inner.width(), textHeight),
-                   Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, fontMetrics().elidedText(text(), Qt::ElideRight, inner.width()));
+        if (graphical) PaintGraphical(*this, picture);
+        else WrappingButton::paintEvent(e);
     }
 };
 } // namespace
@@ -196,6 +216,23 @@ void CheckBox::SetCaption(const QString& caption) {
 
 QRect CheckBox::CaptionRect() const { return box() ? static_cast<const CheckWidget*>(box())->CaptionRect() : QRect(); }
 
+void CheckBox::SetPicture(const QImage& picture) {
+    m_picture = picture;
+    auto* w = static_cast<CheckWidget*>(box());
+    if (!w) return;
+    w->picture = QPixmap::fromImage(picture);
+    w->update();
+}
+
+void CheckBox::SetStyle(int style) {
+    if (style != 0 && style != 1) Raise(errInvalidPropertyValue, QStringLiteral("Invalid property value"));
+    m_style = style;
+    auto* w = static_cast<CheckWidget*>(box());
+    if (!w) return;
+    w->graphical = style == 1;
+    w->update();
+}
+
 void CheckBox::SetValue(int v) {
     if (v < vbUnchecked || v > vbGrayed) Raise(errInvalidPropertyValue, QStringLiteral("Invalid property value"));
     if (v == m_value) return;
@@ -211,6 +248,8 @@ void CheckBox::CopyPropertiesFrom(const Control& other) {
     Control::CopyPropertiesFrom(other);
     const auto& o = static_cast<const CheckBox&>(other);
     SetCaption(o.m_caption);
+    SetStyle(o.m_style);
+    SetPicture(o.m_picture);
     // The new element's events are not wired yet: no Click.
     SetValue(o.m_value);
 }

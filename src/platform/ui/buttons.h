@@ -58,12 +58,20 @@ public:
     void SetValue(int v);
     // The room the caption has, in pixels of the control; it wraps onto further lines there.
     QRect CaptionRect() const;
+    // 0 a box beside its caption, 1 graphical: a button that stays down while checked, showing its
+    // picture (greyed while disabled).
+    int Style() const { return m_style; }
+    void SetStyle(int style);
+    const QImage& Picture() const { return m_picture; }
+    void SetPicture(const QImage& picture);
 
     void CopyPropertiesFrom(const Control& other) override;
 
 private:
     QCheckBox* box() const;
     QString m_caption;
+    QImage m_picture;
+    int m_style = 0;
     int m_value = vbUnchecked;
 };
 

@@ -5,7 +5,7 @@
 
 #include "app/loaded_texts.h"
 #include "app/ui_texts.h"
-#include "app/ui/frm_text_processor.h"
+#include "dialogs/frm_text_processor.h"
 #include "document/album_state.h"
 #include "document/undo_stack.h"
 #include "platform/xml.h"
@@ -389,19 +389,26 @@ TEST_F(TextFrameTest, AQuarterTurnBuildsATurnedTextInsideThePage) {
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(TextFrameTest, EditingHandsTheEditorTheTextAndItsSizeAtZoomOne) {
+TEST_F(TextFrameTest, EditingOpensTheEditorOnTheTextAtItsPrintSizeWhateverTheZoom) {
     frmVendaro& main = shownPage();
-    fZoom = 1.5f;
     iSelTxt = 3;
     const int stack = iStack;
-    main.mnuEditText_Click();
-    const frmTextProcessor::HandOver& h = frmTextProcessor::Instance().last;
-    EXPECT_TRUE(h.richText);
-    EXPECT_EQ(h.oTxt, &main.txtPage(3));
-    // Shown 2697 x 719 twips (1500 x 400 units of the 14180-twip page), taken as if at 1.5.
-    EXPECT_EQ(h.lWidthTwips, 1798);
-    EXPECT_EQ(h.lHeightTwips, 479);
-    EXPECT_EQ(iStack, stack) << "the editor takes the undo step";
+    const auto openedWidth = [&](float zoom) {
+        main.Zoom(zoom);
+        main.mnuEditText_Click();
+        frmTextProcessor& editor = frmTextProcessor::Instance();
+        EXPECT_TRUE(editor.IsLoaded() && editor.Visible());
+        const double width = editor.txtText->Width();
+        EXPECT_EQ(editor.txtText->Text(), platform::NodeText(text(3)));
+        editor.cmdCancel_Click();
+        EXPECT_FALSE(editor.IsLoaded());
+        return width;
+    };
+    // 1500 of the page's 7886 units are 1500 / 7886 of its 301 mm: 3245.9 twips, the printed width,
+    // whichever zoom the frame is shown at (within the pixel the box is rounded to).
+    EXPECT_NEAR(openedWidth(1.0f), 3245.9, 16.0);
+    EXPECT_NEAR(openedWidth(1.5f), 3245.9, 16.0);
+    EXPECT_EQ(iStack, stack) << "opening and cancelling take no undo step";
     EXPECT_TRUE(bSaved);
 }
 

@@ -1,0 +1,744 @@
+#include "dialogs/frm_text_processor.h"
+
+#include "app/colour.h"
+#include "app/edition.h"
+#include "app/fonts.h"
+#include "app/loaded_texts.h"
+#include "app/main_window_link.h"
+#include "app/small_routines.h"
+#include "app/startup_state.h"
+#include "app/ui/edition_icon.h"
+#include "app/ui/justify.h"
+#include "app/ui_texts.h"
+#include "dialogs/color_picker.h"
+#include "document/album_documents.h"
+#include "document/album_spec.h"
+#include "document/album_state.h"
+#include "document/save_album.h"
+#include "document/text_markup.h"
+#include "document/undo_stack.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/settings.h"
+#include "platform/strings.h"
+#include "platform/ui/text_layout.h"
+#include "platform/ui/twips.h"
+#include "platform/xml.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+using namespace modGlobal;
+
+namespace {
+
+QString Location(const char* procedure) { return QStringLiteral("frmTextProcessor:") + QLatin1String(procedure); }
+
+// The design: the box's place and size, the window's client width, and the window's frame (what the
+// outer sizes of the arrangement add to the client area).
+constexpr float kBoxLeft = 120, kBoxTop = 1200, kBoxWidth = 5655, kBoxHeight = 285;
+constexpr float kClientWidth = 5895;
+constexpr float kFrameWidth = 90, kFrameHeight = 420;
+
+// The TEXT element of the frame: slot (index - 1) mod iMaxTxt among the TEXT children of its page,
+// of the cover document's part, or of the one-piece cover after the album's last page. Null when
+// there is none.
+pugi::xml_node TextElementOf(const frmTextProcessor::Target& at) {
+    if (at.index < 1 || iMaxTxt < 1) return {};
+    const int32_t part = (at.index - 1) / iMaxTxt, slot = (at.index - 1) % iMaxTxt;
+    pugi::xml_node container;
+    if (!at.cover) container = ChildAt(domAlbum.documentElement(), part);
+    else if (sCover == QLatin1String("SP")) container = ChildAt(domAlbum.documentElement(), iPages);
+    else container = ChildAt(domCover.documentElement(), part);
+    return container ? NthChildNamed(container, xmlel::TEXT, slot) : pugi::xml_node();
+}
+
+pugi::xml_node RequireElement(const frmTextProcessor::Target& at) {
+    const pugi::xml_node e = TextElementOf(at);
+    if (!e) platform::Raise(platform::errSubscript);
+    return e;
+}
+
+// The pictures of the emphasis and alignment buttons, drawn once.
+QImage ButtonPicture(const char* what) {
+    QImage img(16, 16, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QByteArray name(what);
+    if (name == "B" || name == "I" || name == "U") {
+        QFont f(QStringLiteral("Liberation Serif"));
+        f.setPixelSize(14);
+        f.setBold(name == "B");
+        f.setItalic(name == "I");
+        f.setUnderline(name == "U");
+        p.setFont(f);
+        p.setPen(Qt::black);
+        p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QString::fromLatin1(name));
+        return img;
+    }
+    // Four lines of text, set as the alignment sets them.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qt::black);
+    const int lengths[] = {12, 8, 12, 6};
+    for (int k = 0; k < 4; ++k) {
+        const int length = name == "J" ? 12 : lengths[k];
+        const int y = 3 + 3 * k;
+        int left = 2;
+        if (name == "R") left = 14 - length;
+        else if (name == "C") left = 2 + (12 - length) / 2;
+        p.drawLine(left, y, left + length - 1, y);
+    }
+    return img;
+}
+
+platform::TextStyle StyleOf(const QFont& font, int alignmentCode) {
+    return {font.family(), font.pointSizeF(), font.bold(), font.italic(), font.underline(), alignmentCode};
+}
+
+int CodeOf(texteditor::Align a) {
+    switch (a) {
+    case texteditor::Align::Left: return platform::pfaLeft;
+    case texteditor::Align::Right: return platform::pfaRight;
+    case texteditor::Align::Center: return platform::pfaCenter;
+    case texteditor::Align::Justify: return platform::pfaJustify;
+    }
+    return platform::pfaLeft;
+}
+
+// Keeps the caret where it was while a step works on the whole text.
+class WholeText {
+public:
+    explicit WholeText(platform::RichTextBox& box) : m_box(box), m_caret(box.SelStart()) {
+        m_box.SetSelStart(0);
+        m_box.SetSelLength(int(m_box.Text().size()));
+    }
+    ~WholeText() {
+        platform::Try([&] {
+            m_box.SetSelStart(m_caret);
+            m_box.SetSelLength(0);
+            m_box.Refresh();
+        });
+        platform::Try([&] { m_box.SetFocus(); });
+    }
+    WholeText(const WholeText&) = delete;
+    WholeText& operator=(const WholeText&) = delete;
+
+private:
+    platform::RichTextBox& m_box;
+    int m_caret;
+};
+
+} // namespace
+
+void frmTextProcessor::CreateControls() {
+    SetBorderStyle(platform::vbFixedSingle);
+    SetMinButton(false);
+    SetMaxButton(false);
+    SetShowInTaskbar(false);
+    SetStartUpPosition(platform::vbStartUpScreen);
+    SetClientSizeTwips(kClientWidth, 1680 + 375 + 120);
+
+    Create(cmbFont, QStringLiteral("cmbFont"));
+    cmbFont->SetStyle(platform::vbComboDropdownList);
+    // The size list is wider than the font list's neighbour was designed, so that "14.25pt" shows
+    // whole beside the list's arrow.
+    cmbFont->Move(120, 120, 1815, 315);
+    cmbFont->Click = [this] { cmbFont_Click(); };
+    Create(cmbSize, QStringLiteral("cmbSize"));
+    cmbSize->SetStyle(platform::vbComboDropdownList);
+    cmbSize->Move(1935, 120, 1035, 315);
+    cmbSize->Click = [this] { cmbSize_Click(); };
+
+    const auto pictureCheck = [this](platform::CheckBox*& box, const char* name, const char* picture, float left, void (frmTextProcessor::*click)()) {
+        Create(box, QString::fromLatin1(name));
+        box->SetStyle(1);
+        box->SetPicture(ButtonPicture(picture));
+        box->Move(left, 120, 315, 315);
+        box->Click = [this, click] { (this->*click)(); };
+    };
+    pictureCheck(chkBold, "chkBold", "B", 3030, &frmTextProcessor::chkBold_Click);
+    pictureCheck(chkItalic, "chkItalic", "I", 3345, &frmTextProcessor::chkItalic_Click);
+    pictureCheck(chkUnderline, "chkUnderline", "U", 3660, &frmTextProcessor::chkUnderline_Click);
+
+    Create(cmdColor, QStringLiteral("cmdColor"));
+    cmdColor->Move(4095, 120, 315, 315);
+    cmdColor->Click = [this] { cmdColor_Click(); };
+
+    const auto pictureOption = [this](platform::OptionButton*& button, const char* name, const char* picture, float left,
+                                      void (frmTextProcessor::*click)()) {
+        Create(button, QString::fromLatin1(name));
+        button->SetStyle(1);
+        button->SetPicture(ButtonPicture(picture));
+        button->Move(left, 120, 315, 315);
+        button->Click = [this, click] { (this->*click)(); };
+    };
+    pictureOption(optLeft, "optLeft", "L", 4530, &frmTextProcessor::optLeft_Click);
+    pictureOption(optCenter, "optCenter", "C", 4845, &frmTextProcessor::optCenter_Click);
+    pictureOption(optRight, "optRight", "R", 5160, &frmTextProcessor::optRight_Click);
+    pictureOption(optJustify, "optJustify", "J", 5475, &frmTextProcessor::optJustify_Click);
+
+    Create(chkAll, QStringLiteral("chkAll"));
+    chkAll->Move(120, 600, 5655, 255);
+    chkAll->Click = [this] { chkAll_Click(); };
+    Create(chkSave, QStringLiteral("chkSave"));
+    chkSave->Move(120, 840, 5655, 255);
+    chkSave->Click = [this] { chkSave_Click(); };
+
+    Create(frmScrollWindow, QStringLiteral("frmScrollWindow"));
+    frmScrollWindow->SetBorderStyle(0);
+    frmScrollWindow->Move(4680, 1560, 375, 375);
+    frmScrollWindow->SetVisible(false);
+
+    Create(txtText, QStringLiteral("txtText"));
+    txtText->SetMultiLine(true);
+    txtText->SetScrollBars(platform::vbSBNone);
+    txtText->SetBorderStyle(0);
+    txtText->Move(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight);
+    txtText->Change = [this] { txtText_Change(); };
+
+    Create(HScroll1, QStringLiteral("HScroll1"));
+    HScroll1->Move(3360, 1680, 1215, 255);
+    HScroll1->SetVisible(false);
+    HScroll1->Change = [this] { HScroll1_Change(); };
+    HScroll1->Scroll = [this] { HScroll1_Change(); };
+    Create(VScroll1, QStringLiteral("VScroll1"));
+    VScroll1->Move(5160, 1440, 255, 1215);
+    VScroll1->SetVisible(false);
+    VScroll1->Change = [this] { VScroll1_Change(); };
+    VScroll1->Scroll = [this] { VScroll1_Change(); };
+
+    Create(cmdOK, QStringLiteral("cmdOK"));
+    cmdOK->Move(120, 1680, 2775, 375);
+    cmdOK->Click = [this] { cmdOK_Click(); };
+    Create(cmdCancel, QStringLiteral("cmdCancel"));
+    cmdCancel->Move(3000, 1680, 2775, 375);
+    cmdCancel->SetCancel(true);
+    cmdCancel->Click = [this] { cmdCancel_Click(); };
+}
+
+void frmTextProcessor::Form_Load() {
+    platform::Guard g(Location("Form_Load"));
+    g.Step([&] { ApplyEditionIcon(*this); });
+    g.Step([&] { SetCaption(sTextProcessor_Me_Caption); });
+    g.Step([&] {
+        cmbFont->SetToolTipText(sTextProcessor_cmbFont_ToolTipText);
+        cmbSize->SetToolTipText(sTextProcessor_cmbSize_ToolTipText);
+        chkBold->SetToolTipText(sTextProcessor_chkBold_ToolTipText);
+        chkItalic->SetToolTipText(sTextProcessor_chkItalic_ToolTipText);
+        chkUnderline->SetToolTipText(sTextProcessor_chkUnderline_ToolTipText);
+        cmdColor->SetToolTipText(sTextProcessor_cmdColor_ToolTipText);
+        optLeft->SetToolTipText(sTextProcessor_optLeft_ToolTipText);
+        optCenter->SetToolTipText(sTextProcessor_optCenter_ToolTipText);
+        optRight->SetToolTipText(sTextProcessor_optRight_ToolTipText);
+        optJustify->SetToolTipText(sTextProcessor_optJustify_ToolTipText);
+    });
+    g.Step([&] {
+        chkAll->SetCaption(sTextProcessor_chkAll_Caption);
+        chkSave->SetCaption(sTextProcessor_chkSave_Caption);
+        cmdOK->SetCaption(sTextProcessor_cmdOK_Caption);
+        cmdCancel->SetCaption(sTextProcessor_cmdCancel_Caption);
+    });
+    g.Step([&] {
+        cmbFont->Clear();
+        cmbSize->Clear();
+    });
+    g.Step([&] {
+        for (const QString& size : texteditor::SizeList(bDecimalPoint)) cmbSize->AddItem(size);
+    });
+    g.Step([&] {
+        for (const QString& font : arrFonts) cmbFont->AddItem(font);
+    });
+}
+
+void frmTextProcessor::Form_Unload(int&) { m_layout.reset(); }
+
+// --- formatting --------------------------------------------------------------------------------
+
+QString frmTextProcessor::ConvertFontSize(const QString& sSize) const { return texteditor::ConvertFontSize(sSize, bDecimalPoint); }
+
+void frmTextProcessor::CheckBoldItalic() {
+    platform::Guard g(Location("CheckBoldItalic"));
+    const QString font = g.Value(QString(), [&] { return cmbFont->Text(); });
+    const texteditor::Emphasis e = texteditor::EmphasisFor(font);
+    const auto off = [&](platform::CheckBox& box) {
+        g.Step([&] { box.SetEnabled(false); });
+        g.Step([&] { box.SetValue(platform::vbUnchecked); });
+    };
+    const auto on = [&](platform::CheckBox& box) { g.Step([&] { box.SetEnabled(true); }); };
+    if (!e.italicEnabled) {
+        off(*chkBold);
+        off(*chkItalic);
+    } else if (!e.boldEnabled) {
+        on(*chkItalic);
+        off(*chkBold);
+    } else {
+        on(*chkBold);
+        on(*chkItalic);
+    }
+}
+
+int32_t frmTextProcessor::GetForeColor() {
+    platform::Guard g(Location("GetForeColor"));
+    std::optional<WholeText> whole;
+    g.Step([&] { whole.emplace(*txtText); });
+    // Mixed colours read as black, without a report.
+    int32_t colour = 0;
+    platform::Try([&] { colour = txtText->SelColor(); });
+    return colour;
+}
+
+void frmTextProcessor::SetForeColor(int32_t lColor) {
+    platform::Guard g(Location("SetForeColor"));
+    {
+        std::optional<WholeText> whole;
+        g.Step([&] { whole.emplace(*txtText); });
+        g.Step([&] { cmdColor->SetBackColor(lColor); });
+        const bool held = bIgnoreChange;
+        bIgnoreChange = true;
+        g.Step([&] { txtText->SetSelColor(lColor); });
+        g.Step([&] { txtText->SetBackColor(texteditor::BoxBackground(txtText->SelColor())); });
+        bIgnoreChange = held;
+    }
+    // The box shows its layout in the text's colour.
+    if (m_layout) g.Step([&] { txtText->ShowLayout(m_layout, platform::ToQColor(lColor)); });
+}
+
+void frmTextProcessor::ApplyFont(const std::function<void(QFont&)>& change) {
+    QFont font = txtText->Font();
+    change(font);
+    txtText->SetFont(font);
+}
+
+void frmTextProcessor::chkBold_Click() {
+    platform::Guard g(Location("chkBold_Click"));
+    g.Step([&] { ApplyFont([&](QFont& f) { f.setBold(chkBold->Value() == platform::vbChecked); }); });
+    if (!bLoading) g.Step([&] { SetForeColor(cmdColor->BackColor()); });
+}
+
+void frmTextProcessor::chkItalic_Click() {
+    platform::Guard g(Location("chkItalic_Click"));
+    g.Step([&] { ApplyFont([&](QFont& f) { f.setItalic(chkItalic->Value() == platform::vbChecked); }); });
+    if (!bLoading) g.Step([&] { SetForeColor(cmdColor->BackColor()); });
+}
+
+void frmTextProcessor::chkUnderline_Click() {
+    platform::Guard g(Location("chkUnderline_Click"));
+    g.Step([&] { ApplyFont([&](QFont& f) { f.setUnderline(chkUnderline->Value() == platform::vbChecked); }); });
+    if (!bLoading) g.Step([&] { SetForeColor(cmdColor->BackColor()); });
+}
+
+void frmTextProcessor::cmbFont_Click() {
+    platform::Guard g(Location("cmbFont_Click"));
+    g.Step([&] { ApplyFont([&](QFont& f) { f.setFamily(cmbFont->Text()); }); });
+    if (!bLoading) g.Step([&] { SetForeColor(cmdColor->BackColor()); });
+    g.Step([&] { CheckBoldItalic(); });
+}
+
+void frmTextProcessor::cmbSize_Click() {
+    platform::Guard g(Location("cmbSize_Click"));
+    const QString size = g.Value(QString(), [&] { return cmbSize->Text(); });
+    if (size.size() < 2) return;
+    g.Step([&] {
+        const std::optional<double> points = texteditor::EntryPoints(size, bDecimalPoint);
+        if (!points) platform::Raise(platform::errTypeMismatch);
+        ApplyFont([&](QFont& f) { f.setPointSizeF(*points); });
+    });
+    if (!bLoading) g.Step([&] { SetForeColor(cmdColor->BackColor()); });
+}
+
+void frmTextProcessor::Align(int code) {
+    const QString location = code == platform::pfaLeft    ? Location("optLeft_Click")
+                             : code == platform::pfaRight ? Location("optRight_Click")
+                             : code == platform::pfaCenter ? Location("optCenter_Click")
+                                                           : Location("optJustify_Click");
+    platform::Guard g(location);
+    {
+        std::optional<WholeText> whole;
+        g.Step([&] { whole.emplace(*txtText); });
+        bIgnoreChange = true;
+        g.Step([&] {
+            if (code == platform::pfaJustify) modJustifyRichTextBox::SetAlignment(*txtText, platform::pfaJustify);
+            else txtText->SetSelAlignment(code == platform::pfaLeft ? platform::rtfLeft : code == platform::pfaRight ? platform::rtfRight : platform::rtfCenter);
+        });
+        if (!bLoading) g.Step([&] { SetForeColor(cmdColor->BackColor()); });
+        bIgnoreChange = false;
+    }
+    // The change notification was held: the box shows its layout in the new alignment.
+    g.Step([&] {
+        m_layout = LayOut();
+        txtText->ShowLayout(m_layout, platform::ToQColor(cmdColor->BackColor()));
+    });
+}
+
+void frmTextProcessor::optLeft_Click() { Align(platform::pfaLeft); }
+void frmTextProcessor::optCenter_Click() { Align(platform::pfaCenter); }
+void frmTextProcessor::optRight_Click() { Align(platform::pfaRight); }
+void frmTextProcessor::optJustify_Click() { Align(platform::pfaJustify); }
+
+void frmTextProcessor::ReapplyAlignment() {
+    const std::optional<texteditor::Align> a = texteditor::AlignOf(ShownFormat().align);
+    if (!a) return;
+    WholeText whole(*txtText);
+    if (*a == texteditor::Align::Justify) modJustifyRichTextBox::SetAlignment(*txtText, platform::pfaJustify);
+    else txtText->SetSelAlignment(*a == texteditor::Align::Left ? platform::rtfLeft : *a == texteditor::Align::Right ? platform::rtfRight : platform::rtfCenter);
+}
+
+void frmTextProcessor::cmdColor_Click() {
+    platform::Guard g(Location("cmdColor_Click"));
+    int32_t initial = 0;
+    platform::Try([&] { initial = GetForeColor(); });
+    const std::optional<int32_t> chosen = g.Value(std::optional<int32_t>(), [&] { return PickColour(widget(), initial); });
+    g.Step([&] { SetForeColor(chosen.value_or(initial)); });
+}
+
+texteditor::Format frmTextProcessor::ShownFormat() const {
+    texteditor::Format f;
+    f.font = cmbFont->Text();
+    f.size = cmbSize->Text();
+    f.bold = chkBold->Value() == platform::vbChecked;
+    f.italic = chkItalic->Value() == platform::vbChecked;
+    f.underline = chkUnderline->Value() == platform::vbChecked;
+    f.colour = cmdColor->BackColor();
+    f.align = {optLeft->Value(), optCenter->Value(), optRight->Value(), optJustify->Value()};
+    return f;
+}
+
+// --- the fit check -----------------------------------------------------------------------------
+
+std::shared_ptr<const platform::TextLayout> frmTextProcessor::LayOut() const {
+    const std::optional<texteditor::Align> a = texteditor::AlignOf(ShownFormat().align);
+    const int code = a ? CodeOf(*a) : txtText->ParagraphAlignment();
+    return std::make_shared<const platform::TextLayout>(txtText->Text(), StyleOf(txtText->Font(), code),
+                                                        m_target.printWidth.value_or(m_boxWidth));
+}
+
+// Every change is measured as the page will lay the text out; one that makes it taller than the frame
+// is undone to the last accepted state. Shorter texts are measured too: a text passed over unmeasured
+// could be left too tall, and its deleted words would come back with the next undo.
+void frmTextProcessor::txtText_Change() {
+    if (bIgnoreChange) return;
+    platform::Guard g(Location("txtText_Change"));
+    bIgnoreChange = true;
+    const int tpp = platform::TwipsPerPixelY();
+    const auto fits = [&](const platform::TextLayout& layout) {
+        const float available = texteditor::AvailableHeight(float(m_target.printHeight.value_or(m_boxHeight)), tpp);
+        return texteditor::Fits(available, float(layout.HeightTwips() / tpp));
+    };
+    std::shared_ptr<const platform::TextLayout> layout;
+    g.Step([&] { layout = LayOut(); });
+    if (layout && !fits(*layout) && !bLoading) {
+        g.Step([&] { txtText->SetText(sLastText); });
+        g.Step([&] { txtText->SetSelStart(iLastSelStart); });
+        g.Step([&] {
+            if (!sLastSize.isEmpty() && cmbSize->Text() != sLastSize + QStringLiteral("pt")) cmbSize->SetText(sLastSize + QStringLiteral("pt"));
+        });
+        g.Step([&] {
+            if (!sLastFont.isEmpty() && cmbFont->Text() != sLastFont) cmbFont->SetText(sLastFont);
+        });
+        g.Step([&] { chkBold->SetValue(Bool2Int(bLastBold)); });
+        g.Step([&] { chkItalic->SetValue(Bool2Int(bLastItalic)); });
+        g.Step([&] { chkUnderline->SetValue(Bool2Int(bLastUnderline)); });
+        g.Step([&] {
+            platform::MsgBox(GetFromINI(QStringLiteral("frmTextProcessor"), QStringLiteral("sTextTooBig")),
+                             platform::vbInformation | platform::vbOKOnly, sBrandName);
+        });
+    } else {
+        g.Step([&] {
+            const QFont font = txtText->Font();
+            sLastText = txtText->Text();
+            sLastSize = texteditor::SizeText(font.pointSizeF(), bDecimalPoint);
+            sLastFont = font.family();
+            bLastBold = font.bold();
+            bLastItalic = font.italic();
+            bLastUnderline = font.underline();
+            iLastSelStart = txtText->SelStart();
+        });
+        if (!bLoading) g.Step([&] { SetForeColor(cmdColor->BackColor()); });
+    }
+    g.Step([&] { ReapplyAlignment(); });
+    g.Step([&] {
+        m_layout = LayOut();
+        txtText->ShowLayout(m_layout, platform::ToQColor(cmdColor->BackColor()));
+    });
+    g.Step([&] { txtText->Refresh(); });
+    platform::Try([&] { txtText->SetFocus(); });
+    bIgnoreChange = false;
+}
+
+// --- opening -----------------------------------------------------------------------------------
+
+void frmTextProcessor::ProcessText_RTB(int32_t lWidthTwips, int32_t lHeightTwips, const platform::Control& oTxt, const Target& at) {
+    Open(Entry::RichText, lWidthTwips, lHeightTwips, 0, &oTxt, at);
+}
+
+void frmTextProcessor::ProcessText_PB(int32_t lWidthTwips, int32_t lHeightTwips, int16_t iAngle, const platform::Control* oTxt,
+                                      const Target& at) {
+    Open(Entry::Picture, lWidthTwips, lHeightTwips, iAngle, oTxt, at);
+}
+
+void frmTextProcessor::Open(Entry entry, int32_t lWidthTwips, int32_t lHeightTwips, int16_t iAngle, const platform::Control* oTxt,
+                            const Target& at) {
+    // The editor edits one frame at a time: while it is open it only comes forward.
+    if (IsLoaded() && Visible()) {
+        platform::Try([&] {
+            Show();
+            ZOrder(0);
+            txtText->SetFocus();
+        });
+        return;
+    }
+    platform::Guard g(Location(entry == Entry::RichText ? "ProcessText_RTB" : "ProcessText_PB"));
+    bLoading = true;
+    sLastText.clear();
+    sLastFont.clear();
+    sLastSize.clear();
+    bLastBold = bLastItalic = bLastUnderline = false;
+    iLastSelStart = 0;
+    m_target = at;
+    m_layout.reset();
+    m_boxWidth = kBoxWidth;
+    m_boxHeight = kBoxHeight;
+    if (!g.Step([&] { Get(); })) {
+        bLoading = false;
+        return;
+    }
+
+    g.Step([&] {
+        const texteditor::BoxSize box = texteditor::PrintBoxSize(lWidthTwips, lHeightTwips, at.widthMM, at.heightMM, at.viewWidth,
+                                                                 at.viewHeight, entry == Entry::Picture ? iAngle : 0);
+        if (box.width) m_boxWidth = *box.width;
+        if (box.height) m_boxHeight = *box.height;
+        txtText->Move(kBoxLeft, kBoxTop, m_boxWidth, m_boxHeight);
+    });
+
+    if (entry == Entry::Picture && !oTxt) {
+        g.Step([&] { txtText->SetText(QString()); });
+        PresetFromSettings(g);
+    } else if (oTxt) {
+        pugi::xml_node e;
+        g.Step([&] { e = RequireElement(at); });
+        PresetFromFrame(g, entry, *oTxt, e);
+    }
+
+    Arrange(g);
+
+    platform::Try([&] { Show(platform::vbModeless); });
+    platform::Try([&] {
+        if (HScroll1->Visible()) HScroll1->SetFocus();
+        if (VScroll1->Visible()) VScroll1->SetFocus();
+    });
+    platform::Try([&] {
+        txtText->SetSelStart(int(txtText->Text().size()));
+        txtText->SetFocus();
+    });
+    g.Step([&] { CheckBoldItalic(); });
+    bLoading = false;
+}
+
+// A frame's font that the list lacks (the list offers the installed fonts of its candidates) is
+// offered too, so that the text keeps it and OK writes it back rather than no font at all.
+void frmTextProcessor::SelectFont(const QString& name) {
+    if (name.isEmpty()) platform::Raise(platform::errInvalidPropertyValue);
+    bool listed = false;
+    for (int k = 0; k < cmbFont->ListCount() && !listed; ++k) listed = cmbFont->List(k) == name;
+    if (!listed) cmbFont->AddItem(name);
+    cmbFont->SetText(name);
+}
+
+void frmTextProcessor::PresetFromSettings(platform::Guard& g) {
+    const auto setting = [](const char* key) {
+        for (const auto& [k, fallback] : texteditor::SettingDefaults())
+            if (QLatin1String(k) == QLatin1String(key))
+                return platform::GetSetting(sBrandName, QStringLiteral("Settings"), QLatin1String(key), QLatin1String(fallback));
+        return platform::GetSetting(sBrandName, QStringLiteral("Settings"), QLatin1String(key));
+    };
+    g.Step([&] { SelectFont(setting("Font")); });
+    g.Step([&] { cmbSize->SetText(ConvertFontSize(setting("FontSize"))); });
+    g.Step([&] { chkBold->SetValue(platform::CInt(setting("FontBold"))); });
+    g.Step([&] { chkItalic->SetValue(platform::CInt(setting("FontItalic"))); });
+    g.Step([&] { chkUnderline->SetValue(platform::CInt(setting("FontUnderline"))); });
+    g.Step([&] { SetForeColor(platform::CLng(setting("FontColor"))); });
+    g.Step([&] {
+        const std::optional<texteditor::Align> a = texteditor::AlignOfFontAlign(setting("FontAlign"));
+        if (!a) return;
+        switch (*a) {
+        case texteditor::Align::Left: optLeft->SetValue(true); break;
+        case texteditor::Align::Center: optCenter->SetValue(true); break;
+        case texteditor::Align::Right: optRight->SetValue(true); break;
+        case texteditor::Align::Justify: optJustify->SetValue(true); break;
+        }
+    });
+}
+
+void frmTextProcessor::PresetFromFrame(platform::Guard& g, Entry entry, const platform::Control& oTxt, const pugi::xml_node& e) {
+    const QFont font = oTxt.Font();
+    g.Step([&] { SelectFont(font.family()); });
+    platform::Try([&] { cmbSize->SetText(ConvertFontSize(platform::Attr(e, "SIZE"))); });
+    g.Step([&] {
+        if (!e) platform::Raise(platform::errObjectNotSet);
+        txtText->SetText(GetSoftReturnTags(XMLToString(platform::NodeText(e))));
+    });
+    g.Step([&] { chkBold->SetValue(Bool2Int(font.bold())); });
+    g.Step([&] { chkItalic->SetValue(Bool2Int(font.italic())); });
+    g.Step([&] { chkUnderline->SetValue(Bool2Int(font.underline())); });
+    g.Step([&] {
+        if (entry == Entry::Picture) {
+            SetForeColor(oTxt.ForeColor());
+            return;
+        }
+        if (!platform::HasAttr(e, "COLOR")) platform::Raise(platform::errInvalidUseOfNull);
+        SetForeColor(RGB2VB(platform::Attr(e, "COLOR")));
+    });
+    g.Step([&] {
+        if (!e) platform::Raise(platform::errObjectNotSet);
+        const std::optional<texteditor::Align> a = texteditor::AlignOfHAlign(platform::Attr(e, "HALIGN"));
+        if (!a) return;
+        switch (*a) {
+        case texteditor::Align::Left: optLeft->SetValue(true); break;
+        case texteditor::Align::Center: optCenter->SetValue(true); break;
+        case texteditor::Align::Right: optRight->SetValue(true); break;
+        case texteditor::Align::Justify: optJustify->SetValue(true); break;
+        }
+    });
+}
+
+void frmTextProcessor::Arrange(platform::Guard& g) {
+    texteditor::ArrangeInput in;
+    in.boxLeft = kBoxLeft;
+    in.boxTop = kBoxTop;
+    in.boxWidth = m_boxWidth;
+    in.boxHeight = m_boxHeight;
+    in.buttonHeight = float(cmdOK->Height());
+    in.hScrollHeight = float(HScroll1->Height());
+    in.vScrollWidth = float(VScroll1->Width());
+    in.twipsPerPixelX = platform::TwipsPerPixelX();
+    in.twipsPerPixelY = platform::TwipsPerPixelY();
+    // The arrangement counts the window with its frame.
+    in.windowWidth = kClientWidth + kFrameWidth;
+    const texteditor::Arrangement a = texteditor::ArrangeWindow(in);
+    g.Step([&] {
+        cmdOK->SetTop(a.buttonsTop);
+        cmdCancel->SetTop(a.buttonsTop);
+    });
+    g.Step([&] {
+        if (!a.scrollWindow) return;
+        const texteditor::Rect& r = *a.scrollWindow;
+        frmScrollWindow->Move(r.left, r.top, r.width, r.height);
+        txtText->SetContainer(frmScrollWindow);
+        txtText->Move(0, 0, m_boxWidth, m_boxHeight);
+        frmScrollWindow->SetVisible(true);
+    });
+    const auto bar = [&](platform::ScrollBar& b, const texteditor::ScrollBar& s) {
+        g.Step([&] {
+            b.Move(s.place.left, s.place.top, s.place.width, s.place.height);
+            b.SetMin(0);
+            b.SetMax(s.max);
+            b.SetSmallChange(std::max(1, s.smallChange));
+            b.SetLargeChange(std::max(1, s.largeChange));
+            b.SetValue(s.value);
+            b.SetVisible(true);
+        });
+    };
+    if (a.hScroll) {
+        bar(*HScroll1, *a.hScroll);
+        g.Step([&] { HScroll1->SetTag(QStringLiteral("True")); });
+    }
+    if (a.vScroll) bar(*VScroll1, *a.vScroll);
+    g.Step([&] { SetClientSizeTwips(a.windowWidth - kFrameWidth, a.windowHeight - kFrameHeight); });
+}
+
+void frmTextProcessor::HScroll1_Change() { txtText->SetLeft(-HScroll1->Value()); }
+void frmTextProcessor::VScroll1_Change() { txtText->SetTop(-VScroll1->Value()); }
+
+// --- committing --------------------------------------------------------------------------------
+
+void frmTextProcessor::cmdOK_Click() {
+    platform::Guard g(Location("cmdOK_Click"));
+    const bool all = g.Value(false, [&] { return chkAll->Value() == platform::vbChecked; });
+    if (all) {
+        const int answer = g.Value(int(platform::vbNo), [&] {
+            return platform::MsgBox(GetFromINI(QStringLiteral("frmTextProcessor"), QStringLiteral("sAllAreYouSure")),
+                                    platform::vbYesNo, sBrandName);
+        });
+        if (answer == platform::vbNo) return;
+    }
+    // One undo step for the whole commit, taken before any text changes, so that undoing it brings
+    // back the other texts' format too.
+    g.Step([] { PushStack(); });
+    if (g.Value(false, [&] { return chkSave->Value() == platform::vbChecked; })) SaveTextSettings(g);
+    if (all) ChangeAllTextSettings(g);
+
+    bIgnoreChange = true;
+    g.Step([&] {
+        txtText->SetSelStart(0);
+        txtText->SetSelLength(0);
+    });
+    g.Step([&] { txtText->SetText(texteditor::CleanText(txtText->Text())); });
+    bIgnoreChange = false;
+
+    const pugi::xml_node e = TextElementOf(m_target);
+    if (e) {
+        const texteditor::Format f = ShownFormat();
+        g.Step([&] {
+            for (const auto& [name, value] : texteditor::AttributesOf(f)) platform::SetAttr(e, name.toLatin1().constData(), value);
+        });
+        g.Step([&] {
+            // The soft returns where the page will break the lines: the layout the box showed.
+            const std::shared_ptr<const platform::TextLayout> layout = LayOut();
+            std::vector<int> starts;
+            for (int start : layout->LineStarts())
+                if (start >= 2) starts.push_back(start);
+            platform::SetNodeText(e, StringToXML(SetSoftReturnTags(layout->Text(), starts)));
+        });
+        if (Canvases* window = WindowCanvases()) g.Step([&] { window->RebuildTextFrame(g, m_target.cover, m_target.index); });
+        g.Step([] { DOMChanged(); });
+    }
+    Close();
+}
+
+void frmTextProcessor::ChangeAllTextSettings(platform::Guard& g) {
+    const texteditor::Format f = ShownFormat();
+    const texteditor::Values values = texteditor::AttributesForAllOf(f);
+    const pugi::xml_node root = domAlbum.documentElement();
+    for (int32_t page = 1; page <= iPages; ++page) {
+        g.Step([&] {
+            const pugi::xml_node p = ChildAt(root, page - 1);
+            if (!p) platform::Raise(platform::errSubscript);
+            for (pugi::xml_node t = p.child(xmlel::TEXT); t; t = t.next_sibling(xmlel::TEXT)) {
+                for (const auto& [name, value] : values) platform::SetAttr(t, name.toLatin1().constData(), value);
+                platform::SetNodeText(t, GetSoftReturnTags(platform::NodeText(t)));
+            }
+        });
+    }
+    // The page's texts on the screen show the new format.
+    if (Canvases* window = WindowCanvases()) g.Step([&] { window->RebuildPageTexts(g); });
+}
+
+void frmTextProcessor::SaveTextSettings(platform::Guard& g) {
+    for (const auto& [key, value] : texteditor::SettingsOf(ShownFormat()))
+        g.Step([&] { platform::SaveSetting(sBrandName, QStringLiteral("Settings"), key, value); });
+}
+
+void frmTextProcessor::cmdCancel_Click() {
+    platform::Guard g(Location("cmdCancel_Click"));
+    Close();
+}
+
+void frmTextProcessor::Close() {
+    platform::Guard g(Location("Close"));
+    g.Step([&] { Unload(); });
+    if (Canvases* window = WindowCanvases()) {
+        g.Step([&] { window->RefreshPage(); });
+        g.Step([&] { window->RefreshCover(); });
+    }
+}
+
+void frmTextProcessor::chkAll_Click() {
+    platform::Try([&] { txtText->SetFocus(); });
+}
+
+void frmTextProcessor::chkSave_Click() {
+    platform::Try([&] { txtText->SetFocus(); });
+}

@@ -1,0 +1,138 @@
+#pragma once
+// The text editor: one text frame's text, font, size, emphasis, colour and alignment, edited in a box
+// of the frame's printed size. The box shows the text laid out exactly as the page and the print lay
+// it out, and every change that would make the text taller than the frame is undone with a message.
+// OK writes the frame's TEXT element as one undo step (optionally the format to every text of the
+// album's pages, and as the default for new texts) and has the main window build the frame again;
+// Cancel writes nothing. The window is not modal.
+//
+// The frame is fixed when the editor opens: what the user presses in the main window meanwhile does
+// not change which element OK writes. What it needs of the editor (the frame's rebuild, the page's
+// texts rebuilt, the repaint) it asks the main window's canvases role (app/main_window_link.h).
+
+#include "dialogs/text_editor_rules.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/form.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/lists.h"
+#include "platform/ui/rich_text_box.h"
+#include "platform/ui/scroll_bar.h"
+
+#include <pugixml.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace platform {
+class TextLayout;
+}
+
+class frmTextProcessor : public platform::FormOf<frmTextProcessor> {
+public:
+    frmTextProcessor() : FormOf(QStringLiteral("frmTextProcessor")) {}
+
+    // The frame being opened, as the main window shows it.
+    struct Target {
+        bool cover = false;       // on a cover part, else on the page view
+        int16_t index = 0;        // its control index (iSelTxt)
+        int widthMM = 0, heightMM = 0;   // the page or cover part shown
+        int32_t viewWidth = 0, viewHeight = 0; // it at zoom 1, twips
+        // What the page lays the frame's text out at, along its lines (twips); none where the element
+        // does not say, and the box's size stands in.
+        std::optional<double> printWidth, printHeight;
+    };
+
+    platform::ComboBox* cmbFont = nullptr;
+    platform::ComboBox* cmbSize = nullptr;
+    platform::CheckBox* chkBold = nullptr;
+    platform::CheckBox* chkItalic = nullptr;
+    platform::CheckBox* chkUnderline = nullptr;
+    platform::CommandButton* cmdColor = nullptr; // its face is the text's colour
+    platform::OptionButton* optLeft = nullptr;
+    platform::OptionButton* optCenter = nullptr;
+    platform::OptionButton* optRight = nullptr;
+    platform::OptionButton* optJustify = nullptr;
+    platform::CheckBox* chkAll = nullptr;
+    platform::CheckBox* chkSave = nullptr;
+    platform::RichTextBox* txtText = nullptr;
+    platform::Frame* frmScrollWindow = nullptr;
+    platform::HScrollBar* HScroll1 = nullptr;
+    platform::VScrollBar* VScroll1 = nullptr;
+    platform::CommandButton* cmdOK = nullptr;
+    platform::CommandButton* cmdCancel = nullptr;
+
+    // Opens an upright frame with text (oTxt its text box) and an empty or turned frame (oTxt its
+    // picture box; none for an empty frame). lWidthTwips x lHeightTwips is the frame at zoom 1. While
+    // the editor is open, a further opening only brings it forward.
+    void ProcessText_RTB(int32_t lWidthTwips, int32_t lHeightTwips, const platform::Control& oTxt, const Target& at);
+    void ProcessText_PB(int32_t lWidthTwips, int32_t lHeightTwips, int16_t iAngle, const platform::Control* oTxt,
+                        const Target& at);
+
+    void Form_Load() override;
+    void Form_Unload(int& Cancel) override;
+
+    QString ConvertFontSize(const QString& sSize) const;
+    void CheckBoldItalic();
+    int32_t GetForeColor();
+    void SetForeColor(int32_t lColor);
+
+    void txtText_Change();
+    void chkBold_Click();
+    void chkItalic_Click();
+    void chkUnderline_Click();
+    void cmbFont_Click();
+    void cmbSize_Click();
+    void optLeft_Click();
+    void optCenter_Click();
+    void optRight_Click();
+    void optJustify_Click();
+    void cmdColor_Click();
+    void cmdOK_Click();
+    void cmdCancel_Click();
+    void chkAll_Click();
+    void chkSave_Click();
+    void HScroll1_Change();
+    void VScroll1_Change();
+
+    // The layout the box shows: the text as the page will break it.
+    const std::shared_ptr<const platform::TextLayout>& ShownLayout() const { return m_layout; }
+    // The format the controls show.
+    texteditor::Format ShownFormat() const;
+
+    // Editor state; it outlives the window.
+    bool bLoading = false;
+    bool bIgnoreChange = false;
+    QString sLastText;
+    QString sLastFont;
+    QString sLastSize;
+    bool bLastBold = false, bLastItalic = false, bLastUnderline = false;
+    int32_t iLastSelStart = 0;
+
+protected:
+    void CreateControls() override;
+
+private:
+    enum class Entry { RichText, Picture };
+    void Open(Entry entry, int32_t lWidthTwips, int32_t lHeightTwips, int16_t iAngle, const platform::Control* oTxt,
+              const Target& at);
+    void SelectFont(const QString& name);
+    void PresetFromSettings(platform::Guard& g);
+    void PresetFromFrame(platform::Guard& g, Entry entry, const platform::Control& oTxt, const pugi::xml_node& e);
+    void Arrange(platform::Guard& g);
+    // The box's font with one attribute changed, over the whole text.
+    void ApplyFont(const std::function<void(QFont&)>& change);
+    void Align(int code);
+    void ReapplyAlignment();
+    // The text laid out as the page lays it out; the box shows it.
+    std::shared_ptr<const platform::TextLayout> LayOut() const;
+    void ChangeAllTextSettings(platform::Guard& g);
+    void SaveTextSettings(platform::Guard& g);
+    // Unload, then the main window's views repainted.
+    void Close();
+
+    Target m_target;
+    float m_boxWidth = 5655, m_boxHeight = 285; // the box's print size, twips
+    std::shared_ptr<const platform::TextLayout> m_layout;
+};
