@@ -7,11 +7,19 @@
 #include "app/ui_texts.h"
 #include "dialogs/frm_text_processor.h"
 #include "document/album_state.h"
+#include "document/file_commands.h"
+#include "document/save_album.h"
 #include "document/undo_stack.h"
+#include "editor/canvas/handle_text.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/text_layout.h"
 #include "platform/xml.h"
 #include "support/gif_files.h"
 #include "support/mouse_drag.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -410,6 +418,57 @@ TEST_F(TextFrameTest, EditingOpensTheEditorOnTheTextAtItsPrintSizeWhateverTheZoo
     EXPECT_NEAR(openedWidth(1.5f), 3245.9, 16.0);
     EXPECT_EQ(iStack, stack) << "opening and cancelling take no undo step";
     EXPECT_TRUE(bSaved);
+}
+
+// What the user types in the editor is what the page shows: the same line breaks at every zoom and
+// after the album is saved and opened again; a text that fills its frame takes no further letter.
+TEST_F(TextFrameTest, ATextTypedToItsLastLineShowsTheSameLinesOnThePageAtEveryZoomAndAfterReopening) {
+    frmVendaro& main = shownPage("<TEXT FONT=\"Times New Roman\" SIZE=\"12pt\" COLOR=\"000000\" HALIGN=\"LEFT\" UNDERLINE=\"0\" "
+                                 "EMPH=\"\" ROTATION=\"0\" LEFT=\"500\" TOP=\"500\" WIDTH=\"1500\" HEIGHT=\"500\" "
+                                 "BORDERWIDTH=\"0.0\">Our</TEXT>");
+    ASSERT_TRUE(main.txtPage.Exists(1));
+    iSelTxt = 1;
+    main.Menu(QStringLiteral("mnuEditText"))->Click();
+    frmTextProcessor& editor = frmTextProcessor::Instance();
+    ASSERT_TRUE(editor.IsLoaded() && editor.Visible());
+    QWidget* keys = editor.txtText->Editor();
+    const auto type = [&](QChar c) {
+        QKeyEvent press(QEvent::KeyPress, c == u' ' ? Qt::Key_Space : Qt::Key_A, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(keys, &press);
+    };
+    const QString words = QStringLiteral(" summer by the lake, with long evenings and warm water every single day of July").repeated(4);
+    QString kept;
+    for (QChar c : words) {
+        kept = editor.txtText->Text();
+        type(c);
+        if (!testsupport::Dialogs().shown.isEmpty()) break;
+    }
+    ASSERT_EQ(testsupport::Dialogs().shown.size(), 1) << "the frame filled before the words ran out";
+    EXPECT_EQ(editor.txtText->Text(), kept) << "the letter that would not fit is refused";
+    const std::vector<int> inEditor = editor.ShownLayout()->LineStarts();
+    ASSERT_GE(inEditor.size(), 1u);
+    editor.cmdOK_Click();
+    ASSERT_FALSE(editor.IsLoaded());
+    EXPECT_EQ(modHandleText::DisplayText(text(1)), kept.trimmed()) << "OK drops the trailing blank";
+
+    const auto pageLines = [&] {
+        EXPECT_TRUE(main.txtPage.Exists(1));
+        const auto& shown = main.txtPage(1).ShownLayout();
+        return shown ? shown->LineStarts() : std::vector<int>{};
+    };
+    EXPECT_EQ(pageLines(), inEditor);
+    main.Zoom(1.5f);
+    EXPECT_EQ(pageLines(), inEditor) << "zoomed";
+    main.Zoom(1.0f);
+    const QString path = sAlbumsRoot + sAlbumName + u'/' + sAlbumName + QStringLiteral(".aml");
+    ASSERT_TRUE(SaveAlbum(path));
+    const QString name = sAlbumName;
+    CloseAlbum();
+    ASSERT_TRUE(open(name, path));
+    showPage(main);
+    EXPECT_EQ(pageLines(), inEditor) << "reopened";
+    mnuUndo_Click();
+    EXPECT_TRUE(errors.empty());
 }
 
 } // namespace

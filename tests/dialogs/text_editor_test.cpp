@@ -1,0 +1,511 @@
+// The text editor window on a recording main window: what it opens with, how the formatting
+// controls act on the text, the fit check against the page's own layout, and what OK and Cancel
+// write.
+#include "app/startup_fixture.h"
+
+#include "app/colour.h"
+#include "app/edition.h"
+#include "app/fonts.h"
+#include "app/startup_state.h"
+#include "dialogs/frm_text_processor.h"
+#include "document/album_documents.h"
+#include "document/album_spec.h"
+#include "document/album_state.h"
+#include "document/save_album.h"
+#include "document/text_markup.h"
+#include "document/undo_stack.h"
+#include "platform/settings.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/rich_text_box.h"
+#include "platform/ui/text_layout.h"
+#include "platform/xml.h"
+#include "support/color_picker_driver.h"
+#include "support/recording_dialogs.h"
+#include "support/recording_main_window.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace modGlobal;
+
+// The main window's text controls the editor reads the font and colour of.
+struct FrameHost : platform::FormOf<FrameHost> {
+    FrameHost() : FormOf(QStringLiteral("frmHost")) {}
+    platform::RichTextBox* txt = nullptr;
+    platform::PictureBox* pic = nullptr;
+    void CreateControls() override {
+        SetClientSizeTwips(6000, 3000);
+        Create(txt, QStringLiteral("txt"));
+        Create(pic, QStringLiteral("pic"));
+    }
+};
+
+// A page 100 mm wide shown 5669.29 twips wide at zoom 1: a frame's twips on the view are its printed
+// twips, so the cases can give the print size directly.
+constexpr int kMM = 100;
+constexpr int32_t kView = 5669;
+
+class TextEditorTest : public startuptest::StartupTest {
+protected:
+    void SetUp() override {
+        StartupTest::SetUp();
+        addShippedSections({"[frmTextProcessor]"}, "sChanged=(changed)");
+        SetMainWindow(&window);
+        window.tabKey = QStringLiteral("tab2");
+        sBrandName = QStringLiteral("Vendaro Test");
+        platform::DeleteSetting(sBrandName, QStringLiteral("Settings"));
+        arrFonts = {QStringLiteral("Arial"), QStringLiteral("Dymo"), QStringLiteral("Mistral"), QStringLiteral("Times New Roman")};
+        bDecimalPoint = true;
+        iMaxTxt = 10;
+        iPages = 2;
+        sCover = QStringLiteral("W");
+        ASSERT_TRUE(domAlbum.LoadXML(QStringLiteral(
+            "<ALBUM PAGETYPE=\"24A4\" COVER=\"W\"><PAGE NR=\"1\">"
+            "<TEXT FONT=\"Times New Roman\" SIZE=\"12pt\" COLOR=\"1F3F7F\" HALIGN=\"LEFT\" UNDERLINE=\"0\" EMPH=\"\" ROTATION=\"0\" WIDTH=\"1\" HEIGHT=\"1\">Hello</TEXT>"
+            "<PICTURE/>"
+            "<TEXT FONT=\"Arial\" SIZE=\"10pt\" COLOR=\"000000\" HALIGN=\"RIGHT\" UNDERLINE=\"0\" EMPH=\"BOLD\" ROTATION=\"0\">Two<SOFT_RETURN/>words</TEXT>"
+            "</PAGE><PAGE NR=\"2\"><TEXT FONT=\"Arial\" SIZE=\"16pt\" COLOR=\"00FF00\" HALIGN=\"CENTER\" UNDERLINE=\"1\" EMPH=\"ITALIC\">On<NBSP/>page<SOFT_RETURN/>two</TEXT>"
+            "</PAGE></ALBUM>")));
+        // The stored tags are characters of the text.
+        platform::SetNodeText(text(2), QStringLiteral("Two<SOFT_RETURN/>words"));
+        platform::SetNodeText(ChildAt(domAlbum.documentElement(), 1).child("TEXT"), QStringLiteral("On<NBSP/>page<SOFT_RETURN/>two"));
+        EmptyStack();
+        bSaved = true;
+        host.Get();
+    }
+    void TearDown() override {
+        if (editor.IsLoaded()) editor.Unload();
+        host.Unload();
+        SetMainWindow(nullptr);
+        platform::DeleteSetting(sBrandName, QStringLiteral("Settings"));
+        domAlbum.Clear();
+        currentAlbumSpec = AlbumSpec{};
+        iMaxTxt = 0;
+        EmptyStack();
+        bSaved = true;
+        bDecimalPoint = true;
+        StartupTest::TearDown();
+    }
+
+    static pugi::xml_node text(int k) { return NthChildNamed(ChildAt(domAlbum.documentElement(), 0), "TEXT", k - 1); }
+    static QString attr(int k, const char* name) { return platform::Attr(text(k), name); }
+
+    // The frame's font as the page shows it.
+    void showFont(const char* family, double points, bool bold = false, bool italic = false, bool underline = false) {
+        QFont f(QString::fromLatin1(family));
+        f.setPointSizeF(points);
+        f.setBold(bold);
+        f.setItalic(italic);
+        f.setUnderline(underline);
+        host.txt->SetFont(f);
+        host.pic->SetFont(f);
+    }
+    frmTextProcessor::Target target(int index, std::optional<double> printWidth = {}, std::optional<double> printHeight = {}) {
+        frmTextProcessor::Target at;
+        at.index = int16_t(index);
+        at.widthMM = at.heightMM = kMM;
+        at.viewWidth = at.viewHeight = kView;
+        at.printWidth = printWidth;
+        at.printHeight = printHeight;
+        return at;
+    }
+    // Frame `index` with text, upright, `width` x `height` twips printed.
+    frmTextProcessor& openText(int index, double width = 2835, double height = 1500) {
+        editor.ProcessText_RTB(int32_t(width), int32_t(height), *host.txt, target(index, width, height));
+        return editor;
+    }
+    QStringList shownMessages() const {
+        QStringList out;
+        for (const auto& d : testsupport::Dialogs().shown)
+            if (d.kind == QLatin1String("MsgBox")) out << d.prompt;
+        return out;
+    }
+    static QString stored(int k) { return GetSoftReturnTags(XMLToString(platform::NodeText(text(k)))); }
+    // Keys as the user presses them, into the box's editor.
+    static void key(frmTextProcessor& e, int code, const QString& text = {}) {
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text), release(QEvent::KeyRelease, code, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(e.txtText->Editor(), &press);
+        QCoreApplication::sendEvent(e.txtText->Editor(), &release);
+    }
+    static void type(frmTextProcessor& e, const QString& keys) {
+        for (QChar c : keys) key(e, c == u' ' ? Qt::Key_Space : Qt::Key_A, QString(c));
+    }
+    static int lines(const frmTextProcessor& e) { return e.ShownLayout() ? e.ShownLayout()->LineCount() : 0; }
+
+    testsupport::RecordingMainWindow window;
+    FrameHost& host = FrameHost::Instance();
+    frmTextProcessor& editor = frmTextProcessor::Instance();
+};
+
+// --- the window's lists and the formatting controls ---
+
+TEST_F(TextEditorTest, TheListsHoldTheSizesInTheSystemsNumbersAndTheFontsInTheirOrder) {
+    bDecimalPoint = false;
+    showFont("Times New Roman", 12);
+    frmTextProcessor& e = openText(1);
+    ASSERT_EQ(e.cmbSize->ListCount(), 60);
+    EXPECT_EQ(e.cmbSize->List(0), QStringLiteral("8,25pt"));
+    EXPECT_EQ(e.cmbSize->List(1), QStringLiteral("9pt"));
+    EXPECT_EQ(e.cmbSize->List(2), QStringLiteral("9,75pt"));
+    EXPECT_EQ(e.cmbSize->List(59), QStringLiteral("210pt"));
+    EXPECT_EQ(e.cmbSize->Text(), QStringLiteral("12pt"));
+    ASSERT_EQ(e.cmbFont->ListCount(), 4);
+    EXPECT_EQ(e.cmbFont->List(1), QStringLiteral("Dymo"));
+    EXPECT_EQ(e.cmbFont->Text(), QStringLiteral("Times New Roman"));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(TextEditorTest, AFontDecidesWhichEmphasisTheTextMayHave) {
+    showFont("Arial", 12, true, true);
+    frmTextProcessor& e = openText(1);
+    ASSERT_EQ(e.chkBold->Value(), platform::vbChecked);
+    ASSERT_EQ(e.chkItalic->Value(), platform::vbChecked);
+
+    e.cmbFont->SetText(QStringLiteral("Dymo"));
+    EXPECT_EQ(e.chkBold->Value(), platform::vbUnchecked);
+    EXPECT_EQ(e.chkItalic->Value(), platform::vbUnchecked);
+    EXPECT_FALSE(e.chkBold->Enabled());
+    EXPECT_FALSE(e.chkItalic->Enabled());
+    EXPECT_FALSE(e.txtText->Font().bold());
+    EXPECT_FALSE(e.txtText->Font().italic());
+
+    e.cmbFont->SetText(QStringLiteral("Arial"));
+    EXPECT_TRUE(e.chkBold->Enabled());
+    EXPECT_TRUE(e.chkItalic->Enabled());
+    EXPECT_EQ(e.chkBold->Value(), platform::vbUnchecked);
+
+    e.chkBold->SetValue(platform::vbChecked);
+    e.chkItalic->SetValue(platform::vbChecked);
+    e.cmbFont->SetText(QStringLiteral("Mistral"));
+    EXPECT_EQ(e.chkBold->Value(), platform::vbUnchecked);
+    EXPECT_FALSE(e.chkBold->Enabled());
+    EXPECT_TRUE(e.chkItalic->Enabled());
+    EXPECT_EQ(e.chkItalic->Value(), platform::vbChecked) << "italic stays as it was";
+    EXPECT_TRUE(e.txtText->Font().italic());
+    EXPECT_FALSE(e.txtText->Font().bold());
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(TextEditorTest, WhiteTextStandsOnBlackAndACancelledPickerKeepsTheColour) {
+    showFont("Arial", 12);
+    frmTextProcessor& e = openText(1);
+    EXPECT_EQ(e.cmdColor->BackColor(), RGB2VB(QStringLiteral("1F3F7F")));
+    EXPECT_EQ(e.txtText->BackColor(), 0xFFFFFF);
+    e.SetForeColor(0xFFFFFF);
+    EXPECT_EQ(e.txtText->BackColor(), 0);
+    e.SetForeColor(0x0000FF);
+    EXPECT_EQ(e.txtText->BackColor(), 0xFFFFFF);
+
+    testsupport::AnswerPickerWithEscape();
+    e.cmdColor_Click();
+    EXPECT_EQ(e.cmdColor->BackColor(), 0x0000FF);
+    EXPECT_EQ(e.GetForeColor(), 0x0000FF);
+    testsupport::AnswerPickerWithCell(20); // pure green
+    e.cmdColor_Click();
+    EXPECT_EQ(e.cmdColor->BackColor(), 0x00FF00);
+    EXPECT_EQ(testsupport::PickersShown(), 2);
+    EXPECT_TRUE(errors.empty());
+}
+
+// --- the fit check ---
+
+// The lines the page's layout breaks into for the frame's width, in the frame's font.
+int pageLines(const QString& text, double width) {
+    return platform::TextLayout(text, {QStringLiteral("Times New Roman"), 12, false, false, false, 1}, width).LineCount();
+}
+// A frame that holds exactly `n` lines of 12-point text.
+double heightForLines(int n) {
+    const platform::TextLayout one(QStringLiteral("A"), {QStringLiteral("Times New Roman"), 12, false, false, false, 1}, 2835);
+    return n * one.HeightTwips() + 2 * 15 + 5;
+}
+
+TEST_F(TextEditorTest, TypingUpToTheLastLineThatFitsIsKeptAndTheNextCharacterIsRefusedOnce) {
+    showFont("Times New Roman", 12);
+    frmTextProcessor& e = openText(1, 2835, heightForLines(2));
+    ASSERT_EQ(e.txtText->Text(), QStringLiteral("Hello"));
+    ASSERT_EQ(e.txtText->SelStart(), 5) << "the caret after the text";
+    // Word by word until the text fills both lines.
+    QString typed = QStringLiteral("Hello");
+    for (int k = 0; pageLines(typed + QStringLiteral(" word"), 2835) <= 2; ++k) {
+        ASSERT_LT(k, 100);
+        type(e, QStringLiteral(" word"));
+        typed += QStringLiteral(" word");
+    }
+    EXPECT_EQ(e.txtText->Text(), typed);
+    EXPECT_EQ(lines(e), 2);
+    EXPECT_TRUE(shownMessages().isEmpty());
+
+    // Letter by letter: the one that would wrap onto a third line is refused, once.
+    QString kept;
+    for (int k = 0; shownMessages().isEmpty(); ++k) {
+        ASSERT_LT(k, 100);
+        kept = e.txtText->Text();
+        type(e, QStringLiteral("x"));
+    }
+    EXPECT_EQ(e.txtText->Text(), kept);
+    ASSERT_EQ(shownMessages().size(), 1);
+    EXPECT_EQ(shownMessages()[0], GetFromINI(QStringLiteral("frmTextProcessor"), QStringLiteral("sTextTooBig")));
+    EXPECT_EQ(lines(e), 2);
+    EXPECT_LE(pageLines(e.txtText->Text(), 2835), 2);
+    EXPECT_EQ(e.txtText->SelStart(), e.txtText->Text().size()) << "the caret where it was";
+    EXPECT_EQ(stored(1), QStringLiteral("Hello")) << "nothing is written before OK";
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(TextEditorTest, ABiggerSizeThatMakesTheTextTooTallIsTakenBack) {
+    showFont("Times New Roman", 12);
+    frmTextProcessor& e = openText(1, 2835, heightForLines(2));
+    type(e, QStringLiteral(" and a few more words"));
+    ASSERT_TRUE(shownMessages().isEmpty());
+    e.cmbSize->SetText(QStringLiteral("48pt"));
+    EXPECT_EQ(shownMessages().size(), 1);
+    EXPECT_EQ(e.cmbSize->Text(), QStringLiteral("12pt"));
+    EXPECT_DOUBLE_EQ(e.txtText->Font().pointSizeF(), 12);
+    EXPECT_EQ(e.txtText->Text(), QStringLiteral("Hello and a few more words"));
+    // A smaller one fits.
+    e.cmbSize->SetText(QStringLiteral("9pt"));
+    EXPECT_EQ(shownMessages().size(), 1);
+    EXPECT_DOUBLE_EQ(e.txtText->Font().pointSizeF(), 9);
+    EXPECT_TRUE(errors.empty());
+}
+
+// A deletion is a change like any other: what the user deleted never comes back when a later change
+// is refused.
+TEST_F(TextEditorTest, ARefusedChangeAfterADeletionGoesBackToTheTextAfterTheDeletion) {
+    showFont("Times New Roman", 12);
+    frmTextProcessor& e = openText(1, 2835, heightForLines(2));
+    type(e, QStringLiteral(" world"));
+    for (int k = 0; k < 6; ++k) key(e, Qt::Key_Backspace);
+    ASSERT_EQ(e.txtText->Text(), QStringLiteral("Hello"));
+    type(e, QStringLiteral("!"));
+    // A pasted run far too long for two lines.
+    e.txtText->SetSelText(QString(40, u' ').replace(u' ', QStringLiteral("long ")));
+    EXPECT_EQ(shownMessages().size(), 1);
+    EXPECT_EQ(e.txtText->Text(), QStringLiteral("Hello!"));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(TextEditorTest, AStoredTextTallerThanItsFrameOpensWhole) {
+    const QString tall = QStringLiteral("One\r\nTwo\r\nThree\r\nFour");
+    platform::SetNodeText(text(1), StringToXML(tall));
+    showFont("Times New Roman", 12);
+    frmTextProcessor& e = openText(1, 2835, heightForLines(2));
+    EXPECT_EQ(e.txtText->Text(), tall);
+    EXPECT_TRUE(shownMessages().isEmpty());
+    EXPECT_EQ(e.sLastText, tall);
+    EXPECT_TRUE(errors.empty());
+}
+
+// --- opening ---
+
+TEST_F(TextEditorTest, AnEmptyFrameOpensWithTheStoredDefaultsOrTheBuiltInOnes) {
+    frmTextProcessor& e = editor;
+    e.ProcessText_PB(2835, 1500, 0, nullptr, target(1));
+    EXPECT_EQ(e.txtText->Text(), QString()) << "the element's text is not read";
+    EXPECT_EQ(e.cmbFont->Text(), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(e.cmbSize->Text(), QStringLiteral("12pt"));
+    EXPECT_EQ(e.chkBold->Value(), 0);
+    EXPECT_EQ(e.chkItalic->Value(), 0);
+    EXPECT_EQ(e.chkUnderline->Value(), 0);
+    EXPECT_EQ(e.cmdColor->BackColor(), 16711680);
+    EXPECT_TRUE(e.optCenter->Value());
+    e.cmdCancel_Click();
+
+    for (const auto& [key, value] : {std::pair{"Font", "Arial"}, {"FontSize", "10pt"}, {"FontBold", "1"}, {"FontUnderline", "1"},
+                                     {"FontColor", "255"}, {"FontAlign", "X"}})
+        platform::SaveSetting(sBrandName, QStringLiteral("Settings"), QLatin1String(key), QLatin1String(value));
+    e.ProcessText_PB(2835, 1500, 90, nullptr, target(1));
+    EXPECT_EQ(e.cmbFont->Text(), QStringLiteral("Arial"));
+    EXPECT_EQ(e.cmbSize->Text(), QStringLiteral("9.75pt"));
+    EXPECT_EQ(e.chkBold->Value(), 1);
+    EXPECT_EQ(e.chkUnderline->Value(), 1);
+    EXPECT_EQ(e.cmdColor->BackColor(), 255);
+    EXPECT_FALSE(e.optLeft->Value() || e.optCenter->Value() || e.optRight->Value() || e.optJustify->Value());
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(TextEditorTest, AQuarterTurnedFrameIsEditedAlongItsLines) {
+    const struct {
+        int angle;
+        bool swapped;
+    } cases[] = {{270, true}, {-90, true}, {90, true}, {180, false}, {-180, false}, {0, false}};
+    for (const auto& c : cases) {
+        editor.ProcessText_PB(3000, 1200, int16_t(c.angle), nullptr, target(1));
+        const double width = editor.txtText->Width(), height = editor.txtText->Height();
+        EXPECT_NEAR(width, c.swapped ? 1200 : 3000, 15) << c.angle;
+        EXPECT_NEAR(height, c.swapped ? 3000 : 1200, 15) << c.angle;
+        editor.cmdCancel_Click();
+    }
+}
+
+TEST_F(TextEditorTest, TheStoredTagsOpenAsLinesAndBlanks) {
+    platform::SetNodeText(text(1), QStringLiteral("A<RETURN/>B<SOFT_RETURN/>C<NBSP/>D<EURO/>"));
+    platform::SetAttr(text(1), "COLOR", QString());
+    platform::SetAttr(text(1), "HALIGN", QStringLiteral("left"));
+    showFont("Arial", 12);
+    frmTextProcessor& e = openText(1);
+    EXPECT_EQ(e.txtText->Text(), QStringLiteral("A\r\nB C D\u20AC"));
+    EXPECT_EQ(e.cmdColor->BackColor(), 0) << "an empty colour is black";
+    EXPECT_FALSE(e.optLeft->Value() || e.optCenter->Value() || e.optRight->Value() || e.optJustify->Value());
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(TextEditorTest, AWideFrameWidensTheWindowAndAHugeOneScrolls) {
+    showFont("Arial", 12);
+    const double design = openText(1, 5655, 600).ClientWidthTwips();
+    editor.cmdCancel_Click();
+    EXPECT_NEAR(openText(1, 5656 + 600, 600).ClientWidthTwips(), design + 600, 16);
+    EXPECT_FALSE(editor.HScroll1->Visible());
+    editor.cmdCancel_Click();
+
+    // Beyond 800 x 600 pixels the box scrolls inside the window.
+    frmTextProcessor& e = openText(1, 20000, 12000);
+    EXPECT_TRUE(e.HScroll1->Visible());
+    EXPECT_TRUE(e.VScroll1->Visible());
+    EXPECT_EQ(e.txtText->Parent(), e.frmScrollWindow);
+    // 800 pixels with the window's frame hold the scroll window, the vertical bar beside it.
+    EXPECT_NEAR(e.frmScrollWindow->Width(), 800 * 15 - 330, 15);
+    EXPECT_NEAR(e.ClientWidthTwips(), e.frmScrollWindow->Width() + 255 + 240, 15);
+    EXPECT_NEAR(e.HScroll1->Max(), e.txtText->Width() - e.frmScrollWindow->Width(), 15);
+    e.HScroll1->SetValue(500);
+    EXPECT_NEAR(e.txtText->Left(), -500, 15);
+    EXPECT_TRUE(errors.empty());
+}
+
+// --- committing ---
+
+TEST_F(TextEditorTest, OkWritesTheCleanedTextAndTheFormatAsOneUndoStep) {
+    showFont("Times New Roman", 12);
+    frmTextProcessor& e = openText(1, 6000, 3000);
+    e.txtText->SetText(QStringLiteral("  Hello   world \r\n\r\n\r\n\r\nBye "));
+    e.chkBold->SetValue(1);
+    e.chkItalic->SetValue(1);
+    e.SetForeColor(0x0000FF);
+    e.optJustify->SetValue(true);
+    window.calls.clear();
+    e.cmdOK_Click();
+    EXPECT_EQ(stored(1), QStringLiteral("Hello world\r\n\r\nBye"));
+    EXPECT_EQ(attr(1, "EMPH"), QStringLiteral("BOLDITALIC"));
+    EXPECT_EQ(attr(1, "COLOR"), QStringLiteral("FF0000"));
+    EXPECT_EQ(attr(1, "HALIGN"), QStringLiteral("JUSTIFY"));
+    EXPECT_EQ(attr(1, "SIZE"), QStringLiteral("12pt"));
+    EXPECT_EQ(iStack, 1);
+    EXPECT_FALSE(bSaved);
+    EXPECT_EQ(window.calls, (QStringList{"RebuildTextFrame(page,1)", "RefreshPage", "RefreshCover"}));
+    EXPECT_FALSE(e.IsLoaded());
+    mnuUndo_Click();
+    EXPECT_EQ(stored(1), QStringLiteral("Hello"));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(TextEditorTest, TheStoredSoftReturnsAreWhereThePageBreaksTheLines) {
+    showFont("Times New Roman", 12);
+    frmTextProcessor& e = openText(1, 1500, 3000);
+    type(e, QStringLiteral(" there, this text wraps"));
+    const std::vector<int> starts = e.ShownLayout()->LineStarts();
+    ASSERT_GE(starts.size(), 1u);
+    e.cmdOK_Click();
+    const QString raw = platform::NodeText(text(1));
+    EXPECT_EQ(raw.count(kTagSoftReturn), qsizetype(starts.size()));
+    EXPECT_FALSE(raw.contains(u' ')) << "blanks are stored as tags";
+}
+
+TEST_F(TextEditorTest, EmptyingTheTextLeavesTheElementEmpty) {
+    showFont("Arial", 12);
+    frmTextProcessor& e = openText(1);
+    e.txtText->SetText(QStringLiteral("\t  \t "));
+    e.cmdOK_Click();
+    EXPECT_EQ(platform::NodeText(text(1)), QString());
+    EXPECT_EQ(attr(1, "EMPH"), QString());
+    EXPECT_TRUE(text(1).attribute("EMPH"));
+}
+
+TEST_F(TextEditorTest, KeepingTheFormatStoresTheDefaultsWithoutAnAlignmentWhenNoneIsChosen) {
+    platform::SetAttr(text(1), "HALIGN", QStringLiteral("odd"));
+    platform::SaveSetting(sBrandName, QStringLiteral("Settings"), QStringLiteral("FontAlign"), QStringLiteral("R"));
+    showFont("Arial", 12, false, false, true);
+    frmTextProcessor& e = openText(1);
+    e.SetForeColor(0x0000FF);
+    e.chkSave->SetValue(1);
+    e.cmdOK_Click();
+    const auto setting = [&](const char* key) { return platform::GetSetting(sBrandName, QStringLiteral("Settings"), QLatin1String(key)); };
+    EXPECT_EQ(setting("Font"), QStringLiteral("Arial"));
+    EXPECT_EQ(setting("FontSize"), QStringLiteral("12pt"));
+    EXPECT_EQ(setting("FontColor"), QStringLiteral("255"));
+    EXPECT_EQ(setting("FontUnderline"), QStringLiteral("1"));
+    EXPECT_EQ(setting("FontBold"), QStringLiteral("0"));
+    EXPECT_EQ(setting("FontAlign"), QStringLiteral("R")) << "no button down: the stored default stays";
+    EXPECT_EQ(attr(1, "COLOR"), QStringLiteral("FF0000"));
+    EXPECT_EQ(attr(1, "HALIGN"), QStringLiteral("odd"));
+    EXPECT_EQ(attr(1, "UNDERLINE"), QStringLiteral("1"));
+}
+
+TEST_F(TextEditorTest, AllTextsTakeTheFormatOnlyWhenTheUserConfirmsAndOneUndoBringsThemBack) {
+    showFont("Times New Roman", 12);
+    frmTextProcessor& e = openText(1);
+    e.chkAll->SetValue(1);
+    e.chkSave->SetValue(1);
+    e.optCenter->SetValue(true);
+    const QString before = domAlbum.xml();
+    testsupport::Dialogs().msgBoxAnswers = {platform::vbNo};
+    e.cmdOK_Click();
+    EXPECT_TRUE(e.IsLoaded() && e.Visible()) << "No leaves the editor open";
+    EXPECT_EQ(domAlbum.xml(), before);
+    EXPECT_EQ(platform::GetSetting(sBrandName, QStringLiteral("Settings"), QStringLiteral("Font")), QString());
+    EXPECT_EQ(iStack, 0);
+
+    testsupport::Dialogs().msgBoxAnswers = {platform::vbYes};
+    e.cmdOK_Click();
+    EXPECT_FALSE(e.IsLoaded());
+    const pugi::xml_node other = ChildAt(domAlbum.documentElement(), 1).child("TEXT");
+    for (const pugi::xml_node& t : {text(2), other}) {
+        EXPECT_EQ(platform::Attr(t, "FONT"), QStringLiteral("Times New Roman"));
+        EXPECT_EQ(platform::Attr(t, "SIZE"), QStringLiteral("12pt"));
+        EXPECT_EQ(platform::Attr(t, "HALIGN"), QStringLiteral("CENTER"));
+        EXPECT_EQ(platform::Attr(t, "COLOR"), QStringLiteral("1F3F7F"));
+        EXPECT_EQ(platform::Attr(t, "EMPH"), QString());
+        EXPECT_FALSE(platform::NodeText(t).contains(kTagSoftReturn));
+        EXPECT_FALSE(platform::NodeText(t).contains(kTagNbsp));
+    }
+    EXPECT_EQ(platform::NodeText(other), QStringLiteral("On page two"));
+    EXPECT_TRUE(window.calls.contains(QStringLiteral("RebuildPageTexts")));
+    EXPECT_EQ(platform::GetSetting(sBrandName, QStringLiteral("Settings"), QStringLiteral("FontAlign")), QStringLiteral("C"));
+    EXPECT_EQ(iStack, 1) << "one step for the whole commit";
+    mnuUndo_Click();
+    EXPECT_EQ(domAlbum.xml(), before) << "the other texts come back too";
+    EXPECT_TRUE(errors.empty());
+}
+
+// The frame is the one the editor opened: the main window's selection and view may change while the
+// user types.
+TEST_F(TextEditorTest, OkWritesTheFrameItOpenedAndASecondOpeningOnlyBringsItForward) {
+    showFont("Times New Roman", 12);
+    frmTextProcessor& e = openText(1);
+    type(e, QStringLiteral(" there"));
+    editor.ProcessText_RTB(2000, 800, *host.txt, target(3));
+    EXPECT_EQ(e.txtText->Text(), QStringLiteral("Hello there")) << "the open editor keeps its frame";
+    window.tabKey = QStringLiteral("tab1");
+    e.cmdOK_Click();
+    EXPECT_EQ(stored(1), QStringLiteral("Hello there"));
+    EXPECT_EQ(stored(2), QStringLiteral("Two words"));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(TextEditorTest, CancelWritesNothingAndRepaintsTheViews) {
+    showFont("Times New Roman", 12);
+    frmTextProcessor& e = openText(1);
+    type(e, QStringLiteral(" there"));
+    window.calls.clear();
+    e.cmdCancel_Click();
+    EXPECT_EQ(stored(1), QStringLiteral("Hello"));
+    EXPECT_EQ(iStack, 0);
+    EXPECT_TRUE(bSaved);
+    EXPECT_EQ(window.calls, (QStringList{"RefreshPage", "RefreshCover"}));
+    EXPECT_FALSE(e.IsLoaded());
+}
+
+} // namespace
