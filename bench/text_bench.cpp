@@ -5,14 +5,22 @@
 //
 //   text_bench --benchmark_repetitions=3 --benchmark_enable_random_interleaving=true
 
+#include "app/edition.h"
+#include "app/fonts.h"
+#include "dialogs/frm_text_processor.h"
+#include "document/album_documents.h"
 #include "document/album_spec.h"
+#include "document/album_state.h"
 #include "editor/canvas/handle_text.h"
 #include "platform/ui/form.h"
 #include "platform/ui/rich_text_box.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QTextEdit>
 #include <QTextLayout>
 
 #include <benchmark/benchmark.h>
@@ -128,6 +136,48 @@ void BM_BareLayouts(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * int64_t(book.texts.size()));
 }
 
+// One change typed into the text editor and its fit check: a letter, then a backspace, on a text of
+// n characters in a frame that holds it with room to spare.
+void BM_EditorChange(benchmark::State& state) {
+    const int n = int(state.range(0));
+    modGlobal::iMaxTxt = 10;
+    modGlobal::iPages = 1;
+    QString text;
+    for (int w = 0; text.size() < n; ++w) text += QString::fromLatin1(kWords[(w * 7) % 20]) + u' ';
+    text.truncate(n);
+    modGlobal::domAlbum.LoadXML(QStringLiteral("<ALBUM><PAGE NR=\"1\"><TEXT FONT=\"Times New Roman\" SIZE=\"12pt\" COLOR=\"000000\" "
+                                               "HALIGN=\"JUSTIFY\" UNDERLINE=\"0\" EMPH=\"\" ROTATION=\"0\">") +
+                                text + QStringLiteral("</TEXT></PAGE></ALBUM>"));
+    platform::RichTextBox& shown = *TextForm::Get().box;
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(12);
+    shown.SetFont(font);
+    frmTextProcessor::Target at;
+    at.index = 1;
+    at.widthMM = at.heightMM = 100;
+    at.viewWidth = at.viewHeight = 5669;
+    // 10 cm wide, as high as the text needs and half again.
+    const double width = 5669, height = 1.5 * 330 * (n / 60 + 1) + 600;
+    at.printWidth = width;
+    at.printHeight = height;
+    frmTextProcessor& editor = frmTextProcessor::Instance();
+    editor.ProcessText_RTB(int32_t(width), int32_t(height), shown, at);
+    QWidget* keys = editor.txtText->Editor();
+    const auto press = [&](int key, const QString& t) {
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, t);
+        QCoreApplication::sendEvent(keys, &e);
+    };
+    for (auto _ : state) {
+        press(Qt::Key_A, QStringLiteral("a"));
+        press(Qt::Key_Backspace, QString());
+    }
+    if (editor.txtText->Text() != text) state.SkipWithError("a change was refused");
+    state.SetItemsProcessed(state.iterations() * 2);
+    editor.cmdCancel_Click();
+    modGlobal::domAlbum.Clear();
+}
+
+BENCHMARK(BM_EditorChange)->Arg(100)->Arg(300)->Arg(900)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextFrameLayouts)->Arg(20)->Arg(40)->Arg(80)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrintSizeLayouts)->Arg(20)->Arg(40)->Arg(80)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareLayouts)->Arg(20)->Arg(40)->Arg(80)->Unit(benchmark::kMillisecond);

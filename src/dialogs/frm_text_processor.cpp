@@ -428,7 +428,8 @@ void frmTextProcessor::txtText_Change() {
     };
     std::shared_ptr<const platform::TextLayout> layout;
     g.Step([&] { layout = LayOut(); });
-    if (layout && !fits(*layout) && !bLoading) {
+    const bool refused = layout && !fits(*layout) && !bLoading;
+    if (refused) {
         g.Step([&] { txtText->SetText(sLastText); });
         g.Step([&] { txtText->SetSelStart(iLastSelStart); });
         g.Step([&] {
@@ -458,8 +459,9 @@ void frmTextProcessor::txtText_Change() {
         if (!bLoading) g.Step([&] { SetForeColor(cmdColor->BackColor()); });
     }
     g.Step([&] { ReapplyAlignment(); });
+    // An accepted state is the one just laid out; a refused one is laid out again as restored.
     g.Step([&] {
-        m_layout = LayOut();
+        m_layout = refused || !layout ? LayOut() : layout;
         txtText->ShowLayout(m_layout, platform::ToQColor(cmdColor->BackColor()));
     });
     g.Step([&] { txtText->Refresh(); });
