@@ -250,9 +250,22 @@ void frmTextProcessor::Form_Load() {
     g.Step([&] {
         for (const QString& font : arrFonts) cmbFont->AddItem(font);
     });
+    AddDocumentObserver(this);
 }
 
-void frmTextProcessor::Form_Unload(int&) { m_layout.reset(); }
+void frmTextProcessor::Form_Unload(int&) {
+    m_layout.reset();
+    m_element = {};
+    RemoveDocumentObserver(this);
+}
+
+void frmTextProcessor::DocumentReplaced(platform::Guard& g) {
+    if (IsLoaded()) g.Step([&] { Unload(); });
+}
+
+void frmTextProcessor::DocumentClosed(platform::Guard& g) {
+    if (IsLoaded()) g.Step([&] { Unload(); });
+}
 
 // --- formatting --------------------------------------------------------------------------------
 
@@ -499,6 +512,7 @@ void frmTextProcessor::Open(Entry entry, int32_t lWidthTwips, int32_t lHeightTwi
     bLastBold = bLastItalic = bLastUnderline = false;
     iLastSelStart = 0;
     m_target = at;
+    m_element = TextElementOf(at);
     m_layout.reset();
     m_boxWidth = kBoxWidth;
     m_boxHeight = kBoxHeight;
@@ -680,7 +694,13 @@ void frmTextProcessor::cmdOK_Click() {
     g.Step([&] { txtText->SetText(texteditor::CleanText(txtText->Text())); });
     bIgnoreChange = false;
 
-    const pugi::xml_node e = TextElementOf(m_target);
+    // The frame's place may hold another frame by now (the opened one deleted meanwhile): that one is
+    // left alone.
+    pugi::xml_node e = TextElementOf(m_target);
+    if (!e || e != m_element) {
+        e = {};
+        g.Step([] { platform::Raise(platform::errSubscript); });
+    }
     if (e) {
         const texteditor::Format f = ShownFormat();
         g.Step([&] {

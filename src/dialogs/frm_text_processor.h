@@ -11,6 +11,7 @@
 // texts rebuilt, the repaint) it asks the main window's canvases role (app/main_window_link.h).
 
 #include "dialogs/text_editor_rules.h"
+#include "document/document_changes.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/form.h"
 #include "platform/ui/frame.h"
@@ -29,7 +30,7 @@ namespace platform {
 class TextLayout;
 }
 
-class frmTextProcessor : public platform::FormOf<frmTextProcessor> {
+class frmTextProcessor : public platform::FormOf<frmTextProcessor>, public modGlobal::DocumentObserver {
 public:
     frmTextProcessor() : FormOf(QStringLiteral("frmTextProcessor")) {}
 
@@ -72,6 +73,9 @@ public:
 
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
+    // Another album, or none: the open editor closes without writing.
+    void DocumentReplaced(platform::Guard& g) override;
+    void DocumentClosed(platform::Guard& g) override;
 
     QString ConvertFontSize(const QString& sSize) const;
     void CheckBoldItalic();
@@ -133,6 +137,8 @@ private:
     void Close();
 
     Target m_target;
+    // The element the editor opened: OK writes it only while the frame's place still holds it.
+    pugi::xml_node m_element;
     float m_boxWidth = 5655, m_boxHeight = 285; // the box's print size, twips
     std::shared_ptr<const platform::TextLayout> m_layout;
 };

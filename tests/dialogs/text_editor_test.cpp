@@ -493,6 +493,27 @@ TEST_F(TextEditorTest, OkWritesTheFrameItOpenedAndASecondOpeningOnlyBringsItForw
     EXPECT_EQ(stored(1), QStringLiteral("Hello there"));
     EXPECT_EQ(stored(2), QStringLiteral("Two words"));
     EXPECT_TRUE(errors.empty());
+
+    // The opened frame deleted meanwhile: the frame that moved into its place keeps its text.
+    openText(1);
+    type(e, QStringLiteral("!"));
+    text(1).parent().remove_child(text(1));
+    e.cmdOK_Click();
+    EXPECT_EQ(stored(1), QStringLiteral("Two words"));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].location, QStringLiteral("frmTextProcessor:cmdOK_Click"));
+    EXPECT_FALSE(e.IsLoaded());
+}
+
+TEST_F(TextEditorTest, ClosingTheAlbumClosesTheEditorWithoutWriting) {
+    showFont("Times New Roman", 12);
+    frmTextProcessor& e = openText(1);
+    type(e, QStringLiteral(" there"));
+    platform::Guard g(QStringLiteral("test"));
+    AnnounceDocumentClosed(g);
+    EXPECT_FALSE(e.IsLoaded());
+    EXPECT_EQ(stored(1), QStringLiteral("Hello"));
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(TextEditorTest, CancelWritesNothingAndRepaintsTheViews) {
