@@ -1242,8 +1242,12 @@ bool RichTextBox::layoutKey(QKeyEvent* ke) {
         m_verticalMove = false;
         return true;
     }
-    case Move::Home: to = layout.LineStart(line); break;
+    case Move::Home:
+        m_goalX.reset();
+        to = layout.LineStart(line);
+        break;
     case Move::End:
+        m_goalX.reset();
         to = layout.LineEnd(line);
         // A wrapped line ends where the next begins; the caret stays before the blank it broke at,
         // on the line it was on.
