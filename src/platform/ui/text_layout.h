@@ -65,7 +65,8 @@ public:
     void Draw(QPainter& painter, double scale, const QColor& color) const;
 
     // What an editor paints over the text: a selection of positions [selStart, selStart + selLength)
-    // in its own colours, and a caret (none when negative) one device pixel wide.
+    // in its own colours (a selected paragraph break as a blank's width after its line), and a
+    // caret (none when negative) one device pixel wide, drawn over the text.
     struct Marks {
         int selStart = 0;
         int selLength = 0;
