@@ -6,8 +6,10 @@
 #include "platform/ui/twips.h"
 #include "ui_test_util.h"
 
+#include <QApplication>
 #include <QTextEdit>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <gtest/gtest.h>
 
@@ -459,6 +461,175 @@ TEST_F(RichTextBoxTest, ContentSetInOneGoReadsBackWholeAndAShownLayoutLastsUntil
     box.SetText(QStringLiteral("changed"));
     EXPECT_FALSE(box.ShownLayout());
     EXPECT_EQ(box.LineCount(), 1);
+}
+
+} // namespace
+
+namespace {
+
+using namespace platform;
+
+// A box that edits over a layout breaking otherwise than its own wrapping would: the box is wide
+// enough for every paragraph on one line, the layout (scaled up to the box) holds "aaa " but not
+// "aaa bbb". Layout lines "aaa ", "bbb", "c", "ddd ", "eee" start at 0, 4, 9, 12 and 16.
+class EditOverLayoutTest : public RichTextBoxTest {
+protected:
+    void SetUp() override {
+        box.SetHeight(6000);
+        box.SetFont(font("DejaVu Sans", 8));
+        box.SetText(kText);
+        box.SetBackColor(0xFFFFFF);
+        const TextStyle style{QStringLiteral("DejaVu Sans"), 12};
+        const TextLayout probe(QString(), style, 0);
+        const double width = (probe.TextWidthTwips("aaa") + probe.TextWidthTwips("aaa bbb")) / 2;
+        layout = std::make_shared<const TextLayout>(kText, style, width);
+        box.SetEditsOverLayout(true);
+        box.ShowLayout(layout, Qt::black);
+        QPalette palette = box.Editor()->palette();
+        palette.setColor(QPalette::Highlight, kHighlight);
+        palette.setColor(QPalette::HighlightedText, Qt::white);
+        box.Editor()->setPalette(palette);
+    }
+    void TearDown() override {
+        QApplication::setCursorFlashTime(m_flashTime);
+        RichTextBoxTest::TearDown();
+    }
+
+    static inline const QString kText = QStringLiteral("aaa bbb\r\nc\r\nddd eee");
+    static inline const QColor kHighlight{0, 0, 200};
+    std::shared_ptr<const TextLayout> layout;
+
+    QWidget* viewport() const { return box.Editor()->viewport(); }
+    double scale() const { return viewport()->width() / layout->WidthTwips(); }
+    // Where the layout shows a position's caret, at the middle of its line, in viewport pixels.
+    QPoint at(int pos) const {
+        const QRectF r = layout->CursorRect(pos);
+        return QPoint(qRound(r.x() * scale()), qRound(r.center().y() * scale()));
+    }
+    void drag(QPoint to) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), viewport()->mapToGlobal(QPointF(to)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport(), &move);
+    }
+    void key(int qtKey, Qt::KeyboardModifiers mods = {}) { uitest::key(box.Editor(), qtKey, {}, mods); }
+    std::pair<int, int> selection() const { return {box.SelStart(), box.SelLength()}; }
+
+private:
+    const int m_flashTime = QApplication::cursorFlashTime();
+};
+
+TEST_F(EditOverLayoutTest, TheMouseGoesByTheLayoutsLines) {
+    ASSERT_EQ(layout->LineCount(), 5);
+    ASSERT_EQ(box.Editor()->document()->lineCount(), 3) << "the box's own wrapping keeps each paragraph on one line";
+    uitest::click(viewport(), at(6));
+    EXPECT_EQ(selection(), std::make_pair(6, 0)) << "the second layout line";
+    uitest::click(viewport(), at(13));
+    EXPECT_EQ(selection(), std::make_pair(13, 0));
+    uitest::click(viewport(), QPoint(viewport()->width() - 1, at(0).y()));
+    EXPECT_EQ(selection(), std::make_pair(3, 0)) << "right of a wrapped line: before its blank";
+
+    uitest::mouse(viewport(), QEvent::MouseButtonPress, at(1));
+    drag(at(9));
+    uitest::mouse(viewport(), QEvent::MouseButtonRelease, at(9));
+    EXPECT_EQ(selection(), std::make_pair(1, 8)) << "a drag selects across lines and the break";
+    uitest::mouse(viewport(), QEvent::MouseButtonPress, at(16), Qt::LeftButton, Qt::ShiftModifier);
+    uitest::mouse(viewport(), QEvent::MouseButtonRelease, at(16), Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(selection(), std::make_pair(1, 15)) << "Shift extends from the anchor";
+
+    uitest::doubleClick(viewport(), at(5));
+    EXPECT_EQ(box.SelText(), "bbb");
+    EXPECT_EQ(box.SelStart(), 4);
+}
+
+TEST_F(EditOverLayoutTest, UpAndDownKeepTheCaretsXAndHomeAndEndGoToTheLayoutLinesEnds) {
+    box.SetSelStart(6); // "bb|b"
+    const struct {
+        int key;
+        Qt::KeyboardModifiers mods;
+        int start, length;
+        const char* what;
+    } steps[] = {
+        {Qt::Key_Down, {}, 10, 0, "to the end of the short line \"c\""},
+        {Qt::Key_Down, {}, 14, 0, "the x of \"bb\" is kept: \"dd|d\""},
+        {Qt::Key_Down, {}, 18, 0, "\"ee|e\""},
+        {Qt::Key_Down, {}, 18, 0, "the last line keeps the caret"},
+        {Qt::Key_Up, {}, 14, 0, ""},
+        {Qt::Key_Up, {}, 10, 0, ""},
+        {Qt::Key_Up, {}, 6, 0, ""},
+        {Qt::Key_Up, {}, 2, 0, ""},
+        {Qt::Key_Up, {}, 2, 0, "the first line keeps the caret"},
+        {Qt::Key_End, {}, 3, 0, "a wrapped line's end, before the blank it broke at"},
+        {Qt::Key_Home, {}, 0, 0, ""},
+        {Qt::Key_Right, {}, 1, 0, "a horizontal move"},
+        {Qt::Key_Down, Qt::ShiftModifier, 1, 4, "from the new x, extending"},
+        {Qt::Key_End, Qt::ShiftModifier, 1, 6, "a paragraph's last line ends before its break"},
+        {Qt::Key_Down, Qt::ShiftModifier, 1, 9, "from the x of the end of \"bbb\""},
+        {Qt::Key_Down, {}, 15, 0, "that x kept: \"ddd|\""},
+        {Qt::Key_Home, Qt::ShiftModifier, 12, 3, ""},
+        {Qt::Key_End, {}, 15, 0, ""},
+        {Qt::Key_End, Qt::ControlModifier, 19, 0, "Ctrl+End stays the editor's: the end of the text"},
+        {Qt::Key_Home, {}, 16, 0, "the last line"},
+        {Qt::Key_Home, Qt::ControlModifier, 0, 0, ""},
+    };
+    for (const auto& s : steps) {
+        key(s.key, s.mods);
+        EXPECT_EQ(selection(), std::make_pair(s.start, s.length)) << s.what << " at " << s.start;
+    }
+}
+
+// The viewport shows the selection where the layout puts it, over the box's background.
+TEST_F(EditOverLayoutTest, TheSelectionIsPaintedWhereTheLayoutShowsIt) {
+    form.Show();
+    box.SetSelStart(5);
+    box.SetSelLength(8); // "bb", the break, "c", the break and "d"
+    QImage shot = viewport()->grab().toImage();
+    // Near the top of a position's line, above the letters.
+    const auto pixel = [&](int pos, int dx = 0) {
+        const QRectF r = layout->CursorRect(pos);
+        return QColor(shot.pixel(qRound(r.x() * scale()) + dx, int((r.top() + r.height() * 0.08) * scale())));
+    };
+    const QColor white(Qt::white);
+    EXPECT_EQ(pixel(6), kHighlight) << "in \"bbb\"";
+    EXPECT_EQ(pixel(4, 2), white) << "before the selection on its line";
+    EXPECT_EQ(pixel(2), white) << "the line above at the same x";
+    EXPECT_EQ(pixel(7, 2), kHighlight) << "the selected break after \"bbb\"";
+    EXPECT_EQ(pixel(9, 2), kHighlight) << "the next line \"c\"";
+    EXPECT_EQ(pixel(10, 2), kHighlight) << "its break";
+    EXPECT_EQ(pixel(12, 2), kHighlight) << "\"d\"";
+    EXPECT_EQ(pixel(14), white) << "after the selection";
+
+    box.SetEditsOverLayout(false);
+    shot = viewport()->grab().toImage();
+    EXPECT_EQ(pixel(6), white) << "without the opt-in the shown layout is drawn without the selection";
+}
+
+TEST_F(EditOverLayoutTest, TheCaretShowsWhileTheEditorHasTheFocusAndIsNotLocked) {
+    QApplication::setCursorFlashTime(0); // a steady caret
+    form.Show();
+    form.rtbOther->Editor()->activateWindow();
+    form.rtbOther->Editor()->setFocus();
+    ASSERT_TRUE(uitest::waitFor([&] { return form.rtbOther->Editor()->hasFocus(); }));
+    uitest::click(viewport(), at(10));
+    EXPECT_TRUE(box.Editor()->hasFocus()) << "a press gives the editor the focus";
+    ASSERT_EQ(box.SelStart(), 10);
+    const QRectF r = layout->CursorRect(10);
+    const int x = int(std::floor(r.x() * scale())), y = int(r.center().y() * scale());
+    const auto caretShown = [&] { return QColor(viewport()->grab().toImage().pixel(x, y)) == QColor(Qt::black); };
+    EXPECT_TRUE(caretShown());
+    box.SetLocked(true);
+    EXPECT_FALSE(caretShown());
+    box.SetLocked(false);
+    EXPECT_TRUE(caretShown());
+
+    QApplication::setCursorFlashTime(100);
+    box.Editor()->clearFocus(); // the next focus blinks
+    box.Editor()->setFocus();
+    ASSERT_TRUE(box.Editor()->hasFocus());
+    EXPECT_TRUE(uitest::waitFor([&] { return !caretShown(); })) << "the caret blinks";
+    EXPECT_TRUE(uitest::waitFor([&] { return caretShown(); }));
+    QApplication::setCursorFlashTime(0);
+    box.Editor()->clearFocus();
+    EXPECT_FALSE(caretShown());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -103,6 +104,122 @@ TEST(TextLayout, DrawingAtAnyScaleShowsTheSameLines) {
         ASSERT_EQ(bands[k].size(), bands[0].size());
         for (size_t i = 0; i < bands[0].size(); ++i) EXPECT_NEAR(bands[k][i], bands[0][i], 0.04);
     }
+}
+
+} // namespace
+
+namespace {
+
+using platform::TextLayout;
+using platform::TextStyle;
+
+// "aaa bbb ccc\r\nddd" at a width that holds "aaa " but not "aaa bbb": lines "aaa ", "bbb ", "ccc"
+// and "ddd", starting at 0, 4, 8 and 13.
+class WrappedLayout : public ::testing::Test {
+protected:
+    static double widthForThreeLines() {
+        const TextLayout probe(QString(), Style(), 0);
+        return (probe.TextWidthTwips(QStringLiteral("aaa")) + probe.TextWidthTwips(QStringLiteral("aaa bbb"))) / 2;
+    }
+    static TextStyle Style() { return TextStyle{QStringLiteral("DejaVu Sans"), 12}; }
+    const TextLayout layout{QStringLiteral("aaa bbb ccc\r\nddd"), Style(), widthForThreeLines()};
+    const double lineHeight = layout.HeightTwips() / 4;
+    double width(const char* s) const { return layout.TextWidthTwips(QString::fromLatin1(s)); }
+};
+
+TEST_F(WrappedLayout, LinesStartAndEndWhereTheyBreak) {
+    ASSERT_EQ(layout.LineCount(), 4);
+    ASSERT_EQ(layout.LineStarts(), (std::vector<int>{4, 8, 13}));
+    const struct {
+        int line, start, end;
+    } cases[] = {
+        {0, 0, 4},   // a wrapped line ends where the next begins
+        {1, 4, 8},
+        {2, 8, 11},  // a paragraph's last line ends before its break
+        {3, 13, 16},
+        {-1, 0, 4},  // clamped to the lines
+        {9, 13, 16},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(layout.LineStart(c.line), c.start) << c.line;
+        EXPECT_EQ(layout.LineEnd(c.line), c.end) << c.line;
+    }
+    const TextLayout empty(QString(), Style(), 1000);
+    EXPECT_EQ(empty.LineStart(0), 0);
+    EXPECT_EQ(empty.LineEnd(0), 0);
+}
+
+TEST_F(WrappedLayout, TheCaretOfAPositionSitsOnItsLine) {
+    const struct {
+        int pos;
+        int line;
+        const char* before; // the text on its line before it
+    } cases[] = {
+        {0, 0, ""},     {3, 0, "aaa"},  {4, 1, ""},      {6, 1, "bb"},  {8, 2, ""},   {11, 2, "ccc"},
+        {12, 2, "ccc"}, // inside the break: the end of the line it ends
+        {13, 3, ""},    {16, 3, "ddd"}, {99, 3, "ddd"}, // past the end: the end of the last line
+        {-5, 0, ""},
+    };
+    for (const auto& c : cases) {
+        const QRectF r = layout.CursorRect(c.pos);
+        EXPECT_NEAR(r.x(), width(c.before), 0.5) << c.pos;
+        EXPECT_NEAR(r.top(), c.line * lineHeight, 0.5) << c.pos;
+        EXPECT_NEAR(r.height(), lineHeight, 0.5) << c.pos;
+        EXPECT_EQ(r.width(), 0) << c.pos;
+    }
+}
+
+TEST_F(WrappedLayout, APointGoesToTheNearestPositionOfItsLine) {
+    // Every position's caret leads back to it, but for the break's "\n", which has the caret of "\r".
+    for (int pos = 0; pos <= 16; ++pos)
+        EXPECT_EQ(layout.PositionAt(layout.CursorRect(pos).center()), pos == 12 ? 11 : pos) << pos;
+    const double right = layout.WidthTwips() * 3;
+    const struct {
+        QPointF at;
+        int pos;
+    } cases[] = {
+        {{-100, -500}, 0},                          // above and left of the text: the first line's start
+        {{width("a") * 0.4, lineHeight * 0.5}, 0},  // nearer the start of "a" than its end
+        {{width("a") * 0.6, lineHeight * 0.5}, 1},
+        {{right, lineHeight * 0.5}, 3},             // right of a wrapped line: before its blank
+        {{width("b"), lineHeight * 1.99}, 5},
+        {{right, lineHeight * 2.5}, 11},            // right of a paragraph's last line: before the break
+        {{width("dd"), lineHeight * 40}, 15},       // below the text: the last line
+        {{right, lineHeight * 40}, 16},
+    };
+    for (const auto& c : cases) EXPECT_EQ(layout.PositionAt(c.at), c.pos) << c.at.x() << "," << c.at.y();
+}
+
+// The selection's colours fill the selected characters only; the caret is one pixel wide at its x.
+TEST_F(WrappedLayout, DrawingWithMarksShowsTheSelectionAndTheCaret) {
+    const double scale = 0.25;
+    QImage img(int(layout.WidthTwips() * scale) + 2, int(layout.HeightTwips() * scale) + 2, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    TextLayout::Marks marks;
+    marks.selStart = 5; // "bb " and "cc"
+    marks.selLength = 5;
+    marks.highlight = QColor(0, 0, 200);
+    marks.highlightedText = Qt::white;
+    marks.caret = 16;
+    marks.caretColor = QColor(200, 0, 0);
+    {
+        QPainter p(&img);
+        layout.Draw(p, scale, Qt::black, marks);
+    }
+    const auto pixel = [&](double xTwips, int line) {
+        return QColor(img.pixel(int(xTwips * scale), int((line + 0.08) * lineHeight * scale)));
+    };
+    const QColor highlight(0, 0, 200), white(Qt::white);
+    EXPECT_EQ(pixel(width("bb"), 1), highlight) << "inside the selection, above the letters";
+    EXPECT_EQ(pixel(width("b") * 0.5, 1), white) << "before it on its line";
+    EXPECT_EQ(pixel(width("bb"), 0), white) << "the line above";
+    EXPECT_EQ(pixel(width("c"), 2), highlight) << "its next line";
+    EXPECT_EQ(pixel(width("ccc") - width("c") * 0.5, 2), white) << "after its end";
+
+    const int caretX = int(std::floor(layout.CursorRect(16).x() * scale));
+    const int y = int(3.5 * lineHeight * scale);
+    EXPECT_EQ(QColor(img.pixel(caretX, y)), QColor(200, 0, 0));
+    EXPECT_EQ(QColor(img.pixel(caretX + 1, y)), white) << "one pixel wide";
 }
 
 } // namespace

@@ -5,8 +5,12 @@
 #include "platform/errors.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -14,6 +18,7 @@
 #include <QPainter>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -77,7 +82,8 @@ private:
 class ShownLayoutPainter : public QObject {
 public:
     // Installed on the viewport (paints) and on the editor itself (only fills the document).
-    ShownLayoutPainter(QObject* parent, const RichTextBox& box, bool paints) : QObject(parent), m_box(box), m_paints(paints) {}
+    ShownLayoutPainter(QObject* parent, const RichTextBox& box, std::function<void(QWidget*)> paint)
+        : QObject(parent), m_box(box), m_paint(std::move(paint)) {}
     bool eventFilter(QObject* o, QEvent* e) override {
         // What the editor itself acts on (a press, a key, the focus) needs the text in its document.
         switch (e->type()) {
@@ -94,18 +100,49 @@ public:
         case QEvent::Paint: break;
         default: return false;
         }
-        if (!m_paints || !m_box.ShownLayout()) return false;
-        auto* viewport = static_cast<QWidget*>(o);
-        const TextLayout& layout = *m_box.ShownLayout();
-        QPainter painter(viewport);
-        const double scale = layout.WidthTwips() > 0 ? viewport->width() / layout.WidthTwips() : 0;
-        if (scale > 0) layout.Draw(painter, scale, m_box.ShownLayoutColor());
+        if (!m_paint || !m_box.ShownLayout()) return false;
+        m_paint(static_cast<QWidget*>(o));
         return true;
     }
 
 private:
     const RichTextBox& m_box;
-    bool m_paints;
+    std::function<void(QWidget*)> m_paint;
+};
+
+// The box's editor. The control's event filters see every event first (MouseDown, KeyDown); what
+// then reaches the editor's own handlers the box may take while it edits over its shown layout.
+class BoxEdit : public QTextEdit {
+public:
+    std::function<bool(QEvent*)> take;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (!taken(e)) QTextEdit::mousePressEvent(e);
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (!taken(e)) QTextEdit::mouseMoveEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (!taken(e)) QTextEdit::mouseReleaseEvent(e);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        if (!taken(e)) QTextEdit::mouseDoubleClickEvent(e);
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (!taken(e)) QTextEdit::keyPressEvent(e);
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        QTextEdit::focusInEvent(e);
+        taken(e);
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        QTextEdit::focusOutEvent(e);
+        taken(e);
+    }
+
+private:
+    bool taken(QEvent* e) { return take && take(e); }
 };
 
 // --- RTF -------------------------------------------------------------------------------------------
@@ -430,7 +467,7 @@ private:
 // --- the box -----------------------------------------------------------------------------------
 
 RichTextBox::RichTextBox(Container* parent, QString name)
-    : Control(parent, std::move(name), new QTextEdit), m_context(std::make_unique<QObject>()) {
+    : Control(parent, std::move(name), new BoxEdit), m_context(std::make_unique<QObject>()) {
     setDefaultColors(vbWindowBackground, vbWindowText);
     QTextEdit* e = Editor();
     // One format per frame: pasted text takes the format where it lands.
@@ -442,8 +479,18 @@ RichTextBox::RichTextBox(Container* parent, QString name)
     doc->setUseDesignMetrics(true);
     forwardEventsFrom(e->viewport());
     e->installEventFilter(new EnterKeyFilter(m_context.get(), m_multiLine));
-    e->viewport()->installEventFilter(new ShownLayoutPainter(m_context.get(), *this, true));
-    e->installEventFilter(new ShownLayoutPainter(m_context.get(), *this, false));
+    e->viewport()->installEventFilter(
+        new ShownLayoutPainter(m_context.get(), *this, [this](QWidget* viewport) { paintShownLayout(viewport); }));
+    e->installEventFilter(new ShownLayoutPainter(m_context.get(), *this, {}));
+    m_caretBlink = new QTimer(m_context.get());
+    QObject::connect(m_caretBlink, &QTimer::timeout, m_context.get(), [this] {
+        m_caretOn = !m_caretOn;
+        repaintViewport();
+    });
+    // The editor may see events while the box is taken apart; m_context goes first.
+    static_cast<BoxEdit*>(e)->take = [this, alive = QPointer<QObject>(m_context.get())](QEvent* ev) {
+        return alive && overLayoutEvent(ev);
+    };
     QObject::connect(e, &QTextEdit::textChanged, m_context.get(), [this] { contentsChanged(); });
     const auto relaidOut = [this] { m_lineStartsValid = false; };
     QObject::connect(doc, &QTextDocument::contentsChange, m_context.get(), relaidOut);
@@ -541,6 +588,11 @@ void RichTextBox::contentsChanged() {
 }
 
 void RichTextBox::cursorMoved() {
+    if (!m_verticalMove) m_goalX.reset();
+    if (m_editsOverLayout) {
+        restartCaretBlink();
+        repaintViewport();
+    }
     if (!rawEditor() || m_pending) return;
     const int start = SelStart(), length = SelLength();
     if (start == m_lastSelStart && length == m_lastSelLength) return;
@@ -1041,6 +1093,171 @@ void RichTextBox::ShowLayout(std::shared_ptr<const TextLayout> layout, const QCo
     if (QTextEdit* e = rawEditor()) e->viewport()->update();
 }
 
+// --- editing over the shown layout --------------------------------------------------------------
+
+void RichTextBox::SetEditsOverLayout(bool on) {
+    m_editsOverLayout = on;
+    m_goalX.reset();
+    restartCaretBlink();
+    repaintViewport();
+}
+
+void RichTextBox::repaintViewport() {
+    if (QTextEdit* e = rawEditor()) e->viewport()->update();
+}
+
+void RichTextBox::restartCaretBlink() {
+    m_caretOn = true;
+    QTextEdit* e = rawEditor();
+    const int flash = QApplication::cursorFlashTime();
+    if (m_editsOverLayout && e && e->hasFocus() && flash > 0) m_caretBlink->start(flash / 2);
+    else m_caretBlink->stop();
+}
+
+void RichTextBox::paintShownLayout(QWidget* viewport) const {
+    const TextLayout& layout = *m_shownLayout;
+    QPainter painter(viewport);
+    const double scale = layout.WidthTwips() > 0 ? viewport->width() / layout.WidthTwips() : 0;
+    if (scale <= 0) return;
+    if (!m_editsOverLayout) {
+        layout.Draw(painter, scale, m_layoutColor);
+        return;
+    }
+    QTextEdit* e = rawEditor();
+    const bool focused = e->hasFocus();
+    const QPalette::ColorGroup group = focused ? QPalette::Active : QPalette::Inactive;
+    TextLayout::Marks marks;
+    marks.highlight = e->palette().brush(group, QPalette::Highlight);
+    marks.highlightedText = e->palette().color(group, QPalette::HighlightedText);
+    marks.caretColor = m_layoutColor;
+    // A pending content has its caret at the start and nothing selected.
+    if (!m_pending) {
+        marks.selStart = SelStart();
+        marks.selLength = SelLength();
+    }
+    if (focused && !m_locked && m_caretOn) marks.caret = m_pending ? 0 : caretPosition();
+    layout.Draw(painter, scale, m_layoutColor, marks);
+}
+
+bool RichTextBox::overLayoutEvent(QEvent* e) {
+    switch (e->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        restartCaretBlink();
+        if (m_editsOverLayout) repaintViewport();
+        return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        return editsShownLayout() && layoutMouse(static_cast<QMouseEvent*>(e));
+    case QEvent::KeyPress:
+        return editsShownLayout() && layoutKey(static_cast<QKeyEvent*>(e));
+    default:
+        return false;
+    }
+}
+
+int RichTextBox::caretPosition() const {
+    QTextEdit* e = Editor();
+    return e ? fromDocPos(e->textCursor().position()) : 0;
+}
+
+int RichTextBox::anchorPosition() const {
+    QTextEdit* e = Editor();
+    return e ? fromDocPos(e->textCursor().anchor()) : 0;
+}
+
+void RichTextBox::selectPositions(int anchor, int caret) {
+    QTextEdit* e = Editor();
+    if (!e) return;
+    QTextCursor c = e->textCursor();
+    c.setPosition(toDocPos(anchor, false));
+    c.setPosition(toDocPos(caret, false), QTextCursor::KeepAnchor);
+    e->setTextCursor(c);
+}
+
+// The editor's own hit testing goes by its own wrapping: the left button goes by the layout instead.
+bool RichTextBox::layoutMouse(QMouseEvent* me) {
+    if (me->type() == QEvent::MouseMove ? !(me->buttons() & Qt::LeftButton) || !m_mouseSelects
+                                        : me->button() != Qt::LeftButton)
+        return false;
+    QTextEdit* e = Editor();
+    const TextLayout& layout = *m_shownLayout;
+    const double scale = layout.WidthTwips() > 0 ? e->viewport()->width() / layout.WidthTwips() : 0;
+    if (scale <= 0) return true;
+    const int pos = layout.PositionAt(me->position() / scale);
+    switch (me->type()) {
+    case QEvent::MouseButtonPress:
+        e->setFocus(Qt::MouseFocusReason);
+        selectPositions(me->modifiers() & Qt::ShiftModifier ? anchorPosition() : pos, pos);
+        m_mouseSelects = true;
+        break;
+    case QEvent::MouseMove: selectPositions(anchorPosition(), pos); break;
+    case QEvent::MouseButtonDblClick: {
+        QTextCursor word(document());
+        word.setPosition(toDocPos(pos, false));
+        word.select(QTextCursor::WordUnderCursor);
+        e->setTextCursor(word);
+        m_mouseSelects = false;
+        break;
+    }
+    default: m_mouseSelects = false; break;
+    }
+    return true;
+}
+
+// Up and Down keep the caret's x across lines, Home and End go to the ends of its line; with Shift
+// they extend the selection. Every other key is the editor's.
+bool RichTextBox::layoutKey(QKeyEvent* ke) {
+    enum class Move { Up, Down, Home, End };
+    static const struct {
+        QKeySequence::StandardKey key;
+        Move move;
+        bool extend;
+    } kKeys[] = {
+        {QKeySequence::MoveToPreviousLine, Move::Up, false},  {QKeySequence::SelectPreviousLine, Move::Up, true},
+        {QKeySequence::MoveToNextLine, Move::Down, false},    {QKeySequence::SelectNextLine, Move::Down, true},
+        {QKeySequence::MoveToStartOfLine, Move::Home, false}, {QKeySequence::SelectStartOfLine, Move::Home, true},
+        {QKeySequence::MoveToEndOfLine, Move::End, false},    {QKeySequence::SelectEndOfLine, Move::End, true},
+    };
+    const auto it = std::find_if(std::begin(kKeys), std::end(kKeys), [ke](const auto& k) { return ke->matches(k.key); });
+    if (it == std::end(kKeys)) return false;
+    const TextLayout& layout = *m_shownLayout;
+    const int caret = caretPosition();
+    const int line = layout.GetLineFromChar(caret);
+    const int anchor = anchorPosition();
+    int to = caret;
+    switch (it->move) {
+    case Move::Up:
+    case Move::Down: {
+        // Beyond the first or the last line the caret stays.
+        const int target = line + (it->move == Move::Up ? -1 : 1);
+        if (target < 0 || target >= layout.LineCount()) return true;
+        if (!m_goalX) m_goalX = layout.CursorRect(caret).x();
+        const QRectF band = layout.CursorRect(layout.LineStart(target));
+        to = layout.PositionAt(QPointF(*m_goalX, band.center().y()));
+        m_verticalMove = true;
+        selectPositions(it->extend ? anchor : to, to);
+        m_verticalMove = false;
+        return true;
+    }
+    case Move::Home:
+        m_goalX.reset();
+        to = layout.LineStart(line);
+        break;
+    case Move::End:
+        m_goalX.reset();
+        to = layout.LineEnd(line);
+        // A wrapped line ends where the next begins; the caret stays before the blank it broke at,
+        // on the line it was on.
+        if (layout.GetLineFromChar(to) != line && to > layout.LineStart(line) && layout.Text()[to - 1].isSpace()) --to;
+        break;
+    }
+    selectPositions(it->extend ? anchor : to, to);
+    return true;
+}
+
 void RichTextBox::SetTransparent(bool on) {
     m_transparent = on;
     if (QTextEdit* e = rawEditor()) {
@@ -1072,6 +1289,7 @@ void RichTextBox::SetBorderStyle(int style) {
 void RichTextBox::SetLocked(bool on) {
     m_locked = on;
     applyEditorProperties();
+    if (m_editsOverLayout) repaintViewport();
 }
 
 void RichTextBox::CopyPropertiesFrom(const Control& other) {
@@ -1081,6 +1299,7 @@ void RichTextBox::CopyPropertiesFrom(const Control& other) {
     m_locked = o.m_locked;
     m_scrollBars = o.m_scrollBars;
     m_borderStyle = o.m_borderStyle;
+    m_editsOverLayout = o.m_editsOverLayout;
     SetTransparent(o.m_transparent);
     applyEditorProperties();
     SetTextRTF(o.TextRTF());

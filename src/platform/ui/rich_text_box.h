@@ -29,8 +29,13 @@
 #include <optional>
 #include <vector>
 
+class QEvent;
+class QKeyEvent;
+class QMouseEvent;
 class QTextDocument;
 class QTextEdit;
+class QTimer;
+class QWidget;
 
 namespace platform {
 
@@ -99,6 +104,13 @@ public:
     void ShowLayout(std::shared_ptr<const TextLayout> layout, const QColor& color);
     const std::shared_ptr<const TextLayout>& ShownLayout() const { return m_shownLayout; }
     const QColor& ShownLayoutColor() const { return m_layoutColor; }
+    // An editor of its shown layout (off by default): while a layout is shown the box paints the
+    // selection and the caret over it, and the mouse, Up/Down and Home/End go by the layout's lines,
+    // so that the user edits the very line breaks the page and the print show (End stops before the
+    // blank a wrapped line broke at, so that the caret stays on its line). Without a shown layout it
+    // is a plain box.
+    bool EditsOverLayout() const { return m_editsOverLayout; }
+    void SetEditsOverLayout(bool on);
 
     // The box's font is its default font: setting it formats the whole text with it.
     void SetFont(const QFont& font) override;
@@ -152,6 +164,20 @@ private:
     const std::vector<int>& lineStarts() const;
     void contentsChanged();
     void cursorMoved();
+    // Editing over the shown layout: the viewport's picture, and the events the box takes from the
+    // editor (true: taken).
+    bool editsShownLayout() const { return m_editsOverLayout && m_shownLayout; }
+    void paintShownLayout(QWidget* viewport) const;
+    bool overLayoutEvent(QEvent* e);
+    bool layoutMouse(QMouseEvent* e);
+    bool layoutKey(QKeyEvent* e);
+    // The caret's and the anchor's platform positions, and both set at once.
+    int caretPosition() const;
+    int anchorPosition() const;
+    void selectPositions(int anchor, int caret);
+    // The caret shows again and blinks while the editor has the focus.
+    void restartCaretBlink();
+    void repaintViewport();
     // Runs several edits of the document as one change: Change fires once afterwards, and only when
     // the document changed.
     void changeAsOne(const std::function<void()>& edit);
@@ -180,6 +206,13 @@ private:
     mutable bool m_lineStartsValid = false;
     std::shared_ptr<const TextLayout> m_shownLayout;
     QColor m_layoutColor;
+    bool m_editsOverLayout = false;
+    bool m_mouseSelects = false;
+    // The x (twips) the caret keeps across Up and Down, until it moves otherwise.
+    std::optional<double> m_goalX;
+    bool m_verticalMove = false;
+    bool m_caretOn = true;
+    QTimer* m_caretBlink = nullptr; // a child of m_context
     struct PendingContent {
         QString text;
         QFont font;

@@ -8,6 +8,7 @@
 #include <QTextOption>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -116,6 +117,53 @@ std::vector<int> TextLayout::LineStarts() const {
     return starts;
 }
 
+const TextLayout::Paragraph& TextLayout::paragraphOfLine(int line) const {
+    auto it = std::upper_bound(m_paragraphs.begin(), m_paragraphs.end(), line,
+                               [](int l, const Paragraph& para) { return l < para.firstLine; });
+    return *(it == m_paragraphs.begin() ? it : it - 1);
+}
+
+int TextLayout::LineStart(int line) const {
+    line = std::clamp(line, 0, m_lineCount - 1);
+    const Paragraph& p = paragraphOfLine(line);
+    const int i = line - p.firstLine;
+    return i < p.layout->lineCount() ? p.start + p.layout->lineAt(i).textStart() : p.start;
+}
+
+int TextLayout::LineEnd(int line) const {
+    line = std::clamp(line, 0, m_lineCount - 1);
+    const Paragraph& p = paragraphOfLine(line);
+    const int i = line - p.firstLine;
+    return i + 1 < p.layout->lineCount() ? p.start + p.layout->lineAt(i + 1).textStart() : p.start + p.length;
+}
+
+QRectF TextLayout::CursorRect(int pos) const {
+    const Paragraph& p = paragraphAt(std::clamp(pos, 0, int(m_text.size())));
+    const int offset = std::clamp(pos - p.start, 0, p.length);
+    const int lines = p.layout->lineCount();
+    if (lines == 0) return QRectF(0, 0, 0, 0);
+    QTextLine line = p.layout->lineForTextPosition(offset);
+    if (!line.isValid()) line = p.layout->lineAt(lines - 1);
+    return QRectF(line.cursorToX(offset), line.y(), 0, line.height());
+}
+
+int TextLayout::PositionAt(QPointF twips) const {
+    // The last line whose top lies at or above the point: the first above the text, the last below.
+    const Paragraph* hit = &m_paragraphs.front();
+    QTextLine hitLine;
+    for (const Paragraph& p : m_paragraphs) {
+        for (int i = 0; i < p.layout->lineCount(); ++i) {
+            const QTextLine line = p.layout->lineAt(i);
+            if (hitLine.isValid() && line.y() > twips.y()) break;
+            hit = &p;
+            hitLine = line;
+        }
+    }
+    if (!hitLine.isValid()) return hit->start;
+    const int offset = hitLine.xToCursor(twips.x(), QTextLine::CursorBetweenCharacters);
+    return hit->start + std::clamp(offset, 0, hit->length);
+}
+
 void TextLayout::Draw(QPainter& painter, double scale, const QColor& color) const {
     painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -124,6 +172,40 @@ void TextLayout::Draw(QPainter& painter, double scale, const QColor& color) cons
     painter.setPen(color);
     for (const Paragraph& p : m_paragraphs) p.layout->draw(&painter, QPointF(0, 0));
     painter.restore();
+}
+
+void TextLayout::Draw(QPainter& painter, double scale, const QColor& color, const Marks& marks) const {
+    const int selFrom = std::max(0, marks.selStart), selTo = std::max(selFrom, marks.selStart + marks.selLength);
+    QTextCharFormat selected;
+    selected.setBackground(marks.highlight);
+    selected.setForeground(marks.highlightedText);
+    painter.save();
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
+    painter.setPen(color);
+    for (const Paragraph& p : m_paragraphs) {
+        QList<QTextLayout::FormatRange> ranges;
+        const int from = std::max(selFrom, p.start) - p.start, to = std::min(selTo, p.start + p.length) - p.start;
+        if (to > from) ranges.append(QTextLayout::FormatRange{from, to - from, selected});
+        p.layout->draw(&painter, QPointF(0, 0), ranges);
+        // A selected break shows as a blank's width after its paragraph's last line.
+        const int breakAt = p.start + p.length;
+        if (breakAt < m_text.size() && selFrom <= breakAt && selTo > breakAt && p.layout->lineCount() > 0) {
+            const QTextLine last = p.layout->lineAt(p.layout->lineCount() - 1);
+            painter.fillRect(QRectF(last.cursorToX(p.length), last.y(), TextWidthTwips(QStringLiteral(" ")), last.height()),
+                             marks.highlight);
+        }
+    }
+    painter.restore();
+    if (marks.caret >= 0 && scale > 0) {
+        // A whole device pixel wide, on the pixel grid, and inside the drawing.
+        const QRectF r = CursorRect(marks.caret);
+        const int right = std::max(0, int(std::ceil(m_width * scale)) - 1);
+        const int x = std::clamp(int(std::floor(r.x() * scale)), 0, right);
+        const int top = int(std::floor(r.top() * scale)), bottom = int(std::ceil(r.bottom() * scale));
+        painter.fillRect(QRect(x, top, 1, std::max(1, bottom - top)), marks.caretColor);
+    }
 }
 
 } // namespace platform

@@ -7,7 +7,10 @@
 // a position at or past the end lies on the last line, either character of a break on the line the
 // break ends.
 
+#include <QBrush>
 #include <QColor>
+#include <QPointF>
+#include <QRectF>
 #include <QString>
 
 #include <memory>
@@ -47,8 +50,32 @@ public:
     // Where each visual line after the first begins, ascending.
     std::vector<int> LineStarts() const;
 
+    // Where lines begin and end: the start of a visual line (clamped to the lines), and its end: the
+    // position before the break for a paragraph's last line, else where the next line begins.
+    int LineStart(int line) const;
+    int LineEnd(int line) const;
+    // The caret of a position (clamped to the text), twips: width 0, the line's top and height. A
+    // position inside a paragraph break sits at the end of the line the break ends.
+    QRectF CursorRect(int pos) const;
+    // The position nearest to a point in twips, on the line whose height holds it (the first line
+    // above the text, the last below); never one inside a paragraph break.
+    int PositionAt(QPointF twips) const;
+
     // Draws the lines at the painter's origin, `scale` device units to the twip, in `color`.
     void Draw(QPainter& painter, double scale, const QColor& color) const;
+
+    // What an editor paints over the text: a selection of positions [selStart, selStart + selLength)
+    // in its own colours (a selected paragraph break as a blank's width after its line), and a
+    // caret (none when negative) one device pixel wide, drawn over the text.
+    struct Marks {
+        int selStart = 0;
+        int selLength = 0;
+        QBrush highlight;
+        QColor highlightedText;
+        int caret = -1;
+        QColor caretColor;
+    };
+    void Draw(QPainter& painter, double scale, const QColor& color, const Marks& marks) const;
 
 private:
     struct Paragraph {
@@ -58,6 +85,8 @@ private:
         std::unique_ptr<QTextLayout> layout;
     };
     const Paragraph& paragraphAt(int pos) const;
+    // The paragraph that holds a visual line (clamped to the lines).
+    const Paragraph& paragraphOfLine(int line) const;
 
     QString m_text;
     TextStyle m_style;
