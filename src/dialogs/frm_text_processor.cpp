@@ -196,6 +196,8 @@ void frmTextProcessor::CreateControls() {
     txtText->SetScrollBars(platform::vbSBNone);
     txtText->SetBorderStyle(0);
     txtText->Move(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight);
+    // The box shows the text as the page lays it out, caret and selection included.
+    txtText->SetEditsOverLayout(true);
     txtText->Change = [this] { txtText_Change(); };
 
     Create(HScroll1, QStringLiteral("HScroll1"));
