@@ -200,6 +200,7 @@ TEST_F(TextEditorTest, WhiteTextStandsOnBlackAndACancelledPickerKeepsTheColour) 
     e.SetForeColor(0x0000FF);
     EXPECT_EQ(e.txtText->BackColor(), 0xFFFFFF);
 
+    testsupport::PickersShown(); // counts from here
     testsupport::AnswerPickerWithEscape();
     e.cmdColor_Click();
     EXPECT_EQ(e.cmdColor->BackColor(), 0x0000FF);
@@ -208,6 +209,19 @@ TEST_F(TextEditorTest, WhiteTextStandsOnBlackAndACancelledPickerKeepsTheColour) 
     e.cmdColor_Click();
     EXPECT_EQ(e.cmdColor->BackColor(), 0x00FF00);
     EXPECT_EQ(testsupport::PickersShown(), 2);
+    EXPECT_TRUE(errors.empty());
+}
+
+// On a system that has few of the listed fonts, a frame's font outside the list is still offered and
+// written back.
+TEST_F(TextEditorTest, AFrameFontTheListLacksIsOfferedAndKept) {
+    arrFonts = {QStringLiteral("Arial")};
+    showFont("Liberation Serif", 12);
+    frmTextProcessor& e = openText(1);
+    EXPECT_EQ(e.cmbFont->Text(), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(e.cmbFont->ListCount(), 2);
+    e.cmdOK_Click();
+    EXPECT_EQ(attr(1, "FONT"), QStringLiteral("Liberation Serif"));
     EXPECT_TRUE(errors.empty());
 }
 
