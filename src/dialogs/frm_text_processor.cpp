@@ -151,33 +151,26 @@ void frmTextProcessor::CreateControls() {
     cmbSize->Move(1935, 120, 1035, 315);
     cmbSize->Click = [this] { cmbSize_Click(); };
 
-    const auto pictureCheck = [this](platform::CheckBox*& box, const char* name, const char* picture, float left, void (frmTextProcessor::*click)()) {
-        Create(box, QString::fromLatin1(name));
-        box->SetStyle(1);
-        box->SetPicture(ButtonPicture(picture));
-        box->Move(left, 120, 315, 315);
-        box->Click = [this, click] { (this->*click)(); };
-    };
-    pictureCheck(chkBold, "chkBold", "B", 3030, &frmTextProcessor::chkBold_Click);
-    pictureCheck(chkItalic, "chkItalic", "I", 3345, &frmTextProcessor::chkItalic_Click);
-    pictureCheck(chkUnderline, "chkUnderline", "U", 3660, &frmTextProcessor::chkUnderline_Click);
-
-    Create(cmdColor, QStringLiteral("cmdColor"));
-    cmdColor->Move(4095, 120, 315, 315);
-    cmdColor->Click = [this] { cmdColor_Click(); };
-
-    const auto pictureOption = [this](platform::OptionButton*& button, const char* name, const char* picture, float left,
-                                      void (frmTextProcessor::*click)()) {
+    // The emphasis and alignment buttons: a picture each, down while on.
+    const auto pictureButton = [this](auto*& button, const char* name, const char* picture, float left, void (frmTextProcessor::*click)()) {
         Create(button, QString::fromLatin1(name));
         button->SetStyle(1);
         button->SetPicture(ButtonPicture(picture));
         button->Move(left, 120, 315, 315);
         button->Click = [this, click] { (this->*click)(); };
     };
-    pictureOption(optLeft, "optLeft", "L", 4530, &frmTextProcessor::optLeft_Click);
-    pictureOption(optCenter, "optCenter", "C", 4845, &frmTextProcessor::optCenter_Click);
-    pictureOption(optRight, "optRight", "R", 5160, &frmTextProcessor::optRight_Click);
-    pictureOption(optJustify, "optJustify", "J", 5475, &frmTextProcessor::optJustify_Click);
+    pictureButton(chkBold, "chkBold", "B", 3030, &frmTextProcessor::chkBold_Click);
+    pictureButton(chkItalic, "chkItalic", "I", 3345, &frmTextProcessor::chkItalic_Click);
+    pictureButton(chkUnderline, "chkUnderline", "U", 3660, &frmTextProcessor::chkUnderline_Click);
+
+    Create(cmdColor, QStringLiteral("cmdColor"));
+    cmdColor->Move(4095, 120, 315, 315);
+    cmdColor->Click = [this] { cmdColor_Click(); };
+
+    pictureButton(optLeft, "optLeft", "L", 4530, &frmTextProcessor::optLeft_Click);
+    pictureButton(optCenter, "optCenter", "C", 4845, &frmTextProcessor::optCenter_Click);
+    pictureButton(optRight, "optRight", "R", 5160, &frmTextProcessor::optRight_Click);
+    pictureButton(optJustify, "optJustify", "J", 5475, &frmTextProcessor::optJustify_Click);
 
     Create(chkAll, QStringLiteral("chkAll"));
     chkAll->Move(120, 600, 5655, 255);
