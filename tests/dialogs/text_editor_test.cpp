@@ -530,6 +530,40 @@ TEST_F(TextEditorTest, ClosingTheAlbumClosesTheEditorWithoutWriting) {
     EXPECT_TRUE(errors.empty());
 }
 
+// A cover text lies in the cover document, or for a one-piece cover in the element after the pages.
+TEST_F(TextEditorTest, ACoverTextIsFoundInItsCoverDocumentOrAfterThePages) {
+    showFont("Arial", 12);
+    ASSERT_TRUE(domCover.LoadXML(QStringLiteral("<COVER><PART><TEXT COLOR=\"000000\">Front</TEXT></PART>"
+                                                "<PART><TEXT COLOR=\"000000\">Back</TEXT></PART></COVER>")));
+    pugi::xml_node spCover = domAlbum.documentElement().append_child("COVER");
+    pugi::xml_node spText = spCover.append_child("TEXT");
+    platform::SetAttr(spText, "COLOR", QStringLiteral("000000"));
+    platform::SetNodeText(spText, QStringLiteral("One piece"));
+    const struct {
+        const char* cover;
+        int index;
+        pugi::xml_node element;
+        const char* opens;
+    } cases[] = {{"WP", 11, ChildAt(domCover.documentElement(), 1).child("TEXT"), "Back"},
+                 {"WP", 1, ChildAt(domCover.documentElement(), 0).child("TEXT"), "Front"},
+                 {"SP", 11, spCover.child("TEXT"), "One piece"}};
+    for (const auto& c : cases) {
+        sCover = QString::fromLatin1(c.cover);
+        frmTextProcessor::Target at = target(c.index, 2835, 1500);
+        at.cover = true;
+        window.tabKey = QStringLiteral("tab3");
+        editor.ProcessText_RTB(2835, 1500, *host.txt, at);
+        EXPECT_EQ(editor.txtText->Text(), QString::fromLatin1(c.opens)) << c.cover << ' ' << c.index;
+        type(editor, QStringLiteral("!"));
+        window.calls.clear();
+        editor.cmdOK_Click();
+        EXPECT_EQ(GetSoftReturnTags(XMLToString(platform::NodeText(c.element))), QString::fromLatin1(c.opens) + u'!') << c.cover << ' ' << c.index;
+        EXPECT_EQ(window.calls.value(0), QStringLiteral("RebuildTextFrame(cover,%1)").arg(c.index));
+    }
+    domCover.Clear();
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(TextEditorTest, CancelWritesNothingAndRepaintsTheViews) {
     showFont("Times New Roman", 12);
     frmTextProcessor& e = openText(1);
