@@ -480,4 +480,201 @@ TEST_F(BlockBorderTest, APageWithoutABlockChangesNothing) {
     EXPECT_TRUE(errors.empty());
 }
 
+// --- on the main window ---
+
+class BorderDialogsTest : public CoverRelayoutTest {
+protected:
+    void SetUp() override {
+        CoverRelayoutTest::SetUp();
+        addShippedSections({"[frmBorder]", "[frmBorderTxt]", "[frmColor]"}, "sChanged=(changed)\r\nsNone=None\r\nsThickness=line width");
+        UnloadBorderDialogs();
+    }
+    void TearDown() override {
+        testsupport::AnswerModal({});
+        UnloadBorderDialogs();
+        platform::SetScreenMousePointer(platform::vbDefault);
+        iSelPic = 0;
+        iSelTxt = 0;
+        bAllBorders = false;
+        CoverRelayoutTest::TearDown();
+    }
+    // Opens the dialog from its menu item; `answer` works it as the user would and closes it.
+    template <class Dialog>
+    static void openFromMenu(frmVendaro& main, const char* item, std::function<void(Dialog&)> answer) {
+        bool answered = false;
+        testsupport::AnswerModal([&](platform::Form& f) {
+            auto* d = dynamic_cast<Dialog*>(&f);
+            ASSERT_NE(d, nullptr) << f.Name().toStdString();
+            answered = true;
+            answer(*d);
+            if (f.IsLoaded() && f.Visible()) f.Hide();
+        });
+        main.Menu(QString::fromLatin1(item))->Click();
+        testsupport::AnswerModal({});
+        EXPECT_TRUE(answered) << item;
+        EXPECT_FALSE(Dialog::Instance().IsLoaded()) << "unloaded as it closes";
+    }
+    std::string reported() const {
+        std::string out;
+        for (const auto& e : errors) out += std::to_string(e.number) + " at " + e.location.toStdString() + "; ";
+        return out;
+    }
+    static pugi::xml_node pageNr(int nr) {
+        return domAlbum.documentElement().find_child_by_attribute("PAGE", "NR", QByteArray::number(nr).constData());
+    }
+    static QString border(const pugi::xml_node& e) { return platform::Attr(e, "BORDERWIDTH") + u'|' + platform::Attr(e, "BORDERCOLOR"); }
+};
+
+const QByteArray kTwoFrames = "<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"2000\" HEIGHT=\"1500\" FILE=\"Red.png\" BORDERWIDTH=\"0.0\"/>"
+                              "<PICTURE LEFT=\"3000\" TOP=\"500\" WIDTH=\"2000\" HEIGHT=\"2000\" FILE=\"Red.png\" BORDERWIDTH=\"2.0\" BORDERCOLOR=\"00FF00\"/>";
+
+TEST_F(BorderDialogsTest, ThePictureFramesBorderCommandGivesThatFrameItsBorderOnScreenWithOneUndoStep) {
+    frmVendaro& main = openAlbum(kTwoFrames);
+    showPage(main);
+    bSaved = true;
+    iSelPic = 1; // as the press on the frame records it
+    ASSERT_FALSE(main.shpPicPage(1).Visible());
+    const int stack = iStack;
+    openFromMenu<frmBorder>(main, "mnuChangeBorder", [](frmBorder& d) {
+        EXPECT_EQ(d.Caption(), sBorder_Me_Caption1);
+        EXPECT_TRUE(d.chkAll->Visible());
+        EXPECT_EQ(d.cmbWidth->Text(), QStringLiteral("None"));
+        d.cmbWidth->SetListIndex(2);
+        d.cmdColor->SetBackColor(0xFF0000);
+        d.cmdOK->Press();
+    });
+    // The frame is brought to the front: its element after the other one, its control second.
+    EXPECT_EQ(border(NthChildNamed(pageNr(1), "PICTURE", 0)), QStringLiteral("2.0|00FF00"));
+    EXPECT_EQ(border(NthChildNamed(pageNr(1), "PICTURE", 1)), QStringLiteral("1.0|0000FF"));
+    ASSERT_TRUE(main.shpPicPage.Exists(2));
+    EXPECT_TRUE(main.shpPicPage(2).Visible()) << "the frame shows a border";
+    EXPECT_EQ(main.shpPicPage(2).BorderColor(), 0xFF0000);
+    EXPECT_EQ(iStack, stack + 1);
+    EXPECT_FALSE(bSaved);
+    EXPECT_TRUE(errors.empty()) << reported();
+    main.mnuUndo_Click();
+    EXPECT_EQ(border(NthChildNamed(pageNr(1), "PICTURE", 0)), QStringLiteral("0.0|"));
+    EXPECT_FALSE(main.shpPicPage(1).Visible());
+}
+
+// In the all-frames mode the page shown is built again as well, so that it shows what the album
+// now holds.
+TEST_F(BorderDialogsTest, BordersOfAllPictureFramesChangesEveryPageAndThePageShown) {
+    frmVendaro& main = openWith("W", "<PAGE NR=\"1\">" + kTwoFrames + "</PAGE><PAGE NR=\"2\">" + kTwoFrames + "</PAGE>");
+    showPage(main);
+    bSaved = true;
+    iSelPic = 2;
+    const int stack = iStack;
+    openFromMenu<frmBorder>(main, "mnuChangeBorders", [](frmBorder& d) {
+        EXPECT_EQ(d.Caption(), sBorder_Me_Caption2);
+        EXPECT_FALSE(d.Frame1->Visible());
+        EXPECT_EQ(d.cmbWidth->Text(), QStringLiteral("2.0 mm (line width)")) << "the frame pressed last";
+        d.cmbWidth->SetListIndex(1);
+        d.cmdColor->SetBackColor(0x0000FF);
+        d.cmdOK->Press();
+    });
+    for (int nr : {1, 2})
+        for (int k : {0, 1}) EXPECT_EQ(border(NthChildNamed(pageNr(nr), "PICTURE", k)), QStringLiteral("0.5|FF0000")) << nr << " " << k;
+    EXPECT_EQ(platform::Attr(domAlbum.documentElement(), "BORDERWIDTH"), QStringLiteral("0.5"));
+    for (int i : {1, 2}) {
+        EXPECT_TRUE(main.shpPicPage(i).Visible()) << i;
+        EXPECT_EQ(main.shpPicPage(i).BorderColor(), 0x0000FF) << "frame " << i << " of the page shown";
+    }
+    EXPECT_EQ(iStack, stack + 1);
+    EXPECT_FALSE(bSaved);
+    EXPECT_TRUE(errors.empty()) << reported();
+}
+
+const QByteArray kText = "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"500\" TOP=\"4000\" WIDTH=\"4000\" HEIGHT=\"600\" "
+                         "BORDERWIDTH=\"0.0\">Hello</TEXT>";
+
+TEST_F(BorderDialogsTest, TheTextFramesBorderCommandGivesItABorderAndAFillOnScreen) {
+    frmVendaro& main = openAlbum(kText + kText);
+    showPage(main);
+    bSaved = true;
+    iSelTxt = 2;
+    const int stack = iStack;
+    openFromMenu<frmBorderTxt>(main, "mnuChangeBorderTxt", [](frmBorderTxt& d) {
+        EXPECT_EQ(d.Caption(), sBorderTxt_Me_Caption1);
+        EXPECT_TRUE(d.chkAll->Visible());
+        EXPECT_TRUE(d.chkAllPage->Visible());
+        d.cmbWidth->SetListIndex(3);
+        d.cmdColor->SetBackColor(0x0000FF);
+        d.cmdBackgroundColor->SetBackColor(0x00FFFF);
+        d.optBackgroundColor[1]->SetValue(true);
+        d.cmdOK->Press();
+    });
+    const pugi::xml_node second = NthChildNamed(pageNr(1), "TEXT", 1);
+    EXPECT_EQ(border(second), QStringLiteral("2.0|FF0000"));
+    EXPECT_EQ(platform::Attr(second, "BACKGROUNDCOLOR"), QStringLiteral("FFFF00"));
+    EXPECT_EQ(border(NthChildNamed(pageNr(1), "TEXT", 0)), QStringLiteral("0.0|")) << "the other frame keeps its own";
+    ASSERT_TRUE(main.shpTxtPage.Exists(2));
+    EXPECT_TRUE(main.shpTxtPage(2).Visible());
+    EXPECT_EQ(main.shpTxtPage(2).BorderColor(), 0x0000FF);
+    EXPECT_EQ(main.frmTxtPage(2).BackColor(), 0x00FFFF);
+    EXPECT_EQ(iStack, stack + 1);
+    EXPECT_FALSE(bSaved);
+    EXPECT_EQ(Setting("BorderTxtWidth"), QStringLiteral("2.0 mm (line width)"));
+    EXPECT_TRUE(errors.empty()) << reported();
+}
+
+TEST_F(BorderDialogsTest, BordersOfAllTextBoxesChangesTheTextsOfEveryPage) {
+    frmVendaro& main = openWith("W", "<PAGE NR=\"1\">" + kText + "</PAGE><PAGE NR=\"2\">" + kText + "</PAGE>");
+    showPage(main);
+    iSelTxt = 1;
+    const int stack = iStack;
+    openFromMenu<frmBorderTxt>(main, "mnuChangeBordersTxt", [](frmBorderTxt& d) {
+        EXPECT_EQ(d.Caption(), sBorderTxt_Me_Caption2);
+        EXPECT_FALSE(d.chkAll->Visible());
+        EXPECT_FALSE(d.chkAllPage->Visible());
+        d.cmbWidth->SetListIndex(2);
+        d.cmdColor->SetBackColor(0x0000FF);
+        d.cmdOK->Press();
+    });
+    for (int nr : {1, 2}) EXPECT_EQ(border(pageNr(nr).child("TEXT")), QStringLiteral("1.0|FF0000")) << nr;
+    ASSERT_TRUE(main.shpTxtPage.Exists(1));
+    EXPECT_TRUE(main.shpTxtPage(1).Visible());
+    EXPECT_EQ(main.shpTxtPage(1).BorderColor(), 0x0000FF);
+    EXPECT_EQ(iStack, stack + 1);
+    EXPECT_TRUE(errors.empty()) << reported();
+}
+
+TEST_F(BorderDialogsTest, TheDeskCalendarBlocksPopupGivesTheBlockItsBorderOnScreen) {
+    frmVendaro& main = loadSized();
+    const QString name = QStringLiteral("Desk"), folder = sAlbumsRoot + name;
+    QDir().mkpath(platform::NativePath(folder));
+    QByteArray xml = "<ALBUM PAGETYPE=\"KALBUR\" COVER=\"W\" VERSION=\"3.7v\">";
+    for (int nr = 1; nr <= 13; ++nr)
+        xml += "<PAGE NR=\"" + QByteArray::number(nr) + "\"><MOVABLE_TEXT LEFT=\"2000\" TOP=\"1500\" WIDTH=\"3000\" HEIGHT=\"1500\" "
+               "FILLCOLOR=\"FFFF00\" BORDERWIDTH=\"0.0\"/></PAGE>";
+    writeFile(platform::NativePath(folder + u'/' + name + QStringLiteral(".aml")), xml + "</ALBUM>");
+    ASSERT_TRUE(open(name, folder + u'/' + name + QStringLiteral(".aml")));
+    bTheme = false;
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+    iCurPage = 2;
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
+    bSaved = true;
+    errors.clear();
+    ASSERT_FALSE(main.shpMovable->Visible());
+    const int stack = iStack;
+    openFromMenu<frmBorderMovable>(main, "mnuChangeBorderMovable", [](frmBorderMovable& d) {
+        EXPECT_EQ(d.Caption(), sBorder_Me_Caption1);
+        EXPECT_EQ(d.chkAll->Caption(), sColor_chkAll_Caption);
+        EXPECT_EQ(d.cmbWidth->ListIndex(), 0);
+        d.cmbWidth->SetListIndex(3);
+        d.cmdColor->SetBackColor(0xFF0000);
+        d.cmdOK->Press();
+    });
+    EXPECT_EQ(border(pageNr(2).child("MOVABLE_TEXT")), QStringLiteral("2.0|0000FF"));
+    EXPECT_EQ(border(pageNr(1).child("MOVABLE_TEXT")), QStringLiteral("0.0|"));
+    EXPECT_TRUE(main.shpMovable->Visible()) << "the block shows its border around its fill";
+    EXPECT_EQ(main.frmMovable->BackColor(), 0xFF0000);
+    EXPECT_EQ(main.shpMovable->BackColor(), 0x00FFFF);
+    EXPECT_EQ(iStack, stack + 1);
+    EXPECT_FALSE(bSaved);
+    EXPECT_TRUE(errors.empty()) << reported();
+    main.mnuUndo_Click();
+    EXPECT_EQ(border(pageNr(2).child("MOVABLE_TEXT")), QStringLiteral("0.0|"));
+}
+
 } // namespace
