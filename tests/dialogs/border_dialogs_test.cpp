@@ -90,6 +90,7 @@ protected:
     }
     void TearDown() override {
         UnloadBorderDialogs();
+        testsupport::PickersShown(); // forgets the pop-ups these tests opened
         SetMainWindow(nullptr);
         domAlbum.Clear();
         domCover.Clear();
