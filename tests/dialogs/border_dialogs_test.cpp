@@ -640,6 +640,28 @@ TEST_F(BorderDialogsTest, BordersOfAllTextBoxesChangesTheTextsOfEveryPage) {
     EXPECT_TRUE(errors.empty()) << reported();
 }
 
+// A width the list does not offer opens as an entry of its own, and OK writes it back unchanged
+// (never an empty width beside the colour).
+TEST_F(BorderDialogsTest, AStoredWidthTheListLacksIsKeptByOK) {
+    frmVendaro& main = openAlbum("<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"2000\" HEIGHT=\"1500\" FILE=\"Red.png\" BORDERWIDTH=\"1.25\" "
+                                 "BORDERCOLOR=\"00FF00\"/>" + kText);
+    showPage(main);
+    iSelPic = 1;
+    openFromMenu<frmBorder>(main, "mnuChangeBorder", [](frmBorder& d) {
+        EXPECT_EQ(d.cmbWidth->Text(), QStringLiteral("1.25 mm (line width)"));
+        d.cmdOK->Press();
+    });
+    EXPECT_EQ(border(pageNr(1).child("PICTURE")), QStringLiteral("1.25|00FF00"));
+    iSelTxt = 1;
+    NthChildNamed(pageNr(1), "TEXT", 0).attribute("BORDERWIDTH").set_value("1.5");
+    openFromMenu<frmBorderTxt>(main, "mnuChangeBorderTxt", [](frmBorderTxt& d) {
+        EXPECT_EQ(d.cmbWidth->Text(), QStringLiteral("1.5 mm (line width)"));
+        d.cmdOK->Press();
+    });
+    EXPECT_EQ(platform::Attr(pageNr(1).child("TEXT"), "BORDERWIDTH"), QStringLiteral("1.5"));
+    EXPECT_TRUE(errors.empty()) << reported();
+}
+
 TEST_F(BorderDialogsTest, TheDeskCalendarBlocksPopupGivesTheBlockItsBorderOnScreen) {
     frmVendaro& main = loadSized();
     const QString name = QStringLiteral("Desk"), folder = sAlbumsRoot + name;
