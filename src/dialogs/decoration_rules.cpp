@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/strings.h"
+#include "platform/xml.h"
 
 using modGlobal::View;
 
@@ -44,3 +45,40 @@ QString PercentOf(int bar) { return QString::number(bar * 10); }
 QString CaptionOf(const QString& text, int bar) { return text + QStringLiteral(" (") + PercentOf(bar) + QStringLiteral("%)"); }
 
 } // namespace transparency
+
+namespace borders {
+
+namespace {
+const QString kMm = QStringLiteral(" mm (");
+}
+
+QStringList WidthEntries(const QString& none, const QString& thickness) {
+    QStringList out{none};
+    for (const char* w : {"0.5", "1.0", "2.0"}) out << QString::fromLatin1(w) + kMm + thickness + u')';
+    return out;
+}
+
+QString EntryOf(const QString& storedWidth, const QString& none, const QString& thickness) {
+    if (storedWidth.isEmpty() || storedWidth == QLatin1String("0.0")) return none;
+    return storedWidth + kMm + thickness + u')';
+}
+
+QString EntryOfRemembered(const QString& remembered, const QString& none, const QString& thickness) {
+    if (remembered == none) return none;
+    const int at = remembered.indexOf(kMm);
+    bool number = false;
+    if (at > 0) remembered.left(at).toDouble(&number);
+    return number ? EntryOf(remembered.left(at), none, thickness) : QString();
+}
+
+QString WidthOf(const QString& entry) {
+    const int at = entry.indexOf(kMm);
+    return at > 0 ? entry.left(at) : entry.left(3);
+}
+
+bool KeepsCorners(const pugi::xml_node& picture) {
+    const QString r = platform::Attr(picture, "ROTATION");
+    return platform::Attr(picture, "ELLIPSE") == QLatin1String("1") || (!r.isEmpty() && r != QLatin1String("0"));
+}
+
+} // namespace borders

@@ -1,15 +1,18 @@
 #pragma once
-// What the fixed-text colour and transparency dialogs work out before they touch a document or a
+// What the fixed-text colour, transparency and border dialogs work out before they touch a document or a
 // control: where the element behind a control index lies, the scroll bar's position for a stored
-// percentage, and the captions. Pure functions, checked without a window.
+// percentage, the captions, and the border width list. Pure functions, checked without a window.
 
 #include "app/main_window_link.h"
 #include "document/album_documents.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
+
+#include <pugixml.hpp>
 
 namespace textcolour {
 
@@ -53,3 +56,22 @@ QString PercentOf(int bar);
 QString CaptionOf(const QString& text, int bar);
 
 } // namespace transparency
+
+namespace borders {
+
+// The border dialogs' width list: `none` (no border), then "0.5 mm (<thickness>)", "1.0 mm (...)"
+// and "2.0 mm (...)".
+QStringList WidthEntries(const QString& none, const QString& thickness);
+// The entry a stored BORDERWIDTH is shown as: `none` for "0.0" or empty, else the width followed by
+// " mm (", the thickness text and ")". A width the list does not offer gives an entry of its own.
+QString EntryOf(const QString& storedWidth, const QString& none, const QString& thickness);
+// The entry a remembered list text selects when the dialog opens: `none` for itself, an entry of
+// another language's list by its width, nothing ("") for a text that names no width.
+QString EntryOfRemembered(const QString& remembered, const QString& none, const QString& thickness);
+// The BORDERWIDTH an entry other than `none` stores: the text before " mm (" ("1.0 mm (...)" gives
+// "1.0", a kept "1.25 mm (...)" "1.25"), else its first three characters.
+QString WidthOf(const QString& entry);
+// Whether a picture frame takes neither rounded corners nor a shadow: an elliptic or a turned one.
+bool KeepsCorners(const pugi::xml_node& picture);
+
+} // namespace borders

@@ -212,8 +212,8 @@ private:
     void ShowPrintPreview() {} // waits (docs/ARCHITECTURE.md)
     void ShowCopyPages();      // page_commands.cpp
     void ShowPages();          // page_commands.cpp
-    void ShowBorder() {}       // waits (docs/ARCHITECTURE.md)
-    void ShowBorderTxt() {}    // waits (docs/ARCHITECTURE.md)
+    void ShowBorder();         // fill_and_border.cpp
+    void ShowBorderTxt();      // fill_and_border.cpp
     void ShowCover() {}        // waits (docs/ARCHITECTURE.md)
     void ShowBinding() {}      // waits (docs/ARCHITECTURE.md)
 
@@ -630,7 +630,8 @@ public:
     void shpMovable_MouseUp(int Button, int Shift, double X, double Y);
     // The block's fill colour through the colour picker; the page is built again.
     void mnuChangeFillColor_Click();
-    void mnuChangeBorderMovable_Click() {} // waits (docs/ARCHITECTURE.md)
+    // The block's border: width, colour and rounded corners, on this page or on all.
+    void mnuChangeBorderMovable_Click();
     // --- end of the text block ---
 
     // Menu items by name ("mnuSave"; control-array elements as "mnuSubOrder(1)"; separators as
@@ -804,6 +805,11 @@ public:
     int32_t FixedTextColour(int label) const override { return ftxtPage(label).ForeColor(); }
     void SetFixedTextColour(int label, int32_t colour) override { ftxtPage(label).SetForeColor(colour); }
     void RedrawFade(platform::Guard& g, int frame, const QString& percent) override;
+    void SetBorder(int32_t colour, const QString& width, int16_t frame, int16_t roundRect, int16_t shadow, bool toFront) override;
+    void SetAllBorders(int32_t colour, const QString& width, int16_t roundRect, int16_t shadow) override;
+    void SetBorderTxt(int32_t colour, const QString& width, const QString& fill, int16_t frame) override;
+    void SetAllBordersTxt(int32_t colour, const QString& width, const QString& fill) override;
+    int16_t PressedTextFrame() const override;
     void RebuildTextFrame(platform::Guard& g, bool cover, int index) override; // text_frame_commands.cpp
     void RebuildPageTexts(platform::Guard& g) override;
     void CreateCover(int part) override;

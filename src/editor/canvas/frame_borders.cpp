@@ -2,6 +2,7 @@
 
 #include "app/colour.h"
 #include "app/loaded_texts.h"
+#include "dialogs/decoration_rules.h"
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
@@ -42,7 +43,7 @@ void SetCorners(platform::Guard& g, pugi::xml_node e, int16_t roundRect, int16_t
 void WritePictureBorder(platform::Guard& g, pugi::xml_node e, int32_t colour, const QString& width, int16_t roundRect,
                         int16_t shadow) {
     g.Step([&] { platform::SetAttr(e, "BORDERCOLOR", NoBorder(width) ? QString() : VB2RGB(colour)); });
-    g.Step([&] { platform::SetAttr(e, "BORDERWIDTH", NoBorder(width) ? QStringLiteral("0.0") : width.left(3)); });
+    g.Step([&] { platform::SetAttr(e, "BORDERWIDTH", NoBorder(width) ? QStringLiteral("0.0") : borders::WidthOf(width)); });
     const bool keep = picframes::IsRotated(e) || platform::Attr(e, "ELLIPSE") == QLatin1String("1");
     SetCorners(g, e, roundRect, shadow, keep);
 }
@@ -61,7 +62,7 @@ void SetAllBorders(CanvasSide& side, const AlbumSpec&, const SetterWindow& windo
     const pugi::xml_node root = domAlbum.documentElement();
     // The album's defaults: no border leaves both empty.
     g.Step([&] { platform::SetAttr(platform::Require(root), "BORDERCOLOR", NoBorder(sWidth) ? QString() : VB2RGB(lColor)); });
-    g.Step([&] { platform::SetAttr(platform::Require(root), "BORDERWIDTH", NoBorder(sWidth) ? QString() : sWidth.left(3)); });
+    g.Step([&] { platform::SetAttr(platform::Require(root), "BORDERWIDTH", NoBorder(sWidth) ? QString() : borders::WidthOf(sWidth)); });
     SetCorners(g, root, iRoundRect, iShadow, false);
     const View view = window.shown;
     for (pugi::xml_node page = root.child(xmlel::PAGE); page; page = page.next_sibling(xmlel::PAGE)) {
@@ -97,7 +98,7 @@ void SetAllBordersTxt(CanvasSide& side, const AlbumSpec& albumSpec, const Setter
     for (pugi::xml_node page = domAlbum.documentElement().child(xmlel::PAGE); page; page = page.next_sibling(xmlel::PAGE)) {
         for (pugi::xml_node text : page.children(xmlel::TEXT)) {
             // No border clears the fill as well.
-            g.Step([&] { platform::SetAttr(text, "BORDERWIDTH", NoBorder(sWidth) ? QStringLiteral("0.0") : sWidth.left(3)); });
+            g.Step([&] { platform::SetAttr(text, "BORDERWIDTH", NoBorder(sWidth) ? QStringLiteral("0.0") : borders::WidthOf(sWidth)); });
             g.Step([&] { platform::SetAttr(text, "BORDERCOLOR", NoBorder(sWidth) ? QString() : VB2RGB(lColor)); });
             g.Step([&] { platform::SetAttr(text, "BACKGROUNDCOLOR", NoBorder(sWidth) ? QString() : FillOf(sBackColor)); });
         }
@@ -119,7 +120,7 @@ void SetBorderTxt(CanvasSide& side, const AlbumSpec& albumSpec, const SetterWind
     pugi::xml_node e;
     g.Step([&] { e = FrameOfShownPart(albumSpec, xmlel::TEXT, iIndex, iMaxTxt, cover); });
     g.Step([&] { platform::SetAttr(e, "BORDERCOLOR", NoBorder(sWidth) ? QString() : VB2RGB(lColor)); });
-    g.Step([&] { platform::SetAttr(e, "BORDERWIDTH", NoBorder(sWidth) ? QStringLiteral("0.0") : sWidth.left(3)); });
+    g.Step([&] { platform::SetAttr(e, "BORDERWIDTH", NoBorder(sWidth) ? QStringLiteral("0.0") : borders::WidthOf(sWidth)); });
     g.Step([&] { platform::SetAttr(e, "BACKGROUNDCOLOR", FillOf(sBackColor)); });
     g.Step([&] { window.unloadText(cover, iIndex); });
     if (cover) {

@@ -2,8 +2,9 @@
 // The borders of picture and text frames, of every frame of the album or of one: colour and width,
 // a picture frame's rounded corners and drop shadow, a text frame's fill; the frames built again.
 //
-// A width text is "0.5 mm (...)", "1.0 mm (...)" or "2.0 mm (...)" (its first three characters are
-// stored) or sNone, no border. ROUNDRECT and SHADOW take 0 or 1; -1 leaves them as they are, and a
+// A width text is an entry of the dialogs' list, "0.5 mm (...)", "1.0 mm (...)", "2.0 mm (...)" or a
+// stored width the list kept (the width before " mm (" is stored, borders::WidthOf), or sNone, no
+// border. ROUNDRECT and SHADOW take 0 or 1; -1 leaves them as they are, and a
 // turned or elliptic picture frame keeps them whatever is passed. The caller takes the undo
 // snapshot; the album is marked changed once.
 

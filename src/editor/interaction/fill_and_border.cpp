@@ -3,6 +3,8 @@
 // frame's controls in place; a cancelled pick, or the colour the frame already has, changes nothing.
 #include "app/colour.h"
 #include "dialogs/color_picker.h"
+#include "dialogs/frm_border.h"
+#include "dialogs/frm_border_txt.h"
 #include "dialogs/frm_color.h"
 #include "dialogs/frm_transparency.h"
 #include "document/album_documents.h"
@@ -72,6 +74,9 @@ void frmVendaro::mnuChangeBorderTxt_Click() {
     g.Step([] { modVendaroExtra::RefreshPage(); });
     g.Step([] { modVendaroExtra::RefreshCover(); });
 }
+
+void frmVendaro::ShowBorder() { frmBorder::Instance().Show(platform::vbModal, this); }
+void frmVendaro::ShowBorderTxt() { frmBorderTxt::Instance().Show(platform::vbModal, this); }
 
 void frmVendaro::mnuChangeColor_Click() { platform::Ignore([&] { frmColor::Instance().Show(platform::vbModal, this); }); }
 

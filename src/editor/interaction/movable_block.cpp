@@ -7,6 +7,7 @@
 #include "app/startup_state.h"
 #include "app/ui_texts.h"
 #include "dialogs/color_picker.h"
+#include "dialogs/frm_border_movable.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "document/element_edits.h"
@@ -106,6 +107,10 @@ void frmVendaro::WireMovableBlock() {
     shpMovable->MouseUp = [this](int b, int s, double x, double y) { shpMovable_MouseUp(b, s, x, y); };
     WireMenu(QStringLiteral("mnuChangeFillColor"), [this] { mnuChangeFillColor_Click(); });
     WireMenu(QStringLiteral("mnuChangeBorderMovable"), [this] { mnuChangeBorderMovable_Click(); });
+}
+
+void frmVendaro::mnuChangeBorderMovable_Click() {
+    platform::Ignore([&] { frmBorderMovable::Instance().Show(platform::vbModal, this); });
 }
 
 void frmVendaro::frmMovable_MouseDown(int Button, int Shift, double X, double Y) {
