@@ -16,12 +16,27 @@
 namespace platform {
 class DrawingSurface;
 class Guard;
+class ThumbnailView;
 }
 
 namespace modGlobal {
 
 // What the tab strip over the editor area shows; None before its tabs exist.
 enum class View { None, Overview, Page, CoverPart };
+
+// A background for the page decoration's writers: which look, onto which pages.
+struct BackgroundWrite {
+    enum class Look { Picture, PaperColour, Gradient, Pattern };
+    // One page or cover part; all pages; all rectos or all versos (odd and even pages).
+    enum class Scope { One, All, AllRectos, AllVersos };
+    Look look = Look::Picture;
+    Scope scope = Scope::One;
+    QString file;          // a picture's or a pattern's file name
+    int16_t transparency = 0;
+    QString colour1, colour2; // the paper colour, or the gradient's two, RRGGBB
+    QString direction;     // the gradient's: "H" or "V"
+    int16_t page = 0;      // the writers' page argument
+};
 
 // Menu items and tool buttons of the main window, by name ("mnuChangePages") or 1-based index, its
 // title and its busy state.
@@ -104,6 +119,13 @@ public:
     // document when it is. Every text of the page shown built again. Failing steps go to g.
     virtual void RebuildTextFrame(platform::Guard& g, bool cover, int index) = 0;
     virtual void RebuildPageTexts(platform::Guard& g) = 0;
+    // The background library's folder for page (or, on a cover tab, cover part) n.
+    virtual QString BackgroundFolder(int n) = 0;
+    // The writer of the look and scope, which redraws the views it changes.
+    virtual void WriteBackground(platform::Guard& g, const BackgroundWrite& write) = 0;
+    // The picture editor opened on a picture of the user's own for the page or cover part shown,
+    // to store it as a new background.
+    virtual void AddOwnBackground(const QString& path) = 0;
     // After a change of the cover type: the layout strip and the view tabs again.
     virtual void RebuildStylesAndTabs() = 0;
     // Closing the album: the layout chooser unloaded; the tabs back to overview and page, the overview
@@ -136,6 +158,8 @@ public:
     virtual void SetThumbSort(int16_t order) = 0;   // 1 by file name, 2 by date
     // Fills the pane with the pictures of a folder (nothing for an empty or missing folder).
     virtual void CreatePicThumbs(const QString& folder) = 0;
+    // Gives a pane of another window what makes the thumbnails (and keeps their cache file).
+    virtual void SetThumbnailMaker(platform::ThumbnailView& pane) = 0;
     // Rows and columns from the pane's size, when the automatic layout is on.
     virtual void ArrangeThumbs() = 0;
     // The pane forgets its folder, so that the next fill reads it again.

@@ -5,6 +5,8 @@
 // the card's picture pairs, the picture size a background needs and the message for one too small,
 // and the window's position kept on the screen. Pure functions: every input is an argument.
 
+#include "app/main_window_link.h"
+
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -109,7 +111,7 @@ QString TooSmallMessage(const std::function<QString(const char*)>& text, int pag
 
 // --- applying ---
 
-enum class Scope { One, All, AllRectos, AllVersos };
+using Scope = modGlobal::BackgroundWrite::Scope;
 struct Write {
     Scope scope = Scope::One;
     int page = 0; // the writers' page argument

@@ -762,7 +762,9 @@ public:
     void ShowStartDialog() override;
     void ShowNewAlbumWizard() override;
     void ShowStyleStandard() override {} // waits (docs/ARCHITECTURE.md)
-    void ShowBackground() override {} // waits (docs/ARCHITECTURE.md)
+    // The background dialog, modal; a dialog hidden while the picture editor added a background of
+    // the user's own reads its library again and shows as it was (frm_vendaro_options.cpp).
+    void ShowBackground() override;
     // The order removes the album's pictures that no document names, a cut frame's among them: the
     // cut buffer is emptied as it starts, so that no paste names a file gone. The window waits
     // (docs/ARCHITECTURE.md).
@@ -810,6 +812,10 @@ public:
     void SetBorderTxt(int32_t colour, const QString& width, const QString& fill, int16_t frame) override;
     void SetAllBordersTxt(int32_t colour, const QString& width, const QString& fill) override;
     int16_t PressedTextFrame() const override;
+    QString BackgroundFolder(int n) override;                                      // frm_vendaro_options.cpp
+    void WriteBackground(platform::Guard& g, const modGlobal::BackgroundWrite& write) override;
+    void AddOwnBackground(const QString& path) override;
+    void SetThumbnailMaker(platform::ThumbnailView& pane) override;
     void RebuildTextFrame(platform::Guard& g, bool cover, int index) override; // text_frame_commands.cpp
     void RebuildPageTexts(platform::Guard& g) override;
     void CreateCover(int part) override;

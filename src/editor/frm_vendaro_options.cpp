@@ -15,6 +15,7 @@
 #include "app/web.h"
 #include "catalogue/album_spec.h"
 #include "dialogs/color_picker.h"
+#include "dialogs/frm_background.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "document/save_album.h"
@@ -29,6 +30,10 @@
 #include "platform/strings.h"
 #include "platform/xml.h"
 #include "editor/canvas/vendaro_extra.h"
+#include "editor/canvas/page_look.h"
+#include "editor/canvas/picture_placement.h"
+#include "imaging/placement/placement_session.h"
+#include "imaging/thumbnail_pane.h"
 
 #include <pugixml.hpp>
 
@@ -150,6 +155,62 @@ void frmVendaro::mnuChangeBackground_Click() {
 }
 
 void frmVendaro::mnuChngBackground_Click() { mnuChangeBackground_Click(); }
+
+void frmVendaro::ShowBackground() {
+    frmBackground& dialog = frmBackground::Instance();
+    if (dialog.IsLoaded()) dialog.RefreshThumbs();
+    dialog.Show(platform::vbModal);
+}
+
+QString frmVendaro::BackgroundFolder(int n) { return GetBGPath(n); }
+
+void frmVendaro::WriteBackground(platform::Guard& g, const BackgroundWrite& w) {
+    using Look = BackgroundWrite::Look;
+    using Scope = BackgroundWrite::Scope;
+    g.Step([&] {
+        switch (w.look) {
+        case Look::Picture:
+            switch (w.scope) {
+            case Scope::One: SetBackground(w.file, w.page, w.transparency); break;
+            case Scope::All: SetAllBackgrounds(w.file, w.page, w.transparency); break;
+            case Scope::AllRectos: SetAllRectoBackgrounds(w.file, w.page, w.transparency); break;
+            case Scope::AllVersos: SetAllVersoBackgrounds(w.file, w.page, w.transparency); break;
+            }
+            break;
+        case Look::PaperColour:
+            switch (w.scope) {
+            case Scope::One: SetPaperColor(w.colour1, w.page); break;
+            case Scope::All: SetAllPaperColors(w.colour1, w.page); break;
+            case Scope::AllRectos: SetAllRectoPaperColors(w.colour1, w.page); break;
+            case Scope::AllVersos: SetAllVersoPaperColors(w.colour1, w.page); break;
+            }
+            break;
+        case Look::Gradient:
+            switch (w.scope) {
+            case Scope::One: SetGradient(w.colour1, w.colour2, w.direction, w.page); break;
+            case Scope::All: SetAllGradients(w.colour1, w.colour2, w.direction, w.page); break;
+            case Scope::AllRectos: SetAllRectoGradients(w.colour1, w.colour2, w.direction, w.page); break;
+            case Scope::AllVersos: SetAllVersoGradients(w.colour1, w.colour2, w.direction, w.page); break;
+            }
+            break;
+        case Look::Pattern:
+            switch (w.scope) {
+            case Scope::One: SetPattern(w.file, w.page); break;
+            case Scope::All: SetAllPatterns(w.file, w.page); break;
+            case Scope::AllRectos: SetAllRectoPatterns(w.file, w.page); break;
+            case Scope::AllVersos: SetAllVersoPatterns(w.file, w.page); break;
+            }
+            break;
+        }
+    });
+}
+
+void frmVendaro::AddOwnBackground(const QString& path) {
+    bFixedPic = false;
+    placementflow::ProcessPicture(path, 0, 0, 0);
+}
+
+void frmVendaro::SetThumbnailMaker(platform::ThumbnailView& pane) { pane.SetMaker(modImageKit::NewFolderThumbnails()); }
 
 void frmVendaro::mnuChangeBorders_Click() {
     platform::Guard g(QStringLiteral("frmVendaro:mnuChangeBorders_Click"));

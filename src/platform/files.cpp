@@ -189,6 +189,12 @@ void MkDir(const QString& path) {
     if (!QDir().mkdir(p)) Raise(errPathFileAccess);
 }
 
+void RmDir(const QString& path) {
+    const QString p = NativePath(path);
+    if (!QFileInfo(p).isDir()) Raise(errPathNotFound);
+    if (!QDir().rmdir(p)) Raise(errPathFileAccess);
+}
+
 void Kill(const QString& path) {
     const QString p = NativePath(path);
     if (!QFileInfo(p).isFile()) Raise(errFileNotFound);

@@ -73,6 +73,8 @@ bool FolderExists(const QString& path);
 // existing target only once the copy is complete, and never writes through a link. It reads its
 // source as OpenToRead does: a source that links out of its folder is refused (75) under InFolder.
 void MkDir(const QString& path);
+// Removes an empty folder: 76 when there is none, 75 when it still holds anything or cannot go.
+void RmDir(const QString& path);
 void Kill(const QString& path);
 void FileCopy(const QString& from, const QString& to, Durability durability = Durability::Synced,
               SourceLinks links = SourceLinks::Follow);

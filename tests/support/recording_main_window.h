@@ -39,6 +39,7 @@ public:
     bool thumbShowFileNames = true;
     int16_t thumbSort = 1;
     QString tabKey = QStringLiteral("tab1");
+    QHash<int, QString> backgroundFolders; // page -> its background library's folder
     QHash<int, platform::DrawingSurface*> pageCanvases, coverCanvases;
     QStringList cleared;              // the canvases whose drawn layer was wiped: "page 1", "cover 2"
 
@@ -138,6 +139,18 @@ public:
     }
     void RebuildPageTexts(platform::Guard&) override { calls << QStringLiteral("RebuildPageTexts"); }
     void DrawHolesAndLines(int p) override { calls << QStringLiteral("DrawHolesAndLines(%1)").arg(p); }
+    QString BackgroundFolder(int n) override { return backgroundFolders.value(n); }
+    void WriteBackground(platform::Guard&, const modGlobal::BackgroundWrite& w) override {
+        static const char* const looks[] = {"Picture", "PaperColour", "Gradient", "Pattern"};
+        static const char* const scopes[] = {"One", "All", "AllRectos", "AllVersos"};
+        calls << QStringLiteral("WriteBackground(%1,%2,%3,%4,%5%6%7,%8)")
+                     .arg(QLatin1String(looks[int(w.look)]), QLatin1String(scopes[int(w.scope)]), w.file)
+                     .arg(w.transparency)
+                     .arg(w.colour1, w.colour2, w.direction)
+                     .arg(w.page);
+    }
+    void AddOwnBackground(const QString& path) override { calls << QStringLiteral("AddOwnBackground(%1)").arg(path); }
+    void SetThumbnailMaker(platform::ThumbnailView&) override { calls << QStringLiteral("SetThumbnailMaker"); }
     void UnloadCover(int c) override { calls << QStringLiteral("UnloadCover(%1)").arg(c); }
     void CreateCover(int c) override { calls << QStringLiteral("CreateCover(%1)").arg(c); }
     void DrawHolesAndLinesCvr(int c) override { calls << QStringLiteral("DrawHolesAndLinesCvr(%1)").arg(c); }

@@ -1,0 +1,115 @@
+// The background dialog on the real main window: the page pop-up's "Background...", Edit >
+// Backgrounds of All Pages and a cover part's "Background..." open it; what it applies shows on the
+// canvas and one undo takes it back.
+#include "editor/canvas/relayout_fixture.h"
+
+#include "app/colour.h"
+#include "dialogs/frm_background.h"
+#include "document/album_documents.h"
+#include "document/album_state.h"
+#include "document/undo_stack.h"
+#include "editor/canvas/page_look.h"
+#include "platform/ui/menu.h"
+#include "platform/xml.h"
+#include "support/modal_windows.h"
+#include "support/recording_dialogs.h"
+
+#include <QDir>
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace modGlobal;
+using namespace relayouttest;
+
+class BackgroundWindowTest : public CoverRelayoutTest {
+protected:
+    void SetUp() override {
+        CoverRelayoutTest::SetUp();
+        addShippedSections({"[frmBackground]"}, "sChanged=(changed)");
+        testsupport::Dialogs().Reset();
+    }
+    void TearDown() override {
+        testsupport::AnswerModal({});
+        if (frmBackground::Instance().IsLoaded()) frmBackground::Instance().Unload();
+        CoverRelayoutTest::TearDown();
+    }
+    // Runs the menu item; `answer` works the dialog as the user would and presses OK or Cancel.
+    static void choose(frmVendaro& main, const char* item, const std::function<void(frmBackground&)>& answer) {
+        bool answered = false;
+        testsupport::AnswerModal([&](platform::Form& f) {
+            auto* d = dynamic_cast<frmBackground*>(&f);
+            ASSERT_NE(d, nullptr) << f.Name().toStdString();
+            answered = true;
+            answer(*d);
+            if (f.IsLoaded() && f.Visible()) f.Hide();
+        });
+        main.Menu(QString::fromLatin1(item))->Click();
+        testsupport::AnswerModal({});
+        EXPECT_TRUE(answered) << item;
+        EXPECT_FALSE(frmBackground::Instance().IsLoaded());
+    }
+    static int numberOf(const platform::ThumbnailView& pane, const QString& name) {
+        for (int n = 1; n <= pane.Count(); ++n)
+            if (pane.FileNameOf(n) == name) return n;
+        return 0;
+    }
+    static QColor middleOf(const platform::PictureBox& canvas) {
+        const QImage shown = canvas.widget()->grab().toImage();
+        return QColor(shown.pixel(shown.width() / 2, shown.height() / 2));
+    }
+};
+
+TEST_F(BackgroundWindowTest, ALibraryPictureAndAPaperColourGoOntoThePageAndComeOffWithUndo) {
+    frmVendaro& main = openAlbum("");
+    showPage(main);
+    ASSERT_TRUE(QDir().mkpath(platform::NativePath(GetBGPath(1))));
+    writePicture(GetBGPath(1) + QStringLiteral("Green.jpg"), Qt::green);
+    const int stack = iStack;
+    choose(main, "mnuChangeBackground", [](frmBackground& d) {
+        const int green = numberOf(*d.IkThumb2, QStringLiteral("Green.jpg"));
+        ASSERT_GT(green, 0);
+        d.IkThumb2->Select(green);
+        d.cmdOK->Press();
+    });
+    const pugi::xml_node page = domAlbum.documentElement().child("PAGE");
+    EXPECT_EQ(platform::Attr(page, "BACKGROUND"), QStringLiteral("Green.jpg"));
+    EXPECT_EQ(iStack, stack + 1);
+    EXPECT_EQ(middleOf(main.frmPage(1)).green(), 255);
+    EXPECT_LT(middleOf(main.frmPage(1)).red(), 40);
+
+    // All pages, a paper colour: the album's root and every page take it.
+    choose(main, "mnuChangeBackgrounds", [](frmBackground& d) {
+        d.optBackground[1]->SetValue(true);
+        d.cmdPaperColor->SetBackColor(0xFF0000); // blue
+        d.cmdOK->Press();
+    });
+    for (pugi::xml_node p = domAlbum.documentElement().child("PAGE"); p; p = p.next_sibling("PAGE"))
+        EXPECT_EQ(platform::Attr(p, "PAPERCOLOR"), QStringLiteral("0000FF")) << platform::Attr(p, "NR").toStdString();
+    EXPECT_EQ(middleOf(main.frmPage(1)).blue(), 255);
+    mnuUndo_Click();
+    EXPECT_EQ(platform::Attr(domAlbum.documentElement().child("PAGE"), "BACKGROUND"), QStringLiteral("Green.jpg"));
+    EXPECT_EQ(middleOf(main.frmPage(1)).green(), 255) << "the picture is back on the screen";
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(BackgroundWindowTest, ACoverPartTakesAGradient) {
+    frmVendaro& main = openCover("<PAGE NR=\"1\"/><PAGE NR=\"2\"/><PAGE NR=\"3\"/><PAGE NR=\"4\"/>");
+    selectPart(main, 2);
+    choose(main, "mnuChangeBackground", [](frmBackground& d) {
+        EXPECT_FALSE(d.chkAll->Visible()) << "no scope on a cover part";
+        d.cmdGradient1->SetBackColor(0x0000FF);
+        d.cmdGradient2->SetBackColor(0x00FF00);
+        d.optBackground[2]->SetValue(true);
+        d.optOrientation[0]->SetValue(true);
+        d.cmdOK->Press();
+    });
+    const pugi::xml_node part = ChildAt(domCover.documentElement(), 1);
+    EXPECT_EQ(platform::Attr(part, "GRADIENT1"), QStringLiteral("FF0000"));
+    EXPECT_EQ(platform::Attr(part, "GRADIENT2"), QStringLiteral("00FF00"));
+    EXPECT_EQ(platform::Attr(part, "GRADIENT"), QStringLiteral("H"));
+    EXPECT_TRUE(errors.empty());
+}
+
+} // namespace
