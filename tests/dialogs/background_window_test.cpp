@@ -91,6 +91,21 @@ TEST_F(BackgroundWindowTest, ALibraryPictureAndAPaperColourGoOntoThePageAndComeO
     mnuUndo_Click();
     EXPECT_EQ(platform::Attr(domAlbum.documentElement().child("PAGE"), "BACKGROUND"), QStringLiteral("Green.jpg"));
     EXPECT_EQ(middleOf(main.frmPage(1)).green(), 255) << "the picture is back on the screen";
+    mnuRedo_Click();
+    EXPECT_EQ(middleOf(main.frmPage(1)).blue(), 255) << "and the paper colour again";
+
+    // A pattern from the data folder's patterns.
+    ASSERT_TRUE(QDir().mkpath(platform::NativePath(sDataFolder + QStringLiteral("Patterns"))));
+    writePicture(sDataFolder + QStringLiteral("Patterns\\Red.png"), Qt::red);
+    choose(main, "mnuChangeBackground", [](frmBackground& d) {
+        const int red = numberOf(*d.IkThumb1, QStringLiteral("Red.png"));
+        ASSERT_GT(red, 0);
+        d.IkThumb1->Select(red);
+        d.optBackground[3]->SetValue(true);
+        d.cmdOK->Press();
+    });
+    EXPECT_EQ(platform::Attr(domAlbum.documentElement().child("PAGE"), "PATTERN"), QStringLiteral("Red.png"));
+    EXPECT_EQ(middleOf(main.frmPage(1)).red(), 255);
     EXPECT_TRUE(errors.empty());
 }
 
