@@ -12,6 +12,7 @@
 #include "app/ui_texts.h"
 #include "catalogue/album_spec.h"
 #include "dialogs/background_rules.h"
+#include "dialogs/dialog_busy.h"
 #include "dialogs/color_picker.h"
 #include "document/album_documents.h"
 #include "document/album_spec.h"
@@ -457,18 +458,15 @@ void frmBackground::mnuDeleteBackground_Click() {
 
 // --- applying --------------------------------------------------------------------------------
 
+// The seven controls the busy state turns off, as one list for both.
 void frmBackground::Busy() {
-    platform::SetScreenMousePointer(platform::vbHourglass);
-    for (platform::Control* c : std::initializer_list<platform::Control*>{cmdAddBackground, cmdPaperColor, cmdGradient1, cmdGradient2,
-                                                                           chkAll, cmdOK, cmdCancel})
-        c->SetEnabled(false);
+    const std::array<platform::Control*, 7> inputs{cmdAddBackground, cmdPaperColor, cmdGradient1, cmdGradient2, chkAll, cmdOK, cmdCancel};
+    dialogbusy::Set(QStringLiteral("frmBackground:Busy"), inputs, true);
 }
 
 void frmBackground::NotBusy() {
-    for (platform::Control* c : std::initializer_list<platform::Control*>{cmdAddBackground, cmdPaperColor, cmdGradient1, cmdGradient2,
-                                                                           chkAll, cmdOK, cmdCancel})
-        c->SetEnabled(true);
-    platform::SetScreenMousePointer(platform::vbDefault);
+    const std::array<platform::Control*, 7> inputs{cmdAddBackground, cmdPaperColor, cmdGradient1, cmdGradient2, chkAll, cmdOK, cmdCancel};
+    dialogbusy::Set(QStringLiteral("frmBackground:NotBusy"), inputs, false);
 }
 
 void frmBackground::cmdOK_Click() {

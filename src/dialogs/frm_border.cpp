@@ -8,6 +8,7 @@
 #include "dialogs/border_width_list.h"
 #include "dialogs/color_picker.h"
 #include "dialogs/decoration_rules.h"
+#include "dialogs/dialog_busy.h"
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
@@ -230,15 +231,13 @@ void frmBorder::cmdCancel_Click() {
 }
 
 void frmBorder::Busy() {
-    platform::Guard g(QStringLiteral("frmBorder:Busy"));
-    g.Step([] { platform::SetScreenMousePointer(platform::vbHourglass); });
-    for (platform::Control* c : Inputs()) g.Step([&] { c->SetEnabled(false); });
+    const auto inputs = Inputs();
+    dialogbusy::Set(QStringLiteral("frmBorder:Busy"), inputs, true);
 }
 
 void frmBorder::NotBusy() {
-    platform::Guard g(QStringLiteral("frmBorder:NotBusy"));
-    for (platform::Control* c : Inputs()) g.Step([&] { c->SetEnabled(true); });
-    g.Step([] { platform::SetScreenMousePointer(platform::vbDefault); });
+    const auto inputs = Inputs();
+    dialogbusy::Set(QStringLiteral("frmBorder:NotBusy"), inputs, false);
 }
 
 std::array<platform::Control*, 4> frmBorder::Inputs() const { return {cmbWidth, cmdColor, cmdOK, cmdCancel}; }

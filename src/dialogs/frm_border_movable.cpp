@@ -7,6 +7,7 @@
 #include "dialogs/border_width_list.h"
 #include "dialogs/color_picker.h"
 #include "dialogs/decoration_rules.h"
+#include "dialogs/dialog_busy.h"
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
@@ -146,15 +147,13 @@ void frmBorderMovable::cmdCancel_Click() {
 }
 
 void frmBorderMovable::Busy() {
-    platform::Guard g(QStringLiteral("frmBorderMovable:Busy"));
-    g.Step([] { platform::SetScreenMousePointer(platform::vbHourglass); });
-    for (platform::Control* c : Inputs()) g.Step([&] { c->SetEnabled(false); });
+    const auto inputs = Inputs();
+    dialogbusy::Set(QStringLiteral("frmBorderMovable:Busy"), inputs, true);
 }
 
 void frmBorderMovable::NotBusy() {
-    platform::Guard g(QStringLiteral("frmBorderMovable:NotBusy"));
-    for (platform::Control* c : Inputs()) g.Step([&] { c->SetEnabled(true); });
-    g.Step([] { platform::SetScreenMousePointer(platform::vbDefault); });
+    const auto inputs = Inputs();
+    dialogbusy::Set(QStringLiteral("frmBorderMovable:NotBusy"), inputs, false);
 }
 
 std::array<platform::Control*, 6> frmBorderMovable::Inputs() const { return {cmbWidth, cmdColor, chkRoundRect, chkAll, cmdOK, cmdCancel}; }

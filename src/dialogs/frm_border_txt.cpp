@@ -8,6 +8,7 @@
 #include "dialogs/border_width_list.h"
 #include "dialogs/color_picker.h"
 #include "dialogs/decoration_rules.h"
+#include "dialogs/dialog_busy.h"
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
@@ -226,15 +227,13 @@ void frmBorderTxt::cmdCancel_Click() {
 }
 
 void frmBorderTxt::Busy() {
-    platform::Guard g(QStringLiteral("frmBorderTxt:Busy"));
-    g.Step([] { platform::SetScreenMousePointer(platform::vbHourglass); });
-    for (platform::Control* c : Inputs()) g.Step([&] { c->SetEnabled(false); });
+    const auto inputs = Inputs();
+    dialogbusy::Set(QStringLiteral("frmBorderTxt:Busy"), inputs, true);
 }
 
 void frmBorderTxt::NotBusy() {
-    platform::Guard g(QStringLiteral("frmBorderTxt:NotBusy"));
-    for (platform::Control* c : Inputs()) g.Step([&] { c->SetEnabled(true); });
-    g.Step([] { platform::SetScreenMousePointer(platform::vbDefault); });
+    const auto inputs = Inputs();
+    dialogbusy::Set(QStringLiteral("frmBorderTxt:NotBusy"), inputs, false);
 }
 
 std::array<platform::Control*, 7> frmBorderTxt::Inputs() const {

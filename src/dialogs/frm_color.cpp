@@ -7,6 +7,7 @@
 #include "catalogue/album_spec.h"
 #include "dialogs/color_picker.h"
 #include "dialogs/decoration_rules.h"
+#include "dialogs/dialog_busy.h"
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
@@ -154,15 +155,13 @@ void frmColor::cmdCancel_Click() {
 }
 
 void frmColor::Busy() {
-    platform::Guard g(QStringLiteral("frmColor:Busy"));
-    g.Step([] { platform::SetScreenMousePointer(platform::vbHourglass); });
-    for (platform::Control* c : Inputs()) g.Step([&] { c->SetEnabled(false); });
+    const auto inputs = Inputs();
+    dialogbusy::Set(QStringLiteral("frmColor:Busy"), inputs, true);
 }
 
 void frmColor::NotBusy() {
-    platform::Guard g(QStringLiteral("frmColor:NotBusy"));
-    for (platform::Control* c : Inputs()) g.Step([&] { c->SetEnabled(true); });
-    g.Step([] { platform::SetScreenMousePointer(platform::vbDefault); });
+    const auto inputs = Inputs();
+    dialogbusy::Set(QStringLiteral("frmColor:NotBusy"), inputs, false);
 }
 
 std::array<platform::Control*, 4> frmColor::Inputs() const { return {cmdColor, chkAll, cmdOK, cmdCancel}; }
