@@ -9,6 +9,7 @@
 #include "dialogs/color_picker.h"
 #include "dialogs/decoration_rules.h"
 #include "dialogs/dialog_busy.h"
+#include "dialogs/frame_lookup.h"
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
@@ -22,26 +23,7 @@ using namespace modGlobal;
 namespace {
 
 // The PICTURE element behind frame `index` of the view shown.
-pugi::xml_node PictureOf(View view, int index) {
-    const std::optional<transparency::FrameAt> at = transparency::FrameOf(view, sCover, iPages, index, iMaxPic);
-    if (!at) return {};
-    const platform::XmlDocument& doc = at->document == transparency::Document::Album ? domAlbum : domCover;
-    return NthChildNamed(ChildAt(doc.documentElement(), at->position), xmlel::PICTURE, at->slot);
-}
-
-// The page or cover part shown and the first control index of its frames.
-struct ShownPart {
-    pugi::xml_node element;
-    int firstIndex = 0;
-};
-
-ShownPart ShownPartOf(const Canvases& window, bool cover) {
-    if (!cover) return {ChildAt(domAlbum.documentElement(), iCurPage - 1), (iCurPage - 1) * iMaxPic + 1};
-    const int part = window.CurrentCoverPart();
-    const pugi::xml_node e = sCover == QLatin1String("SP") ? ChildAt(domAlbum.documentElement(), iPages)
-                                                           : ChildAt(domCover.documentElement(), part - 1);
-    return {e, (part - 1) * iMaxPic + 1};
-}
+pugi::xml_node PictureOf(View view, int index) { return framelookup::FrameElementOf(view, index, xmlel::PICTURE, iMaxPic); }
 
 } // namespace
 
@@ -199,7 +181,7 @@ void frmBorder::cmdOK_Click() {
     const View view = window ? window->ShownView() : View::None;
     // Every frame of the page or cover part shown, by its slot, none brought to the front.
     const auto eachOfPart = [&](bool cover) {
-        const ShownPart part = g.Value(ShownPart{}, [&] { return ShownPartOf(*window, cover); });
+        const framelookup::ShownPart part = g.Value(framelookup::ShownPart{}, [&] { return framelookup::ShownPartOf(*window, cover, iMaxPic); });
         int i = 0;
         for (pugi::xml_node p = part.element.child(xmlel::PICTURE); p && i < iMaxPic; p = p.next_sibling(xmlel::PICTURE), ++i)
             g.Step([&] { window->SetBorder(colour, width, int16_t(part.firstIndex + i), roundRect, shadow, false); });

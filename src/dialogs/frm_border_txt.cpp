@@ -9,6 +9,7 @@
 #include "dialogs/color_picker.h"
 #include "dialogs/decoration_rules.h"
 #include "dialogs/dialog_busy.h"
+#include "dialogs/frame_lookup.h"
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
@@ -24,30 +25,11 @@ namespace {
 
 const QString kSettings = QStringLiteral("Settings");
 
-// The page or cover part shown and the first control index of its text frames.
-struct ShownPart {
-    pugi::xml_node element;
-    int firstIndex = 0;
-};
-
-ShownPart ShownPartOf(const Canvases& window, bool cover) {
-    if (!cover) return {ChildAt(domAlbum.documentElement(), iCurPage - 1), (iCurPage - 1) * iMaxTxt + 1};
-    const int part = window.CurrentCoverPart();
-    const pugi::xml_node e = sCover == QLatin1String("SP") ? ChildAt(domAlbum.documentElement(), iPages)
-                                                           : ChildAt(domCover.documentElement(), part - 1);
-    return {e, (part - 1) * iMaxTxt + 1};
-}
-
 } // namespace
 
 pugi::xml_node frmBorderTxt::FrameElement() {
     const Canvases* window = WindowCanvases();
-    if (!window) return {};
-    const std::optional<transparency::FrameAt> at =
-        transparency::FrameOf(window->ShownView(), sCover, iPages, window->PressedTextFrame(), iMaxTxt);
-    if (!at) return {};
-    const platform::XmlDocument& doc = at->document == transparency::Document::Album ? domAlbum : domCover;
-    return NthChildNamed(ChildAt(doc.documentElement(), at->position), xmlel::TEXT, at->slot);
+    return window ? framelookup::FrameElementOf(window->ShownView(), window->PressedTextFrame(), xmlel::TEXT, iMaxTxt) : pugi::xml_node();
 }
 
 void frmBorderTxt::CreateControls() {
@@ -198,7 +180,7 @@ void frmBorderTxt::cmdOK_Click() {
     const View view = window ? window->ShownView() : View::None;
     // Every text frame of the page or cover part shown, by its slot.
     const auto eachOfPart = [&](bool cover) {
-        const ShownPart part = g.Value(ShownPart{}, [&] { return ShownPartOf(*window, cover); });
+        const framelookup::ShownPart part = g.Value(framelookup::ShownPart{}, [&] { return framelookup::ShownPartOf(*window, cover, iMaxTxt); });
         int i = 0;
         for (pugi::xml_node t = part.element.child(xmlel::TEXT); t && i < iMaxTxt; t = t.next_sibling(xmlel::TEXT), ++i)
             g.Step([&] { window->SetBorderTxt(colour, width, fill, int16_t(part.firstIndex + i)); });
