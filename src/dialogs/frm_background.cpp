@@ -153,11 +153,16 @@ void frmBackground::CreateControls() {
     Create(picGradientH, QStringLiteral("picGradientH"), pic);
     picGradientH->Move(240, 0, 255, 255);
     picGradientH->SetPicture(GradientSample(true));
-    picGradientH->Click = [this] { optOrientation[0]->SetValue(true); };
+    // A click on a sample chooses its orientation (picture boxes report the release).
+    picGradientH->MouseUp = [this](int button, int, double, double) {
+        if (button == platform::vbLeftButton) optOrientation[0]->SetValue(true);
+    };
     Create(picGradientV, QStringLiteral("picGradientV"), pic);
     picGradientV->Move(240, 270, 255, 255);
     picGradientV->SetPicture(GradientSample(false));
-    picGradientV->Click = [this] { optOrientation[1]->SetValue(true); };
+    picGradientV->MouseUp = [this](int button, int, double, double) {
+        if (button == platform::vbLeftButton) optOrientation[1]->SetValue(true);
+    };
     Create(cmdCancel, QStringLiteral("cmdCancel"));
     cmdCancel->Move(4440, 6480, 4095, 375);
     cmdCancel->SetCancel(true);

@@ -17,6 +17,7 @@
 #include "platform/settings.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/thumbnail_view.h"
+#include "platform/ui_test_util.h"
 #include "platform/xml.h"
 #include "support/color_picker_driver.h"
 #include "support/modal_windows.h"
@@ -261,6 +262,12 @@ TEST_F(BackgroundDialogTest, AColourButtonSelectsItsModeOnlyForANewColour) {
     d.cmdGradient2_Click();
     EXPECT_TRUE(d.optBackground[2]->Value());
     EXPECT_EQ(d.cmdGradient2->BackColor(), 0x0000FF);
+    // The samples beside the orientations choose theirs.
+    ASSERT_TRUE(d.optOrientation[1]->Value());
+    uitest::click(d.picGradientH->widget(), QPoint(5, 5));
+    EXPECT_TRUE(d.optOrientation[0]->Value());
+    uitest::click(d.picGradientV->widget(), QPoint(5, 5));
+    EXPECT_TRUE(d.optOrientation[1]->Value());
     EXPECT_TRUE(errors.empty());
 }
 
