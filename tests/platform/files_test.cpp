@@ -138,6 +138,9 @@ TEST_F(FilesTest, FileStatementsRaiseTheFileErrors) {
         {"MkDir of an existing folder", [&] { MkDir(album); }, 75},
         {"MkDir of an existing file", [&] { MkDir(aml); }, 75},
         {"MkDir in a missing folder", [&] { MkDir(root + QStringLiteral("/none/new")); }, 76},
+        {"RmDir of a folder that holds files", [&] { RmDir(album); }, 75},
+        {"RmDir of a missing folder", [&] { RmDir(root + QStringLiteral("/none")); }, 76},
+        {"RmDir of a file", [&] { RmDir(aml); }, 76},
         {"Kill of a missing file", [&] { Kill(album + QStringLiteral("/none.aml")); }, 53},
         {"Kill of a folder", [&] { Kill(album + QStringLiteral("/Pictures")); }, 53},
         {"FileCopy of a missing file", [&] { FileCopy(album + QStringLiteral("/none"), root + QStringLiteral("/x")); }, 53},
@@ -154,6 +157,10 @@ TEST_F(FilesTest, FileStatementsRaiseTheFileErrors) {
     EXPECT_EQ(readFile(aml), QByteArray("<ALBUM/>"));
     EXPECT_EQ(readFile(album + QStringLiteral("/Pictures/Photo.JPG")), QByteArray("jpeg"));
     EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/x")));
+    EXPECT_TRUE(QFileInfo::exists(aml)) << "a folder that holds files stays whole";
+    MkDir(root + QStringLiteral("/Empty"));
+    RmDir(root + QStringLiteral("/Empty"));
+    EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/Empty")));
 }
 
 TEST_F(FilesTest, FileStatementsDoTheirWork) {
