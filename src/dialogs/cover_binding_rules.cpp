@@ -17,12 +17,12 @@ bool FiftyOrFortyFive(const QString& pageType) {
 
 // One column per binding letter; "P" takes the values the catalogue derives for it (like "B" on
 // "A4" and "A5", like "H" on "LUX"). None where the binding is not offered.
-struct SpecRow {
+struct BindingRow {
     const char* format;
     std::optional<BindingSpec> w, b, h, p;
 };
 
-const SpecRow kSpecRows[] = {
+const BindingRow kBindingRows[] = {
     {"A3", BindingSpec{10, 186, "A3W"}, BindingSpec{22, 409, "A3B"}, std::nullopt, std::nullopt},
     {"A4", BindingSpec{10, 262, "A4W"}, BindingSpec{22, 577, "A4B"}, std::nullopt, BindingSpec{22, 577, "A4B"}},
     {"A4P", BindingSpec{10, 262, "A4P"}, std::nullopt, BindingSpec{10, 262, "A4P"}, BindingSpec{10, 262, "A4P"}},
@@ -80,7 +80,7 @@ bool Matches(const PreselectRow& r, const QString& format, const QString& cover)
     return false;
 }
 
-// The change's derived half: tabs, specifications before and after, the layout type.
+// The change's derived half: tabs, binding values before and after, the layout type.
 Change Complete(Change c, const QString& pageType, const QString& format) {
     c.coverTabs = CoverTabsOf(c.coverAfter);
     c.before = BindingSpecOf(pageType, format, c.coverBefore);
@@ -101,7 +101,7 @@ Change SetTo(const QString& before, const QString& after, bool coverDoc, int new
     Change c;
     c.coverBefore = before;
     c.coverAfter = after;
-    c.specsDerived = true;
+    c.albumDerived = true;
     c.coverDocAfter = coverDoc;
     c.newCoverParts = newParts;
     return c;
@@ -112,7 +112,7 @@ Change SetTo(const QString& before, const QString& after, bool coverDoc, int new
 namespace {
 
 std::optional<BindingSpec> FromTable(const QString& format, const QString& cover) {
-    for (const SpecRow& r : kSpecRows) {
+    for (const BindingRow& r : kBindingRows) {
         if (format != QLatin1String(r.format)) continue;
         if (cover == QLatin1String("W") || cover == QLatin1String("WP")) return r.w;
         if (cover == QLatin1String("B") || cover == QLatin1String("BP")) return r.b;
@@ -126,9 +126,9 @@ std::optional<BindingSpec> FromTable(const QString& format, const QString& cover
 } // namespace
 
 std::optional<BindingSpec> BindingSpecOf(const QString& pageType, const QString& format, const QString& cover) {
-    std::optional<BindingSpec> spec = FromTable(format, cover);
-    if (spec && Agenda(pageType)) spec->styleType = pageType;
-    return spec;
+    std::optional<BindingSpec> binding = FromTable(format, cover);
+    if (binding && Agenda(pageType)) binding->styleType = pageType;
+    return binding;
 }
 
 QStringList CoverTabsOf(const QString& cover) {

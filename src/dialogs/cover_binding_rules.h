@@ -1,7 +1,7 @@
 #pragma once
 // What the cover type and binding dialogs work out without a window: which options they show and
 // enable, which one they preselect, and what OK does to the cover code: the code afterwards, whether
-// the specification is derived again, whether a new cover document is made and with how many parts,
+// the album's product values are derived again, whether a new cover document is made and with how many parts,
 // the cover tabs afterwards, and the binding margin and layout type before and after. Pure functions:
 // every input is an argument, nothing throws. The document changes themselves are the windows'.
 
@@ -29,7 +29,7 @@ std::optional<BindingSpec> BindingSpecOf(const QString& pageType, const QString&
 // What OK changes.
 struct Change {
     QString coverBefore, coverAfter;
-    bool specsDerived = false;   // the code was set and the specification derived again
+    bool albumDerived = false;   // the code was set and the album's product values derived again
     bool coverDocAfter = false;  // bCoverDoc afterwards
     int newCoverParts = 0;       // a new, empty cover document with that many parts; 0: none made
     QStringList coverTabs;       // the cover tabs afterwards: "tab3".."tab6", "tab3" "tab4", or none

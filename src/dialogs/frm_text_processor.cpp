@@ -319,28 +319,31 @@ void frmTextProcessor::ApplyFont(const std::function<void(QFont&)>& change) {
     txtText->SetFont(font);
 }
 
+// A formatting control's change over the whole text; the colour is put back over it, except while
+// the editor is filled.
+void frmTextProcessor::Reformat(platform::Guard& g, const std::function<void(QFont&)>& change) {
+    g.Step([&] { ApplyFont(change); });
+    if (!bLoading) g.Step([&] { SetForeColor(cmdColor->BackColor()); });
+}
+
 void frmTextProcessor::chkBold_Click() {
     platform::Guard g(Location("chkBold_Click"));
-    g.Step([&] { ApplyFont([&](QFont& f) { f.setBold(chkBold->Value() == platform::vbChecked); }); });
-    if (!bLoading) g.Step([&] { SetForeColor(cmdColor->BackColor()); });
+    Reformat(g, [&](QFont& f) { f.setBold(chkBold->Value() == platform::vbChecked); });
 }
 
 void frmTextProcessor::chkItalic_Click() {
     platform::Guard g(Location("chkItalic_Click"));
-    g.Step([&] { ApplyFont([&](QFont& f) { f.setItalic(chkItalic->Value() == platform::vbChecked); }); });
-    if (!bLoading) g.Step([&] { SetForeColor(cmdColor->BackColor()); });
+    Reformat(g, [&](QFont& f) { f.setItalic(chkItalic->Value() == platform::vbChecked); });
 }
 
 void frmTextProcessor::chkUnderline_Click() {
     platform::Guard g(Location("chkUnderline_Click"));
-    g.Step([&] { ApplyFont([&](QFont& f) { f.setUnderline(chkUnderline->Value() == platform::vbChecked); }); });
-    if (!bLoading) g.Step([&] { SetForeColor(cmdColor->BackColor()); });
+    Reformat(g, [&](QFont& f) { f.setUnderline(chkUnderline->Value() == platform::vbChecked); });
 }
 
 void frmTextProcessor::cmbFont_Click() {
     platform::Guard g(Location("cmbFont_Click"));
-    g.Step([&] { ApplyFont([&](QFont& f) { f.setFamily(cmbFont->Text()); }); });
-    if (!bLoading) g.Step([&] { SetForeColor(cmdColor->BackColor()); });
+    Reformat(g, [&](QFont& f) { f.setFamily(cmbFont->Text()); });
     g.Step([&] { CheckBoldItalic(); });
 }
 
@@ -548,6 +551,15 @@ void frmTextProcessor::Open(Entry entry, int32_t lWidthTwips, int32_t lHeightTwi
     bLoading = false;
 }
 
+void frmTextProcessor::PressAlignment(texteditor::Align a) {
+    switch (a) {
+    case texteditor::Align::Left: optLeft->SetValue(true); break;
+    case texteditor::Align::Center: optCenter->SetValue(true); break;
+    case texteditor::Align::Right: optRight->SetValue(true); break;
+    case texteditor::Align::Justify: optJustify->SetValue(true); break;
+    }
+}
+
 // A frame's font that the list lacks (the list offers the installed fonts of its candidates) is
 // offered too, so that the text keeps it and OK writes it back rather than no font at all.
 void frmTextProcessor::SelectFont(const QString& name) {
@@ -574,12 +586,7 @@ void frmTextProcessor::PresetFromSettings(platform::Guard& g) {
     g.Step([&] {
         const std::optional<texteditor::Align> a = texteditor::AlignOfFontAlign(setting("FontAlign"));
         if (!a) return;
-        switch (*a) {
-        case texteditor::Align::Left: optLeft->SetValue(true); break;
-        case texteditor::Align::Center: optCenter->SetValue(true); break;
-        case texteditor::Align::Right: optRight->SetValue(true); break;
-        case texteditor::Align::Justify: optJustify->SetValue(true); break;
-        }
+        PressAlignment(*a);
     });
 }
 
@@ -606,12 +613,7 @@ void frmTextProcessor::PresetFromFrame(platform::Guard& g, Entry entry, const pl
         if (!e) platform::Raise(platform::errObjectNotSet);
         const std::optional<texteditor::Align> a = texteditor::AlignOfHAlign(platform::Attr(e, "HALIGN"));
         if (!a) return;
-        switch (*a) {
-        case texteditor::Align::Left: optLeft->SetValue(true); break;
-        case texteditor::Align::Center: optCenter->SetValue(true); break;
-        case texteditor::Align::Right: optRight->SetValue(true); break;
-        case texteditor::Align::Justify: optJustify->SetValue(true); break;
-        }
+        PressAlignment(*a);
     });
 }
 

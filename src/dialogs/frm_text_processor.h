@@ -127,6 +127,9 @@ private:
     void Arrange(platform::Guard& g);
     // The box's font with one attribute changed, over the whole text.
     void ApplyFont(const std::function<void(QFont&)>& change);
+    void Reformat(platform::Guard& g, const std::function<void(QFont&)>& change);
+    // The option button of an alignment pressed, as a click presses it.
+    void PressAlignment(texteditor::Align a);
     void Align(int code);
     void ReapplyAlignment();
     // The text laid out as the page lays it out; the box shows it.

@@ -2,6 +2,7 @@
 // Backgrounds of All Pages and a cover part's "Background..." open it; what it applies shows on the
 // canvas and one undo takes it back.
 #include "editor/canvas/relayout_fixture.h"
+#include "dialogs/menu_dialog.h"
 
 #include "app/colour.h"
 #include "dialogs/frm_background.h"
@@ -35,20 +36,8 @@ protected:
         if (frmBackground::Instance().IsLoaded()) frmBackground::Instance().Unload();
         CoverRelayoutTest::TearDown();
     }
-    // Runs the menu item; `answer` works the dialog as the user would and presses OK or Cancel.
     static void choose(frmVendaro& main, const char* item, const std::function<void(frmBackground&)>& answer) {
-        bool answered = false;
-        testsupport::AnswerModal([&](platform::Form& f) {
-            auto* d = dynamic_cast<frmBackground*>(&f);
-            ASSERT_NE(d, nullptr) << f.Name().toStdString();
-            answered = true;
-            answer(*d);
-            if (f.IsLoaded() && f.Visible()) f.Hide();
-        });
-        main.Menu(QString::fromLatin1(item))->Click();
-        testsupport::AnswerModal({});
-        EXPECT_TRUE(answered) << item;
-        EXPECT_FALSE(frmBackground::Instance().IsLoaded());
+        dialogtest::OpenFromMenu<frmBackground>(main, item, answer);
     }
     static int numberOf(const platform::ThumbnailView& pane, const QString& name) {
         for (int n = 1; n <= pane.Count(); ++n)

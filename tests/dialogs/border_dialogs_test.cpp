@@ -2,6 +2,7 @@
 // mode and view, where their starting values come from, what OK hands to the border writers for
 // each scope, and, on the real main window, each entry point with what the page then shows.
 #include "editor/canvas/relayout_fixture.h"
+#include "dialogs/menu_dialog.h"
 
 #include "app/colour.h"
 #include "app/edition.h"
@@ -502,18 +503,7 @@ protected:
     // Opens the dialog from its menu item; `answer` works it as the user would and closes it.
     template <class Dialog>
     static void openFromMenu(frmVendaro& main, const char* item, std::function<void(Dialog&)> answer) {
-        bool answered = false;
-        testsupport::AnswerModal([&](platform::Form& f) {
-            auto* d = dynamic_cast<Dialog*>(&f);
-            ASSERT_NE(d, nullptr) << f.Name().toStdString();
-            answered = true;
-            answer(*d);
-            if (f.IsLoaded() && f.Visible()) f.Hide();
-        });
-        main.Menu(QString::fromLatin1(item))->Click();
-        testsupport::AnswerModal({});
-        EXPECT_TRUE(answered) << item;
-        EXPECT_FALSE(Dialog::Instance().IsLoaded()) << "unloaded as it closes";
+        dialogtest::OpenFromMenu<Dialog>(main, item, answer);
     }
     std::string reported() const {
         std::string out;

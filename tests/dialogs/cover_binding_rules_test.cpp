@@ -15,7 +15,7 @@ void PrintTo(const std::optional<BindingSpec>& s, std::ostream* os) {
     else *os << s->marginMM << " mm, " << s->marginUnits << " units, " << s->styleType.toStdString();
 }
 void PrintTo(const Change& c, std::ostream* os) {
-    *os << c.coverBefore.toStdString() << " -> " << c.coverAfter.toStdString() << (c.specsDerived ? " derived" : "")
+    *os << c.coverBefore.toStdString() << " -> " << c.coverAfter.toStdString() << (c.albumDerived ? " derived" : "")
         << (c.coverDocAfter ? " coverDoc" : "") << " parts " << c.newCoverParts << " tabs "
         << c.coverTabs.join(',').toStdString() << " before ";
     PrintTo(c.before, os);
@@ -46,8 +46,8 @@ const BindingSpec kA3W{10, 186, "A3W"}, kA3B{22, 409, "A3B"};
 const BindingSpec kLuxB{22, 811, "LUXB"}, kLuxH{10, 369, "LUX"};
 
 Change Expect(const char* before, const char* after, bool derived, bool coverDoc, int parts, const QStringList& tabs,
-              std::optional<BindingSpec> specBefore, std::optional<BindingSpec> specAfter, bool layoutChanges) {
-    return Change{before, after, derived, coverDoc, parts, tabs, specBefore, specAfter, layoutChanges};
+              std::optional<BindingSpec> bindingBefore, std::optional<BindingSpec> bindingAfter, bool layoutChanges) {
+    return Change{before, after, derived, coverDoc, parts, tabs, bindingBefore, bindingAfter, layoutChanges};
 }
 
 // --- the cover type dialog ---
@@ -215,16 +215,16 @@ TEST(CoverBindingSpecTest, TheMarginsAndLayoutTypesAgreeWithTheCatalogue) {
     int compared = 0;
     for (const auto& p : products) {
         for (const char* cover : {"W", "WP", "B", "BP", "H", "P"}) {
-            const std::optional<BindingSpec> spec = BindingSpecOf(p.pageType, p.format, cover);
-            if (!spec) continue;
+            const std::optional<BindingSpec> binding = BindingSpecOf(p.pageType, p.format, cover);
+            if (!binding) continue;
             modGlobal::AlbumSpec from;
             from.sPageType = p.pageType;
             from.sCover = cover;
             const modGlobal::AlbumSpec a = modGlobal::DeriveAlbumSpec(from).album;
             ASSERT_EQ(a.sFormat, p.format) << p.pageType;
-            EXPECT_EQ(a.iBindingMarginMM, spec->marginMM) << p.pageType << " " << cover;
-            EXPECT_EQ(a.lBindingMargin, spec->marginUnits) << p.pageType << " " << cover;
-            EXPECT_EQ(a.sStyleType, spec->styleType) << p.pageType << " " << cover;
+            EXPECT_EQ(a.iBindingMarginMM, binding->marginMM) << p.pageType << " " << cover;
+            EXPECT_EQ(a.lBindingMargin, binding->marginUnits) << p.pageType << " " << cover;
+            EXPECT_EQ(a.sStyleType, binding->styleType) << p.pageType << " " << cover;
             ++compared;
         }
     }

@@ -2,6 +2,7 @@
 // opened from their pop-up commands: what they find behind the pressed text or frame, what they
 // write, what the user then sees, and what Cancel and the close box leave alone.
 #include "editor/canvas/relayout_fixture.h"
+#include "dialogs/menu_dialog.h"
 
 #include "app/colour.h"
 #include "app/loaded_texts.h"
@@ -219,18 +220,7 @@ protected:
     // would and must close it.
     template <class Dialog>
     static void openFromMenu(frmVendaro& main, const char* item, std::function<void(Dialog&)> answer) {
-        bool answered = false;
-        testsupport::AnswerModal([&](platform::Form& f) {
-            auto* d = dynamic_cast<Dialog*>(&f);
-            ASSERT_NE(d, nullptr) << f.Name().toStdString();
-            answered = true;
-            answer(*d);
-            if (f.IsLoaded() && f.Visible()) f.Hide(); // never wait on a window the answer left open
-        });
-        main.Menu(QString::fromLatin1(item))->Click();
-        testsupport::AnswerModal({});
-        EXPECT_TRUE(answered) << item;
-        EXPECT_FALSE(Dialog::Instance().IsLoaded()) << "unloaded as it closes";
+        dialogtest::OpenFromMenu<Dialog>(main, item, answer);
     }
     // What the user sees in the middle of a control.
     static QColor shownCentre(const platform::Control& c) {
