@@ -2,6 +2,7 @@
 
 #include "app/edition.h"
 #include "app/main_window_link.h"
+#include "app/ui/frm_progress.h"
 #include "app/ui_texts.h"
 #include "catalogue/album_spec.h"
 #include "catalogue/new_cover.h"
@@ -60,6 +61,55 @@ void Apply(platform::Guard& g, const Change& change, bool styles) {
     }
     if (window) g.Step([&] { window->RebuildTabs(); });
     g.Step([] { DOMChanged(); });
+}
+
+void CreateChoiceControls(platform::Form& form, const ChoiceControls& c, const QString& groupName,
+                          const QString& optionsName, const std::function<void(int)>& clicked,
+                          const std::function<void()>& okClicked, const std::function<void()>& cancelClicked) {
+    SetProgressWindowStyle(form);
+    form.SetAutoRedraw(true);
+    form.SetClientSizeTwips(3975, 2175);
+    form.Create(c.group, groupName);
+    c.group->Move(120, 120, 3735, 1455);
+    form.Create(c.box, QStringLiteral("Picture1"), c.group);
+    c.box->Move(120, 360, 3450, 975);
+    c.box->SetBorderStyle(0);
+    c.box->SetAutoRedraw(true);
+    form.Create(c.options, optionsName, c.box);
+    for (int i = 1; i < kChoices; ++i) form.CreateElement(c.options, i);
+    for (int i = 0; i < kChoices; ++i) {
+        c.options(i).Move(0, 360 * i, 3450, 255);
+        c.options(i).Click = [clicked, i] { clicked(i); };
+    }
+    c.options(0).SetValue(true);
+    form.Create(c.ok, QStringLiteral("cmdOK"));
+    c.ok->Move(120, 1680, 1815, 375);
+    c.ok->SetDefault(true);
+    c.ok->Click = okClicked;
+    form.Create(c.cancel, QStringLiteral("cmdCancel"));
+    c.cancel->Move(2040, 1680, 1815, 375);
+    c.cancel->Click = cancelClicked;
+}
+
+std::optional<int> ChosenOption(platform::Guard& g, platform::ControlArray<platform::OptionButton>& options) {
+    for (int i = 0; i < kChoices; ++i)
+        if (g.Value(false, [&] { return options(i).Value(); })) return i;
+    return std::nullopt;
+}
+
+void ClearOtherOptions(platform::Guard& g, platform::ControlArray<platform::OptionButton>& options, int index) {
+    for (int i = 0; i < kChoices; ++i)
+        if (i != index && options(i).Value()) g.Step([&] { options(i).SetValue(false); });
+}
+
+bool ConfirmAndApply(platform::Guard& g, const std::optional<Change>& chosen, bool styles) {
+    Change change;
+    change.coverBefore = change.coverAfter = sCover;
+    change.coverDocAfter = bCoverDoc;
+    if (chosen) change = *chosen;
+    if (!g.Value(true, [&] { return ConfirmReplacement(change); })) return false;
+    Apply(g, change, styles);
+    return true;
 }
 
 } // namespace coverbinding

@@ -2,47 +2,19 @@
 
 #include "app/loaded_texts.h"
 #include "app/ui/edition_icon.h"
-#include "app/ui/frm_progress.h"
 #include "app/ui_texts.h"
 #include "dialogs/cover_change.h"
 #include "document/album_spec.h"
 #include "platform/errors.h"
 
-#include <optional>
-
 using namespace modGlobal;
 using coverbinding::CoverChoice;
 
-namespace {
-
-constexpr int kOptions = 3;
-
-} // namespace
-
 void frmCover::CreateControls() {
-    SetProgressWindowStyle(*this);
-    SetAutoRedraw(true);
-    SetClientSizeTwips(3975, 2175);
-    Create(frmChangeCover, QStringLiteral("frmChangeCover"));
-    frmChangeCover->Move(120, 120, 3735, 1455);
-    Create(Picture1, QStringLiteral("Picture1"), frmChangeCover);
-    Picture1->Move(120, 360, 3450, 975);
-    Picture1->SetBorderStyle(0);
-    Picture1->SetAutoRedraw(true);
-    Create(optChangeCover, QStringLiteral("optChangeCover"), Picture1);
-    for (int i = 1; i < kOptions; ++i) CreateElement(optChangeCover, i);
-    for (int i = 0; i < kOptions; ++i) {
-        optChangeCover(i).Move(0, 360 * i, 3450, 255);
-        optChangeCover(i).Click = [this, i] { optChangeCover_Click(i); };
-    }
-    optChangeCover(0).SetValue(true);
-    Create(cmdOK, QStringLiteral("cmdOK"));
-    cmdOK->Move(120, 1680, 1815, 375);
-    cmdOK->SetDefault(true);
-    cmdOK->Click = [this] { cmdOK_Click(); };
-    Create(cmdCancel, QStringLiteral("cmdCancel"));
-    cmdCancel->Move(2040, 1680, 1815, 375);
-    cmdCancel->Click = [this] { cmdCancel_Click(); };
+    coverbinding::CreateChoiceControls(*this, {frmChangeCover, Picture1, optChangeCover, cmdOK, cmdCancel},
+                                       QStringLiteral("frmChangeCover"), QStringLiteral("optChangeCover"),
+                                       [this](int i) { optChangeCover_Click(i); }, [this] { cmdOK_Click(); },
+                                       [this] { cmdCancel_Click(); });
 }
 
 void frmCover::Form_Load() {
@@ -67,22 +39,16 @@ void frmCover::Form_Load() {
 
 void frmCover::optChangeCover_Click(int index) {
     platform::Guard g(QStringLiteral("frmCover:optChangeCover_Click"));
-    for (int i = 0; i < kOptions; ++i)
-        if (i != index && optChangeCover(i).Value()) g.Step([&] { optChangeCover(i).SetValue(false); });
+    coverbinding::ClearOtherOptions(g, optChangeCover, index);
 }
 
 void frmCover::cmdOK_Click() {
     platform::Guard g(QStringLiteral("frmCover:cmdOK_Click"));
-    std::optional<CoverChoice> choice;
-    for (int i = 0; i < kOptions && !choice; ++i)
-        if (g.Value(false, [&] { return optChangeCover(i).Value(); })) choice = CoverChoice(i);
-    coverbinding::Change change;
-    change.coverBefore = change.coverAfter = sCover;
-    change.coverDocAfter = bCoverDoc;
-    if (choice) change = coverbinding::CoverOk(sPageType, sFormat, sCover, bCoverDoc, *choice);
+    std::optional<coverbinding::Change> change;
+    if (const std::optional<int> i = coverbinding::ChosenOption(g, optChangeCover))
+        change = coverbinding::CoverOk(sPageType, sFormat, sCover, bCoverDoc, CoverChoice(*i));
     // Declined: the dialog stays open, nothing changed, for another choice or Cancel.
-    if (!g.Value(true, [&] { return coverbinding::ConfirmReplacement(change); })) return;
-    coverbinding::Apply(g, change, false);
+    if (!coverbinding::ConfirmAndApply(g, change, false)) return;
     g.Step([&] { Unload(); });
 }
 
