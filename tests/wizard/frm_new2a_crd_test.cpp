@@ -184,6 +184,19 @@ TEST_F(AlbumCardRoadTest, BackCancelAndTheCloseBox) {
     EXPECT_EQ(sNewFormat, QStringLiteral("before")) << "Back hands nothing on";
     EXPECT_TRUE(sCover.isEmpty());
 
+    // Next without a format chosen does nothing: the step stays.
+    QStringList leftOpen;
+    const QStringList stays = wizardtest::RunWizard(frmNew2A_CRD::Instance(),
+                                                    {{"frmNew2A_CRD", {[] {
+                                                          Format().optNewFormat(4).SetValue(false);
+                                                          Format().cmdNext->SetValue(true);
+                                                      }}}},
+                                                    &leftOpen);
+    EXPECT_EQ(stays, QStringList{QStringLiteral("frmNew2A_CRD")});
+    EXPECT_EQ(leftOpen, QStringList{QStringLiteral("frmNew2A_CRD")});
+    EXPECT_EQ(sNewFormat, QStringLiteral("before"));
+    Format().optNewFormat(4).SetValue(true);
+
     NewAlbum(QStringLiteral("Never"));
     for (const char* cancelOn : {"frmNew2A_CRD", "frmNew3A_CRD"}) {
         SCOPED_TRACE(cancelOn);
