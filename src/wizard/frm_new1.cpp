@@ -7,6 +7,9 @@
 #include "library/frm_wizard.h"
 #include "platform/errors.h"
 #include "wizard/frm_new2a.h"
+#include "wizard/frm_new2a_crd.h"
+#include "wizard/frm_new2ag.h"
+#include "wizard/frm_new2crd.h"
 #include "wizard/wizard_state.h"
 
 #include <iterator>
@@ -23,6 +26,9 @@ struct ProductType {
 };
 
 platform::Form& PhotoBookStep() { return frmNew2A::Instance(); }
+platform::Form& CardStep() { return frmNew2CRD::Instance(); }
+platform::Form& AlbumCardStep() { return frmNew2A_CRD::Instance(); }
+platform::Form& AgendaStep() { return frmNew2AG::Instance(); }
 
 // By the index of optNewType.
 const ProductType kTypes[] = {
@@ -33,10 +39,10 @@ const ProductType kTypes[] = {
     {"CVS", "", "CVS.jpg", nullptr},
     {"DBS", "", "DB.jpg", nullptr},
     {"PXS", "", "PX.jpg", nullptr},
-    {"CRD13", "", "CRD13.jpg", nullptr},           // folded card
-    {"A4R", "CRD", "CRD.jpg", nullptr},            // album-format card
+    {"CRD13", "", "CRD13.jpg", &CardStep},         // folded card
+    {"A4R", "CRD", "CRD.jpg", &AlbumCardStep},     // album-format card
     {"KALP", "", "KALA4.jpg", nullptr},            // calendar
-    {"AGA6", "", "AGA6.jpg", nullptr},             // agenda, offered in Dutch only
+    {"AGA6", "", "AGA6.jpg", &AgendaStep},         // agenda, offered in Dutch only
 };
 constexpr int kTypeCount = static_cast<int>(std::size(kTypes));
 constexpr int kAgenda = 10;

@@ -18,7 +18,13 @@
 #include "platform/ui/tab_strip.h"
 #include "wizard/frm_new1.h"
 #include "wizard/frm_new2a.h"
+#include "wizard/frm_new2a_crd.h"
+#include "wizard/frm_new2ag.h"
+#include "wizard/frm_new2crd.h"
 #include "wizard/frm_new3a.h"
+#include "wizard/frm_new3a_crd.h"
+#include "wizard/frm_new3ag.h"
+#include "wizard/frm_new3crd.h"
 #include "wizard/frm_new4a.h"
 #include "wizard/frm_new4a_n.h"
 #include "wizard/wizard_flow.h"
@@ -185,6 +191,7 @@ protected:
         sNewFormat.clear();
         sCover.clear();
         sPageType.clear();
+        sLanguage = QStringLiteral("en");
         MainWindowTest::TearDown();
     }
 
@@ -263,7 +270,23 @@ TEST_F(WindowTextFitTest, EveryTextFitsItsControlAndNoControlCoversAFrameCaption
     writeAlbum(QStringLiteral("Summer holiday in the mountains"), QStringLiteral("24A4"), QStringLiteral("W"), 2);
     checkShown(frmWizard::Instance(), [](platform::Form&) { EXPECT_GE(frmWizard::Instance().LV1->tree()->topLevelItemCount(), 1); });
     checkShown(frmNew1::Instance());
+    sLanguage = QStringLiteral("nl"); // with the agenda
+    checkShown(frmNew1::Instance());
+    sLanguage = QStringLiteral("en");
     checkShown(frmNew2A::Instance());
+    // The card and agenda roads.
+    checkShown(frmNew2CRD::Instance());
+    for (const char* card : {"CRD1", "CRD3"}) {
+        sPageType = QString::fromLatin1(card);
+        checkShown(frmNew3CRD::Instance());
+    }
+    checkShown(frmNew2A_CRD::Instance());
+    for (const char* format : {"A4", "LUX"}) {
+        sNewFormat = QString::fromLatin1(format);
+        checkShown(frmNew3A_CRD::Instance());
+    }
+    checkShown(frmNew2AG::Instance());
+    checkShown(frmNew3AG::Instance());
     for (const char* format : {"A4", "A3", "LUX", "LUX2", "A5P", "A5", "A7"}) {
         sNewFormat = QString::fromLatin1(format);
         checkShown(frmNew3A::Instance());

@@ -1,5 +1,6 @@
-// The new user's main road, end to end: the start dialog's new album, the wizard's steps for a photo
-// book (name, A4, hard cover, 20 sheets), and the new album open in the editor.
+// The new user's roads, end to end: the start dialog's new album, the wizard's steps for a photo book
+// (name, A4, hard cover, 20 sheets), a folded card, album-format cards and an agenda, and each new
+// album open in the editor as its product.
 #include "editor/frm_vendaro.h"
 #include "main_window_fixture.h"
 
@@ -11,13 +12,22 @@
 #include "support/modal_windows.h"
 #include "wizard/frm_new1.h"
 #include "wizard/frm_new2a.h"
+#include "wizard/frm_new2a_crd.h"
+#include "wizard/frm_new2ag.h"
+#include "wizard/frm_new2crd.h"
 #include "wizard/frm_new3a.h"
+#include "wizard/frm_new3a_crd.h"
+#include "wizard/frm_new3ag.h"
+#include "wizard/frm_new3crd.h"
 #include "wizard/frm_new4a.h"
 #include "wizard/frm_new4a_n.h"
 #include "wizard/wizard_state.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -35,7 +45,8 @@ protected:
         ASSERT_TRUE(current.open(QIODevice::ReadOnly));
         QByteArray text = current.readAll();
         current.close();
-        for (const char* section : {"[frmNew1]", "[frmNew2A]", "[frmNew3A]", "[frmNew4A]"}) {
+        for (const char* section : {"[frmNew1]", "[frmNew2A]", "[frmNew3A]", "[frmNew4A]", "[frmNew2CRD]", "[frmNew3CRD]",
+                                    "[frmNew2A_CRD]", "[frmNew3A_CRD]", "[frmNew2AG]", "[frmNew3AG]"}) {
             const qsizetype from = all.indexOf(section);
             ASSERT_GE(from, 0) << section;
             const QByteArray body = all.mid(from, all.indexOf("\n[", from + 1) - from).trimmed() + "\r\n";
@@ -50,11 +61,55 @@ protected:
     }
     void TearDown() override {
         testsupport::AnswerModal({});
-        for (platform::Form* f : std::initializer_list<platform::Form*>{&frmNew4A::Instance(), &frmNew4A_N::Instance(),
-                                                                          &frmNew3A::Instance(), &frmNew2A::Instance(),
-                                                                          &frmNew1::Instance(), &frmWizard::Instance()})
+        for (platform::Form* f : std::initializer_list<platform::Form*>{
+                 &frmNew4A::Instance(), &frmNew4A_N::Instance(), &frmNew3A::Instance(), &frmNew2A::Instance(),
+                 &frmNew3CRD::Instance(), &frmNew2CRD::Instance(), &frmNew3A_CRD::Instance(), &frmNew2A_CRD::Instance(),
+                 &frmNew3AG::Instance(), &frmNew2AG::Instance(), &frmNew1::Instance(), &frmWizard::Instance()})
             f->Unload();
         MainWindowTest::TearDown();
+    }
+
+    using Steps = std::map<QString, std::function<void()>>;
+    // Starts the program, takes the start dialog's new album, names it and picks the product type on
+    // the first step, and answers each later step by its name. Returns the windows answered.
+    QStringList makeThroughTheWizard(const QString& name, int productType, const Steps& steps) {
+        QStringList answered;
+        testsupport::AnswerModal([&](platform::Form& f) {
+            answered << f.Name();
+            if (&f == &frmWizard::Instance()) {
+                frmWizard::Instance().optWizard(0).SetValue(true);
+                frmWizard::Instance().cmdOK->SetValue(true);
+            } else if (&f == &frmNew1::Instance()) {
+                frmNew1& s = frmNew1::Instance();
+                s.txtName->SetText(name);
+                s.optNewType(productType).SetValue(true);
+                s.cmdNext->SetValue(true);
+            } else if (const auto it = steps.find(f.Name()); it != steps.end()) {
+                it->second();
+            }
+            f.Hide(); // the dialogs that follow the new album
+        });
+        load();
+        testsupport::AnswerModal({});
+        return answered;
+    }
+    // The open album's tab keys.
+    static QString tabKeys(frmVendaro& main) {
+        QStringList keys;
+        for (int i = 1; i <= main.TabStrip1->Tabs().Count(); ++i) keys << main.TabStrip1->Tabs()(i).Key();
+        return keys.join(u' ');
+    }
+    // The album document saved in the new album's folder.
+    static pugi::xml_node savedAlbum(platform::XmlDocument& album, const QString& name) {
+        const QString document = sAlbumsRoot + name + u'\\' + name + QStringLiteral(".aml");
+        EXPECT_TRUE(platform::FileExists(document)) << document.toStdString();
+        EXPECT_TRUE(album.Load(platform::NativePath(document)));
+        return album.documentElement();
+    }
+    static int pagesOf(const pugi::xml_node& root) {
+        int pages = 0;
+        for (pugi::xml_node page = root.child("PAGE"); page; page = page.next_sibling("PAGE")) ++pages;
+        return pages;
     }
 };
 
@@ -121,6 +176,108 @@ TEST_F(WizardPathTest, ANewA4HardCoverPhotoBookOf20SheetsOpensInTheEditor) {
     EXPECT_EQ(iPages, 40);
     EXPECT_EQ(main.PagesShown(), 40);
     EXPECT_TRUE(main.Caption().contains(QStringLiteral("Summer 2026"))) << main.Caption().toStdString();
+    for (const auto& e : errors) ADD_FAILURE() << e.number << " at " << e.location.toStdString();
+}
+
+TEST_F(WizardPathTest, ANewFoldedCardInPortraitOpensInTheEditor) {
+    const QStringList answered = makeThroughTheWizard(QStringLiteral("Invitation"), 7,
+                                                      {{"frmNew2CRD",
+                                                        [] {
+                                                            frmNew2CRD& s = frmNew2CRD::Instance();
+                                                            s.optNewFormat(1).SetValue(true); // CRD1, 21 x 10 cm
+                                                            s.cmdNext->SetValue(true);
+                                                        }},
+                                                       {"frmNew3CRD", [] {
+                                                            frmNew3CRD& s = frmNew3CRD::Instance();
+                                                            EXPECT_TRUE(s.optOrientation(0).Value()) << "landscape, its own";
+                                                            s.optOrientation(1).SetValue(true);
+                                                            s.cmdNext->SetValue(true);
+                                                        }}});
+    ASSERT_GE(answered.size(), 4) << answered.join(u' ').toStdString();
+    EXPECT_EQ(answered.mid(0, 4), (QStringList{"frmWizard", "frmNew1", "frmNew2CRD", "frmNew3CRD"}));
+
+    platform::XmlDocument album;
+    const pugi::xml_node root = savedAlbum(album, QStringLiteral("Invitation"));
+    EXPECT_EQ(platform::Attr(root, "PAGETYPE"), QStringLiteral("CRD1"));
+    EXPECT_EQ(platform::Attr(root, "COVER"), QString());
+    EXPECT_EQ(platform::Attr(root, "ORIENTATION"), QStringLiteral("V"));
+    EXPECT_EQ(pagesOf(root), 40);
+
+    frmVendaro& main = frmVendaro::Instance();
+    EXPECT_EQ(sAlbumName, QStringLiteral("Invitation"));
+    EXPECT_EQ(sFormat, QStringLiteral("CRD1_")) << "the upright variant";
+    EXPECT_EQ(iPages, 40);
+    EXPECT_EQ(main.PagesShown(), 40);
+    EXPECT_EQ(tabKeys(main), QStringLiteral("tab1 tab2")) << "no cover";
+    for (const auto& e : errors) ADD_FAILURE() << e.number << " at " << e.location.toStdString();
+}
+
+TEST_F(WizardPathTest, NewAlbumFormatCardsInPortraitOpenInTheEditor) {
+    const QStringList answered = makeThroughTheWizard(QStringLiteral("Thank you"), 8,
+                                                      {{"frmNew2A_CRD",
+                                                        [] {
+                                                            frmNew2A_CRD& s = frmNew2A_CRD::Instance();
+                                                            s.optNewFormat(1).SetValue(true); // A4
+                                                            s.cmdNext->SetValue(true);
+                                                        }},
+                                                       {"frmNew3A_CRD", [] {
+                                                            frmNew3A_CRD& s = frmNew3A_CRD::Instance();
+                                                            s.optNewOrientation(1).SetValue(true); // portrait
+                                                            s.cmdNext->SetValue(true);             // 20 cards
+                                                        }}});
+    ASSERT_GE(answered.size(), 4) << answered.join(u' ').toStdString();
+    EXPECT_EQ(answered.mid(0, 4), (QStringList{"frmWizard", "frmNew1", "frmNew2A_CRD", "frmNew3A_CRD"}));
+
+    platform::XmlDocument album;
+    const pugi::xml_node root = savedAlbum(album, QStringLiteral("Thank you"));
+    EXPECT_EQ(platform::Attr(root, "PAGETYPE"), QStringLiteral("20A4PR"));
+    EXPECT_EQ(platform::Attr(root, "COVER"), QStringLiteral("CRD"));
+    EXPECT_EQ(pagesOf(root), 20) << "one card a page";
+
+    frmVendaro& main = frmVendaro::Instance();
+    EXPECT_EQ(sFormat, QStringLiteral("A4P")) << "the portrait A4";
+    EXPECT_TRUE(bRectoOnly);
+    EXPECT_EQ(iPages, 20);
+    EXPECT_EQ(main.PagesShown(), 20);
+    EXPECT_EQ(tabKeys(main), QStringLiteral("tab1 tab2")) << "no cover";
+    for (const auto& e : errors) ADD_FAILURE() << e.number << " at " << e.location.toStdString();
+}
+
+TEST_F(WizardPathTest, ANewA5AgendaWithAPhotoCoverOpensInTheEditor) {
+    // The agenda is offered in Dutch.
+    QFile file(dir.filePath(QStringLiteral("Text.ini")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    ASSERT_TRUE(text.contains("sLanguage=en\r\n"));
+    writeTextFile(text.replace("sLanguage=en\r\n", "sLanguage=nl\r\n"));
+
+    const QStringList answered = makeThroughTheWizard(QStringLiteral("Agenda"), 10,
+                                                      {{"frmNew2AG",
+                                                        [] {
+                                                            frmNew2AG& s = frmNew2AG::Instance();
+                                                            s.optSize(1).SetValue(true); // A5
+                                                            s.cmdNext->SetValue(true);
+                                                        }},
+                                                       {"frmNew3AG", [] {
+                                                            frmNew3AG& s = frmNew3AG::Instance();
+                                                            s.optChangeCover(1).SetValue(true); // photo cover
+                                                            s.cmdNext->SetValue(true);
+                                                        }}});
+    ASSERT_GE(answered.size(), 4) << answered.join(u' ').toStdString();
+    EXPECT_EQ(answered.mid(0, 4), (QStringList{"frmWizard", "frmNew1", "frmNew2AG", "frmNew3AG"}));
+
+    platform::XmlDocument album;
+    const pugi::xml_node root = savedAlbum(album, QStringLiteral("Agenda"));
+    EXPECT_EQ(platform::Attr(root, "PAGETYPE"), QStringLiteral("AGA5"));
+    EXPECT_EQ(platform::Attr(root, "COVER"), QStringLiteral("WP"));
+    EXPECT_EQ(pagesOf(root), 136);
+
+    frmVendaro& main = frmVendaro::Instance();
+    EXPECT_EQ(sFormat, QStringLiteral("A5P"));
+    EXPECT_EQ(iPages, 136);
+    EXPECT_EQ(main.PagesShown(), 136);
+    EXPECT_EQ(tabKeys(main), QStringLiteral("tab1 tab2 tab3 tab4 tab5 tab6")) << "the photo cover's four sides";
     for (const auto& e : errors) ADD_FAILURE() << e.number << " at " << e.location.toStdString();
 }
 

@@ -15,6 +15,9 @@
 #include "support/recording_dialogs.h"
 #include "support/recording_main_window.h"
 #include "wizard/frm_new2a.h"
+#include "wizard/frm_new2a_crd.h"
+#include "wizard/frm_new2ag.h"
+#include "wizard/frm_new2crd.h"
 #include "wizard/wizard_flow.h"
 #include "wizard/wizard_state.h"
 #include "wizard/wizard_step.h"
@@ -28,6 +31,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -69,7 +73,10 @@ protected:
         sPartner.clear();
         sLanguage.clear();
     }
-    static void Unload() { wizardtest::UnloadAll({&frmNew1::Instance(), &frmNew2A::Instance(), &frmWizard::Instance()}); }
+    static void Unload() {
+        wizardtest::UnloadAll({&frmNew1::Instance(), &frmNew2A::Instance(), &frmNew2CRD::Instance(),
+                               &frmNew2A_CRD::Instance(), &frmNew2AG::Instance(), &frmWizard::Instance()});
+    }
     static frmNew1& Step() { return frmNew1::Get(); }
     static int Chosen() { return wizard::FirstSelected(Step().optNewType); }
 
@@ -102,9 +109,16 @@ TEST_F(New1Test, FirstShowingOffersThePhotoBookWithItsPictureAndCodes) {
     EXPECT_FALSE(f.cmdCancel->Cancel() || f.cmdBack->Cancel() || f.cmdNext->Cancel()) << "Escape does nothing";
     EXPECT_TRUE(f.txtName->Text().isEmpty());
 
-    // Only the photo book has its further steps: it is the preset, the others are disabled.
+    // The types whose further steps exist are enabled, the others disabled; the photo book is the
+    // preset. (The agenda's showing decides on it by the language.)
     EXPECT_EQ(Chosen(), 1);
-    for (const int i : f.optNewType.Indices()) EXPECT_EQ(f.optNewType(i).Enabled(), i == 1) << i;
+    const std::set<int> enabled = {
+        1,  // photo book
+        7,  // folded card
+        8,  // album-format card
+        10, // agenda
+    };
+    for (const int i : f.optNewType.Indices()) EXPECT_EQ(f.optNewType(i).Enabled(), enabled.count(i) == 1) << i;
 
     EXPECT_EQ(Shown(*f.imgProduct), Picture("A4W.jpg"));
     EXPECT_TRUE(f.imgProduct->Stretch());
@@ -169,7 +183,7 @@ TEST_F(New1Test, TheAgendaIsShownForDutchOnly) {
         sLanguage = QString::fromLatin1(language);
         RunWizard(frmNew1::Instance(), {});
         EXPECT_EQ(Step().optNewType(10).Visible(), sLanguage == u"nl");
-        EXPECT_FALSE(Step().optNewType(10).Enabled()) << "its steps are not there yet";
+        EXPECT_EQ(Step().optNewType(10).Enabled(), sLanguage == u"nl");
     }
 }
 
@@ -245,6 +259,30 @@ TEST_F(New1Test, NextCreatesTheFolderAndHandsOverToTheFormatStep) {
         EXPECT_FALSE(Step().Visible());
     }
     EXPECT_TRUE(Dialogs().shown.isEmpty());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(New1Test, NextLeadsToTheSecondStepOfTheCardAndAgendaTypes) {
+    const struct {
+        int type;
+        const char* step;
+    } cases[] = {{7, "frmNew2CRD"}, {8, "frmNew2A_CRD"}, {10, "frmNew2AG"}};
+    sLanguage = QStringLiteral("nl");
+    int made = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        sCover = QStringLiteral("HARD");
+        const QString name = QStringLiteral("Product%1").arg(++made);
+        const QStringList shown = RunWizard(frmNew1::Instance(), {{"frmNew1", {[&] {
+                                                                      Step().txtName->SetText(name);
+                                                                      Step().optNewType(c.type).SetValue(true);
+                                                                      Step().cmdNext->SetValue(true);
+                                                                  }}}});
+        EXPECT_EQ(shown, (QStringList{QStringLiteral("frmNew1"), QString::fromLatin1(c.step)}));
+        EXPECT_EQ(sNewAlbumName, name);
+        EXPECT_TRUE(sCover.isEmpty()) << "the later steps set their own cover type";
+        EXPECT_TRUE(QDir(root.filePath(name)).exists());
+    }
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 

@@ -436,4 +436,9 @@ void WriteAgendaPages(const QString& folder, int32_t pageWidth, int32_t pageHeig
     }
 }
 
+void DrawCentredText(QPainter& painter, bool bold, int pixelSize, const QString& text, double centre, double y,
+                     QColor colour) {
+    DrawCentred(painter, PageFont(bold, pixelSize), text, centre, y, colour);
+}
+
 } // namespace datagen

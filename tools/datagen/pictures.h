@@ -3,9 +3,12 @@
 // plain background colours, seamless pattern tiles and clip-art with a transparent ground. The
 // pictures with text draw it with a font file the build names, at fixed pixel sizes.
 
+#include <QColor>
 #include <QString>
 #include <cstdint>
 #include <vector>
+
+class QPainter;
 
 namespace datagen {
 
@@ -27,5 +30,10 @@ QString AgendaPageFile(int16_t page);
 // The printed diary pages of an agenda, one GIF per page number, at the page's aspect.
 void WriteAgendaPages(const QString& folder, int32_t pageWidth, int32_t pageHeight,
                       const std::vector<int16_t>& pages);
+
+// One line of text centred on `centre`, on the baseline y, in the build's page font (the same pixels on
+// every machine with that font file). Needs a QGuiApplication.
+void DrawCentredText(QPainter& painter, bool bold, int pixelSize, const QString& text, double centre, double y,
+                     QColor colour);
 
 } // namespace datagen

@@ -1,0 +1,59 @@
+// The card and agenda steps' product pictures that ship in resources/Images are the generator's: each
+// shipped file shows what the generator draws now (up to the JPEG's own loss), and every product has a
+// picture of its own.
+#include "card_pictures.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// The largest difference of one colour channel, and the mean over all channels.
+struct Difference {
+    int largest = 0;
+    double mean = 0;
+};
+Difference Compare(const QImage& a, const QImage& b) {
+    Difference d;
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            for (const int delta : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q)}) {
+                d.largest = std::max(d.largest, std::abs(delta));
+                sum += std::abs(delta);
+            }
+        }
+    d.mean = sum / (3.0 * a.width() * a.height());
+    return d;
+}
+
+TEST(CardPictures, TheShippedPicturesAreTheGeneratorsAndEachProductHasItsOwn) {
+    QTemporaryDir written;
+    ASSERT_TRUE(written.isValid());
+    datagen::WriteCardAndAgendaPictures(written.path());
+    const std::vector<datagen::ProductPicture> pictures = datagen::CardAndAgendaPictures();
+    ASSERT_EQ(pictures.size(), 18u);
+    for (const datagen::ProductPicture& picture : pictures) {
+        SCOPED_TRACE(picture.file.toStdString());
+        const QImage shipped = QImage(QStringLiteral(RESOURCES_DIR "/Images/") + picture.file).convertToFormat(QImage::Format_RGB32);
+        const QImage now = QImage(written.filePath(picture.file)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(shipped.isNull()) << "not shipped";
+        ASSERT_FALSE(now.isNull()) << "not written";
+        ASSERT_EQ(shipped.size(), QSize(300, 300));
+        ASSERT_EQ(now.size(), shipped.size());
+        const Difference d = Compare(shipped, now);
+        EXPECT_LE(d.largest, 24);
+        EXPECT_LT(d.mean, 1.0);
+        for (const datagen::ProductPicture& other : pictures) {
+            if (other.file == picture.file) continue;
+            EXPECT_GT(Compare(picture.image, other.image).mean, 2.0) << "looks like " << other.file.toStdString();
+        }
+    }
+}
+
+} // namespace

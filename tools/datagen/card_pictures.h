@@ -1,0 +1,25 @@
+#pragma once
+// The product pictures of the wizard's card and agenda steps (the program folder's "Images\CRD1.jpg"
+// and the others those steps name): each product drawn at its own proportions, with its code and its
+// kind below it, on a white ground. The shipped files in resources/Images are written by
+// vendaro_card_pictures; a test checks that they are what the generator draws.
+
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+namespace datagen {
+
+struct ProductPicture {
+    QString file; // the name in the Images folder
+    QImage image;
+};
+
+// Every picture, in a fixed order. Needs a QGuiApplication.
+std::vector<ProductPicture> CardAndAgendaPictures();
+
+// Writes them as JPEG into folder (made when missing); throws std::runtime_error on any failure.
+void WriteCardAndAgendaPictures(const QString& folder);
+
+} // namespace datagen
