@@ -93,10 +93,14 @@ QImage PaintMiniature(const std::vector<miniature::Box>& boxes, int width, int h
     return image;
 }
 
-QImage ButtonPicture(const QImage& miniature) {
-    // The graphical button draws its picture 2 pixels inside its edge.
-    constexpr int kLeft = 6 - 2, kTop = 7 - 2;
-    QImage picture(miniature.width() + 2 * kLeft, miniature.height() + kTop, QImage::Format_ARGB32_Premultiplied);
+QImage ButtonPicture(const QImage& miniature, int buttonWidth) {
+    // The graphical button draws its picture 2 pixels below its top edge, centred across its inner
+    // width (the button less 2 pixels each side): a picture of that width, made even, starts 2
+    // pixels inside.
+    constexpr int kEdge = 2, kLeft = 6 - kEdge, kTop = 7 - kEdge;
+    const int inner = buttonWidth - 2 * kEdge;
+    const int width = std::max(miniature.width() + kLeft, 2 * ((inner - 1) / 2 + 1));
+    QImage picture(width, miniature.height() + kTop, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter p(&picture);
     p.drawImage(kLeft, kTop, miniature);
@@ -125,7 +129,8 @@ struct StripHost {
 
 QString StyleCaption(int i) { return sStyle + u' ' + QString::number(i); }
 
-void AddStyleButton(platform::Guard& g, LayoutStripControls& s, const pugi::xml_node& entry, int i, QSize page) {
+void AddStyleButton(platform::Guard& g, LayoutStripControls& s, const pugi::xml_node& entry, int i, QSize page,
+                    QSize button) {
     // A button that cannot be made is left out without a word; one that exists is used as it is.
     platform::Ignore([&] {
         if (!s.optStyle.Exists(i)) s.optStyle.Load(i);
@@ -136,7 +141,7 @@ void AddStyleButton(platform::Guard& g, LayoutStripControls& s, const pugi::xml_
     g.Step([&] {
         const QImage mini = layoutstrip::PaintMiniature(miniature::BoxesOf(entry, currentAlbumSpec, sizes), page.width(),
                                                         page.height(), sizes.tx, sizes.ty);
-        s.optStyle(i).SetPicture(layoutstrip::ButtonPicture(mini));
+        s.optStyle(i).SetPicture(layoutstrip::ButtonPicture(mini, button.width()));
     });
     g.Step([&] { s.optStyle(i).SetCaption(StyleCaption(i)); });
     g.Step([&] { s.optStyle(i).SetVisible(true); });
@@ -187,7 +192,7 @@ void BuildStrip(StripHost host) {
         if (kind != "STYLE" && kind != "LAYOUT") continue; // the calendars' template: no button
         platform::DoEvents();
         ++i;
-        if (kind == "STYLE") AddStyleButton(g, s, entry, i, page);
+        if (kind == "STYLE") AddStyleButton(g, s, entry, i, page, button);
         else AddThemeButton(g, s, i);
     }
     g.Step([&] { s.picSlideStyle->SetVisible(true); });

@@ -28,9 +28,9 @@ ApplyItems ApplyItemsFor(const QString& pageType, const QString& versoFolder);
 // picture shows as its grey outline, edged by lines 2 wide, inside its box. Later frames cover
 // earlier ones.
 QImage PaintMiniature(const std::vector<miniature::Box>& boxes, int width, int height, int tx, int ty);
-// The picture a layout button shows: the miniature with the inset of the page strip's previews
-// (6 pixels right of and 7 below the button's corner).
-QImage ButtonPicture(const QImage& miniature);
+// The picture a layout button of that width shows: the miniature with the inset of the page
+// strip's previews (6 pixels right of and 7 below the button's corner).
+QImage ButtonPicture(const QImage& miniature, int buttonWidth);
 
 // The grid of a strip: the buttons in rows of `columns`, each cell the template button's size; the
 // sheet as many rows tall as n buttons need (one when none), the scroll range the sheet's overhang.
