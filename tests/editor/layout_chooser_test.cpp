@@ -14,6 +14,13 @@
 #include "platform/files.h"
 #include "platform/xml.h"
 #include "support/gif_files.h"
+#include "support/modal_windows.h"
+#include "catalogue/new_album.h"
+#include "document/album_documents.h"
+#include "document/undo_stack.h"
+#include "platform/ui/menu.h"
+
+#include <algorithm>
 
 #include <QDir>
 #include <QImage>
@@ -156,6 +163,275 @@ TEST_F(ChooserTest, ATurnedPictureShowsAsItsOutline) {
     // Rule B: a half turn keeps the binding shift of facing pages.
     ExpectShows(MiniatureOf(main.optStyle(2), size), {{1000, 1000, 3000, 2000, kPicture}}, 131, 7886, 5620);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(ChooserTest, AThemesButtonsAreNumberedAmongItsLayoutsAndShowItsThumbnails) {
+    frmVendaro& main = loadSized();
+    QDir(dir.path()).mkpath(QStringLiteral("Foregrounds/Sea/BlueT"));
+    // Three layouts drawn, the calendar template between them without a number, one theme layout.
+    writeFile(dir.filePath(QStringLiteral("Foregrounds/Sea/Layouts.xml")),
+              R"(<LAYOUTS><STYLE NAME="a"><PICTURE LEFT="0" TOP="0" WIDTH="3000" HEIGHT="3000"/></STYLE>)"
+              R"(<FIXED_STYLE NAME="cells"/><STYLE NAME="b"/><STYLE NAME="c"/>)"
+              R"(<LAYOUT THEME="Sea_Blue" NAME="d"/><LAYOUT THEME="Sea_Red" NAME="other variant"/></LAYOUTS>)");
+    writeFile(dir.filePath(QStringLiteral("Foregrounds/Sea/BlueT/04.gif")),
+              testsupport::IndexedGif(4, 2, {qRgb(255, 0, 0), qRgb(0, 0, 255)}, {0, 0, 1, 1, 0, 0, 1, 1}, false));
+    ASSERT_TRUE(openDocument(QStringLiteral("Sea"), R"(<ALBUM PAGETYPE="24A4" COVER="W" VERSION="3.7v" THEME="Sea_Blue">)"
+                                                    R"(<PAGE NR="1"/><PAGE NR="2"/></ALBUM>)"));
+    ASSERT_TRUE(bTheme);
+    main.RebuildStyles();
+
+    ASSERT_EQ(main.optStyle.Indices(), (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(StyleButtonCount(), 4);
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(main.optStyle(i).Caption(), sStyle + u' ' + QString::number(i));
+        EXPECT_TRUE(main.optStyle(i).Visible());
+    }
+    // Button i stands for the i-th layout, past the template.
+    const char* names[] = {"a", "b", "c", "d"};
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(platform::Attr(StyleOfButton(i), "NAME"), QLatin1String(names[i - 1]));
+    EXPECT_EQ(EntryOfButton(2), 3);
+    EXPECT_FALSE(StyleOfButton(5));
+    // Button 4 shows the theme's thumbnail 04.gif, not a drawn miniature.
+    const QImage thumbnail = main.optStyle(4).Picture();
+    ASSERT_EQ(thumbnail.size(), QSize(4, 2));
+    EXPECT_EQ(thumbnail.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(thumbnail.pixel(3, 1), qRgb(0, 0, 255));
+    EXPECT_EQ(MiniatureOf(main.optStyle(1), {135, 96}).pixel(20, 20), kPicture);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+
+    // A thumbnail that is missing is told; its button keeps its caption.
+    QFile::remove(dir.filePath(QStringLiteral("Foregrounds/Sea/BlueT/04.gif")));
+    main.RebuildStyles();
+    EXPECT_EQ(errors, QStringList{QStringLiteral("53 modGlobal:CreateStyleThumbs")});
+    EXPECT_TRUE(main.optStyle(4).Picture().isNull());
+    EXPECT_EQ(main.optStyle(4).Caption(), sStyle + QStringLiteral(" 4"));
+    EXPECT_TRUE(main.optStyle(4).Visible());
+}
+
+TEST(LayoutStripGrid, ButtonsInRowsAsWideAsThePane) {
+    const struct {
+        int pane, scrollBar, w, h, n;
+        layoutstrip::Grid grid;
+    } cases[] = {
+        {3 * 100 + 17 + 40, 17, 100, 120, 7, {3, 300, 360}}, // 7 layouts in 3 columns: 3 rows
+        {3 * 100 + 17, 17, 100, 120, 6, {3, 300, 240}},      // exactly 3 columns
+        {100 + 16, 17, 100, 120, 7, {}},                     // narrower than a button and the bar
+        {500, 17, 0, 120, 7, {}},                            // a template without width
+        {500, 17, 100, 120, 0, {4, 400, 120}},               // no layout: one row
+    };
+    for (const auto& c : cases) {
+        const layoutstrip::Grid g = layoutstrip::GridFor(c.pane, c.scrollBar, c.w, c.h, c.n);
+        EXPECT_EQ(g.columns, c.grid.columns) << c.pane << " " << c.n;
+        EXPECT_EQ(g.sheetWidth, c.grid.sheetWidth) << c.pane << " " << c.n;
+        EXPECT_EQ(g.sheetHeight, c.grid.sheetHeight) << c.pane << " " << c.n;
+    }
+}
+
+TEST_F(ChooserTest, TheStripArrangesItsButtonsInAGridAndScrollsByRows) {
+    QByteArray seven;
+    for (int i = 0; i < 7; ++i) seven += R"(<STYLE TYPE="T"/>)";
+    frmVendaro& main = openWith(seven);
+    const int w = int(main.optStyle(0).Width()), h = int(main.optStyle(0).Height());
+    ASSERT_EQ(w, 147);
+    ASSERT_EQ(h, 124);
+    // Room for three columns and the scroll bar, two rows tall.
+    const int vsb = int(main.vsbStyle->Width());
+    main.picStyles->MoveTwips(0, 0, (3 * w + vsb + 10) * 15, (2 * h + 20) * 15);
+    const int inner = int(main.picStyles->ScaleHeight());
+    main.ArrangeStyles();
+    const QPoint at[] = {{0, 0}, {w, 0}, {2 * w, 0}, {0, h}, {w, h}, {2 * w, h}, {0, 2 * h}};
+    for (int i = 1; i <= 7; ++i) EXPECT_EQ(QPoint(int(main.optStyle(i).Left()), int(main.optStyle(i).Top())), at[i - 1]) << i;
+    EXPECT_EQ(main.picSlideStyle->Width(), 3 * w);
+    EXPECT_EQ(main.picSlideStyle->Height(), 3 * h);
+    EXPECT_TRUE(main.vsbStyle->Enabled());
+    EXPECT_EQ(main.vsbStyle->Max(), 3 * h - inner);
+    EXPECT_EQ(main.vsbStyle->SmallChange(), h);
+    EXPECT_EQ(main.vsbStyle->LargeChange(), inner);
+    const int max = main.vsbStyle->Max();
+    main.vsbStyle->SetValue(max);
+    EXPECT_EQ(main.picSlideStyle->Top(), -max);
+
+    // Too narrow for a button beside the bar: nothing moves, the bar keeps its settings.
+    main.picStyles->MoveTwips(0, 0, (w + vsb - 5) * 15, (2 * h + 20) * 15);
+    main.ArrangeStyles();
+    for (int i = 1; i <= 7; ++i) EXPECT_EQ(QPoint(int(main.optStyle(i).Left()), int(main.optStyle(i).Top())), at[i - 1]) << i;
+    EXPECT_EQ(main.vsbStyle->Value(), max);
+    EXPECT_EQ(main.vsbStyle->Max(), max);
+
+    // No layout at all: one row, and the bar off in a pane taller than that.
+    writeLibrary({});
+    main.picStyles->MoveTwips(0, 0, (3 * w + vsb + 10) * 15, (2 * h + 20) * 15);
+    main.RebuildStyles();
+    EXPECT_EQ(main.optStyle.Indices(), std::vector<int>{0});
+    EXPECT_EQ(main.picSlideStyle->Width(), 3 * w);
+    EXPECT_EQ(main.picSlideStyle->Height(), h);
+    EXPECT_FALSE(main.vsbStyle->Enabled());
+    EXPECT_EQ(main.vsbStyle->Max(), 0);
+}
+
+// A 24-page photo book whose pages 3 and 10 hold a text; the others an empty picture frame only.
+QByteArray BookWithTwoFilledPages() {
+    QByteArray xml = R"(<ALBUM PAGETYPE="24A4" COVER="B" VERSION="3.7v">)";
+    for (int p = 1; p <= 24; ++p) {
+        xml += "<PAGE NR=\"" + QByteArray::number(p) + "\">";
+        xml += p == 3 || p == 10 ? R"(<TEXT LEFT="100" TOP="100" WIDTH="800" HEIGHT="200">Kept</TEXT>)"
+                                 : R"(<PICTURE FILE="" LEFT="5" TOP="5" WIDTH="50" HEIGHT="50"/>)";
+        xml += "</PAGE>";
+    }
+    return xml + "</ALBUM>";
+}
+
+// The layouts of the book: the calendar template first (no button), then two layouts.
+constexpr const char* kBookLayouts = R"(<FIXED_STYLE TYPE="T" NAME="cells"/>)"
+                                     R"(<STYLE TYPE="T"><PICTURE LEFT="100" TOP="100" WIDTH="1000" HEIGHT="1000"/></STYLE>)"
+                                     R"(<STYLE TYPE="T"><PICTURE LEFT="200" TOP="200" WIDTH="2000" HEIGHT="2000"/>)"
+                                     R"(<TEXT LEFT="300" TOP="3000" WIDTH="2000" HEIGHT="500"/></STYLE>)";
+
+class StandardLayoutTest : public ChooserTest {
+protected:
+    frmVendaro& openBook() {
+        frmVendaro& main = loadSized();
+        EXPECT_TRUE(openDocument(QStringLiteral("Book"), BookWithTwoFilledPages()));
+        writeLibrary(kBookLayouts);
+        main.RebuildStyles();
+        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+        bSaved = true;
+        stackBefore = iStack;
+        errors.clear();
+        return main;
+    }
+    // The pages that hold the second layout's frames (a picture at LEFT 200 and a text).
+    static std::vector<int> PagesLaidOut() {
+        std::vector<int> pages;
+        int p = 0;
+        for (const pugi::xml_node& page : domAlbum.documentElement().children()) {
+            ++p;
+            const pugi::xml_node first = page.first_child();
+            if (platform::Attr(first, "LEFT") == u"200" && QLatin1String(first.next_sibling().name()) == u"TEXT" &&
+                !first.next_sibling().next_sibling())
+                pages.push_back(p);
+        }
+        return pages;
+    }
+    static std::vector<int> AllBut(std::initializer_list<int> kept, int pages = 24) {
+        std::vector<int> v;
+        for (int p = 1; p <= pages; ++p)
+            if (std::find(kept.begin(), kept.end(), p) == kept.end()) v.push_back(p);
+        return v;
+    }
+    int stackBefore = 0;
+};
+
+TEST_F(StandardLayoutTest, TheDialogFromTheEditMenuLaysOutEveryEmptyPageWithTheChosenLayout) {
+    frmVendaro& main = openBook();
+    ASSERT_TRUE(main.Menu(QStringLiteral("mnuStandardStyle"))->Enabled());
+    dialogtest::OpenFromMenu<frmStyleStandard>(main, "mnuStandardStyle", [&](frmStyleStandard& d) {
+        EXPECT_EQ(d.Caption(), sStyleStandard_Me_Caption);
+        EXPECT_EQ(d.lblStyle->Caption(), sStyleStandard_lblStyle_Caption);
+        // The dialog's own strip: the same layouts, looking as in the main window.
+        ASSERT_EQ(d.optStyle.Indices(), (std::vector<int>{0, 1, 2}));
+        EXPECT_EQ(d.optStyle(2).Picture(), main.optStyle(2).Picture());
+        EXPECT_EQ(d.optStyle(2).ToolTipText(), sStyleStandard_optStyle_ToolTipText);
+        EXPECT_TRUE(d.cmdOK->Enabled()) << "no longer busy";
+        d.optStyle(2).SetValue(true);
+        d.cmdOK->Press();
+    });
+    EXPECT_EQ(PagesLaidOut(), AllBut({3, 10})) << "22 pages laid out";
+    for (int p : {3, 10}) EXPECT_EQ(platform::Attr(ChildAt(domAlbum.documentElement(), p - 1).first_child(), "LEFT"), u"100");
+    EXPECT_EQ(iStack, stackBefore + 1) << "one undo step";
+    EXPECT_FALSE(bSaved);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+
+    // One undo brings every page back.
+    main.Menu(QStringLiteral("mnuUndo"))->Click();
+    EXPECT_TRUE(PagesLaidOut().empty());
+}
+
+TEST_F(StandardLayoutTest, CancelOrOkWithoutAChoiceChangesNothingAndADoubleClickAppliesAtOnce) {
+    frmVendaro& main = openBook();
+    dialogtest::OpenFromMenu<frmStyleStandard>(main, "mnuStandardStyle", [](frmStyleStandard& d) {
+        d.optStyle(1).SetValue(true);
+        d.cmdCancel->Press();
+    });
+    dialogtest::OpenFromMenu<frmStyleStandard>(main, "mnuStandardStyle", [](frmStyleStandard& d) { d.cmdOK->Press(); });
+    EXPECT_TRUE(PagesLaidOut().empty());
+    EXPECT_EQ(iStack, stackBefore);
+    EXPECT_TRUE(bSaved);
+
+    dialogtest::OpenFromMenu<frmStyleStandard>(main, "mnuStandardStyle", [](frmStyleStandard& d) {
+        ASSERT_TRUE(d.optStyle(2).DblClick);
+        d.optStyle(2).DblClick();
+    });
+    EXPECT_EQ(PagesLaidOut(), AllBut({3, 10}));
+    EXPECT_FALSE(frmStyleStandard::Instance().IsLoaded());
+}
+
+TEST_F(StandardLayoutTest, ThePopUpItemsApplyThePressedLayoutToTheirShare) {
+    frmVendaro& main = openBook();
+    // The right button on layout button 2 picks it and shows the pop-up.
+    const auto press = [&](int button) {
+        platform::SetPopupMenuHook([](platform::MenuItem&) {});
+        main.optStyle_MouseDown(int16_t(button), platform::vbRightButton, 0, 0, 0);
+        platform::SetPopupMenuHook({});
+        EXPECT_EQ(main.iSelStyle, button);
+    };
+    press(2);
+    ASSERT_TRUE(main.Menu(QStringLiteral("mnuSetStandardStyle"))->Visible());
+    main.Menu(QStringLiteral("mnuSetStandardStyle"))->Trigger();
+    EXPECT_EQ(PagesLaidOut(), AllBut({3, 10}));
+    EXPECT_EQ(iStack, stackBefore + 1);
+
+    // A folded card of 8 pages (two cards): each item takes one page of every card.
+    struct Case {
+        const char* item;
+        std::vector<int> pages;
+    } cases[] = {
+        {"mnuSetStandardRStyle", {1, 5}},
+        {"mnuSetStandardLeftStyle", {2, 6}},
+        {"mnuSetStandardRightStyle", {3, 7}},
+        {"mnuSetStandardVStyle", {4, 8}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        QByteArray card = R"(<ALBUM PAGETYPE="CRD4" COVER="" VERSION="3.7v">)";
+        for (int p = 1; p <= 8; ++p) card += "<PAGE NR=\"" + QByteArray::number(p) + "\"/>";
+        ASSERT_TRUE(openDocument(QStringLiteral("Card"), card + "</ALBUM>"));
+        ASSERT_EQ(iPages, 8);
+        writeLibrary(kBookLayouts);
+        main.RebuildStyles();
+        press(2);
+        ASSERT_TRUE(main.Menu(QString::fromLatin1(c.item))->Visible());
+        main.Menu(QString::fromLatin1(c.item))->Trigger();
+        EXPECT_EQ(PagesLaidOut(), c.pages);
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(StandardLayoutTest, ANewAlbumOpensTheDialogBeforeTheBackgrounds) {
+    frmVendaro& main = loadSized();
+    (void)main;
+    AlbumSpec product;
+    product.sPageType = QStringLiteral("24A4");
+    product.sCover = QStringLiteral("B");
+    currentAlbumSpec = DeriveAlbumSpec(product).album;
+    writeLibrary(kBookLayouts);
+    QStringList shown;
+    testsupport::AnswerModal([&](platform::Form& f) {
+        shown << f.Name();
+        if (auto* d = dynamic_cast<frmStyleStandard*>(&f)) {
+            ASSERT_TRUE(d->optStyle.Exists(2));
+            d->optStyle(2).SetValue(true);
+            d->cmdOK->Press();
+        }
+        if (f.IsLoaded() && f.Visible()) f.Hide();
+    });
+    QDir().mkpath(platform::NativePath(sAlbumsRoot + QStringLiteral("Fresh")));
+    CreateAlbum(QStringLiteral("Fresh"));
+    testsupport::AnswerModal({});
+    ASSERT_GE(shown.size(), 2);
+    EXPECT_EQ(shown.mid(0, 2), (QStringList{QStringLiteral("frmStyleStandard"), QStringLiteral("frmBackground")}));
+    EXPECT_EQ(PagesLaidOut(), AllBut({}, iPages)) << "every page of the new album takes the chosen layout";
+    EXPECT_FALSE(frmStyleStandard::Instance().IsLoaded());
 }
 
 } // namespace
