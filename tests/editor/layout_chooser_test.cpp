@@ -34,6 +34,7 @@ class ChooserTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
+        addShippedSections({"[frmStyleStandard]"}, "sStyle=Layout");
         platform::SetErrorHandler([this](const platform::ErrObject& err, const QString& location, long) {
             errors << QString::number(err.Number) + u' ' + location;
         });
@@ -326,12 +327,14 @@ TEST_F(StandardLayoutTest, TheDialogFromTheEditMenuLaysOutEveryEmptyPageWithTheC
     frmVendaro& main = openBook();
     ASSERT_TRUE(main.Menu(QStringLiteral("mnuStandardStyle"))->Enabled());
     dialogtest::OpenFromMenu<frmStyleStandard>(main, "mnuStandardStyle", [&](frmStyleStandard& d) {
-        EXPECT_EQ(d.Caption(), sStyleStandard_Me_Caption);
-        EXPECT_EQ(d.lblStyle->Caption(), sStyleStandard_lblStyle_Caption);
+        EXPECT_EQ(d.Caption(), QStringLiteral("Standard Layout"));
+        EXPECT_EQ(d.lblStyle->Caption(), QStringLiteral("Choose a layout for all pages that are still empty:"));
+        EXPECT_EQ(d.cmdOK->Caption(), QStringLiteral("OK"));
         // The dialog's own strip: the same layouts, looking as in the main window.
         ASSERT_EQ(d.optStyle.Indices(), (std::vector<int>{0, 1, 2}));
         EXPECT_EQ(d.optStyle(2).Picture(), main.optStyle(2).Picture());
-        EXPECT_EQ(d.optStyle(2).ToolTipText(), sStyleStandard_optStyle_ToolTipText);
+        EXPECT_EQ(d.optStyle(2).ToolTipText(), QStringLiteral("Double-click to use this layout"));
+        EXPECT_EQ(d.optStyle(2).Caption(), QStringLiteral("Layout 2"));
         EXPECT_TRUE(d.cmdOK->Enabled()) << "no longer busy";
         d.optStyle(2).SetValue(true);
         d.cmdOK->Press();
