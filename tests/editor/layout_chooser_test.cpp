@@ -410,6 +410,26 @@ TEST_F(StandardLayoutTest, ThePopUpItemsApplyThePressedLayoutToTheirShare) {
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
+TEST_F(StandardLayoutTest, WhenEveryPageHasContentNoPageIsTouchedYetItIsOneUndoStep) {
+    frmVendaro& main = loadSized();
+    // Every page holds a text with text.
+    ASSERT_TRUE(open(QStringLiteral("Full"), writeAlbum(QStringLiteral("Full"), QStringLiteral("24A4"), QStringLiteral("B"), 6)));
+    writeLibrary(kBookLayouts);
+    main.RebuildStyles();
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+    bSaved = true;
+    const int before = iStack;
+    platform::SetPopupMenuHook([](platform::MenuItem&) {});
+    main.optStyle_MouseDown(2, platform::vbRightButton, 0, 0, 0);
+    platform::SetPopupMenuHook({});
+    main.Menu(QStringLiteral("mnuSetStandardStyle"))->Trigger();
+    EXPECT_TRUE(PagesLaidOut().empty());
+    for (const pugi::xml_node& page : domAlbum.documentElement().children())
+        EXPECT_EQ(QLatin1String(page.first_child().name()), u"TEXT");
+    EXPECT_EQ(iStack, before + 1);
+    EXPECT_FALSE(bSaved);
+}
+
 TEST_F(StandardLayoutTest, ANewAlbumOpensTheDialogBeforeTheBackgrounds) {
     frmVendaro& main = loadSized();
     (void)main;
