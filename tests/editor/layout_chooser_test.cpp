@@ -259,6 +259,13 @@ TEST_F(ChooserTest, TheStripArrangesItsButtonsInAGridAndScrollsByRows) {
     EXPECT_EQ(main.vsbStyle->Value(), max);
     EXPECT_EQ(main.vsbStyle->Max(), max);
 
+    // A sheet exactly as tall as the pane: no range, yet the bar stays on.
+    main.picStyles->MoveTwips(0, 0, (3 * w + vsb + 10) * 15, (3 * h + 4) * 15);
+    ASSERT_EQ(int(main.picStyles->ScaleHeight()), 3 * h) << "the pane's border takes two pixels each side";
+    main.ArrangeStyles();
+    EXPECT_EQ(main.vsbStyle->Max(), 0);
+    EXPECT_TRUE(main.vsbStyle->Enabled());
+
     // No layout at all: one row, and the bar off in a pane taller than that.
     writeLibrary({});
     main.picStyles->MoveTwips(0, 0, (3 * w + vsb + 10) * 15, (2 * h + 20) * 15);
