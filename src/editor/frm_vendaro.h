@@ -350,6 +350,12 @@ public:
     void vsbStyle_Scroll();
     // The layout pop-up's commands on the user's file, for the layout button pressed last.
     void mnuDeleteStyle_Click();
+    // The pressed layout (iSelStyle) on every empty page of a share (standard_layouts.h).
+    void mnuSetStandardStyle_Click();
+    void mnuSetStandardRStyle_Click();
+    void mnuSetStandardLeftStyle_Click();
+    void mnuSetStandardRightStyle_Click();
+    void mnuSetStandardVStyle_Click();
     void mnuMirStyleHor_Click();
     void mnuMirStyleVer_Click();
     // The layout strip built again from the layout files and laid out, none of its buttons pressed.
@@ -761,7 +767,7 @@ public:
     void ShowQuickstart() override {} // waits (docs/ARCHITECTURE.md)
     void ShowStartDialog() override;
     void ShowNewAlbumWizard() override;
-    void ShowStyleStandard() override {} // waits (docs/ARCHITECTURE.md)
+    void ShowStyleStandard() override; // the standard layout dialog, modal (layout_strip_events.cpp)
     // The background dialog, modal; a dialog hidden while the picture editor added a background of
     // the user's own reads its library again and shows as it was (frm_vendaro_options.cpp).
     void ShowBackground() override;

@@ -1,15 +1,28 @@
 #include "editor/layout_strip.h"
 
 #include "app/loaded_texts.h"
+#include "app/startup_state.h"
 #include "catalogue/album_spec.h"
+#include "editor/frm_style_standard.h"
 #include "editor/frm_vendaro.h"
+#include "editor/layout_strip_controls.h"
 #include "layouts/frame_slots.h"
 #include "layouts/layout_library.h"
 #include "platform/errors.h"
+#include "platform/events.h"
+#include "platform/files.h"
+#include "platform/strings.h"
+#include "platform/ui/surface.h"
+
+#include <QPainter>
+#include <QPolygon>
+#include <QRegion>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
+#include <string_view>
 
 namespace layoutstrip {
 
@@ -41,60 +54,212 @@ ApplyItems ApplyItemsFor(const QString& pageType, const QString& versoFolder) {
 
 } // namespace layoutstrip
 
-namespace modGlobal {
+namespace layoutstrip {
 
-void CreateStyleThumbs(frmVendaro& frm) {
-    platform::Guard g(QStringLiteral("modGlobal:CreateStyleThumbs"));
-    g.Step([] { GetStyles(); });
-    g.Step([&] { SetLayoutScale(int(std::lround(frm.frmPage(0).Width()))); });
-    g.Step([] { SetFrameMaxima(); });
-    g.Step([&] { UnloadStyles(frm); });
-    // The buttons take the strip button's size, so that one fits the strip's width.
-    g.Step([&] { frm.optStyle(0).Move(0, 0, frm.optPage(0).Width(), frm.optPage(0).Height()); });
-    int i = 0;
-    for (pugi::xml_node style : domStyles.documentElement().children()) {
-        if (style.type() != pugi::node_element) continue;
-        ++i;
-        g.Step([&] {
-            frm.optStyle.Load(i);
-            frm.optStyle(i).SetContainer(frm.picSlideStyle);
-            frm.optStyle(i).SetCaption(sStyle + u' ' + QString::number(i));
-            frm.optStyle(i).SetVisible(true);
-        });
+namespace {
+
+constexpr QRgb kPage = 0xC0C0C0, kPictureBox = 0xE0E0E0, kTextBox = 0xFFFFFF, kLine = 0x000000;
+
+int Pixels(int twips, int perPixel) { return platform::RoundEven(double(twips) / perPixel); }
+
+} // namespace
+
+QImage PaintMiniature(const std::vector<miniature::Box>& boxes, int width, int height, int tx, int ty) {
+    QImage image(std::max(0, width), std::max(0, height), QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    image.fill(kPage);
+    QPainter p(&image);
+    for (const miniature::Box& b : boxes) {
+        const QRect box(Pixels(b.box.left, tx), Pixels(b.box.top, ty), Pixels(b.box.width, tx), Pixels(b.box.height, ty));
+        if (box.isEmpty()) continue;
+        const QColor fill = QColor::fromRgb(b.kind == miniature::Box::Kind::Text ? kTextBox : kPictureBox);
+        p.setClipRect(box);
+        if (b.turned) {
+            // Only the turned frame shows, and of its edges the half inside it, as a box cut to its
+            // outline shows them.
+            QPolygon outline;
+            for (const miniature::Point& c : b.outline) outline << QPoint(c.x, c.y) + box.topLeft();
+            p.setClipRegion(QRegion(outline, Qt::WindingFill) & QRegion(box));
+            p.fillRect(box, fill);
+            p.setPen(QPen(QColor::fromRgb(kLine), 2));
+            for (int k = 0; k < 4; ++k) p.drawLine(outline[(k + 3) % 4], outline[k % 4]);
+        } else {
+            p.fillRect(box, fill);
+            p.setPen(QPen(QColor::fromRgb(kLine), 1));
+            p.drawRect(box.adjusted(0, 0, -1, -1));
+        }
     }
+    p.setClipping(false);
+    return image;
 }
 
-void UnloadStyles(frmVendaro& frm) {
+QImage ButtonPicture(const QImage& miniature, int buttonWidth) {
+    // The graphical button draws its picture 2 pixels below its top edge, centred across its inner
+    // width (the button less 2 pixels each side): a picture of that width, made even, starts 2
+    // pixels inside.
+    constexpr int kEdge = 2, kLeft = 6 - kEdge, kTop = 7 - kEdge;
+    const int inner = buttonWidth - 2 * kEdge;
+    const int width = std::max(miniature.width() + kLeft, 2 * ((inner - 1) / 2 + 1));
+    QImage picture(width, miniature.height() + kTop, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.drawImage(kLeft, kTop, miniature);
+    return picture;
+}
+
+Grid GridFor(int paneWidth, int scrollBarWidth, int buttonWidth, int buttonHeight, int count) {
+    if (buttonWidth <= 0) return {};
+    const int columns = (paneWidth - scrollBarWidth) / buttonWidth;
+    if (columns <= 0) return {};
+    // C++ division truncates towards zero as the grid's does: no button still makes one row.
+    return {columns, columns * buttonWidth, buttonHeight * ((count - 1) / columns + 1)};
+}
+
+} // namespace layoutstrip
+
+namespace modGlobal {
+
+namespace {
+
+// What a build needs of its window: the strip's controls and the window's busy state.
+struct StripHost {
+    LayoutStripControls& strip;
+    std::function<void()> busy, notBusy;
+};
+
+QString StyleCaption(int i) { return sStyle + u' ' + QString::number(i); }
+
+void AddStyleButton(platform::Guard& g, LayoutStripControls& s, const pugi::xml_node& entry, int i, QSize page,
+                    QSize button) {
+    // A button that cannot be made is left out without a word; one that exists is used as it is.
+    platform::Ignore([&] {
+        if (!s.optStyle.Exists(i)) s.optStyle.Load(i);
+        s.optStyle(i).SetContainer(s.picSlideStyle);
+    });
+    if (!s.optStyle.Exists(i)) return;
+    const miniature::Sizes sizes{fScale, iTwipsPerPixelX, iTwipsPerPixelY};
+    g.Step([&] {
+        const QImage mini = layoutstrip::PaintMiniature(miniature::BoxesOf(entry, currentAlbumSpec, sizes), page.width(),
+                                                        page.height(), sizes.tx, sizes.ty);
+        s.optStyle(i).SetPicture(layoutstrip::ButtonPicture(mini, button.width()));
+    });
+    g.Step([&] { s.optStyle(i).SetCaption(StyleCaption(i)); });
+    g.Step([&] { s.optStyle(i).SetVisible(true); });
+}
+
+void AddThemeButton(platform::Guard& g, LayoutStripControls& s, int i) {
+    g.Step([&] {
+        if (!s.optStyle.Exists(i)) s.optStyle.Load(i);
+        s.optStyle(i).SetContainer(s.picSlideStyle);
+    });
+    if (!s.optStyle.Exists(i)) return;
+    // A thumbnail that is missing (or a theme without a variant) is told; the button keeps its caption.
+    g.Step([&] {
+        const QString file = miniature::ThemeThumbnail(sTheme, i);
+        const QString path = file.isEmpty() ? QString() : platform::ConfinedPath(platform::AppPath(), file);
+        if (path.isEmpty()) platform::Raise(platform::errFileNotFound);
+        s.optStyle(i).SetPicture(platform::LoadPicture(path));
+    });
+    g.Step([&] { s.optStyle(i).SetCaption(StyleCaption(i)); });
+    g.Step([&] { s.optStyle(i).SetVisible(true); });
+}
+
+void BuildStrip(StripHost host) {
+    platform::Guard g(QStringLiteral("modGlobal:CreateStyleThumbs"));
+    LayoutStripControls& s = host.strip;
+    g.Step([&] { host.busy(); });
+    // Always the main window's page strip sizes: the dialog's layouts look as the pages do.
+    QSize page, button;
+    g.Step([&] {
+        frmVendaro& main = frmVendaro::Instance();
+        page = QSize(platform::RoundEven(main.frmPage(0).Width()), platform::RoundEven(main.frmPage(0).Height()));
+        button = QSize(platform::RoundEven(main.optPage(0).Width()), platform::RoundEven(main.optPage(0).Height()));
+        s.optStyle(0).Move(0, 0, button.width(), button.height());
+    });
+    g.Step([&] { SetLayoutScale(page.width()); });
+    g.Step([&] { UnloadStyles(s); });
+    g.Step([] { GetStyles(); });
+    g.Step([&] {
+        s.picSlideStyle->SetVisible(false);
+        s.picSlideStyle->Move(0, 0, button.width(), button.height());
+        s.picSlideStyle->SetBackColor(platform::vbButtonFace);
+    });
+    g.Step([] { SetFrameMaxima(); });
+    int i = 0;
+    for (const pugi::xml_node& entry : domStyles.documentElement().children()) {
+        if (entry.type() != pugi::node_element) continue;
+        const std::string_view kind = entry.name();
+        if (kind != "STYLE" && kind != "LAYOUT") continue; // the calendars' template: no button
+        platform::DoEvents();
+        ++i;
+        if (kind == "STYLE") AddStyleButton(g, s, entry, i, page, button);
+        else AddThemeButton(g, s, i);
+    }
+    g.Step([&] { s.picSlideStyle->SetVisible(true); });
+    g.Step([&] { host.notBusy(); });
+}
+
+} // namespace
+
+void CreateStyleThumbs(frmVendaro& frm) {
+    BuildStrip({frm.layoutStrip, [&] { frm.Busy(); }, [&] { frm.NotBusy(); }});
+}
+
+void CreateStyleThumbs(frmStyleStandard& frm) {
+    BuildStrip({frm.strip, [&] { frm.Busy(); }, [&] { frm.NotBusy(); }});
+}
+
+void UnloadStyles(LayoutStripControls& strip) {
     platform::Guard g(QStringLiteral("modGlobal:UnloadStyles"));
-    // Each element is tried once, so one that refuses cannot hold the loop.
-    for (int i : frm.optStyle.Indices())
-        if (i > 0) g.Step([&] { frm.optStyle.Unload(i); });
+    // Once each, the last first: an element that refuses cannot hold the loop.
+    std::vector<int> indices = strip.optStyle.Indices();
+    for (auto it = indices.rbegin(); it != indices.rend(); ++it)
+        if (*it > 0) g.Step([&] { strip.optStyle.Unload(*it); });
+}
+
+void UnloadStyles(frmVendaro& frm) { UnloadStyles(frm.layoutStrip); }
+void UnloadStyles(frmStyleStandard& frm) { UnloadStyles(frm.strip); }
+
+void ArrangeStyles(LayoutStripControls& s) {
+    platform::Guard g(QStringLiteral("modGlobal:ArrangeStyles"));
+    const int w = platform::RoundEven(s.optStyle(0).Width()), h = platform::RoundEven(s.optStyle(0).Height());
+    int n = 0;
+    for (int i : s.optStyle.Indices()) n = std::max(n, i);
+    const layoutstrip::Grid grid = layoutstrip::GridFor(platform::RoundEven(s.picStyles->ScaleWidth()),
+                                                        platform::RoundEven(s.vsbStyle->Width()), w, h, n);
+    if (grid.columns <= 0) return;
+    for (int i = 1; i <= n; ++i)
+        if (s.optStyle.Exists(i))
+            g.Step([&] { s.optStyle(i).Move(((i - 1) % grid.columns) * w, ((i - 1) / grid.columns) * h, w, h); });
+    g.Step([&] {
+        s.picSlideStyle->SetVisible(false);
+        s.picSlideStyle->Move(s.picSlideStyle->Left(), s.picSlideStyle->Top(), grid.sheetWidth, grid.sheetHeight);
+        s.picSlideStyle->SetVisible(true);
+    });
+    g.Step([&] {
+        s.vsbStyle->SetValue(0);
+        ScrollStyles(s); // also when the value was 0 already
+    });
+    g.Step([&] {
+        const int inner = platform::RoundEven(s.picStyles->ScaleHeight());
+        const int max = grid.sheetHeight - inner;
+        // Only a sheet shorter than the pane turns the bar off; one exactly as tall keeps it on.
+        s.vsbStyle->SetMax(std::max(0, max));
+        s.vsbStyle->SetEnabled(max >= 0);
+        if (max >= 0) {
+            s.vsbStyle->SetSmallChange(std::max(1, h));
+            s.vsbStyle->SetLargeChange(std::max(1, inner));
+        }
+    });
+}
+
+void ScrollStyles(LayoutStripControls& s) {
+    platform::Ignore([&] { s.picSlideStyle->SetTop(-s.vsbStyle->Value()); });
+    platform::Ignore([&] { s.picStyles->SetFocus(); });
 }
 
 } // namespace modGlobal
 
 void frmVendaro::UnloadStyles() { modGlobal::UnloadStyles(*this); }
 
-void frmVendaro::ArrangeStyles() {
-    platform::Guard g(QStringLiteral("modGlobal:ArrangeStyles"));
-    const double bw = optStyle(0).Width(), bh = optStyle(0).Height();
-    if (bw <= 0 || bh <= 0) return;
-    const int columns = std::max(1, int((picStyles->ScaleWidth() - vsbStyle->Width()) / bw));
-    int count = 0;
-    for (int i : optStyle.Indices()) {
-        if (i < 1) continue;
-        count = std::max(count, i);
-        g.Step([&] { optStyle(i).Move(((i - 1) % columns) * bw, ((i - 1) / columns) * bh, bw, bh); });
-    }
-    const int rows = (count + columns - 1) / columns;
-    g.Step([&] { picSlideStyle->Move(0, 0, columns * bw, std::max(1.0, rows * bh)); });
-    g.Step([&] {
-        const int inner = int(std::lround(picStyles->ScaleHeight()));
-        const int max = int(std::lround(picSlideStyle->Height())) - inner;
-        vsbStyle->SetValue(0);
-        vsbStyle->SetMax(std::max(0, max));
-        vsbStyle->SetEnabled(max > 0);
-        vsbStyle->SetSmallChange(std::max(1, int(std::lround(bh))));
-        vsbStyle->SetLargeChange(std::max(1, inner));
-    });
-}
+void frmVendaro::ArrangeStyles() { modGlobal::ArrangeStyles(layoutStrip); }

@@ -6,9 +6,11 @@
 #include "app/edition.h"
 #include "app/ui_texts.h"
 #include "catalogue/album_spec.h"
+#include "editor/frm_style_standard.h"
 #include "editor/frm_vendaro.h"
 #include "editor/layout_moves.h"
 #include "editor/layout_strip.h"
+#include "editor/standard_layouts.h"
 #include "layouts/layout_library.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -44,6 +46,11 @@ void frmVendaro::WireLayoutStrip() {
     WireMenu(QStringLiteral("mnuDeleteStyle"), [this] { mnuDeleteStyle_Click(); });
     WireMenu(QStringLiteral("mnuMirStyleHor"), [this] { mnuMirStyleHor_Click(); });
     WireMenu(QStringLiteral("mnuMirStyleVer"), [this] { mnuMirStyleVer_Click(); });
+    WireMenu(QStringLiteral("mnuSetStandardStyle"), [this] { mnuSetStandardStyle_Click(); });
+    WireMenu(QStringLiteral("mnuSetStandardRStyle"), [this] { mnuSetStandardRStyle_Click(); });
+    WireMenu(QStringLiteral("mnuSetStandardLeftStyle"), [this] { mnuSetStandardLeftStyle_Click(); });
+    WireMenu(QStringLiteral("mnuSetStandardRightStyle"), [this] { mnuSetStandardRightStyle_Click(); });
+    WireMenu(QStringLiteral("mnuSetStandardVStyle"), [this] { mnuSetStandardVStyle_Click(); });
 }
 
 void frmVendaro::WireLayoutButton(platform::OptionButton& button, int index) {
@@ -122,10 +129,7 @@ void frmVendaro::optStyle_DragDrop(int16_t Index, platform::Control& Source, dou
     g.Step([&] { modVendaroExtra::StyleDragDrop(from, Index); });
 }
 
-void frmVendaro::vsbStyle_Change() {
-    platform::Ignore([&] { picSlideStyle->SetTop(-vsbStyle->Value()); });
-    platform::Ignore([&] { picStyles->SetFocus(); });
-}
+void frmVendaro::vsbStyle_Change() { ScrollStyles(layoutStrip); }
 
 void frmVendaro::vsbStyle_Scroll() {
     platform::Step(QStringLiteral("frmVendaro:vsbStyle_Scroll"), [&] { vsbStyle_Change(); });
@@ -177,3 +181,33 @@ void MirrorSelected(frmVendaro& w, bool leftToRight, const QString& location) {
 
 void frmVendaro::mnuMirStyleHor_Click() { MirrorSelected(*this, true, QStringLiteral("frmVendaro:mnuMirStyleHor_Click")); }
 void frmVendaro::mnuMirStyleVer_Click() { MirrorSelected(*this, false, QStringLiteral("frmVendaro:mnuMirStyleVer_Click")); }
+
+namespace {
+
+// The busy state is ended also when the routine fails.
+void ApplyStandard(frmVendaro& w, void (*routine)(int16_t), const QString& location) {
+    platform::Guard g(location);
+    g.Step([&] { w.Busy(); });
+    g.Step([&] { routine(w.iSelStyle); });
+    g.Step([&] { w.NotBusy(); });
+}
+
+} // namespace
+
+void frmVendaro::mnuSetStandardStyle_Click() {
+    ApplyStandard(*this, SetStandardStyle, QStringLiteral("frmVendaro:mnuSetStandardStyle_Click"));
+}
+void frmVendaro::mnuSetStandardRStyle_Click() {
+    ApplyStandard(*this, SetStandardRStyle, QStringLiteral("frmVendaro:mnuSetStandardRStyle_Click"));
+}
+void frmVendaro::mnuSetStandardLeftStyle_Click() {
+    ApplyStandard(*this, SetStandardLeftStyle, QStringLiteral("frmVendaro:mnuSetStandardLeftStyle_Click"));
+}
+void frmVendaro::mnuSetStandardRightStyle_Click() {
+    ApplyStandard(*this, SetStandardRightStyle, QStringLiteral("frmVendaro:mnuSetStandardRightStyle_Click"));
+}
+void frmVendaro::mnuSetStandardVStyle_Click() {
+    ApplyStandard(*this, SetStandardVStyle, QStringLiteral("frmVendaro:mnuSetStandardVStyle_Click"));
+}
+
+void frmVendaro::ShowStyleStandard() { frmStyleStandard::Instance().Show(platform::vbModal, this); }

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -225,6 +226,36 @@ std::optional<int> UserStylePosition(int entry) {
 }
 
 QString UserStylesFile() { return Styles2File(); }
+
+namespace {
+
+bool IsLayoutEntry(const pugi::xml_node& e) {
+    return e.type() == pugi::node_element && (!std::strcmp(e.name(), "STYLE") || !std::strcmp(e.name(), "LAYOUT"));
+}
+
+} // namespace
+
+int StyleButtonCount() {
+    int n = 0;
+    for (const pugi::xml_node& e : domStyles.documentElement().children()) n += IsLayoutEntry(e) ? 1 : 0;
+    return n;
+}
+
+std::optional<int> EntryOfButton(int button) {
+    if (button < 1) return std::nullopt;
+    int entry = 0, number = 0;
+    for (const pugi::xml_node& e : domStyles.documentElement().children()) {
+        if (e.type() != pugi::node_element) continue;
+        ++entry;
+        if (IsLayoutEntry(e) && ++number == button) return entry;
+    }
+    return std::nullopt;
+}
+
+pugi::xml_node StyleOfButton(int button) {
+    const std::optional<int> entry = EntryOfButton(button);
+    return entry ? ChildAt(domStyles.documentElement(), *entry - 1) : pugi::xml_node();
+}
 
 void SetStyleOnPage(const pugi::xml_node& style, int16_t page, bool newAlbum) {
     Guard g(QStringLiteral("modGlobal:SetStyleOnPage"));

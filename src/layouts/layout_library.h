@@ -23,6 +23,18 @@ struct StyleSource {
     int position = -1;
 };
 inline std::vector<StyleSource> arrStyleSource;
+// The one numbering of layouts. Button i of a layout strip (from 1, in the main window and in the
+// standard layout dialog) shows the i-th STYLE or LAYOUT entry of domStyles in document order; an
+// entry of another kind (the calendars' template FIXED_STYLE) gets no button and no number. Every
+// command that takes a button's number (a drop on a page, the standard layouts, delete, mirror,
+// reorder) finds its entry through these, so that it acts on the layout that was clicked.
+int StyleButtonCount();
+// The entry of button `button`; null when there is none.
+pugi::xml_node StyleOfButton(int button);
+// The place of that entry among the root's elements, from 1: the entry number that arrStyleSource
+// and UserStylePosition take. None when there is no such button.
+std::optional<int> EntryOfButton(int button);
+
 // The place in the user's file "Styles2.xml" of entry `entry` (from 1); none when it is not there.
 std::optional<int> UserStylePosition(int entry);
 // The user's layout file of the data folder.
