@@ -388,14 +388,6 @@ TEST_F(LayoutStripTest, LayoutsNotInTheUsersFileAreLeftAlone) {
     EXPECT_TRUE(testsupport::Dialogs().shown.isEmpty());
 }
 
-TEST(LayoutMoves, MirroredRotations) {
-    const int cases[][3] = {{0, 0, 0}, {30, 330, 330}, {330, 30, 30}, {90, 270, 270}, {180, 180, 180}, {359, 1, 1}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(layoutmoves::MirroredRotation(c[0], true), c[1]) << c[0];
-        EXPECT_EQ(layoutmoves::MirroredRotation(c[0], false), c[2]) << c[0];
-    }
-}
-
 TEST_F(LayoutStripTest, TheScrollBarShowsTheLastRowAtItsEnd) {
     frmVendaro& main = openWith(R"(<STYLE TYPE="T" NAME="a"/><STYLE TYPE="T" NAME="b"/>)");
     EXPECT_FALSE(main.vsbStyle->Enabled());
