@@ -52,6 +52,7 @@ void frmCreateStyle::CreateControls() {
     SetClientSizeTwips(3735, 3015);
     Create(lblInfo, QStringLiteral("lblInfo"));
     lblInfo->Move(120, 120, 3495, 495);
+    lblInfo->SetWordWrap(true);
     const struct {
         platform::Label** label;
         platform::TextBox** field;
@@ -83,7 +84,6 @@ void frmCreateStyle::CreateControls() {
     cmdOK->Click = [this] { cmdOK_Click(); };
     Create(cmdCancel, QStringLiteral("cmdCancel"));
     cmdCancel->Move(1920, 2520, 1695, 375);
-    cmdCancel->SetCancel(true);
     cmdCancel->Click = [this] { cmdCancel_Click(); };
 }
 

@@ -316,6 +316,16 @@ TEST_F(GridGeneratorTest, TheDefaultsGiveOneFrameOverTheWholePage) {
     ExpectFrames(2, {{0, 0, 301, 214}});
 }
 
+TEST_F(GridGeneratorTest, ADistanceWithinTheBleedIsRaisedAndShown) {
+    frmVendaro& main = openBook({});
+    ASSERT_EQ(iBleed, 2);
+    showPage(main, 2);
+    rightClickCanvas(main);
+    EXPECT_FALSE(runGrid(main, "mnuCreateStyle", {"1", "1", "1", "0"}));
+    EXPECT_EQ(frmCreateStyle::Instance().txtFromSide->Text(), QStringLiteral("4"));
+    ExpectFrames(2, {{4, 4, 293, 206}});
+}
+
 TEST_F(GridGeneratorTest, APageWhoseContentTheUserKeepsGetsNoGrid) {
     frmVendaro& main = openBook("<TEXT COLOR=\"000000\" LEFT=\"300\" TOP=\"4000\" WIDTH=\"3000\" HEIGHT=\"600\">Hi</TEXT>");
     showPage(main, 1);
@@ -449,6 +459,37 @@ TEST_F(UserLayoutsTest, TheStripIsBuiltAgainOnceTheDropHasBeenHandled) {
     dragtest::dragTo(main.optStyle(3), main.optStyle(1));
     settle();
     EXPECT_EQ(Names(domStyles.documentElement()), (QStringList{"A", "B", "C"}));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(GridGeneratorTest, ACoverPartOfABoundCoverKeepsItsMarginOnTheBindingSide) {
+    frmVendaro& main = loadSized();
+    ASSERT_TRUE(open(QStringLiteral("Cover"), writeAlbum(QStringLiteral("Cover"), QStringLiteral("24A4"), QStringLiteral("WP"), 4)));
+    bHoles = true;
+    for (const char* tab : {"tab3", "tab4"}) {
+        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QString::fromLatin1(tab)));
+        ASSERT_EQ(main.ShownView(), View::CoverPart);
+        popups.clear();
+        dragtest::press(main.frmCvr(iCurCover), Qt::RightButton, QPoint(2, 2));
+        dragtest::releaseOver(main.frmCvr(iCurCover), main.frmCvr(iCurCover), QPoint(2, 2), Qt::RightButton);
+        ASSERT_EQ(popups, QStringList{QStringLiteral("mnuPopupBackground")});
+        EXPECT_FALSE(runGrid(main, "mnuCreateStyle", {"1", "2", "10", "5", true}));
+        EXPECT_TRUE(marginShown);
+        // Part 1 (the outer front) has its margin at the left, part 2 (the inner front) at the right.
+        const bool outer = iCurCover == 1;
+        const double unitsPerMM = double(outer ? lOuterCoverWidth : lInnerCoverWidth) / iCoverWidthMM;
+        ASSERT_EQ(iCoverWidthMM, outer ? iOuterCoverWidthMM : iInnerCoverWidthMM);
+        const double width = (iCoverWidthMM - 35) / 2.0, left = outer ? 20 : 10;
+        const double pixelMM = double(iCoverWidthMM) * iTwipsPerPixelX / main.frmCvr(iCurCover).WidthTwips();
+        std::vector<double> got;
+        for (const pugi::xml_node& p : ChildAt(domCover.documentElement(), iCurCover - 1).children(xmlel::PICTURE))
+            got.insert(got.end(), {AttrNumber(p, "LEFT") / unitsPerMM, AttrNumber(p, "WIDTH") / unitsPerMM});
+        ASSERT_EQ(got.size(), 4u);
+        EXPECT_NEAR(got[0], left, pixelMM);
+        EXPECT_NEAR(got[1], width, pixelMM);
+        EXPECT_NEAR(got[2], left + width + 5, pixelMM);
+        EXPECT_NEAR(got[3], width, pixelMM);
+    }
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
