@@ -10,6 +10,7 @@
 #include "platform/xml.h"
 
 #include <QMetaObject>
+#include <QPointer>
 #include <QWidget>
 
 namespace {
@@ -51,12 +52,14 @@ bool EditUserStyles(const std::vector<int>& positions,
         w.RebuildStyles();
         return true;
     }
-    // Queued on the window, so that a window unloaded meanwhile takes the call with it.
+    // Queued on the window's widget, so that a window unloaded (or loaded anew) meanwhile takes
+    // no rebuild of a strip it no longer shows.
+    const QPointer<QWidget> shown = w.widget();
     QMetaObject::invokeMethod(
         w.widget(),
-        [] {
+        [shown] {
             frmVendaro& main = frmVendaro::Instance();
-            if (main.IsLoaded()) main.RebuildStyles();
+            if (main.IsLoaded() && shown && main.widget() == shown) main.RebuildStyles();
         },
         Qt::QueuedConnection);
     return true;
