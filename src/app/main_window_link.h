@@ -128,6 +128,10 @@ public:
     virtual void AddOwnBackground(const QString& path) = 0;
     // After a change of the cover type: the layout strip and the view tabs again.
     virtual void RebuildStylesAndTabs() = 0;
+    // The layout strip again, for the layout type the product values give now; the view tabs, the
+    // cover canvases and the binding marks again for the cover code.
+    virtual void RebuildStyles() = 0;
+    virtual void RebuildTabs() = 0;
     // Closing the album: the layout chooser unloaded; the tabs back to overview and page, the overview
     // shown, the strips' scroll bars reset.
     virtual void UnloadStyles() = 0;

@@ -75,15 +75,18 @@ void PopStack() {
     g.Step([] {
         if (arrStack.size() < 2) return;
         arrStack.erase(arrStack.begin() + 1);
+        if (arrCoverStack.size() > 1) arrCoverStack.erase(arrCoverStack.begin() + 1);
         iStack = static_cast<int16_t>(StackUpperBound());
     });
 }
 
 // The overview after an exchange of domAlbum: layouts and tabs, page strip and every changed page.
-void RebuildOverview(Guard& g, const XmlDocument& old, const QString& oldCover, bool oldRecto, int16_t shownPages) {
+void RebuildOverview(Guard& g, const XmlDocument& old, const QString& oldCover, bool oldRecto, int16_t shownPages,
+                     bool coverExchanged) {
     const XmlDocument& now = domAlbum;
     const int oldCount = ChildCount(old), newCount = ChildCount(now);
-    if (oldCover != u"SP" && Attr(old.documentElement(), "COVER") != Attr(now.documentElement(), "COVER")) {
+    if (coverExchanged ||
+        (oldCover != u"SP" && Attr(old.documentElement(), "COVER") != Attr(now.documentElement(), "COVER"))) {
         AnnounceCoverTypeChanged(g);
     } else if (oldCover != u"SP" && oldRecto != bRectoOnly) {
         AnnouncePageNumberingChanged(g);
@@ -120,11 +123,16 @@ void UndoRedo() {
     // The slot's document and the live one change places; the slot is held here while the view is
     // rebuilt and goes back afterwards, unless the rebuild has emptied the stack meanwhile.
     const int slot = iStack;
-    std::unique_ptr<XmlDocument> outgoing;
+    std::unique_ptr<XmlDocument> outgoing, outgoingCover;
     const bool exchanged = g.Step([&] {
         if (slot < 1 || slot > StackUpperBound() || !arrStack[slot]) Raise(errSubscript);
         outgoing = std::move(arrStack[slot]);
         live.Swap(*outgoing);
+        // A step of both documents gives the cover document back with the album's.
+        if (album && slot < int(arrCoverStack.size()) && arrCoverStack[slot]) {
+            outgoingCover = std::move(arrCoverStack[slot]);
+            domCover.Swap(*outgoingCover);
+        }
     });
     if (exchanged) {
         const XmlDocument& old = *outgoing;
@@ -138,7 +146,7 @@ void UndoRedo() {
             g.Step([] { CallGetAlbumInitialVars(); });
             g.Step([] { CallSetAlbumSpecs(); });
             if (view == View::Overview) {
-                RebuildOverview(g, old, oldCover, oldRecto, shownPages);
+                RebuildOverview(g, old, oldCover, oldRecto, shownPages, outgoingCover != nullptr);
             } else if (view == View::Page) {
                 iPages = shownPages;
                 RebuildPageView(g, old);
@@ -147,24 +155,39 @@ void UndoRedo() {
             }
         }
     }
-    if (outgoing && slot <= StackUpperBound() && !arrStack[slot]) arrStack[slot] = std::move(outgoing);
+    if (outgoing && slot <= StackUpperBound() && !arrStack[slot]) {
+        arrStack[slot] = std::move(outgoing);
+        if (outgoingCover && slot < int(arrCoverStack.size())) arrCoverStack[slot] = std::move(outgoingCover);
+    }
     outgoing.reset();
+    outgoingCover.reset();
     DOMChanged();
     g.Step([] { NotBusy(); });
+}
+
+void Push(Guard& g, bool withCover) {
+    g.Step([&] {
+        arrStack.resize(static_cast<size_t>(iStack) + 1); // the redo states are gone
+        arrCoverStack.resize(static_cast<size_t>(iStack) + 1);
+        arrStack.push_back(CopyOf(withCover ? domAlbum : ShownDocument(Shown())));
+        arrCoverStack.push_back(withCover ? CopyOf(domCover) : nullptr);
+        iStack = static_cast<int16_t>(StackUpperBound());
+    });
+    AnnounceUndoAvailable(g, true);
+    AnnounceRedoAvailable(g, false);
+    if (StackUpperBound() > kUndoLimit) PopStack();
 }
 
 } // namespace
 
 void PushStack() {
     Guard g(QStringLiteral("frmVendaro:PushStack"));
-    g.Step([] {
-        arrStack.resize(static_cast<size_t>(iStack) + 1); // the redo states are gone
-        arrStack.push_back(CopyOf(ShownDocument(Shown())));
-        iStack = static_cast<int16_t>(StackUpperBound());
-    });
-    AnnounceUndoAvailable(g, true);
-    AnnounceRedoAvailable(g, false);
-    if (StackUpperBound() > kUndoLimit) PopStack();
+    Push(g, false);
+}
+
+void PushStackWithCover() {
+    Guard g(QStringLiteral("frmVendaro:PushStack"));
+    Push(g, true);
 }
 
 void EmptyStack() {
@@ -173,6 +196,8 @@ void EmptyStack() {
     g.Step([] {
         arrStack.clear();
         arrStack.resize(1);
+        arrCoverStack.clear();
+        arrCoverStack.resize(1);
     });
     AnnounceUndoAvailable(g, false);
     AnnounceRedoAvailable(g, false);
@@ -181,6 +206,8 @@ void EmptyStack() {
 void ResetStack() {
     arrStack.clear();
     arrStack.resize(1);
+    arrCoverStack.clear();
+    arrCoverStack.resize(1);
     iStack = 0;
 }
 

@@ -11,6 +11,10 @@
 // Slot 0 of arrStack never holds a copy. Slots 1..iStack are the states before the last iStack edits,
 // oldest first; slots above iStack are the states redo returns to, nearest first.
 //
+// A change of the cover type or the binding may replace the cover document as well: its step holds a
+// copy of both documents (arrCoverStack beside arrStack, null for the steps of one document), and
+// undo and redo exchange both.
+//
 // After an exchange of domAlbum the product values (SetAlbumSpecs) are derived again from the restored root
 // (through the catalogue's hooks), so the product globals always describe the document shown.
 
@@ -25,10 +29,13 @@ namespace modGlobal {
 inline constexpr int kUndoLimit = 25;
 
 inline std::vector<std::unique_ptr<platform::XmlDocument>> arrStack(1);
+inline std::vector<std::unique_ptr<platform::XmlDocument>> arrCoverStack(1); // as long as arrStack
 inline int16_t iStack = 0;
 
 // A copy of the document the shown view edits, on top of the stack; the redo states are dropped.
 void PushStack();
+// A copy of the album document and of the cover document together, as one step (from the overview).
+void PushStackWithCover();
 // The stack emptied and Undo and Redo disabled.
 void EmptyStack();
 // arrStack back to its single empty slot (closing the album; the overview shown next empties it).

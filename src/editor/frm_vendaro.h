@@ -214,8 +214,8 @@ private:
     void ShowPages();          // page_commands.cpp
     void ShowBorder();         // fill_and_border.cpp
     void ShowBorderTxt();      // fill_and_border.cpp
-    void ShowCover() {}        // waits (docs/ARCHITECTURE.md)
-    void ShowBinding() {}      // waits (docs/ARCHITECTURE.md)
+    void ShowCover();          // page_commands.cpp
+    void ShowBinding();        // page_commands.cpp
 
 public:
     // --- end of the album-wide commands ---
@@ -353,7 +353,7 @@ public:
     void mnuMirStyleHor_Click();
     void mnuMirStyleVer_Click();
     // The layout strip built again from the layout files and laid out, none of its buttons pressed.
-    void RebuildStyles();
+    void RebuildStyles() override;
     // --- end of the layout strip events ---
 
     // --- the user's own layouts and the grid generator (user_layout_commands.cpp) ---
@@ -837,6 +837,7 @@ public:
     void DrawHolesAndLinesCvr(int part) override;
     int CurrentCoverPart() const override;
     void RebuildStylesAndTabs() override;
+    void RebuildTabs() override;
     void UnloadStyles() override; // layout_strip.cpp
     void ResetTabsToOverview(const QString& overviewCaption, const QString& pageCaption) override;
     void SetStyleOnPage(int16_t layout, int16_t page); // page_strip.cpp

@@ -119,9 +119,12 @@ void frmVendaro::DrawHolesAndLinesCvr(int part) {
 int frmVendaro::CurrentCoverPart() const { return iCurCover; }
 
 void frmVendaro::RebuildStylesAndTabs() {
-    // The layout strip joins here with the layout chooser.
-    modVendaroExtra::CreateTabs();
+    platform::Guard g(QStringLiteral("frmVendaro:UndoRedo"));
+    g.Step([&] { RebuildStyles(); });
+    g.Step([&] { RebuildTabs(); });
 }
+
+void frmVendaro::RebuildTabs() { modVendaroExtra::CreateTabs(); }
 
 platform::DrawingSurface* frmVendaro::PageCanvas(int page) {
     return frmPage.Exists(page) ? &frmPage(page) : nullptr;

@@ -1,7 +1,9 @@
-// The page strip's copy commands, clearing a page or cover part, and the page count item of the
-// page pop-up.
+// The page strip's copy commands, clearing a page or cover part, the page count item of the page
+// pop-up, and the windows of the album-wide page, cover type and binding commands.
 #include "app/edition.h"
+#include "dialogs/frm_binding.h"
 #include "dialogs/frm_copy_pages.h"
+#include "dialogs/frm_cover.h"
 #include "dialogs/frm_pages.h"
 #include "app/loaded_texts.h"
 #include "app/settings_state.h"
@@ -111,6 +113,8 @@ void frmVendaro::mnuChangePages2_Click() {
 }
 
 void frmVendaro::ShowPages() { frmPages::Instance().Show(platform::vbModal, this); }
+void frmVendaro::ShowCover() { frmCover::Instance().Show(platform::vbModal, this); }
+void frmVendaro::ShowBinding() { frmBinding::Instance().Show(platform::vbModal, this); }
 
 void frmVendaro::ShowCopyPages() {
     frmCopyPages& dialog = frmCopyPages::Instance();

@@ -2,6 +2,7 @@
 // preselected at opening, and what OK makes of the cover code, the cover document, the cover tabs,
 // the binding margin and the layout type.
 #include "dialogs/cover_binding_rules.h"
+#include "dialogs/cover_change.h"
 
 #include "catalogue/album_spec.h"
 
@@ -229,6 +230,27 @@ TEST(CoverBindingSpecTest, TheMarginsAndLayoutTypesAgreeWithTheCatalogue) {
         }
     }
     EXPECT_EQ(compared, 33);
+}
+
+TEST(CoverBindingWorkTest, OnlyTheUsersPicturesClipArtAndTextsCountAsWorkOnACover) {
+    const struct {
+        const char* part;
+        bool work;
+    } cases[] = {
+        {"", false},
+        {R"(<PICTURE LEFT="1" TOP="1" WIDTH="9" HEIGHT="9" FILE=""/>)", false}, // a new cover's empty frame
+        {R"(<PICTURE FILE=" "/>)", false},
+        {R"(<PICTURE FILE="Red.png"/>)", true},
+        {R"(<CLIPART FILE="star.gif"/>)", true},
+        {R"(<TEXT>Hello</TEXT>)", true},
+        {R"(<MOVABLE_TEXT/>)", true},
+    };
+    for (const auto& c : cases) {
+        platform::XmlDocument cover;
+        ASSERT_TRUE(cover.LoadXML(QStringLiteral("<COVER><PAGE NR=\"1\"/><PAGE NR=\"2\">%1</PAGE></COVER>").arg(QLatin1String(c.part))));
+        EXPECT_EQ(HoldsWork(cover), c.work) << c.part;
+    }
+    EXPECT_FALSE(HoldsWork(platform::XmlDocument())) << "no cover document";
 }
 
 } // namespace

@@ -341,6 +341,30 @@ TEST_F(UndoStackTest, UndoingACoverChangeRebuildsLayoutsAndTabs) {
     EXPECT_TRUE(window.window.calls.contains(QStringLiteral("RebuildStylesAndTabs")));
 }
 
+TEST_F(UndoStackTest, AStepOfBothDocumentsGivesBothBackAndAgain) {
+    const QString album = domAlbum.xml(), cover = domCover.xml();
+    PushStackWithCover();
+    SetAttr(domAlbum.documentElement(), "COVER", QStringLiteral("BP"));
+    sCover = QStringLiteral("BP");
+    ASSERT_TRUE(domCover.LoadXML(QStringLiteral(R"(<COVER><PAGE NR="1"/><PAGE NR="2"/></COVER>)")));
+    const QString albumAfter = domAlbum.xml(), coverAfter = domCover.xml();
+    // A later step of the album alone leaves the cover document where it is.
+    Edit([&] { SetAttr(Page(1), "PAPERCOLOR", QStringLiteral("FF0000")); });
+
+    mnuUndo_Click();
+    EXPECT_EQ(domAlbum.xml(), albumAfter);
+    EXPECT_EQ(domCover.xml(), coverAfter);
+    window.window.calls.clear();
+    mnuUndo_Click();
+    EXPECT_EQ(domAlbum.xml(), album);
+    EXPECT_EQ(domCover.xml(), cover);
+    EXPECT_EQ(sCover, QStringLiteral("WP"));
+    EXPECT_TRUE(window.window.calls.contains(QStringLiteral("RebuildStylesAndTabs")));
+    mnuRedo_Click();
+    EXPECT_EQ(domAlbum.xml(), albumAfter);
+    EXPECT_EQ(domCover.xml(), coverAfter);
+}
+
 TEST_F(UndoStackTest, UndoingAnAddedPageTakesItsViewAway) {
     Edit([&] {
         domAlbum.documentElement().append_child("PAGE").append_attribute("NR").set_value("4");

@@ -151,6 +151,9 @@ TEST_F(FrmVendaroShutdownTest, FileExitEndsTheRun) {
         stuck.start(5000);
         const int rc = QApplication::exec();
         stuck.stop();
+        // The last window's close may have posted a quit of its own, which would end the next
+        // test's event loops at once.
+        QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
 
         EXPECT_EQ(rc, 0) << "the run went on after File > Exit";
         EXPECT_FALSE(w.IsLoaded());

@@ -156,6 +156,8 @@ public:
     void DrawHolesAndLinesCvr(int c) override { calls << QStringLiteral("DrawHolesAndLinesCvr(%1)").arg(c); }
     int CurrentCoverPart() const override { return coverPart; }
     void RebuildStylesAndTabs() override { calls << QStringLiteral("RebuildStylesAndTabs"); }
+    void RebuildStyles() override { calls << QStringLiteral("RebuildStyles"); }
+    void RebuildTabs() override { calls << QStringLiteral("RebuildTabs"); }
     void SetPageButtonCaption(int p, const QString& c) override { pageButtonCaptions[p] = c; }
     void UnloadStyles() override { calls << QStringLiteral("UnloadStyles"); }
     void ResetTabsToOverview(const QString& o, const QString& p) override {
