@@ -376,6 +376,7 @@ void frmVendaro::WireControls() {
     lblResizeV->MouseDown = [this](int, int, double, double) { lblResizeV_MouseDown(); };
     WirePageStrip();
     WireLayoutStrip();
+    WireUserLayouts();
     WireCanvasEvents();
     WireMovableBlock();
     WireInsertionAndStacking();

@@ -362,6 +362,19 @@ public:
     void RebuildStyles() override;
     // --- end of the layout strip events ---
 
+    // --- the user's own layouts and the grid generator (user_layout_commands.cpp) ---
+    void WireUserLayouts(); // once per load
+    // The current page saved as a new layout, first in the user's file and so button 1 of the strip
+    // at once; an album with unsaved changes is saved first.
+    void SaveStyle();
+    void mnuSaveStyle_Click(); // the page canvas's pop-up
+    void mnuSveStyle_Click();  // a page button's pop-up: the page pressed
+    // The grid generator on the page or cover part shown; from the overview the page pressed is
+    // opened for editing first.
+    void mnuCreateStyle_Click();
+    void mnuCrtStyle_Click();
+    // --- end of the user's own layouts ---
+
     // --- drops on picture frames (interaction/picture_frame_drops.cpp) ---
     // A browser thumbnail dropped on a picture frame of the page or cover view opens the picture
     // editor for that frame (a GIF becomes clip-art at the drop point); in a themed album the

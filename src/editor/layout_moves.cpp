@@ -2,7 +2,6 @@
 
 #include "catalogue/album_spec.h"
 #include "document/album_documents.h"
-#include "document/rotated_offsets.h"
 #include "document/xml_access.h"
 #include "editor/frm_vendaro.h"
 #include "layouts/layout_library.h"
@@ -10,7 +9,9 @@
 #include "platform/strings.h"
 #include "platform/xml.h"
 
-#include <cmath>
+#include <QMetaObject>
+#include <QPointer>
+#include <QWidget>
 
 namespace {
 
@@ -20,8 +21,6 @@ std::vector<pugi::xml_node> Elements(const pugi::xml_node& parent) {
         if (e.type() == pugi::node_element) children.push_back(e);
     return children;
 }
-
-long long Number(const pugi::xml_node& e, const char* name) { return modGlobal::AttrLeadingWhole(e, name); }
 
 } // namespace
 
@@ -35,32 +34,9 @@ bool MoveEntry(pugi::xml_node root, int from, int to) {
     return from < to ? bool(root.insert_move_after(moved, target)) : bool(root.insert_move_before(moved, target));
 }
 
-int MirroredRotation(int rotation, bool leftToRight) {
-    // A box turned by r and mirrored either way is the box turned by -r; 180 - r would give the same
-    // box with its picture upside down.
-    (void)leftToRight;
-    return ((-rotation) % 360 + 360) % 360;
-}
-
-void MirrorEntry(pugi::xml_node entry, bool leftToRight, int32_t width, int32_t height) {
-    for (pugi::xml_node frame : Elements(entry)) {
-        const char* position = leftToRight ? "LEFT" : "TOP";
-        const char* size = leftToRight ? "WIDTH" : "HEIGHT";
-        if (platform::HasAttr(frame, position) && platform::HasAttr(frame, size)) {
-            const long long page = leftToRight ? width : height;
-            platform::SetAttr(frame, position, QString::number(page - Number(frame, position) - Number(frame, size)));
-        }
-        if (!platform::HasAttr(frame, "ROTATION")) continue;
-        const int rotation = int(Number(frame, "ROTATION") % 360);
-        if (rotation == 0) continue;
-        platform::SetAttr(frame, "ROTATION", QString::number(MirroredRotation(rotation, leftToRight)));
-        if (std::string_view(frame.name()) == modGlobal::xmlel::PICTURE && platform::HasAttr(frame, "WIDTH2"))
-            modGlobal::SetTranslations(frame);
-    }
-}
-
 bool EditUserStyles(const std::vector<int>& positions,
-                    const std::function<bool(pugi::xml_node root, const std::vector<pugi::xml_node>& entries)>& edit) {
+                    const std::function<bool(pugi::xml_node root, const std::vector<pugi::xml_node>& entries)>& edit,
+                    Rebuild rebuild) {
     platform::XmlDocument doc;
     const QString file = modGlobal::UserStylesFile();
     if (!modGlobal::DOMLoad(doc, file)) return false;
@@ -71,7 +47,21 @@ bool EditUserStyles(const std::vector<int>& positions,
     for (int p : positions) entries.push_back(p >= 0 && p < int(all.size()) ? all[size_t(p)] : pugi::xml_node());
     if (!edit(root, entries)) return false;
     if (!modGlobal::DOMSave(doc, file)) return false;
-    frmVendaro::Instance().RebuildStyles();
+    frmVendaro& w = frmVendaro::Instance();
+    if (rebuild == Rebuild::Now || !w.widget()) {
+        w.RebuildStyles();
+        return true;
+    }
+    // Queued on the window's widget, so that a window unloaded (or loaded anew) meanwhile takes
+    // no rebuild of a strip it no longer shows.
+    const QPointer<QWidget> shown = w.widget();
+    QMetaObject::invokeMethod(
+        w.widget(),
+        [shown] {
+            frmVendaro& main = frmVendaro::Instance();
+            if (main.IsLoaded() && shown && main.widget() == shown) main.RebuildStyles();
+        },
+        Qt::QueuedConnection);
     return true;
 }
 
@@ -85,9 +75,9 @@ void StyleDragDrop(int16_t from, int16_t to) {
     if (from == to || !source || !target) return;
     g.Step([&] {
         // The user's entries keep the strip's order in the file, so the side follows from the places.
-        layoutmoves::EditUserStyles({}, [&](pugi::xml_node root, const std::vector<pugi::xml_node>&) {
-            return layoutmoves::MoveEntry(root, *source, *target);
-        });
+        layoutmoves::EditUserStyles(
+            {}, [&](pugi::xml_node root, const std::vector<pugi::xml_node>&) { return layoutmoves::MoveEntry(root, *source, *target); },
+            layoutmoves::Rebuild::AfterEvent);
     });
 }
 

@@ -12,6 +12,7 @@
 #include "editor/layout_strip.h"
 #include "editor/standard_layouts.h"
 #include "layouts/layout_library.h"
+#include "layouts/user_layouts.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/ui/menu.h"
@@ -125,7 +126,7 @@ void frmVendaro::optStyle_DragDrop(int16_t Index, platform::Control& Source, dou
         return;
     if (g.Cond([&] { return Source.Name() != optStyle(0).Name() || Source.Index() == Index; })) return;
     const int16_t from = int16_t(Source.Index());
-    // The rebuild unloads the buttons, the source among them: nothing reads it afterwards.
+    // The strip is built again after this event, so that its source and target outlive the drop.
     g.Step([&] { modVendaroExtra::StyleDragDrop(from, Index); });
 }
 
@@ -164,14 +165,14 @@ void frmVendaro::mnuDeleteStyle_Click() {
 
 namespace {
 
-void MirrorSelected(frmVendaro& w, bool leftToRight, const QString& location) {
+void MirrorSelected(frmVendaro& w, userlayouts::Mirror mirror, const QString& location) {
     platform::Guard g(location);
     const std::optional<int> position = UserStylePosition(w.iSelStyle);
     if (!position) return;
     g.Step([&] {
         layoutmoves::EditUserStyles({*position}, [&](pugi::xml_node, const std::vector<pugi::xml_node>& entries) {
             if (!entries[0]) return false;
-            layoutmoves::MirrorEntry(entries[0], leftToRight, lPageWidth, lPageHeight);
+            userlayouts::MirrorLayout(entries[0], mirror, currentAlbumSpec);
             return true;
         });
     });
@@ -179,8 +180,12 @@ void MirrorSelected(frmVendaro& w, bool leftToRight, const QString& location) {
 
 } // namespace
 
-void frmVendaro::mnuMirStyleHor_Click() { MirrorSelected(*this, true, QStringLiteral("frmVendaro:mnuMirStyleHor_Click")); }
-void frmVendaro::mnuMirStyleVer_Click() { MirrorSelected(*this, false, QStringLiteral("frmVendaro:mnuMirStyleVer_Click")); }
+void frmVendaro::mnuMirStyleHor_Click() {
+    MirrorSelected(*this, userlayouts::Mirror::LeftToRight, QStringLiteral("frmVendaro:mnuMirStyleHor_Click"));
+}
+void frmVendaro::mnuMirStyleVer_Click() {
+    MirrorSelected(*this, userlayouts::Mirror::TopToBottom, QStringLiteral("frmVendaro:mnuMirStyleVer_Click"));
+}
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "support/mouse_drag.h"
 #include "support/recording_dialogs.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 
@@ -67,6 +68,8 @@ protected:
         return doc.Load(sStyles2File) ? Column(doc) : QStringList{};
     }
     static QStringList Strip() { return Column(domStyles); }
+    // The strip is built again from the message loop, once the drop has been handled.
+    static void settle() { QCoreApplication::processEvents(); }
     static QByteArray Bytes() {
         QFile f(platform::NativePath(sStyles2File));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -247,6 +250,7 @@ TEST_F(LayoutStripTest, ALayoutDroppedOnAnotherTakesItsPlaceInTheUsersFile) {
     ASSERT_EQ(main.optStyle.Count(), 5);
     // Layout 1 onto layout 3 (b): a goes after b; the entries of other types stay where they are.
     dragtest::dragTo(main.optStyle(1), main.optStyle(3));
+    settle();
     EXPECT_EQ(UserFile(), (QStringList{"x", "u", "b", "a", "y", "c"}));
     EXPECT_EQ(Strip(), (QStringList{"u", "b", "a", "c"}));
     ASSERT_EQ(main.optStyle.Count(), 5);
@@ -256,10 +260,12 @@ TEST_F(LayoutStripTest, ALayoutDroppedOnAnotherTakesItsPlaceInTheUsersFile) {
     }
     // Back: layout 4 (c) onto layout 1 (u) goes before it.
     dragtest::dragTo(main.optStyle(4), main.optStyle(1));
+    settle();
     EXPECT_EQ(UserFile(), (QStringList{"x", "c", "u", "b", "a", "y"}));
     EXPECT_EQ(Strip(), (QStringList{"c", "u", "b", "a"}));
     // The rebuilt buttons take drags too.
     dragtest::dragTo(main.optStyle(2), main.optStyle(4));
+    settle();
     EXPECT_EQ(Strip(), (QStringList{"c", "b", "a", "u"}));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
@@ -348,6 +354,9 @@ TEST_F(LayoutStripTest, MirroringTurnsThePressedLayoutInThePage) {
                                 R"(<PICTURE LEFT="1000" TOP="2000" WIDTH="500" HEIGHT="600" ROTATION="30" WIDTH2="400" HEIGHT2="300"/>)"
                                 R"(<TEXT LEFT="50" TOP="60" WIDTH="70" HEIGHT="80">Hi</TEXT></STYLE>)");
     ASSERT_GT(lPageWidth, 2000);
+    // Facing pages: left to right within the room beside the binding margin.
+    ASSERT_TRUE(bFacingPages);
+    const int32_t room = lPageWidth - lBindingMargin;
     ASSERT_GT(lPageHeight, 3000);
     const auto frames = [] {
         platform::XmlDocument doc;
@@ -360,7 +369,7 @@ TEST_F(LayoutStripTest, MirroringTurnsThePressedLayoutInThePage) {
                                u',' + platform::Attr(f, "ROTATION");
         return out;
     };
-    const QString W = QString::number(lPageWidth - 400), W2 = QString::number(lPageWidth - 1500), W3 = QString::number(lPageWidth - 120);
+    const QString W = QString::number(room - 400), W2 = QString::number(room - 1500), W3 = QString::number(room - 120);
     rightClick(main, 2);
     main.Menu(QStringLiteral("mnuMirStyleHor"))->Trigger();
     EXPECT_EQ(frames(), (QStringList{"a 1,1,", "x 5,5,", "b " + W + ",200,0", "b " + W2 + ",2000,330", "b " + W3 + ",60,"}));
@@ -386,14 +395,6 @@ TEST_F(LayoutStripTest, LayoutsNotInTheUsersFileAreLeftAlone) {
     main.optStyle_DragDrop(1, main.optStyle(3), 0, 0);
     EXPECT_EQ(Bytes(), before);
     EXPECT_TRUE(testsupport::Dialogs().shown.isEmpty());
-}
-
-TEST(LayoutMoves, MirroredRotations) {
-    const int cases[][3] = {{0, 0, 0}, {30, 330, 330}, {330, 30, 30}, {90, 270, 270}, {180, 180, 180}, {359, 1, 1}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(layoutmoves::MirroredRotation(c[0], true), c[1]) << c[0];
-        EXPECT_EQ(layoutmoves::MirroredRotation(c[0], false), c[2]) << c[0];
-    }
 }
 
 TEST_F(LayoutStripTest, TheScrollBarShowsTheLastRowAtItsEnd) {

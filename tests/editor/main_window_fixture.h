@@ -32,7 +32,7 @@ protected:
         QByteArray text = startuptest::TextFile(QStringLiteral("Brenzo"));
         // A section the start-up's file has already gets the shipped keys in its place (the first
         // section of a name is the one read).
-        for (const char* section : {"[frmVendaro]", "[frmWizard]"}) {
+        for (const char* section : {"[frmVendaro]", "[frmWizard]", "[frmCreateStyle]"}) {
             const qsizetype from = all.indexOf(section);
             const qsizetype to = all.indexOf("\n[", from + 1);
             const QByteArray shipped = all.mid(from, to - from).trimmed() + "\r\n";
