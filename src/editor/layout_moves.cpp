@@ -71,7 +71,7 @@ namespace modVendaroExtra {
 
 void StyleDragDrop(int16_t from, int16_t to) {
     platform::Guard g(QStringLiteral("modVendaroExtra:StyleDragDrop"));
-    const std::optional<int> source = modGlobal::UserStylePosition(from), target = modGlobal::UserStylePosition(to);
+    const std::optional<int> source = modGlobal::UserStylePositionOfButton(from), target = modGlobal::UserStylePositionOfButton(to);
     if (from == to || !source || !target) return;
     g.Step([&] {
         // The user's entries keep the strip's order in the file, so the side follows from the places.

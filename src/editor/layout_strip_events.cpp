@@ -149,7 +149,7 @@ void frmVendaro::RebuildStyles() {
 
 void frmVendaro::mnuDeleteStyle_Click() {
     platform::Guard g(QStringLiteral("frmVendaro:mnuDeleteStyle_Click"));
-    const std::optional<int> position = UserStylePosition(iSelStyle);
+    const std::optional<int> position = UserStylePositionOfButton(iSelStyle);
     if (!position) return;
     if (g.Cond([&] {
             return platform::MsgBox(GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("DelStyle")), platform::vbYesNo,
@@ -167,7 +167,7 @@ namespace {
 
 void MirrorSelected(frmVendaro& w, userlayouts::Mirror mirror, const QString& location) {
     platform::Guard g(location);
-    const std::optional<int> position = UserStylePosition(w.iSelStyle);
+    const std::optional<int> position = UserStylePositionOfButton(w.iSelStyle);
     if (!position) return;
     g.Step([&] {
         layoutmoves::EditUserStyles({*position}, [&](pugi::xml_node, const std::vector<pugi::xml_node>& entries) {

@@ -225,6 +225,11 @@ std::optional<int> UserStylePosition(int entry) {
     return s.position;
 }
 
+std::optional<int> UserStylePositionOfButton(int button) {
+    const std::optional<int> entry = EntryOfButton(button);
+    return entry ? UserStylePosition(*entry) : std::nullopt;
+}
+
 QString UserStylesFile() { return Styles2File(); }
 
 namespace {

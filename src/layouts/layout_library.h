@@ -37,6 +37,8 @@ std::optional<int> EntryOfButton(int button);
 
 // The place in the user's file "Styles2.xml" of entry `entry` (from 1); none when it is not there.
 std::optional<int> UserStylePosition(int entry);
+// The same for the entry of layout button `button`.
+std::optional<int> UserStylePositionOfButton(int button);
 // The user's layout file of the data folder.
 QString UserStylesFile();
 
