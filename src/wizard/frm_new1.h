@@ -3,8 +3,7 @@
 // that cannot be an album's, creates the album folder, records the name in sNewAlbumName, clears
 // sCover and hands over to the chosen product's second step; Back returns to the start dialog.
 //
-// Only the photo book has its further steps so far: the other product types are shown, disabled,
-// until theirs exist.
+// The product types whose further steps are not built yet are shown disabled.
 
 #include "platform/ui/frame.h"
 #include "platform/ui/picture_box.h"

@@ -27,10 +27,6 @@ namespace wizard {
 // Where a step's product picture lies: the program folder's "Images\" folder.
 QString ProductPicturePath(const QString& fileName);
 
-// Opens the price page for a product's price codes. The price page arrives later: until then the
-// link does nothing.
-void ShowPrices(const QString& priceCode, const QString& priceCover);
-
 // Selects `index` of a group of choices and clears every other set button of the array; selecting a
 // button that was not set fires its Click.
 void SelectOnly(platform::ControlArray<platform::OptionButton>& options, int index);
@@ -53,7 +49,9 @@ public:
     virtual void cmdNext_Click() {}
     // Hides the step and nothing else: the run ends.
     virtual void cmdCancel_Click();
-    // The price page for the codes the wizard set last (sPriceCode, sPriceCover).
+    // The price page for the codes the wizard set last (sPriceCode, sPriceCover), in the browser.
+    // The step is then taken as active again, as when a price window over it had closed: its
+    // activation handler runs.
     virtual void lblPrices_Click();
     virtual void lblPrices_MouseMove(int Button, int Shift, double X, double Y);
 
