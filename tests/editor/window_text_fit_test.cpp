@@ -18,7 +18,10 @@
 #include "platform/ui/tab_strip.h"
 #include "wizard/frm_new1.h"
 #include "wizard/frm_new2a.h"
+#include "wizard/frm_new2ps.h"
+#include "wizard/frm_new2s.h"
 #include "wizard/frm_new3a.h"
+#include "wizard/frm_new3s.h"
 #include "wizard/frm_new4a.h"
 #include "wizard/frm_new4a_n.h"
 #include "wizard/wizard_flow.h"
@@ -264,6 +267,15 @@ TEST_F(WindowTextFitTest, EveryTextFitsItsControlAndNoControlCoversAFrameCaption
     checkShown(frmWizard::Instance(), [](platform::Form&) { EXPECT_GE(frmWizard::Instance().LV1->tree()->topLevelItemCount(), 1); });
     checkShown(frmNew1::Instance());
     checkShown(frmNew2A::Instance());
+    checkShown(frmNew2S::Instance());
+    for (const char* format : {"C6_2", "B3_2", "B4_2"}) {
+        sNewFormat = QString::fromLatin1(format);
+        checkShown(frmNew3S::Instance());
+    }
+    for (const char* format : {"PSA5P", "PSA4", "PSLUX"}) {
+        sNewFormat = QString::fromLatin1(format);
+        checkShown(frmNew2PS::Instance());
+    }
     for (const char* format : {"A4", "A3", "LUX", "LUX2", "A5P", "A5", "A7"}) {
         sNewFormat = QString::fromLatin1(format);
         checkShown(frmNew3A::Instance());
