@@ -15,22 +15,26 @@ namespace spreads = wizard::spread_pages;
 namespace {
 
 const QString kSection = QStringLiteral("frmNew3S");
-constexpr double kWidth = 3375;
-constexpr double kHeight = 3915;
 
 } // namespace
 
 void frmNew3S::CreateControls() {
-    CreateStepWindow(kWidth, kHeight);
+    CreateStepWindow(3375, 3915);
 
     Create(lblPages, QStringLiteral("lblPages"));
+    lblPages->Move(120, 120, 2295, 495);
     Create(cmbPages, QStringLiteral("cmbPages"));
     cmbPages->SetStyle(platform::vbComboDropdownList);
+    cmbPages->Move(2520, 240, 735, 315);
     Create(lblRemark, QStringLiteral("lblRemark"));
+    lblRemark->Move(120, 720, 3135, 495);
     Create(lblLayout, QStringLiteral("lblLayout"));
+    lblLayout->Move(120, 1320, 1815, 495);
     Create(cmbLayout, QStringLiteral("cmbLayout"));
     cmbLayout->SetStyle(platform::vbComboDropdownList);
+    cmbLayout->Move(2040, 1440, 1215, 315);
     Create(lblSpread, QStringLiteral("lblSpread"));
+    lblSpread->Move(120, 1920, 3135, 495);
     for (platform::Label* label : {lblPages, lblRemark, lblLayout, lblSpread}) label->SetWordWrap(true);
 
     CreatePriceLink(120, 2520);
@@ -54,18 +58,6 @@ void frmNew3S::Form_Activate() {
     for (const QString& count : spreads::Counts(sNewFormat)) g.Step([&] { cmbPages->AddItem(count); });
     g.Step([&] { cmbPages->SetText(spreads::kPresetCount); });
     g.Step([&] { lblRemark->SetCaption(sNew3S_lblRemark1_Caption); });
-
-    g.Step([&] { SetClientSizeTwips(kWidth, kHeight); });
-    g.Step([&] { lblPages->Move(120, 120, 2295, 495); });
-    g.Step([&] { cmbPages->Move(2520, 240, 735, 315); });
-    g.Step([&] { lblRemark->Move(120, 720, 3135, 495); });
-    g.Step([&] { lblLayout->Move(120, 1320, 1815, 495); });
-    g.Step([&] { cmbLayout->Move(2040, 1440, 1215, 315); });
-    g.Step([&] { lblSpread->Move(120, 1920, 3135, 495); });
-    g.Step([&] { lblPrices->Move(120, 2520, 3135, 285); });
-    const double lefts[] = {120, 1200, 2280};
-    platform::CommandButton* const buttons[] = {cmdBack, cmdCancel, cmdNext};
-    for (int i = 0; i < 3; ++i) g.Step([&] { buttons[i]->Move(lefts[i], 3000, 975, 375); });
 
     // The layout texts are read now; the entries are told apart by their place in the list.
     const auto read = [&](const char* key) {
