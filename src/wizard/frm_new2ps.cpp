@@ -59,7 +59,9 @@ void frmNew2PS::Form_Load() {
 void frmNew2PS::Form_Activate() {
     if (!IsLoaded() || !Visible()) return;
     platform::Guard g(QStringLiteral("frmNew2PS:Form_Activate"));
-    // The format the user chose before is the one set, with its picture and price codes.
+    // At each showing, the format the user chose before is the one set, with its picture and price
+    // codes; a look at the price page leaves the choice made here since.
+    if (BackFromPrices()) return;
     const int chosen = series::IndexOf(sNewFormat);
     if (chosen >= 0 && !g.Value(false, [&] { return optNewFormat(chosen).Value(); }))
         g.Step([&] { wizard::SelectOnly(optNewFormat, chosen); });

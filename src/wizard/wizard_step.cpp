@@ -48,7 +48,10 @@ void Step::cmdCancel_Click() {
 void Step::lblPrices_Click() {
     platform::Guard g(Name() + QStringLiteral(":lblPrices_Click"));
     g.Step([] { frmPrices::GetPrices(modGlobal::sPriceCode, modGlobal::sPriceCover); });
-    if (IsLoaded() && Visible()) FireFormEvent("Form_Activate", [&] { Form_Activate(); });
+    if (!IsLoaded() || !Visible()) return;
+    m_backFromPrices = true;
+    FireFormEvent("Form_Activate", [&] { Form_Activate(); });
+    m_backFromPrices = false;
 }
 
 void Step::lblPrices_MouseMove(int, int, double, double) {

@@ -57,6 +57,9 @@ public:
 
     // Hands the run over to `next` and hides the step.
     void GoTo(platform::Form& next);
+    // True while the activation handler runs because the price page was looked at, not because the
+    // step was shown.
+    bool BackFromPrices() const { return m_backFromPrices; }
 
 protected:
     // The window: fixed single border, no minimise or maximise button, no task-bar button, centred on
@@ -84,6 +87,9 @@ protected:
     // Shows a picture of the Images folder in imgProduct; raises when it cannot be loaded, and the
     // image keeps what it showed.
     void ShowProduct(const QString& fileName);
+
+private:
+    bool m_backFromPrices = false;
 };
 
 // The one object of a step class.

@@ -9,7 +9,9 @@
 #include "catalogue/album_spec.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/web.h"
 #include "support/modal_windows.h"
+#include "support/mouse_drag.h"
 #include "wizard/frm_new1.h"
 #include "wizard/frm_new2a.h"
 #include "wizard/frm_new3a.h"
@@ -138,6 +140,24 @@ TEST_F(New2PSTest, EachFormatShowsItsPictureAndCodesAndNextRecordsItWithTheCover
     EXPECT_EQ(f.lblPrices->Caption(), sNew2PS_lblPrices_Caption);
     EXPECT_DOUBLE_EQ(f.cmdBack->TopTwips(), 5280);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(New2PSTest, ALookAtThePricePageKeepsTheFormatChosenHere) {
+    QStringList opened;
+    platform::SetShellOpener([&](const QString& target) {
+        opened << target;
+        return 42;
+    });
+    sNewFormat = QStringLiteral("PSLUX");
+    wizardtest::RunWizard(frmNew2PS::Instance(), {{"frmNew2PS", {[] {
+                                                      Step().optNewFormat(0).SetValue(true);
+                                                      dragtest::dragTo(*Step().lblPrices, *Step().lblPrices);
+                                                      EXPECT_EQ(Chosen(), 0);
+                                                      EXPECT_EQ(Shown(*Step().imgProduct), Picture("PSA5P.jpg"));
+                                                      Step().cmdCancel->SetValue(true);
+                                                  }}}});
+    platform::SetShellOpener({});
+    EXPECT_EQ(opened, QStringList{QStringLiteral("https://www.vendaro.example/prijs.php?LANG=en&code=A5&cover=h_ispiral")});
 }
 
 TEST_F(New2PSTest, BackGoesToTheFirstStepAndCancelChangesNothing) {
