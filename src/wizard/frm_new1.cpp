@@ -10,6 +10,7 @@
 #include "wizard/frm_new2a_crd.h"
 #include "wizard/frm_new2ag.h"
 #include "wizard/frm_new2crd.h"
+#include "wizard/frm_new2s.h"
 #include "wizard/wizard_state.h"
 
 #include <iterator>
@@ -25,6 +26,7 @@ struct ProductType {
     platform::Form& (*step)();      // the second step; null while the product has none yet
 };
 
+platform::Form& SpreadAlbumStep() { return frmNew2S::Instance(); }
 platform::Form& PhotoBookStep() { return frmNew2A::Instance(); }
 platform::Form& CardStep() { return frmNew2CRD::Instance(); }
 platform::Form& AlbumCardStep() { return frmNew2A_CRD::Instance(); }
@@ -32,7 +34,7 @@ platform::Form& AgendaStep() { return frmNew2AG::Instance(); }
 
 // By the index of optNewType.
 const ProductType kTypes[] = {
-    {"C4", "SP", "C4SP.jpg", nullptr},             // spread album
+    {"C4", "SP", "C4SP.jpg", &SpreadAlbumStep},    // spread album
     {"A4", "h_spiral", "A4W.jpg", &PhotoBookStep}, // photo book
     {"POSTER", "", "POSTER.jpg", nullptr},         // poster or place mat
     {"PTS", "", "PTS.jpg", nullptr},               // wall art
@@ -47,9 +49,10 @@ const ProductType kTypes[] = {
 constexpr int kTypeCount = static_cast<int>(std::size(kTypes));
 constexpr int kAgenda = 10;
 
-// The design presets the first type with the B4 picture and price codes; while that type has no
-// further step, the photo book is preset instead, with its own picture and codes.
-constexpr int kPresetType = 1;
+// The design presets the spread album with the picture and price codes of its B4 size, not those
+// of a click on the type.
+constexpr int kPresetType = 0;
+const ProductType kPresetLook = {"B4", "SP", "B4SP.jpg", nullptr};
 
 // Places of the options on Picture1: left, top, width (all 420 high).
 struct Place {
@@ -111,7 +114,7 @@ void frmNew1::Form_Load() {
     for (int i = 0; i < static_cast<int>(std::size(captions)); ++i)
         g.Step([&] { optNewType(i).SetCaption(*captions[i]); });
 
-    const ProductType& preset = kTypes[kPresetType];
+    const ProductType& preset = kPresetLook;
     g.Step([&] { ShowProduct(QString::fromLatin1(preset.picture)); });
     sPriceCode = QString::fromLatin1(preset.priceCode);
     sPriceCover = QString::fromLatin1(preset.priceCover);

@@ -5,6 +5,8 @@
 #include "catalogue/album_spec.h"
 #include "catalogue/new_album.h"
 #include "platform/errors.h"
+#include "wizard/album_rules.h"
+#include "wizard/frm_new2ps.h"
 #include "wizard/frm_new3a.h"
 #include "wizard/wizard_state.h"
 
@@ -145,7 +147,7 @@ void frmNew4A::cmdNext_Click() {
 
 void frmNew4A::cmdBack_Click() {
     platform::Guard g(QStringLiteral("frmNew4A:cmdBack_Click"));
-    // The presentation books have no format step of their own yet: they go back to the finish step,
-    // which turns their format code back into the plain one.
-    g.Step([&] { GoTo(frmNew3A::Instance()); });
+    // A photo series goes back to its own format step, every other book to its finish.
+    if (wizard::photo_series::IsPhotoSeries(sNewFormat)) g.Step([&] { GoTo(frmNew2PS::Instance()); });
+    else g.Step([&] { GoTo(frmNew3A::Instance()); });
 }

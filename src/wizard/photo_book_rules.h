@@ -36,8 +36,7 @@ const Row* Find(const QString& format, int index);
 inline constexpr int kOptions = 5;
 
 // The format code the step works with: a PRO variant set by an earlier Next goes back to its plain
-// format, and so does a presentation variant (its own step is not built, so the page-count step's Back
-// returns here).
+// format, and so does a presentation variant.
 QString PlainFormat(QString format);
 // The key of an option's caption in the UI text file: "optNewFinishA4(3).Caption".
 QString CaptionKey(const QString& format, int index);

@@ -4,6 +4,7 @@
 #include "app/ui/edition_icon.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "wizard/frm_prices.h"
 #include "wizard/wizard_flow.h"
 #include "wizard/wizard_state.h"
 
@@ -20,8 +21,6 @@ constexpr int kLinkBlue = 255 * 65536; // red 0, green 0, blue 255
 QString ProductPicturePath(const QString& fileName) {
     return platform::ProgramFile(QStringLiteral("Images\\") + fileName);
 }
-
-void ShowPrices(const QString&, const QString&) {}
 
 void ClearOthers(platform::ControlArray<platform::OptionButton>& options, int index) {
     for (const int i : options.Indices()) {
@@ -48,7 +47,11 @@ void Step::cmdCancel_Click() {
 
 void Step::lblPrices_Click() {
     platform::Guard g(Name() + QStringLiteral(":lblPrices_Click"));
-    g.Step([] { ShowPrices(modGlobal::sPriceCode, modGlobal::sPriceCover); });
+    g.Step([] { frmPrices::GetPrices(modGlobal::sPriceCode, modGlobal::sPriceCover); });
+    if (!IsLoaded() || !Visible()) return;
+    m_backFromPrices = true;
+    FireFormEvent("Form_Activate", [&] { Form_Activate(); });
+    m_backFromPrices = false;
 }
 
 void Step::lblPrices_MouseMove(int, int, double, double) {

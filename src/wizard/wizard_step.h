@@ -27,10 +27,6 @@ namespace wizard {
 // Where a step's product picture lies: the program folder's "Images\" folder.
 QString ProductPicturePath(const QString& fileName);
 
-// Opens the price page for a product's price codes. The price page arrives later: until then the
-// link does nothing.
-void ShowPrices(const QString& priceCode, const QString& priceCover);
-
 // Selects `index` of a group of choices and clears every other set button of the array; selecting a
 // button that was not set fires its Click.
 void SelectOnly(platform::ControlArray<platform::OptionButton>& options, int index);
@@ -53,12 +49,17 @@ public:
     virtual void cmdNext_Click() {}
     // Hides the step and nothing else: the run ends.
     virtual void cmdCancel_Click();
-    // The price page for the codes the wizard set last (sPriceCode, sPriceCover).
+    // The price page for the codes the wizard set last (sPriceCode, sPriceCover), in the browser.
+    // The step is then taken as active again, as when a price window over it had closed: its
+    // activation handler runs.
     virtual void lblPrices_Click();
     virtual void lblPrices_MouseMove(int Button, int Shift, double X, double Y);
 
     // Hands the run over to `next` and hides the step.
     void GoTo(platform::Form& next);
+    // True while the activation handler runs because the price page was looked at, not because the
+    // step was shown.
+    bool BackFromPrices() const { return m_backFromPrices; }
 
 protected:
     // The window: fixed single border, no minimise or maximise button, no task-bar button, centred on
@@ -86,6 +87,9 @@ protected:
     // Shows a picture of the Images folder in imgProduct; raises when it cannot be loaded, and the
     // image keeps what it showed.
     void ShowProduct(const QString& fileName);
+
+private:
+    bool m_backFromPrices = false;
 };
 
 // The one object of a step class.

@@ -21,10 +21,13 @@
 #include "wizard/frm_new2a_crd.h"
 #include "wizard/frm_new2ag.h"
 #include "wizard/frm_new2crd.h"
+#include "wizard/frm_new2ps.h"
+#include "wizard/frm_new2s.h"
 #include "wizard/frm_new3a.h"
 #include "wizard/frm_new3a_crd.h"
 #include "wizard/frm_new3ag.h"
 #include "wizard/frm_new3crd.h"
+#include "wizard/frm_new3s.h"
 #include "wizard/frm_new4a.h"
 #include "wizard/frm_new4a_n.h"
 #include "wizard/wizard_flow.h"
@@ -287,6 +290,16 @@ TEST_F(WindowTextFitTest, EveryTextFitsItsControlAndNoControlCoversAFrameCaption
     }
     checkShown(frmNew2AG::Instance());
     checkShown(frmNew3AG::Instance());
+    // The spread album and photo series roads.
+    checkShown(frmNew2S::Instance());
+    for (const char* format : {"C6_2", "B3_2", "B4_2"}) {
+        sNewFormat = QString::fromLatin1(format);
+        checkShown(frmNew3S::Instance());
+    }
+    for (const char* format : {"PSA5P", "PSA4", "PSLUX"}) {
+        sNewFormat = QString::fromLatin1(format);
+        checkShown(frmNew2PS::Instance());
+    }
     for (const char* format : {"A4", "A3", "LUX", "LUX2", "A5P", "A5", "A7"}) {
         sNewFormat = QString::fromLatin1(format);
         checkShown(frmNew3A::Instance());

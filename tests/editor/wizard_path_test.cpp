@@ -1,6 +1,6 @@
 // The new user's roads, end to end: the start dialog's new album, the wizard's steps for a photo book
-// (name, A4, hard cover, 20 sheets), a folded card, album-format cards and an agenda, and each new
-// album open in the editor as its product.
+// (name, A4, hard cover, 20 sheets), a folded card, album-format cards, an agenda, a spread album and
+// a photo series, and each new album open in the editor as its product.
 #include "editor/frm_vendaro.h"
 #include "main_window_fixture.h"
 
@@ -15,10 +15,13 @@
 #include "wizard/frm_new2a_crd.h"
 #include "wizard/frm_new2ag.h"
 #include "wizard/frm_new2crd.h"
+#include "wizard/frm_new2ps.h"
+#include "wizard/frm_new2s.h"
 #include "wizard/frm_new3a.h"
 #include "wizard/frm_new3a_crd.h"
 #include "wizard/frm_new3ag.h"
 #include "wizard/frm_new3crd.h"
+#include "wizard/frm_new3s.h"
 #include "wizard/frm_new4a.h"
 #include "wizard/frm_new4a_n.h"
 #include "wizard/wizard_state.h"
@@ -46,7 +49,8 @@ protected:
         QByteArray text = current.readAll();
         current.close();
         for (const char* section : {"[frmNew1]", "[frmNew2A]", "[frmNew3A]", "[frmNew4A]", "[frmNew2CRD]", "[frmNew3CRD]",
-                                    "[frmNew2A_CRD]", "[frmNew3A_CRD]", "[frmNew2AG]", "[frmNew3AG]"}) {
+                                    "[frmNew2A_CRD]", "[frmNew3A_CRD]", "[frmNew2AG]", "[frmNew3AG]", "[frmNew2S]",
+                                    "[frmNew3S]", "[frmNew2PS]"}) {
             const qsizetype from = all.indexOf(section);
             ASSERT_GE(from, 0) << section;
             const QByteArray body = all.mid(from, all.indexOf("\n[", from + 1) - from).trimmed() + "\r\n";
@@ -64,7 +68,8 @@ protected:
         for (platform::Form* f : std::initializer_list<platform::Form*>{
                  &frmNew4A::Instance(), &frmNew4A_N::Instance(), &frmNew3A::Instance(), &frmNew2A::Instance(),
                  &frmNew3CRD::Instance(), &frmNew2CRD::Instance(), &frmNew3A_CRD::Instance(), &frmNew2A_CRD::Instance(),
-                 &frmNew3AG::Instance(), &frmNew2AG::Instance(), &frmNew1::Instance(), &frmWizard::Instance()})
+                 &frmNew3AG::Instance(), &frmNew2AG::Instance(), &frmNew3S::Instance(), &frmNew2S::Instance(),
+                 &frmNew2PS::Instance(), &frmNew1::Instance(), &frmWizard::Instance()})
             f->Unload();
         MainWindowTest::TearDown();
     }
@@ -92,6 +97,32 @@ protected:
         load();
         testsupport::AnswerModal({});
         return answered;
+    }
+    // The start dialog's new album, then every wizard step answered by name (the first step too);
+    // the windows after the new album are closed. Returns the names of the windows answered.
+    QStringList makeAlbum(const Steps& steps) {
+        QStringList answered;
+        testsupport::AnswerModal([&](platform::Form& f) {
+            answered << f.Name();
+            if (&f == &frmWizard::Instance()) {
+                frmWizard::Instance().optWizard(0).SetValue(true);
+                frmWizard::Instance().cmdOK->SetValue(true);
+            } else if (const auto it = steps.find(f.Name()); it != steps.end()) {
+                it->second();
+            }
+            f.Hide();
+        });
+        load();
+        testsupport::AnswerModal({});
+        return answered;
+    }
+    // The album document as saved, its pages counted.
+    static int SavedPages(const QString& name, platform::XmlDocument& album) {
+        const QString document = sAlbumsRoot + name + u'\\' + name + QStringLiteral(".aml");
+        if (!album.Load(platform::NativePath(document))) return -1;
+        int pages = 0;
+        for (pugi::xml_node page = album.documentElement().child("PAGE"); page; page = page.next_sibling("PAGE")) ++pages;
+        return pages;
     }
     // The open album's tab keys.
     static QString tabKeys(frmVendaro& main) {
@@ -278,6 +309,113 @@ TEST_F(WizardPathTest, ANewA5AgendaWithAPhotoCoverOpensInTheEditor) {
     EXPECT_EQ(iPages, 136);
     EXPECT_EQ(main.PagesShown(), 136);
     EXPECT_EQ(tabKeys(main), QStringLiteral("tab1 tab2 tab3 tab4 tab5 tab6")) << "the photo cover's four sides";
+    for (const auto& e : errors) ADD_FAILURE() << e.number << " at " << e.location.toStdString();
+}
+
+TEST_F(WizardPathTest, ANewB4SpreadAlbumOf25SpreadsOpensInTheEditorWithItsSpineClass) {
+    const QStringList answered = makeAlbum({
+        {"frmNew1",
+         [] {
+             frmNew1& s = frmNew1::Instance();
+             s.txtName->SetText(QStringLiteral("Lay-flat"));
+             EXPECT_TRUE(s.optNewType(0).Enabled());
+             s.optNewType(0).SetValue(true); // spread album
+             s.cmdNext->SetValue(true);
+         }},
+        {"frmNew2S",
+         [] {
+             frmNew2S::Instance().optSize(4).SetValue(true); // B4
+             frmNew2S::Instance().cmdNext->SetValue(true);
+         }},
+        {"frmNew3S",
+         [] {
+             frmNew3S& s = frmNew3S::Instance();
+             s.cmbPages->SetText(QStringLiteral("25"));
+             s.cmbLayout->SetListIndex(0); // spreads
+             s.cmdNext->SetValue(true);
+         }},
+    });
+    ASSERT_GE(answered.size(), 4) << answered.join(u' ').toStdString();
+    EXPECT_EQ(answered.mid(0, 4), (QStringList{"frmWizard", "frmNew1", "frmNew2S", "frmNew3S"}));
+
+    platform::XmlDocument album;
+    EXPECT_EQ(SavedPages(QStringLiteral("Lay-flat"), album), 25) << "one page a spread";
+    const pugi::xml_node root = album.documentElement();
+    EXPECT_EQ(platform::Attr(root, "PAGETYPE"), QStringLiteral("25B4_2"));
+    EXPECT_EQ(platform::Attr(root, "COVER"), QStringLiteral("SP"));
+    EXPECT_EQ(platform::Attr(root.last_child(), "NR"), QStringLiteral("5"));
+
+    frmVendaro& main = frmVendaro::Instance();
+    EXPECT_EQ(sAlbumName, QStringLiteral("Lay-flat"));
+    EXPECT_EQ(sPageType, QStringLiteral("25B4_2"));
+    EXPECT_EQ(sFormat, QStringLiteral("B4_2"));
+    EXPECT_EQ(iSpineClass, 5);
+    EXPECT_EQ(iPages, 25);
+    EXPECT_EQ(main.PagesShown(), 25);
+    EXPECT_EQ(tabKeys(main), QStringLiteral("tab1 tab2 tab3")) << "the overview, the spreads and the cover";
+    EXPECT_EQ(main.TabStrip1->Tabs()(2).Caption(), QStringLiteral("Spread"));
+    for (const auto& e : errors) ADD_FAILURE() << e.number << " at " << e.location.toStdString();
+}
+
+// A photo series goes back from its page count to its own format step, which shows the format chosen
+// in the finish step; another format there, then 30 sheets.
+TEST_F(WizardPathTest, ANewPhotoSeriesOpensInTheEditorAsTheFormatChosenInItsOwnStep) {
+    int pageCountShowings = 0;
+    const QStringList answered = makeAlbum({
+        {"frmNew1",
+         [] {
+             frmNew1& s = frmNew1::Instance();
+             s.txtName->SetText(QStringLiteral("Portfolio"));
+             s.optNewType(1).SetValue(true); // photo book
+             s.cmdNext->SetValue(true);
+         }},
+        {"frmNew2A",
+         [] {
+             frmNew2A::Instance().optNewFormat(3).SetValue(true); // A4
+             frmNew2A::Instance().cmdNext->SetValue(true);
+         }},
+        {"frmNew3A",
+         [] {
+             frmNew3A& s = frmNew3A::Instance();
+             EXPECT_TRUE(s.optNewFinish(4).Visible());
+             s.optNewFinish(4).SetValue(true); // the presentation book
+             s.cmdNext->SetValue(true);
+         }},
+        {"frmNew4A",
+         [&] {
+             frmNew4A& s = frmNew4A::Instance();
+             if (pageCountShowings++ == 0) {
+                 s.cmdBack->SetValue(true);
+                 return;
+             }
+             s.cmbPages->SetText(QStringLiteral("30"));
+             s.optNewRecto(0).SetValue(true);
+             s.cmdNext->SetValue(true);
+         }},
+        {"frmNew2PS",
+         [] {
+             frmNew2PS& s = frmNew2PS::Instance();
+             EXPECT_TRUE(s.optNewFormat(1).Value()) << "the format of the finish step";
+             s.optNewFormat(2).SetValue(true); // LUX
+             s.cmdNext->SetValue(true);
+         }},
+    });
+    ASSERT_GE(answered.size(), 7) << answered.join(u' ').toStdString();
+    EXPECT_EQ(answered.mid(0, 7),
+              (QStringList{"frmWizard", "frmNew1", "frmNew2A", "frmNew3A", "frmNew4A", "frmNew2PS", "frmNew4A"}));
+
+    platform::XmlDocument album;
+    EXPECT_EQ(SavedPages(QStringLiteral("Portfolio"), album), 60) << "30 sheets printed on both sides";
+    EXPECT_EQ(platform::Attr(album.documentElement(), "PAGETYPE"), QStringLiteral("30PSLUX"));
+    EXPECT_EQ(platform::Attr(album.documentElement(), "COVER"), QStringLiteral("H"));
+
+    frmVendaro& main = frmVendaro::Instance();
+    EXPECT_EQ(sAlbumName, QStringLiteral("Portfolio"));
+    EXPECT_EQ(sFormat, QStringLiteral("PSLUX"));
+    EXPECT_EQ(iPages, 60);
+    EXPECT_EQ(main.PagesShown(), 60);
+    EXPECT_EQ(tabKeys(main), QStringLiteral("tab1 tab2"));
+    EXPECT_EQ(main.TabStrip1->Tabs()(2).Caption(), QStringLiteral("Page"));
     for (const auto& e : errors) ADD_FAILURE() << e.number << " at " << e.location.toStdString();
 }
 

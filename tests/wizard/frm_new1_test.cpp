@@ -93,7 +93,7 @@ protected:
     QStringList leftOpen; // windows an action left on screen (a refused Next)
 };
 
-TEST_F(New1Test, FirstShowingOffersThePhotoBookWithItsPictureAndCodes) {
+TEST_F(New1Test, FirstShowingOffersTheSpreadAlbumWithTheB4PictureAndCodes) {
     frmNew1& f = Step();
     EXPECT_EQ(f.Caption(), QStringLiteral("New Album - Name and Product"));
     EXPECT_EQ(f.lblName->Caption(), sNew1_lblName_Caption);
@@ -109,10 +109,11 @@ TEST_F(New1Test, FirstShowingOffersThePhotoBookWithItsPictureAndCodes) {
     EXPECT_FALSE(f.cmdCancel->Cancel() || f.cmdBack->Cancel() || f.cmdNext->Cancel()) << "Escape does nothing";
     EXPECT_TRUE(f.txtName->Text().isEmpty());
 
-    // The types whose further steps exist are enabled, the others disabled; the photo book is the
+    // The types whose further steps exist are enabled, the others disabled; the spread album is the
     // preset. (The agenda's showing decides on it by the language.)
-    EXPECT_EQ(Chosen(), 1);
+    EXPECT_EQ(Chosen(), 0);
     const std::set<int> enabled = {
+        0,  // spread album
         1,  // photo book
         7,  // folded card
         8,  // album-format card
@@ -120,10 +121,11 @@ TEST_F(New1Test, FirstShowingOffersThePhotoBookWithItsPictureAndCodes) {
     };
     for (const int i : f.optNewType.Indices()) EXPECT_EQ(f.optNewType(i).Enabled(), enabled.count(i) == 1) << i;
 
-    EXPECT_EQ(Shown(*f.imgProduct), Picture("A4W.jpg"));
+    // The picture and codes of its B4 size, not those of a click on the type.
+    EXPECT_EQ(Shown(*f.imgProduct), Picture("B4SP.jpg"));
     EXPECT_TRUE(f.imgProduct->Stretch());
-    EXPECT_EQ(sPriceCode, QStringLiteral("A4"));
-    EXPECT_EQ(sPriceCover, QStringLiteral("h_spiral"));
+    EXPECT_EQ(sPriceCode, QStringLiteral("B4"));
+    EXPECT_EQ(sPriceCover, QStringLiteral("SP"));
 
     // The price link looks like a link.
     EXPECT_EQ(f.lblPrices->Caption(), sNew1_lblPrices_Caption);
@@ -147,10 +149,11 @@ TEST_F(New1Test, EachProductTypeShowsItsPictureAndSetsItsPriceCodes) {
         const char* cover;
         const char* picture;
     } cases[] = {
-        {0, "C4", "SP", "C4SP.jpg"},     {1, "A4", "h_spiral", "A4W.jpg"}, {2, "POSTER", "", "POSTER.jpg"},
+        {1, "A4", "h_spiral", "A4W.jpg"}, {2, "POSTER", "", "POSTER.jpg"},
         {3, "PTS", "", "PTS.jpg"},       {4, "CVS", "", "CVS.jpg"},        {5, "DBS", "", "DB.jpg"},
         {6, "PXS", "", "PX.jpg"},        {7, "CRD13", "", "CRD13.jpg"},    {8, "A4R", "CRD", "CRD.jpg"},
         {9, "KALP", "", "KALA4.jpg"},    {10, "AGA6", "", "AGA6.jpg"},
+        {0, "C4", "SP", "C4SP.jpg"}, // last: the preset type clicks only once another was chosen
     };
     frmNew1& f = Step();
     for (const auto& c : cases) {
@@ -248,6 +251,7 @@ TEST_F(New1Test, NextCreatesTheFolderAndHandsOverToTheFormatStep) {
         sCover = QStringLiteral("HARD");
         const QStringList shown = RunWizard(frmNew1::Instance(), {{"frmNew1", {[&] {
                                                                       Step().txtName->SetText(QString::fromLatin1(c.typed));
+                                                                      Step().optNewType(1).SetValue(true); // photo book
                                                                       Step().cmdNext->SetValue(true);
                                                                   }}}});
         const QString name = QString::fromLatin1(c.name);
@@ -292,6 +296,7 @@ TEST_F(New1Test, BackAndLaterRunsFindTheStepAsItWasLeft) {
         {{"frmNew1",
           {[&] {
                Step().txtName->SetText(QStringLiteral("Wedding"));
+               Step().optNewType(1).SetValue(true); // photo book
                Step().lblName->SetCaption(QStringLiteral("marker")); // gone if the load ran again
                Step().cmdNext->SetValue(true);
            },
@@ -331,9 +336,9 @@ TEST_F(New1Test, TheCloseBoxEndsTheWizardAndTheNextRunStartsFromTheDesign) {
 
     frmNew1& f = Step();
     EXPECT_TRUE(f.txtName->Text().isEmpty());
-    EXPECT_EQ(Chosen(), 1);
-    EXPECT_EQ(sPriceCode, QStringLiteral("A4"));
-    EXPECT_EQ(Shown(*f.imgProduct), Picture("A4W.jpg"));
+    EXPECT_EQ(Chosen(), 0);
+    EXPECT_EQ(sPriceCode, QStringLiteral("B4"));
+    EXPECT_EQ(Shown(*f.imgProduct), Picture("B4SP.jpg"));
     EXPECT_FALSE(QDir(root.filePath(QStringLiteral("Gone"))).exists());
 }
 

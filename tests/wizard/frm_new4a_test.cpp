@@ -11,6 +11,7 @@
 #include "platform/xml.h"
 #include "support/modal_windows.h"
 #include "wizard/frm_new2a.h"
+#include "wizard/frm_new2ps.h"
 #include "wizard/frm_new3a.h"
 #include "wizard/frm_new4a_n.h"
 #include "wizard/photo_book_rules.h"
@@ -46,7 +47,8 @@ protected:
     void TearDown() override {
         testsupport::AnswerModal({});
         for (platform::Form* f : std::initializer_list<platform::Form*>{
-                 &frmNew3A::Instance(), &frmNew4A::Instance(), &frmNew4A_N::Instance(), &frmNew2A::Instance()})
+                 &frmNew3A::Instance(), &frmNew4A::Instance(), &frmNew4A_N::Instance(), &frmNew2A::Instance(),
+                 &frmNew2PS::Instance()})
             f->Unload();
         platform::SetAppPath({});
         sNewFormat.clear();
@@ -323,25 +325,32 @@ TEST_F(PageCountTest, BackKeepsTheSelectionsAndTheCountStartsAt20Again) {
     EXPECT_TRUE(sPageType.isEmpty()) << "Cancel composes nothing";
 }
 
-TEST_F(PageCountTest, APresentationBookGoesBackToTheFinishStepWithItsPlainFormat) {
-    sNewFormat = QStringLiteral("LUX");
-    int finishShowings = 0;
-    run(frmNew3A::Instance(), {{QStringLiteral("frmNew3A"),
-                                [&](platform::Form&) {
-                                    frmNew3A& f = frmNew3A::Instance();
-                                    if (finishShowings++ > 0) {
-                                        EXPECT_EQ(sNewFormat, QStringLiteral("LUX"));
-                                        EXPECT_TRUE(f.optNewFinish(3).Value());
-                                        return;
-                                    }
-                                    f.optNewFinish(3).SetValue(true);
-                                    f.cmdNext->SetValue(true);
-                                }},
-                               {QStringLiteral("frmNew4A"), [](platform::Form&) {
-                                    EXPECT_EQ(sNewFormat, QStringLiteral("PSLUX"));
-                                    frmNew4A::Instance().cmdBack->SetValue(true);
-                                }}});
-    EXPECT_EQ(testsupport::ModalShown(), (QStringList{"frmNew3A", "frmNew4A", "frmNew3A"}));
+TEST_F(PageCountTest, APresentationBookGoesBackToItsFormatStepAndEveryOtherToItsFinish) {
+    const struct {
+        int finish;
+        const char* back; // the window Back shows
+    } cases[] = {{3, "frmNew2PS"}, {1, "frmNew3A"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.finish);
+        sNewFormat = QStringLiteral("LUX");
+        int finishShowings = 0;
+        run(frmNew3A::Instance(), {{QStringLiteral("frmNew3A"),
+                                    [&](platform::Form&) {
+                                        frmNew3A& f = frmNew3A::Instance();
+                                        if (finishShowings++ > 0) {
+                                            EXPECT_EQ(sNewFormat, QStringLiteral("LUX"));
+                                            EXPECT_TRUE(f.optNewFinish(c.finish).Value());
+                                            return;
+                                        }
+                                        f.optNewFinish(c.finish).SetValue(true);
+                                        f.cmdNext->SetValue(true);
+                                    }},
+                                   {QStringLiteral("frmNew4A"), [&](platform::Form&) {
+                                        EXPECT_EQ(sNewFormat, c.finish == 3 ? QStringLiteral("PSLUX") : QStringLiteral("LUX"));
+                                        frmNew4A::Instance().cmdBack->SetValue(true);
+                                    }}});
+        EXPECT_EQ(testsupport::ModalShown(), (QStringList{"frmNew3A", "frmNew4A", QString::fromLatin1(c.back)}));
+    }
 }
 
 TEST_F(PageCountTest, CancelWritesNoAlbumDocument) {
