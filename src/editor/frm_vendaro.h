@@ -342,6 +342,14 @@ public:
 
     // --- layout strip events (layout_strip_events.cpp) ---
     void WireLayoutStrip(); // once per load
+    // The pop-up's commands that apply the pressed layout to a share of the unchanged pages
+    // (layout_apply_commands.cpp).
+    void WireLayoutApplyCommands();
+    void mnuSetStandardStyle_Click();
+    void mnuSetStandardRStyle_Click();
+    void mnuSetStandardLeftStyle_Click();
+    void mnuSetStandardRightStyle_Click();
+    void mnuSetStandardVStyle_Click();
     void WireLayoutButton(platform::OptionButton& button, int index);
     void optStyle_MouseDown(int16_t Index, int Button, int Shift, double X, double Y);
     void optStyle_DragOver(int16_t Index, platform::Control& Source, double X, double Y, int State);

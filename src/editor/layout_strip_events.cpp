@@ -44,6 +44,7 @@ void frmVendaro::WireLayoutStrip() {
     WireMenu(QStringLiteral("mnuDeleteStyle"), [this] { mnuDeleteStyle_Click(); });
     WireMenu(QStringLiteral("mnuMirStyleHor"), [this] { mnuMirStyleHor_Click(); });
     WireMenu(QStringLiteral("mnuMirStyleVer"), [this] { mnuMirStyleVer_Click(); });
+    WireLayoutApplyCommands();
 }
 
 void frmVendaro::WireLayoutButton(platform::OptionButton& button, int index) {
