@@ -266,7 +266,7 @@ void AppendCalendarCells(Guard& g, bool& ok, pugi::xml_node page, int pageNr) {
                 SetAttr(copy, "FILLCOLOR", QStringLiteral("FFFFFF"));
                 SetAttr(copy, "ROUNDRECT", QStringLiteral("0"));
             } else if (const std::optional<CellText> t = CalendarCellText(grid, k, *shown, names)) {
-                SetNodeText(copy, t->text);
+                if (!t->text.isEmpty()) SetNodeText(copy, t->text);
                 if (t->otherMonth) SetAttr(copy, "COLOR", QStringLiteral("BFBFBF"));
             }
         }) && ok;

@@ -123,6 +123,21 @@ TEST_F(ApplyLayoutWindowTest, ALayoutDraggedOntoAnEmptyPageTakesItWithoutAQuesti
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
 }
 
+TEST_F(ApplyLayoutWindowTest, APrintedPageTakesNoDroppedLayoutAndNothingIsMarked) {
+    frmVendaro& main = openBook();
+    // As on the title page of a 13-page wall calendar.
+    bCalendarTitlePage = true;
+    iPages = 13;
+    const int stack = iStack;
+    dragtest::dragTo(main.optStyle(2), main.optPage(1));
+    iPages = 4;
+    EXPECT_TRUE(testsupport::Dialogs().shown.isEmpty());
+    EXPECT_EQ(kinds(1), QStringList{"TEXT"});
+    EXPECT_EQ(iStack, stack);
+    EXPECT_TRUE(bSaved);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
+}
+
 TEST_F(ApplyLayoutWindowTest, ThePopUpLaysOutTheUnchangedPagesOfItsShare) {
     frmVendaro& main = openBook();
     platform::SetPopupMenuHook([](platform::MenuItem&) {});
