@@ -21,4 +21,12 @@ bool AgendaEditablePage(int16_t page) {
     return std::find(std::begin(kOpenAgendaPages), std::end(kOpenAgendaPages), page) != std::end(kOpenAgendaPages);
 }
 
+std::vector<int16_t> OpenPagesOf(const QString& pageType) {
+    if (pageType.contains(QLatin1String("AG"))) return {std::begin(kOpenAgendaPages), std::end(kOpenAgendaPages)};
+    if (pageType != QLatin1String("11A7")) return {};
+    std::vector<int16_t> pages;
+    for (int16_t p = 2; p <= 21; ++p) pages.push_back(p);
+    return pages;
+}
+
 } // namespace modGlobal

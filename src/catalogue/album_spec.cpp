@@ -3,6 +3,7 @@
 #include "app/edition.h"
 #include "app/settings_state.h"
 #include "app/small_routines.h"
+#include "catalogue/agenda_pages.h"
 #include "catalogue/product_codes.h"
 #include "catalogue/derivation_rules.h"
 #include "catalogue/wall_art.h"
@@ -433,6 +434,7 @@ AlbumSpecDerivation DeriveAlbumSpec(const AlbumSpec& from) {
     a.bCard = FindCard(a.sPageType) != nullptr;
     a.iCardCopyPages = CardCopyPagesOf(a.sPageType);
     a.bPagesAlwaysFilled = PagesAlwaysFilledOf(a.sPageType);
+    a.arrOpenPages = OpenPagesOf(a.sPageType);
 
     // The second stage reads the format and the one-sided flag set above.
     g.Step([&] { DerivePageDimensions(a); });

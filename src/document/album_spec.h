@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace modGlobal {
 
@@ -67,6 +68,9 @@ struct AlbumSpec {
     bool bCard = false;              // a product of the cards table
     int16_t iCardCopyPages = 0;      // the pages a card's design is copied as onto the others; 0: no card
     bool bPagesAlwaysFilled = false; // calendars, posters, place mats, agendas: no page counts as empty
+    // When not empty, the only pages the user designs ("11A7" and agendas); every other page carries
+    // the product's printed design and takes no layout.
+    std::vector<int16_t> arrOpenPages{};
 
     bool operator==(const AlbumSpec&) const = default;
 };

@@ -16,6 +16,7 @@
 #include "editor/frm_vendaro.h"
 #include "editor/pages/page_management.h"
 #include "editor/canvas/vendaro_extra.h"
+#include "layouts/apply_layout.h"
 #include "layouts/layout_library.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -298,6 +299,9 @@ void frmVendaro::optPage_DragDrop(int16_t Index, platform::Control& Source, doub
 }
 
 bool frmVendaro::DropLayout(platform::Guard& g, int16_t s, int16_t t) {
+    // A page the product prints itself (a wall calendar's title) takes no layout: no question, no
+    // undo step, nothing marked changed.
+    if (modGlobal::TakesNoLayout(currentAlbumSpec, t)) return false;
     bool asked = false;
     if (g.Value(false, [&] { return modVendaroExtra::PageChanged(t); })) {
         asked = true;
@@ -309,7 +313,7 @@ bool frmVendaro::DropLayout(platform::Guard& g, int16_t s, int16_t t) {
     // The page takes the layout's frames and look.
     elementedits::Edit(g, domAlbum.documentElement(), [&](platform::Guard& g, pugi::xml_node) {
         g.Step([&] {
-            const pugi::xml_node layout = platform::Require(modGlobal::ChildAt(domStyles.documentElement(), s - 1));
+            const pugi::xml_node layout = platform::Require(modGlobal::StyleOfButton(s));
             modGlobal::SetStyleOnPage(layout, t, false);
         });
     });

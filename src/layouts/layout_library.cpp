@@ -4,8 +4,6 @@
 #include "document/album_spec.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"
-#include "document/document_changes.h"
-#include "document/pages.h"
 #include "document/xml_access.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -260,47 +258,6 @@ std::optional<int> EntryOfButton(int button) {
 pugi::xml_node StyleOfButton(int button) {
     const std::optional<int> entry = EntryOfButton(button);
     return entry ? ChildAt(domStyles.documentElement(), *entry - 1) : pugi::xml_node();
-}
-
-void SetStyleOnPage(const pugi::xml_node& style, int16_t page, bool newAlbum) {
-    Guard g(QStringLiteral("modGlobal:SetStyleOnPage"));
-    // Without a layout the page keeps what it has.
-    if (!g.Step([&] { Require(style); })) return;
-    pugi::xml_node pageNode;
-    if (!g.Step([&] {
-            pageNode = Require(domAlbum.documentElement());
-            pugi::xml_node n = FirstElement(pageNode);
-            for (int i = 1; i < page && n; ++i) n = NextElement(n);
-            if (page < 1) n = {};
-            pageNode = Require(n);
-        }))
-        return;
-    // The page's frames go; the page keeps its own attributes.
-    g.Step([&] {
-        while (pugi::xml_node child = pageNode.find_child([](const pugi::xml_node& n) {
-                   return n.type() == pugi::node_element;
-               }))
-            pageNode.remove_child(child);
-    });
-    // The layout's frames come as new, empty frames: attributes only.
-    for (const pugi::xml_node& frame : style.children()) {
-        const std::string_view kind = frame.name();
-        if (kind != "PICTURE" && kind != "TEXT") continue;
-        g.Step([&] {
-            pugi::xml_node copy = pageNode.append_child(frame.name());
-            for (const pugi::xml_attribute& a : frame.attributes()) copy.append_copy(a);
-            // A new picture frame is an empty one (an empty FILE), which the batch fill fills.
-            if (kind == "PICTURE")
-                for (const char* name : PictureAttributeNames({PictureGroup::Source})) {
-                    pugi::xml_attribute attr = copy.attribute(name);
-                    (attr ? attr : copy.append_attribute(name)).set_value("");
-                }
-        });
-    }
-    // A new album is built whole once its pages are laid out; an open one shows the page again now
-    // (with its picture list).
-    if (newAlbum) return;
-    AnnouncePageChanged(g, page);
 }
 
 } // namespace modGlobal

@@ -50,7 +50,10 @@ void GetStyles();
 // Two elements are equal when they, and each of their children, have the same names and the same
 // attributes in the same order; texts and deeper levels do not count. Missing elements are unequal.
 bool CompareElements(const pugi::xml_node& a, const pugi::xml_node& b);
-// Replaces the frames of a page of domAlbum by the layout's frames.
+// Replaces the frames of page `page` (from 1) of domAlbum by new, empty frames from the layout entry
+// (with the month's cells on calendars); the pages the product prints itself are left alone. Unless
+// newAlbum, the page's picture slots are emptied and its overview is built again (announced). The
+// rules: apply_layout.h.
 void SetStyleOnPage(const pugi::xml_node& style, int16_t page, bool newAlbum);
 
 } // namespace modGlobal

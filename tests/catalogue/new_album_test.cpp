@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 using namespace modGlobal;
@@ -254,16 +256,30 @@ TEST_F(NewAlbumTest, PagesTakeTheLookOfTheirProduct) {
 
 // Which layout each page took: the fixture's layouts are told apart by the LEFT of their first frame
 // (1000 for the first, 2000 for the second, ...); "-" for a page without frames, "P" for the
-// full-page picture of a wall calendar.
+// full-page picture of a wall calendar. A page's frame is matched to its layout by its size and
+// TOP, which the binding shift and the theme mirror keep; calendar cells lie below the frames.
 QString LayoutsOfPages(int count) {
+    const auto firstFrame = [](const pugi::xml_node& parent) {
+        for (pugi::xml_node f : parent.children())
+            if (std::strcmp(f.name(), "PICTURE") == 0 || std::strcmp(f.name(), "TEXT") == 0) return f;
+        return pugi::xml_node();
+    };
+    const auto layoutOf = [&](const pugi::xml_node& frame) {
+        for (pugi::xml_node entry : modGlobal::domStyles.documentElement().children()) {
+            const pugi::xml_node f = firstFrame(entry);
+            if (f && Attr(f, "TOP") == Attr(frame, "TOP") && Attr(f, "WIDTH") == Attr(frame, "WIDTH") &&
+                Attr(f, "HEIGHT") == Attr(frame, "HEIGHT"))
+                return f;
+        }
+        return frame;
+    };
     QString out;
     for (int nr = 1; nr <= count; ++nr) {
-        const pugi::xml_node first = modGlobal::domAlbum.documentElement()
-                                         .find_child_by_attribute("PAGE", "NR", QByteArray::number(nr).constData())
-                                         .first_child();
+        const pugi::xml_node first = firstFrame(modGlobal::domAlbum.documentElement().find_child_by_attribute(
+            "PAGE", "NR", QByteArray::number(nr).constData()));
         if (!first) out += u'-';
         else if (Attr(first, "LEFT") == u"0") out += u'P';
-        else out += QString::number(Attr(first, "LEFT").toInt() / 1000);
+        else out += QString::number(Attr(layoutOf(first), "LEFT").toInt() / 1000);
     }
     return out;
 }

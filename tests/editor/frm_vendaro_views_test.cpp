@@ -238,8 +238,10 @@ TEST_F(FrmVendaroViewsTest, NewPagesShowTheirLookInTheOverviewRightAfterTheDialo
     ASSERT_GT(iPages, before);
     for (int p = before + 1; p <= iPages; ++p) {
         EXPECT_EQ(centre(p), QColor(Qt::red)) << p;
+        // Inside the frame on either side of the binding (right-hand pages move it by the margin).
         const QImage shot = main.frmPage(p).widget()->grab().toImage();
-        EXPECT_NE(QColor(shot.pixel(2, 2)), QColor(Qt::red)) << "the frame in the corner " << p;
+        const int x = 1000 * shot.width() / lPageWidth, y = 1000 * shot.height() / lPageHeight;
+        EXPECT_NE(QColor(shot.pixel(x, y)), QColor(Qt::red)) << "the frame in the corner " << p;
     }
     iStyleCount = styles;
     domStyles.Clear();

@@ -308,14 +308,16 @@ protected:
         errors.clear();
         return main;
     }
-    // The pages that hold the second layout's frames (a picture at LEFT 200 and a text).
+    // The pages that hold the second layout's frames (a 2000-unit picture at TOP 200 and a text; its
+    // LEFT moves by the binding margin on right-hand pages).
     static std::vector<int> PagesLaidOut() {
         std::vector<int> pages;
         int p = 0;
         for (const pugi::xml_node& page : domAlbum.documentElement().children()) {
             ++p;
             const pugi::xml_node first = page.first_child();
-            if (platform::Attr(first, "LEFT") == u"200" && QLatin1String(first.next_sibling().name()) == u"TEXT" &&
+            if (platform::Attr(first, "TOP") == u"200" && platform::Attr(first, "WIDTH") == u"2000" &&
+                QLatin1String(first.next_sibling().name()) == u"TEXT" &&
                 !first.next_sibling().next_sibling())
                 pages.push_back(p);
         }

@@ -1,10 +1,12 @@
 #include "layouts/layout_library.h"
 
+#include "app/edition.h"
 #include "app/folders.h"
 #include "catalogue/album_spec.h"
 #include "document/album_state.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/settings.h"
 #include "platform/xml.h"
 #include "support/failing_writes.h"
 #include "support/recording_dialogs.h"
@@ -290,6 +292,9 @@ TEST_F(GetStylesTest, AThemeTakesTheLayoutsOfItsVariantFromItsFolder) {
 class SetStyleOnPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        currentAlbumSpec = {};
+        sBrandName = QStringLiteral("Layout Library Test");
+        platform::DeleteSetting(sBrandName, QStringLiteral("Settings"));
         ASSERT_TRUE(domAlbum.LoadXML(QStringLiteral(
             R"(<ALBUM><PAGE NR="1" BACKGROUND="1.jpg" PAPERCOLOR=""><PICTURE FILE="_1.jpg"/><TEXT>Hi</TEXT><CLIPART/></PAGE>)"
             R"(<PAGE NR="2"><FIXED_TEXT/><MOVABLE_TEXT/></PAGE></ALBUM>)")));
@@ -304,6 +309,7 @@ protected:
     void TearDown() override {
         platform::SetErrorHandler({});
         domAlbum.Clear();
+        sBrandName.clear();
     }
     pugi::xml_node Layout(int k) const {
         pugi::xml_node n = styles.documentElement().first_child();
@@ -319,12 +325,14 @@ TEST_F(SetStyleOnPageTest, ReplacesThePagesFramesByEmptyCopiesOfTheLayouts) {
     SetStyleOnPage(Layout(0), 1, true);
     EXPECT_EQ(domAlbum.xml(),
               QStringLiteral(R"(<ALBUM><PAGE NR="1" BACKGROUND="1.jpg" PAPERCOLOR="">)"
-                             R"(<PICTURE LEFT="10" TOP="20" WIDTH="30" HEIGHT="40" ROTATION="5" FILE="" SOURCE="" DPI="" JPG=""/>)"
-                             R"(<TEXT LEFT="1" TOP="2" WIDTH="3" HEIGHT="4"/></PAGE>)"
+                             R"(<PICTURE LEFT="10" TOP="20" WIDTH="30" HEIGHT="40" ROTATION="5" FILE="" SOURCE="" DPI="" JPG="")"
+                             R"( BORDERCOLOR="" BORDERWIDTH="" ELLIPSE="0" ROUNDRECT="0" FILLCOLOR="" SHADOW="0" TRANSPARENCY=""/>)"
+                             R"(<TEXT LEFT="1" TOP="2" WIDTH="3" HEIGHT="4" SIZE="12pt" FONT="Times New Roman" COLOR="" EMPH="")"
+                             R"( UNDERLINE="" HALIGN="CENTER" ROTATION="0" BORDERWIDTH="0.0" BORDERCOLOR="" BACKGROUNDCOLOR=""/></PAGE>)"
                              R"(<PAGE NR="2"><FIXED_TEXT/><MOVABLE_TEXT/></PAGE></ALBUM>)"));
     // The layout itself is untouched.
     EXPECT_TRUE(styles.xml().contains(QStringLiteral(">Caption</TEXT>")));
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
 }
 
 TEST_F(SetStyleOnPageTest, ALayoutWithoutFramesEmptiesThePage) {

@@ -1,26 +1,18 @@
 #include "editor/pages/calendar_rules.h"
 
 #include "app/colour.h"
-
-#include <QDate>
+#include "layouts/calendar_month.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace calendarrules {
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeapYear(int year) { return modGlobal::IsLeapYear(year); }
 
-int DaysInMonth(int month, int year) {
-    static constexpr int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12) return 0;
-    return month == 2 && IsLeapYear(year) ? 29 : kDays[month];
-}
+int DaysInMonth(int month, int year) { return modGlobal::DaysInMonth(month, year); }
 
-int FirstWeekday(int month, int year) {
-    // The proleptic Gregorian calendar, whatever the user's date format.
-    return QDate(year, month, 1).dayOfWeek();
-}
+int FirstWeekday(int month, int year) { return modGlobal::FirstWeekday(month, year); }
 
 MonthYear MonthOfPage(int startMonth, int startYear, int j) {
     const int m = startMonth + j - 1;
