@@ -164,7 +164,7 @@ void BuildPictureFrame(CanvasSide& side, pugi::xml_node e, int index, bool bOver
         } else {
             // The strip's small frames need no more than twice their size, an editing view's no more
             // than their size at the largest zoom.
-            if (const auto picture = modVendaroExtra::LoadFramePicture(file, picframes::FrameDecodeSize(e, bOverview, side.Scale()))) {
+            if (const auto picture = modVendaroExtra::LoadFramePicture(file, picframes::FrameDecodeSize(e, bOverview, side.DecodeFit()))) {
                 g.Step([&] { if (!side.pic.Exists(index)) side.pic.Load(index); });
                 if (side.pic.Exists(index)) {
                     side.pic(index).SetPicture(*picture);
