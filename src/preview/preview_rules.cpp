@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kBlack = 0x000000;
 constexpr int kWhite = 0xFFFFFF;
-constexpr double kTwipsPerMM = 56.692913;
 
 // The products whose pages stand on a plain card frame, in the order the surround test names them.
 constexpr std::array<const char*, 3> kFramedCards = {"CRD4", "CRD5", "CRD6"};
@@ -87,16 +86,6 @@ QRegion TrimArea(const modGlobal::AlbumSpec& a, double W, double H, int page, in
 QRegion BleedMask(const modGlobal::AlbumSpec& a, double W, double H, int page, int tx, int ty) {
     const QRegion whole(0, 0, RoundEven(W / tx), RoundEven(H / ty));
     return whole.subtracted(TrimArea(a, W, H, page, tx, ty));
-}
-
-std::optional<double> FixedTextPoints(const QString& sizeText, double labelWidthTwips, double widthUnits, int pageWidthMM,
-                                      int32_t lPageWidth) {
-    if (sizeText.size() < 2 || lPageWidth <= 0) return std::nullopt;
-    bool ok = false;
-    const double points = sizeText.left(sizeText.size() - 2).replace(u',', u'.').toDouble(&ok);
-    const double trueWidth = widthUnits * pageWidthMM * kTwipsPerMM / lPageWidth;
-    if (!ok || trueWidth <= 0) return std::nullopt;
-    return points * labelWidthTwips / trueWidth;
 }
 
 int PartnerPage(const modGlobal::AlbumSpec& a, int page) {

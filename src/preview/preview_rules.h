@@ -1,6 +1,8 @@
 #pragma once
 // The preview's own arithmetic, apart from any window: the colours around a page, the trim mask over
-// the bleed band, the card's plain frame and the two-page pairing. Plain functions of the album's
+// the bleed band, the card's plain frame and the two-page pairing. The
+// rules the preview shares with the editor's page canvas (borders, corners, fades, patterns, the
+// fixed texts' size, the mirrored backgrounds) are the canvas's own. Plain functions of the album's
 // facts and the box's size, so that the tables of cases check them alone.
 
 #include "document/album_spec.h"
@@ -51,13 +53,6 @@ QRegion BleedMask(const modGlobal::AlbumSpec& albumSpec, double boxWidth, double
 // The trim area alone (what the mask leaves open).
 QRegion TrimArea(const modGlobal::AlbumSpec& albumSpec, double boxWidth, double boxHeight, int page, int twipsPerPixelX,
                  int twipsPerPixelY);
-
-// The font size in points of a fixed text whose SIZE is `sizeText` ("12pt"), shown in a label
-// `labelWidthTwips` wide for an element `widthUnits` wide on a page of pageWidthMM / lPageWidth:
-// its printed size relative to the box at every scale. Nothing for a size that cannot be read or a
-// width of 0.
-std::optional<double> FixedTextPoints(const QString& sizeText, double labelWidthTwips, double widthUnits, int pageWidthMM,
-                                      int32_t lPageWidth);
 
 // The number of the page shown beside page `page` in the two-page view, 0 when it stands alone;
 // never beyond the album's pages (an odd count leaves the last page alone, and the cover element

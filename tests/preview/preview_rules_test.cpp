@@ -1,5 +1,5 @@
 // The preview's arithmetic, case by case: colours around a page, the trim mask over the bleed band,
-// the card frame, the fixed text's size and the two-page pairing.
+// the card frame and the two-page pairing.
 #include "preview/preview_rules.h"
 
 #include "document/album_spec.h"
@@ -128,17 +128,6 @@ TEST(PreviewBleed, ASpreadLeavesTheEdgeOpenWhereItsTwoPagesMeet) {
     EXPECT_TRUE(mask4.contains(QPoint(532, 100)));
     EXPECT_TRUE(mask3.contains(QPoint(100, 0)) && mask4.contains(QPoint(100, 372))) << "top and bottom stay masked";
     EXPECT_TRUE(BleedMask(Album("24A4", "SP", "A4_2"), kW, kH, 3, 15, 15).contains(QPoint(532, 100)));
-}
-
-TEST(PreviewFixedText, TwelvePointsAtTrueSizeAndSixAtHalf) {
-    // A4 page: 210 mm over 7731 layout units; an element 1000 units wide is 1539.9 twips at true size.
-    const double trueWidth = 1000 * 210 * 56.692913 / 7731;
-    EXPECT_NEAR(*FixedTextPoints(QStringLiteral("12pt"), std::round(trueWidth), 1000, 210, 7731), 12.0, 0.01);
-    EXPECT_NEAR(*FixedTextPoints(QStringLiteral("12pt"), std::round(trueWidth / 2), 1000, 210, 7731), 6.0, 0.01);
-    EXPECT_NEAR(*FixedTextPoints(QStringLiteral("10,5pt"), trueWidth, 1000, 210, 7731), 10.5, 0.001);
-    EXPECT_FALSE(FixedTextPoints(QStringLiteral("p"), trueWidth, 1000, 210, 7731));
-    EXPECT_FALSE(FixedTextPoints(QStringLiteral("xxpt"), trueWidth, 1000, 210, 7731));
-    EXPECT_FALSE(FixedTextPoints(QStringLiteral("12pt"), trueWidth, 0, 210, 7731)) << "a width of 0";
 }
 
 TEST(PreviewPairing, PagesPairByTheProductsClassAndNeverBeyondTheLastPage) {
