@@ -173,9 +173,10 @@ Surround PageBox::CreatePage(const modGlobal::AlbumSpec& albumSpec, pugi::xml_no
         if (index > 0) m_frames.push_back(index);
     std::sort(m_frames.begin(), m_frames.end());
 
+    // A picture box's new back colour clears its drawing: the mask is given one only when it changes.
     g.Step([&] {
-        marks.frmHoles->SetBackColor(surround.holes);
-        frmBleed->SetBackColor(surround.bleed);
+        if (marks.frmHoles->BackColor() != surround.holes) marks.frmHoles->SetBackColor(surround.holes);
+        if (frmBleed->BackColor() != surround.bleed) frmBleed->SetBackColor(surround.bleed);
     });
     if (previewrules::HasCardFrame(albumSpec.sPageType)) {
         DrawBorder(albumSpec);
