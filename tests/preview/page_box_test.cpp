@@ -186,3 +186,39 @@ TEST_F(PageBoxTest, ABackgroundFoundNowhereShowsPlainPaperNeverThePreviousPagesP
 }
 
 } // namespace
+
+namespace {
+
+class PageBoxLookTest : public PreviewTest {};
+
+TEST_F(PageBoxLookTest, APageWithoutALookShowsPlainPaperNotThePreviousPagesColour) {
+    frmVendaro& main = openAlbum("<PAGE NR=\"1\" PAPERCOLOR=\"FF0000\"/>");
+    render(form.box, main.frmPage(1), 1);
+    QImage shown = Grab(*form.box.frmPage);
+    EXPECT_EQ(shown.pixel(shown.width() / 2, shown.height() / 2), qRgb(255, 0, 0));
+    render(form.box, main.frmPage(1), 2);
+    shown = Grab(*form.box.frmPage);
+    EXPECT_EQ(shown.pixel(shown.width() / 2, shown.height() / 2), qRgb(255, 255, 255));
+}
+
+TEST_F(PageBoxLookTest, ChildrenThatAreNoElementsAreSkippedWithoutAReport) {
+    frmVendaro& main = openAlbum("<PAGE NR=\"1\" PAPERCOLOR=\"FFFFFF\"><!-- a note -->loose words" + QByteArray(kPlain) +
+                                 "<![CDATA[more]]></PAGE>");
+    errors.clear();
+    render(form.box, main.frmPage(1));
+    EXPECT_EQ(form.box.FrameCount(), 1);
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front().location.toStdString());
+}
+
+TEST_F(PageBoxLookTest, ATurnedRoundedFillWithABorderKeepsItsFillInside) {
+    frmVendaro& main = openAlbum("<PAGE NR=\"1\" PAPERCOLOR=\"FFFFFF\"><PICTURE LEFT=\"1000\" TOP=\"1000\" WIDTH=\"2400\" HEIGHT=\"1800\" "
+                                 "FILLCOLOR=\"00FFFF\" ROUNDRECT=\"1\" BORDERWIDTH=\"2.0\" BORDERCOLOR=\"FF00FF\" ROTATION=\"10\" "
+                                 "WIDTH2=\"2000\" HEIGHT2=\"1400\"/></PAGE>");
+    render(form.box, main.frmPage(1));
+    ASSERT_TRUE(form.box.IndexInArrayPicRot(1));
+    const QImage shown = Grab(*form.box.frmPage);
+    const double s = double(fResz * fZoom) / iTwipsPerPixelX;
+    EXPECT_EQ(shown.pixel(int(2200 * s), int(1900 * s)), qRgb(0, 255, 255)) << "the middle of the turned frame";
+}
+
+} // namespace
