@@ -8,6 +8,7 @@
 #include "editor/canvas/frame_shapes.h"
 #include "editor/canvas/guides/binding_marks.h"
 #include "editor/canvas/guides/guide_layers.h"
+#include "editor/canvas/pattern.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
@@ -101,6 +102,12 @@ void PageBox::DrawRoundRect(int k) {
 
 void PageBox::DrawFadePicture(const modGlobal::AlbumSpec& albumSpec, int k) {
     if (const int slot = FrameSlot(k)) modGlobal::DrawFadePicture(side, albumSpec, int16_t(slot));
+}
+
+void PageBox::DrawPattern(const modGlobal::AlbumSpec& albumSpec, const QString& file) {
+    if (PictureBox* canvas = PageCanvas())
+        modGlobal::DrawPattern(*canvas, file, canvas->WidthTwips(), canvas->HeightTwips(), albumSpec.iPageWidthMM,
+                               albumSpec.iPageHeightMM);
 }
 
 void PageBox::UnloadPage() {

@@ -73,6 +73,8 @@ public:
     void DrawRoundRect(int k);
     void DrawFadePicture(const modGlobal::AlbumSpec& albumSpec, int k);
 
+    // The pattern `file` of the data folder tiled over the page's canvas at its printed size.
+    void DrawPattern(const modGlobal::AlbumSpec& albumSpec, const QString& file);
     // The mask over the bleed band (the canvas of page `nr`, the mask's back colour as set), and the
     // card's plain frame behind the box.
     void DrawBleed(const modGlobal::AlbumSpec& albumSpec, int16_t nr);
