@@ -197,3 +197,18 @@ TEST_F(PageRenderTest, ATextFrameBreaksItsLinesWhereTheEditorAndThePrintBreakThe
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PageRenderTest, TheSecondBoxDrawsAPageAsTheFirstDoes) {
+    frmVendaro& main = openAlbum("<PAGE NR=\"1\" PAPERCOLOR=\"FFE0C0\">" + AllElements() + "</PAGE>");
+    render(form.box, main.frmPage(1));
+    form.box2.frmPage->Move(0, 0, main.frmPage(1).Width(), main.frmPage(1).Height());
+    form.box2.CreatePage(currentAlbumSpec, modVendaroExtra::ChildWithNr(domAlbum.documentElement(), 1), fResz * fZoom);
+    const QImage first = Grab(*form.box.frmPage), second = Grab(*form.box2.frmPage);
+    EXPECT_EQ(Differences(first, second, QRegion(first.rect())), QString());
+    EXPECT_EQ(form.box2.FrameCount(), form.box.FrameCount());
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front().location.toStdString());
+}
+
+} // namespace
