@@ -3,6 +3,7 @@
 #include "preview/preview_fixture.h"
 
 #include "editor/canvas/page_look.h"
+#include "platform/picture_decode.h"
 #include "preview/preview_rules.h"
 
 #include <gtest/gtest.h>
@@ -219,6 +220,39 @@ TEST_F(PageBoxLookTest, ATurnedRoundedFillWithABorderKeepsItsFillInside) {
     const QImage shown = Grab(*form.box.frmPage);
     const double s = double(fResz * fZoom) / iTwipsPerPixelX;
     EXPECT_EQ(shown.pixel(int(2200 * s), int(1900 * s)), qRgb(0, 255, 255)) << "the middle of the turned frame";
+}
+
+} // namespace
+
+namespace {
+
+class PageBoxDecodeTest : public PreviewTest {
+protected:
+    void TearDown() override {
+        platform::SetDecodeObserverForTesting(nullptr);
+        PreviewTest::TearDown();
+    }
+};
+
+TEST_F(PageBoxDecodeTest, APictureIsDecodedAtTheSizeItIsShownNotAtTheEditorsLargestZoom) {
+    // The 300 x 200 photo in a frame shown 100 pixels wide: the decode takes the smallest share of
+    // it that covers 100 pixels, not the 225 the editor's largest zoom asks.
+    frmVendaro& main = openAlbum("<PAGE NR=\"1\" PAPERCOLOR=\"FFFFFF\">" + QByteArray(kPlain) + "</PAGE>");
+    (void)main;
+    std::vector<QSize> decoded;
+    platform::SetDecodeObserverForTesting([&](const QString& path, QSize size) {
+        if (path.endsWith(QStringLiteral("Photo.jpg"))) decoded.push_back(size);
+    });
+    const int width = int(100.0 * currentAlbumSpec.lPageWidth / 1000);
+    const QSize box(width, int(double(width) * currentAlbumSpec.lPageHeight / currentAlbumSpec.lPageWidth));
+    form.Load();
+    form.box.frmPage->Move(0, 0, box.width(), box.height());
+    form.Show();
+    form.box.CreatePage(currentAlbumSpec, modVendaroExtra::ChildWithNr(domAlbum.documentElement(), 1),
+                        float(box.width() * double(iTwipsPerPixelX) / currentAlbumSpec.lPageWidth));
+    ASSERT_EQ(decoded.size(), 1u);
+    EXPECT_GE(decoded.front().width(), 100) << "never smaller than shown";
+    EXPECT_LE(decoded.front().width(), 150);
 }
 
 } // namespace
