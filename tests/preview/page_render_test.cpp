@@ -212,3 +212,51 @@ TEST_F(PageRenderTest, TheSecondBoxDrawsAPageAsTheFirstDoes) {
 }
 
 } // namespace
+
+namespace {
+
+// A themed album's page: its bare pictures, one turned, and the theme's still foreground over the
+// page, in the preview as in the editor's page view.
+class ThemedPageRenderTest : public PreviewTest {
+protected:
+    void SetUp() override {
+        PreviewTest::SetUp();
+        QDir(dir.path()).mkpath(QStringLiteral("Foregrounds/Sea/Blue"));
+        writeFile(dir.filePath(QStringLiteral("Foregrounds/Sea/Layouts.xml")), "<STYLES/>");
+        QFile::copy(QStringLiteral(RESOURCES_DIR "/empty.jpg"), dir.filePath(QStringLiteral("empty.jpg")));
+        // A frame of the theme's colour around a clear middle.
+        QImage foreground(200, 140, QImage::Format_ARGB32);
+        foreground.fill(Qt::transparent);
+        QPainter p(&foreground);
+        p.fillRect(0, 0, 200, 12, QColor(0x10, 0x40, 0x90));
+        p.fillRect(0, 128, 200, 12, QColor(0x10, 0x40, 0x90));
+        p.end();
+        ASSERT_TRUE(foreground.save(dir.filePath(QStringLiteral("Foregrounds/Sea/Blue/Waves.png")), "PNG"));
+    }
+};
+
+TEST_F(ThemedPageRenderTest, ThemedPicturesAndTheForegroundShowAsInThePageView) {
+    frmVendaro& main = openAlbum("<PAGE NR=\"1\" PAPERCOLOR=\"FFFFFF\" FOREGROUND=\"Waves.png\">"
+                                 "<PICTURE LEFT=\"600\" TOP=\"900\" WIDTH=\"2400\" HEIGHT=\"1600\" FILE=\"Photo.jpg\"/>"
+                                 "<PICTURE LEFT=\"3600\" TOP=\"900\" WIDTH=\"2400\" HEIGHT=\"1600\" FILE=\"Photo.jpg\" ROTATION=\"90\"/>"
+                                 "</PAGE>",
+                                 "24A4", "BP", " THEME=\"Sea_Blue\"");
+    ASSERT_TRUE(bTheme);
+    const platform::PictureBox& canvas = main.frmPage(1);
+    const QImage editor = Grab(canvas);
+    ASSERT_TRUE(errors.empty()) << errors.front().location.toStdString();
+    render(form.box, canvas);
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front().location.toStdString());
+    const QImage shown = Grab(*form.box.frmPage);
+    ASSERT_EQ(shown.size(), editor.size());
+    const QRegion trim = previewrules::TrimArea(currentAlbumSpec, canvas.WidthTwips(), canvas.HeightTwips(), 1, iTwipsPerPixelX,
+                                                iTwipsPerPixelY);
+    const platform::Frame& holes = *form.box.marks.frmHoles;
+    const QRegion punched = holes.Visible() && holes.WindowRegion() ? holes.WindowRegion()->translated(holes.widget()->pos()) : QRegion();
+    EXPECT_EQ(Differences(editor, shown, trim.subtracted(punched), kDecodeTolerance), QString());
+    // The foreground's band lies over the page's top, inside the trim line.
+    const int y = int(0.5 * shown.height() * 12 / 140) + 6;
+    EXPECT_EQ(shown.pixel(shown.width() / 2, std::min(y, shown.height() / 20)), qRgb(0x10, 0x40, 0x90));
+}
+
+} // namespace

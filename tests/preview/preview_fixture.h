@@ -73,7 +73,8 @@ protected:
 
     // A four-page album of `pageType` whose page 1 holds `page`, its pictures in the album folder and
     // the library, shown in the editor's page view at page 1.
-    frmVendaro& openAlbum(const QByteArray& page, const char* pageType = "24A4", const char* cover = "BP") {
+    frmVendaro& openAlbum(const QByteArray& page, const char* pageType = "24A4", const char* cover = "BP",
+                          const QByteArray& rootAttributes = {}) {
         frmVendaro& main = loadSized();
         sDataFolder = data.path() + u'/';
         const QString clip = data.path() + QStringLiteral("/Cliparts/Shapes/Ring.gif");
@@ -89,7 +90,7 @@ protected:
         QDir().mkpath(platform::NativePath(folder));
         writeFile(platform::NativePath(folder + QStringLiteral("/Photo.jpg")), Jpeg(300, 200));
         const QByteArray xml = "<ALBUM PAGETYPE=\"" + QByteArray(pageType) + "\" COVER=\"" + QByteArray(cover) +
-                               "\" VERSION=\"3.7v\">" + page + "<PAGE NR=\"2\"/><PAGE NR=\"3\"/><PAGE NR=\"4\"/></ALBUM>";
+                               "\" VERSION=\"3.7v\"" + rootAttributes + ">" + page + "<PAGE NR=\"2\"/><PAGE NR=\"3\"/><PAGE NR=\"4\"/></ALBUM>";
         writeFile(platform::NativePath(folder + u'/' + name + QStringLiteral(".cml")), "<COVER><PAGE NR=\"1\"/><PAGE NR=\"2\"/></COVER>");
         EXPECT_TRUE(openDocument(name, xml));
         main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
