@@ -12,7 +12,7 @@ src="${1:-$root/src}"
 
 # Lowest first. A file belongs to the longest folder of this list that holds it.
 areas=(platform app document layouts catalogue platform/ui app/ui library wizard dialogs imaging
-       editor/canvas editor/pages editor/interaction editor)
+       editor/canvas preview editor/pages editor/interaction editor)
 
 read -r -d '' default_exceptions <<'LIST' || true
 # including file                       included header                         why it reaches up

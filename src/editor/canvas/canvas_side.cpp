@@ -6,6 +6,7 @@
 #include "document/album_documents.h"
 #include "editor/canvas/view_state.h"
 #include "platform/errors.h"
+#include "editor/canvas/picture_frames.h"
 #include "editor/canvas/text_frames.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "platform/ui/form.h"
@@ -28,6 +29,11 @@ View CanvasSide::ShownView() const {
 float CanvasSide::Scale() const { return m_windowsView || m_own.scale <= 0 ? fResz : m_own.scale; }
 int32_t CanvasSide::ViewWidth() const { return m_windowsView || m_own.scale <= 0 ? lViewWidth : m_own.viewWidth; }
 int32_t CanvasSide::ViewHeight() const { return m_windowsView || m_own.scale <= 0 ? lViewHeight : m_own.viewHeight; }
+
+double CanvasSide::DecodeFit() const {
+    if (m_windowsView || m_own.zooms) return Scale();
+    return double(Scale()) * zoom / picframes::kLargestZoom;
+}
 
 PictureBox& CanvasSide::CreateCanvas(Form& form, Container* parent, const Wiring& wiring) {
     PictureBox& c = form.Create(canvas, cover ? QStringLiteral("frmCvr") : QStringLiteral("frmPage"), parent, wiring.canvas);

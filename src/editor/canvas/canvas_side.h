@@ -30,6 +30,7 @@ class CanvasSide {
         QStringList pictureFiles;
         float scale = 0; // none given: the editor's
         int32_t viewWidth = 0, viewHeight = 0;
+        bool zooms = true;
     } m_own;
     const bool m_windowsView; // the editor's sides draw for the view its window shows
 
@@ -124,6 +125,12 @@ public:
         m_own.viewWidth = viewWidth;
         m_own.viewHeight = viewHeight;
     }
+    // A side that never zooms (the preview's boxes): its pictures are decoded at the size shown
+    // rather than at the largest zoom of the editing views.
+    void SetFixedZoom() { m_own.zooms = false; }
+    // The scale the side's frame pictures are decoded for, as the decode sizes take it (the editing
+    // scale they multiply by the largest zoom).
+    double DecodeFit() const;
     // True for a side of a window of its own: its builds ask nothing of the editor's view.
     bool OwnView() const { return !m_windowsView; }
 

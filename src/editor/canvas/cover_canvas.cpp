@@ -68,7 +68,7 @@ void CreateCover(CanvasSide& side, const AlbumSpec& albumSpec, pugi::xml_node co
     const int n = albumSpec.sCover == QStringLiteral("SP") ? 1 : g.Value(0, [&] { return int(platform::CInt(platform::Attr(cover, "NR"))); });
     if (n < 1 || !side.canvas.Exists(n)) return;
     g.Step([&] { DrawCoverLook(side, albumSpec, g, side.canvas(n), cover, n, side.zoom); });
-    PlanFramePictures(picframes::SlotPictures(cover, false, side.Scale()));
+    PlanFramePictures(picframes::SlotPictures(cover, false, side.DecodeFit()));
     picframes::BuildSlots(cover, n, location, [&](pugi::xml_node picture, int index) {
         picframes::BuildPictureFrame(side, picture, index, false, false, QStringLiteral("modVendaroExtra:CreatePicCvr"));
     });

@@ -282,7 +282,13 @@ void DrawPageLook(CanvasSide& side, platform::PictureBox& canvas, pugi::xml_node
         });
         break;
     case PageLookKind::Gradient: DrawLookGradient(g, canvas, page); break;
-    case PageLookKind::Pattern: DrawPattern(canvas, attr(page, "PATTERN"), overview); break;
+    case PageLookKind::Pattern:
+        // A side of its own tiles for the view its window gives it, not for the editor's.
+        if (side.OwnView() && !overview)
+            DrawPattern(canvas, attr(page, "PATTERN"), double(side.ViewWidth()) * side.zoom, double(side.ViewHeight()) * side.zoom,
+                        side.widthMM, side.cover ? iCoverHeightMM : iPageHeightMM);
+        else DrawPattern(canvas, attr(page, "PATTERN"), overview);
+        break;
     case PageLookKind::None:
         if (!overview) albumLookEdit(g, side, canvas, nr, atNewSize);
         break;

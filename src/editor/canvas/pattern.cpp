@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace modGlobal {
 
@@ -49,7 +50,14 @@ int32_t PatternStep(double tileTwips, double shownTwips, int mm, int twipsPerPix
     return std::max<int32_t>(step, std::max(1, twipsPerPixel));
 }
 
-void DrawPattern(platform::DrawingSurface& canvas, const QString& sFile, bool bFlag) {
+namespace {
+
+struct ShownPart {
+    double width = 0, height = 0;
+    int widthMM = 0, heightMM = 0;
+};
+
+void drawPattern(platform::DrawingSurface& canvas, const QString& sFile, const std::function<ShownPart()>& shownPart) {
     platform::Guard g(QStringLiteral("modGlobal:DrawPattern"));
     const int tx = iTwipsPerPixelX, ty = iTwipsPerPixelY;
     QImage tile;
@@ -66,18 +74,9 @@ void DrawPattern(platform::DrawingSurface& canvas, const QString& sFile, bool bF
     const double tileW = double(tile.width()) * tx, tileH = double(tile.height()) * ty;
     int32_t TW = 0, TH = 0;
     g.Step([&] {
-        if (bFlag) {
-            Canvases* window = WindowCanvases();
-            platform::DrawingSurface* overview = window ? window->PageCanvas(0) : nullptr;
-            TW = PatternStep(tileW, double(canvasPixels(overview, true)) * tx, iPageWidthMM, tx);
-            TH = PatternStep(tileH, double(canvasPixels(overview, false)) * ty, iPageHeightMM, ty);
-        } else if (ShownViewOfWindow() == View::CoverPart) {
-            TW = PatternStep(tileW, double(lViewWidth) * fZoomCvr, iCoverWidthMM, tx);
-            TH = PatternStep(tileH, double(lViewHeight) * fZoomCvr, iCoverHeightMM, ty);
-        } else {
-            TW = PatternStep(tileW, double(lViewWidth) * fZoom, iPageWidthMM, tx);
-            TH = PatternStep(tileH, double(lViewHeight) * fZoom, iPageHeightMM, ty);
-        }
+        const ShownPart shown = shownPart();
+        TW = PatternStep(tileW, shown.width, shown.widthMM, tx);
+        TH = PatternStep(tileH, shown.height, shown.heightMM, ty);
     });
     if (TW <= 0 || TH <= 0) return;
     g.Step([&] {
@@ -94,6 +93,28 @@ void DrawPattern(platform::DrawingSurface& canvas, const QString& sFile, bool bF
         }
         canvas.PaintPicture(tiled, canvas.PixelsToUnitsX(0, true), canvas.PixelsToUnitsY(0, true));
     });
+}
+
+} // namespace
+
+void DrawPattern(platform::DrawingSurface& canvas, const QString& sFile, bool bFlag) {
+    drawPattern(canvas, sFile, [&] {
+        const int tx = iTwipsPerPixelX, ty = iTwipsPerPixelY;
+        if (bFlag) {
+            Canvases* window = WindowCanvases();
+            platform::DrawingSurface* overview = window ? window->PageCanvas(0) : nullptr;
+            return ShownPart{double(canvasPixels(overview, true)) * tx, double(canvasPixels(overview, false)) * ty,
+                             iPageWidthMM, iPageHeightMM};
+        }
+        if (ShownViewOfWindow() == View::CoverPart)
+            return ShownPart{double(lViewWidth) * fZoomCvr, double(lViewHeight) * fZoomCvr, iCoverWidthMM, iCoverHeightMM};
+        return ShownPart{double(lViewWidth) * fZoom, double(lViewHeight) * fZoom, iPageWidthMM, iPageHeightMM};
+    });
+}
+
+void DrawPattern(platform::DrawingSurface& canvas, const QString& sFile, double shownWidth, double shownHeight, int widthMM,
+                 int heightMM) {
+    drawPattern(canvas, sFile, [&] { return ShownPart{shownWidth, shownHeight, widthMM, heightMM}; });
 }
 
 } // namespace modGlobal

@@ -17,6 +17,10 @@ namespace modGlobal {
 // box, otherwise the view at its zoom (the cover view's on a cover tab). A missing pattern, or a name
 // that would leave the Patterns folder, is reported ("modGlobal:DrawPattern") and nothing is drawn.
 void DrawPattern(platform::DrawingSurface& canvas, const QString& sFile, bool bFlag);
+// The same for a part shown shownWidth x shownHeight twips that is widthMM x heightMM millimetres:
+// a canvas of a window of its own, which keeps its own view.
+void DrawPattern(platform::DrawingSurface& canvas, const QString& sFile, double shownWidth, double shownHeight, int widthMM,
+                 int heightMM);
 
 // The tiling step in twips of a tile tileTwips long on a part of mm millimetres shown shownTwips
 // long; never less than one pixel. Raises 11 for 0 mm.

@@ -164,7 +164,7 @@ void BuildPictureFrame(CanvasSide& side, pugi::xml_node e, int index, bool bOver
         } else {
             // The strip's small frames need no more than twice their size, an editing view's no more
             // than their size at the largest zoom.
-            if (const auto picture = modVendaroExtra::LoadFramePicture(file, picframes::FrameDecodeSize(e, bOverview, side.Scale()))) {
+            if (const auto picture = modVendaroExtra::LoadFramePicture(file, picframes::FrameDecodeSize(e, bOverview, side.DecodeFit()))) {
                 g.Step([&] { if (!side.pic.Exists(index)) side.pic.Load(index); });
                 if (side.pic.Exists(index)) {
                     side.pic(index).SetPicture(*picture);
@@ -301,6 +301,9 @@ void BuildPictureFrame(CanvasSide& side, pugi::xml_node e, int index, bool bOver
         });
         drawing.SetTag(platform::Attr(e, "ROTATION"));
         holder.SetTag(fill);
+        // A rounded fill with a border lent the frame the border's colour for its ring; the turned
+        // drawing is the fill, its border the holder's.
+        if (!pic && !fill.isEmpty() && bordered && side.framePic.Exists(index)) frm.SetBackColor(RGB2VB(fill));
         g.Step([&] {
             if (pic) pic->Move(pic->Left(), pic->Top(), frm.Width(), frm.Height());
             modRotatePicture::RotatePicture(frm, shp, holder, drawing, pic);

@@ -61,7 +61,7 @@ pugi::xml_node ChildWithNr(const pugi::xml_node& root, int nr) {
     return {};
 }
 
-void BuildPage(CanvasSide& side, const AlbumSpec& albumSpec, pugi::xml_node page, bool overview) {
+void BuildPage(CanvasSide& side, const AlbumSpec& albumSpec, pugi::xml_node page, bool overview, const PageBuildOptions& options) {
     const PictureBuild build;
     const int n = NrOf(page);
     if (n < 1 || !side.canvas.Exists(n)) return;
@@ -74,16 +74,21 @@ void BuildPage(CanvasSide& side, const AlbumSpec& albumSpec, pugi::xml_node page
     if (albumSpec.bTheme)
         theme::BuildThemedPictures(side, page, n, overview, location);
     else {
-        PlanFramePictures(picframes::SlotPictures(page, overview, side.Scale()));
+        PlanFramePictures(picframes::SlotPictures(page, overview, side.DecodeFit()));
         picframes::BuildSlots(page, n, location, [&](pugi::xml_node picture, int index) {
+            if (!options.emptyFrames && platform::Attr(picture, "FILE").isEmpty() && platform::Attr(picture, "FILLCOLOR").isEmpty())
+                return;
             picframes::BuildPictureFrame(side, picture, index, overview, false, QStringLiteral("modVendaroExtra:CreatePic"));
         });
     }
     const double scale = overview ? double(fScale) : double(side.Scale()) * side.zoom;
     clipart::BuildPartClipart(side, page, n, scale, location, overview);
-    calendar::BuildFixedPictures(side, page, n, scale, location);
-    const bool block = calendar::BuildMovableText(side, page, n, scale, overview, location);
-    calendar::BuildFixedTexts(side, albumSpec, page, n, scale, block, location);
+    bool block = false;
+    if (options.calendarCells) {
+        calendar::BuildFixedPictures(side, page, n, scale, location);
+        block = calendar::BuildMovableText(side, page, n, scale, overview, location);
+        calendar::BuildFixedTexts(side, albumSpec, page, n, scale, block, location);
+    }
     if (albumSpec.bTheme) theme::BuildThemeExtras(side, albumSpec, page, n, overview, location);
     // The desk calendar's block lies above everything else of the page.
     if (block && CalendarKindOf(albumSpec.sPageType).deskBlock) platform::Ignore([&] { side.frmMovable->ZOrder(0); });

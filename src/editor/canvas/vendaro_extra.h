@@ -39,9 +39,16 @@ pugi::xml_node ChildWithNr(const pugi::xml_node& root, int nr);
 // view tabs, the album commands enabled; iPages is the number of pages built. The editor defines it
 // (editor/album_build.cpp), over its strips and menus.
 void CreatePageThumbs();
+// What a page build leaves out where it only shows the page as printed (the preview's boxes): the
+// editing aids and, in a box without calendar cells, the cells.
+struct PageBuildOptions {
+    bool emptyFrames = true;   // frames with neither a picture file nor a fill colour, outlined
+    bool calendarCells = true; // fixed pictures, the desk calendar's block and fixed texts
+};
 // One page on its canvas of the page side, canvas(NR), at overview scale or at editing scale (fResz
 // times the side's zoom).
-void BuildPage(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, pugi::xml_node page, bool overview);
+void BuildPage(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, pugi::xml_node page, bool overview,
+               const PageBuildOptions& options = {});
 // The view tabs of the product on `tabs`, and on `parent` a canvas of the cover side for each cover
 // part, after the parts built before are unloaded (`tools` as for the unloads); loadHoles loads the
 // product's binding-hole marks after the side's holes but the template are unloaded.

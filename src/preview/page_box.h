@@ -1,0 +1,106 @@
+#pragma once
+// A page box of the preview: the place on a window where one page is shown as it will be printed.
+//
+// The box is a canvas side of its own (editor/canvas/canvas_side.h): the page is built on the side's
+// canvas of its number, laid over the whole box, by the editor's own page build, so that every frame,
+// text and look is drawn as the editor's page view draws it. What the preview adds lies over that
+// canvas: the bleed mask (or, for the cards with a plain frame, the card border behind the box) and
+// the binding marks. The first box of a window shows calendar cells; the second draws none.
+//
+// A box holds one page at a time: CreatePage empties it first (UnloadPage). Frames are addressed by
+// their frame index k = 1, 2, 3 ... in the order the page's frames were built, whatever control
+// index the editor's build gave them; 0 names the templates and always exists.
+
+#include "document/album_spec.h"
+#include "editor/canvas/canvas_side.h"
+#include "editor/canvas/guides/guide_overlay.h"
+#include "platform/ui/controls.h"
+
+#include <pugixml.hpp>
+
+#include <QColor>
+#include <QImage>
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+class Container;
+class Form;
+} // namespace platform
+
+namespace preview {
+
+// The colours a rendered page asks of what lies around and over it: the window's back colour, the
+// binding marks' and the bleed mask's.
+struct Surround {
+    int window = 0;
+    int holes = 0;
+    int bleed = 0;
+    bool operator==(const Surround&) const = default;
+};
+
+class PageBox {
+public:
+    // second: the partner page's box of the two-page view, which shows no calendar cells.
+    explicit PageBox(bool second);
+    PageBox(const PageBox&) = delete;
+    PageBox& operator=(const PageBox&) = delete;
+
+    // The box's design-time controls on `parent` of `form` (the form's names: frmPage, frmBleed,
+    // frmBorder, frmHoles1, or with a "2"). The window places and sizes frmPage; the box counts in
+    // pixels.
+    void Create(platform::Form& form, platform::Container* parent);
+
+    // Renders page element `page` of the album into the box at `twipsPerUnit` twips per layout unit,
+    // the box's size as the window left it: background, frames, clip-art, foreground and texts by
+    // the editor's build, then the bleed mask or card border and the binding marks. The box is hidden
+    // while it is built and shown at the end. Returns the colours around the page.
+    Surround CreatePage(const modGlobal::AlbumSpec& albumSpec, pugi::xml_node page, float twipsPerUnit);
+    // Empties the box: every element built for its page, then the page's canvas; the templates stay.
+    // Twice in a row is the same as once.
+    void UnloadPage();
+    // Repaints the box and its frames and texts; nothing moves.
+    void RefreshPage(int16_t page);
+
+    // Whether frame k has a rounded inner surface, or is turned (k = 0: the templates, always).
+    bool IndexInArrayFramePicPag(int k) const;
+    bool IndexInArrayPicRot(int k) const;
+    // The number of frames the page built; the control index of frame k (0 when there is none).
+    int FrameCount() const { return int(m_frames.size()); }
+    int FrameSlot(int k) const;
+    // The finishing steps of frame k, as the page build applies them.
+    void DrawRoundRect(int k);
+    void DrawFadePicture(const modGlobal::AlbumSpec& albumSpec, int k);
+
+    // The pattern `file` of the data folder tiled over the page's canvas at its printed size.
+    void DrawPattern(const modGlobal::AlbumSpec& albumSpec, const QString& file);
+    // The mask over the bleed band (the canvas of page `nr`, the mask's back colour as set), and the
+    // card's plain frame behind the box.
+    void DrawBleed(const modGlobal::AlbumSpec& albumSpec, int16_t nr);
+    void DrawBorder(const modGlobal::AlbumSpec& albumSpec);
+
+    // The page shown (0 when the box is empty) and its canvas.
+    int16_t Shown() const { return m_nr; }
+    platform::PictureBox* PageCanvas() const;
+
+    const bool second;
+    CanvasSide side{false};
+    platform::PictureBox* frmPage = nullptr;
+    platform::PictureBox* frmBleed = nullptr;
+    platform::PictureBox* frmBorder = nullptr;
+    // The binding marks (frmHoles with its holes and labels) are the editor's overlay of marks; its
+    // guide lines stay hidden, the preview shows none.
+    GuideOverlay marks;
+
+private:
+    void DrawMarks(const modGlobal::AlbumSpec& albumSpec, int16_t nr);
+    int16_t m_nr = 0;
+    std::vector<int> m_frames; // control index of frame k at k - 1
+};
+
+// Renders page element `page` into an image of `size` pixels, as a page box of that size shows it
+// (on a hidden form of its own, which it leaves unloaded).
+QImage RenderPage(const modGlobal::AlbumSpec& albumSpec, pugi::xml_node page, QSize size);
+
+} // namespace preview
