@@ -28,6 +28,11 @@ void LoadServiceAddresses() {
     bool ok = false;
     const int port = read("UploadPort", QString()).toInt(&ok);
     if (ok && port >= 1 && port <= 65535) iFTPPort = port;
+    sFTPUser = read("UploadUser", sFTPUser);
+    sFTPPassword = read("UploadPassword", sFTPPassword);
+    sFTPCAFile = read("UploadCAFile", sFTPCAFile);
+    const QString plain = read("UploadAllowPlain", QString());
+    if (!plain.isEmpty()) bFTPAllowPlain = plain == u"1";
 }
 
 bool CheckInternet() {

@@ -6,6 +6,7 @@
 #include "document/file_commands.h"
 #include "document/undo_stack.h"
 #include "editor/canvas/view_state.h"
+#include "library/frm_order_internet.h"
 #include "library/frm_wizard.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
@@ -48,6 +49,10 @@ QString frmVendaro::BrowserTabKey() const {
 
 void frmVendaro::ShowStartDialog() { platform::Ignore([] { wizard::Run(frmWizard::Instance()); }); }
 // Inside a run of the start dialog this hands over to the wizard's first step.
+void frmVendaro::ShowOrder(int index) {
+    oCutObject.Clear();
+    if (index == 0) platform::Ignore([] { frmOrderInternet::ShowFor(); });
+}
 void frmVendaro::ShowNewAlbumWizard() { platform::Ignore([] { wizard::Run(frmNew1::Instance()); }); }
 
 void frmVendaro::WireMenus() {
