@@ -6,6 +6,7 @@
 #include "document/file_commands.h"
 #include "document/undo_stack.h"
 #include "editor/canvas/view_state.h"
+#include "library/frm_order_cd.h"
 #include "library/frm_order_internet.h"
 #include "library/frm_wizard.h"
 #include "platform/errors.h"
@@ -52,6 +53,7 @@ void frmVendaro::ShowStartDialog() { platform::Ignore([] { wizard::Run(frmWizard
 void frmVendaro::ShowOrder(int index) {
     oCutObject.Clear();
     if (index == 0) platform::Ignore([] { frmOrderInternet::ShowFor(); });
+    else platform::Ignore([] { frmOrderCD::ShowFor(); });
 }
 void frmVendaro::ShowNewAlbumWizard() { platform::Ignore([] { wizard::Run(frmNew1::Instance()); }); }
 

@@ -9,6 +9,7 @@
 #include "app/ui/edition_icon.h"
 #include "app/ui_texts.h"
 #include "library/frm_progress_ftp.h"
+#include "library/order_customer.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/settings.h"
@@ -20,7 +21,6 @@ using namespace modGlobal;
 namespace {
 
 QString OrderText(const char* key) { return GetFromINI(QStringLiteral("frmOrderInternet"), QString::fromLatin1(key)); }
-const QString kOrder = QStringLiteral("Order");
 
 } // namespace
 
@@ -72,13 +72,9 @@ void frmOrderInternet::Form_Load() {
 
 void frmOrderInternet::Fill() {
     SetCaption(u'\'' + sAlbumName + QStringLiteral("' ") + OrderText("Me.Caption"));
-    txtFirst->SetText(platform::GetSetting(sBrandName, kOrder, QStringLiteral("First")));
-    txtLast->SetText(platform::GetSetting(sBrandName, kOrder, QStringLiteral("Last")));
-    txtMail->SetText(platform::GetSetting(sBrandName, kOrder, QStringLiteral("Mail")));
+    ordercustomer::Fill({txtFirst, txtLast, txtMail});
     for (platform::TextBox* t : {txtFirst, txtLast, txtMail}) t->SetEnabled(true);
     for (platform::CommandButton* b : {cmdOK, cmdCancel}) b->SetEnabled(true);
-    txtFirst->SetSelStart(0);
-    txtFirst->SetSelLength(int(txtFirst->Text().size()));
 }
 
 void frmOrderInternet::ShowFor() {
@@ -89,34 +85,13 @@ void frmOrderInternet::ShowFor() {
 
 void frmOrderInternet::cmdOK_Click() {
     platform::Guard g(QStringLiteral("frmOrderInternet:cmdOK_Click"));
+    const ordercustomer::Fields fields{txtFirst, txtLast, txtMail};
+    if (!ordercustomer::Check(g, fields, QStringLiteral("frmOrderInternet"))) return;
     const QString first = txtFirst->Text();
     const QString last = txtLast->Text();
     const QString mail = txtMail->Text();
-    struct Check {
-        bool failed;
-        const char* message;
-        platform::TextBox* focus;
-    };
-    const Check checks[] = {
-        {first.isEmpty(), "CheckFirst", txtFirst},
-        {last.isEmpty(), "CheckLast", txtLast},
-        {mail.isEmpty(), "CheckMail", txtMail},
-        {!IsValidEmail(mail), "InvalidMail", txtMail},
-    };
-    for (const Check& c : checks) {
-        if (!c.failed) continue;
-        g.Step([&] { platform::MsgBox(OrderText(c.message), platform::vbInformation, sBrandName); });
-        g.Step([&] { c.focus->SetFocus(); });
-        if (c.focus == txtMail && mail.size() > 0) {
-            g.Step([&] { txtMail->SetSelStart(0); });
-            g.Step([&] { txtMail->SetSelLength(int(mail.size())); });
-        }
-        return;
-    }
     Busy();
-    g.Step([&] { platform::SaveSetting(sBrandName, kOrder, QStringLiteral("First"), first); });
-    g.Step([&] { platform::SaveSetting(sBrandName, kOrder, QStringLiteral("Last"), last); });
-    g.Step([&] { platform::SaveSetting(sBrandName, kOrder, QStringLiteral("Mail"), mail); });
+    ordercustomer::Save(g, fields);
     g.Step([&] { UnloadObject(*this); });
     g.Step([&] { frmProgressFTP::Instance().FTPAlbum(first, last, mail.toLower()); });
     g.Step([] { platform::SetScreenMousePointer(platform::vbDefault); });
