@@ -758,7 +758,7 @@ public:
     void RefreshThumbnails() override;
     QString SelectedPictureFolder() const override { return FolderView(); }
     QString ShownBrowserFolder() const override;
-    void ShowQuickstart() override {} // waits (docs/ARCHITECTURE.md)
+    void ShowQuickstart() override; // the quick-start window, modal (frm_vendaro_commands.cpp)
     void ShowStartDialog() override;
     void ShowNewAlbumWizard() override;
     void ShowStyleStandard() override {} // waits (docs/ARCHITECTURE.md)

@@ -8,6 +8,7 @@
 #include "editor/canvas/view_state.h"
 #include "library/frm_order_cd.h"
 #include "library/frm_order_internet.h"
+#include "library/frm_quickstart.h"
 #include "library/frm_wizard.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
@@ -50,6 +51,7 @@ QString frmVendaro::BrowserTabKey() const {
 
 void frmVendaro::ShowStartDialog() { platform::Ignore([] { wizard::Run(frmWizard::Instance()); }); }
 // Inside a run of the start dialog this hands over to the wizard's first step.
+void frmVendaro::ShowQuickstart() { platform::Ignore([] { frmQuickstart::Get().Show(platform::vbModal); }); }
 void frmVendaro::ShowOrder(int index) {
     oCutObject.Clear();
     if (index == 0) platform::Ignore([] { frmOrderInternet::ShowFor(); });
