@@ -44,6 +44,8 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t ultotal, curl_off_t 
     return 0;
 }
 
+size_t Discard(char*, size_t size, size_t count, void*) { return size * count; }
+
 bool IsSessionFailure(CURLcode code) {
     switch (code) {
     case CURLE_COULDNT_RESOLVE_HOST:
@@ -106,6 +108,9 @@ void SetSession(CURL* c, const FtpAccount& a, char* errorText) {
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, seconds);
     curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_NOCWD));
+    // The size query's lines and any other reply text are not the program's output.
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Discard);
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &Discard);
 }
 
 QByteArray BaseUrl(const FtpAccount& a) {
@@ -180,14 +185,27 @@ FtpResult FtpClient::Send(const QString& localPath, const QString& remoteName, c
         const QByteArray url = BaseUrl(m_account) + EncodedPath(remoteName).toUtf8();
         curl_easy_setopt(s.curl, CURLOPT_URL, url.constData());
         curl_easy_setopt(s.curl, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(s.curl, CURLOPT_UPLOAD_BUFFERSIZE, 512L * 1024L);
         curl_easy_setopt(s.curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(size));
         curl_easy_setopt(s.curl, CURLOPT_READFUNCTION, &ReadChunk);
         curl_easy_setopt(s.curl, CURLOPT_READDATA, &t);
         curl_easy_setopt(s.curl, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(s.curl, CURLOPT_XFERINFOFUNCTION, &Progress);
         curl_easy_setopt(s.curl, CURLOPT_XFERINFODATA, &t);
-        return curl_easy_perform(s.curl);
+        CURLcode c = curl_easy_perform(s.curl);
+        // A server may answer a send as complete and keep less of it: the size it reports decides.
+        if (c == CURLE_OK) {
+            curl_easy_setopt(s.curl, CURLOPT_UPLOAD, 0L);
+            curl_easy_setopt(s.curl, CURLOPT_NOBODY, 1L);
+            curl_easy_setopt(s.curl, CURLOPT_NOPROGRESS, 1L);
+            c = curl_easy_perform(s.curl);
+            curl_off_t kept = -1;
+            if (c == CURLE_OK) curl_easy_getinfo(s.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &kept);
+            if (c == CURLE_OK && kept != curl_off_t(size)) {
+                std::snprintf(s.errorText, CURL_ERROR_SIZE, "the server kept %lld of %lld bytes", (long long)kept, size);
+                c = CURLE_PARTIAL_FILE;
+            }
+        }
+        return c;
     }, progress);
     std::fclose(t.file);
     if (code == CURLE_OK && progress) progress(100);

@@ -173,7 +173,8 @@ TEST_F(OrderUploadTest, AWholeOrderArrivesByteForByteAndItsNumberIsStored) {
     EXPECT_EQ(QDir(order).entryList(QDir::Files, QDir::Name),
               (QStringList{QStringLiteral("0001.jpg"), QStringLiteral("_2.jpg"), QStringLiteral("_3.jpg")}));
     for (const auto& [name, bytes] : files)
-        if (orderrules::PictureToSend(name) && name != u"_9.jpg") EXPECT_TRUE(Bytes(order + u'/' + name.toLower()) == bytes) << name.toStdString();
+        if (orderrules::PictureToSend(name) && name != u"_9.jpg")
+            EXPECT_TRUE(Bytes(order + u'/' + name.toLower()) == bytes) << name.toStdString() << " arrived with " << Bytes(order + u'/' + name.toLower()).size() << " of " << bytes.size() << " bytes";
     EXPECT_EQ(Bytes(order + QStringLiteral(".aml")), albumBefore);
     EXPECT_FALSE(QFile::exists(order + QStringLiteral(".cml")));
     // The clean-up: the unused picture and the cover document of a cover without photo are gone.
@@ -243,6 +244,7 @@ TEST_F(OrderUploadTest, AnInterruptedTryIsMadeAgainAndTheOrderArrivesWhole) {
     } cases[] = {
         {"connection cut in the middle of a picture", {.drop = QStringLiteral("_3.jpg")}},
         {"no answer until the time-out", {.hang = QStringLiteral("_3.jpg")}},
+        {"a send that the server cut short and answered as complete", {.shortened = QStringLiteral("_3.jpg")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

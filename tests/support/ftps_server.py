@@ -8,6 +8,7 @@ Faults on request, by remote file name (the last part of the STOR path):
   --drop NAME   the first send of NAME loses its connection after 64 KiB
   --full NAME   every send of NAME is refused with the disk-full reply
   --hang NAME   the first send of NAME is never answered
+  --short NAME  the first send of NAME keeps only its first 64 KiB, and is answered as complete
   --readonly    every send is refused (the account may only read)
 """
 import argparse
@@ -32,6 +33,7 @@ p.add_argument("--readonly", action="store_true")
 p.add_argument("--drop", default="")
 p.add_argument("--full", default="")
 p.add_argument("--hang", default="")
+p.add_argument("--short", default="")
 p.add_argument("--lifetime", type=float, default=600)
 args = p.parse_args()
 
@@ -56,6 +58,23 @@ class DroppingFile:
         return getattr(self._f, name)
 
 
+class ShortFile:
+    """Keeps the first 64 KiB of what is written and drops the rest without a word."""
+
+    def __init__(self, f):
+        self._f, self._n = f, 0
+
+    def write(self, data):
+        keep = max(0, min(len(data), 65536 - self._n))
+        self._n += len(data)
+        if keep:
+            self._f.write(data[:keep])
+        return len(data)
+
+    def __getattr__(self, name):
+        return getattr(self._f, name)
+
+
 class FaultFS(AbstractedFS):
     def open(self, filename, mode):
         f = super().open(filename, mode)
@@ -63,6 +82,9 @@ class FaultFS(AbstractedFS):
         if "w" in mode and name == args.drop and name not in done_once:
             done_once.add(name)
             return DroppingFile(f, self.cmd_channel)
+        if "w" in mode and name == args.short and ("short", name) not in done_once:
+            done_once.add(("short", name))
+            return ShortFile(f)
         return f
 
 
@@ -88,13 +110,34 @@ def make_handler(base):
 
 
 class HandshakingDTP(TLS_DTPHandler):
-    """A data channel that lets a client finish its TLS handshake before the transfer command: the
-    library's own closes such a channel as idle."""
+    """A data channel that lets a client finish its TLS handshake before the transfer command (the
+    library's own closes such a channel as idle) and reads everything the TLS layer holds."""
 
     def readable(self):
         if self._ssl_accepting or self._ssl_want_read:
             return True
         return super().readable()
+
+    def handle_read(self):
+        # One read takes one TLS record at most; what the TLS layer holds already decrypted would
+        # wait for socket data that never comes, and the end of the file would be lost.
+        super().handle_read()
+        pending = getattr(self.socket, "pending", None)
+        while pending is not None and self.receive and not self._ssl_accepting and pending() > 0:
+            super().handle_read()
+
+    def handle_close(self):
+        # The library takes a hang-up for the end of the file even while data wait unread.
+        if self.receive and self.file_obj is not None and not self._closed:
+            try:
+                while True:
+                    chunk = self.socket.recv(65536)
+                    if not chunk:
+                        break
+                    self.file_obj.write(chunk)
+            except Exception:
+                pass
+        super().handle_close()
 
 
 handler = make_handler(FTPHandler if args.plain else TLS_FTPHandler)

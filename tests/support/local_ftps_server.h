@@ -17,7 +17,7 @@ namespace testsupport {
 struct FtpsOptions {
     bool plain = false;    // a server without TLS
     bool readonly = false; // every send refused
-    QString drop, full, hang; // file names (see the script)
+    QString drop, full, hang, shortened; // file names (see the script)
     QString user = QStringLiteral("tester");
     QString password = QStringLiteral("s3cret-upload");
 };
@@ -57,6 +57,7 @@ public:
         if (!options.drop.isEmpty()) a << QStringLiteral("--drop") << options.drop;
         if (!options.full.isEmpty()) a << QStringLiteral("--full") << options.full;
         if (!options.hang.isEmpty()) a << QStringLiteral("--hang") << options.hang;
+        if (!options.shortened.isEmpty()) a << QStringLiteral("--short") << options.shortened;
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
         m_process.start(QStringLiteral("/usr/bin/python3"), a);
         if (!m_process.waitForStarted(10000)) return;
