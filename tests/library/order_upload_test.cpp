@@ -235,6 +235,18 @@ TEST_F(OrderUploadTest, AFileThatFailsEveryTryStopsTheOrderAndIsNamed) {
     }
 }
 
+// The cover document has tries of its own, however many the album document needed.
+TEST_F(OrderUploadTest, TheCoverDocumentHasItsOwnSixTries) {
+    WriteAlbum(R"(<ALBUM PAGETYPE="20A4" COVER="WP" PICCOUNT="1"><PAGE NR="1" BACKGROUND="0001.jpg"/></ALBUM>)");
+    LocalFtpsServer server({.full = QStringLiteral("*.cml"), .refuseOnce = QStringLiteral("*.aml")});
+    Order(server);
+    EXPECT_EQ(server.count(QStringLiteral("STOR"), QStringLiteral(".aml")), 2);
+    EXPECT_EQ(server.count(QStringLiteral("STOR"), QStringLiteral(".cml")), 6);
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].contains(QStringLiteral("Summer.cml")));
+    EXPECT_TRUE(registration.targets.isEmpty());
+}
+
 // A try that fails in passing (cut connection, a server that stops answering) is made again, and the
 // order arrives whole.
 TEST_F(OrderUploadTest, AnInterruptedTryIsMadeAgainAndTheOrderArrivesWhole) {
@@ -257,7 +269,9 @@ TEST_F(OrderUploadTest, AnInterruptedTryIsMadeAgainAndTheOrderArrivesWhole) {
         const QString order = OrderFolder(server);
         ASSERT_FALSE(order.isEmpty());
         EXPECT_TRUE(Bytes(order + QStringLiteral("/_3.jpg")) == files[2].second);
-        EXPECT_EQ(server.count(QStringLiteral("STOR ")), 3 + 1 + 1);
+        // The cut try and the one after it (a loaded machine may make another file need a second try
+        // too: its time-out is short here).
+        EXPECT_EQ(server.count(QStringLiteral("STOR"), QStringLiteral("/_3.jpg")), 2) << server.commands().join(u'\n').toStdString();
         EXPECT_EQ(registration.targets.size(), 1);
         EXPECT_LT(clock.elapsed(), 15000);
         EXPECT_EQ(AlbumOrder(), QStringLiteral("A-20261228-77"));

@@ -4,9 +4,11 @@ home a folder the test gives. It prints "PORT <n>" once it listens on 127.0.0.1 
 standard input closes (the test ended) or after --lifetime seconds. Every command it receives goes
 to --log, one a line ("PASS" without its value), with "secure" or "clear" for the control channel.
 
-Faults on request, by remote file name (the last part of the STOR path):
+Faults on request, by remote file name (the last part of the STOR path; "*.cml" names every file
+with that ending):
   --drop NAME   the first send of NAME loses its connection after 64 KiB
   --full NAME   every send of NAME is refused with the disk-full reply
+  --refuse-once NAME  the first send of NAME is refused, the next ones are taken
   --hang NAME   the first send of NAME is never answered
   --short NAME  the first send of NAME keeps only its first 64 KiB, and is answered as complete
   --readonly    every send is refused (the account may only read)
@@ -34,10 +36,18 @@ p.add_argument("--drop", default="")
 p.add_argument("--full", default="")
 p.add_argument("--hang", default="")
 p.add_argument("--short", default="")
+p.add_argument("--refuse-once", default="")
 p.add_argument("--lifetime", type=float, default=600)
 args = p.parse_args()
 
 log = open(args.log, "a", buffering=1)
+
+
+def matches(pattern, name):
+    if pattern.startswith("*"):
+        return name.endswith(pattern[1:])
+    return name == pattern
+
 done_once = set()
 
 
@@ -79,10 +89,10 @@ class FaultFS(AbstractedFS):
     def open(self, filename, mode):
         f = super().open(filename, mode)
         name = os.path.basename(filename)
-        if "w" in mode and name == args.drop and name not in done_once:
+        if "w" in mode and matches(args.drop, name) and name not in done_once:
             done_once.add(name)
             return DroppingFile(f, self.cmd_channel)
-        if "w" in mode and name == args.short and ("short", name) not in done_once:
+        if "w" in mode and matches(args.short, name) and ("short", name) not in done_once:
             done_once.add(("short", name))
             return ShortFile(f)
         return f
@@ -98,10 +108,14 @@ def make_handler(base):
 
         def ftp_STOR(self, file, mode="w"):
             name = os.path.basename(file)
-            if name == args.full:
+            if matches(args.refuse_once, name) and ("refuse", name) not in done_once:
+                done_once.add(("refuse", name))
+                self.respond("451 Local error in processing.")
+                return
+            if matches(args.full, name):
                 self.respond("452 Insufficient storage space.")
                 return
-            if name == args.hang and ("hang", name) not in done_once:
+            if matches(args.hang, name) and ("hang", name) not in done_once:
                 done_once.add(("hang", name))
                 return  # never answered
             return super().ftp_STOR(file, mode)
