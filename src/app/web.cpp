@@ -28,6 +28,9 @@ void LoadServiceAddresses() {
     bool ok = false;
     const int port = read("UploadPort", QString()).toInt(&ok);
     if (ok && port >= 1 && port <= 65535) iFTPPort = port;
+    sFTPUser = read("UploadUser", sFTPUser);
+    sFTPPassword = read("UploadPassword", sFTPPassword);
+    sFTPCAFile = read("UploadCAFile", sFTPCAFile);
 }
 
 bool CheckInternet() {

@@ -15,10 +15,18 @@ inline QString sSiteTestURL = QStringLiteral("http://www.vendaro.example/");
 inline QString sServiceURL = QStringLiteral("https://www.vendaro.example/vendaro.php");
 inline QString sFTPHost = QStringLiteral("ftp.vendaro.example");
 inline int iFTPPort = 21;
+// The upload account and how its connection is secured: TLS for the whole session with the
+// server's certificate checked against the system's store, or against sFTPCAFile when set; nothing
+// goes in the clear. Settings override these defaults; the password is never logged.
+inline QString sFTPUser = QStringLiteral("rendajmvdxc");
+inline QString sFTPPassword = QStringLiteral("qurbinto482");
+inline QString sFTPCAFile;
+// Time-out of connecting and of any stretch in which an upload moves nothing.
+inline int iFTPTimeoutMs = 15000;
 
 // Reads the deployment's addresses from the settings store, section "Service" (keys "ServiceURL",
-// "SiteURL", "UploadHost", "UploadPort") under the program's own name: the edition, and with it the
-// brand name the other settings live under, is not known yet when the main window needs the upload
+// "SiteURL", "UploadHost", "UploadPort", "UploadUser", "UploadPassword", "UploadCAFile") under the
+// program's own name: the edition, and with it the brand name the other settings live under, is not known yet when the main window needs the upload
 // host. A key that is missing, empty or (for the port) not a port number keeps the current value.
 void LoadServiceAddresses();
 // Time-out of the site test, of each web-service request and of the upload-server probe.

@@ -777,17 +777,17 @@ public:
     void RefreshThumbnails() override;
     QString SelectedPictureFolder() const override { return FolderView(); }
     QString ShownBrowserFolder() const override;
-    void ShowQuickstart() override {} // waits (docs/ARCHITECTURE.md)
+    void ShowQuickstart() override; // the quick-start window, modal (frm_vendaro_commands.cpp)
     void ShowStartDialog() override;
     void ShowNewAlbumWizard() override;
     void ShowStyleStandard() override; // the standard layout dialog, modal (layout_strip_events.cpp)
     // The background dialog, modal; a dialog hidden while the picture editor added a background of
     // the user's own reads its library again and shows as it was (frm_vendaro_options.cpp).
     void ShowBackground() override;
-    // The order removes the album's pictures that no document names, a cut frame's among them: the
-    // cut buffer is emptied as it starts, so that no paste names a file gone. The window waits
-    // (docs/ARCHITECTURE.md).
-    void ShowOrder(int /*index*/) override { oCutObject.Clear(); } // waits (docs/ARCHITECTURE.md)
+    // The order dialog of the Order command (0 internet, 1 CD). The order removes the album's pictures
+    // that no document names, a cut frame's among them: the cut buffer is emptied as it starts, so that
+    // no paste names a file gone (frm_vendaro_commands.cpp).
+    void ShowOrder(int index) override;
     int16_t ThumbCols() const override { return m_thumbCols; }
     void SetThumbCols(int16_t cols) override;
     int16_t ThumbRows() const override { return m_thumbRows; }

@@ -6,6 +6,9 @@
 #include "document/file_commands.h"
 #include "document/undo_stack.h"
 #include "editor/canvas/view_state.h"
+#include "library/frm_order_cd.h"
+#include "library/frm_order_internet.h"
+#include "library/frm_quickstart.h"
 #include "library/frm_wizard.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
@@ -48,6 +51,12 @@ QString frmVendaro::BrowserTabKey() const {
 
 void frmVendaro::ShowStartDialog() { platform::Ignore([] { wizard::Run(frmWizard::Instance()); }); }
 // Inside a run of the start dialog this hands over to the wizard's first step.
+void frmVendaro::ShowQuickstart() { platform::Ignore([] { frmQuickstart::Get().Show(platform::vbModal); }); }
+void frmVendaro::ShowOrder(int index) {
+    oCutObject.Clear();
+    if (index == 0) platform::Ignore([] { frmOrderInternet::ShowFor(); });
+    else platform::Ignore([] { frmOrderCD::ShowFor(); });
+}
 void frmVendaro::ShowNewAlbumWizard() { platform::Ignore([] { wizard::Run(frmNew1::Instance()); }); }
 
 void frmVendaro::WireMenus() {

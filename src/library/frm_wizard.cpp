@@ -10,11 +10,21 @@
 #include "document/album_io.h"
 #include "document/album_state.h"
 #include "document/dom_access.h"
+#include "catalogue/album_spec.h"
 #include "document/file_commands.h"
+#include "document/xml_access.h"
+#include "library/album_join.h"
+#include "library/frm_order_cd.h"
+#include "library/frm_order_internet.h"
+#include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/xml.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QSet>
 
@@ -349,8 +359,89 @@ void frmWizard::LV1_MouseUp(int button, int /*shift*/, double /*x*/, double /*y*
     else if (selected >= 2) g.Step([&] { PopupMenu(*mnuPopupLV2); });
 }
 
-void frmWizard::mnuOrderInternet_Click() {}
-void frmWizard::mnuOrderCD_Click() {}
-void frmWizard::mnuDelAlbum_Click() {}
-void frmWizard::mnuJoinAlbums_Click() {}
-void frmWizard::mnuDeleteAlbums_Click() {}
+namespace {
+
+// Deletes a folder with everything in it, read-only files too; false when anything stays.
+bool DeleteFolderTree(const QString& folder) {
+    const QString native = platform::NativePath(folder);
+    if (!QFileInfo(native).isDir()) return false;
+    QDirIterator it(native, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteOwner | QFile::ReadOwner | QFile::ExeOwner);
+    }
+    return QDir(native).removeRecursively();
+}
+
+} // namespace
+
+void frmWizard::DeleteAlbum(const QString& name, int position) {
+    platform::Guard g(QStringLiteral("frmWizard:DeleteAlbum"));
+    const QString question = WizardText("mnuDelAlbum1") + QStringLiteral(" '") + name + QStringLiteral("' ") + WizardText("mnuDelAlbum2");
+    if (g.Value(int(platform::vbNo), [&] { return platform::MsgBox(question, platform::vbYesNo, WizardText("mnuDelAlbum3")); }) != platform::vbYes)
+        return;
+    const QString folder = sAlbumsRoot + name;
+    if (!DeleteFolderTree(folder)) {
+        g.Step([&] {
+            platform::MsgBox(QStringLiteral("Error deleting folder '") + folder + QStringLiteral("'."), platform::vbCritical, sBrandName);
+        });
+        return;
+    }
+    if (name == sAlbumName) g.Step([] { CloseAlbum(); });
+    g.Step([&] { LV1->ListItems().Remove(position); });
+    g.Step([&] {
+        if (LV1->ListItems().Count() == 0) optWizard(0).SetValue(true);
+    });
+}
+
+void frmWizard::mnuDelAlbum_Click() {
+    platform::Guard g(QStringLiteral("frmWizard:mnuDelAlbum_Click"));
+    const platform::ListItem* row = g.Value<const platform::ListItem*>(nullptr, [&] { return LV1->SelectedItem(); });
+    if (row) DeleteAlbum(row->Text(), row->Index());
+}
+
+void frmWizard::mnuDeleteAlbums_Click() {
+    platform::Guard g(QStringLiteral("frmWizard:mnuDeleteAlbums_Click"));
+    const int count = g.Value(0, [&] { return LV1->ListItems().Count(); });
+    // From the bottom up, so that removing a row leaves the positions still to visit as they are.
+    for (int i = count; i >= 1; --i) {
+        if (g.Value(false, [&] { return LV1->ListItems()(i).Selected(); })) DeleteAlbum(LV1->ListItems()(i).Text(), i);
+    }
+}
+
+void frmWizard::mnuOrderInternet_Click() { orderSelected(QStringLiteral("frmWizard:mnuOrderInternet_Click"), false); }
+void frmWizard::mnuOrderCD_Click() { orderSelected(QStringLiteral("frmWizard:mnuOrderCD_Click"), true); }
+
+void frmWizard::orderSelected(const QString& location, bool onCD) {
+    platform::Guard g(location);
+    const platform::ListItem* row = g.Value<const platform::ListItem*>(nullptr, [&] { return LV1->SelectedItem(); });
+    if (!row) return;
+    sAlbumName = row->Text();
+    if (!g.Value(false, [] { return DOMLoad(domAlbum, AlbumPath()); })) {
+        g.Step([&] { UnloadObject(*this); });
+        sAlbumName.clear(); // nothing of the album stays in memory
+        return;
+    }
+    g.Step([] { GetAlbumInitialVars(); });
+    if (sPageType == u"SAMPLE" && g.Value(false, [] { return !platform::Attr(domAlbum.documentElement(), "ORDER").isEmpty(); })) {
+        g.Step([] { platform::MsgBox(WizardText("mnuOrder"), platform::vbInformation, sBrandName); });
+        g.Step([] { CloseAlbum(); });
+        return;
+    }
+    g.Step([] { SetAlbumSpecs(); });
+    if (bCoverDoc) {
+        g.Step([] {
+            QString cover = AlbumPath();
+            cover.replace(cover.size() - 3, 3, QStringLiteral("cml"));
+            DOMLoad(domCover, cover);
+        });
+    }
+    g.Step([&] { UnloadObject(*this); });
+    if (onCD) platform::Ignore([] { frmOrderCD::ShowFor(); });
+    else platform::Ignore([] { frmOrderInternet::ShowFor(); });
+    // The album was never opened in the editor: it is released, so that no window or later command
+    // works on an album nobody sees.
+    g.Step([] { CloseAlbum(); });
+}
+
+void frmWizard::mnuJoinAlbums_Click() { albumjoin::mnuJoinAlbums_Click(*this); }

@@ -10,8 +10,7 @@
 // by the document store.
 //
 // A right click on the list offers the commands on one album (order online or on CD, delete) or on
-// several (join, delete). The commands themselves arrive with ordering; until then their entries are
-// there and do nothing.
+// several (join, delete); joining lives in album_join.*.
 //
 // An album document that does not parse is listed in red with a tool tip that says so, and the rest
 // of the list still appears. Its parser message is shown once for that state of the file, not at
@@ -70,17 +69,20 @@ public:
     void LV1_ColumnClick(int columnIndex);
     void LV1_MouseUp(int button, int shift, double x, double y);
 
-    // The album commands of the pop-up menus: placeholders until ordering, joining and deleting
-    // albums arrive; they do nothing.
+    // The album commands of the pop-up menus. Ordering loads the album into memory only as far as
+    // the order dialogs need it, and releases it when the dialog closes; deleting asks per album.
     void mnuOrderInternet_Click();
     void mnuOrderCD_Click();
     void mnuDelAlbum_Click();
     void mnuJoinAlbums_Click();
     void mnuDeleteAlbums_Click();
+    // Deletes one album's folder after asking, and its row at the 1-based position.
+    void DeleteAlbum(const QString& name, int position);
 
 protected:
     void CreateControls() override;
 
 private:
     void openSelectedAlbum(platform::Guard& g);
+    void orderSelected(const QString& location, bool onCD);
 };

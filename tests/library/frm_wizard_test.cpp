@@ -347,14 +347,17 @@ TEST_F(WizardTest, ARightClickOffersTheMenuOfOneOrOfSeveralAlbums) {
     }
     EXPECT_EQ(sDelete, QStringLiteral("&Delete"));
 
-    // Until the album commands arrive, choosing an entry changes nothing.
+    // The entries reach their commands (album_commands_test.cpp tests them): Delete Album asks about
+    // the selected album, and No keeps it.
     f.Show(platform::vbModeless);
     Select(QStringLiteral("B"));
     Dialogs().Reset();
-    for (const auto& e : entries) e.item->Trigger();
+    Dialogs().msgBoxAnswers = {platform::vbNo};
+    f.mnuDelAlbum->Trigger();
     EXPECT_TRUE(f.Visible());
     EXPECT_EQ(Rows().Count(), 4);
-    EXPECT_TRUE(Dialogs().shown.isEmpty());
+    ASSERT_EQ(Dialogs().shown.size(), 1);
+    EXPECT_TRUE(Dialogs().shown[0].prompt.contains(QStringLiteral("'B'")));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 

@@ -22,3 +22,4 @@
 #include "platform/ui/thumbnail_view.h"
 #include "platform/ui/toolbar.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/web_browser.h"

@@ -1,0 +1,241 @@
+#include "library/frm_progress_ftp.h"
+
+#include "app/edition.h"
+#include "app/loaded_texts.h"
+#include "app/settings_state.h"
+#include "app/startup_state.h"
+#include "app/ui/control_routines.h"
+#include "app/ui/edition_icon.h"
+#include "app/ui_texts.h"
+#include "app/web.h"
+#include "document/album_spec.h"
+#include "document/album_state.h"
+#include "document/dom_access.h"
+#include "document/save_album.h"
+#include "document/xml_access.h"
+#include "library/frm_wizard.h"
+#include "library/order_rules.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/events.h"
+#include "platform/files.h"
+#include "platform/xml.h"
+
+#include <QFile>
+
+using namespace modGlobal;
+using orderrules::Cleanup;
+
+namespace {
+
+QString OrderText(const char* key) { return GetFromINI(QStringLiteral("frmOrderInternet"), QString::fromLatin1(key)); }
+
+const QString kFirewall = QStringLiteral(
+    "FTP-error, possibly due to firewall. Please abort this order, disable your firewall and try again.");
+
+platform::FtpAccount UploadAccount() {
+    platform::FtpAccount a;
+    a.host = sFTPServer.isEmpty() ? sFTPHost : sFTPServer;
+    a.port = iFTPPort;
+    a.user = sFTPUser;
+    a.password = sFTPPassword;
+    a.caFile = sFTPCAFile;
+    a.timeoutMs = iFTPTimeoutMs;
+    return a;
+}
+
+int PicCount(const platform::XmlDocument& doc) {
+    bool ok = false;
+    const int n = platform::Attr(doc.documentElement(), "PICCOUNT").toInt(&ok);
+    if (!ok) platform::Raise(platform::errTypeMismatch);
+    return n;
+}
+
+} // namespace
+
+void frmProgressFTP::CreateControls() {
+    using namespace platform;
+    SetBorderStyle(vbFixedSingle);
+    SetMinButton(false);
+    SetMaxButton(false);
+    SetStartUpPosition(vbStartUpScreen);
+    SetClientSizeTwips(3255, 2415);
+    Create(lblProgress, QStringLiteral("lblProgress"));
+    lblProgress->Move(120, 120, 3015, 255);
+    lblProgress->SetAlignment(vbRightJustify);
+    Create(frmProgress, QStringLiteral("frmProgress"));
+    frmProgress->Move(120, 420, 3015, 615);
+    Create(PB2, QStringLiteral("PB2"), frmProgress);
+    PB2->Move(120, 240, 2775, 255);
+    Create(frmTotalProgress, QStringLiteral("frmTotalProgress"));
+    frmTotalProgress->Move(120, 1110, 3015, 615);
+    Create(PB1, QStringLiteral("PB1"), frmTotalProgress);
+    PB1->Move(120, 240, 2775, 255);
+    Create(cmdCancel, QStringLiteral("cmdCancel"));
+    cmdCancel->Move(840, 1900, 1575, 375);
+    cmdCancel->SetDefault(true);
+    cmdCancel->Click = [this] { cmdCancel_Click(); };
+}
+
+void frmProgressFTP::Form_Load() {
+    platform::Guard g(QStringLiteral("frmProgressFTP:Form_Load"));
+    g.Step([&] { ApplyEditionIcon(*this); });
+    g.Step([&] { SetCaption(sProgressFTP_Me_Caption); });
+    g.Step([&] { lblProgress->SetCaption(sProgressFTP_lblProgress_Caption); });
+    g.Step([&] { frmTotalProgress->SetCaption(sProgressFTP_frmTotalProgress_Caption + QStringLiteral(": 0%")); });
+    g.Step([&] { cmdCancel->SetCaption(sProgressFTP_cmdCancel_Caption); });
+    m_ftp.reset();
+}
+
+void frmProgressFTP::cmdCancel_Click() {
+    if (m_ftp) m_ftp->Abort();
+    m_cancel = true;
+}
+
+void frmProgressFTP::FileProgress(int percent) {
+    platform::Ignore([&] { PB2->SetValue(std::clamp(percent, 0, 100)); });
+    platform::Ignore([&] { frmProgress->SetCaption(u'\'' + m_currentFile + QStringLiteral("': ") + QString::number(percent) + u'%'); });
+}
+
+bool frmProgressFTP::SendWithTries(const QString& local, const QString& remote, bool picture, QString& error) {
+    for (int tries = 0; tries < kTries && !m_cancel; ++tries) {
+        if (picture) FileProgress(0);
+        const platform::FtpResult r = m_ftp->Send(local, remote, [&](int p) { if (picture) FileProgress(p); });
+        if (r.ok) return true;
+        error = r.error;
+    }
+    return false;
+}
+
+void frmProgressFTP::Stop(platform::Guard& g) {
+    g.Step([&] { UnloadObject(*this); });
+    m_ftp.reset();
+}
+
+void frmProgressFTP::CleanAlbumFolder(platform::Guard& g, const QString& folder) {
+    const std::optional<QString> cover = g.Value(std::optional<QString>(), [] {
+        const pugi::xml_node root = domAlbum.documentElement();
+        return root.attribute("COVER") ? std::optional<QString>(platform::Attr(root, "COVER")) : std::nullopt;
+    });
+    const QStringList files = g.Value(QStringList(), [&] { return platform::ListFiles(folder); });
+    for (const QString& name : files) {
+        const Cleanup what = orderrules::CleanupOf(name, cover);
+        if (what == Cleanup::Keep) continue;
+        if (what == Cleanup::DeleteWhenUnused && g.Value(true, [&] { return FigInDOM(name.toLower()); })) continue;
+        g.Step([&] {
+            const QString path = folder + name;
+            QFile::setPermissions(platform::NativePath(path), QFile::ReadOwner | QFile::WriteOwner); // read-only too
+            platform::Kill(path);
+        });
+    }
+}
+
+void frmProgressFTP::FTPAlbum(const QString& sFirst, const QString& sLast, const QString& sMail) {
+    platform::Guard g(QStringLiteral("frmProgressFTP:FTPAlbum"));
+    for (const QString* s : std::initializer_list<const QString*>{&sFirst, &sLast, &sMail, &sAlbumsRoot, &sAlbumName})
+        if (s->isEmpty()) return;
+    // The address names a folder on the server: a control character in it is refused here.
+    if (!orderrules::IsUsableMailFolder(sMail)) {
+        g.Step([] { platform::MsgBox(OrderText("InvalidMail"), platform::vbInformation, sBrandName); });
+        return;
+    }
+    const QString stamp = orderrules::Stamp(QDateTime::currentDateTime());
+    m_cancel = false;
+    const QString folder = sAlbumsRoot + sAlbumName + u'\\';
+    const QString albumFile = folder + sAlbumName + QStringLiteral(".aml");
+    const QString coverFile = folder + sAlbumName + QStringLiteral(".cml");
+
+    CleanAlbumFolder(g, folder);
+
+    // Loads the window (its Form_Load runs on first use) and opens the session with the folders.
+    g.Step([&] { Get(); });
+    m_ftp = std::make_unique<platform::FtpClient>(UploadAccount());
+    const platform::FtpResult made = m_ftp->MakeFolders({u'/' + sMail, u'/' + sMail + u'/' + stamp});
+    if (!made.ok && made.connectionFailed) {
+        g.Step([&] { platform::MsgBox(kFirewall + platform::vbCrLf + platform::vbCrLf + made.error, platform::vbCritical, sBrandName); });
+        Stop(g);
+        return;
+    }
+    g.Step([&] { Show(); });
+
+    // Every file or none: the first one that fails all its tries ends the order unregistered.
+    const auto failed = [&](const QString& name, const QString& why) {
+        if (m_cancel) {
+            Stop(g);
+            return;
+        }
+        g.Step([&] {
+            platform::MsgBox(OrderText("SendFailed") + platform::vbCrLf + platform::vbCrLf + name + platform::vbCrLf + why,
+                             platform::vbCritical, sBrandName);
+        });
+        Stop(g);
+    };
+    QString why;
+    if (!SendWithTries(albumFile, sMail + u'/' + stamp + QStringLiteral(".aml"), false, why)) return failed(sAlbumName + QStringLiteral(".aml"), why);
+    const bool hasCover = g.Value(false, [&] { return platform::FileExists(coverFile); });
+    if (hasCover && !SendWithTries(coverFile, sMail + u'/' + stamp + QStringLiteral(".cml"), false, why))
+        return failed(sAlbumName + QStringLiteral(".cml"), why);
+
+    platform::Ignore([&] { PB1->SetMax(hasCover ? PicCount(domAlbum) + PicCount(domCover) : PicCount(domAlbum)); });
+    int counter = 0;
+    platform::Ignore([&] { PB1->SetValue(0); });
+    const QString sendText = OrderText("FTPSend");
+    const QStringList files = g.Value(QStringList(), [&] { return platform::ListFiles(folder); });
+    for (const QString& name : files) {
+        const std::optional<QString> remote = orderrules::PictureToSend(name);
+        if (!remote) continue;
+        platform::DoEvents();
+        ++counter;
+        g.Step([&] { lblProgress->SetCaption(sendText + u' ' + QString::number(counter) + u'/' + QString::number(PB1->Max())); });
+        m_currentFile = name;
+        if (!SendWithTries(folder + *remote, sMail + u'/' + stamp + u'/' + *remote, true, why)) return failed(name, why);
+        platform::Ignore([&] { PB1->SetValue(counter); });
+        platform::Ignore([&] {
+            frmTotalProgress->SetCaption(sProgressFTP_frmTotalProgress_Caption + QStringLiteral(": ") +
+                                         QString::number(orderrules::TotalPercent(counter, PB1->Max())) + u'%');
+        });
+        g.Step([&] { Refresh(); });
+        if (m_cancel) return Stop(g);
+    }
+    if (m_cancel) return Stop(g);
+
+    orderrules::Registration r;
+    g.Step([&] {
+        r = {sMail, sFirst, sLast, stamp, platform::Attr(domAlbum.documentElement(), "PAGETYPE"), sCover, sAlbumName,
+             sLanguage, sPartner, sOrientation, bTheme, sTheme};
+    });
+    const QString reply = g.Value(QString(), [&] {
+        return OpenURL(Inet1, sServiceURL + u'?' + orderrules::RegistrationQuery(r));
+    });
+    const orderrules::Reply answer = orderrules::ReadReply(reply);
+    if (reply.isEmpty() || answer.kind == orderrules::Reply::NoNumber) {
+        g.Step([] { platform::MsgBox(OrderText("CheckConn") + u' ' + sSupportMail + u'.', platform::vbCritical, sBrandName); });
+        return Stop(g);
+    }
+    platform::XmlDocument parsed;
+    if (!g.Value(false, [&] { return DOMLoadXML(parsed, reply); })) return Stop(g);
+    if (answer.kind == orderrules::Reply::Error) {
+        g.Step([&] { platform::MsgBox(answer.text, platform::vbCritical, sBrandName); });
+        return Stop(g);
+    }
+
+    sOrderNr = answer.text;
+    g.Step([] { platform::SetAttr(domAlbum.documentElement(), "ORDER", sOrderNr); });
+    const bool saved = g.Value(false, [&] { return SaveAlbum(albumFile); });
+    g.Step([&] {
+        frmWizard& w = frmWizard::Instance();
+        if (!w.IsLoaded()) return;
+        platform::ListItemCollection& rows = w.LV1->ListItems();
+        for (int i = 1; i <= rows.Count(); ++i) {
+            platform::ListItem& row = rows(i);
+            if (row.Text() != sAlbumName) continue;
+            row.SetSubItems(2, sOrderNr);
+            if (platform::FileExists(albumFile))
+                row.SetSubItems(1, platform::FileDateTime(albumFile).toLocalTime().toString(QStringLiteral("yyyy-MM-dd  HH:mm:ss")));
+        }
+    });
+    // The order is placed either way; a failed save has told the user already and leaves the album unsaved.
+    (void)saved;
+    g.Step([] { platform::MsgBox(OrderText("OK") + u' ' + sOrderNr, platform::vbInformation, sBrandName); });
+    Stop(g);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// What the two order dialogs share: the customer's three fields, filled from the settings ("Order":
+// "First", "Last", "Mail"), checked in their fixed order and saved as typed.
+
+#include <QString>
+
+namespace platform {
+class Guard;
+class TextBox;
+}
+
+namespace ordercustomer {
+
+struct Fields {
+    platform::TextBox* first;
+    platform::TextBox* last;
+    platform::TextBox* mail;
+};
+
+// The saved customer data into the fields, the first name selected.
+void Fill(const Fields& f);
+// The first check that fails shows its message (section's "CheckFirst", "CheckLast", "CheckMail",
+// then [frmOrderInternet] "InvalidMail") and takes the focus to its field; true when all pass. Only
+// the empty string is empty: blanks pass.
+bool Check(platform::Guard& g, const Fields& f, const QString& section);
+void Save(platform::Guard& g, const Fields& f);
+
+} // namespace ordercustomer

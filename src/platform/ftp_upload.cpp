@@ -1,0 +1,215 @@
+#include "platform/ftp_upload.h"
+
+#include "platform/events.h"
+#include "platform/files.h"
+
+#include <QFile>
+#include <QUrl>
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <future>
+#include <mutex>
+
+namespace platform {
+
+struct FtpClient::State {
+    CURL* curl = nullptr;
+    std::mutex busy; // one operation at a time on the handle
+    std::atomic<bool> abort{false};
+    std::atomic<int> percent{0};
+    char errorText[CURL_ERROR_SIZE] = {};
+};
+
+namespace {
+
+// Reached through the handle's private pointer from the transfer's callbacks (worker thread).
+struct Transfer {
+    FtpClient::State* state = nullptr;
+    std::FILE* file = nullptr;
+};
+
+size_t ReadChunk(char* buffer, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    if (t->state->abort.load()) return CURL_READFUNC_ABORT;
+    return std::fread(buffer, size, count, t->file);
+}
+
+int Progress(void* user, curl_off_t, curl_off_t, curl_off_t ultotal, curl_off_t ulnow) {
+    auto* t = static_cast<Transfer*>(user);
+    if (t->state->abort.load()) return 1;
+    if (ultotal > 0) t->state->percent.store(int(ulnow * 100 / ultotal));
+    return 0;
+}
+
+size_t Discard(char*, size_t size, size_t count, void*) { return size * count; }
+
+bool IsSessionFailure(CURLcode code) {
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_LOGIN_DENIED:
+    case CURLE_USE_SSL_FAILED:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_FTP_WEIRD_SERVER_REPLY:
+    case CURLE_REMOTE_ACCESS_DENIED: return true;
+    default: return false;
+    }
+}
+
+QString EncodedPath(const QString& path) {
+    QStringList parts = path.split(u'/');
+    for (QString& p : parts) p = QString::fromLatin1(QUrl::toPercentEncoding(p));
+    return parts.join(u'/');
+}
+
+} // namespace
+
+FtpClient::FtpClient(FtpAccount account) : m_account(std::move(account)), m_state(std::make_unique<State>()) {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    m_state->curl = curl_easy_init();
+}
+
+FtpClient::~FtpClient() {
+    if (m_state->curl) curl_easy_cleanup(m_state->curl);
+}
+
+void FtpClient::Abort() { m_state->abort.store(true); }
+void FtpClient::ClearAbort() { m_state->abort.store(false); }
+
+namespace {
+
+void SetSession(CURL* c, const FtpAccount& a, char* errorText) {
+    curl_easy_reset(c); // keeps the open connection for the next operation
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    const QByteArray user = a.user.toUtf8();
+    const QByteArray password = a.password.toUtf8();
+    curl_easy_setopt(c, CURLOPT_USERNAME, user.constData()); // copied by the library
+    curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
+    curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    curl_easy_setopt(c, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!a.caFile.isEmpty()) {
+        const QByteArray ca = QFile::encodeName(NativePath(a.caFile));
+        curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
+    }
+    const long ms = a.timeoutMs > 0 ? a.timeoutMs : 15000;
+    const long seconds = std::max(1L, (ms + 999) / 1000);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, ms);
+    curl_easy_setopt(c, CURLOPT_FTP_RESPONSE_TIMEOUT, seconds);
+    // A send that moves nothing for the time-out ends the try; a slow one goes on.
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, seconds);
+    curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_NOCWD));
+    // The size query's lines and any other reply text are not the program's output.
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Discard);
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &Discard);
+}
+
+QByteArray BaseUrl(const FtpAccount& a) {
+    return QStringLiteral("ftp://%1:%2/").arg(a.host).arg(a.port).toUtf8();
+}
+
+// Runs work on a worker thread and handles window events until it ends, passing the progress on.
+CURLcode RunBeside(FtpClient::State& s, const std::function<CURLcode()>& work, const std::function<void(int)>& progress) {
+    s.percent.store(0);
+    std::future<CURLcode> done = std::async(std::launch::async, work);
+    int shown = -1;
+    for (;;) {
+        const bool ended = done.wait_for(std::chrono::milliseconds(5)) == std::future_status::ready;
+        const int p = s.percent.load();
+        if (progress && p != shown) {
+            shown = p;
+            progress(p);
+        }
+        if (ended) break;
+        DoEvents();
+    }
+    return done.get();
+}
+
+FtpResult ResultOf(CURLcode code, const char* errorText) {
+    FtpResult r;
+    r.ok = code == CURLE_OK;
+    if (!r.ok) {
+        r.error = QString::fromUtf8(*errorText ? errorText : curl_easy_strerror(code));
+        r.connectionFailed = IsSessionFailure(code);
+    }
+    return r;
+}
+
+} // namespace
+
+FtpResult FtpClient::MakeFolders(const QStringList& paths) {
+    State& s = *m_state;
+    // An event handled during a send may not start another on the same connection.
+    std::unique_lock lock(s.busy, std::try_to_lock);
+    if (!lock.owns_lock() || !s.curl) return {false, QStringLiteral("the transfer is busy"), false};
+    s.errorText[0] = 0;
+    const CURLcode code = RunBeside(s, [&] {
+        SetSession(s.curl, m_account, s.errorText);
+        const QByteArray url = BaseUrl(m_account);
+        curl_easy_setopt(s.curl, CURLOPT_URL, url.constData());
+        curl_easy_setopt(s.curl, CURLOPT_NOBODY, 1L);
+        curl_slist* quote = nullptr;
+        // "*": a folder that exists already does not fail the command list.
+        for (const QString& p : paths) quote = curl_slist_append(quote, ("*MKD " + p.toUtf8()).constData());
+        curl_easy_setopt(s.curl, CURLOPT_QUOTE, quote);
+        const CURLcode c = curl_easy_perform(s.curl);
+        curl_easy_setopt(s.curl, CURLOPT_QUOTE, nullptr);
+        curl_slist_free_all(quote);
+        return c;
+    }, {});
+    return ResultOf(code, s.errorText);
+}
+
+FtpResult FtpClient::Send(const QString& localPath, const QString& remoteName, const std::function<void(int)>& progress) {
+    State& s = *m_state;
+    // An event handled during a send may not start another on the same connection.
+    std::unique_lock lock(s.busy, std::try_to_lock);
+    if (!lock.owns_lock() || !s.curl) return {false, QStringLiteral("the transfer is busy"), false};
+    s.errorText[0] = 0;
+    Transfer t{&s, std::fopen(QFile::encodeName(NativePath(localPath)).constData(), "rb")};
+    if (!t.file) return {false, QStringLiteral("cannot read ") + localPath, false};
+    const long long size = FileLen(localPath);
+    const CURLcode code = RunBeside(s, [&] {
+        if (s.abort.load()) return CURLE_ABORTED_BY_CALLBACK;
+        SetSession(s.curl, m_account, s.errorText);
+        const QByteArray url = BaseUrl(m_account) + EncodedPath(remoteName).toUtf8();
+        curl_easy_setopt(s.curl, CURLOPT_URL, url.constData());
+        curl_easy_setopt(s.curl, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(s.curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(size));
+        curl_easy_setopt(s.curl, CURLOPT_READFUNCTION, &ReadChunk);
+        curl_easy_setopt(s.curl, CURLOPT_READDATA, &t);
+        curl_easy_setopt(s.curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(s.curl, CURLOPT_XFERINFOFUNCTION, &Progress);
+        curl_easy_setopt(s.curl, CURLOPT_XFERINFODATA, &t);
+        CURLcode c = curl_easy_perform(s.curl);
+        // A server may answer a send as complete and keep less of it: the size it reports decides.
+        if (c == CURLE_OK) {
+            curl_easy_setopt(s.curl, CURLOPT_UPLOAD, 0L);
+            curl_easy_setopt(s.curl, CURLOPT_NOBODY, 1L);
+            curl_easy_setopt(s.curl, CURLOPT_NOPROGRESS, 1L);
+            c = curl_easy_perform(s.curl);
+            curl_off_t kept = -1;
+            if (c == CURLE_OK) curl_easy_getinfo(s.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &kept);
+            if (c == CURLE_OK && kept != curl_off_t(size)) {
+                std::snprintf(s.errorText, CURL_ERROR_SIZE, "the server kept %lld of %lld bytes", (long long)kept, size);
+                c = CURLE_PARTIAL_FILE;
+            }
+        }
+        return c;
+    }, progress);
+    std::fclose(t.file);
+    if (code == CURLE_OK && progress) progress(100);
+    return ResultOf(code, s.errorText);
+}
+
+} // namespace platform

@@ -1,0 +1,527 @@
+// The internet order against real servers on loopback: an FTP server with TLS (pyftpdlib, started
+// and stopped by each test) and the local HTTP server answering the registration. The album folder,
+// the order dialog and the progress window are the program's own; faults come from the server.
+#include "library/frm_order_internet.h"
+#include "library/frm_progress_ftp.h"
+#include "library/order_rules.h"
+
+#include "app/edition.h"
+#include "app/loaded_texts.h"
+#include "app/settings_state.h"
+#include "app/startup_state.h"
+#include "app/ui/control_routines.h"
+#include "app/ui_texts.h"
+#include "app/web.h"
+#include "document/album_spec.h"
+#include "document/album_state.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/settings.h"
+#include "platform/ui/form.h"
+#include "platform/xml.h"
+#include "support/local_ftps_server.h"
+#include "support/local_http_server.h"
+#include "support/recording_dialogs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace modGlobal;
+using testsupport::Dialogs;
+using testsupport::FtpsOptions;
+using testsupport::LocalFtpsServer;
+using testsupport::LocalHttpServer;
+
+const QString kMail = QStringLiteral("anna.berg@example.org");
+
+QByteArray Bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QByteArray Noise(int size, quint32 seed) {
+    QByteArray b(size, Qt::Uninitialized);
+    QRandomGenerator g(seed);
+    for (char& c : b) c = char(g.bounded(256));
+    return b;
+}
+
+// An album folder as an editor leaves it: used pictures with numbered names and one with its own
+// name, an unused picture, a picture named "_" alone, a left-over cover document and a note.
+class OrderUploadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(albums.isValid());
+        platform::SetAppPath(QStringLiteral(RESOURCES_DIR));
+        sPartner = QStringLiteral("Brenzo");
+        sLanguage = QStringLiteral("en");
+        SelectEdition();
+        LoadLateTexts();
+        Dialogs().Reset();
+        platform::SetErrorHandler([this](const platform::ErrObject& e, const QString& where, long) {
+            errors << QString::number(e.Number) + u' ' + where + u' ' + e.Description;
+        });
+        sAlbumsRoot = albums.path() + u'\\';
+        sAlbumName = QStringLiteral("Summer");
+        folder = albums.filePath(sAlbumName) + u'/';
+        QDir(albums.path()).mkpath(sAlbumName);
+        files = {
+            {QStringLiteral("0001.jpg"), Noise(30000, 1)},
+            {QStringLiteral("_2.JPG"), Noise(20000, 2)},
+            {QStringLiteral("_3.jpg"), Noise(400000, 3)}, // big enough to be cut in the middle
+            {QStringLiteral("photo.jpg"), Noise(1000, 4)},
+            {QStringLiteral("_.jpg"), Noise(1000, 5)},
+            {QStringLiteral("_9.jpg"), Noise(1000, 6)}, // not used
+            {QStringLiteral("Summer.cml"), "<COVER/>"},
+            {QStringLiteral("notes.txt"), "keep"},
+        };
+        for (const auto& [name, bytes] : files) Write(name, bytes);
+        WriteAlbum(R"(<ALBUM PAGETYPE="20A4" COVER="W" PICCOUNT="4"><PAGE NR="1" BACKGROUND="0001.jpg">)"
+                   R"(<PICTURE FILE="_2.jpg"/><PICTURE FILE="_3.jpg"/><PICTURE FILE="photo.jpg"/>)"
+                   R"(<PICTURE FILE="_.jpg"/></PAGE></ALBUM>)");
+        sCover = QStringLiteral("W");
+        sOrientation = QStringLiteral("H");
+        bTheme = false;
+        sTheme.clear();
+        sOrderNr.clear();
+        sFTPServer = QStringLiteral("127.0.0.1");
+        sFTPUser = QStringLiteral("tester");
+        sFTPPassword = QStringLiteral("s3cret-upload");
+        sFTPCAFile = testsupport::CertificateFile();
+        iFTPTimeoutMs = 2000;
+        savedService = sServiceURL;
+        sServiceURL = registration.url(QStringLiteral("/vendaro.php"));
+    }
+    void TearDown() override {
+        UnloadObject(frmProgressFTP::Instance());
+        UnloadObject(frmOrderInternet::Instance());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        platform::SetErrorHandler({});
+        platform::SetScreenMousePointer(platform::vbDefault);
+        platform::SetAppPath({});
+        Dialogs().Reset();
+        domAlbum.Clear();
+        domCover.Clear();
+        sAlbumsRoot.clear();
+        sAlbumName.clear();
+        sPartner.clear();
+        sLanguage.clear();
+        sCover.clear();
+        sOrientation.clear();
+        sOrderNr.clear();
+        sFTPServer.clear();
+        sServiceURL = savedService;
+        sFTPCAFile.clear();
+        iFTPTimeoutMs = 15000;
+    }
+
+    void Write(const QString& name, const QByteArray& bytes) {
+        QFile f(folder + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    void WriteAlbum(const QByteArray& xml) {
+        Write(sAlbumName + QStringLiteral(".aml"), xml);
+        ASSERT_TRUE(domAlbum.Load(platform::StoredPath(folder + sAlbumName + QStringLiteral(".aml"))));
+    }
+    void Order(LocalFtpsServer& server, const QString& mail = kMail) {
+        ASSERT_TRUE(server.started()) << server.serverErrors().toStdString();
+        iFTPPort = server.port;
+        frmProgressFTP::Instance().FTPAlbum(QStringLiteral("Anna"), QStringLiteral("Berg"), mail);
+    }
+    // The one order folder the upload made on the server.
+    QString OrderFolder(const LocalFtpsServer& server) const {
+        const QStringList stamps = QDir(server.root() + u'/' + kMail).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        return stamps.size() == 1 ? server.root() + u'/' + kMail + u'/' + stamps[0] : QString();
+    }
+    QStringList Messages() const {
+        QStringList out;
+        for (const auto& d : Dialogs().shown) out << d.prompt;
+        return out;
+    }
+    QString AlbumOrder() const {
+        platform::XmlDocument saved;
+        if (!saved.Load(platform::StoredPath(folder + sAlbumName + QStringLiteral(".aml")))) return QStringLiteral("<unreadable>");
+        return platform::Attr(saved.documentElement(), "ORDER");
+    }
+
+    QTemporaryDir albums;
+    QString folder;
+    std::vector<std::pair<QString, QByteArray>> files;
+    LocalHttpServer registration{"<REPLY TYPE=\"OK\">A-20261228-77</REPLY>"};
+    QString savedService;
+    QStringList errors;
+};
+
+TEST_F(OrderUploadTest, AWholeOrderArrivesByteForByteAndItsNumberIsStored) {
+    const QByteArray albumBefore = Bytes(folder + QStringLiteral("Summer.aml"));
+    LocalFtpsServer server;
+    Order(server);
+
+    const QString order = OrderFolder(server);
+    ASSERT_FALSE(order.isEmpty()) << Messages().join(u'\n').toStdString();
+    // The numbered pictures in lower case, nothing else; the album document beside the folder.
+    EXPECT_EQ(QDir(order).entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("0001.jpg"), QStringLiteral("_2.jpg"), QStringLiteral("_3.jpg")}));
+    for (const auto& [name, bytes] : files)
+        if (orderrules::PictureToSend(name) && name != u"_9.jpg")
+            EXPECT_TRUE(Bytes(order + u'/' + name.toLower()) == bytes) << name.toStdString() << " arrived with " << Bytes(order + u'/' + name.toLower()).size() << " of " << bytes.size() << " bytes";
+    EXPECT_EQ(Bytes(order + QStringLiteral(".aml")), albumBefore);
+    EXPECT_FALSE(QFile::exists(order + QStringLiteral(".cml")));
+    // The clean-up: the unused picture and the cover document of a cover without photo are gone.
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("_9.jpg")));
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("Summer.cml")));
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("photo.jpg")));
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("notes.txt")));
+
+    // Everything after the greeting's AUTH went over TLS.
+    for (const QString& c : server.commands()) if (!c.startsWith(QStringLiteral("clear AUTH"))) EXPECT_TRUE(c.startsWith(QStringLiteral("secure "))) << c.toStdString();
+    ASSERT_EQ(registration.targets.size(), 1);
+    const QString stamp = QFileInfo(order).fileName();
+    EXPECT_EQ(registration.targets[0],
+              QStringLiteral("/vendaro.php?ACTION=album.submit&EMAIL=anna.berg%40example.org&NAME=Anna+Berg&FILE=") + stamp +
+                  QStringLiteral("&PAGETYPE=20A4&COVER=W&ALBUMNAME=Summer&VERSION=3.7v&LANG=en&PARTNER=Brenzo&ORIENTATION=H"));
+    EXPECT_EQ(sOrderNr, QStringLiteral("A-20261228-77"));
+    EXPECT_EQ(AlbumOrder(), QStringLiteral("A-20261228-77"));
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].endsWith(QStringLiteral("A-20261228-77"))) << Messages()[0].toStdString();
+    EXPECT_FALSE(frmProgressFTP::Instance().IsLoaded());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(OrderUploadTest, APhotoCoverSendsItsCoverDocumentUnderTheStamp) {
+    WriteAlbum(R"(<ALBUM PAGETYPE="20A4" COVER="WP" PICCOUNT="1"><PAGE NR="1" BACKGROUND="0001.jpg"/></ALBUM>)");
+    LocalFtpsServer server;
+    Order(server);
+    const QString order = OrderFolder(server);
+    ASSERT_FALSE(order.isEmpty());
+    EXPECT_EQ(Bytes(order + QStringLiteral(".cml")), QByteArray("<COVER/>"));
+    EXPECT_EQ(registration.targets.size(), 1);
+}
+
+// Each file has six tries; one that fails them all stops the order unregistered and names the file.
+TEST_F(OrderUploadTest, AFileThatFailsEveryTryStopsTheOrderAndIsNamed) {
+    const struct {
+        const char* what;
+        FtpsOptions options;
+        const char* file;
+        int stores; // sends the server saw
+    } cases[] = {
+        {"every send refused", {.readonly = true}, "Summer.aml", 6},
+        {"full disk", {.full = QStringLiteral("_3.jpg")}, "_3.jpg", 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Dialogs().Reset();
+        registration.targets.clear();
+        LocalFtpsServer server(c.options);
+        Order(server);
+        const QString sent = QString::fromLatin1(c.file) == u"Summer.aml" ? QStringLiteral(".aml") : QString::fromLatin1(c.file);
+        EXPECT_EQ(server.count(QStringLiteral("STOR"), sent), c.stores);
+        ASSERT_EQ(Messages().size(), 1);
+        EXPECT_TRUE(Messages()[0].contains(QString::fromLatin1(c.file))) << Messages()[0].toStdString();
+        EXPECT_TRUE(registration.targets.isEmpty());
+        EXPECT_EQ(AlbumOrder(), QString());
+        EXPECT_FALSE(frmProgressFTP::Instance().IsLoaded());
+    }
+}
+
+// The cover document has tries of its own, however many the album document needed.
+TEST_F(OrderUploadTest, TheCoverDocumentHasItsOwnSixTries) {
+    WriteAlbum(R"(<ALBUM PAGETYPE="20A4" COVER="WP" PICCOUNT="1"><PAGE NR="1" BACKGROUND="0001.jpg"/></ALBUM>)");
+    LocalFtpsServer server({.full = QStringLiteral("*.cml"), .refuseOnce = QStringLiteral("*.aml")});
+    Order(server);
+    EXPECT_EQ(server.count(QStringLiteral("STOR"), QStringLiteral(".aml")), 2);
+    EXPECT_EQ(server.count(QStringLiteral("STOR"), QStringLiteral(".cml")), 6);
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].contains(QStringLiteral("Summer.cml")));
+    EXPECT_TRUE(registration.targets.isEmpty());
+}
+
+// A try that fails in passing (cut connection, a server that stops answering) is made again, and the
+// order arrives whole.
+TEST_F(OrderUploadTest, AnInterruptedTryIsMadeAgainAndTheOrderArrivesWhole) {
+    const struct {
+        const char* what;
+        FtpsOptions options;
+    } cases[] = {
+        {"connection cut in the middle of a picture", {.drop = QStringLiteral("_3.jpg")}},
+        {"no answer until the time-out", {.hang = QStringLiteral("_3.jpg")}},
+        {"a send that the server cut short and answered as complete", {.shortened = QStringLiteral("_3.jpg")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        registration.targets.clear();
+        Dialogs().Reset();
+        LocalFtpsServer server(c.options);
+        QElapsedTimer clock;
+        clock.start();
+        Order(server);
+        const QString order = OrderFolder(server);
+        ASSERT_FALSE(order.isEmpty());
+        EXPECT_TRUE(Bytes(order + QStringLiteral("/_3.jpg")) == files[2].second);
+        // The cut try and the one after it (a loaded machine may make another file need a second try
+        // too: its time-out is short here).
+        EXPECT_EQ(server.count(QStringLiteral("STOR"), QStringLiteral("/_3.jpg")), 2) << server.commands().join(u'\n').toStdString();
+        EXPECT_EQ(registration.targets.size(), 1);
+        EXPECT_LT(clock.elapsed(), 15000);
+        EXPECT_EQ(AlbumOrder(), QStringLiteral("A-20261228-77"));
+    }
+}
+
+// The session cannot be made: nothing is sent, nothing registered, and the message shows no secret.
+TEST_F(OrderUploadTest, ARefusedSessionSendsNothing) {
+    const struct {
+        const char* what;
+        FtpsOptions options;
+    } cases[] = {
+        {"login refused", {.password = QStringLiteral("another-one")}},
+        {"TLS refused by the server", {.plain = true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Dialogs().Reset();
+        LocalFtpsServer server(c.options);
+        Order(server);
+        EXPECT_EQ(server.count(QStringLiteral("STOR")), 0);
+        EXPECT_EQ(server.count(QStringLiteral("MKD")), 0);
+        EXPECT_TRUE(registration.targets.isEmpty());
+        ASSERT_EQ(Messages().size(), 1);
+        EXPECT_TRUE(Messages()[0].startsWith(QStringLiteral("FTP-error"))) << Messages()[0].toStdString();
+        EXPECT_FALSE(Messages()[0].contains(sFTPPassword));
+        EXPECT_EQ(AlbumOrder(), QString());
+    }
+    // Without TLS the server never saw the account.
+    LocalFtpsServer plain({.plain = true});
+    Order(plain);
+    for (const QString& command : plain.commands()) EXPECT_TRUE(command.startsWith(QStringLiteral("clear AUTH"))) << command.toStdString();
+}
+
+TEST_F(OrderUploadTest, CancelDuringAPictureEndsTheOrderWithoutRegistration) {
+    LocalFtpsServer server({.hang = QStringLiteral("_3.jpg")});
+    iFTPTimeoutMs = 10000;
+    QTimer cancel;
+    cancel.setSingleShot(true);
+    QObject::connect(&cancel, &QTimer::timeout, [] { frmProgressFTP::Instance().cmdCancel->Click(); });
+    cancel.start(1500);
+    QElapsedTimer clock;
+    clock.start();
+    Order(server);
+    EXPECT_LT(clock.elapsed(), 8000);
+    EXPECT_TRUE(registration.targets.isEmpty());
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u'\n').toStdString();
+    EXPECT_EQ(AlbumOrder(), QString());
+    EXPECT_FALSE(frmProgressFTP::Instance().IsLoaded());
+    // The clean-up before the upload stays done.
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("_9.jpg")));
+}
+
+TEST_F(OrderUploadTest, AReplyWithoutOrderNumberIsAFailure) {
+    const struct {
+        QByteArray reply;
+        const char* message; // the start of the one message
+    } cases[] = {
+        {"<REPLY TYPE=\"ERR\">The album is empty.</REPLY>", "The album is empty."},
+        {"<REPLY/>", "Your order could not be registered."},
+        {"<REPLY TYPE=\"OK\">   </REPLY>", "Your order could not be registered."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply.constData());
+        Dialogs().Reset();
+        LocalHttpServer service(c.reply);
+        sServiceURL = service.url(QStringLiteral("/vendaro.php"));
+        LocalFtpsServer server;
+        Order(server);
+        EXPECT_EQ(service.targets.size(), 1);
+        ASSERT_EQ(Messages().size(), 1);
+        EXPECT_TRUE(Messages()[0].startsWith(QString::fromLatin1(c.message))) << Messages()[0].toStdString();
+        EXPECT_EQ(AlbumOrder(), QString());
+        EXPECT_EQ(sOrderNr, QString());
+    }
+}
+
+TEST_F(OrderUploadTest, AnAddressWithAControlCharacterNamesNoRemoteFolder) {
+    LocalFtpsServer server;
+    Order(server, QStringLiteral("anna\n@example.org"));
+    EXPECT_EQ(server.count(QStringLiteral("MKD")), 0);
+    EXPECT_TRUE(registration.targets.isEmpty());
+    EXPECT_EQ(Messages().size(), 1);
+}
+
+TEST_F(OrderUploadTest, EmptyCustomerDataDoNothing) {
+    LocalFtpsServer server;
+    iFTPPort = server.port;
+    frmProgressFTP::Instance().FTPAlbum(QString(), QStringLiteral("Berg"), kMail);
+    EXPECT_FALSE(frmProgressFTP::Instance().IsLoaded());
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("_9.jpg")));
+    EXPECT_TRUE(server.commands().isEmpty());
+}
+
+// ---- the order dialog
+
+class OrderDialogTest : public OrderUploadTest {
+protected:
+    static frmOrderInternet& Dialog() { return frmOrderInternet::Get(); }
+    static QString Setting(const char* key) {
+        return platform::GetSetting(sBrandName, QStringLiteral("Order"), QString::fromLatin1(key));
+    }
+    void SetUp() override {
+        OrderUploadTest::SetUp();
+        for (const char* k : {"First", "Last", "Mail"}) platform::SaveSetting(sBrandName, QStringLiteral("Order"), QString::fromLatin1(k), QString());
+    }
+    void Type(const char* first, const char* last, const char* mail) {
+        Dialog().txtFirst->SetText(QString::fromUtf8(first));
+        Dialog().txtLast->SetText(QString::fromUtf8(last));
+        Dialog().txtMail->SetText(QString::fromUtf8(mail));
+    }
+};
+
+TEST_F(OrderDialogTest, TheChecksStopAtTheFirstFailureAndSaveNothing) {
+    const struct {
+        const char* first;
+        const char* last;
+        const char* mail;
+        const char* message;
+    } cases[] = {
+        {"", "", "", "CheckFirst"},
+        {"Anna", "", "", "CheckLast"},
+        {"Anna", "Berg", "", "CheckMail"},
+        {"Anna", "Berg", "anna@examplecom", "InvalidMail"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        Dialogs().Reset();
+        Type(c.first, c.last, c.mail);
+        Dialog().cmdOK_Click();
+        ASSERT_EQ(Messages().size(), 1);
+        EXPECT_EQ(Messages()[0], GetFromINI(QStringLiteral("frmOrderInternet"), QString::fromLatin1(c.message)));
+        EXPECT_EQ(Setting("First"), QString());
+        EXPECT_TRUE(Dialog().IsLoaded());
+        EXPECT_TRUE(Dialog().cmdOK->Enabled());
+    }
+    EXPECT_EQ(Dialog().txtMail->SelStart(), 0);
+    EXPECT_EQ(Dialog().txtMail->SelLength(), 15);
+}
+
+TEST_F(OrderDialogTest, AddressKeptAsTypedAndSentInLowerCase) {
+    LocalFtpsServer server;
+    ASSERT_TRUE(server.started());
+    iFTPPort = server.port;
+    Type("  ", "Berg", "Anna.Berg@Example.ORG");
+    Dialog().cmdOK_Click();
+    EXPECT_EQ(Setting("Mail"), QStringLiteral("Anna.Berg@Example.ORG"));
+    EXPECT_EQ(Setting("First"), QStringLiteral("  "));
+    EXPECT_FALSE(OrderFolder(server).isEmpty()); // the lower-case folder
+    ASSERT_EQ(registration.targets.size(), 1);
+    EXPECT_TRUE(registration.targets[0].contains(QStringLiteral("EMAIL=anna.berg%40example.org&NAME=%20%20+Berg&")))
+        << registration.targets[0].toStdString();
+    EXPECT_FALSE(frmOrderInternet::Instance().IsLoaded());
+    EXPECT_EQ(platform::ScreenMousePointer(), platform::vbDefault);
+
+    // The next showing offers the data of that order, for the album now current.
+    sAlbumName = QStringLiteral("Winter");
+    frmOrderInternet::ShowFor();
+    EXPECT_EQ(Dialog().txtMail->Text(), QStringLiteral("Anna.Berg@Example.ORG"));
+    EXPECT_EQ(Dialog().Caption(), QStringLiteral("'Winter' ") + GetFromINI(QStringLiteral("frmOrderInternet"), QStringLiteral("Me.Caption")));
+}
+
+// Cancel saves nothing; the next showing is built again for the album current then.
+TEST_F(OrderDialogTest, CancelSavesNothingAndTheNextShowingIsBuiltAfresh) {
+    frmOrderInternet::ShowFor();
+    Type("Anna", "Berg", "anna@example.org");
+    Dialog().cmdCancel_Click();
+    EXPECT_EQ(Setting("Mail"), QString());
+    sAlbumName = QStringLiteral("Winter");
+    frmOrderInternet::ShowFor();
+    EXPECT_TRUE(Dialog().Caption().startsWith(QStringLiteral("'Winter' ")));
+    EXPECT_EQ(Dialog().txtFirst->Text(), QString());
+    EXPECT_TRUE(registration.targets.isEmpty());
+}
+
+// ---- the rules without a window
+
+TEST(OrderRules, WhichFilesAreSentAsPictures) {
+    const struct {
+        const char* name;
+        const char* sent; // null: not sent
+    } cases[] = {
+        {"_.jpg", nullptr},   {"_12.JPG", "_12.jpg"}, {"0007.gif", "0007.gif"}, {"photo.jpg", nullptr},
+        {".jpg", nullptr},    {"12a.jpg", nullptr},   {"__1.jpg", nullptr},     {"0001.png", nullptr},
+        {"1.jpeg", nullptr},  {"_7.Gif", "_7.gif"},   {"x_1.jpg", nullptr},     {"0001.jpg.bak", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<QString> sent = orderrules::PictureToSend(QString::fromLatin1(c.name));
+        EXPECT_EQ(sent.has_value(), c.sent != nullptr);
+        if (sent && c.sent) EXPECT_EQ(*sent, QString::fromLatin1(c.sent));
+    }
+}
+
+TEST(OrderRules, WhatTheCleanUpDoes) {
+    using orderrules::Cleanup;
+    const struct {
+        const char* name;
+        std::optional<QString> cover;
+        Cleanup what;
+    } cases[] = {
+        {"photo.JPG", QStringLiteral("W"), Cleanup::DeleteWhenUnused},
+        {"0001.gif", std::nullopt, Cleanup::DeleteWhenUnused},
+        {"Summer.cml", QStringLiteral("W"), Cleanup::Delete},
+        {"Summer.CML", QStringLiteral(""), Cleanup::Delete},
+        {"Summer.cml", QStringLiteral("WP"), Cleanup::Keep},
+        {"Summer.cml", QStringLiteral("BP"), Cleanup::Keep},
+        {"Summer.cml", std::nullopt, Cleanup::Keep},
+        {"Summer.aml", QStringLiteral("W"), Cleanup::Keep},
+        {"notes.txt", QStringLiteral("W"), Cleanup::Keep},
+    };
+    for (const auto& c : cases) EXPECT_EQ(orderrules::CleanupOf(QString::fromLatin1(c.name), c.cover), c.what) << c.name;
+}
+
+TEST(OrderRules, TheRegistrationQueryForAFixedInput) {
+    orderrules::Registration r{QStringLiteral("a&b@x.de"), QStringLiteral("Jo Ann"), QStringLiteral("M\u00fcller+Co"),
+                               QStringLiteral("20261228193005"), QStringLiteral("30A4"), QStringLiteral("WP"),
+                               QStringLiteral("Our trip & more"), QStringLiteral("de"), QStringLiteral("Orlanza"),
+                               QStringLiteral("V")};
+    const QString plain = QStringLiteral(
+        "ACTION=album.submit&EMAIL=a%26b%40x.de&NAME=Jo%20Ann+M%C3%BCller%2BCo&FILE=20261228193005&PAGETYPE=30A4&COVER=WP"
+        "&ALBUMNAME=Our%20trip%20%26%20more&VERSION=3.7v&LANG=de&PARTNER=Orlanza&ORIENTATION=V");
+    EXPECT_EQ(orderrules::RegistrationQuery(r), plain);
+    r.themeName = QStringLiteral("Sea/Blue");
+    EXPECT_EQ(orderrules::RegistrationQuery(r), plain) << "no THEME without a theme";
+    r.theme = true;
+    EXPECT_EQ(orderrules::RegistrationQuery(r), plain + QStringLiteral("&THEME=Sea%2FBlue"));
+}
+
+TEST(OrderRules, TotalPercentStampAndReply) {
+    const int percents[][3] = {{1, 8, 12}, {3, 8, 38}, {5, 8, 62}, {328, 400, 82}, {400, 400, 100}, {1, 0, 0}};
+    for (const auto& p : percents) EXPECT_EQ(orderrules::TotalPercent(p[0], p[1]), p[2]) << p[0] << '/' << p[1];
+    EXPECT_EQ(orderrules::Stamp(QDateTime(QDate(2026, 1, 2), QTime(21, 4, 5))), QStringLiteral("20260102210405"));
+
+    using K = orderrules::Reply::Kind;
+    const struct {
+        const char* xml;
+        K kind;
+        const char* text;
+    } replies[] = {
+        {"<R TYPE=\"ERR\">Sorry</R>", K::Error, "Sorry"}, {"<R>4711</R>", K::Number, "4711"},
+        {"<R TYPE=\"OK\"> 12 </R>", K::Number, "12"},     {"<R/>", K::NoNumber, ""},
+        {"not xml", K::Unreadable, ""},                     {"<R TYPE=\"err\">5</R>", K::Number, "5"},
+    };
+    for (const auto& r : replies) {
+        const orderrules::Reply got = orderrules::ReadReply(QString::fromLatin1(r.xml));
+        EXPECT_EQ(got.kind, r.kind) << r.xml;
+        EXPECT_EQ(got.text, QString::fromLatin1(r.text)) << r.xml;
+    }
+    EXPECT_FALSE(orderrules::IsUsableMailFolder(QStringLiteral("a\tb@c.de")));
+    EXPECT_TRUE(orderrules::IsUsableMailFolder(QStringLiteral("a.b@c.de")));
+}
+
+} // namespace
