@@ -39,6 +39,9 @@ TEST_F(QuickstartTest, TheWindowShowsTheFirstPageOfTheProgramFolder) {
     EXPECT_EQ(QFileInfo(f.WebBrowser1->LocationURL()).canonicalFilePath(),
               QFileInfo(QStringLiteral(RESOURCES_DIR "/Quickstart/step1.html")).canonicalFilePath());
     EXPECT_TRUE(f.WebBrowser1->DocumentText().contains(QStringLiteral("Step 1"))) << f.WebBrowser1->DocumentText().toStdString();
+    // The page and its scroll bar lie within the window, nothing cut off at its edges.
+    EXPECT_LE(f.WebBrowser1->Left() + f.WebBrowser1->Width(), f.ClientWidthTwips() + 1);
+    EXPECT_LE(f.WebBrowser1->Top() + f.WebBrowser1->Height(), f.ClientHeightTwips() + 1);
 }
 
 TEST_F(QuickstartTest, APageAtTheRootOfADriveHasNoDoubledSeparator) {
