@@ -86,7 +86,7 @@ void frmOrderCD::Form_Load() {
     g.Step([&] { lblMail->SetCaption(sOrderCD_lblMail_Caption); });
     g.Step([&] { cmdOK->SetCaption(sOrderCD_cmdOK_Caption); });
     g.Step([&] { cmdCancel->SetCaption(sOrderCD_cmdCancel_Caption); });
-    g.Step([&] { Move(Left(), Top(), 4425, 5475); });
+    g.Step([&] { Resize(4425, 5475); });
 }
 
 void frmOrderCD::Fill() {

@@ -67,7 +67,7 @@ void frmOrderInternet::Form_Load() {
     lblMail->SetCaption(sOrderInternet_lblMail_Caption);
     cmdOK->SetCaption(sOrderInternet_cmdOK_Caption);
     cmdCancel->SetCaption(sOrderInternet_cmdCancel_Caption);
-    Move(Left(), Top(), 4425, 4275);
+    Resize(4425, 4275);
 }
 
 void frmOrderInternet::Fill() {

@@ -29,7 +29,7 @@ void frmQuickstart::Form_Load() {
     platform::Guard g(QStringLiteral("frmQuickstart:Form_Load"));
     g.Step([&] { ApplyEditionIcon(*this); });
     g.Step([&] { SetCaption(sQuickstart_Me_Caption); });
-    g.Step([&] { Move(Left(), Top(), 7140, 8310); });
+    g.Step([&] { Resize(7140, 8310); });
     // The design's browser is larger than the window it fills, which cuts off the pages' right
     // edge and their scroll bar; it takes the window's inside.
     g.Step([&] { WebBrowser1->Move(0, 0, ClientWidthTwips(), ClientHeightTwips()); });

@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -42,6 +44,11 @@ TEST_F(QuickstartTest, TheWindowShowsTheFirstPageOfTheProgramFolder) {
     // The page and its scroll bar lie within the window, nothing cut off at its edges.
     EXPECT_LE(f.WebBrowser1->Left() + f.WebBrowser1->Width(), f.ClientWidthTwips() + 1);
     EXPECT_LE(f.WebBrowser1->Top() + f.WebBrowser1->Height(), f.ClientHeightTwips() + 1);
+    // Its size set, it still opens centred on the screen.
+    f.Show();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_NEAR(f.widget()->frameGeometry().center().x(), screen.center().x(), 2);
+    EXPECT_NEAR(f.widget()->frameGeometry().center().y(), screen.center().y(), 2);
 }
 
 TEST_F(QuickstartTest, APageAtTheRootOfADriveHasNoDoubledSeparator) {

@@ -435,10 +435,16 @@ void Form::Move(double left, double top, double width, double height) {
     if (!m_loaded) Load();
     if (!m_widget) return;
     m_placed = true;
-    const QRect frame = m_widget->frameGeometry(), inner = m_widget->geometry();
-    const int extraW = frame.width() - inner.width(), extraH = frame.height() - inner.height();
     m_widget->move(static_cast<int>(std::lround(left / TwipsPerPixelX())),
                    static_cast<int>(std::lround(top / TwipsPerPixelY())));
+    Resize(width, height);
+}
+
+void Form::Resize(double width, double height) {
+    if (!m_loaded) Load();
+    if (!m_widget) return;
+    const QRect frame = m_widget->frameGeometry(), inner = m_widget->geometry();
+    const int extraW = frame.width() - inner.width(), extraH = frame.height() - inner.height();
     if (!std::isnan(width) || !std::isnan(height)) {
         const int w = std::isnan(width) ? inner.width() : std::max(1, static_cast<int>(std::lround(width / TwipsPerPixelX())) - extraW);
         const int h = std::isnan(height) ? inner.height() : std::max(1, static_cast<int>(std::lround(height / TwipsPerPixelY())) - extraH);

@@ -89,6 +89,8 @@ public:
     double Width() const;
     double Height() const;
     void Move(double left, double top, double width = Control::kKeep, double height = Control::kKeep);
+    // The outer size alone: a window not shown yet still takes its start-up position.
+    void Resize(double width, double height);
     // The client area's size in twips (what the design gives).
     void SetClientSizeTwips(double width, double height);
     double ClientWidthTwips() const;
