@@ -45,34 +45,34 @@ constexpr ShiftRow kShiftRows[] = {
 
 } // namespace
 
-int32_t SaveShift(const AlbumSpec& spec, int page, bool overhang) {
-    const ShiftCase c{spec.sCover == u"SP", spec.bFacingPages, page % 2 != 0, spec.bRectoOnly, overhang};
+int32_t SaveShift(const AlbumSpec& albumSpec, int page, bool overhang) {
+    const ShiftCase c{albumSpec.sCover == u"SP", albumSpec.bFacingPages, page % 2 != 0, albumSpec.bRectoOnly, overhang};
     for (const ShiftRow& row : kShiftRows) {
         if (!row.applies(c)) continue;
-        if (row.shift == Shift::AddMargin) return spec.lBindingMargin;
-        if (row.shift == Shift::SubtractMargin) return -spec.lBindingMargin;
+        if (row.shift == Shift::AddMargin) return albumSpec.lBindingMargin;
+        if (row.shift == Shift::SubtractMargin) return -albumSpec.lBindingMargin;
         return 0;
     }
     return 0;
 }
 
-bool Overhangs(const AlbumSpec& spec, const pugi::xml_node& pageNode, int page) {
+bool Overhangs(const AlbumSpec& albumSpec, const pugi::xml_node& pageNode, int page) {
     if (page % 2 != 0) return false;
     for (const pugi::xml_node& e : pageNode.children())
-        if (IsFrame(e) && int64_t(Whole(e, "LEFT")) + Whole(e, "WIDTH") > int64_t(spec.lPageWidth) - spec.lBindingMargin)
+        if (IsFrame(e) && int64_t(Whole(e, "LEFT")) + Whole(e, "WIDTH") > int64_t(albumSpec.lPageWidth) - albumSpec.lBindingMargin)
             return true;
     return false;
 }
 
-pugi::xml_node TakePage(pugi::xml_node parent, const pugi::xml_node& pageNode, int page, const AlbumSpec& spec) {
+pugi::xml_node TakePage(pugi::xml_node parent, const pugi::xml_node& pageNode, int page, const AlbumSpec& albumSpec) {
     pugi::xml_node style = parent.append_child("STYLE");
     for (const pugi::xml_node& e : pageNode.children()) {
         if (!IsFrame(e)) continue;
         pugi::xml_node copy = style.append_child(e.name());
         for (const pugi::xml_attribute& a : e.attributes()) copy.append_copy(a);
     }
-    platform::SetAttr(style, "TYPE", spec.sStyleType);
-    const int32_t shift = SaveShift(spec, page, Overhangs(spec, pageNode, page));
+    platform::SetAttr(style, "TYPE", albumSpec.sStyleType);
+    const int32_t shift = SaveShift(albumSpec, page, Overhangs(albumSpec, pageNode, page));
     for (pugi::xml_node frame : style.children()) {
         if (platform::HasAttr(frame, "LEFT")) platform::SetAttr(frame, "LEFT", QString::number(int64_t(Whole(frame, "LEFT")) + shift));
         const bool picture = std::string_view(frame.name()) == modGlobal::xmlel::PICTURE;
@@ -82,8 +82,8 @@ pugi::xml_node TakePage(pugi::xml_node parent, const pugi::xml_node& pageNode, i
     return style;
 }
 
-pugi::xml_node TakePageFirst(pugi::xml_node parent, const pugi::xml_node& pageNode, int page, const AlbumSpec& spec) {
-    pugi::xml_node style = TakePage(parent, pageNode, page, spec);
+pugi::xml_node TakePageFirst(pugi::xml_node parent, const pugi::xml_node& pageNode, int page, const AlbumSpec& albumSpec) {
+    pugi::xml_node style = TakePage(parent, pageNode, page, albumSpec);
     const pugi::xml_node first = parent.first_child();
     return first == style ? style : parent.insert_move_before(style, first);
 }
@@ -99,10 +99,10 @@ QString MirroredTextRotation(const QString& rotation, Mirror mirror) {
     return rotation;
 }
 
-void MirrorLayout(pugi::xml_node entry, Mirror mirror, const AlbumSpec& spec) {
+void MirrorLayout(pugi::xml_node entry, Mirror mirror, const AlbumSpec& albumSpec) {
     const bool leftToRight = mirror == Mirror::LeftToRight;
     // The room the layout is drawn in: beside the binding margin when the pages face each other.
-    const int64_t room = leftToRight ? int64_t(spec.lPageWidth) - (spec.bFacingPages ? spec.lBindingMargin : 0) : spec.lPageHeight;
+    const int64_t room = leftToRight ? int64_t(albumSpec.lPageWidth) - (albumSpec.bFacingPages ? albumSpec.lBindingMargin : 0) : albumSpec.lPageHeight;
     const char* position = leftToRight ? "LEFT" : "TOP";
     const char* size = leftToRight ? "WIDTH" : "HEIGHT";
     for (pugi::xml_node frame : entry.children()) {

@@ -19,16 +19,16 @@ namespace userlayouts {
 
 // How far every LEFT moves when page `page` (from 1) is stored as a layout. `overhang`: some frame
 // of the page ends right of the binding margin line (only even pages are tested for it).
-int32_t SaveShift(const modGlobal::AlbumSpec& spec, int page, bool overhang);
+int32_t SaveShift(const modGlobal::AlbumSpec& albumSpec, int page, bool overhang);
 // Whether a frame of `pageNode` ends right of lPageWidth - lBindingMargin; false on odd pages.
-bool Overhangs(const modGlobal::AlbumSpec& spec, const pugi::xml_node& pageNode, int page);
+bool Overhangs(const modGlobal::AlbumSpec& albumSpec, const pugi::xml_node& pageNode, int page);
 
 // Appends to `parent` a STYLE of the product's layout type holding the page's picture and text
 // frames in their order: their attributes only (no text), without those of the picture or the look,
 // LEFT shifted by SaveShift. Calendar cells, clip-art and movable texts are not taken. Returns it.
-pugi::xml_node TakePage(pugi::xml_node parent, const pugi::xml_node& pageNode, int page, const modGlobal::AlbumSpec& spec);
+pugi::xml_node TakePage(pugi::xml_node parent, const pugi::xml_node& pageNode, int page, const modGlobal::AlbumSpec& albumSpec);
 // The same STYLE put first among parent's children, so that it becomes layout 1 of its type.
-pugi::xml_node TakePageFirst(pugi::xml_node parent, const pugi::xml_node& pageNode, int page, const modGlobal::AlbumSpec& spec);
+pugi::xml_node TakePageFirst(pugi::xml_node parent, const pugi::xml_node& pageNode, int page, const modGlobal::AlbumSpec& albumSpec);
 
 enum class Mirror { LeftToRight, TopToBottom };
 // A picture's turn mirrored either way: 360 - r, within 0..359 (0 stays 0). The box's position is
@@ -41,6 +41,6 @@ QString MirroredTextRotation(const QString& rotation, Mirror mirror);
 // The picture and text frames of the layout mirrored within the page: left to right within the room
 // beside the binding margin (with facing pages), top to bottom within the page's height; their turns
 // as above, and a turned picture's offsets in its box written again for the new turn.
-void MirrorLayout(pugi::xml_node entry, Mirror mirror, const modGlobal::AlbumSpec& spec);
+void MirrorLayout(pugi::xml_node entry, Mirror mirror, const modGlobal::AlbumSpec& albumSpec);
 
 } // namespace userlayouts

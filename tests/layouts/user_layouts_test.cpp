@@ -37,11 +37,11 @@ struct Saved {
     pugi::xml_node style;
 };
 // The page (frames as XML) saved as a layout into a library root holding one entry already.
-void Save(Saved& s, const char* frames, int page, const AlbumSpec& spec) {
+void Save(Saved& s, const char* frames, int page, const AlbumSpec& albumSpec) {
     pugi::xml_document pageDoc;
     ASSERT_TRUE(pageDoc.load_string((std::string("<PAGE NR=\"1\">") + frames + "</PAGE>").c_str()));
     ASSERT_TRUE(s.doc.load_string("<STYLES><STYLE TYPE=\"Other\"/></STYLES>"));
-    s.style = userlayouts::TakePageFirst(s.doc.document_element(), pageDoc.document_element(), page, spec);
+    s.style = userlayouts::TakePageFirst(s.doc.document_element(), pageDoc.document_element(), page, albumSpec);
 }
 
 TEST(SaveStyle, AnEmptyPageGivesAnEmptyLayoutOfTheTypeFirstInTheFile) {
@@ -73,7 +73,7 @@ TEST(SaveStyle, TheFramesMoveIntoTheRoomBesideTheBindingMargin) {
     const char* over = "<PICTURE LEFT=\"1000\" WIDTH=\"6310\"/><TEXT LEFT=\"100\" WIDTH=\"50\"/>";
     struct Case {
         const char* what;
-        AlbumSpec spec;
+        AlbumSpec albumSpec;
         int page;
         const char* frames;
         int shift;
@@ -94,7 +94,7 @@ TEST(SaveStyle, TheFramesMoveIntoTheRoomBesideTheBindingMargin) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Saved s;
-        Save(s, c.frames, c.page, c.spec);
+        Save(s, c.frames, c.page, c.albumSpec);
         const pugi::xml_node picture = s.style.child("PICTURE"), text = s.style.child("TEXT");
         EXPECT_EQ(picture.attribute("LEFT").as_int(), 1000 + c.shift);
         EXPECT_EQ(text.attribute("LEFT").as_int(), 100 + c.shift);
