@@ -83,7 +83,8 @@ void frmNew2WallArt::CreateControls() {
     for (int i = 0; i < kShapeCount; ++i) {
         optNewFormat(i).Move(0, wall_art::kShapeTops[i], 2985, 255);
         cmbSize(i).SetStyle(platform::vbComboDropdownList);
-        cmbSize(i).Move(1560, wall_art::kShapeTops[i], 1215, 315);
+        // To the container's edge: the designed 1215 cut off "100x100cm" in the platform's font.
+        cmbSize(i).Move(1560, wall_art::kShapeTops[i], 1425, 315);
         cmbSize(i).ZOrder(0); // over its option's caption
     }
     optNewFormat(wall_art::kPresetShape).SetValue(true);

@@ -20,6 +20,7 @@ void frmNew3KAL::CreateControls() {
 
     Create(lblBegin, QStringLiteral("lblBegin"));
     lblBegin->Move(120, 120, 3135, 495);
+    lblBegin->SetWordWrap(true); // two lines high
     Create(cmbMonth, QStringLiteral("cmbMonth"));
     cmbMonth->SetStyle(platform::vbComboDropdownList);
     cmbMonth->Move(120, 720, 2055, 315);
