@@ -39,13 +39,26 @@ void frmNew3KAL::Form_Load() {
     LoadStepLook(g, {sNew3KAL_Me_Caption, sNew3KAL_lblPrices_Caption, sNew3KAL_lblPrices_ToolTipText,
                      sNew3KAL_cmdBack_Caption, sNew3KAL_cmdCancel_Caption, sNew3KAL_cmdNext_Caption});
     g.Step([&] { lblBegin->SetCaption(sNew3KAL_lblBegin_Caption); });
+    m_listsShown = false;
 }
 
 // Built at each showing rather than once: a step kept loaded over the turn of a month or a year would
-// otherwise offer a past start and a year no longer current.
+// otherwise offer a past start and a year no longer current. Coming back to the window while it shows
+// (the price page, another program) keeps the user's pick.
 void frmNew3KAL::Form_Activate() {
-    if (!IsLoaded() || !Visible() || BackFromPrices()) return;
+    if (!IsLoaded() || !Visible() || m_listsShown) return;
     FillLists();
+    m_listsShown = true;
+}
+
+void frmNew3KAL::HideStep() {
+    Hide();
+    m_listsShown = false;
+}
+
+void frmNew3KAL::cmdCancel_Click() {
+    platform::Guard g(QStringLiteral("frmNew3KAL:cmdCancel_Click"));
+    g.Step([&] { HideStep(); });
 }
 
 void frmNew3KAL::FillLists() {
@@ -79,7 +92,7 @@ void frmNew3KAL::cmdNext_Click() {
         iStartMonth = static_cast<int16_t>(month);
     });
     g.Step([&] { iStartYear = platform::CInt(cmbYear->Text()); });
-    g.Step([&] { Hide(); });
+    g.Step([&] { HideStep(); });
     // A calendar has one form: no orientation of an earlier album goes with it.
     sOrientation.clear();
     bTheme = false;
@@ -89,5 +102,8 @@ void frmNew3KAL::cmdNext_Click() {
 
 void frmNew3KAL::cmdBack_Click() {
     platform::Guard g(QStringLiteral("frmNew3KAL:cmdBack_Click"));
-    g.Step([&] { GoTo(frmNew2KAL::Instance()); });
+    g.Step([&] {
+        GoTo(frmNew2KAL::Instance());
+        m_listsShown = false;
+    });
 }

@@ -20,10 +20,14 @@ public:
     void cmbMonth_Click();
     void cmdNext_Click() override;
     void cmdBack_Click() override;
+    void cmdCancel_Click() override;
 
 protected:
     void CreateControls() override;
 
 private:
     void FillLists();
+    // Hides the step; the next showing builds its lists again.
+    void HideStep();
+    bool m_listsShown = false;
 };

@@ -6,6 +6,9 @@
 #include "wizard/calendar_rules.h"
 #include "wizard/frm_new1.h"
 #include "wizard/frm_new3kal.h"
+#include "platform/web.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -128,6 +131,44 @@ TEST_F(CalendarRoadTest, TheListsAreBuiltAgainFromTheClockAtEachShowing) {
           }}}});
     EXPECT_EQ(iStartMonth, 1);
     EXPECT_EQ(iStartYear, 2027);
+}
+
+// A window the user turns to while the step waits, such as the web browser with the price page.
+class Elsewhere : public platform::FormOf<Elsewhere> {
+public:
+    Elsewhere() : FormOf(QStringLiteral("frmElsewhere")) {}
+};
+
+TEST_F(CalendarRoadTest, ComingBackToTheStepKeepsThePick) {
+    QStringList opened;
+    platform::SetShellOpener([&](const QString& target) {
+        opened << target;
+        return 42;
+    });
+    NewAlbum(QStringLiteral("Kept"));
+    Run({{"frmNew2KAL", {[&] { Type().cmdNext->SetValue(true); }}},
+         {"frmNew3KAL", {[&] {
+              frmNew3KAL& f = Start();
+              f.cmbMonth->SetListIndex(7);
+              f.cmbYear->SetText(QStringLiteral("2029"));
+              f.lblPrices_Click(); // the price page, and back
+              Elsewhere& other = Elsewhere::Get();
+              other.Show();
+              other.widget()->activateWindow();
+              QCoreApplication::processEvents();
+              other.Hide();
+              f.widget()->activateWindow();
+              QCoreApplication::processEvents();
+              other.Unload();
+              EXPECT_EQ(f.cmbMonth->ListIndex(), 7);
+              EXPECT_EQ(f.cmbYear->Text(), QStringLiteral("2029"));
+              f.cmdNext->SetValue(true);
+          }}}});
+    platform::SetShellOpener({});
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened.value(0).contains(QStringLiteral("code=KALP&cover=")));
+    EXPECT_EQ(iStartMonth, 8);
+    EXPECT_EQ(iStartYear, 2029);
 }
 
 // A calendar has one form: the portrait of an earlier wall picture is not recorded with it.
