@@ -10,6 +10,9 @@
 #include "wizard/frm_new2a_crd.h"
 #include "wizard/frm_new2ag.h"
 #include "wizard/frm_new2crd.h"
+#include "wizard/frm_new2kal.h"
+#include "wizard/frm_new2poster.h"
+#include "wizard/frm_new2wall.h"
 #include "wizard/frm_new2s.h"
 #include "wizard/wizard_state.h"
 
@@ -31,19 +34,23 @@ platform::Form& PhotoBookStep() { return frmNew2A::Instance(); }
 platform::Form& CardStep() { return frmNew2CRD::Instance(); }
 platform::Form& AlbumCardStep() { return frmNew2A_CRD::Instance(); }
 platform::Form& AgendaStep() { return frmNew2AG::Instance(); }
+platform::Form& PosterStep() { return frmNew2POSTER::Instance(); }
+platform::Form& CalendarStep() { return frmNew2KAL::Instance(); }
+template <int material>
+platform::Form& WallArtStep() { return frmNew2WallArt::For(material); }
 
 // By the index of optNewType.
 const ProductType kTypes[] = {
     {"C4", "SP", "C4SP.jpg", &SpreadAlbumStep},    // spread album
     {"A4", "h_spiral", "A4W.jpg", &PhotoBookStep}, // photo book
-    {"POSTER", "", "POSTER.jpg", nullptr},         // poster or place mat
-    {"PTS", "", "PTS.jpg", nullptr},               // wall art
-    {"CVS", "", "CVS.jpg", nullptr},
-    {"DBS", "", "DB.jpg", nullptr},
-    {"PXS", "", "PX.jpg", nullptr},
+    {"POSTER", "", "POSTER.jpg", &PosterStep},     // poster or place mat
+    {"PTS", "", "PTS.jpg", &WallArtStep<0>},       // wall art, by wizard::wall_art::kPrefixes
+    {"CVS", "", "CVS.jpg", &WallArtStep<1>},
+    {"DBS", "", "DB.jpg", &WallArtStep<2>},
+    {"PXS", "", "PX.jpg", &WallArtStep<3>},
     {"CRD13", "", "CRD13.jpg", &CardStep},         // folded card
     {"A4R", "CRD", "CRD.jpg", &AlbumCardStep},     // album-format card
-    {"KALP", "", "KALA4.jpg", nullptr},            // calendar
+    {"KALP", "", "KALA4.jpg", &CalendarStep},      // calendar
     {"AGA6", "", "AGA6.jpg", &AgendaStep},         // agenda, offered in Dutch only
 };
 constexpr int kTypeCount = static_cast<int>(std::size(kTypes));

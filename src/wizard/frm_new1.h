@@ -3,8 +3,7 @@
 // that cannot be an album's, creates the album folder, records the name in sNewAlbumName, clears
 // sCover and hands over to the chosen product's second step; Back returns to the start dialog.
 //
-// The types whose further steps exist are enabled (the agenda in Dutch only); the others are shown,
-// disabled, until theirs exist.
+// Every type is enabled (the agenda in Dutch only).
 
 #include "platform/ui/frame.h"
 #include "platform/ui/picture_box.h"

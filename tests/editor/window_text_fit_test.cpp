@@ -21,12 +21,17 @@
 #include "wizard/frm_new2a_crd.h"
 #include "wizard/frm_new2ag.h"
 #include "wizard/frm_new2crd.h"
+#include "wizard/frm_new2kal.h"
+#include "wizard/frm_new2poster.h"
+#include "wizard/frm_new2wall.h"
 #include "wizard/frm_new2ps.h"
 #include "wizard/frm_new2s.h"
 #include "wizard/frm_new3a.h"
 #include "wizard/frm_new3a_crd.h"
 #include "wizard/frm_new3ag.h"
 #include "wizard/frm_new3crd.h"
+#include "wizard/frm_new3kal.h"
+#include "wizard/frm_new3wall.h"
 #include "wizard/frm_new3s.h"
 #include "wizard/frm_new4a.h"
 #include "wizard/frm_new4a_n.h"
@@ -290,6 +295,14 @@ TEST_F(WindowTextFitTest, EveryTextFitsItsControlAndNoControlCoversAFrameCaption
     }
     checkShown(frmNew2AG::Instance());
     checkShown(frmNew3AG::Instance());
+    // The calendar, wall-art and poster roads.
+    checkShown(frmNew2KAL::Instance());
+    checkShown(frmNew3KAL::Instance());
+    for (int material = 0; material < 4; ++material) {
+        checkShown(frmNew2WallArt::For(material));
+        checkShown(frmNew3WallArt::For(material));
+    }
+    checkShown(frmNew2POSTER::Instance());
     // The spread album and photo series roads.
     checkShown(frmNew2S::Instance());
     for (const char* format : {"C6_2", "B3_2", "B4_2"}) {

@@ -1,7 +1,8 @@
 // The new user's roads, end to end: the start dialog's new album, the wizard's steps for a photo book
-// (name, A4, hard cover, 20 sheets), a folded card, album-format cards, an agenda, a spread album and
-// a photo series, each new album open in the editor as its product, and a book's order over the
-// internet to a real upload server with TLS on loopback.
+// (name, A4, hard cover, 20 sheets), a folded card, album-format cards, an agenda, a spread album, a
+// photo series, every calendar, wall art of every material, a poster and a place mat, each new album
+// open in the editor as its product, and a book's order over the internet to a real upload server
+// with TLS on loopback.
 #include "editor/frm_vendaro.h"
 #include "main_window_fixture.h"
 
@@ -28,15 +29,21 @@
 #include "wizard/frm_new2a_crd.h"
 #include "wizard/frm_new2ag.h"
 #include "wizard/frm_new2crd.h"
+#include "wizard/frm_new2kal.h"
+#include "wizard/frm_new2poster.h"
+#include "wizard/frm_new2wall.h"
 #include "wizard/frm_new2ps.h"
 #include "wizard/frm_new2s.h"
 #include "wizard/frm_new3a.h"
 #include "wizard/frm_new3a_crd.h"
 #include "wizard/frm_new3ag.h"
 #include "wizard/frm_new3crd.h"
+#include "wizard/frm_new3kal.h"
+#include "wizard/frm_new3wall.h"
 #include "wizard/frm_new3s.h"
 #include "wizard/frm_new4a.h"
 #include "wizard/frm_new4a_n.h"
+#include "wizard/calendar_rules.h"
 #include "wizard/wizard_state.h"
 
 #include <QDir>
@@ -65,7 +72,10 @@ protected:
         current.close();
         for (const char* section : {"[frmNew1]", "[frmNew2A]", "[frmNew3A]", "[frmNew4A]", "[frmNew2CRD]", "[frmNew3CRD]",
                                     "[frmNew2A_CRD]", "[frmNew3A_CRD]", "[frmNew2AG]", "[frmNew3AG]", "[frmNew2S]",
-                                    "[frmNew3S]", "[frmNew2PS]", "[frmOrderInternet]", "[frmProgressFTP]"}) {
+                                    "[frmNew3S]", "[frmNew2PS]", "[frmNew2KAL]", "[frmNew3KAL]", "[frmNew2PT]",
+                                    "[frmNew2CV]", "[frmNew2DB]", "[frmNew2PX]", "[frmNew3PT]", "[frmNew3CV]",
+                                    "[frmNew3DB]", "[frmNew3PX]", "[frmNew2POSTER]", "[frmOrderInternet]",
+                                    "[frmProgressFTP]"}) {
             const qsizetype from = all.indexOf(section);
             ASSERT_GE(from, 0) << section;
             const QByteArray body = all.mid(from, all.indexOf("\n[", from + 1) - from).trimmed() + "\r\n";
@@ -84,8 +94,14 @@ protected:
                  &frmNew4A::Instance(), &frmNew4A_N::Instance(), &frmNew3A::Instance(), &frmNew2A::Instance(),
                  &frmNew3CRD::Instance(), &frmNew2CRD::Instance(), &frmNew3A_CRD::Instance(), &frmNew2A_CRD::Instance(),
                  &frmNew3AG::Instance(), &frmNew2AG::Instance(), &frmNew3S::Instance(), &frmNew2S::Instance(),
-                 &frmNew2PS::Instance(), &frmNew1::Instance(), &frmWizard::Instance()})
+                 &frmNew2PS::Instance(), &frmNew3KAL::Instance(), &frmNew2KAL::Instance(), &frmNew2POSTER::Instance(),
+                 &frmNew1::Instance(), &frmWizard::Instance()})
             f->Unload();
+        for (int material = 0; material < 4; ++material) {
+            frmNew3WallArt::For(material).Unload();
+            frmNew2WallArt::For(material).Unload();
+        }
+        wizard::SetToday(QDate());
         MainWindowTest::TearDown();
     }
 
@@ -527,5 +543,92 @@ TEST_F(WizardPathTest, ABookMadeFilledAndOrderedInTheWindowArrivesWholeOnTheServ
     EXPECT_TRUE(testsupport::Dialogs().shown.back().prompt.endsWith(QStringLiteral("B-1234")));
     for (const auto& e : errors) ADD_FAILURE() << e.number << " at " << e.location.toStdString();
 }
+
+// The calendar, wall-art and poster roads: each product made through its steps opens as itself.
+struct ProductRoad {
+    const char* name;
+    int type;        // of the first step
+    const char* step; // the second step, answered by `choose`
+    std::function<void()> choose;
+    const char* last; // the step that creates the album, answered with Next; null when the second does
+    const char* pageType;
+    const char* format;
+    int pages;
+};
+
+void PrintTo(const ProductRoad& road, std::ostream* os) { *os << road.pageType; }
+
+class WizardProductPathTest : public WizardPathTest, public ::testing::WithParamInterface<ProductRoad> {};
+
+TEST_P(WizardProductPathTest, OpensInTheEditorAsItsProduct) {
+    const ProductRoad& road = GetParam();
+    wizard::SetToday(QDate(2026, 3, 15));
+    Steps steps = {{road.step, road.choose}};
+    const QString last = road.last ? QString::fromLatin1(road.last) : QString();
+    if (last == u"frmNew3KAL") steps[last] = [] { frmNew3KAL::Instance().cmdNext->SetValue(true); };
+    for (int m = 0; m < 4; ++m)
+        if (last == frmNew3WallArt::For(m).Name()) steps[last] = [m] { frmNew3WallArt::For(m).cmdNext->SetValue(true); };
+    const QString name = QString::fromLatin1(road.name);
+    const QStringList answered = makeThroughTheWizard(name, road.type, steps);
+    QStringList expected = {"frmWizard", "frmNew1", road.step};
+    if (road.last) expected << last;
+    ASSERT_GE(answered.size(), expected.size()) << answered.join(u' ').toStdString();
+    EXPECT_EQ(answered.mid(0, expected.size()), expected);
+
+    platform::XmlDocument album;
+    const pugi::xml_node root = savedAlbum(album, name);
+    EXPECT_EQ(platform::Attr(root, "PAGETYPE"), QString::fromLatin1(road.pageType));
+    if (last == u"frmNew3KAL") {
+        EXPECT_EQ(platform::Attr(root, "MONTH"), QStringLiteral("3"));
+        EXPECT_EQ(platform::Attr(root, "YEAR"), QStringLiteral("2026"));
+    }
+
+    frmVendaro& main = frmVendaro::Instance();
+    EXPECT_EQ(sAlbumName, name);
+    EXPECT_EQ(sPageType, QString::fromLatin1(road.pageType));
+    EXPECT_EQ(sFormat, QString::fromLatin1(road.format));
+    EXPECT_EQ(iPages, road.pages);
+    EXPECT_EQ(main.PagesShown(), road.pages);
+    for (const auto& e : errors) ADD_FAILURE() << e.number << " at " << e.location.toStdString();
+}
+
+// Chooses option `index` of a step's group and presses Next.
+template <class Step>
+std::function<void()> Choose(int index) {
+    return [index] {
+        Step::Instance().optNewFormat(index).SetValue(true);
+        Step::Instance().cmdNext->SetValue(true);
+    };
+}
+std::function<void()> Poster(int index) {
+    return [index] {
+        frmNew2POSTER::Instance().optOrientation(index).SetValue(true);
+        frmNew2POSTER::Instance().cmdNext->SetValue(true);
+    };
+}
+std::function<void()> WallArt(int material, int shape, const char* size) {
+    return [=] {
+        frmNew2WallArt& s = frmNew2WallArt::For(material);
+        s.cmbSize(shape).SetText(QString::fromLatin1(size));
+        s.cmdNext->SetValue(true);
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calendars, WizardProductPathTest,
+    ::testing::Values(ProductRoad{"Desk", 9, "frmNew2KAL", Choose<frmNew2KAL>(0), "frmNew3KAL", "KALBUR", "A5", 13},
+                      ProductRoad{"Birthdays", 9, "frmNew2KAL", Choose<frmNew2KAL>(1), nullptr, "KAL", "A5", 24},
+                      ProductRoad{"Wall", 9, "frmNew2KAL", Choose<frmNew2KAL>(2), "frmNew3KAL", "KALP", "A4P", 13},
+                      ProductRoad{"Big wall", 9, "frmNew2KAL", Choose<frmNew2KAL>(3), "frmNew3KAL", "KALA3P", "A3P", 13}));
+INSTANTIATE_TEST_SUITE_P(
+    WallArt, WizardProductPathTest,
+    ::testing::Values(ProductRoad{"Paper", 3, "frmNew2PT", WallArt(0, 1, "120x90cm"), "frmNew3PT", "PT120X90", "PT120X90", 1},
+                      ProductRoad{"Canvas", 4, "frmNew2CV", WallArt(1, 0, "100x100cm"), nullptr, "CV100X100", "CV100X100", 1},
+                      ProductRoad{"Metal", 5, "frmNew2DB", WallArt(2, 3, "200x100cm"), nullptr, "DB200X100", "DB200X100", 1},
+                      ProductRoad{"Glass", 6, "frmNew2PX", WallArt(3, 4, "150x50cm"), nullptr, "PX150X50", "PX150X50", 1}));
+INSTANTIATE_TEST_SUITE_P(
+    PostersAndPlaceMats, WizardProductPathTest,
+    ::testing::Values(ProductRoad{"Poster", 2, "frmNew2POSTER", Poster(1), nullptr, "POSTERP", "POSTERP", 1},
+                      ProductRoad{"Table", 2, "frmNew2POSTER", Poster(2), nullptr, "PLACE", "PLACE", 1}));
 
 } // namespace

@@ -32,12 +32,10 @@ Difference Compare(const QImage& a, const QImage& b) {
     return d;
 }
 
-TEST(CardPictures, TheShippedPicturesAreTheGeneratorsAndEachProductHasItsOwn) {
+void ExpectShippedAndDistinct(void (*write)(const QString&), const std::vector<datagen::ProductPicture>& pictures) {
     QTemporaryDir written;
     ASSERT_TRUE(written.isValid());
-    datagen::WriteCardAndAgendaPictures(written.path());
-    const std::vector<datagen::ProductPicture> pictures = datagen::CardAndAgendaPictures();
-    ASSERT_EQ(pictures.size(), 18u);
+    write(written.path());
     for (const datagen::ProductPicture& picture : pictures) {
         SCOPED_TRACE(picture.file.toStdString());
         const QImage shipped = QImage(QStringLiteral(RESOURCES_DIR "/Images/") + picture.file).convertToFormat(QImage::Format_RGB32);
@@ -54,6 +52,20 @@ TEST(CardPictures, TheShippedPicturesAreTheGeneratorsAndEachProductHasItsOwn) {
             EXPECT_GT(Compare(picture.image, other.image).mean, 2.0) << "looks like " << other.file.toStdString();
         }
     }
+}
+
+TEST(CardPictures, TheShippedPicturesAreTheGeneratorsAndEachProductHasItsOwn) {
+    const std::vector<datagen::ProductPicture> pictures = datagen::CardAndAgendaPictures();
+    ASSERT_EQ(pictures.size(), 18u);
+    ExpectShippedAndDistinct(&datagen::WriteCardAndAgendaPictures, pictures);
+}
+
+// Three calendars (the A4 wall calendar has its picture already) and five shapes of four materials,
+// less the two square pictures the first step shows.
+TEST(CalendarAndWallArtPictures, TheShippedPicturesAreTheGeneratorsAndEachProductHasItsOwn) {
+    const std::vector<datagen::ProductPicture> pictures = datagen::CalendarAndWallArtPictures();
+    ASSERT_EQ(pictures.size(), 21u);
+    ExpectShippedAndDistinct(&datagen::WriteCalendarAndWallArtPictures, pictures);
 }
 
 } // namespace

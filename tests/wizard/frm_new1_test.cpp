@@ -109,16 +109,10 @@ TEST_F(New1Test, FirstShowingOffersTheSpreadAlbumWithTheB4PictureAndCodes) {
     EXPECT_FALSE(f.cmdCancel->Cancel() || f.cmdBack->Cancel() || f.cmdNext->Cancel()) << "Escape does nothing";
     EXPECT_TRUE(f.txtName->Text().isEmpty());
 
-    // The types whose further steps exist are enabled, the others disabled; the spread album is the
-    // preset. (The agenda's showing decides on it by the language.)
+    // Every type is enabled; the spread album is the preset. (The agenda's showing decides on it by
+    // the language.)
     EXPECT_EQ(Chosen(), 0);
-    const std::set<int> enabled = {
-        0,  // spread album
-        1,  // photo book
-        7,  // folded card
-        8,  // album-format card
-        10, // agenda
-    };
+    const std::set<int> enabled = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     for (const int i : f.optNewType.Indices()) EXPECT_EQ(f.optNewType(i).Enabled(), enabled.count(i) == 1) << i;
 
     // The picture and codes of its B4 size, not those of a click on the type.
@@ -266,11 +260,12 @@ TEST_F(New1Test, NextCreatesTheFolderAndHandsOverToTheFormatStep) {
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
-TEST_F(New1Test, NextLeadsToTheSecondStepOfTheCardAndAgendaTypes) {
+TEST_F(New1Test, NextLeadsToTheSecondStepOfEveryOtherType) {
     const struct {
         int type;
         const char* step;
-    } cases[] = {{7, "frmNew2CRD"}, {8, "frmNew2A_CRD"}, {10, "frmNew2AG"}};
+    } cases[] = {{2, "frmNew2POSTER"}, {3, "frmNew2PT"},  {4, "frmNew2CV"},    {5, "frmNew2DB"},  {6, "frmNew2PX"},
+                 {7, "frmNew2CRD"},    {8, "frmNew2A_CRD"}, {9, "frmNew2KAL"}, {10, "frmNew2AG"}};
     sLanguage = QStringLiteral("nl");
     int made = 0;
     for (const auto& c : cases) {

@@ -7,6 +7,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <functional>
@@ -135,7 +136,111 @@ const AlbumCard kAlbumCards[] = {
 };
 // clang-format on
 
+// Wall art: a landscape under a sky, as a photo printed on the material.
+void Landscape(QPainter& p, const QRectF& r) {
+    p.save();
+    p.setClipRect(r);
+    PhotoCover(p, r);
+    p.restore();
+}
+
+// Each material shows its own finish around the same photo.
+void WallArt(QPainter& p, const QRectF& r, char material) {
+    switch (material) {
+    case 'T': // poster: thin paper with a white margin
+        p.fillRect(r, Qt::white);
+        Landscape(p, r.adjusted(6, 6, -6, -6));
+        break;
+    case 'V': // canvas: wrapped round a deep frame, its side in shade
+        p.fillRect(r.translated(7, 7), QColor(120, 110, 96));
+        Landscape(p, r);
+        break;
+    case 'B': // aluminium composite: a brushed grey edge
+        p.fillRect(r, QColor(176, 180, 186));
+        Landscape(p, r.adjusted(4, 4, -4, -4));
+        break;
+    default: { // acrylic glass: a glossy streak across the photo
+        Landscape(p, r);
+        QLinearGradient gloss(r.topLeft(), r.bottomRight());
+        gloss.setColorAt(0.35, QColor(255, 255, 255, 0));
+        gloss.setColorAt(0.45, QColor(255, 255, 255, 150));
+        gloss.setColorAt(0.55, QColor(255, 255, 255, 0));
+        p.fillRect(r, gloss);
+        break;
+    }
+    }
+    Outline(p, r);
+}
+
+struct WallArtMaterialLook {
+    const char* prefix;
+    char look;
+    const char* kind;
+};
+const WallArtMaterialLook kWallArtLooks[] = {
+    {"PT", 'T', "poster"}, {"CV", 'V', "canvas"}, {"DB", 'B', "aluminium"}, {"PX", 'X', "acrylic glass"}};
+
+struct WallArtShapeLook {
+    char letter;
+    double width, height;
+    const char* ratio;
+};
+const WallArtShapeLook kWallArtShapes[] = {
+    {'S', 1, 1, "1:1"}, {'R', 4, 3, "4:3"}, {'C', 3, 2, "3:2"}, {'W', 2, 1, "2:1"}, {'P', 3, 1, "3:1"}};
+
+// A calendar: its month grid below a photo, rings along the top when it hangs.
+void Calendar(QPainter& p, const QRectF& r, bool rings, QColor accent) {
+    p.fillRect(r, Qt::white);
+    const QRectF photo(r.left() + 8, r.top() + 8, r.width() - 16, r.height() * 0.5);
+    Landscape(p, photo);
+    p.fillRect(QRectF(r.left() + 8, photo.bottom() + 6, r.width() - 16, 10), accent);
+    p.setPen(QPen(kInk, 1));
+    const double top = photo.bottom() + 22, cellW = (r.width() - 16) / 7, cellH = (r.bottom() - 8 - top) / 5;
+    for (int row = 0; row <= 5; ++row) p.drawLine(QPointF(r.left() + 8, top + row * cellH), QPointF(r.right() - 8, top + row * cellH));
+    for (int col = 0; col <= 7; ++col) p.drawLine(QPointF(r.left() + 8 + col * cellW, top), QPointF(r.left() + 8 + col * cellW, r.bottom() - 8));
+    Outline(p, r);
+    if (!rings) return;
+    p.setPen(QPen(kInk, 3));
+    p.setBrush(QColor(150, 150, 150));
+    for (int i = 0; i < 8; ++i) p.drawEllipse(QPointF(r.left() + 14 + i * (r.width() - 28) / 7, r.top()), 4, 4);
+}
+
+// A desk calendar standing on its easel, seen from the front.
+void DeskCalendar(QPainter& p, const QRectF& r, QColor accent) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(90, 90, 90));
+    p.drawPolygon(QPolygonF({QPointF(r.left() - 10, r.bottom() + 10), QPointF(r.right() + 10, r.bottom() + 10),
+                             QPointF(r.right(), r.bottom()), QPointF(r.left(), r.bottom())}));
+    Calendar(p, r, true, accent);
+}
+
 } // namespace
+
+std::vector<ProductPicture> CalendarAndWallArtPictures() {
+    std::vector<ProductPicture> pictures;
+    const auto add = [&](const QString& file, QImage image) { pictures.push_back({file, std::move(image)}); };
+
+    const QRectF desk = Fitted(210, 148, FillScale(210, 148) * 0.85);
+    add(QStringLiteral("KALBUR.jpg"), Picture(QStringLiteral("KALBUR"), QStringLiteral("desk calendar"),
+                                               [&](QPainter& p) { DeskCalendar(p, desk, QColor(70, 120, 190)); }));
+    const QRectF a5 = Fitted(148, 210, FillScale(420, 297) * 0.6);
+    add(QStringLiteral("KALA5.jpg"), Picture(QStringLiteral("KAL"), QStringLiteral("birthday calendar"),
+                                              [&](QPainter& p) { Calendar(p, a5, true, QColor(210, 90, 120)); }));
+    const QRectF a3 = Fitted(297, 420, FillScale(297, 420));
+    add(QStringLiteral("KALA3.jpg"), Picture(QStringLiteral("KALA3P"), QStringLiteral("wall calendar A3"),
+                                              [&](QPainter& p) { Calendar(p, a3, true, QColor(90, 160, 90)); }));
+
+    for (const WallArtMaterialLook& m : kWallArtLooks)
+        for (const WallArtShapeLook& s : kWallArtShapes) {
+            const QString code = QLatin1String(m.prefix) + QLatin1Char(s.letter);
+            // The two square pictures of the first step serve the size steps too.
+            if (code == u"PTS" || code == u"CVS") continue;
+            const QRectF r = Fitted(s.width, s.height, FillScale(s.width, s.height) * 0.92);
+            add(code + QStringLiteral(".jpg"),
+                Picture(code, QLatin1String(m.kind) + u' ' + QLatin1String(s.ratio), [&](QPainter& p) { WallArt(p, r, m.look); }));
+        }
+    return pictures;
+}
 
 std::vector<ProductPicture> CardAndAgendaPictures() {
     std::vector<ProductPicture> pictures;
@@ -180,9 +285,10 @@ std::vector<ProductPicture> CardAndAgendaPictures() {
     return pictures;
 }
 
-void WriteCardAndAgendaPictures(const QString& folder) {
+namespace {
+void WritePictures(const QString& folder, std::vector<ProductPicture> pictures) {
     if (!QDir().mkpath(folder)) throw std::runtime_error("cannot create folder " + folder.toStdString());
-    for (ProductPicture& picture : CardAndAgendaPictures()) {
+    for (ProductPicture& picture : pictures) {
         // The resolution is written into the file; without this it follows the screen of the process.
         picture.image.setDotsPerMeterX(3780);
         picture.image.setDotsPerMeterY(3780);
@@ -193,5 +299,10 @@ void WriteCardAndAgendaPictures(const QString& folder) {
             throw std::runtime_error("cannot write " + path.toStdString() + ": " + writer.errorString().toStdString());
     }
 }
+} // namespace
+
+void WriteCardAndAgendaPictures(const QString& folder) { WritePictures(folder, CardAndAgendaPictures()); }
+
+void WriteCalendarAndWallArtPictures(const QString& folder) { WritePictures(folder, CalendarAndWallArtPictures()); }
 
 } // namespace datagen

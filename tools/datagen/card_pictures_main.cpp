@@ -1,4 +1,4 @@
-// Writes the product pictures of the wizard's card and agenda steps into the folder named on the
+// Writes the product pictures of the wizard's card, agenda, calendar and wall-art steps into the folder named on the
 // command line (resources/Images, where they ship from).
 #include "card_pictures.h"
 
@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     }
     try {
         datagen::WriteCardAndAgendaPictures(QString::fromLocal8Bit(argv[1]));
+        datagen::WriteCalendarAndWallArtPictures(QString::fromLocal8Bit(argv[1]));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vendaro_card_pictures: %s\n", e.what());
         return 1;
