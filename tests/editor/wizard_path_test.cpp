@@ -24,6 +24,9 @@
 #include "wizard/frm_new3s.h"
 #include "wizard/frm_new4a.h"
 #include "wizard/frm_new4a_n.h"
+#include "wizard/frm_theme.h"
+#include "layouts/layout_library.h"
+#include "support/gif_files.h"
 #include "wizard/wizard_state.h"
 
 #include <QDir>
@@ -50,7 +53,7 @@ protected:
         current.close();
         for (const char* section : {"[frmNew1]", "[frmNew2A]", "[frmNew3A]", "[frmNew4A]", "[frmNew2CRD]", "[frmNew3CRD]",
                                     "[frmNew2A_CRD]", "[frmNew3A_CRD]", "[frmNew2AG]", "[frmNew3AG]", "[frmNew2S]",
-                                    "[frmNew3S]", "[frmNew2PS]"}) {
+                                    "[frmNew3S]", "[frmNew2PS]", "[frmTheme]", "[frmPreview]"}) {
             const qsizetype from = all.indexOf(section);
             ASSERT_GE(from, 0) << section;
             const QByteArray body = all.mid(from, all.indexOf("\n[", from + 1) - from).trimmed() + "\r\n";
@@ -66,7 +69,7 @@ protected:
     void TearDown() override {
         testsupport::AnswerModal({});
         for (platform::Form* f : std::initializer_list<platform::Form*>{
-                 &frmNew4A::Instance(), &frmNew4A_N::Instance(), &frmNew3A::Instance(), &frmNew2A::Instance(),
+                 &frmTheme::Instance(), &frmNew4A::Instance(), &frmNew4A_N::Instance(), &frmNew3A::Instance(), &frmNew2A::Instance(),
                  &frmNew3CRD::Instance(), &frmNew2CRD::Instance(), &frmNew3A_CRD::Instance(), &frmNew2A_CRD::Instance(),
                  &frmNew3AG::Instance(), &frmNew2AG::Instance(), &frmNew3S::Instance(), &frmNew2S::Instance(),
                  &frmNew2PS::Instance(), &frmNew1::Instance(), &frmWizard::Instance()})
@@ -416,6 +419,62 @@ TEST_F(WizardPathTest, ANewPhotoSeriesOpensInTheEditorAsTheFormatChosenInItsOwnS
     EXPECT_EQ(main.PagesShown(), 60);
     EXPECT_EQ(tabKeys(main), QStringLiteral("tab1 tab2"));
     EXPECT_EQ(main.TabStrip1->Tabs()(2).Caption(), QStringLiteral("Page"));
+    for (const auto& e : errors) ADD_FAILURE() << e.number << " at " << e.location.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WizardPathTest, ANewThemedPhotoBookOpensInTheEditorWithItsThemesLayouts) {
+    // A theme installed in the program folder: a drawn layout, one of its own for the A3 variant with
+    // its thumbnail, and one of another variant.
+    QDir(dir.path()).mkpath(QStringLiteral("Foregrounds/Sea/A3T"));
+    writeFile(dir.filePath(QStringLiteral("Foregrounds/Sea/Layouts.xml")),
+              R"(<LAYOUTS EN="Seaside" DE="Am Meer"><STYLE NAME="a"><PICTURE LEFT="0" TOP="0" WIDTH="3000" HEIGHT="3000"/></STYLE>)"
+              R"(<LAYOUT THEME="Sea_A3" NAME="wave"/><LAYOUT THEME="Sea_Square" NAME="square"/></LAYOUTS>)");
+    writeFile(dir.filePath(QStringLiteral("Foregrounds/Sea/A3T/02.gif")),
+              testsupport::IndexedGif(4, 2, {qRgb(255, 0, 0), qRgb(0, 0, 255)}, {0, 0, 1, 1, 0, 0, 1, 1}, false));
+    QString themeCaption;
+    const QStringList answered = makeThroughTheWizard(QStringLiteral("Seaside"), 1, {
+        {QStringLiteral("frmNew2A"), [] {
+             frmNew2A::Instance().optNewFormat(3).SetValue(true); // A4
+             frmNew2A::Instance().cmdNext->SetValue(true);
+         }},
+        {QStringLiteral("frmNew3A"), [] {
+             frmNew3A::Instance().optNewFinish(1).SetValue(true);
+             frmNew3A::Instance().cmdNext->SetValue(true);
+         }},
+        {QStringLiteral("frmNew4A"), [] {
+             frmNew4A::Instance().cmbPages->SetText(QStringLiteral("20"));
+             frmNew4A::Instance().cmdNext->SetValue(true);
+         }},
+        {QStringLiteral("frmTheme"), [&] {
+             frmTheme& t = frmTheme::Instance();
+             themeCaption = t.optNewLayout(1).Caption();
+             t.optNewLayout(1).SetValue(true);
+             t.cmdNext->SetValue(true);
+         }},
+    });
+    ASSERT_GE(answered.size(), 6) << answered.join(u' ').toStdString();
+    EXPECT_EQ(answered.mid(0, 6), (QStringList{"frmWizard", "frmNew1", "frmNew2A", "frmNew3A", "frmNew4A", "frmTheme"}));
+    EXPECT_EQ(themeCaption, QStringLiteral("Seaside"));
+
+    platform::XmlDocument album;
+    const pugi::xml_node root = savedAlbum(album, QStringLiteral("Seaside"));
+    EXPECT_EQ(platform::Attr(root, "PAGETYPE"), QStringLiteral("20A4"));
+    EXPECT_EQ(platform::Attr(root, "THEME"), QStringLiteral("Sea_A3"));
+
+    frmVendaro& main = frmVendaro::Instance();
+    EXPECT_EQ(sAlbumName, QStringLiteral("Seaside"));
+    EXPECT_TRUE(bTheme);
+    EXPECT_EQ(sTheme, QStringLiteral("Sea_A3"));
+    // The theme's layouts, the other variant's left out, and the theme layout's thumbnail on its button.
+    EXPECT_EQ(iStyleCount, 2);
+    ASSERT_TRUE(main.optStyle.Exists(2));
+    const QImage thumbnail = main.optStyle(2).Picture();
+    ASSERT_EQ(thumbnail.size(), QSize(4, 2));
+    EXPECT_EQ(thumbnail.pixel(0, 0), qRgb(255, 0, 0));
     for (const auto& e : errors) ADD_FAILURE() << e.number << " at " << e.location.toStdString();
 }
 
