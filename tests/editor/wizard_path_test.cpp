@@ -24,12 +24,15 @@
 #include "wizard/frm_new3s.h"
 #include "wizard/frm_new4a.h"
 #include "wizard/frm_new4a_n.h"
+#include "wizard/card_rules.h"
 #include "wizard/frm_theme.h"
 #include "layouts/layout_library.h"
 #include "support/gif_files.h"
 #include "wizard/wizard_state.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 
 #include <functional>
@@ -475,6 +478,52 @@ TEST_F(WizardPathTest, ANewThemedPhotoBookOpensInTheEditorWithItsThemesLayouts) 
     const QImage thumbnail = main.optStyle(2).Picture();
     ASSERT_EQ(thumbnail.size(), QSize(4, 2));
     EXPECT_EQ(thumbnail.pixel(0, 0), qRgb(255, 0, 0));
+    for (const auto& e : errors) ADD_FAILURE() << e.number << " at " << e.location.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WizardPathTest, ANewCardWithAShippedThemeOpensInTheEditorWithTheThemesLayoutsAndThumbnails) {
+    // The themes as the build ships them.
+    const QString shipped = QStringLiteral(DATA_FOLDER_DIR "/Foregrounds");
+    for (QDirIterator it(shipped, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString file = it.next();
+        const QString copy = dir.filePath(QStringLiteral("Foregrounds/") + QDir(shipped).relativeFilePath(file));
+        QDir().mkpath(QFileInfo(copy).path());
+        ASSERT_TRUE(QFile::copy(file, copy));
+    }
+    QStringList rows;
+    const QStringList answered = makeThroughTheWizard(QStringLiteral("Greetings"), 7, {
+        {QStringLiteral("frmNew2CRD"), [] {
+             frmNew2CRD& s = frmNew2CRD::Instance();
+             const auto types = wizard::cards::CardTypes();
+             for (int i = 0; i < int(types.size()); ++i)
+                 if (QLatin1String(types[i].code) == u"CRD7") s.optNewFormat(i).SetValue(true);
+             s.cmdNext->SetValue(true);
+         }},
+        {QStringLiteral("frmTheme"), [&] {
+             frmTheme& t = frmTheme::Instance();
+             for (int k = 1; k < t.optNewLayout.Count(); ++k) rows << t.optNewLayout(k).Caption();
+             t.optNewLayout(2).SetValue(true);
+             t.cmdNext->SetValue(true);
+         }},
+    });
+    EXPECT_TRUE(answered.contains(QStringLiteral("frmTheme"))) << answered.join(u' ').toStdString();
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("Confetti"), QStringLiteral("Harbour")}));
+
+    platform::XmlDocument album;
+    const pugi::xml_node root = savedAlbum(album, QStringLiteral("Greetings"));
+    EXPECT_EQ(platform::Attr(root, "PAGETYPE"), QStringLiteral("CRD7"));
+    EXPECT_EQ(platform::Attr(root, "THEME"), QStringLiteral("Harbour_CRD7"));
+    frmVendaro& main = frmVendaro::Instance();
+    EXPECT_TRUE(bTheme);
+    EXPECT_EQ(iStyleCount, 4) << "the card's own four layouts of the theme";
+    for (int i = 1; i <= 4; ++i) {
+        ASSERT_TRUE(main.optStyle.Exists(i)) << i;
+        EXPECT_FALSE(main.optStyle(i).Picture().isNull()) << i;
+    }
     for (const auto& e : errors) ADD_FAILURE() << e.number << " at " << e.location.toStdString();
 }
 
