@@ -9,6 +9,7 @@
 #include "wizard/card_rules.h"
 #include "wizard/frm_new1.h"
 #include "wizard/frm_new3crd.h"
+#include "wizard/frm_theme.h"
 #include "wizard/wizard_state.h"
 
 #include <iterator>
@@ -81,11 +82,7 @@ void frmNew2CRD::cmdNext_Click() {
         g.Step([&] { GoTo(frmNew3CRD::Instance()); });
         return;
     }
-    g.Step([&] { Hide(); });
-    // The theme step is not built yet: where it would follow, the card is made without a theme.
-    bTheme = false;
-    sTheme.clear();
-    g.Step([] { CreateAlbum(sNewAlbumName); });
+    wizard::ThemeStepOrAlbum(*this, cards::AfterCardType(sPageType, sPartner, bThemes) == cards::Then::Theme);
 }
 
 void frmNew2CRD::cmdBack_Click() {

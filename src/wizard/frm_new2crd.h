@@ -1,8 +1,8 @@
 #pragma once
 // The card road's type step: ten card types in four groups, each with its picture and its product
 // code as price code. Next puts the code into sPageType and goes on to the orientation step for the
-// cards that have two, or creates the card (the theme step that some editions put in between is not
-// built yet: those cards are made without a theme). Back returns to the first step.
+// cards that have two, or goes on to the theme step in the edition with themes, or else creates the
+// card without a theme. Back returns to the first step.
 
 #include "platform/ui/frame.h"
 #include "platform/ui/picture_box.h"

@@ -8,6 +8,7 @@
 #include "wizard/calendar_rules.h"
 #include "wizard/frm_new1.h"
 #include "wizard/frm_new3kal.h"
+#include "wizard/frm_theme.h"
 #include "wizard/theme_route.h"
 #include "wizard/wizard_state.h"
 
@@ -77,10 +78,11 @@ void frmNew2KAL::cmdNext_Click() {
         g.Step([&] { GoTo(frmNew3KAL::Instance()); });
         return;
     }
-    if (g.Value(false, [&] { return wizard::GoToThemeStep(*this); })) return;
-    g.Step([&] { Hide(); });
     // A calendar has one form: no orientation of an earlier album goes with it.
     sOrientation.clear();
+    wizard::SetThemeBackStep(wizard::themes::Back::CalendarStep, this);
+    if (g.Value(false, [&] { return wizard::GoToThemeStep(*this); })) return;
+    g.Step([&] { Hide(); });
     bTheme = false;
     sTheme.clear();
     g.Step([] { CreateAlbum(sNewAlbumName); });

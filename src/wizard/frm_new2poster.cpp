@@ -7,6 +7,7 @@
 #include "platform/errors.h"
 #include "wizard/calendar_rules.h"
 #include "wizard/frm_new1.h"
+#include "wizard/frm_theme.h"
 #include "wizard/theme_route.h"
 #include "wizard/wizard_state.h"
 
@@ -62,10 +63,11 @@ void frmNew2POSTER::cmdNext_Click() {
     platform::Guard g(QStringLiteral("frmNew2POSTER:cmdNext_Click"));
     const int chosen = wizard::FirstSelected(optOrientation);
     if (chosen >= 0) sPageType = QString::fromLatin1(posters::Posters()[chosen].code);
-    if (g.Value(false, [&] { return wizard::GoToThemeStep(*this); })) return;
-    g.Step([&] { Hide(); });
     // The portrait poster is a product of its own: no orientation of an earlier album goes with it.
     sOrientation.clear();
+    wizard::SetThemeBackStep(wizard::themes::Back::PosterStep, this);
+    if (g.Value(false, [&] { return wizard::GoToThemeStep(*this); })) return;
+    g.Step([&] { Hide(); });
     bTheme = false;
     sTheme.clear();
     g.Step([] { CreateAlbum(sNewAlbumName); });

@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "wizard/card_rules.h"
 #include "wizard/frm_new2crd.h"
+#include "wizard/frm_theme.h"
 #include "wizard/wizard_state.h"
 
 #include <iterator>
@@ -65,12 +66,7 @@ void frmNew3CRD::cmdNext_Click() {
     platform::Guard g(QStringLiteral("frmNew3CRD:cmdNext_Click"));
     const int chosen = g.Value(-1, [&] { return wizard::FirstSelected(optOrientation); });
     if (chosen >= 0) sOrientation = QString::fromLatin1(cards::kOrientations[chosen]);
-    g.Step([&] { Hide(); });
-    // The theme step is not built yet: where it would follow (cards::AfterOrientation), the card is
-    // made without a theme.
-    bTheme = false;
-    sTheme.clear();
-    g.Step([] { CreateAlbum(sNewAlbumName); });
+    wizard::ThemeStepOrAlbum(*this, cards::AfterOrientation(sPageType, sOrientation, sPartner, bThemes) == cards::Then::Theme);
 }
 
 void frmNew3CRD::cmdBack_Click() {

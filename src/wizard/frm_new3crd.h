@@ -1,8 +1,9 @@
 #pragma once
 // The orientation step of the three card types that come both ways (CRD1, CRD3, CRD13): landscape or
 // portrait. Each activation, the price window's closing included, puts the selection back on the card
-// type's usual orientation. Next stores the choice in sOrientation and creates the card (the theme
-// step that some editions put in between is not built yet: those cards are made without a theme).
+// type's usual orientation. Next stores the choice in sOrientation and goes on to the theme step in
+// the edition with themes when the card keeps its usual orientation, or else creates the card
+// without a theme.
 // Back returns to the card type step. It shows no picture and leaves the price codes to the step
 // before.
 

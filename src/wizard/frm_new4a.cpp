@@ -1,6 +1,7 @@
 #include "wizard/frm_new4a.h"
 
 #include "app/loaded_texts.h"
+#include "app/startup_state.h"
 #include "app/ui_texts.h"
 #include "catalogue/album_spec.h"
 #include "catalogue/new_album.h"
@@ -8,6 +9,7 @@
 #include "wizard/album_rules.h"
 #include "wizard/frm_new2ps.h"
 #include "wizard/frm_new3a.h"
+#include "wizard/frm_theme.h"
 #include "wizard/wizard_state.h"
 
 using namespace modGlobal;
@@ -136,13 +138,7 @@ void frmNew4A::cmdNext_Click() {
     });
     g.Step([&] { sPageType = pages::PageType(cmbPages->Text(), sNewFormat, mode, sPageType); });
     g.Step([&] { sCover = pages::CoverAfterNext(sCover, optNewCover(1).Value()); });
-    g.Step([&] { Hide(); });
-
-    // The theme step is not built yet: where it would follow (pages::ThemeStepFollows), the book is
-    // made without a theme, as everywhere else.
-    bTheme = false;
-    sTheme.clear();
-    g.Step([] { CreateAlbum(sNewAlbumName); });
+    wizard::ThemeStepOrAlbum(*this, pages::ThemeStepFollows(sNewFormat, sPartner, bThemes));
 }
 
 void frmNew4A::cmdBack_Click() {

@@ -2,8 +2,8 @@
 // The photo book's page-count step, the last one for the A-series, LUX and presentation books: the
 // sheet count, both sides or the front only, and for the covers W and B the standard or a printed
 // photo cover. Next composes the product code (sPageType) and completes the cover type (sCover), then
-// creates the album. The theme step that some editions put in between is not built yet: every book
-// goes on as one without a theme.
+// goes on to the theme step in the edition with themes (pages::ThemeStepFollows), or else creates
+// the album without a theme.
 //
 // The step stays loaded between showings: the cover and print-mode choices survive Back and later
 // runs, while the count goes back to 20 at each showing.

@@ -1,6 +1,6 @@
 #pragma once
-// The one way the steps reach the theme step. The edition Brenzo with a theme installed goes through
-// it; until the theme step exists the album is made without a theme there too.
+// The one way the calendar and poster steps reach the theme step: the edition with themes, when a
+// theme is installed, goes on to it; otherwise the step makes the album without a theme.
 
 namespace wizard {
 

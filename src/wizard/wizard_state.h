@@ -12,5 +12,7 @@ inline QString sNewFormatCaption; // the chosen format's caption, shown in the f
 // What the price link of the step on screen asks for.
 inline QString sPriceCode;
 inline QString sPriceCover;
+// The caption of the theme whose example pages are shown.
+inline QString sThemeCaption;
 
 } // namespace modGlobal

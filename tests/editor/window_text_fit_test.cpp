@@ -35,6 +35,8 @@
 #include "wizard/frm_new3s.h"
 #include "wizard/frm_new4a.h"
 #include "wizard/frm_new4a_n.h"
+#include "wizard/frm_preview.h"
+#include "wizard/frm_theme.h"
 #include "wizard/wizard_flow.h"
 #include "wizard/wizard_state.h"
 
@@ -323,6 +325,22 @@ TEST_F(WindowTextFitTest, EveryTextFitsItsControlAndNoControlCoversAFrameCaption
             checkShown(frmNew4A_N::Instance());
         }
     }
+    // The theme step with two themes and the example of the first, for a card and a photo book.
+    QDir().mkpath(dir.filePath(QStringLiteral("Foregrounds/Autumn/CRD7")));
+    QDir().mkpath(dir.filePath(QStringLiteral("Foregrounds/Valentine")));
+    writeFile(dir.filePath(QStringLiteral("Foregrounds/Autumn/Layouts.xml")), R"(<LAYOUTS EN="Golden autumn"/>)");
+    writeFile(dir.filePath(QStringLiteral("Foregrounds/Valentine/Layouts.xml")), R"(<LAYOUTS EN="Valentine's Day"/>)");
+    QFile::copy(QStringLiteral(RESOURCES_DIR "/empty.jpg"), dir.filePath(QStringLiteral("Foregrounds/Autumn/CRD7/01.jpg")));
+    for (const char* pageType : {"CRD7", "20A4"}) {
+        sPageType = QString::fromLatin1(pageType);
+        checkShown(frmTheme::Instance());
+    }
+    sPageType = QStringLiteral("CRD7");
+    sTheme = QStringLiteral("Autumn_CRD7");
+    sThemeCaption = QStringLiteral("Golden autumn");
+    checkShown(frmPreview::Instance());
+    sTheme.clear();
+    sThemeCaption.clear();
 
     std::string all;
     for (const std::string& m : misfits) all += "\n  " + m;

@@ -44,9 +44,15 @@
 #include "wizard/frm_new4a.h"
 #include "wizard/frm_new4a_n.h"
 #include "wizard/calendar_rules.h"
+#include "wizard/card_rules.h"
+#include "wizard/frm_theme.h"
+#include "layouts/layout_library.h"
+#include "support/gif_files.h"
 #include "wizard/wizard_state.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -75,7 +81,7 @@ protected:
                                     "[frmNew3S]", "[frmNew2PS]", "[frmNew2KAL]", "[frmNew3KAL]", "[frmNew2PT]",
                                     "[frmNew2CV]", "[frmNew2DB]", "[frmNew2PX]", "[frmNew3PT]", "[frmNew3CV]",
                                     "[frmNew3DB]", "[frmNew3PX]", "[frmNew2POSTER]", "[frmOrderInternet]",
-                                    "[frmProgressFTP]"}) {
+                                    "[frmProgressFTP]", "[frmTheme]", "[frmPreview]"}) {
             const qsizetype from = all.indexOf(section);
             ASSERT_GE(from, 0) << section;
             const QByteArray body = all.mid(from, all.indexOf("\n[", from + 1) - from).trimmed() + "\r\n";
@@ -91,7 +97,7 @@ protected:
     void TearDown() override {
         testsupport::AnswerModal({});
         for (platform::Form* f : std::initializer_list<platform::Form*>{
-                 &frmNew4A::Instance(), &frmNew4A_N::Instance(), &frmNew3A::Instance(), &frmNew2A::Instance(),
+                 &frmTheme::Instance(), &frmNew4A::Instance(), &frmNew4A_N::Instance(), &frmNew3A::Instance(), &frmNew2A::Instance(),
                  &frmNew3CRD::Instance(), &frmNew2CRD::Instance(), &frmNew3A_CRD::Instance(), &frmNew2A_CRD::Instance(),
                  &frmNew3AG::Instance(), &frmNew2AG::Instance(), &frmNew3S::Instance(), &frmNew2S::Instance(),
                  &frmNew2PS::Instance(), &frmNew3KAL::Instance(), &frmNew2KAL::Instance(), &frmNew2POSTER::Instance(),
@@ -630,5 +636,107 @@ INSTANTIATE_TEST_SUITE_P(
     PostersAndPlaceMats, WizardProductPathTest,
     ::testing::Values(ProductRoad{"Poster", 2, "frmNew2POSTER", Poster(1), nullptr, "POSTERP", "POSTERP", 1},
                       ProductRoad{"Table", 2, "frmNew2POSTER", Poster(2), nullptr, "PLACE", "PLACE", 1}));
+
+} // namespace
+
+namespace {
+
+TEST_F(WizardPathTest, ANewThemedPhotoBookOpensInTheEditorWithItsThemesLayouts) {
+    // A theme installed in the program folder: a drawn layout, one of its own for the A3 variant with
+    // its thumbnail, and one of another variant.
+    QDir(dir.path()).mkpath(QStringLiteral("Foregrounds/Sea/A3T"));
+    writeFile(dir.filePath(QStringLiteral("Foregrounds/Sea/Layouts.xml")),
+              R"(<LAYOUTS EN="Seaside" DE="Am Meer"><STYLE NAME="a"><PICTURE LEFT="0" TOP="0" WIDTH="3000" HEIGHT="3000"/></STYLE>)"
+              R"(<LAYOUT THEME="Sea_A3" NAME="wave"/><LAYOUT THEME="Sea_Square" NAME="square"/></LAYOUTS>)");
+    writeFile(dir.filePath(QStringLiteral("Foregrounds/Sea/A3T/02.gif")),
+              testsupport::IndexedGif(4, 2, {qRgb(255, 0, 0), qRgb(0, 0, 255)}, {0, 0, 1, 1, 0, 0, 1, 1}, false));
+    QString themeCaption;
+    const QStringList answered = makeThroughTheWizard(QStringLiteral("Seaside"), 1, {
+        {QStringLiteral("frmNew2A"), [] {
+             frmNew2A::Instance().optNewFormat(3).SetValue(true); // A4
+             frmNew2A::Instance().cmdNext->SetValue(true);
+         }},
+        {QStringLiteral("frmNew3A"), [] {
+             frmNew3A::Instance().optNewFinish(1).SetValue(true);
+             frmNew3A::Instance().cmdNext->SetValue(true);
+         }},
+        {QStringLiteral("frmNew4A"), [] {
+             frmNew4A::Instance().cmbPages->SetText(QStringLiteral("20"));
+             frmNew4A::Instance().cmdNext->SetValue(true);
+         }},
+        {QStringLiteral("frmTheme"), [&] {
+             frmTheme& t = frmTheme::Instance();
+             themeCaption = t.optNewLayout(1).Caption();
+             t.optNewLayout(1).SetValue(true);
+             t.cmdNext->SetValue(true);
+         }},
+    });
+    ASSERT_GE(answered.size(), 6) << answered.join(u' ').toStdString();
+    EXPECT_EQ(answered.mid(0, 6), (QStringList{"frmWizard", "frmNew1", "frmNew2A", "frmNew3A", "frmNew4A", "frmTheme"}));
+    EXPECT_EQ(themeCaption, QStringLiteral("Seaside"));
+
+    platform::XmlDocument album;
+    const pugi::xml_node root = savedAlbum(album, QStringLiteral("Seaside"));
+    EXPECT_EQ(platform::Attr(root, "PAGETYPE"), QStringLiteral("20A4"));
+    EXPECT_EQ(platform::Attr(root, "THEME"), QStringLiteral("Sea_A3"));
+
+    frmVendaro& main = frmVendaro::Instance();
+    EXPECT_EQ(sAlbumName, QStringLiteral("Seaside"));
+    EXPECT_TRUE(bTheme);
+    EXPECT_EQ(sTheme, QStringLiteral("Sea_A3"));
+    // The theme's layouts, the other variant's left out, and the theme layout's thumbnail on its button.
+    EXPECT_EQ(iStyleCount, 2);
+    ASSERT_TRUE(main.optStyle.Exists(2));
+    const QImage thumbnail = main.optStyle(2).Picture();
+    ASSERT_EQ(thumbnail.size(), QSize(4, 2));
+    EXPECT_EQ(thumbnail.pixel(0, 0), qRgb(255, 0, 0));
+    for (const auto& e : errors) ADD_FAILURE() << e.number << " at " << e.location.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WizardPathTest, ANewCardWithAShippedThemeOpensInTheEditorWithTheThemesLayoutsAndThumbnails) {
+    // The themes as the build ships them.
+    const QString shipped = QStringLiteral(DATA_FOLDER_DIR "/Foregrounds");
+    for (QDirIterator it(shipped, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString file = it.next();
+        const QString copy = dir.filePath(QStringLiteral("Foregrounds/") + QDir(shipped).relativeFilePath(file));
+        QDir().mkpath(QFileInfo(copy).path());
+        ASSERT_TRUE(QFile::copy(file, copy));
+    }
+    QStringList rows;
+    const QStringList answered = makeThroughTheWizard(QStringLiteral("Greetings"), 7, {
+        {QStringLiteral("frmNew2CRD"), [] {
+             frmNew2CRD& s = frmNew2CRD::Instance();
+             const auto types = wizard::cards::CardTypes();
+             for (int i = 0; i < int(types.size()); ++i)
+                 if (QLatin1String(types[i].code) == u"CRD7") s.optNewFormat(i).SetValue(true);
+             s.cmdNext->SetValue(true);
+         }},
+        {QStringLiteral("frmTheme"), [&] {
+             frmTheme& t = frmTheme::Instance();
+             for (int k = 1; k < t.optNewLayout.Count(); ++k) rows << t.optNewLayout(k).Caption();
+             t.optNewLayout(2).SetValue(true);
+             t.cmdNext->SetValue(true);
+         }},
+    });
+    EXPECT_TRUE(answered.contains(QStringLiteral("frmTheme"))) << answered.join(u' ').toStdString();
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("Confetti"), QStringLiteral("Harbour")}));
+
+    platform::XmlDocument album;
+    const pugi::xml_node root = savedAlbum(album, QStringLiteral("Greetings"));
+    EXPECT_EQ(platform::Attr(root, "PAGETYPE"), QStringLiteral("CRD7"));
+    EXPECT_EQ(platform::Attr(root, "THEME"), QStringLiteral("Harbour_CRD7"));
+    frmVendaro& main = frmVendaro::Instance();
+    EXPECT_TRUE(bTheme);
+    EXPECT_EQ(iStyleCount, 4) << "the card's own four layouts of the theme";
+    for (int i = 1; i <= 4; ++i) {
+        ASSERT_TRUE(main.optStyle.Exists(i)) << i;
+        EXPECT_FALSE(main.optStyle(i).Picture().isNull()) << i;
+    }
+    for (const auto& e : errors) ADD_FAILURE() << e.number << " at " << e.location.toStdString();
+}
 
 } // namespace

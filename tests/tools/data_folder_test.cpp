@@ -13,6 +13,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -277,6 +278,55 @@ TEST_F(DataFolder, ClipartIsGifWithATransparentGroundAndPatternsAreReadable) {
     const QStringList patterns = QDir(kData + QStringLiteral("/Patterns")).entryList(QDir::Files);
     EXPECT_GE(patterns.size(), 4);
     for (const QString& p : patterns) EXPECT_FALSE(QImage(kData + QStringLiteral("/Patterns/") + p).isNull()) << p.toStdString();
+}
+
+// The shipped themes: each captioned in every UI language, with layouts, example pages and
+// thumbnails for every variant the products use; one has animated thumbnails.
+TEST_F(DataFolder, TwoThemesCoverEveryVariantWithLayoutsPagesAndThumbnails) {
+    const QString foregrounds = kData + QStringLiteral("/Foregrounds");
+    const QStringList themes = QDir(foregrounds).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    EXPECT_EQ(themes, (QStringList{QStringLiteral("Confetti"), QStringLiteral("Harbour")}));
+    const char* const variants[] = {"A3", "Square", "Poster", "Place", "KAL", "CRD1", "CRD2", "CRD3", "CRD7", "CRD8", "CRD9"};
+    std::map<QString, int> mostFrames;
+    for (const QString& theme : themes) {
+        SCOPED_TRACE(theme.toStdString());
+        EXPECT_FALSE(theme.contains(u'_'));
+        platform::XmlDocument doc;
+        ASSERT_TRUE(doc.Load(foregrounds + u'/' + theme + QStringLiteral("/Layouts.xml")));
+        const pugi::xml_node root = doc.documentElement();
+        for (const char* language : {"EN", "DE", "NL", "FR"}) EXPECT_FALSE(QString::fromUtf8(root.attribute(language).value()).isEmpty()) << language;
+        for (const char* variant : variants) {
+            SCOPED_TRACE(variant);
+            const QString key = theme + u'_' + QLatin1String(variant);
+            const QString folder = foregrounds + u'/' + theme + u'/' + QLatin1String(variant);
+            const QStringList pages = QDir(folder).entryList(QDir::Files, QDir::Name);
+            ASSERT_GE(pages.size(), 2);
+            // Only the numbered pages, 01 on: the example window counts every file as a page.
+            for (int p = 1; p <= pages.size(); ++p) EXPECT_EQ(pages[p - 1], QStringLiteral("%1.jpg").arg(p, 2, 10, QLatin1Char('0')));
+            int layouts = 0;
+            for (pugi::xml_node layout = root.child("LAYOUT"); layout; layout = layout.next_sibling("LAYOUT")) {
+                if (QString::fromUtf8(layout.attribute("THEME").value()) != key) continue;
+                ++layouts;
+                const QString foreground = QString::fromUtf8(layout.attribute("FOREGROUND").value());
+                const QImage page(folder + u'/' + foreground);
+                ASSERT_FALSE(page.isNull()) << foreground.toStdString();
+                QImageReader thumbnail(folder + QStringLiteral("T/") + QString(foreground).replace(QStringLiteral("jpg"), QStringLiteral("gif")));
+                const QImage first = thumbnail.read();
+                ASSERT_FALSE(first.isNull()) << foreground.toStdString();
+                EXPECT_EQ(first.width() * page.height() / page.width(), first.height());
+                mostFrames[theme] = std::max(mostFrames[theme], thumbnail.imageCount());
+                // The picture's frame is where the foreground leaves a clear window.
+                const pugi::xml_node picture = layout.child("PICTURE");
+                ASSERT_TRUE(picture);
+                const Rect r = RectOf(picture);
+                EXPECT_GT(r.width, 0);
+                EXPECT_EQ(qAlpha(first.pixel(first.width() / 2, first.height() / 2)), 0);
+            }
+            EXPECT_EQ(layouts, pages.size());
+        }
+    }
+    EXPECT_EQ(mostFrames[QStringLiteral("Harbour")], 1);
+    EXPECT_GT(mostFrames[QStringLiteral("Confetti")], 1);
 }
 
 std::map<QString, QByteArray> FilesBelow(const QString& root) {

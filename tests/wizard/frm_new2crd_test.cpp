@@ -94,7 +94,7 @@ TEST_F(CardRoadTest, EachCardTypeShowsItsPictureAndNextGoesToTheOrientationOrMak
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(partner) + " " + c.code);
             sPartner = QString::fromLatin1(partner);
-            bThemes = true;
+            bThemes = false; // no theme installed; the roads through the theme step: frm_theme_test.cpp
             bTheme = true;
             sTheme = QStringLiteral("Roses_A3");
             NewAlbum(QStringLiteral("Card%1").arg(++made));
@@ -138,7 +138,7 @@ TEST_F(CardRoadTest, TheOrientationStepOpensOnTheCardsOwnOrientationAndNextMakes
         {4, "CRD3", 1, 1, "V"}, {4, "CRD3", 1, 0, "H"},  {2, "CRD13", 0, 0, "H"},
     };
     sPartner = QStringLiteral("brenzo");
-    bThemes = true;
+    bThemes = false; // no theme installed; the roads through the theme step: frm_theme_test.cpp
     int made = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + c.made);

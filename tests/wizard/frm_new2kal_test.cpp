@@ -70,7 +70,7 @@ TEST_F(CalendarRoadTest, EachCalendarShowsItsPictureAndNextAsksForTheStartOrMake
     int made = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        bThemes = true; // the theme step is not offered yet: every calendar is made without one
+        bThemes = false; // no theme installed: every calendar is made without one
         bTheme = true;
         sTheme = QStringLiteral("Roses_KAL");
         NewAlbum(QStringLiteral("Calendar%1").arg(++made));
@@ -203,6 +203,20 @@ TEST_F(CalendarRoadTest, BackReturnsToTheTypeStepWithTheProductKept) {
                                    {"frmNew3KAL", {[&] { Start().cmdBack->SetValue(true); }}}});
     EXPECT_EQ(shown, (QStringList{"frmNew2KAL", "frmNew3KAL", "frmNew2KAL", "frmNew1"}));
     EXPECT_FALSE(Album().exists);
+}
+
+// With a theme installed in the edition that offers themes, the calendar without a start month
+// goes on to the theme step; the others still ask for their start first.
+TEST_F(CalendarRoadTest, TheCalendarWithoutAStartGoesOnToTheThemeStepWhereThemesAreOffered) {
+    bThemes = true;
+    sOrientation = QStringLiteral("V");
+    NewAlbum(QStringLiteral("Themed calendar"));
+    const QStringList shown = Run({{"frmNew2KAL", {[&] {
+                                        Type().optNewFormat(1).SetValue(true); // KAL
+                                        Type().cmdNext->SetValue(true);
+                                    }}}});
+    EXPECT_EQ(shown, (QStringList{"frmNew2KAL", "frmTheme"}));
+    EXPECT_TRUE(sOrientation.isEmpty()) << "no earlier portrait goes on to the theme step either";
 }
 
 } // namespace

@@ -27,7 +27,7 @@ TEST_F(PosterRoadTest, EachProductSetsItsPriceCodeAndNextMakesIt) {
     int made = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        bThemes = true; // no theme step yet: made without a theme
+        bThemes = false; // no theme installed: made without a theme
         bTheme = true;
         sTheme = QStringLiteral("Roses_Poster");
         sOrientation = QStringLiteral("V");
@@ -60,6 +60,14 @@ TEST_F(PosterRoadTest, FirstShowingSetsTheLandscapePosterAndBackReturnsToTheFirs
     EXPECT_TRUE(sPriceCode.isEmpty()) << "the load sets no price code";
     EXPECT_EQ(Run({{"frmNew2POSTER", {[&] { Step().cmdBack->SetValue(true); }}}}), (QStringList{"frmNew2POSTER", "frmNew1"}));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// With a theme installed in the edition that offers themes, the poster goes on to the theme step.
+TEST_F(PosterRoadTest, APosterGoesOnToTheThemeStepWhereThemesAreOffered) {
+    bThemes = true;
+    NewAlbum(QStringLiteral("Themed poster"));
+    const QStringList shown = Run({{"frmNew2POSTER", {[&] { Step().cmdNext->SetValue(true); }}}});
+    EXPECT_EQ(shown, (QStringList{"frmNew2POSTER", "frmTheme"}));
 }
 
 } // namespace

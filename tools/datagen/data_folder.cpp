@@ -4,6 +4,7 @@
 #include "layouts.h"
 #include "pictures.h"
 #include "products.h"
+#include "themes.h"
 
 #include "platform/errors.h"
 #include "platform/xml.h"
@@ -94,6 +95,8 @@ void WriteDataFolder(const QString& folder) {
 
     WritePatterns(folder + QStringLiteral("/Patterns"));
     WriteCliparts(folder + QStringLiteral("/Cliparts"));
+    // The program's themes; the program folder is assembled from this folder.
+    WriteThemes(folder + QStringLiteral("/Foregrounds"), specs);
 }
 
 } // namespace datagen

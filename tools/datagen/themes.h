@@ -1,0 +1,19 @@
+#pragma once
+// The themes that ship with the program, below its "Foregrounds" folder: per theme a layout library
+// "Layouts.xml" captioned in each UI language, and per variant (the photo books' "A3" and "Square",
+// "Poster", "Place", "KAL" and the card codes) the numbered page foregrounds (".jpg", which the theme
+// example pages through), and beside them in the variant's "T" folder their GIF thumbnails, which the
+// pages show over the pictures and the layout buttons show as the layouts' pictures. "Confetti" has
+// animated thumbnails.
+
+#include "products.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace datagen {
+
+void WriteThemes(const QString& foregrounds, const std::vector<ProductSpec>& specs);
+
+} // namespace datagen
