@@ -5,6 +5,7 @@
 #include "app/settings_state.h"
 #include "app/ui/control_routines.h"
 #include "app/ui/edition_icon.h"
+#include "app/ui/frm_progress.h"
 #include "app/ui_texts.h"
 #include "document/album_state.h"
 #include "document/xml_access.h"
@@ -47,11 +48,7 @@ QByteArray ToWindows1252(const QString& text) {
 
 void frmOrderCD::CreateControls() {
     using namespace platform;
-    SetBorderStyle(vbFixedSingle);
-    SetMinButton(false);
-    SetMaxButton(false);
-    SetShowInTaskbar(false);
-    SetStartUpPosition(vbStartUpScreen);
+    SetProgressWindowStyle(*this);
     SetClientSizeTwips(4335, 5055);
     Create(frmInfo, QStringLiteral("frmInfo"));
     frmInfo->Move(120, 60, 4095, 3015);

@@ -7,6 +7,7 @@
 #include "app/small_routines.h"
 #include "app/ui/control_routines.h"
 #include "app/ui/edition_icon.h"
+#include "app/ui/frm_progress.h"
 #include "app/ui_texts.h"
 #include "library/frm_progress_ftp.h"
 #include "library/order_customer.h"
@@ -26,11 +27,7 @@ QString OrderText(const char* key) { return GetFromINI(QStringLiteral("frmOrderI
 
 void frmOrderInternet::CreateControls() {
     using namespace platform;
-    SetBorderStyle(vbFixedSingle);
-    SetMinButton(false);
-    SetMaxButton(false);
-    SetShowInTaskbar(false);
-    SetStartUpPosition(vbStartUpScreen);
+    SetProgressWindowStyle(*this);
     SetClientSizeTwips(4335, 3855);
     Create(frmInfo, QStringLiteral("frmInfo"));
     frmInfo->Move(120, 60, 4095, 1815);

@@ -2,6 +2,7 @@
 
 #include "app/loaded_texts.h"
 #include "app/ui/edition_icon.h"
+#include "app/ui/frm_progress.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 
@@ -9,11 +10,7 @@ using namespace modGlobal;
 
 void frmQuickstart::CreateControls() {
     using namespace platform;
-    SetBorderStyle(vbFixedSingle);
-    SetMinButton(false);
-    SetMaxButton(false);
-    SetShowInTaskbar(false);
-    SetStartUpPosition(vbStartUpScreen);
+    SetProgressWindowStyle(*this);
     SetClientSizeTwips(7455, 8415);
     Create(WebBrowser1, QStringLiteral("WebBrowser1"));
     WebBrowser1->Move(0, 0, 7455, 8415);
