@@ -6,6 +6,7 @@
 #include "wizard/calendar_rules.h"
 #include "wizard/frm_new1.h"
 #include "wizard/frm_new3kal.h"
+#include "wizard/frm_theme.h"
 #include "platform/web.h"
 
 #include <QCoreApplication>
@@ -18,7 +19,7 @@ using wizardtest::Shown;
 
 class CalendarRoadTest : public wizardtest::RoadTest {
 protected:
-    CalendarRoadTest() : RoadTest({&frmNew2KAL::Instance(), &frmNew3KAL::Instance(), &frmNew1::Instance()}) {}
+    CalendarRoadTest() : RoadTest({&frmNew2KAL::Instance(), &frmNew3KAL::Instance(), &frmTheme::Instance(), &frmNew1::Instance()}) {}
     void SetUp() override {
         RoadTest::SetUp();
         wizard::SetToday(QDate(2026, 3, 15));

@@ -4,6 +4,7 @@
 
 #include "road_fixture.h"
 #include "wizard/frm_new1.h"
+#include "wizard/frm_theme.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ using namespace modGlobal;
 
 class PosterRoadTest : public wizardtest::RoadTest {
 protected:
-    PosterRoadTest() : RoadTest({&frmNew2POSTER::Instance(), &frmNew1::Instance()}) {}
+    PosterRoadTest() : RoadTest({&frmNew2POSTER::Instance(), &frmTheme::Instance(), &frmNew1::Instance()}) {}
     static frmNew2POSTER& Step() { return frmNew2POSTER::Get(); }
     static QStringList Run(wizardtest::Actions actions) {
         return wizardtest::RunWizard(frmNew2POSTER::Instance(), std::move(actions));
