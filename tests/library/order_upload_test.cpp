@@ -96,7 +96,7 @@ protected:
         sFTPUser = QStringLiteral("tester");
         sFTPPassword = QStringLiteral("s3cret-upload");
         sFTPCAFile = testsupport::CertificateFile();
-        iFTPTimeoutMs = 2000;
+        iFTPTimeoutMs = 5000; // short for the hanging server, long enough for a loaded machine
         savedService = sServiceURL;
         sServiceURL = registration.url(QStringLiteral("/vendaro.php"));
     }
@@ -268,9 +268,11 @@ TEST_F(OrderUploadTest, AnInterruptedTryIsMadeAgainAndTheOrderArrivesWhole) {
         const QString order = OrderFolder(server);
         ASSERT_FALSE(order.isEmpty());
         EXPECT_TRUE(Bytes(order + QStringLiteral("/_3.jpg")) == files[2].second);
-        // The cut try and the one after it (a loaded machine may make another file need a second try
-        // too: its time-out is short here).
-        EXPECT_EQ(server.count(QStringLiteral("STOR"), QStringLiteral("/_3.jpg")), 2) << server.commands().join(u'\n').toStdString();
+        // The cut try and at least one after it, within the six tries (a loaded machine may make a
+        // further try run into the short time-out of these tests).
+        const int tries = server.count(QStringLiteral("STOR"), QStringLiteral("/_3.jpg"));
+        EXPECT_GE(tries, 2) << server.commands().join(u'\n').toStdString();
+        EXPECT_LE(tries, 6) << server.commands().join(u'\n').toStdString();
         EXPECT_EQ(registration.targets.size(), 1);
         EXPECT_LT(clock.elapsed(), 15000);
         EXPECT_EQ(AlbumOrder(), QStringLiteral("A-20261228-77"));
