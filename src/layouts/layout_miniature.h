@@ -1,7 +1,7 @@
 #pragma once
 // The miniature of a layout as the layout strip draws it: the boxes of its picture and text frames
 // inside a page-sized grey area, shifted by the binding margin as the pages show them, turned
-// pictures as their outline. Pure arithmetic over the entry and the album's specification; the
+// pictures as their outline. Pure arithmetic over the entry and the album's product values; the
 // strip paints what these give (editor/layout_strip.cpp).
 //
 // Units: boxes are placed in twips inside the miniature (layout units times fScale); the offsets

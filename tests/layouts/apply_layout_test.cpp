@@ -54,7 +54,7 @@ protected:
         iMaxPic = iMaxTxt = 0;
     }
 
-    // The product's specification as the catalogue derives it, with its slot maxima; `pages` pages of
+    // The product values as the catalogue derives them, with their slot maxima; `pages` pages of
     // the album, each with a filled picture frame.
     void Product(const char* code, const char* cover, int pages = 4) {
         AlbumSpec choices;
