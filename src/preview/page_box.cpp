@@ -196,6 +196,10 @@ Surround PageBox::CreatePage(const modGlobal::AlbumSpec& albumSpec, pugi::xml_no
     return surround;
 }
 
+Surround PageBox::CreateCover(const modGlobal::AlbumSpec&, pugi::xml_node, float) { return {}; }
+
+void PageBox::DrawFoldCover(const modGlobal::AlbumSpec&) {}
+
 void PageBox::DrawBleed(const modGlobal::AlbumSpec& albumSpec, int16_t nr) {
     Guard g(Location(*this, "DrawBleed"));
     PictureBox* canvas = PageCanvas();
@@ -258,5 +262,7 @@ QImage RenderPage(const modGlobal::AlbumSpec& albumSpec, pugi::xml_node page, QS
     form.Unload();
     return image;
 }
+
+QImage RenderCover(const modGlobal::AlbumSpec&, pugi::xml_node, QSize size) { return QImage(size, QImage::Format_RGB32); }
 
 } // namespace preview

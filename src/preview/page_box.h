@@ -57,6 +57,13 @@ public:
     // the editor's build, then the bleed mask or card border and the binding marks. The box is hidden
     // while it is built and shown at the end. Returns the colours around the page.
     Surround CreatePage(const modGlobal::AlbumSpec& albumSpec, pugi::xml_node page, float twipsPerUnit);
+    // Renders cover part element `cover` of the album (the part from its NR; 1 for the COVER element of
+    // a spread cover) into the first box at `twipsPerUnit`: look, frames, clip-art and texts by the
+    // editor's cover build, then the fold band of a spread cover and the cover's binding marks and
+    // label. Returns the colours around the part.
+    Surround CreateCover(const modGlobal::AlbumSpec& albumSpec, pugi::xml_node cover, float twipsPerUnit);
+    // The mask over the fold band of a spread cover shown in the box.
+    void DrawFoldCover(const modGlobal::AlbumSpec& albumSpec);
     // Empties the box: every element built for its page, then the page's canvas; the templates stay.
     // Twice in a row is the same as once.
     void UnloadPage();
@@ -102,5 +109,8 @@ private:
 // Renders page element `page` into an image of `size` pixels, as a page box of that size shows it
 // (on a hidden form of its own, which it leaves unloaded).
 QImage RenderPage(const modGlobal::AlbumSpec& albumSpec, pugi::xml_node page, QSize size);
+// Renders cover part element `cover` into an image of `size` pixels, as the first box of that size
+// shows it.
+QImage RenderCover(const modGlobal::AlbumSpec& albumSpec, pugi::xml_node cover, QSize size);
 
 } // namespace preview
