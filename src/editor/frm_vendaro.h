@@ -209,7 +209,7 @@ private:
     // The flag inverted and stored, the pane (when it has its own) shown to match, the layout again.
     void ToggleView(const QString& location, bool& shown, const QString& key, platform::Control* pane);
     // The windows these commands open.
-    void ShowPrintPreview() {} // waits (docs/ARCHITECTURE.md)
+    void ShowPrintPreview();   // page_commands.cpp
     void ShowCopyPages();      // page_commands.cpp
     void ShowPages();          // page_commands.cpp
     void ShowBorder();         // fill_and_border.cpp

@@ -25,6 +25,7 @@
 #include "platform/errors.h"
 #include "platform/strings.h"
 #include "platform/xml.h"
+#include "preview/frm_print_preview.h"
 
 using namespace modGlobal;
 
@@ -112,6 +113,7 @@ void frmVendaro::mnuChangePages2_Click() {
     g.Step([&] { mnuChangePages_Click(); });
 }
 
+void frmVendaro::ShowPrintPreview() { frmPrintPreview::Instance().Show(platform::vbModal, this); }
 void frmVendaro::ShowPages() { frmPages::Instance().Show(platform::vbModal, this); }
 void frmVendaro::ShowCover() { frmCover::Instance().Show(platform::vbModal, this); }
 void frmVendaro::ShowBinding() { frmBinding::Instance().Show(platform::vbModal, this); }

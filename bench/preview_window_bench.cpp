@@ -1,0 +1,185 @@
+// Leafing through a book in the print preview: the window opened on the real main window (File >
+// Print Preview) on page 1 of a 100-page A4 book with 4 framed photos and 2 texts a page, then the
+// next-page button pressed 99 times, beside preview::RenderPage of the same 100 pages at the size the
+// window shows them. What the window adds to a page's render (its busy state, the page number box,
+// the back colour, the panel brought to the front) shows in the difference of the two per-page costs.
+//
+//   QT_QPA_PLATFORM=offscreen build/bench/preview_window_bench --benchmark_repetitions=3 \
+//       --benchmark_enable_random_interleaving=true
+//
+// The album and its photos are made once, outside the timings.
+
+#include "editor/main_window_fixture.h"
+
+#include "document/album_documents.h"
+#include "platform/settings.h"
+#include "platform/ui/menu.h"
+#include "preview/frm_print_preview.h"
+#include "preview/page_box.h"
+#include "support/modal_windows.h"
+#include "support/recording_dialogs.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kPages = 100;
+constexpr int kPhotos = 4;
+
+QString PhotoName(int k) { return QStringLiteral("photo%1.jpg").arg(k + 1); }
+
+// A 3000 x 2000 photo-like JPEG: a gradient with a few shapes, so that it does not compress to
+// nothing.
+QByteArray Photo(int k) {
+    QImage image(3000, 2000, QImage::Format_RGB32);
+    QPainter p(&image);
+    QLinearGradient g(0, 0, 3000, 2000);
+    g.setColorAt(0, QColor::fromHsv(60 * k, 160, 230));
+    g.setColorAt(1, QColor::fromHsv(60 * k + 120, 200, 90));
+    p.fillRect(image.rect(), g);
+    for (int i = 0; i < 40; ++i) p.fillRect(QRect((i * 397) % 2800, (i * 211) % 1800, 180, 120), QColor::fromHsv((i * 37) % 360, 200, 200));
+    p.end();
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 90);
+    return jpeg;
+}
+
+// Four bordered frames in a row and two texts below them, on a page of the A4 book (7886 x 5620
+// units).
+QByteArray PageXml(int nr) {
+    QByteArray xml = "<PAGE NR=\"" + QByteArray::number(nr) + "\" PAPERCOLOR=\"FFFFFF\">";
+    for (int k = 0; k < kPhotos; ++k)
+        xml += "<PICTURE LEFT=\"" + QByteArray::number(300 + k * 1850) + "\" TOP=\"400\" WIDTH=\"1700\" HEIGHT=\"1200\" FILE=\"" +
+               PhotoName(k).toUtf8() + "\" BORDERWIDTH=\"1.0\" BORDERCOLOR=\"000000\"/>";
+    for (int t = 0; t < 2; ++t)
+        xml += "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"" + QByteArray::number(300 + t * 3700) +
+               "\" TOP=\"2000\" WIDTH=\"3400\" HEIGHT=\"900\">Page " + QByteArray::number(nr) +
+               ": a caption of a few words under the photos, long enough to break over lines</TEXT>";
+    return xml + "</PAGE>";
+}
+
+class Book : public mainwindowtest::MainWindowTest {
+public:
+    static Book& Get() {
+        if (!s_book) {
+            s_book.reset(new Book);
+            s_book->SetUp();
+            s_book->prepare();
+        }
+        return *s_book;
+    }
+    static void Close() {
+        if (!s_book) return;
+        s_book->TearDown();
+        s_book.reset();
+    }
+    void TestBody() override {}
+
+    bool opened = false;
+    QSize shown; // the first box's size in the window, pixels
+
+    QString takeReports() {
+        QStringList out;
+        for (const auto& e : errors) out << QStringLiteral("error %1 in %2").arg(e.number).arg(e.location);
+        errors.clear();
+        return out.join(QStringLiteral("; "));
+    }
+
+private:
+    void prepare() {
+        frmVendaro& main = loadSized();
+        const QString name = QStringLiteral("Leaf");
+        const QString folder = platform::NativePath(modGlobal::sAlbumsRoot + name);
+        QDir().mkpath(folder);
+        for (int k = 0; k < kPhotos; ++k) writeFile(folder + u'/' + PhotoName(k), Photo(k));
+        QByteArray xml = "<ALBUM PAGETYPE=\"" + QByteArray::number(kPages / 2) + "A4\" COVER=\"BP\" VERSION=\"3.7v\">";
+        for (int p = 1; p <= kPages; ++p) xml += PageXml(p);
+        xml += "</ALBUM>";
+        writeFile(folder + u'/' + name + QStringLiteral(".cml"), "<COVER><PAGE NR=\"1\"/><PAGE NR=\"2\"/></COVER>");
+        opened = openDocument(name, xml) && modGlobal::iPages == kPages;
+        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
+    }
+    static std::unique_ptr<Book> s_book;
+};
+
+std::unique_ptr<Book> Book::s_book;
+
+bool Skipped(benchmark::State& state, Book& book) {
+    const QString reports = book.takeReports();
+    if (reports.isEmpty()) return false;
+    state.SkipWithError(reports.toStdString().c_str());
+    return true;
+}
+
+// The window opened on page 1, then Next pressed until the last page: the 99 steps timed.
+void BM_WindowLeafForward(benchmark::State& state) {
+    Book& book = Book::Get();
+    if (!book.opened) return state.SkipWithError("the album did not open");
+    book.takeReports();
+    frmVendaro::Instance().NextPage(); // away from page 1 and back, so the window opens on page 1
+    frmVendaro::Instance().FirstPage();
+    bool reached = true;
+    testsupport::AnswerModal([&](platform::Form& f) {
+        auto& p = dynamic_cast<frmPrintPreview&>(f);
+        book.shown = QSize(int(p.pageBox.frmPage->WidthTwips() / 15), int(p.pageBox.frmPage->HeightTwips() / 15));
+        for (auto _ : state) {
+            state.PauseTiming();
+            p.cmdFirst_Click();
+            state.ResumeTiming();
+            for (int i = 1; i < kPages; ++i) p.cmdNext_Click();
+            reached = reached && p.iThisPage == kPages;
+        }
+        p.cmdClose_Click();
+    });
+    frmVendaro::Instance().Menu(QStringLiteral("mnuPrintPreview"))->Click();
+    testsupport::AnswerModal({});
+    state.counters["per_page"] =
+        benchmark::Counter(double(kPages - 1) * double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    if (!Skipped(state, book) && !reached) state.SkipWithError("the window did not reach the last page");
+}
+
+// The same pages rendered by preview::RenderPage at the size the window showed them.
+void BM_RenderPageSamePages(benchmark::State& state) {
+    Book& book = Book::Get();
+    if (!book.opened) return state.SkipWithError("the album did not open");
+    book.takeReports();
+    const QSize size = book.shown.isValid() && !book.shown.isEmpty() ? book.shown : QSize(1200, 855);
+    const pugi::xml_node root = modGlobal::domAlbum.documentElement();
+    for (auto _ : state)
+        for (int i = 2; i <= kPages; ++i)
+            benchmark::DoNotOptimize(preview::RenderPage(modGlobal::currentAlbumSpec, modGlobal::ChildAt(root, i - 1), size));
+    state.counters["per_page"] =
+        benchmark::Counter(double(kPages - 1) * double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    Skipped(state, book);
+}
+
+BENCHMARK(BM_WindowLeafForward)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderPageSamePages)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir settingsDir;
+    platform::SetSettingsFolder(settingsDir.path());
+    testsupport::InstallRecordingDialogs();
+    testsupport::InstallModalAnswers();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    Book::Close();
+    benchmark::Shutdown();
+    return 0;
+}

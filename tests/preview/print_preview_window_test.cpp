@@ -1,0 +1,442 @@
+// The print preview on the real main window: opened from File > Print Preview or its tool button on
+// an open album, paged with its keys and by typing, switched through its views, closed with Enter
+// and Escape; what it shows first, what the panel offers, and the one change it makes to the album.
+#include "editor/main_window_fixture.h"
+
+#include "app/edition.h"
+#include "document/album_documents.h"
+#include "document/album_spec.h"
+#include "document/album_state.h"
+#include "editor/canvas/view_state.h"
+#include "platform/settings.h"
+#include "platform/ui/menu.h"
+#include "platform/xml.h"
+#include "preview/frm_print_preview.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QAction>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <functional>
+
+namespace {
+
+using namespace modGlobal;
+using previewlayout::View;
+
+constexpr double kMM = 56.692913; // twips per millimetre on screen
+
+class PrintPreviewWindowTest : public mainwindowtest::MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        addShippedSections({"[frmPrintPreview]"}, "");
+        platform::SetErrorHandler([this](const platform::ErrObject& err, const QString& location, long) {
+            errors << QString::number(err.Number) + u' ' + location;
+        });
+    }
+    void TearDown() override {
+        testsupport::AnswerModal({});
+        if (frmPrintPreview::Instance().IsLoaded()) frmPrintPreview::Instance().Unload();
+        platform::SetErrorHandler({});
+        platform::DeleteSetting(sBrandName, QStringLiteral("Settings"));
+        MainWindowTest::TearDown();
+    }
+
+    // An album of `pages` pages of the product, page 1 holding `page1`, opened and shown on `tab`.
+    frmVendaro& openBook(const char* pageType, const char* cover, int pages, const char* tab = "tab2",
+                         const QByteArray& page1 = {}) {
+        frmVendaro& main = loadSized();
+        QByteArray xml = "<ALBUM PAGETYPE=\"" + QByteArray(pageType) + "\" COVER=\"" + QByteArray(cover) + "\" VERSION=\"3.7v\">";
+        for (int p = 1; p <= pages; ++p)
+            xml += "<PAGE NR=\"" + QByteArray::number(p) + "\" PAPERCOLOR=\"FFFFFF\">" + (p == 1 ? page1 : QByteArray()) + "</PAGE>";
+        if (QByteArray(cover) == "SP") xml += "<COVER NR=\"1\" PAPERCOLOR=\"FFFFFF\"/>";
+        xml += "</ALBUM>";
+        const QString name = QStringLiteral("Preview");
+        QDir().mkpath(platform::NativePath(sAlbumsRoot + name));
+        if (QByteArray(cover) == "BP" || QByteArray(cover) == "WP")
+            writeFile(platform::NativePath(sAlbumsRoot + name + u'/' + name + QStringLiteral(".cml")),
+                      "<COVER><PAGE NR=\"1\" PAPERCOLOR=\"FFFFFF\"/><PAGE NR=\"2\" PAPERCOLOR=\"FFFFFF\"/>"
+                      "<PAGE NR=\"3\" PAPERCOLOR=\"FFFFFF\"/><PAGE NR=\"4\" PAPERCOLOR=\"FFFFFF\"/></COVER>");
+        EXPECT_TRUE(openDocument(name, xml));
+        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QString::fromLatin1(tab)));
+        return main;
+    }
+
+    // The preview opened by the menu item (or the tool button), `look` run on the open window, then
+    // closed with its Close button unless `look` closed it.
+    void preview(frmVendaro& main, const std::function<void(frmPrintPreview&)>& look, bool toolButton = false) {
+        bool shown = false;
+        testsupport::AnswerModal([&](platform::Form& f) {
+            auto* p = dynamic_cast<frmPrintPreview*>(&f);
+            ASSERT_NE(p, nullptr) << f.Name().toStdString();
+            shown = true;
+            struct CloseAtEnd {
+                frmPrintPreview& p;
+                ~CloseAtEnd() {
+                    if (p.IsLoaded() && p.cmdClose) p.cmdClose_Click();
+                    if (p.IsLoaded()) p.Unload();
+                }
+            } close{*p};
+            look(*p);
+        });
+        if (toolButton) main.Toolbar1_ButtonClick(16);
+        else main.Menu(QStringLiteral("mnuPrintPreview"))->Click();
+        testsupport::AnswerModal({});
+        EXPECT_TRUE(shown);
+        EXPECT_FALSE(frmPrintPreview::Instance().IsLoaded()) << "unloaded as it closes";
+    }
+
+    // A key as the user presses it: to the focused control of the window, or to the window.
+    static void press(frmPrintPreview& f, int key, const QString& text = {}) {
+        QWidget* target = QApplication::focusWidget();
+        if (!target || target->window() != f.widget()) target = f.widget();
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(target, &down);
+        if (!f.IsLoaded() || !f.widget()) return;
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(target, &up);
+    }
+    // Digits typed into the page number box.
+    static void type(frmPrintPreview& f, const QString& text) {
+        for (QChar c : text) {
+            QKeyEvent down(QEvent::KeyPress, c.isDigit() ? Qt::Key_0 + c.digitValue() : Qt::Key_A, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(f.txtThisPage->Editor(), &down);
+        }
+    }
+    // Waits (events handled) until a typed number has been taken; false after 10 s.
+    static bool waitForTypedNumber(frmPrintPreview& f) {
+        QElapsedTimer t;
+        t.start();
+        while (f.TypedNumberWaits() && t.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        return !f.TypedNumberWaits();
+    }
+    static QRectF place(const platform::Control& c) { return {c.LeftTwips(), c.TopTwips(), c.WidthTwips(), c.HeightTwips()}; }
+    static QString xmlOf(const pugi::xml_node& node) {
+        std::ostringstream out;
+        node.print(out, "", pugi::format_raw);
+        return QString::fromStdString(out.str());
+    }
+    static QString albumText() { return domAlbum.xml(); }
+    // The text file without the preview's section.
+    void dropPreviewTexts() {
+        QFile file(dir.filePath(QStringLiteral("Text.ini")));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QByteArray text = file.readAll();
+        file.close();
+        const qsizetype from = text.indexOf("[frmPrintPreview]");
+        ASSERT_GE(from, 0);
+        const qsizetype to = text.indexOf("\n[", from + 1);
+        text.remove(from, to < 0 ? text.size() - from : to + 1 - from);
+        writeTextFile(text);
+    }
+
+    QStringList errors;
+};
+
+// The item fills the window along its tighter axis and stands in its middle.
+void ExpectFitted(const QRectF& box, const QSizeF& window) {
+    EXPECT_TRUE(std::abs(box.width() - window.width()) <= 1 || std::abs(box.height() - window.height()) <= 1)
+        << box.width() << " x " << box.height() << " on " << window.width() << " x " << window.height();
+    EXPECT_LE(box.width(), window.width() + 1);
+    EXPECT_LE(box.height(), window.height() + 1);
+    EXPECT_NEAR(box.left(), (window.width() - box.width()) / 2, 1);
+    EXPECT_NEAR(box.top(), (window.height() - box.height()) / 2, 1);
+}
+
+TEST_F(PrintPreviewWindowTest, PreviewCommandOpensTheCurrentPageFittedToTheScreen) {
+    frmVendaro& main = openBook("24A4", "B", 4);
+    EXPECT_EQ(main.Menu(QStringLiteral("mnuPrintPreview"))->Action()->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    main.NextPage();
+    main.NextPage();
+    ASSERT_EQ(iCurPage, 3);
+    for (const bool toolButton : {false, true}) {
+        preview(main, [&](frmPrintPreview& f) {
+            EXPECT_EQ(f.iThisPage, 3);
+            EXPECT_EQ(f.txtThisPage->Text(), QStringLiteral("3"));
+            EXPECT_EQ(f.view, View::FitScreen);
+            EXPECT_EQ(f.pageBox.Shown(), 3);
+            EXPECT_TRUE(f.pageBox.frmPage->Visible());
+            EXPECT_FALSE(f.pageBox2.frmPage->Visible());
+            ExpectFitted(place(*f.pageBox.frmPage), QSizeF(f.ClientWidthTwips(), f.ClientHeightTwips()));
+            EXPECT_EQ(f.BackColor(), 0) << "black around a white page";
+        }, toolButton);
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(PrintPreviewWindowTest, NoCurrentPageOpensPageOne) {
+    frmVendaro& main = openBook("24A4", "B", 4, "tab1");
+    iCurPage = 0;
+    preview(main, [&](frmPrintPreview& f) {
+        EXPECT_EQ(f.iThisPage, 1);
+        EXPECT_EQ(f.txtThisPage->Text(), QStringLiteral("1"));
+        EXPECT_EQ(f.pageBox.Shown(), 1);
+        EXPECT_EQ(f.view, View::FitScreen);
+    });
+}
+
+// What the panel offers when the window opens, and keeps after the renderings.
+TEST_F(PrintPreviewWindowTest, PanelFollowsTheProductAndTheSideShown) {
+    const struct Case {
+        const char* pageType;
+        const char* cover;
+        int pages;
+        const char* tab;
+        const char* label;
+        bool viewEnabled;
+        const char* viewCaption;
+        bool paging;
+    } cases[] = {
+        {"24A4", "B", 4, "tab2", "Page:", true, "Two pages", true},          // a two-sided A4 book
+        {"CV60X40_", "W", 1, "tab2", "Page:", false, "True size", true},     // wall art: the fit view only
+        {"15B6_2", "SP", 4, "tab2", "Spread:", true, "True size", true},     // "_2" spreads: no two pages
+        {"15B6_2", "SP", 4, "tab3", "Spread:", true, "True size", false},    // its cover
+        {"24A4", "BP", 4, "tab4", "Page:", true, "True size", false},        // a cover part of the cover document
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pageType) + " " + c.cover + " " + c.tab);
+        frmVendaro& main = openBook(c.pageType, c.cover, c.pages, c.tab);
+        const bool cover = QByteArray(c.tab) != "tab2";
+        preview(main, [&](frmPrintPreview& f) {
+            EXPECT_EQ(f.lblThisPage->Caption(), QString::fromLatin1(c.label));
+            EXPECT_EQ(f.cmdChangeView->Caption(), QString::fromLatin1(c.viewCaption));
+            for (int round = 0; round < 2; ++round) {
+                EXPECT_EQ(f.cmdChangeView->Enabled(), c.viewEnabled);
+                EXPECT_TRUE(f.cmdClose->Enabled());
+                for (platform::Control* k : std::initializer_list<platform::Control*>{f.cmdFirst, f.cmdPrevious, f.cmdNext, f.cmdLast, f.txtThisPage})
+                    EXPECT_EQ(k->Enabled(), c.paging) << k->Name().toStdString();
+                if (cover) EXPECT_EQ(f.iThisPage, iCurCover) << "the part edited, whatever a step wrote";
+                // A paging key renders again (on a cover tab the same cover part).
+                press(f, Qt::Key_End);
+            }
+        });
+    }
+}
+
+TEST_F(PrintPreviewWindowTest, OpeningOnPagesPutsPicturesBeforeTextsWithoutMarkingTheAlbum) {
+    const QByteArray page1 = "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"100\" TOP=\"100\" WIDTH=\"800\" "
+                             "HEIGHT=\"200\">Hello <B>there</B></TEXT>"
+                             "<PICTURE LEFT=\"1000\" TOP=\"1000\" WIDTH=\"2000\" HEIGHT=\"1500\" FILE=\"\"/>";
+    frmVendaro& main = openBook("24A4", "BP", 4, "tab3", page1);
+    bSaved = true;
+    const QString before = albumText();
+    preview(main, [](frmPrintPreview&) {});
+    EXPECT_EQ(albumText(), before) << "a cover part shown leaves the pages alone";
+
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
+    const pugi::xml_node page = ChildAt(domAlbum.documentElement(), 0);
+    ASSERT_STREQ(ChildAt(page, 0).name(), "TEXT");
+    const QString text = xmlOf(ChildAt(page, 0)), picture = xmlOf(ChildAt(page, 1));
+    preview(main, [](frmPrintPreview&) {});
+    EXPECT_EQ(xmlOf(ChildAt(page, 0)), picture) << "the picture first, as it was";
+    EXPECT_EQ(xmlOf(ChildAt(page, 1)), text) << "then the text, as it was";
+    EXPECT_TRUE(bSaved) << "not marked as changed";
+
+    const QString first = albumText();
+    preview(main, [](frmPrintPreview&) {});
+    EXPECT_EQ(albumText(), first) << "a second opening leaves the pages as the first left them";
+}
+
+TEST_F(PrintPreviewWindowTest, KeysStepThroughThePagesExceptWhileBusy) {
+    frmVendaro& main = openBook("24A4", "B", 4);
+    main.NextPage();
+    ASSERT_EQ(iCurPage, 2);
+    const struct Case {
+        int key;
+        int page;
+    } cases[] = {
+        {Qt::Key_PageDown, 3}, {Qt::Key_Right, 3}, {Qt::Key_PageUp, 1}, {Qt::Key_Left, 1},
+        {Qt::Key_Home, 1},     {Qt::Key_Up, 1},    {Qt::Key_End, 4},    {Qt::Key_Down, 4},
+    };
+    preview(main, [&](frmPrintPreview& f) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+            f.cmdFirst_Click();
+            f.cmdNext_Click();
+            ASSERT_EQ(f.iThisPage, 2);
+            press(f, c.key);
+            EXPECT_EQ(f.iThisPage, c.page);
+            EXPECT_EQ(f.pageBox.Shown(), c.page);
+            EXPECT_EQ(f.txtThisPage->Text(), QString::number(c.page));
+        }
+        f.cmdFirst_Click();
+        f.Busy();
+        press(f, Qt::Key_PageDown);
+        EXPECT_EQ(f.iThisPage, 1) << "no key while a rendering runs";
+        f.NotBusy();
+        press(f, Qt::Key_PageDown);
+        EXPECT_EQ(f.iThisPage, 2);
+    });
+}
+
+TEST_F(PrintPreviewWindowTest, TypedNumberRendersWhenComplete) {
+    frmVendaro& main = openBook("24A4", "B", 10);
+    ASSERT_EQ(iCurPage, 1);
+    const struct Case {
+        const char* typed;
+        int page; // what is shown afterwards
+    } cases[] = {
+        {"007", 7},   // leading zeros: page 7
+        {"12", 7},    // beyond the page count
+        {"40000", 7}, // beyond any page number: no error either
+        {"0", 7},
+        {"3a", 7},
+        {"10", 10},   // two digits: page 10, never page 1 on the way
+    };
+    preview(main, [&](frmPrintPreview& f) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            f.txtThisPage->SetFocus();
+            f.txtThisPage->SetText({});
+            ASSERT_TRUE(waitForTypedNumber(f));
+            const int before = f.iThisPage;
+            type(f, QString::fromLatin1(c.typed));
+            EXPECT_EQ(f.txtThisPage->Text(), QString::fromLatin1(c.typed));
+            EXPECT_EQ(f.iThisPage, before) << "nothing rendered while the number may go on";
+            EXPECT_TRUE(f.TypedNumberWaits());
+            ASSERT_TRUE(waitForTypedNumber(f));
+            EXPECT_EQ(f.iThisPage, c.page);
+            EXPECT_EQ(f.pageBox.Shown(), c.page);
+            EXPECT_EQ(f.txtThisPage->Text(), QString::fromLatin1(c.typed)) << "kept as typed";
+        }
+        // Enter takes a typed number at once and leaves the window open.
+        f.txtThisPage->SetFocus();
+        f.txtThisPage->SetText({});
+        ASSERT_TRUE(waitForTypedNumber(f));
+        type(f, QStringLiteral("4"));
+        press(f, Qt::Key_Return);
+        EXPECT_TRUE(f.IsLoaded());
+        EXPECT_FALSE(f.TypedNumberWaits());
+        EXPECT_EQ(f.iThisPage, 4);
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(PrintPreviewWindowTest, EnterAndEscapeCloseAndStoreThePanelsPlace) {
+    frmVendaro& main = openBook("24A4", "B", 4);
+    const struct Case {
+        int key;
+        double left, top;
+    } cases[] = {{Qt::Key_Return, 3000, 2000}, {Qt::Key_Escape, 1500, 4500}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        preview(main, [&](frmPrintPreview& f) {
+            f.picInterface->MoveTwips(c.left, c.top, f.picInterface->WidthTwips(), f.picInterface->HeightTwips());
+            press(f, c.key);
+            EXPECT_FALSE(f.IsLoaded()) << "closed by the key";
+        });
+        EXPECT_EQ(platform::GetSetting(sBrandName, QStringLiteral("Settings"), QStringLiteral("frmPrintPreview_L")), QString::number(c.left));
+        EXPECT_EQ(platform::GetSetting(sBrandName, QStringLiteral("Settings"), QStringLiteral("frmPrintPreview_T")), QString::number(c.top));
+        preview(main, [&](frmPrintPreview& f) {
+            EXPECT_EQ(f.picInterface->LeftTwips(), c.left) << "shown where it was left";
+            EXPECT_EQ(f.picInterface->TopTwips(), c.top);
+        });
+    }
+}
+
+// A stored place the panel cannot take on this screen (another screen's, a hand-edited one) is held
+// to the window, so that the panel and its Close button can always be reached.
+TEST_F(PrintPreviewWindowTest, StoredPanelPlaceIsHeldToTheScreen) {
+    frmVendaro& main = openBook("24A4", "B", 4);
+    const struct Case {
+        const char* left;
+        const char* top;
+        bool reported;
+    } cases[] = {{"-5000", "-300", false}, {"900000", "700000", false}, {"left", "0", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.left) + ", " + c.top);
+        errors.clear();
+        platform::SaveSetting(sBrandName, QStringLiteral("Settings"), QStringLiteral("frmPrintPreview_L"), QString::fromLatin1(c.left));
+        platform::SaveSetting(sBrandName, QStringLiteral("Settings"), QStringLiteral("frmPrintPreview_T"), QString::fromLatin1(c.top));
+        preview(main, [&](frmPrintPreview& f) {
+            const QRectF panel = place(*f.picInterface);
+            EXPECT_GE(panel.left(), 0);
+            EXPECT_GE(panel.top(), 0);
+            EXPECT_LE(panel.right(), f.ClientWidthTwips());
+            EXPECT_LE(panel.bottom(), f.ClientHeightTwips());
+        });
+        EXPECT_EQ(errors.contains(QStringLiteral("13 frmPrintPreview:Form_Load")), c.reported) << errors.join(u'\n').toStdString();
+    }
+}
+
+TEST_F(PrintPreviewWindowTest, ViewButtonCyclesFitTwoPagesTrueSize) {
+    frmVendaro& main = openBook("24A4", "B", 4);
+    main.NextPage();
+    ASSERT_EQ(iCurPage, 2);
+    preview(main, [&](frmPrintPreview& f) {
+        const QSizeF window(f.ClientWidthTwips(), f.ClientHeightTwips());
+        platform::PictureBox& first = *f.pageBox.frmPage;
+        platform::PictureBox& second = *f.pageBox2.frmPage;
+        EXPECT_EQ(f.cmdChangeView->Caption(), QStringLiteral("Two pages"));
+
+        f.cmdChangeView->Press();
+        EXPECT_EQ(f.view, View::TwoPages);
+        EXPECT_EQ(f.cmdChangeView->Caption(), QStringLiteral("True size"));
+        EXPECT_EQ(f.iThisPage, 2);
+        EXPECT_EQ(f.pageBox.Shown(), 2);
+        EXPECT_EQ(f.pageBox2.Shown(), 3);
+        EXPECT_TRUE(first.Visible() && second.Visible());
+        EXPECT_EQ(first.WidthTwips(), second.WidthTwips());
+        EXPECT_EQ(first.HeightTwips(), second.HeightTwips());
+        // Side by side, 1 mm apart, the pair with 1 mm to spare beside the gap across the window.
+        EXPECT_NEAR(second.LeftTwips() - first.LeftTwips() - first.WidthTwips(), kMM, 1);
+        EXPECT_NEAR(first.TopTwips(), second.TopTwips(), 0.5);
+        EXPECT_NEAR(first.LeftTwips(), (window.width() - 2 * first.WidthTwips() - 2 * kMM) / 2, 1);
+
+        f.cmdChangeView->Press();
+        EXPECT_EQ(f.view, View::TrueSize);
+        EXPECT_EQ(f.cmdChangeView->Caption(), QStringLiteral("Fit to screen"));
+        EXPECT_EQ(f.pageBox.Shown(), 2) << "the same page";
+        EXPECT_FALSE(second.Visible());
+        EXPECT_NEAR(f.fZoomX, iPageWidthMM * kMM / lPageWidth, 1e-4);
+        EXPECT_NEAR(f.fZoomY, iPageHeightMM * kMM / lPageHeight, 1e-4);
+        EXPECT_NEAR(first.WidthTwips(), iPageWidthMM * kMM, 1);
+        EXPECT_NEAR(first.HeightTwips(), iPageHeightMM * kMM, 1);
+        // An A4 page is larger than the test's screen both ways: a viewport with two bars.
+        ASSERT_GT(iPageWidthMM * kMM, window.width());
+        ASSERT_GT(iPageHeightMM * kMM, window.height());
+        EXPECT_TRUE(f.frmZoomWindow->Visible());
+        EXPECT_EQ(first.Parent(), f.frmZoomWindow);
+        EXPECT_TRUE(f.HScroll1->Visible() && f.VScroll1->Visible());
+        EXPECT_EQ(f.HScroll1->Max(), std::lround(first.WidthTwips() - f.frmZoomWindow->WidthTwips()));
+        EXPECT_EQ(f.VScroll1->Max(), std::lround(first.HeightTwips() - f.frmZoomWindow->HeightTwips()));
+        f.HScroll1->SetValue(700);
+        f.VScroll1->SetValue(400);
+        EXPECT_EQ(first.LeftTwips(), -700);
+        EXPECT_EQ(first.TopTwips(), -400);
+
+        f.cmdChangeView->Press();
+        EXPECT_EQ(f.view, View::FitScreen);
+        EXPECT_EQ(f.cmdChangeView->Caption(), QStringLiteral("Two pages"));
+        EXPECT_FALSE(f.frmZoomWindow->Visible() || f.HScroll1->Visible() || f.VScroll1->Visible());
+        EXPECT_EQ(first.Parent(), static_cast<platform::Container*>(&f));
+        EXPECT_TRUE(first.Visible());
+        ExpectFitted(place(first), window);
+        EXPECT_EQ(f.iThisPage, 2);
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// Without the view names in the text file the button has no caption, but each press still shows the
+// next view.
+TEST_F(PrintPreviewWindowTest, ViewsCycleWithoutTheirNames) {
+    dropPreviewTexts();
+    frmVendaro& main = openBook("24A4", "B", 4);
+    preview(main, [&](frmPrintPreview& f) {
+        EXPECT_TRUE(f.cmdChangeView->Caption().isEmpty());
+        for (const View v : {View::TwoPages, View::TrueSize, View::FitScreen, View::TwoPages}) {
+            f.cmdChangeView->Press();
+            EXPECT_EQ(f.view, v);
+        }
+    });
+}
+
+} // namespace
