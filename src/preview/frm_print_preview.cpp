@@ -11,7 +11,7 @@
 #include "platform/settings.h"
 #include "platform/strings.h"
 
-#include <QCursor>
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
@@ -106,6 +106,7 @@ void frmPrintPreview::CreateControls() {
     VScroll1->Scroll = [this] { VScroll1_Scroll(); };
 
     Create(picInterface, QStringLiteral("picInterface"));
+    picInterface->SetBorderStyle(0); // the buttons fill it to its edges
     picInterface->MoveTwips(0, 0, 2040, 1170);
     picInterface->SetForeColor(0xFFFFFF);
     const struct {
@@ -258,21 +259,17 @@ void frmPrintPreview::cmdClose_Click() {
 
 // --- the panel -----------------------------------------------------------------------------------
 
-void frmPrintPreview::lblThisPage_MouseDown(int, int, double, double) {
-    Guard g(Location("lblThisPage_MouseDown"));
-    // The panel follows the mouse until the button is released; its place is not held to the screen.
-    g.Step([&] {
-        m_dragFrom = QCursor::pos();
-        m_panelFrom = QPointF(picInterface->LeftTwips(), picInterface->TopTwips());
-    });
+void frmPrintPreview::lblThisPage_MouseDown(int, int, double X, double Y) {
+    // The panel follows the mouse until the button is released, the point pressed staying under the
+    // mouse; its place is not held to the screen.
+    m_grab = QPointF(X, Y);
 }
 
-void frmPrintPreview::lblThisPage_MouseMove(int Button, int, double, double) {
+void frmPrintPreview::lblThisPage_MouseMove(int Button, int, double X, double Y) {
     if (Button == 0) return;
     Guard g(Location("lblThisPage_MouseDown"));
     g.Step([&] {
-        const QPoint moved = QCursor::pos() - m_dragFrom;
-        picInterface->MoveTwips(m_panelFrom.x() + moved.x() * TwipsPerPixelX(), m_panelFrom.y() + moved.y() * TwipsPerPixelY(),
+        picInterface->MoveTwips(picInterface->LeftTwips() + X - m_grab.x(), picInterface->TopTwips() + Y - m_grab.y(),
                                 picInterface->WidthTwips(), picInterface->HeightTwips());
     });
 }
@@ -280,6 +277,11 @@ void frmPrintPreview::lblThisPage_MouseMove(int Button, int, double, double) {
 void frmPrintPreview::Busy() {
     Guard g(Location("Busy"));
     m_busy = true;
+    // The controls about to be disabled take the keyboard focus with them; NotBusy gives it back.
+    g.Step([&] {
+        QWidget* focus = QApplication::focusWidget();
+        m_focusBefore = focus && focus->window() == widget() ? focus : nullptr;
+    });
     g.Step([&] { SetScreenMousePointer(vbHourglass); });
     g.Step([&] { sChangeViewEnabled = cmdChangeView->Enabled() ? QStringLiteral("True") : QStringLiteral("False"); });
     g.Step([&] {
@@ -300,7 +302,17 @@ void frmPrintPreview::NotBusy() {
         });
     }
     g.Step([&] { SetScreenMousePointer(vbDefault); });
+    g.Step([&] { GiveBackFocus(); });
     m_busy = false;
+}
+
+void frmPrintPreview::GiveBackFocus() {
+    // Without it the window would take no key after a typed page (Enter, Escape, the paging keys).
+    QWidget* window = widget();
+    if (!window) return;
+    if (m_focusBefore && m_focusBefore->isEnabled() && m_focusBefore->isVisible()) m_focusBefore->setFocus();
+    else if (!window->focusWidget() || !window->focusWidget()->isEnabled()) ClientWidget()->setFocus();
+    m_focusBefore = nullptr;
 }
 
 // --- keys and paging -----------------------------------------------------------------------------
@@ -500,31 +512,26 @@ void frmPrintPreview::VScroll1_Scroll() { VScroll1_Change(); }
 
 // --- renderers -----------------------------------------------------------------------------------
 
-void frmPrintPreview::CreatePage(pugi::xml_node page) {
-    Guard g(Location("CreatePage"));
+template <class F>
+void frmPrintPreview::Render(const char* procedure, F&& build) {
+    Guard g(Location(procedure));
     Busy();
-    const preview::Surround s = g.Value(preview::Surround{}, [&] { return pageBox.CreatePage(currentAlbumSpec, page, fZoomX); });
+    const preview::Surround s = g.Value(preview::Surround{}, std::forward<F>(build));
     g.Step([&] { SetBackColor(s.window); });
     g.Step([&] { picInterface->ZOrder(0); });
     NotBusy();
+}
+
+void frmPrintPreview::CreatePage(pugi::xml_node page) {
+    Render("CreatePage", [&] { return pageBox.CreatePage(currentAlbumSpec, page, fZoomX); });
 }
 
 void frmPrintPreview::CreatePage2(pugi::xml_node page) {
-    Guard g(Location("CreatePage2"));
-    Busy();
-    const preview::Surround s = g.Value(preview::Surround{}, [&] { return pageBox2.CreatePage(currentAlbumSpec, page, fZoomX); });
-    g.Step([&] { SetBackColor(s.window); });
-    g.Step([&] { picInterface->ZOrder(0); });
-    NotBusy();
+    Render("CreatePage2", [&] { return pageBox2.CreatePage(currentAlbumSpec, page, fZoomX); });
 }
 
 void frmPrintPreview::CreateCover(pugi::xml_node cover) {
-    Guard g(Location("CreateCover"));
-    Busy();
-    const preview::Surround s = g.Value(preview::Surround{}, [&] { return pageBox.CreateCover(currentAlbumSpec, cover, fZoomX); });
-    g.Step([&] { SetBackColor(s.window); });
-    g.Step([&] { picInterface->ZOrder(0); });
-    NotBusy();
+    Render("CreateCover", [&] { return pageBox.CreateCover(currentAlbumSpec, cover, fZoomX); });
 }
 
 void frmPrintPreview::Create2Pages(pugi::xml_node page) {

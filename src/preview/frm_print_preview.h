@@ -20,8 +20,9 @@
 #include "platform/ui/text_box.h"
 #include "platform/ui/timer.h"
 
-#include <QPoint>
 #include <QPointF>
+#include <QPointer>
+#include <QWidget>
 #include <QSizeF>
 
 #include <cstdint>
@@ -123,12 +124,17 @@ private:
     void LeaveTrueSize();
     void MoveBoxInto(platform::Container* parent);
     void RenderShown();
+    void GiveBackFocus();
+    // One rendering: busy around `build` (a page box's render), then the window takes the colour
+    // around the page and the panel comes to the front.
+    template <class F>
+    void Render(const char* procedure, F&& build);
 
     bool m_busy = false;
     bool m_opened = false;
     bool m_programWrite = false;
     int m_accepted = 0; // renderings started by the box's change handling, to see whether a write ran one
-    QPoint m_dragFrom;
-    QPointF m_panelFrom;
+    QPointF m_grab; // where the label was pressed, in its own twips
     std::unique_ptr<QObject> m_enterFilter;
+    QPointer<QWidget> m_focusBefore;
 };

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QKeySequence>
 #include <QAction>
 #include <QFile>
@@ -306,6 +307,7 @@ TEST_F(PrintPreviewWindowTest, TypedNumberRendersWhenComplete) {
             EXPECT_EQ(f.iThisPage, c.page);
             EXPECT_EQ(f.pageBox.Shown(), c.page);
             EXPECT_EQ(f.txtThisPage->Text(), QString::fromLatin1(c.typed)) << "kept as typed";
+            EXPECT_TRUE(f.txtThisPage->Editor()->hasFocus()) << "the box keeps the keys after the rendering";
         }
         // Enter takes a typed number at once and leaves the window open.
         f.txtThisPage->SetFocus();
@@ -325,11 +327,22 @@ TEST_F(PrintPreviewWindowTest, EnterAndEscapeCloseAndStoreThePanelsPlace) {
     const struct Case {
         int key;
         double left, top;
-    } cases[] = {{Qt::Key_Return, 3000, 2000}, {Qt::Key_Escape, 1500, 4500}};
+    } cases[] = {{Qt::Key_Return, 3000, 2100}, {Qt::Key_Escape, 1500, 4500}};
     for (const Case& c : cases) {
         SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
         preview(main, [&](frmPrintPreview& f) {
-            f.picInterface->MoveTwips(c.left, c.top, f.picInterface->WidthTwips(), f.picInterface->HeightTwips());
+            // Dragged by its label from where it stands to (left, top).
+            QWidget* label = f.lblThisPage->widget();
+            const QPointF from(10, 5);
+            const QPointF to = from + QPointF(c.left - f.picInterface->LeftTwips(), c.top - f.picInterface->TopTwips()) / 15;
+            QMouseEvent down(QEvent::MouseButtonPress, from, label->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(label, &down);
+            QMouseEvent move(QEvent::MouseMove, to, label->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(label, &move);
+            QMouseEvent up(QEvent::MouseButtonRelease, to, label->mapToGlobal(to), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(label, &up);
+            ASSERT_EQ(f.picInterface->LeftTwips(), c.left);
+            ASSERT_EQ(f.picInterface->TopTwips(), c.top);
             press(f, c.key);
             EXPECT_FALSE(f.IsLoaded()) << "closed by the key";
         });
