@@ -2,7 +2,8 @@
 // Print Preview) on page 1 of a 100-page A4 book with 4 framed photos and 2 texts a page, then the
 // next-page button pressed 99 times, beside preview::RenderPage of the same 100 pages at the size the
 // window shows them. What the window adds to a page's render (its busy state, the page number box,
-// the back colour, the panel brought to the front) shows in the difference of the two per-page costs.
+// the back colour, the panel brought to the front) shows in the difference of the two per-page costs;
+// both paint each page once (the window's box grabbed after each step, as RenderPage grabs its own).
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/preview_window_bench --benchmark_repetitions=3 \
 //       --benchmark_enable_random_interleaving=true
@@ -25,6 +26,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -137,7 +139,11 @@ void BM_WindowLeafForward(benchmark::State& state) {
             state.PauseTiming();
             p.cmdFirst_Click();
             state.ResumeTiming();
-            for (int i = 1; i < kPages; ++i) p.cmdNext_Click();
+            for (int i = 1; i < kPages; ++i) {
+                p.cmdNext_Click();
+                // Painted as the screen shows it, as RenderPage paints into its image.
+                benchmark::DoNotOptimize(p.pageBox.frmPage->widget()->grab());
+            }
             reached = reached && p.iThisPage == kPages;
         }
         p.cmdClose_Click();
