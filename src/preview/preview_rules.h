@@ -1,7 +1,7 @@
 #pragma once
 // The preview's own arithmetic, apart from any window: the colours around a page, the trim mask over
-// the bleed band, the card's plain frame and the two-page pairing. The
-// rules the preview shares with the editor's page canvas (borders, corners, fades, patterns, the
+// the bleed band, the card's plain frame, the fold band of a spread cover and the two-page pairing.
+// The rules the preview shares with the editor's page canvas (borders, corners, fades, patterns, the
 // fixed texts' size, the mirrored backgrounds) are the canvas's own. Plain functions of the album's
 // facts and the box's size, so that the tables of cases check them alone.
 

@@ -131,6 +131,15 @@ TEST_F(CoverRenderTest, AWrappedCoverMirrorsALibraryBackgroundOnItsInnerSidesOnl
         EXPECT_TRUE(Near(left, c.mirrored ? qRgb(0, 0, 255) : qRgb(255, 0, 0))) << Name(left);
         EXPECT_TRUE(Near(right, c.mirrored ? qRgb(255, 0, 0) : qRgb(0, 0, 255))) << Name(right);
         EXPECT_FALSE(form.box.frmBleed->Visible()) << "only a spread cover has a fold band";
+        // The wire's holes through the binding edge: the left one of the odd parts, the right of the
+        // even, in the black around the part.
+        const platform::Frame& marks = *form.box.marks.frmHoles;
+        ASSERT_TRUE(marks.Visible());
+        const QRegion holes = marks.WindowRegion().value_or(QRegion()).translated(inBox(marks).topLeft());
+        ASSERT_FALSE(holes.isEmpty());
+        const QRect edge = c.nr % 2 ? QRect(0, 0, 60, shown.height()) : QRect(shown.width() - 60, 0, 60, shown.height());
+        EXPECT_TRUE(QRegion(edge).contains(holes.boundingRect()));
+        EXPECT_EQ(shown.pixel(holes.begin()->center()), kBlackPixel);
     }
     EXPECT_TRUE(errors.empty()) << firstError();
 }
@@ -289,6 +298,11 @@ TEST_F(CoverRenderTest, AnImageOfAnySizeShowsWhatABoxOfThatSizeShowsWithoutEmpty
     for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x) differing += shown.pixel(x, y) != image.pixel(x, y);
     EXPECT_EQ(differing, 0);
+    // Emptied as a page is: the part's frames and canvas go, the templates stay.
+    form.box.UnloadPage();
+    EXPECT_EQ(form.box.CoverCanvas(), nullptr);
+    EXPECT_EQ(form.box.cover.canvas.Indices(), std::vector<int>{0});
+    EXPECT_EQ(form.box.cover.frmPic.Indices(), std::vector<int>{0});
     EXPECT_TRUE(errors.empty()) << firstError();
 }
 
