@@ -162,15 +162,47 @@ void PageBox::RefreshPage(int16_t page) {
     }
 }
 
-Surround PageBox::CreatePage(const modGlobal::AlbumSpec& albumSpec, pugi::xml_node page, float twipsPerUnit) {
-    const QString location = Location(*this, "CreatePage");
-    Guard g(location);
+void PageBox::Empty(Guard& g) {
     UnloadPage();
     g.Step([&] {
         frmPage->SetVisible(false);
         frmBorder->SetVisible(false);
         frmBleed->SetVisible(false);
     });
+}
+
+bool PageBox::LoadCanvas(CanvasSide& on, int16_t nr, float twipsPerUnit, int16_t widthMM, Guard& g) {
+    const bool loaded = g.Step([&] {
+        on.canvas.Load(nr);
+        PictureBox& canvas = on.canvas(nr);
+        canvas.SetContainer(frmPage);
+        canvas.Move(0, 0, frmPage->ScaleWidth(), frmPage->ScaleHeight());
+        canvas.SetEnabled(false);
+        canvas.SetVisible(true);
+    });
+    if (!loaded) return false;
+    on.SetFit(twipsPerUnit, int32_t(frmPage->WidthTwips()), int32_t(frmPage->HeightTwips()));
+    on.zoom = 1;
+    on.shown = nr;
+    on.widthMM = widthMM;
+    return true;
+}
+
+void PageBox::TakeFrames(const Surround& surround, Guard& g) {
+    for (int index : ShownSide().frmPic.Indices())
+        if (index > 0) m_frames.push_back(index);
+    std::sort(m_frames.begin(), m_frames.end());
+    // A picture box's new back colour clears its drawing: the mask is given one only when it changes.
+    g.Step([&] {
+        if (marks.frmHoles->BackColor() != surround.holes) marks.frmHoles->SetBackColor(surround.holes);
+        if (frmBleed->BackColor() != surround.bleed) frmBleed->SetBackColor(surround.bleed);
+    });
+}
+
+Surround PageBox::CreatePage(const modGlobal::AlbumSpec& albumSpec, pugi::xml_node page, float twipsPerUnit) {
+    const QString location = Location(*this, "CreatePage");
+    Guard g(location);
+    Empty(g);
     const int16_t nr = g.Value<int16_t>(0, [&] { return platform::CInt(platform::Attr(page, "NR")); });
     const previewrules::SurroundColours colours =
         previewrules::SurroundOf(albumSpec.sPageType, platform::Attr(page, "PAPERCOLOR"));
@@ -179,20 +211,8 @@ Surround PageBox::CreatePage(const modGlobal::AlbumSpec& albumSpec, pugi::xml_no
         g.Step([&] { Raise(errSubscript, QStringLiteral("A page without a number")); });
         return surround;
     }
-    const bool loaded = g.Step([&] {
-        side.canvas.Load(nr);
-        PictureBox& canvas = side.canvas(nr);
-        canvas.SetContainer(frmPage);
-        canvas.Move(0, 0, frmPage->ScaleWidth(), frmPage->ScaleHeight());
-        canvas.SetEnabled(false);
-        canvas.SetVisible(true);
-    });
-    if (!loaded) return surround;
+    if (!LoadCanvas(side, nr, twipsPerUnit, albumSpec.iPageWidthMM, g)) return surround;
     m_nr = nr;
-    side.SetFit(twipsPerUnit, int32_t(frmPage->WidthTwips()), int32_t(frmPage->HeightTwips()));
-    side.zoom = 1;
-    side.shown = nr;
-    side.widthMM = albumSpec.iPageWidthMM;
 
     // The editor's page build: look, frames, clip-art, cells, foreground and texts as the page view
     // draws them, without the outlines of empty frames; the second box has no calendar cells.
@@ -200,15 +220,7 @@ Surround PageBox::CreatePage(const modGlobal::AlbumSpec& albumSpec, pugi::xml_no
     options.emptyFrames = false;
     options.calendarCells = !second;
     g.Step([&] { modVendaroExtra::BuildPage(side, albumSpec, page, false, options); });
-    for (int index : side.frmPic.Indices())
-        if (index > 0) m_frames.push_back(index);
-    std::sort(m_frames.begin(), m_frames.end());
-
-    // A picture box's new back colour clears its drawing: the mask is given one only when it changes.
-    g.Step([&] {
-        if (marks.frmHoles->BackColor() != surround.holes) marks.frmHoles->SetBackColor(surround.holes);
-        if (frmBleed->BackColor() != surround.bleed) frmBleed->SetBackColor(surround.bleed);
-    });
+    TakeFrames(surround, g);
     if (previewrules::HasCardFrame(albumSpec.sPageType)) {
         DrawBorder(albumSpec);
     } else {
@@ -223,12 +235,7 @@ Surround PageBox::CreatePage(const modGlobal::AlbumSpec& albumSpec, pugi::xml_no
 Surround PageBox::CreateCover(const modGlobal::AlbumSpec& albumSpec, pugi::xml_node element, float twipsPerUnit) {
     const QString location = Location(*this, "CreateCover");
     Guard g(location);
-    UnloadPage();
-    g.Step([&] {
-        frmPage->SetVisible(false);
-        frmBorder->SetVisible(false);
-        frmBleed->SetVisible(false);
-    });
+    Empty(g);
     const int16_t part = g.Value<int16_t>(0, [&] { return CoverPartOf(albumSpec, element); });
     // A cover has no card frame: a near-black part stands on white, any other on black.
     const previewrules::SurroundColours colours = previewrules::SurroundOf(QString(), platform::Attr(element, "PAPERCOLOR"));
@@ -238,36 +245,16 @@ Surround PageBox::CreateCover(const modGlobal::AlbumSpec& albumSpec, pugi::xml_n
         g.Step([&] { Raise(errSubscript, QStringLiteral("No cover part %1 in this box").arg(part)); });
         return surround;
     }
-    const bool loaded = g.Step([&] {
-        cover.canvas.Load(part);
-        PictureBox& canvas = cover.canvas(part);
-        canvas.SetContainer(frmPage);
-        canvas.Move(0, 0, frmPage->ScaleWidth(), frmPage->ScaleHeight());
-        canvas.SetEnabled(false);
-        canvas.SetVisible(true);
-    });
-    if (!loaded) return surround;
-    m_cvr = part;
-    cover.SetFit(twipsPerUnit, int32_t(frmPage->WidthTwips()), int32_t(frmPage->HeightTwips()));
-    cover.zoom = 1;
-    cover.shown = part;
     // Borders of frames and texts are scaled by the part's own width.
-    cover.widthMM = size->widthMM;
+    if (!LoadCanvas(cover, part, twipsPerUnit, size->widthMM, g)) return surround;
+    m_cvr = part;
 
     // The editor's cover build: look, frames (framed in themed albums too), clip-art and texts,
     // without the outlines of empty frames.
     modVendaroExtra::PageBuildOptions options;
     options.emptyFrames = false;
     g.Step([&] { modVendaroExtra::CreateCover(cover, albumSpec, element, options); });
-    for (int index : cover.frmPic.Indices())
-        if (index > 0) m_frames.push_back(index);
-    std::sort(m_frames.begin(), m_frames.end());
-
-    // A picture box's new back colour clears its drawing: the mask is given one only when it changes.
-    g.Step([&] {
-        if (marks.frmHoles->BackColor() != surround.holes) marks.frmHoles->SetBackColor(surround.holes);
-        if (frmBleed->BackColor() != surround.bleed) frmBleed->SetBackColor(surround.bleed);
-    });
+    TakeFrames(surround, g);
     if (albumSpec.sCover == QStringLiteral("SP")) DrawFoldCover(albumSpec);
     DrawMarks(albumSpec, part, true, location);
     g.Step([&] { frmPage->SetVisible(true); });

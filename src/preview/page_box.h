@@ -27,6 +27,7 @@
 namespace platform {
 class Container;
 class Form;
+class Guard;
 } // namespace platform
 
 namespace preview {
@@ -112,6 +113,13 @@ private:
     // The side of what the box shows: the cover's while it shows a cover part.
     CanvasSide& ShownSide() { return m_cvr > 0 ? cover : side; }
     const CanvasSide& ShownSide() const { return m_cvr > 0 ? cover : side; }
+    // The box emptied and hidden with its masks, before a page or cover part is built.
+    void Empty(platform::Guard& g);
+    // Canvas `nr` of side `on` laid over the whole box, the side fitted to it at `twipsPerUnit` for
+    // a part `widthMM` wide; false when it could not be loaded.
+    bool LoadCanvas(CanvasSide& on, int16_t nr, float twipsPerUnit, int16_t widthMM, platform::Guard& g);
+    // The frames the build made, by frame index, and the masks' colours around them.
+    void TakeFrames(const Surround& surround, platform::Guard& g);
     // The binding marks of page or cover part `nr` cut out of the marks' frame over its canvas.
     void DrawMarks(const modGlobal::AlbumSpec& albumSpec, int16_t nr, bool onCover, const QString& location);
     int16_t m_nr = 0;

@@ -33,18 +33,6 @@ bool Near(QRgb a, QRgb b, int tolerance = 40) {
 
 std::string Name(QRgb c) { return QColor(c).name().toStdString(); }
 
-// A picture red on its left half and blue on its right, so that a mirrored copy shows.
-QByteArray HalvesJpeg() {
-    QImage image(200, 100, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QPainter(&image).fillRect(100, 0, 100, 100, Qt::blue);
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 95);
-    return jpeg;
-}
-
 QImage Solid(int w, int h, QRgb colour) {
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(colour);
@@ -63,7 +51,7 @@ protected:
         folder = sAlbumsRoot + name;
         QDir().mkpath(platform::NativePath(folder));
         writeFile(platform::NativePath(folder + QStringLiteral("/Photo.jpg")), Jpeg(300, 200));
-        writeFile(platform::NativePath(folder + QStringLiteral("/0001.jpg")), HalvesJpeg());
+        writeFile(platform::NativePath(folder + QStringLiteral("/0001.jpg")), Jpeg(200, 100));
         const bool spread = QByteArray(cover) == "SP";
         QByteArray xml = "<ALBUM PAGETYPE=\"" + QByteArray(pageType) + "\" COVER=\"" + QByteArray(cover) + "\" VERSION=\"3.7v\">";
         for (int p = 1; p <= pages; ++p) xml += "<PAGE NR=\"" + QByteArray::number(p) + "\"/>";
@@ -75,7 +63,7 @@ protected:
         // The library's backgrounds of the cover parts.
         const QString backgrounds = platform::NativePath(GetBGPath(2, View::CoverPart));
         QDir().mkpath(backgrounds);
-        writeFile(backgrounds + QStringLiteral("/Leaves.jpg"), HalvesJpeg());
+        writeFile(backgrounds + QStringLiteral("/Leaves.jpg"), Jpeg(200, 100));
         main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab3")));
         main.frmLines->SetVisible(false);
         main.frmHoles->SetVisible(false);
@@ -126,8 +114,9 @@ TEST_F(CoverRenderTest, AWrappedCoverMirrorsALibraryBackgroundOnItsInnerSidesOnl
         SCOPED_TRACE(std::to_string(c.nr) + " " + c.background);
         platform::SetAttr(part(c.nr), "BACKGROUND", QString::fromLatin1(c.background));
         const QImage shown = show(c.nr, 600);
-        const QRgb left = shown.pixel(shown.width() / 4, shown.height() / 2);
-        const QRgb right = shown.pixel(3 * shown.width() / 4, shown.height() / 2);
+        // The picture is red at its top left and blue on its right half.
+        const QRgb left = shown.pixel(shown.width() / 4, shown.height() / 4);
+        const QRgb right = shown.pixel(3 * shown.width() / 4, shown.height() / 4);
         EXPECT_TRUE(Near(left, c.mirrored ? qRgb(0, 0, 255) : qRgb(255, 0, 0))) << Name(left);
         EXPECT_TRUE(Near(right, c.mirrored ? qRgb(255, 0, 0) : qRgb(0, 0, 255))) << Name(right);
         EXPECT_FALSE(form.box.frmBleed->Visible()) << "only a spread cover has a fold band";
