@@ -60,6 +60,11 @@ protected:
         if (!spread) writeFile(platform::NativePath(folder + u'/' + name + QStringLiteral(".cml")), "<COVER>" + parts + "</COVER>");
         EXPECT_TRUE(openDocument(name, xml));
         EXPECT_EQ(iPages, pages);
+        QImage tile(20, 20, QImage::Format_RGB32);
+        tile.fill(QColor(0x30, 0x90, 0x30));
+        QPainter(&tile).fillRect(0, 0, 10, 10, QColor(0xF0, 0xF0, 0x20));
+        QDir().mkpath(data.path() + QStringLiteral("/Patterns"));
+        EXPECT_TRUE(tile.save(data.path() + QStringLiteral("/Patterns/Check.png"), "PNG"));
         // The library's backgrounds of the cover parts.
         const QString backgrounds = platform::NativePath(GetBGPath(2, View::CoverPart));
         QDir().mkpath(backgrounds);
@@ -263,6 +268,35 @@ TEST_F(CoverRenderTest, ACoverTextsBorderIsScaledByTheWidthOfItsOwnPart) {
         for (int x = frame.left(); x < frame.center().x(); ++x) line += shown.pixel(x, frame.center().y()) == qRgb(0, 0, 0xFF);
         EXPECT_EQ(line, 4);
     }
+    EXPECT_TRUE(errors.empty()) << firstError();
+}
+
+TEST_F(CoverRenderTest, APatternTilesAtItsPrintedSizeWhateverSizeTheEditorShowsThePartAt) {
+    // A tile of 20 pixels (300 twips at screen resolution), half yellow, is shown at 0.8 of its
+    // printed size: at true size 20 x 0.8 = 16 pixels a tile.
+    openCover("24A4", "BP", "<PAGE NR=\"1\" PATTERN=\"Check.png\"/><PAGE NR=\"2\"/>");
+    const auto halfTile = [&](double boxPixels) {
+        const QImage image = show(1, int(boxPixels));
+        // Along a row through the tiles' yellow halves, one colour's run and the next colour's.
+        int y = image.height() / 2;
+        const int x0 = image.width() / 3;
+        const auto oneColour = [&](int row) {
+            for (int x = x0; x < x0 + 32; ++x)
+                if (image.pixel(x, row) != image.pixel(x0, row)) return false;
+            return true;
+        };
+        while (y < image.height() - 1 && oneColour(y)) ++y;
+        int x = x0;
+        const QRgb start = image.pixel(x, y);
+        while (x < image.width() && image.pixel(x, y) == start) ++x;
+        const QRgb next = image.pixel(x, y);
+        int end = x;
+        while (end < image.width() && image.pixel(end, y) == next) ++end;
+        return end - x;
+    };
+    const double trueSize = iOuterCoverWidthMM * kTwipsPerMM / iTwipsPerPixelX;
+    EXPECT_NEAR(halfTile(trueSize), 8, 1) << "half a tile of 16 pixels";
+    EXPECT_NEAR(halfTile(trueSize / 2), 4, 1) << "at half the size, half a tile of 8";
     EXPECT_TRUE(errors.empty()) << firstError();
 }
 
