@@ -286,13 +286,7 @@ TEST_F(CoverRenderTest, APatternTilesAtItsPrintedSizeWhateverSizeTheEditorShowsT
             return true;
         };
         while (y < image.height() - 1 && oneColour(y)) ++y;
-        int x = x0;
-        const QRgb start = image.pixel(x, y);
-        while (x < image.width() && image.pixel(x, y) == start) ++x;
-        const QRgb next = image.pixel(x, y);
-        int end = x;
-        while (end < image.width() && image.pixel(end, y) == next) ++end;
-        return end - x;
+        return NextRunLength(image, x0, y);
     };
     const double trueSize = iOuterCoverWidthMM * kTwipsPerMM / iTwipsPerPixelX;
     EXPECT_NEAR(halfTile(trueSize), 8, 1) << "half a tile of 16 pixels";
