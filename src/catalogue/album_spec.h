@@ -14,6 +14,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace modGlobal {
@@ -58,6 +59,18 @@ void SetAlbumSpecs();
 void SetPageDimensions();
 void SetProductFlagsAndMenus();
 void SetCoverDimensions();
+
+// The spread-cover formats whose edges are measured by the bleed instead of a fixed width: the
+// margins of their cover and the fold band the preview masks.
+bool HasBleedEdgeCover(const QString& format);
+
+// The size of cover part `part`: the outer cover for parts 1 and 4, the inner for 2 and 3; none for
+// any other number.
+struct CoverPartSize {
+    int16_t widthMM = 0, heightMM = 0;
+    int32_t width = 0, height = 0; // layout units
+};
+std::optional<CoverPartSize> CoverPartSizeOf(const AlbumSpec& albumSpec, int part);
 
 // Spine width of the open album in whole millimetres.
 int16_t GetSpineWidth();

@@ -224,13 +224,21 @@ int16_t SpreadSpineWidth(const AlbumSpec& a) {
 const char* const kBleedEdgeCoverFormats[] = {"C6_2", "B6", "B6_2", "LUX4", "LUX4_2", "B5P", "B5P_2"};
 constexpr int16_t kSpreadCoverEdgeMM = 9;
 
-int16_t SpreadCoverEdgeMM(const AlbumSpec& a) {
-    for (const char* f : kBleedEdgeCoverFormats)
-        if (a.sFormat == QLatin1String(f)) return a.iBleed;
-    return kSpreadCoverEdgeMM;
-}
+int16_t SpreadCoverEdgeMM(const AlbumSpec& a) { return HasBleedEdgeCover(a.sFormat) ? a.iBleed : kSpreadCoverEdgeMM; }
 
 } // namespace
+
+bool HasBleedEdgeCover(const QString& format) {
+    for (const char* f : kBleedEdgeCoverFormats)
+        if (format == QLatin1String(f)) return true;
+    return false;
+}
+
+std::optional<CoverPartSize> CoverPartSizeOf(const AlbumSpec& a, int part) {
+    if (part == 1 || part == 4) return CoverPartSize{a.iOuterCoverWidthMM, a.iOuterCoverHeightMM, a.lOuterCoverWidth, a.lOuterCoverHeight};
+    if (part == 2 || part == 3) return CoverPartSize{a.iInnerCoverWidthMM, a.iInnerCoverHeightMM, a.lInnerCoverWidth, a.lInnerCoverHeight};
+    return std::nullopt;
+}
 
 void DeriveCoverDimensions(AlbumSpec& a) {
     a.iCoverEdgeMM = a.sCover == u"SP" ? SpreadCoverEdgeMM(a) : 0;

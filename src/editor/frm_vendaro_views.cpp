@@ -240,16 +240,11 @@ void frmVendaro::SetTabCover(int16_t iCvr) {
     g.Step([&] { picStyles->SetVisible(false); });
     g.Step([&] { picPages->SetVisible(false); });
     iCurCover = iCvr;
-    if (iCvr == 1 || iCvr == 4) {
-        lCoverWidth = lOuterCoverWidth;
-        lCoverHeight = lOuterCoverHeight;
-        iCoverWidthMM = iOuterCoverWidthMM;
-        iCoverHeightMM = iOuterCoverHeightMM;
-    } else if (iCvr == 2 || iCvr == 3) {
-        lCoverWidth = lInnerCoverWidth;
-        lCoverHeight = lInnerCoverHeight;
-        iCoverWidthMM = iInnerCoverWidthMM;
-        iCoverHeightMM = iInnerCoverHeightMM;
+    if (const std::optional<CoverPartSize> size = CoverPartSizeOf(currentAlbumSpec, iCvr)) {
+        lCoverWidth = size->width;
+        lCoverHeight = size->height;
+        iCoverWidthMM = size->widthMM;
+        iCoverHeightMM = size->heightMM;
     }
     pugi::xml_node cover;
     g.Step([&] { cover = sCover == QStringLiteral("SP") ? ChildAt(domAlbum, iPages) : ChildWithNr(domCover, iCurCover); });

@@ -27,6 +27,7 @@
 namespace platform {
 class Container;
 class Form;
+class Guard;
 } // namespace platform
 
 namespace preview {
@@ -57,14 +58,17 @@ public:
     // the editor's build, then the bleed mask or card border and the binding marks. The box is hidden
     // while it is built and shown at the end. Returns the colours around the page.
     Surround CreatePage(const modGlobal::AlbumSpec& albumSpec, pugi::xml_node page, float twipsPerUnit);
-    // Renders cover part element `cover` of the album (the part from its NR; 1 for the COVER element of
-    // a spread cover) into the first box at `twipsPerUnit`: look, frames, clip-art and texts by the
+    // Renders cover part element `element` of the album (the part from its NR; 1 for the COVER element
+    // of a spread cover) into the first box at `twipsPerUnit`: look, frames, clip-art and texts by the
     // editor's cover build, then the fold band of a spread cover and the cover's binding marks and
-    // label. Returns the colours around the part.
-    Surround CreateCover(const modGlobal::AlbumSpec& albumSpec, pugi::xml_node cover, float twipsPerUnit);
-    // The mask over the fold band of a spread cover shown in the box.
+    // label. The box is hidden while it is built and shown at the end. Returns the colours around
+    // the part.
+    Surround CreateCover(const modGlobal::AlbumSpec& albumSpec, pugi::xml_node element, float twipsPerUnit);
+    // The mask over the fold band of the spread cover shown in the box, in the mask's back colour as
+    // set; not shown for an album without an outer cover width.
     void DrawFoldCover(const modGlobal::AlbumSpec& albumSpec);
-    // Empties the box: every element built for its page, then the page's canvas; the templates stay.
+    // Empties the box: every element built for its page or cover part, then its canvas; the
+    // templates stay.
     // Twice in a row is the same as once.
     void UnloadPage();
     // Repaints the box and its frames and texts; nothing moves.
@@ -87,12 +91,17 @@ public:
     void DrawBleed(const modGlobal::AlbumSpec& albumSpec, int16_t nr);
     void DrawBorder(const modGlobal::AlbumSpec& albumSpec);
 
-    // The page shown (0 when the box is empty) and its canvas.
+    // The page shown (0 when the box is empty or shows a cover part) and its canvas; the cover part
+    // shown (0 when none) and its canvas.
     int16_t Shown() const { return m_nr; }
     platform::PictureBox* PageCanvas() const;
+    int16_t ShownCover() const { return m_cvr; }
+    platform::PictureBox* CoverCanvas() const;
 
     const bool second;
     CanvasSide side{false};
+    // The cover parts' side; its controls exist in the first box only.
+    CanvasSide cover{true};
     platform::PictureBox* frmPage = nullptr;
     platform::PictureBox* frmBleed = nullptr;
     platform::PictureBox* frmBorder = nullptr;
@@ -101,8 +110,20 @@ public:
     GuideOverlay marks;
 
 private:
-    void DrawMarks(const modGlobal::AlbumSpec& albumSpec, int16_t nr);
+    // The side of what the box shows: the cover's while it shows a cover part.
+    CanvasSide& ShownSide() { return m_cvr > 0 ? cover : side; }
+    const CanvasSide& ShownSide() const { return m_cvr > 0 ? cover : side; }
+    // The box emptied and hidden with its masks, before a page or cover part is built.
+    void Empty(platform::Guard& g);
+    // Canvas `nr` of side `on` laid over the whole box, the side fitted to it at `twipsPerUnit` for
+    // a part `widthMM` wide; false when it could not be loaded.
+    bool LoadCanvas(CanvasSide& on, int16_t nr, float twipsPerUnit, int16_t widthMM, platform::Guard& g);
+    // The frames the build made, by frame index, and the masks' colours around them.
+    void TakeFrames(const Surround& surround, platform::Guard& g);
+    // The binding marks of page or cover part `nr` cut out of the marks' frame over its canvas.
+    void DrawMarks(const modGlobal::AlbumSpec& albumSpec, int16_t nr, bool onCover, const QString& location);
     int16_t m_nr = 0;
+    int16_t m_cvr = 0;
     std::vector<int> m_frames; // control index of frame k at k - 1
 };
 

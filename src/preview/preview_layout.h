@@ -38,7 +38,8 @@ bool IsGroupOfFour(const QString& pageType);
 
 // The fit-to-screen scale, twips per layout unit, of an item `units` (layout units) on a window of
 // `window` twips: the item fills the window along its tighter axis; the group-of-four cards keep
-// 10 mm to spare (5 mm each side). `cover`: the item is a cover part (never a margin).
+// 10 mm to spare (5 mm each side). `cover`: the item is a cover part (never a margin). 0 when a size
+// is not positive.
 float FitScale(const modGlobal::AlbumSpec& albumSpec, QSizeF window, QSizeF units, bool cover);
 // The box of an item `units` at `scale`, centred on the window.
 QRectF CentredBox(QSizeF window, QSizeF units, float scale);
@@ -63,7 +64,7 @@ struct ScrollRange {
 };
 struct TrueSizePlacement {
     float zoomX = 0, zoomY = 0;             // twips per layout unit, across and down
-    QSizeF box;                             // the page box's size, whole twips
+    QSizeF box;                             // the page box's size: whole twips in the viewport, the true extent when it fits
     bool viewport = false;                  // the box lies in the viewport (it overflows)
     QRectF viewportPlace;                   // the viewport in the window, when shown
     QRectF boxPlace;                        // the box in the window when it fits; at (0, 0) in the viewport otherwise

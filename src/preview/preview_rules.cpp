@@ -1,5 +1,6 @@
 #include "preview/preview_rules.h"
 
+#include "catalogue/album_spec.h"
 #include "editor/canvas/frame_shapes.h"
 #include "platform/strings.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int kBlack = 0x000000;
 constexpr int kWhite = 0xFFFFFF;
+constexpr int kFoldBandMM = 6;
 
 // The products whose pages stand on a plain card frame, in the order the surround test names them.
 constexpr std::array<const char*, 3> kFramedCards = {"CRD4", "CRD5", "CRD6"};
@@ -86,6 +88,20 @@ QRegion TrimArea(const modGlobal::AlbumSpec& a, double W, double H, int page, in
 QRegion BleedMask(const modGlobal::AlbumSpec& a, double W, double H, int page, int tx, int ty) {
     const QRegion whole(0, 0, RoundEven(W / tx), RoundEven(H / ty));
     return whole.subtracted(TrimArea(a, W, H, page, tx, ty));
+}
+
+int FoldBandMM(const modGlobal::AlbumSpec& a) { return modGlobal::HasBleedEdgeCover(a.sFormat) ? a.iBleed : kFoldBandMM; }
+
+std::optional<int32_t> FoldBandPixels(const modGlobal::AlbumSpec& a, double W, int tx) {
+    if (a.iOuterCoverWidthMM <= 0 || tx <= 0) return std::nullopt;
+    return RoundEven(W * FoldBandMM(a) / a.iOuterCoverWidthMM / tx);
+}
+
+QRegion FoldMask(double W, double H, int32_t b, int tx, int ty) {
+    const QRegion whole(0, 0, RoundEven(W / tx), RoundEven(H / ty));
+    // Right and bottom edges left out, as the region calls take them.
+    const QRect inner(QPoint(b, b), QPoint(RoundEven(W / tx - b) - 1, RoundEven(H / ty - b) - 1));
+    return inner.isValid() ? whole.subtracted(QRegion(inner)) : whole;
 }
 
 int PartnerPage(const modGlobal::AlbumSpec& a, int page) {

@@ -1,7 +1,7 @@
 #pragma once
 // The preview's own arithmetic, apart from any window: the colours around a page, the trim mask over
-// the bleed band, the card's plain frame and the two-page pairing. The
-// rules the preview shares with the editor's page canvas (borders, corners, fades, patterns, the
+// the bleed band, the card's plain frame, the fold band of a spread cover and the two-page pairing.
+// The rules the preview shares with the editor's page canvas (borders, corners, fades, patterns, the
 // fixed texts' size, the mirrored backgrounds) are the canvas's own. Plain functions of the album's
 // facts and the box's size, so that the tables of cases check them alone.
 
@@ -53,6 +53,15 @@ QRegion BleedMask(const modGlobal::AlbumSpec& albumSpec, double boxWidth, double
 // The trim area alone (what the mask leaves open).
 QRegion TrimArea(const modGlobal::AlbumSpec& albumSpec, double boxWidth, double boxHeight, int page, int twipsPerPixelX,
                  int twipsPerPixelY);
+
+// The fold band of a spread cover: 6 mm, or the bleed for the formats whose cover edge is the
+// bleed; in whole pixels of a box `boxWidthTwips` wide showing the cover's outer width
+// (iOuterCoverWidthMM), the same on all four sides. None without an outer width.
+int FoldBandMM(const modGlobal::AlbumSpec& albumSpec);
+std::optional<int32_t> FoldBandPixels(const modGlobal::AlbumSpec& albumSpec, double boxWidthTwips, int twipsPerPixelX);
+// The fold band's mask on a box of boxWidth x boxHeight twips, in the mask's pixels: the whole box
+// less the rectangle `band` pixels inside each edge.
+QRegion FoldMask(double boxWidth, double boxHeight, int32_t band, int twipsPerPixelX, int twipsPerPixelY);
 
 // The number of the page shown beside page `page` in the two-page view, 0 when it stands alone;
 // never beyond the album's pages (an odd count leaves the last page alone, and the cover element

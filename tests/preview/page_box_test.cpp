@@ -155,14 +155,7 @@ TEST_F(PageBoxTest, APatternTilesAtItsPrintedSizeInABoxOfAnySize) {
         const QSize size(int(boxPixels), int(boxPixels * currentAlbumSpec.lPageHeight / currentAlbumSpec.lPageWidth));
         const QImage image = preview::RenderPage(currentAlbumSpec, Page(1), size);
         // From the trim line's first pixel, the columns of one colour run and the next colour's.
-        const int y = size.height() / 2, x0 = size.width() / 4;
-        int x = x0;
-        const QRgb start = image.pixel(x, y);
-        while (x < size.width() && image.pixel(x, y) == start) ++x;
-        const QRgb next = image.pixel(x, y);
-        int x1 = x;
-        while (x1 < size.width() && image.pixel(x1, y) == next) ++x1;
-        return x1 - x;
+        return NextRunLength(image, size.width() / 4, size.height() / 2);
     };
     const double trueSize = currentAlbumSpec.iPageWidthMM * 56.692913 / iTwipsPerPixelX;
     EXPECT_NEAR(tileWidth(trueSize), 8, 1) << "half a tile of 16 pixels";

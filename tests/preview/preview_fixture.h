@@ -56,6 +56,17 @@ inline QByteArray Jpeg(int w, int h) {
     return jpeg;
 }
 
+// Along row y from column x: the length of the run of one colour that follows the run x starts in
+// (half a tile of a two-coloured pattern).
+inline int NextRunLength(const QImage& image, int x, int y) {
+    const QRgb start = image.pixel(x, y);
+    while (x < image.width() && image.pixel(x, y) == start) ++x;
+    const QRgb next = image.pixel(x, y);
+    int end = x;
+    while (end < image.width() && image.pixel(end, y) == next) ++end;
+    return end - x;
+}
+
 inline QImage Grab(const platform::Control& c) { return c.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 class PreviewTest : public mainwindowtest::MainWindowTest {

@@ -1,5 +1,5 @@
 // The preview's arithmetic, case by case: colours around a page, the trim mask over the bleed band,
-// the card frame and the two-page pairing.
+// the card frame, the fold band of a spread cover and the two-page pairing.
 #include "preview/preview_rules.h"
 
 #include "document/album_spec.h"
@@ -128,6 +128,47 @@ TEST(PreviewBleed, ASpreadLeavesTheEdgeOpenWhereItsTwoPagesMeet) {
     EXPECT_TRUE(mask4.contains(QPoint(532, 100)));
     EXPECT_TRUE(mask3.contains(QPoint(100, 0)) && mask4.contains(QPoint(100, 372))) << "top and bottom stay masked";
     EXPECT_TRUE(BleedMask(Album("24A4", "SP", "A4_2"), kW, kH, 3, 15, 15).contains(QPoint(532, 100)));
+}
+
+TEST(PreviewFoldBand, SixMillimetresOrTheBleedForTheSmallFormatsByTheCoversOuterWidth) {
+    // At true size a millimetre is 56.692913 twips: a cover 300 mm wide is a box of 17007.87 twips.
+    const double trueSize = 300 * 56.692913;
+    struct Case {
+        const char* format;
+        int bleed;
+        int bandMM;
+        int32_t pixels;
+    } cases[] = {
+        {"A4", 3, 6, 23},    // 6 x 56.692913 / 15 = 22.68
+        {"B6", 3, 3, 11},    // 3 x 56.692913 / 15 = 11.34
+        {"C6", 3, 6, 23},    {"C6_2", 3, 3, 11}, {"B6_2", 4, 4, 15}, {"LUX4", 3, 3, 11}, {"LUX4_2", 3, 3, 11},
+        {"B5P", 3, 3, 11},   {"B5P_2", 3, 3, 11}, {"B4P", 3, 6, 23}, {"LUX3", 3, 6, 23}, {"B4_2", 3, 6, 23},
+        {"c6_2", 3, 6, 23},  // the format is compared exactly
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        modGlobal::AlbumSpec a = Album("20X", "SP", c.format);
+        a.iBleed = int16_t(c.bleed);
+        a.iOuterCoverWidthMM = 300;
+        EXPECT_EQ(FoldBandMM(a), c.bandMM);
+        EXPECT_EQ(FoldBandPixels(a, trueSize, 15), std::optional<int32_t>(c.pixels));
+    }
+    modGlobal::AlbumSpec half = Album("20X", "SP", "A4");
+    half.iOuterCoverWidthMM = 300;
+    EXPECT_EQ(FoldBandPixels(half, trueSize / 2, 15), std::optional<int32_t>(11)) << "half the view, 11.34 pixels";
+    half.iOuterCoverWidthMM = 0;
+    EXPECT_EQ(FoldBandPixels(half, trueSize, 15), std::nullopt) << "no outer width: no band";
+}
+
+TEST(PreviewFoldBand, TheMaskIsARingOfTheSameWidthOnEverySideWhateverTheVerticalScale) {
+    // 8000 x 5600 twips at 15 twips a pixel across and 10 down: 533 x 560 pixels.
+    const QRegion ring = FoldMask(kW, kH, 23, 15, 10);
+    EXPECT_EQ(ring.boundingRect(), QRect(0, 0, 533, 560));
+    for (const auto& [masked, open] : {std::pair{QPoint(22, 280), QPoint(23, 280)}, std::pair{QPoint(510, 280), QPoint(509, 280)},
+                                       std::pair{QPoint(266, 22), QPoint(266, 23)}, std::pair{QPoint(266, 537), QPoint(266, 536)}}) {
+        EXPECT_TRUE(ring.contains(masked)) << masked.x() << "," << masked.y();
+        EXPECT_FALSE(ring.contains(open)) << open.x() << "," << open.y();
+    }
 }
 
 TEST(PreviewPairing, PagesPairByTheProductsClassAndNeverBeyondTheLastPage) {

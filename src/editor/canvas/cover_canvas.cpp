@@ -56,12 +56,12 @@ void DrawCoverLook(CanvasSide& side, const AlbumSpec& albumSpec, platform::Guard
         });
         break;
     case PageLookKind::Gradient: DrawLookGradient(g, canvas, cover); break;
-    case PageLookKind::Pattern: g.Step([&] { DrawPattern(canvas, platform::Attr(cover, "PATTERN"), false); }); break;
+    case PageLookKind::Pattern: g.Step([&] { DrawLookPattern(side, canvas, cover, false); }); break;
     case PageLookKind::None: break;
     }
 }
 
-void CreateCover(CanvasSide& side, const AlbumSpec& albumSpec, pugi::xml_node cover) {
+void CreateCover(CanvasSide& side, const AlbumSpec& albumSpec, pugi::xml_node cover, const PageBuildOptions& options) {
     const QString location = QStringLiteral("modVendaroExtra:CreateCover");
     platform::Guard g(location);
     const PictureBuild build;
@@ -70,6 +70,7 @@ void CreateCover(CanvasSide& side, const AlbumSpec& albumSpec, pugi::xml_node co
     g.Step([&] { DrawCoverLook(side, albumSpec, g, side.canvas(n), cover, n, side.zoom); });
     PlanFramePictures(picframes::SlotPictures(cover, false, side.DecodeFit()));
     picframes::BuildSlots(cover, n, location, [&](pugi::xml_node picture, int index) {
+        if (!options.Builds(picture)) return;
         picframes::BuildPictureFrame(side, picture, index, false, false, QStringLiteral("modVendaroExtra:CreatePicCvr"));
     });
     clipart::BuildPartClipart(side, cover, n, double(side.Scale()) * side.zoom, location);

@@ -3,6 +3,7 @@
 // modVendaroExtra::CreateCover and DrawCoverLook (vendaro_extra.h) are these on its cover side.
 
 #include "document/album_spec.h"
+#include "editor/canvas/vendaro_extra.h"
 
 #include <pugixml.hpp>
 
@@ -20,7 +21,8 @@ namespace modVendaroExtra {
 void DrawCoverLook(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, platform::Guard& g, platform::PictureBox& canvas,
                    const pugi::xml_node& cover, int part, float zoom);
 // One cover part on the side's canvas NR (1 for the COVER element of a spread cover), at the side's
-// editing scale.
-void CreateCover(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, pugi::xml_node cover);
+// editing scale; what it leaves out as `options` say (the calendar cells are the pages' alone).
+void CreateCover(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, pugi::xml_node cover,
+                 const PageBuildOptions& options = {});
 
 } // namespace modVendaroExtra

@@ -282,13 +282,7 @@ void DrawPageLook(CanvasSide& side, platform::PictureBox& canvas, pugi::xml_node
         });
         break;
     case PageLookKind::Gradient: DrawLookGradient(g, canvas, page); break;
-    case PageLookKind::Pattern:
-        // A side of its own tiles for the view its window gives it, not for the editor's.
-        if (side.OwnView() && !overview)
-            DrawPattern(canvas, attr(page, "PATTERN"), double(side.ViewWidth()) * side.zoom, double(side.ViewHeight()) * side.zoom,
-                        side.widthMM, side.cover ? iCoverHeightMM : iPageHeightMM);
-        else DrawPattern(canvas, attr(page, "PATTERN"), overview);
-        break;
+    case PageLookKind::Pattern: DrawLookPattern(side, canvas, page, overview); break;
     case PageLookKind::None:
         if (!overview) albumLookEdit(g, side, canvas, nr, atNewSize);
         break;
@@ -336,6 +330,14 @@ void ShowBackgroundPicture(platform::Guard& g, const CanvasSide& side, platform:
         if (mirrored) copies.mirrored = Mirrored(copies.shown);
         canvas.SetPicture(mirrored ? copies.mirrored : copies.shown);
     });
+}
+
+void DrawLookPattern(const CanvasSide& side, platform::PictureBox& canvas, const pugi::xml_node& element, bool overview) {
+    // A side of its own tiles for the view its window gives it, not for the editor's.
+    if (side.OwnView() && !overview)
+        DrawPattern(canvas, attr(element, "PATTERN"), double(side.ViewWidth()) * side.zoom, double(side.ViewHeight()) * side.zoom,
+                    side.widthMM, side.cover ? iCoverHeightMM : iPageHeightMM);
+    else DrawPattern(canvas, attr(element, "PATTERN"), overview);
 }
 
 void DrawLookGradient(platform::Guard& g, platform::PictureBox& canvas, const pugi::xml_node& element) {

@@ -96,4 +96,8 @@ void ShowBackgroundPicture(platform::Guard& g, const CanvasSide& side, platform:
 // GRADIENT2) over the canvas; any other direction draws nothing.
 void DrawLookGradient(platform::Guard& g, platform::PictureBox& canvas, const pugi::xml_node& element);
 
+// The element's PATTERN tiled over the canvas at its printed size: for the view the side's window
+// gives it when the side is of its own, else for the editor's view (the overview's with `overview`).
+void DrawLookPattern(const CanvasSide& side, platform::PictureBox& canvas, const pugi::xml_node& element, bool overview);
+
 } // namespace modVendaroExtra

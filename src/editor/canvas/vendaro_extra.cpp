@@ -61,6 +61,10 @@ pugi::xml_node ChildWithNr(const pugi::xml_node& root, int nr) {
     return {};
 }
 
+bool PageBuildOptions::Builds(const pugi::xml_node& picture) const {
+    return emptyFrames || !platform::Attr(picture, "FILE").isEmpty() || !platform::Attr(picture, "FILLCOLOR").isEmpty();
+}
+
 void BuildPage(CanvasSide& side, const AlbumSpec& albumSpec, pugi::xml_node page, bool overview, const PageBuildOptions& options) {
     const PictureBuild build;
     const int n = NrOf(page);
@@ -76,8 +80,7 @@ void BuildPage(CanvasSide& side, const AlbumSpec& albumSpec, pugi::xml_node page
     else {
         PlanFramePictures(picframes::SlotPictures(page, overview, side.DecodeFit()));
         picframes::BuildSlots(page, n, location, [&](pugi::xml_node picture, int index) {
-            if (!options.emptyFrames && platform::Attr(picture, "FILE").isEmpty() && platform::Attr(picture, "FILLCOLOR").isEmpty())
-                return;
+            if (!options.Builds(picture)) return;
             picframes::BuildPictureFrame(side, picture, index, overview, false, QStringLiteral("modVendaroExtra:CreatePic"));
         });
     }

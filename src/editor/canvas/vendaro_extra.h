@@ -44,6 +44,8 @@ void CreatePageThumbs();
 struct PageBuildOptions {
     bool emptyFrames = true;   // frames with neither a picture file nor a fill colour, outlined
     bool calendarCells = true; // fixed pictures, the desk calendar's block and fixed texts
+    // Whether the build draws the frame of PICTURE element `picture`.
+    bool Builds(const pugi::xml_node& picture) const;
 };
 // One page on its canvas of the page side, canvas(NR), at overview scale or at editing scale (fResz
 // times the side's zoom).
