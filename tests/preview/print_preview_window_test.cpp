@@ -434,7 +434,44 @@ TEST_F(PrintPreviewWindowTest, ViewButtonCyclesFitTwoPagesTrueSize) {
         EXPECT_TRUE(first.Visible());
         ExpectFitted(place(first), window);
         EXPECT_EQ(f.iThisPage, 2);
+
+        // True size again, after the scrolling above: from the page's top-left corner.
+        f.cmdChangeView->Press();
+        f.cmdChangeView->Press();
+        ASSERT_EQ(f.view, View::TrueSize);
+        EXPECT_EQ(f.HScroll1->Value(), 0);
+        EXPECT_EQ(f.VScroll1->Value(), 0);
+        EXPECT_EQ(first.LeftTwips(), 0);
+        EXPECT_EQ(first.TopTwips(), 0);
     });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// A cover part has two views, fit and true size; a spread cover shows the element after the last
+// page.
+TEST_F(PrintPreviewWindowTest, CoverPartAlternatesFitAndTrueSize) {
+    const struct Case {
+        const char* pageType;
+        const char* cover;
+        const char* tab;
+        int part; // the part shown
+    } cases[] = {{"24A4", "BP", "tab4", 2}, {"15B6_2", "SP", "tab3", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cover) + " " + c.tab);
+        frmVendaro& main = openBook(c.pageType, c.cover, 4, c.tab);
+        preview(main, [&](frmPrintPreview& f) {
+            EXPECT_EQ(f.pageBox.ShownCover(), c.part);
+            EXPECT_EQ(f.pageBox.Shown(), 0);
+            for (const View v : {View::TrueSize, View::FitScreen, View::TrueSize}) {
+                f.cmdChangeView->Press();
+                EXPECT_EQ(f.view, v);
+                EXPECT_EQ(f.cmdChangeView->Caption(), v == View::TrueSize ? QStringLiteral("Fit to screen") : QStringLiteral("True size"));
+                EXPECT_EQ(f.pageBox.ShownCover(), c.part);
+                EXPECT_FALSE(f.pageBox2.frmPage->Visible());
+                EXPECT_EQ(f.iThisPage, iCurCover);
+            }
+        });
+    }
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
