@@ -447,6 +447,25 @@ TEST_F(PrintPreviewWindowTest, ViewButtonCyclesFitTwoPagesTrueSize) {
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
+// The outer cover of a large bound book at true size exceeds the viewport by more than 32767 twips:
+// the bar still reaches the cover's far edge.
+TEST_F(PrintPreviewWindowTest, WideCoverScrollsToItsFarEdge) {
+    frmVendaro& main = openBook("24A3PRO", "BP", 4, "tab3");
+    preview(main, [&](frmPrintPreview& f) {
+        f.cmdChangeView->Press();
+        ASSERT_EQ(f.view, View::TrueSize);
+        platform::PictureBox& box = *f.pageBox.frmPage;
+        EXPECT_NEAR(box.WidthTwips(), iCoverWidthMM * kMM, 1);
+        ASSERT_TRUE(f.HScroll1->Visible());
+        const double beyond = box.WidthTwips() - f.frmZoomWindow->WidthTwips();
+        ASSERT_GT(beyond, 32767);
+        EXPECT_EQ(f.HScroll1->Max(), std::lround(beyond));
+        f.HScroll1->SetValue(f.HScroll1->Max());
+        EXPECT_NEAR(box.LeftTwips() + box.WidthTwips(), f.frmZoomWindow->WidthTwips(), 1) << "the right edge at the viewport's";
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
 // A cover part has two views, fit and true size; a spread cover shows the element after the last
 // page.
 TEST_F(PrintPreviewWindowTest, CoverPartAlternatesFitAndTrueSize) {
