@@ -33,7 +33,7 @@ QRgb darken(int a, QRgb c) {
     return qRgb(ch(qRed(c)), ch(qGreen(c)), ch(qBlue(c)));
 }
 
-// For every pixel of a size x size grid: how many steps (in any of the eight directions) it lies
+// For every pixel of a grid of `size`: how many steps (in any of the eight directions) it lies
 // from the nearest pixel outside `shape`, 1 next to the outside, capped at `cap`. Across an upright
 // strip of the shadow this counts 1 at the outer edge up to the depth next to the picture.
 std::vector<int> stepsInside(const QRegion& shape, QSize size, int cap) {
