@@ -9,6 +9,7 @@
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "editor/canvas/view_state.h"
+#include "editor/canvas/page_decoration.h"
 #include "editor/canvas/picture_frames.h"
 #include "document/file_commands.h"
 #include "editor/canvas/vendaro_extra.h"
@@ -500,6 +501,34 @@ TEST_F(PictureFramesTest, ATurnedFramesShadowLiesUnderItsTurnedOutlineAndAnUprig
     const int middle = platform::RoundEven(plain.Top() / iTwipsPerPixelY + plain.Height() / iTwipsPerPixelY / 2);
     EXPECT_EQ(image.pixel(right - d, middle), darkened(15 * d));
     EXPECT_EQ(image.pixel(right - 1, middle), darkened(15));
+    EXPECT_TRUE(errors.empty());
+}
+
+// A new paper colour under a turned shadowed frame: the shadow is taken off and drawn again, once,
+// from the new colour.
+TEST_F(PictureFramesTest, ATurnedFramesShadowTakesUpANewPaperColourOnce) {
+    frmVendaro& main = openAlbum("<PICTURE LEFT=\"1000\" TOP=\"1000\" WIDTH=\"3598\" HEIGHT=\"3232\" WIDTH2=\"3000\" "
+                                 "HEIGHT2=\"2000\" FILE=\"Blue.png\" ROTATION=\"30\" SHADOW=\"1\"/>");
+    writePicture(sAlbumsRoot + sAlbumName + QStringLiteral("\\Blue.png"), Qt::blue);
+    buildEdit(main);
+    const QRectF shadowed(main.frmPicPageRot(1).Left(), main.frmPicPageRot(1).Top(), main.frmPicPageRot(1).Width(),
+                          main.frmPicPageRot(1).Height());
+    SetAllPaperColors(QStringLiteral("00FF00"), 1);
+    const QImage image = main.frmPage(1).widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(QRectF(main.frmPicPageRot(1).Left(), main.frmPicPageRot(1).Top(), main.frmPicPageRot(1).Width(),
+                     main.frmPicPageRot(1).Height()),
+              shadowed);
+    EXPECT_FALSE(main.frmPicPage(1).Visible());
+    // Just below the middle of the lower right side: the green page darkened.
+    const double unit = double(fResz) / iTwipsPerPixelX, W = 3000 * unit, H = 2000 * unit, sn = 0.5, cs = std::sqrt(3.0) / 2;
+    const QPointF o(1000 * unit, 1000 * unit);
+    const QPointF lowerRight = o + (QPointF(H * sn + W * cs, H * cs) + QPointF(H * sn, H * cs + W * sn)) / 2;
+    const QRgb shade = image.pixel(int(lowerRight.x()), int(lowerRight.y() + 2));
+    EXPECT_EQ(qRed(shade), 0);
+    EXPECT_EQ(qBlue(shade), 0);
+    EXPECT_LT(qGreen(shade), 255);
+    EXPECT_GT(qGreen(shade), 0);
+    EXPECT_EQ(image.pixel(int(lowerRight.x()), int(lowerRight.y() + 40)), qRgb(0, 255, 0)) << "the page past the shadow";
     EXPECT_TRUE(errors.empty());
 }
 
