@@ -1,9 +1,10 @@
 #pragma once
 // The soft drop shadow of a picture frame, 2.5 mm deep at the scale its page or cover part is shown
-// at. An upright frame's lives inside the frame's own box: drawing grows the box by the depth to the right and
-// downwards and paints the two new strips with the canvas that lay under them, darkened towards
-// the picture; removing shrinks the box back. Nothing records that a shadow is drawn: callers pair
-// every draw with one removal (a second draw grows the box again).
+// at. An upright frame's lives inside the frame's own box: drawing grows the box by the depth to the
+// right and downwards and paints the two new strips with the canvas that lay under them, darkened
+// towards the picture; removing shrinks the box back. A turned frame's lies on its turned set (see
+// DrawTurnedDropShadow). Nothing records that a shadow is drawn: callers pair every draw with one
+// removal (a second draw grows the box again).
 
 #include <QStringList>
 
