@@ -19,6 +19,7 @@
 #include "editor/canvas/view_state.h"
 #include "editor/frm_vendaro.h"
 #include "editor/canvas/shown_shadow.h"
+#include "editor/canvas/frame_shadow.h"
 #include "imaging/image_kit.h"
 #include "imaging/placement/frm_picture_processor.h"
 #include "platform/dialogs.h"
@@ -204,7 +205,7 @@ void PastePicture(EditorPicture& e) {
     if (s.bPolygonCut) CutPolygon(g, side, i, s, loaded, e.bEllipse);
     // The fade and the shadow are drawn again over the new picture.
     if (!pic.Tag().isEmpty()) g.Step([&] { DrawFadePicture(int16_t(i)); });
-    if (placement::DrawsShadow(frame.Tag(), e.bEllipse)) g.Step([&] { modDropShadow::DrawDropShadow(frame); });
+    if (placement::DrawsShadow(frame.Tag(), e.bEllipse)) g.Step([&] { modDropShadow::DrawFrameShadow(side, i); });
 }
 
 bool AddBackground(EditorPicture& e) {

@@ -6,8 +6,11 @@
 #include "platform/ui/twips.h"
 
 #include <QPainter>
+#include <QRegion>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace modDropShadow {
 
@@ -30,6 +33,30 @@ QRgb darken(int a, QRgb c) {
     return qRgb(ch(qRed(c)), ch(qGreen(c)), ch(qBlue(c)));
 }
 
+// For every pixel of a grid of `size`: how many steps (in any of the eight directions) it lies
+// from the nearest pixel outside `shape`, 1 next to the outside, capped at `cap`. Across an upright
+// strip of the shadow this counts 1 at the outer edge up to the depth next to the picture.
+std::vector<int> stepsInside(const QRegion& shape, QSize size, int cap) {
+    const int w = size.width(), h = size.height();
+    std::vector<int> steps(size_t(w) * size_t(h), 0);
+    for (const QRect& r : shape.intersected(QRect(QPoint(0, 0), size)))
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::fill_n(steps.begin() + y * w + r.left(), r.width(), cap);
+    const auto at = [&](int x, int y) { return x < 0 || y < 0 || x >= w || y >= h ? 0 : steps[size_t(y) * w + x]; };
+    // Two passes of the chessboard distance, each taking the neighbours it has already settled.
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int& v = steps[size_t(y) * w + x];
+            if (v) v = std::min({v, at(x - 1, y) + 1, at(x - 1, y - 1) + 1, at(x, y - 1) + 1, at(x + 1, y - 1) + 1});
+        }
+    for (int y = h - 1; y >= 0; --y)
+        for (int x = w - 1; x >= 0; --x) {
+            int& v = steps[size_t(y) * w + x];
+            if (v) v = std::min({v, at(x + 1, y) + 1, at(x + 1, y + 1) + 1, at(x, y + 1) + 1, at(x - 1, y + 1) + 1});
+        }
+    return steps;
+}
+
 } // namespace
 
 int32_t DarkenColor(int32_t a, int32_t colour) {
@@ -37,7 +64,7 @@ int32_t DarkenColor(int32_t a, int32_t colour) {
     return qRed(c) + 256 * qGreen(c) + 65536 * qBlue(c);
 }
 
-int16_t GetShadowDepth(const platform::PictureBox& pic, float zoom, int16_t mm) {
+int16_t GetShadowDepth(const platform::Control& pic, float zoom, int16_t mm) {
     const platform::Container* container = pic.Parent();
     const QWidget* client = container ? container->ClientWidget() : nullptr;
     const double height = client ? client->height() : 0;
@@ -94,6 +121,41 @@ void DrawDropShadow(platform::PictureBox& pic, const ShadowPart& part) {
     }
     pic.SetVisible(true);
     pic.Refresh();
+}
+
+void DrawTurnedDropShadow(platform::Control& holder, platform::PictureBox& drawing, const ShadowPart& part) {
+    const double tx = platform::TwipsPerPixelX(), ty = platform::TwipsPerPixelY();
+    const int d = GetShadowDepth(holder, 1.0f, part.heightMM);
+    const auto* canvas = dynamic_cast<const platform::PictureBox*>(holder.Parent());
+    if (d <= 0 || !canvas) return;
+
+    // Pixels of the holder: its box, its outline (the whole box without a region) and the drawing's
+    // place in it.
+    const QPoint at(RoundEven(holder.LeftTwips() / tx), RoundEven(holder.TopTwips() / ty));
+    const QSize box(RoundEven(holder.WidthTwips() / tx), RoundEven(holder.HeightTwips() / ty));
+    const QPoint inner(RoundEven(drawing.LeftTwips() / tx), RoundEven(drawing.TopTwips() / ty));
+    const QSize drawn(RoundEven(drawing.WidthTwips() / tx), RoundEven(drawing.HeightTwips() / ty));
+    const QRegion outline = holder.WindowRegion().value_or(QRegion(QRect(QPoint(0, 0), box)));
+    const QRegion cast = outline.translated(d, d);
+    const QRegion shade = cast.subtracted(outline);
+    const QSize grown = box + QSize(d, d);
+    const QImage under = canvasPart(*canvas, QRect(at, grown));
+    const std::vector<int> steps = stepsInside(cast, grown, d);
+
+    holder.MoveTwips(holder.LeftTwips(), holder.TopTwips(), holder.WidthTwips() + d * tx, holder.HeightTwips() + d * ty);
+    drawing.MoveTwips(drawing.LeftTwips(), drawing.TopTwips(), (grown.width() - inner.x()) * tx, (grown.height() - inner.y()) * ty);
+    QImage& layer = drawing.Layer();
+    for (const QRect& r : shade.intersected(QRect(QPoint(0, 0), grown)))
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QPoint p = QPoint(x, y) - inner;
+                if (!layer.valid(p) || !under.valid(x, y)) continue;
+                reinterpret_cast<QRgb*>(layer.scanLine(p.y()))[p.x()] = darken(15 * steps[size_t(y) * grown.width() + x], under.pixel(x, y));
+            }
+    const QRegion picture = drawing.WindowRegion().value_or(QRegion(QRect(QPoint(0, 0), drawn)));
+    drawing.SetWindowRegion(picture.united(shade.translated(-inner)));
+    holder.SetWindowRegion(outline.united(shade));
+    drawing.Refresh();
 }
 
 void RemoveDropShadow(platform::PictureBox& pic, int16_t iIndex, float zoom, const ShadowPart& part) {

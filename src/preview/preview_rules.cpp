@@ -104,14 +104,4 @@ QRegion FoldMask(double W, double H, int32_t b, int tx, int ty) {
     return inner.isValid() ? whole.subtracted(QRegion(inner)) : whole;
 }
 
-int PartnerPage(const modGlobal::AlbumSpec& a, int page) {
-    if (page < 1 || page > a.iPages) return 0;
-    // Calendars of the "KAL" kind, cards and spread covers pair 1-2, 3-4, ...; the rest show page 1
-    // alone and pair 2-3, 4-5, ...
-    const bool oddFirst = a.sPageType == QStringLiteral("KAL") || a.bCard || a.sCover == QStringLiteral("SP");
-    const bool first = oddFirst ? page % 2 != 0 : page % 2 == 0;
-    const int partner = first ? page + 1 : page - 1;
-    return partner >= 1 && partner <= a.iPages ? partner : 0;
-}
-
 } // namespace previewrules

@@ -1,6 +1,6 @@
 #pragma once
 // The preview's own arithmetic, apart from any window: the colours around a page, the trim mask over
-// the bleed band, the card's plain frame, the fold band of a spread cover and the two-page pairing.
+// the bleed band, the card's plain frame, and the fold band of a spread cover.
 // The rules the preview shares with the editor's page canvas (borders, corners, fades, patterns, the
 // fixed texts' size, the mirrored backgrounds) are the canvas's own. Plain functions of the album's
 // facts and the box's size, so that the tables of cases check them alone.
@@ -62,10 +62,5 @@ std::optional<int32_t> FoldBandPixels(const modGlobal::AlbumSpec& albumSpec, dou
 // The fold band's mask on a box of boxWidth x boxHeight twips, in the mask's pixels: the whole box
 // less the rectangle `band` pixels inside each edge.
 QRegion FoldMask(double boxWidth, double boxHeight, int32_t band, int twipsPerPixelX, int twipsPerPixelY);
-
-// The number of the page shown beside page `page` in the two-page view, 0 when it stands alone;
-// never beyond the album's pages (an odd count leaves the last page alone, and the cover element
-// after the pages is no page).
-int PartnerPage(const modGlobal::AlbumSpec& albumSpec, int page);
 
 } // namespace previewrules

@@ -1,15 +1,20 @@
 // Drop shadows: the darkening of a colour, the depth of 2.5 mm at the shown scale, and the strips
-// painted on a 100 x 80 frame of a 600-pixel canvas showing a 300 mm page (depth 5).
+// painted on a 100 x 80 frame of a 600-pixel canvas showing a 300 mm page (depth 5); a turned
+// frame's shadow under its turned outline.
 #include "editor/canvas/shown_shadow.h"
 
 #include "catalogue/album_spec.h"
 #include "document/pages.h"
 #include "editor/canvas/view_state.h"
+#include "imaging/rotate_picture.h"
 #include "imaging_fixture.h"
 #include "platform/errors.h"
 #include "support/recording_main_window.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -146,6 +151,95 @@ TEST_F(DropShadowTest, DrawingTwiceGrowsTwiceAndDepthZeroOnlyRepaints) {
     modDropShadow::DrawDropShadow(box);
     EXPECT_DOUBLE_EQ(box.WidthTwips(), 100 * 15.0);
     EXPECT_TRUE(box.Visible());
+}
+
+// A 1500 x 1000 twip frame turned on the same canvas, its holder at 100,100 pixels; its upright box
+// lies hidden at the same corner, as the canvas builder leaves it.
+class TurnedShadowTest : public DropShadowTest {
+protected:
+    void turn(int angle) {
+        sizePixels(box, 100, 100, 100, 1000 / 15.0);
+        box.SetVisible(false);
+        form.shpPicPage->SetTag(QStringLiteral("0.0"));
+        rot.MoveTwips(1500, 1500, 10, 10);
+        rot.SetTag(QString());
+        drawing.SetTag(QString::number(angle));
+        form.picPage->SetPicture(solid(30, 20, green));
+        modRotatePicture::RotatePicture(box, *form.shpPicPage, rot, drawing, form.picPage);
+        modDropShadow::DrawTurnedDropShadow(rot, drawing, {300, modGlobal::arrPic});
+        shown = canvas.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    // How many fifteens the canvas is darkened by at x, y of the holder: 0 for the canvas itself,
+    // -1 for anything that is not the canvas darkened (the picture).
+    int shade(int x, int y) const {
+        const QRgb p = shown.pixel(100 + x, 100 + y);
+        for (int k = 0; k <= 17; ++k)
+            if (p == canvasDarkened(15 * k)) return k;
+        return -1;
+    }
+    static constexpr QRgb green = qRgb(0, 200, 0);
+    Frame& rot = *form.frmPicPageRot;
+    PictureBox& drawing = *form.picPageRot;
+    QImage shown;
+};
+
+TEST_F(TurnedShadowTest, AQuarterTurnCastsTheUprightStripsOfItsTurnedBox) {
+    // Turned by 90 degrees the frame stands 67 x 100 pixels: its strips lie right of and below that.
+    turn(90);
+    EXPECT_EQ(modDropShadow::iShadowDepth, 5);
+    const struct {
+        int x, y, k;
+        const char* what;
+    } cases[] = {
+        {30, 50, -1, "the picture"},
+        {67, 50, 5, "column next to the picture: 75"},
+        {71, 50, 1, "outer column: 15"},
+        {69, 50, 3, ""},
+        {30, 100, 5, "row next to the picture"},
+        {30, 104, 1, "bottom row"},
+        {70, 2, 0, "above the shadow's start: the canvas"},
+        {2, 102, 0, "left of the shadow's start"},
+        {72, 50, 0, "past the shadow"},
+        {102, 40, 0, "where the upright box's right strip would lie"},
+        {80, 69, 0, "where the upright box's bottom strip would lie"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(shade(c.x, c.y), c.k) << c.what << " " << c.x << "," << c.y;
+    EXPECT_FALSE(box.Visible()) << "the upright box stays hidden";
+}
+
+TEST_F(TurnedShadowTest, ThirtyDegreesCastTheShadowUnderTheTurnedOutline) {
+    // The outline: P0 (0, 50), P1 (87, 0), P2 (120, 58), P3 (33, 108).
+    turn(30);
+    const struct {
+        int x, y, least, most;
+        const char* what;
+    } cases[] = {
+        {76, 70, -1, -1, "the picture"},
+        {76, 93, 0, 0, "below the lower right side, past the shadow"},
+        {121, 63, 1, 2, "past the right corner, near the shadow's outer corner"},
+        {110, 29, 0, 0, "right of the upper right side, past its thin band"},
+        {104, 12, 0, 0, "where the upright box's right strip would lie"},
+        {6, 69, 0, 0, "where the upright box's bottom strip would lie, left of the outline"},
+        {10, 40, 0, 0, "above the upper left side"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_GE(shade(c.x, c.y), c.least) << c.what << " " << c.x << "," << c.y;
+        EXPECT_LE(shade(c.x, c.y), c.most) << c.what << " " << c.x << "," << c.y;
+    }
+    // Down from the lower right side: darkest next to the picture, lighter outwards, then the canvas.
+    std::vector<int> down;
+    for (int y = 80; y <= 95; ++y)
+        if (shade(76, y) >= 0) down.push_back(shade(76, y));
+    ASSERT_GE(down.size(), 3u);
+    EXPECT_GE(down.front(), 4);
+    EXPECT_TRUE(std::is_sorted(down.rbegin(), down.rend())) << "no lighter pixel nearer the picture";
+    EXPECT_EQ(down.back(), 0);
+    // Around the picture nothing darker than 15 x the depth, and no pixel of the upright box.
+    for (int y = -5; y < 125; ++y)
+        for (int x = -5; x < 135; ++x) {
+            ASSERT_LE(shade(x, y), 5) << x << "," << y;
+            ASSERT_NE(shown.pixel(100 + x, 100 + y), qRgb(128, 128, 128)) << x << "," << y;
+        }
 }
 
 } // namespace

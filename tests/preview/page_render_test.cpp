@@ -50,6 +50,7 @@ const Element kElements[] = {
     {"polygon picture", "<PICTURE LEFT=\"300\" TOP=\"3300\" WIDTH=\"2000\" HEIGHT=\"1200\" FILE=\"Photo.jpg\" POLYGON=\"3\" POINTS=\"0,0 200,0 100,150 \"/>"},
     {"turned picture", "<PICTURE LEFT=\"2800\" TOP=\"3300\" WIDTH=\"2000\" HEIGHT=\"1200\" FILE=\"Photo.jpg\" ROTATION=\"20\" WIDTH2=\"1600\" HEIGHT2=\"1000\"/>"},
     {"rounded fill", "<PICTURE LEFT=\"5300\" TOP=\"3300\" WIDTH=\"2000\" HEIGHT=\"1200\" ROUNDRECT=\"1\" FILLCOLOR=\"00FFFF\" BORDERWIDTH=\"1.0\" BORDERCOLOR=\"FF00FF\"/>"},
+    {"turned shadowed picture", "<PICTURE LEFT=\"6850\" TOP=\"4700\" WIDTH=\"831\" HEIGHT=\"740\" FILE=\"Photo.jpg\" ROTATION=\"30\" WIDTH2=\"700\" HEIGHT2=\"450\" SHADOW=\"1\"/>"},
     {"clip-art", "<CLIPART LEFT=\"300\" TOP=\"4800\" WIDTH=\"800\" HEIGHT=\"800\" FILE=\"Shapes\\Ring.gif\"/>"},
     {"plain text", "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"1400\" TOP=\"4800\" WIDTH=\"2400\" HEIGHT=\"900\">Words that run over more than one line of the frame</TEXT>"},
     {"framed text", "<TEXT COLOR=\"FF0000\" UNDERLINE=\"1\" ROTATION=\"0\" LEFT=\"4200\" TOP=\"4800\" WIDTH=\"1600\" HEIGHT=\"400\" BORDERWIDTH=\"1.0\" BORDERCOLOR=\"0000FF\" BACKGROUNDCOLOR=\"FFFF00\">Framed words</TEXT>"},
@@ -113,8 +114,11 @@ void PageRenderTest::checkEveryElement(const char* look) {
         const preview::Surround surround = render(form.box, canvas);
         EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : (errors.front().location + u' ' + QString::number(errors.front().number)).toStdString());
         ASSERT_NE(form.box.PageCanvas(), nullptr);
-        EXPECT_EQ(form.box.FrameCount(), 9);
+        EXPECT_EQ(form.box.FrameCount(), 10);
+        // The turned shadowed frame shows only turned, its shadow under the turned outline.
+        EXPECT_FALSE(form.box.side.frmPic(form.box.FrameSlot(10)).Visible());
         const QImage shown = Grab(*form.box.frmPage);
+        shown.save(QStringLiteral("/tmp/zz_preview.png")); // DEBUG
         ASSERT_EQ(shown.size(), editor.size());
         // The binding holes are cut through the page where the editor shows only their guides.
         const platform::Frame& holes = *form.box.marks.frmHoles;

@@ -328,6 +328,27 @@ TEST(PreviewTwoPages, EachClassPlacesItsPairWithItsGapAndPages) {
     }
 }
 
+TEST(PreviewTwoPages, PagesPairByTheProductsClassAndNeverBeyondTheLastPage) {
+    const modGlobal::AlbumSpec book = Sized(Album("24A4", "BP", "A4", 47), 301, 214, 7886, 5620);
+    // An odd count: the element after page 7 is the cover, never a page.
+    const modGlobal::AlbumSpec spread = Sized(Album("24A4", "SP", "A4", 7), 301, 214, 7886, 5620);
+    const modGlobal::AlbumSpec calendar = Sized(Album("KAL", "", "A4", 24), 301, 214, 7886, 5620);
+    struct Case {
+        const modGlobal::AlbumSpec* album;
+        int page, firstPage, secondPage;
+    } cases[] = {
+        {&book, 1, 0, 1},      {&book, 2, 2, 3},      {&book, 3, 2, 3},     {&book, 46, 46, 47},
+        {&book, 47, 47, 0},    {&spread, 1, 1, 2},    {&spread, 2, 1, 2},   {&spread, 6, 5, 6},
+        {&spread, 7, 7, 0},    {&calendar, 23, 23, 24}, {&calendar, 24, 23, 24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.album->sCover + QStringLiteral(" page ") + QString::number(c.page)).toStdString());
+        const TwoPages t = ArrangeTwoPages(*c.album, kScreen, c.page);
+        EXPECT_EQ(t.firstPage, c.firstPage);
+        EXPECT_EQ(t.secondPage, c.secondPage);
+    }
+}
+
 TEST(PreviewTwoPages, TheGapsAreOneMillimetreTenForCardsOfFourNoneForSpreads) {
     struct Case {
         const char* what;

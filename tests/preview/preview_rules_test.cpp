@@ -171,25 +171,4 @@ TEST(PreviewFoldBand, TheMaskIsARingOfTheSameWidthOnEverySideWhateverTheVertical
     }
 }
 
-TEST(PreviewPairing, PagesPairByTheProductsClassAndNeverBeyondTheLastPage) {
-    modGlobal::AlbumSpec book = Album("24A4", "BP", "A4");
-    book.iPages = 48;
-    modGlobal::AlbumSpec spread = Album("24A4", "SP", "A4");
-    spread.iPages = 7; // an odd count: the element after page 7 is the cover
-    modGlobal::AlbumSpec calendar = Album("KAL", "", "A4");
-    calendar.iPages = 24;
-    struct Case {
-        const modGlobal::AlbumSpec* album;
-        int page, partner;
-    } cases[] = {
-        {&book, 1, 0},      {&book, 2, 3},      {&book, 3, 2},  {&book, 48, 0},   {&book, 47, 46},
-        {&spread, 1, 2},    {&spread, 2, 1},    {&spread, 7, 0}, {&spread, 6, 5}, {&calendar, 23, 24},
-        {&calendar, 24, 23}, {&calendar, 25, 0}, {&book, 0, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE((c.album->sPageType + QStringLiteral(" ") + c.album->sCover + QStringLiteral(" page ") + QString::number(c.page)).toStdString());
-        EXPECT_EQ(PartnerPage(*c.album, c.page), c.partner);
-    }
-}
-
 } // namespace

@@ -105,7 +105,7 @@ void Relayout(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, const Win
     s.factor = factor.value_or(1.0);
     s.scale = double(fResz) * s.zoom;
     // Off before the canvas moves: a shadow's depth follows the frame's height and the part's.
-    if (factor) canvasscaling::RemoveShadows(side, s);
+    if (factor) canvasscaling::RemoveShadows(side, albumSpec, s);
     g.Step([&] { MoveControl(canvas, 0, 0, int(w.sheet->Width()), int(w.sheet->Height())); });
     if (!s.cover) g.Step([&] { canvas.SetEnabled(true); });
     if (s.zoom > 1) ZoomedView(w, side, g, canvas, *side.zoomWindow, s.zoom);
@@ -130,7 +130,7 @@ void ZoomSide(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, const Win
     s.factor = fFactor;
     s.location = location;
     // Off at the depth they were drawn with, before the canvas changes its height.
-    canvasscaling::RemoveShadows(side, s);
+    canvasscaling::RemoveShadows(side, albumSpec, s);
     side.zoom = float(side.zoom * fFactor);
     s.zoom = side.zoom;
     s.scale = double(fResz) * side.zoom;

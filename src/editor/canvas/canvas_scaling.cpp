@@ -19,7 +19,7 @@
 #include "editor/canvas/page_look.h"
 #include "editor/canvas/picture_frames.h"
 #include "editor/canvas/vendaro_extra.h"
-#include "editor/canvas/shown_shadow.h"
+#include "editor/canvas/frame_shadow.h"
 #include "imaging/rotate_picture.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
@@ -136,11 +136,11 @@ int ScaledBorderWidth(int width, double f) {
     return scaled == 0 ? 1 : scaled;
 }
 
-void RemoveShadows(CanvasSide& side, const Scaling& s) {
+void RemoveShadows(CanvasSide& side, const AlbumSpec& albumSpec, const Scaling& s) {
     platform::Guard g = guardFor(side, s);
     forEachInRange(side.frmPic, pictureRange(s), [&](platform::PictureBox& frame, int i) {
         if (frame.Tag() == QStringLiteral("S"))
-            g.Step([&] { modDropShadow::RemoveDropShadow(frame, int16_t(i), s.shadowFactor); });
+            g.Step([&] { modDropShadow::RemoveFrameShadow(side, albumSpec, i, s.shadowFactor); });
     });
 }
 
@@ -190,7 +190,8 @@ void ScalePictureFrames(CanvasSide& side, const AlbumSpec& albumSpec, const Scal
             g.Step([&] { DrawRoundRect(side, shown, int16_t(i)); });
         }
         if (faded(i)) g.Step([&] { DrawFadePicture(side, albumSpec, int16_t(i)); });
-        if (tag == QStringLiteral("S")) g.Step([&] { modDropShadow::DrawDropShadow(frame); });
+        // A turned frame's shadow follows its turned outline, drawn once it is turned again below.
+        if (tag == QStringLiteral("S") && !turned.Exists(i)) g.Step([&] { modDropShadow::DrawFrameShadow(side, i); });
     });
 
     // A turned frame is scaled as the unturned one it shows and turned again.
@@ -208,6 +209,8 @@ void ScalePictureFrames(CanvasSide& side, const AlbumSpec& albumSpec, const Scal
                                             hasPicture(side, i) ? &pictures(i) : nullptr);
         });
         if (faded(i)) g.Step([&] { DrawFadePicture(side, albumSpec, int16_t(i)); });
+        if (g.Value(false, [&] { return frames(i).Tag() == QStringLiteral("S"); }))
+            g.Step([&] { modDropShadow::DrawFrameShadow(side, i); });
     });
 }
 

@@ -53,7 +53,7 @@ int ScaledBorderWidth(int width, double f);
 // The passes on part s.part of a side. Shadows come off first, with the depth they were drawn with,
 // so that a frame is scaled without the strips its shadow added; ScalePictureFrames draws them again
 // at the new size (rounded outlines only while `shown` is a page or cover part).
-void RemoveShadows(CanvasSide& side, const Scaling& s);
+void RemoveShadows(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, const Scaling& s);
 void ScalePictureFrames(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, const Scaling& s, modGlobal::View shown);
 void ScaleClipart(CanvasSide& side, const Scaling& s);
 // The texts are built again from the document at the new scale, by the window that holds the side:

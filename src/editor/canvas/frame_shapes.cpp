@@ -7,6 +7,7 @@
 #include "document/pages.h"
 #include "editor/canvas/canvas_side.h"
 #include "editor/canvas/view_state.h"
+#include "editor/canvas/frame_shadow.h"
 #include "imaging/drop_shadow.h"
 #include "imaging/fade_picture.h"
 #include "imaging/rotate_picture.h"
@@ -261,9 +262,9 @@ void RedrawFade(platform::Guard& g, CanvasSide& side, const AlbumSpec& albumSpec
     // and on again around the new picture.
     const bool shadow = g.Value(false, [&] { return side.frmPic(index).Tag() == QLatin1String("S"); });
     const modDropShadow::ShadowPart part{side.cover ? iCoverHeightMM : iPageHeightMM, side.pictureFiles};
-    if (shadow) g.Step([&] { modDropShadow::RemoveDropShadow(side.frmPic(index), index, 1.0f, part); });
+    if (shadow) g.Step([&] { modDropShadow::RemoveFrameShadow(side, albumSpec, index, 1.0f, part); });
     g.Step([&] { DrawFadePicture(side, albumSpec, index); });
-    if (shadow) g.Step([&] { modDropShadow::DrawDropShadow(side.frmPic(index), part); });
+    if (shadow) g.Step([&] { modDropShadow::DrawFrameShadow(side, index, part); });
 }
 
 } // namespace modGlobal

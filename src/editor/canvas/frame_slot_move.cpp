@@ -8,6 +8,7 @@
 #include "document/pages.h"
 #include "editor/canvas/canvas_side.h"
 #include "editor/canvas/frame_shapes.h"
+#include "editor/canvas/frame_shadow.h"
 #include "editor/canvas/shown_shadow.h"
 #include "imaging/rotate_picture.h"
 #include "platform/errors.h"
@@ -131,11 +132,14 @@ void MoveFrame(CanvasSide& side, const AlbumSpec& albumSpec, View shown, int iFr
     QStringList& entries = side.pictureFiles;
     const auto entryEmpty = [&](int i) { return Entry(entries, i).isEmpty(); };
 
+    // A turned frame's shadow lies on its turned set: drawn again once that is copied.
+    const bool turned = modDropShadow::ShowsTurned(side, iFrom);
+    bool shadow = false;
     if (frms.Exists(iFrom)) {
         platform::PictureBox& sf = frms(iFrom);
-        const bool shadow = sf.Tag() == QStringLiteral("S");
+        shadow = sf.Tag() == QStringLiteral("S");
         // Shadow strips off first, so that the target gets the frame's own size.
-        if (shadow) g.Step([&] { modDropShadow::RemoveDropShadow(sf, int16_t(iFrom), 1.0f); });
+        if (shadow) g.Step([&] { modDropShadow::RemoveFrameShadow(side, albumSpec, iFrom, 1.0f); });
         // The target's container and border; a spare slot keeps those its caller gave it.
         if (!frms.Exists(iTo)) {
             g.Step([&] {
@@ -223,7 +227,7 @@ void MoveFrame(CanvasSide& side, const AlbumSpec& albumSpec, View shown, int iFr
             g.Step([&] { DrawRoundRect(side, shown, int16_t(iTo)); });
         }
         // Shadows back on both; the source gets its own before it may go.
-        if (shadow) {
+        if (shadow && !turned) {
             g.Step([&] { modDropShadow::DrawDropShadow(sf); });
             g.Step([&] { modDropShadow::DrawDropShadow(frms(iTo)); });
         }
@@ -272,6 +276,10 @@ void MoveFrame(CanvasSide& side, const AlbumSpec& albumSpec, View shown, int iFr
         g.Step([&] {
             if (!pics(iTo).Tag().isEmpty()) TakeRendered(drawings(iTo), drawings(iFrom));
         });
+    }
+    if (shadow) {
+        g.Step([&] { modDropShadow::DrawFrameShadow(side, iFrom); });
+        g.Step([&] { modDropShadow::DrawFrameShadow(side, iTo); });
     }
     if (bUnloadSource) {
         UnloadObject(drawings, iFrom);

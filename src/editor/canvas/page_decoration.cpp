@@ -15,7 +15,7 @@
 #include "editor/canvas/pattern.h"
 #include "editor/canvas/view_state.h"
 #include "editor/canvas/vendaro_extra.h"
-#include "editor/canvas/shown_shadow.h"
+#include "editor/canvas/frame_shadow.h"
 #include "imaging/gradient.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -51,20 +51,21 @@ pugi::xml_node OnePageTarget(const AlbumSpec& albumSpec, int page, bool cover) {
 }
 
 // A canvas's colour changed under its frames: their drop shadows take it up again.
-void RedrawShadows(platform::Guard& g, CanvasSide& side, int part) {
+void RedrawShadows(platform::Guard& g, CanvasSide& side, const AlbumSpec& albumSpec, int part) {
     const SlotRange range = SlotRangeOf(part, iMaxPic);
     for (int i : side.frmPic.Indices()) {
         if (i < 1 || i < range.first || i > range.last) continue;
         platform::PictureBox& frame = side.frmPic(i);
         if (frame.Tag() != QLatin1String("S")) continue;
-        g.Step([&] { modDropShadow::RemoveDropShadow(frame, int16_t(i), 1.0f); });
-        g.Step([&] { modDropShadow::DrawDropShadow(frame); });
+        g.Step([&] { modDropShadow::RemoveFrameShadow(side, albumSpec, i, 1.0f); });
+        g.Step([&] { modDropShadow::DrawFrameShadow(side, i); });
     }
 }
 
-void ShowOnCanvas(platform::Guard& g, const LookSetter& k, CanvasSide& side, const pugi::xml_node& element, int part) {
+void ShowOnCanvas(platform::Guard& g, const LookSetter& k, CanvasSide& side, const AlbumSpec& albumSpec, const pugi::xml_node& element,
+                  int part) {
     g.Step([&] { k.show(g, side, side.canvas(part), element, part); });
-    RedrawShadows(g, side, part);
+    RedrawShadows(g, side, albumSpec, part);
 }
 
 // What the setters of one call share: the side they show on, the product, the window.
@@ -84,9 +85,9 @@ void SetOne(const Setting& on, const QString& location, const LookSetter& k, int
         element = platform::Require(OnePageTarget(on.albumSpec, iPage, cover));
         WriteLook(element, k.look);
     });
-    if (cover) ShowOnCanvas(g, k, on.side, element, iPage);
+    if (cover) ShowOnCanvas(g, k, on.side, on.albumSpec, element, iPage);
     else if (view == View::Overview) RebuildOverviewPage(g, on.side, on.window.unloadPage, element);
-    else ShowOnCanvas(g, k, on.side, element, iPage);
+    else ShowOnCanvas(g, k, on.side, on.albumSpec, element, iPage);
     g.Step([] { DOMChanged(); });
 }
 
@@ -115,10 +116,10 @@ void SetScope(const Setting& on, const QString& location, const LookSetter& k, L
         g.Step([&] { WriteLook(page, k.look); });
         if (nr == iCurPage) edited = page;
         if (nr != iPage || overview) RebuildOverviewPage(g, pages, on.window.unloadPage, page);
-        else if (k.inWalk) ShowOnCanvas(g, k, pages, page, iPage);
+        else if (k.inWalk) ShowOnCanvas(g, k, pages, on.albumSpec, page, iPage);
     }
     // Only a page the walk wrote takes the new look.
-    if (!k.inWalk && view == View::Page && edited) ShowOnCanvas(g, k, pages, edited, iCurPage);
+    if (!k.inWalk && view == View::Page && edited) ShowOnCanvas(g, k, pages, on.albumSpec, edited, iCurPage);
     g.Step([] { DOMChanged(); });
 }
 

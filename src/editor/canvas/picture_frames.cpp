@@ -12,7 +12,7 @@
 #include "editor/canvas/frame_shapes.h"
 #include "editor/canvas/build_pictures.h"
 #include "editor/canvas/canvas_side.h"
-#include "editor/canvas/shown_shadow.h"
+#include "editor/canvas/frame_shadow.h"
 #include "imaging/fade_picture.h"
 #include "imaging/rotate_picture.h"
 #include "platform/dialogs.h"
@@ -317,10 +317,10 @@ void BuildPictureFrame(CanvasSide& side, pugi::xml_node e, int index, bool bOver
         g.Step([&] { DrawFadePicture(side, currentAlbumSpec, int16_t(index)); });
     }
 
-    // Drop shadow; drawn only in the editing views.
+    // Drop shadow; drawn only in the editing views, a turned frame's under its turned outline.
     if (facts.shadow) {
         frm.SetTag(QStringLiteral("S"));
-        if (!bOverview) g.Step([&] { modDropShadow::DrawDropShadow(frm); });
+        if (!bOverview) g.Step([&] { modDropShadow::DrawFrameShadow(side, index); });
     }
 }
 

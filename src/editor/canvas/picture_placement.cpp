@@ -11,6 +11,7 @@
 #include "editor/canvas/frame_shapes.h"
 #include "editor/canvas/view_state.h"
 #include "editor/canvas/shown_shadow.h"
+#include "editor/canvas/frame_shadow.h"
 #include "imaging/rotate_image.h"
 #include "imaging/rotate_picture.h"
 #include "platform/errors.h"
@@ -232,7 +233,7 @@ void DropEmptyPicture(CanvasSide& side, int i) {
 }
 
 void RedrawFrameShadow(CanvasSide& side, int i) {
-    if (i > 0 && side.frmPic.Exists(i) && side.frmPic(i).Tag() == QStringLiteral("S")) modDropShadow::DrawDropShadow(side.frmPic(i));
+    if (i > 0 && side.frmPic.Exists(i) && side.frmPic(i).Tag() == QStringLiteral("S")) modDropShadow::DrawFrameShadow(side, i);
 }
 
 void PrepareFramePicture(CanvasSide& side, int16_t index) {

@@ -8,6 +8,7 @@
 #include "document/pages.h"
 #include "editor/canvas/view_state.h"
 #include "imaging/drop_shadow.h"
+#include "platform/ui/picture_box.h"
 
 namespace modDropShadow {
 

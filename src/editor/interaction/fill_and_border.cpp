@@ -15,6 +15,7 @@
 #include "editor/frm_vendaro.h"
 #include "editor/interaction/interaction_state.h"
 #include "editor/canvas/shown_shadow.h"
+#include "editor/canvas/frame_shadow.h"
 #include "platform/errors.h"
 #include "platform/xml.h"
 
@@ -38,7 +39,7 @@ void frmVendaro::mnuChooseFillColor_Click() {
     // An unfilled frame without a border colour shows its border shape as a thin outline.
     if (noBorder && s.shpPic.Exists(i)) g.Step([&] { s.shpPic(i).SetVisible(false); });
     const bool shadow = g.Value(false, [&] { return s.frmPic(i).Tag() == QLatin1String("S"); });
-    if (shadow) g.Step([&] { modDropShadow::RemoveDropShadow(s.frmPic(i), int16_t(i), 1.0f); });
+    if (shadow) g.Step([&] { modDropShadow::RemoveFrameShadow(s, currentAlbumSpec, i, 1.0f); });
     g.Step([&] {
         if (s.framePic.Exists(i) && noBorder) {
             s.framePic.Unload(i);
@@ -54,7 +55,7 @@ void frmVendaro::mnuChooseFillColor_Click() {
             s.picRot(i).SetBackColor(c);
             s.frmPicRot(i).SetTag(VB2RGB(c));
         });
-    if (shadow) g.Step([&] { modDropShadow::DrawDropShadow(s.frmPic(i)); });
+    if (shadow) g.Step([&] { modDropShadow::DrawFrameShadow(s, i); });
     g.Step([&] { cover ? modVendaroExtra::RefreshCover() : modVendaroExtra::RefreshPage(); });
 }
 

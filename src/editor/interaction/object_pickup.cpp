@@ -14,6 +14,7 @@
 #include "editor/interaction/typed_coordinates.h"
 #include "editor/interaction/interaction_state.h"
 #include "editor/canvas/shown_shadow.h"
+#include "editor/canvas/frame_shadow.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
 #include "platform/ui/rich_text_box.h"
@@ -54,8 +55,9 @@ void frmVendaro::PickUp(bool cover, const char* kind, int index, platform::Contr
     const QString tag = TagOf(cover, kind, index);
     CanvasSide& s = SideOf(cover);
     const QLatin1String k(kind);
-    if (k == QLatin1String("PI") && g.Value(false, [&] { return s.frmPic(index).Tag() == QLatin1String("S"); }))
-        g.Step([&] { modDropShadow::RemoveDropShadow(s.frmPic(index), int16_t(index), 1); });
+    // A held frame has no shadow: the selection frame takes its own box (a turned one's turned box).
+    if ((k == QLatin1String("PI") || k == QLatin1String("RP")) && g.Value(false, [&] { return s.frmPic(index).Tag() == QLatin1String("S"); }))
+        g.Step([&] { modDropShadow::RemoveFrameShadow(s, currentAlbumSpec, index, 1); });
 
     g.Step([&] { picDyn->SetVisible(false); });
     g.Step([&] { picDyn->SetContainer(object.Parent()); });

@@ -28,6 +28,7 @@
 #include "editor/interaction/picture_frame_command_rules.h"
 #include "editor/interaction/picture_frame_rules.h"
 #include "editor/canvas/shown_shadow.h"
+#include "editor/canvas/frame_shadow.h"
 #include "imaging/image_kit.h"
 #include "imaging/rotate_image.h"
 #include "platform/dialogs.h"
@@ -183,6 +184,10 @@ void frmVendaro::mnuEdtFigure_Click() {
     if (s) {
         const QString path = AlbumFolder() + pictureframes::FileOfEntry(s->pictureFiles.value(i));
         const bool turned = s->picRot.Exists(i);
+        // The editor draws the shadow again (a themed page's pictures have none).
+        const bool themedPicture = !turned && !s->cover && bTheme;
+        const bool shadow = !themedPicture && s->frmPic.Exists(i) && s->frmPic(i).Tag() == QStringLiteral("S");
+        if (shadow) g.Step([&] { modDropShadow::RemoveFrameShadow(*s, currentAlbumSpec, i, 1); });
         if (turned) {
             g.Step([&] {
                 const platform::Image& pic = s->pic(i);
@@ -198,9 +203,6 @@ void frmVendaro::mnuEdtFigure_Click() {
             if (!s->cover && bTheme) {
                 g.Step([&] { placementflow::ProcessImage(path, int16_t(i), width, height); });
             } else {
-                // The editor draws the shadow again.
-                if (s->frmPic.Exists(i) && s->frmPic(i).Tag() == QStringLiteral("S"))
-                    g.Step([&] { modDropShadow::RemoveDropShadow(s->frmPic(i), int16_t(i), 1); });
                 g.Step([&] { placementflow::ProcessPicture(path, int16_t(i), width, height); });
             }
         }

@@ -15,6 +15,7 @@
 #include "editor/interaction/canvas_events.h"
 #include "editor/pages/object_insertion.h"
 #include "editor/canvas/shown_shadow.h"
+#include "editor/canvas/frame_shadow.h"
 #include "imaging/placement/placement_session.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -101,8 +102,8 @@ void dropOnFrame(frmVendaro& w, Target target, int16_t index, platform::Control&
     if (!cover && !placedAgainIfUsed(g, path)) return;
     bFixedPic = false;
     if (target != Target::ThemedPicture) {
-        // The shadow goes while the editor works; the editor draws it again (a turned frame has none).
-        if (!turned && side.frmPic(index).Tag() == QStringLiteral("S")) g.Step([&] { modDropShadow::RemoveDropShadow(side.frmPic(index), index, 1); });
+        // The shadow goes while the editor works; the editor draws it again.
+        if (side.frmPic(index).Tag() == QStringLiteral("S")) g.Step([&] { modDropShadow::RemoveFrameShadow(side, currentAlbumSpec, index, 1); });
         const bool empty = index >= side.pictureFiles.size() || side.pictureFiles[index].isEmpty();
         if (empty) g.Step([&] { giveEmptyFrameItsPicture(side, index); });
     }

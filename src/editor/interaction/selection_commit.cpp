@@ -22,6 +22,7 @@
 #include "editor/interaction/interaction_state.h"
 #include "editor/interaction/selection_rules.h"
 #include "editor/canvas/shown_shadow.h"
+#include "editor/canvas/frame_shadow.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
 #include "platform/xml.h"
@@ -142,6 +143,7 @@ void PutBackRotated(platform::Guard& g, frmVendaro& w, CanvasSide& s, int i, Han
         }
     });
     h.sElement = QStringLiteral("PICTURE");
+    if (g.Value(false, [&] { return s.frmPic(i).Tag() == QLatin1String("S"); })) g.Step([&] { modDropShadow::DrawFrameShadow(s, i); });
 }
 
 void PutBackClipart(platform::Guard& g, frmVendaro& w, CanvasSide& s, int i, Handed& h) {

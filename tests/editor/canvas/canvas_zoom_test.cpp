@@ -331,4 +331,54 @@ TEST_F(CoverZoomTest, ACoverPartZoomedInAndOutMatchesAFreshBuildAndRedrawsItsBac
     EXPECT_TRUE(errors.empty());
 }
 
+// A turned frame with a shadow: after each zoom step its turned holder and drawing stand, and its
+// pixels show, as a fresh build at that zoom gives them, the shadow under the turned outline; its
+// upright box stays hidden.
+class TurnedShadowZoomTest : public CoverZoomTest {
+protected:
+    static constexpr const char* kFrame = "<PICTURE LEFT=\"1000\" TOP=\"800\" WIDTH=\"3598\" HEIGHT=\"3232\" WIDTH2=\"3000\" "
+                                          "HEIGHT2=\"2000\" FILE=\"Red.png\" ROTATION=\"30\" SHADOW=\"1\"/>";
+    void check(frmVendaro& main, bool cover) {
+        const int part = cover ? 2 : 1;
+        const int slot = cover ? iMaxPic + 1 : 1;
+        auto& upright = cover ? main.frmPicCvr : main.frmPicPage;
+        auto& holders = cover ? main.frmPicCvrRot : main.frmPicPageRot;
+        auto& canvases = cover ? main.frmCvr : main.frmPage;
+        ASSERT_TRUE(holders.Exists(slot));
+        const auto shown = [&] {
+            // The turned box with its shadow and a margin, in pixels of the canvas.
+            const platform::Frame& h = holders(slot);
+            const QRect box(int(h.Left() / iTwipsPerPixelX) - 4, int(h.Top() / iTwipsPerPixelY) - 4,
+                            int(h.Width() / iTwipsPerPixelX) + 8, int(h.Height() / iTwipsPerPixelY) + 8);
+            return canvases(part).widget()->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(box);
+        };
+        for (const int button : {7, 7, 8, 8}) {
+            main.cmdPage_Click(int16_t(button));
+            EXPECT_FALSE(upright(slot).Visible()) << button;
+            const Geometry zoomed = geometry(main, cover);
+            const QImage zoomedPixels = shown();
+            if (cover) rebuildSecondPart(main);
+            else rebuild(main);
+            expectSame(geometry(main, cover), zoomed, "zoomed against a fresh build");
+            // The scaled holder may stand a pixel off the fresh one (as every control may): a few
+            // pixels of the outline differ, never the shadow's place.
+            const QImage fresh = shown();
+            ASSERT_EQ(zoomedPixels.size(), fresh.size()) << button;
+            int differ = 0;
+            for (int y = 0; y < fresh.height(); ++y)
+                for (int x = 0; x < fresh.width(); ++x) differ += zoomedPixels.pixel(x, y) != fresh.pixel(x, y);
+            EXPECT_LT(differ, fresh.width() * fresh.height() / 1000) << button;
+        }
+        EXPECT_TRUE(errors.empty());
+    }
+};
+
+TEST_F(TurnedShadowZoomTest, OnAPage) {
+    frmVendaro& main = openAlbum(kFrame);
+    showPage(main);
+    check(main, false);
+}
+
+TEST_F(TurnedShadowZoomTest, OnACoverPart) { check(showSecondPart(kFrame), true); }
+
 } // namespace

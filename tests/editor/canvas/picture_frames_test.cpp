@@ -1,6 +1,7 @@
 // Picture frames: the rules of the build (defaults, border thickness, shape codes, rotation test) and
 // frames built on a page: slot indices, surplus elements, tags, missing pictures and pixels, the
-// message for an unreadable picture once per open of the album, one decode of a file per build.
+// message for an unreadable picture once per open of the album, one decode of a file per build, the
+// drop shadow of a turned frame under its turned outline.
 #include "editor/main_window_fixture.h"
 #include "support/picture_files.h"
 
@@ -8,10 +9,13 @@
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "editor/canvas/view_state.h"
+#include "editor/canvas/page_decoration.h"
 #include "editor/canvas/picture_frames.h"
 #include "document/file_commands.h"
 #include "editor/canvas/vendaro_extra.h"
+#include "imaging/drop_shadow.h"
 #include "platform/files.h"
+#include "platform/strings.h"
 #include "platform/picture_decode.h"
 #include "platform/xml.h"
 
@@ -19,6 +23,7 @@
 #include <QColor>
 #include <QFileInfo>
 #include <QImage>
+#include <QPolygonF>
 
 #include <cmath>
 #include <functional>
@@ -433,6 +438,97 @@ TEST_F(PictureFramesTest, ATurnedFrameKeepsItsBorderRing) {
     // Within the border's width of the frame's edge: the border colour.
     EXPECT_EQ(QColor(image.pixel(int(std::lround(1000 * unit)) - n / 2, int(2000 * unit))).rgb(), qRgb(255, 0, 0));
     EXPECT_EQ(QColor(image.pixel(int(2000 * unit), int(std::lround(3000 * unit)) + n / 2 - 1)).rgb(), qRgb(255, 0, 0));
+    EXPECT_TRUE(errors.empty());
+}
+
+// A frame of 3000 x 2000 units turned by 30 degrees with a shadow, its turned box at 1000, 1000,
+// and an upright shadowed frame beside it.
+TEST_F(PictureFramesTest, ATurnedFramesShadowLiesUnderItsTurnedOutlineAndAnUprightOnesInItsStrips) {
+    frmVendaro& main = openAlbum("<PICTURE LEFT=\"1000\" TOP=\"1000\" WIDTH=\"3598\" HEIGHT=\"3232\" WIDTH2=\"3000\" "
+                                 "HEIGHT2=\"2000\" FILE=\"Blue.png\" ROTATION=\"30\" SHADOW=\"1\"/>"
+                                 "<PICTURE LEFT=\"5500\" TOP=\"1000\" WIDTH=\"1500\" HEIGHT=\"1000\" FILE=\"Blue.png\" SHADOW=\"1\"/>");
+    writePicture(sAlbumsRoot + sAlbumName + QStringLiteral("\\Blue.png"), Qt::blue);
+    const QImage image = buildEdit(main).convertToFormat(QImage::Format_RGB32);
+    image.save(QStringLiteral("/tmp/shadow_edit.png")); // DEBUG
+    ASSERT_TRUE(errors.empty());
+    const double unit = double(fResz) / iTwipsPerPixelX; // pixels per layout unit
+    // 2.5 mm of the page at its shown height.
+    const int d = platform::RoundEven(main.frmPage(1).widget()->height() * 2.5 / iPageHeightMM);
+    ASSERT_GE(d, 3);
+    const QRgb paper = image.pixel(int(800 * unit), int(800 * unit));
+    const auto darkened = [&](int a) {
+        const int c = modDropShadow::DarkenColor(a, int(qRed(paper) + 256 * qGreen(paper) + 65536 * qBlue(paper)));
+        return qRgb(c & 0xFF, (c >> 8) & 0xFF, c >> 16);
+    };
+
+    // The upright box of the turned frame stays hidden; the turned outline's corners on the canvas.
+    EXPECT_EQ(main.frmPicPage(1).Tag(), QStringLiteral("S"));
+    EXPECT_FALSE(main.frmPicPage(1).Visible());
+    const double W = 3000 * unit, H = 2000 * unit, sn = 0.5, cs = std::sqrt(3.0) / 2;
+    const QPointF o(1000 * unit, 1000 * unit);
+    const QPolygonF outline({o + QPointF(0, W * sn), o + QPointF(W * cs, 0), o + QPointF(H * sn + W * cs, H * cs),
+                             o + QPointF(H * sn, H * cs + W * sn)});
+    const QPolygonF cast = outline.translated(d, d);
+    // Clear of the outline and of where its shadow can lie, by a margin of two pixels.
+    const auto clear = [&](QPointF p) {
+        for (double dx = -2; dx <= 2; ++dx)
+            for (double dy = -2; dy <= 2; ++dy)
+                if (outline.containsPoint(p + QPointF(dx, dy), Qt::OddEvenFill) || cast.containsPoint(p + QPointF(dx, dy), Qt::OddEvenFill))
+                    return false;
+        return true;
+    };
+    const auto pixel = [&](QPointF p) { return image.pixel(int(p.x()), int(p.y())); };
+
+    // Just below the lower right side and past the right corner: the page darkened.
+    const QPointF lowerRight = (outline[2] + outline[3]) / 2;
+    for (const QPointF p : {lowerRight + QPointF(0, 2), outline[2] + QPointF(2, 3)}) {
+        const QRgb shade = pixel(p);
+        EXPECT_LT(qRed(shade), qRed(paper)) << p.x() << "," << p.y();
+        EXPECT_EQ(qRed(shade), qBlue(shade)) << "a grey over the white page";
+    }
+    EXPECT_LE(qRed(pixel(lowerRight + QPointF(0, 2))), qRed(darkened(15 * (d - 2)))) << "darkest next to the picture";
+    // Where the upright box's strips would lie, and past the turned shadow: the page as it is.
+    const QPointF upright[] = {o + QPointF(W + d / 2.0, H * 0.1), o + QPointF(d + 3, H + d / 2.0),
+                               lowerRight + QPointF(0, d * (sn + cs) / cs + 4), o + QPointF(W * 0.2, W * sn * 0.5)};
+    for (const QPointF p : upright) {
+        ASSERT_TRUE(clear(p)) << p.x() << "," << p.y();
+        EXPECT_EQ(pixel(p), paper) << p.x() << "," << p.y();
+    }
+
+    // The upright frame: its right strip darkened by 15 x the depth next to the picture, 15 outside.
+    const platform::PictureBox& plain = main.frmPicPage(2);
+    const int right = platform::RoundEven(plain.Left() / iTwipsPerPixelX + plain.Width() / iTwipsPerPixelX);
+    const int middle = platform::RoundEven(plain.Top() / iTwipsPerPixelY + plain.Height() / iTwipsPerPixelY / 2);
+    EXPECT_EQ(image.pixel(right - d, middle), darkened(15 * d));
+    EXPECT_EQ(image.pixel(right - 1, middle), darkened(15));
+    EXPECT_TRUE(errors.empty());
+}
+
+// A new paper colour under a turned shadowed frame: the shadow is taken off and drawn again, once,
+// from the new colour.
+TEST_F(PictureFramesTest, ATurnedFramesShadowTakesUpANewPaperColourOnce) {
+    frmVendaro& main = openAlbum("<PICTURE LEFT=\"1000\" TOP=\"1000\" WIDTH=\"3598\" HEIGHT=\"3232\" WIDTH2=\"3000\" "
+                                 "HEIGHT2=\"2000\" FILE=\"Blue.png\" ROTATION=\"30\" SHADOW=\"1\"/>");
+    writePicture(sAlbumsRoot + sAlbumName + QStringLiteral("\\Blue.png"), Qt::blue);
+    buildEdit(main);
+    const QRectF shadowed(main.frmPicPageRot(1).Left(), main.frmPicPageRot(1).Top(), main.frmPicPageRot(1).Width(),
+                          main.frmPicPageRot(1).Height());
+    SetAllPaperColors(QStringLiteral("00FF00"), 1);
+    const QImage image = main.frmPage(1).widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(QRectF(main.frmPicPageRot(1).Left(), main.frmPicPageRot(1).Top(), main.frmPicPageRot(1).Width(),
+                     main.frmPicPageRot(1).Height()),
+              shadowed);
+    EXPECT_FALSE(main.frmPicPage(1).Visible());
+    // Just below the middle of the lower right side: the green page darkened.
+    const double unit = double(fResz) / iTwipsPerPixelX, W = 3000 * unit, H = 2000 * unit, sn = 0.5, cs = std::sqrt(3.0) / 2;
+    const QPointF o(1000 * unit, 1000 * unit);
+    const QPointF lowerRight = o + (QPointF(H * sn + W * cs, H * cs) + QPointF(H * sn, H * cs + W * sn)) / 2;
+    const QRgb shade = image.pixel(int(lowerRight.x()), int(lowerRight.y() + 2));
+    EXPECT_EQ(qRed(shade), 0);
+    EXPECT_EQ(qBlue(shade), 0);
+    EXPECT_LT(qGreen(shade), 255);
+    EXPECT_GT(qGreen(shade), 0);
+    EXPECT_EQ(image.pixel(int(lowerRight.x()), int(lowerRight.y() + 40)), qRgb(0, 255, 0)) << "the page past the shadow";
     EXPECT_TRUE(errors.empty());
 }
 

@@ -137,6 +137,34 @@ TEST_F(PickUpTest, ATurnedFrameOffersTheCornersByItsPictureAndAngle) {
     main.TP_Update();
 }
 
+// A turned frame with a shadow is held by its turned box without the shadow, and a commit that
+// changes nothing draws the shadow once again and writes nothing, however often it is held.
+TEST_F(PickUpTest, ATurnedShadowedFrameIsHeldWithoutItsShadowAndGetsItBackOnce) {
+    frmVendaro& main = openAlbum("<PICTURE LEFT=\"1000\" TOP=\"1000\" WIDTH=\"2732\" HEIGHT=\"2732\" WIDTH2=\"2000\" "
+                                 "HEIGHT2=\"2000\" FILE=\"Red.png\" SOURCE=\"Red.png\" ROTATION=\"30\" SHADOW=\"1\"/>");
+    showPage(main);
+    EmptyStack();
+    bSaved = true;
+    errors.clear();
+    const QString before = domAlbum.xml();
+    ASSERT_TRUE(main.frmPicPageRot.Exists(1));
+    const QRectF shadowed = rectOf(main.frmPicPageRot(1));
+    for (int round = 0; round < 2; ++round) {
+        main.frmPicPageRot_DblClick(1);
+        ASSERT_EQ(main.picDyn->Tag(), QStringLiteral("PRP1"));
+        // The turned box of 2000 x 2000 at 30 degrees: 2732 units on each side.
+        EXPECT_LT(main.picDyn->Width(), shadowed.width()) << round;
+        EXPECT_NEAR(main.picDyn->Width(), 2732 * fResz * fZoom, 2 * iTwipsPerPixelX) << round;
+        EXPECT_NEAR(main.picDyn->Height(), 2732 * fResz * fZoom, 2 * iTwipsPerPixelY) << round;
+        main.TP_Update();
+        EXPECT_EQ(rectOf(main.frmPicPageRot(1)), shadowed) << round;
+        EXPECT_FALSE(main.frmPicPage(1).Visible()) << round;
+    }
+    EXPECT_EQ(domAlbum.xml(), before);
+    EXPECT_TRUE(bSaved);
+    EXPECT_TRUE(errors.empty());
+}
+
 // The text pick-up's panel has no ratio row; a picture held afterwards shows its second column again.
 TEST_F(PickUpTest, APictureHeldAfterATextShowsItsWholePanel) {
     frmVendaro& main = openWith("W", "<PAGE NR=\"1\">" + kFrames +
