@@ -118,7 +118,6 @@ void PageRenderTest::checkEveryElement(const char* look) {
         // The turned shadowed frame shows only turned, its shadow under the turned outline.
         EXPECT_FALSE(form.box.side.frmPic(form.box.FrameSlot(10)).Visible());
         const QImage shown = Grab(*form.box.frmPage);
-        shown.save(QStringLiteral("/tmp/zz_preview.png")); // DEBUG
         ASSERT_EQ(shown.size(), editor.size());
         // The binding holes are cut through the page where the editor shows only their guides.
         const platform::Frame& holes = *form.box.marks.frmHoles;

@@ -449,7 +449,6 @@ TEST_F(PictureFramesTest, ATurnedFramesShadowLiesUnderItsTurnedOutlineAndAnUprig
                                  "<PICTURE LEFT=\"5500\" TOP=\"1000\" WIDTH=\"1500\" HEIGHT=\"1000\" FILE=\"Blue.png\" SHADOW=\"1\"/>");
     writePicture(sAlbumsRoot + sAlbumName + QStringLiteral("\\Blue.png"), Qt::blue);
     const QImage image = buildEdit(main).convertToFormat(QImage::Format_RGB32);
-    image.save(QStringLiteral("/tmp/shadow_edit.png")); // DEBUG
     ASSERT_TRUE(errors.empty());
     const double unit = double(fResz) / iTwipsPerPixelX; // pixels per layout unit
     // 2.5 mm of the page at its shown height.
