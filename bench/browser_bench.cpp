@@ -13,16 +13,12 @@
 // repaint first makes the set of used files again. `BM_EachCellAgainstEverySlot/n` is what a cell
 // cost before the set: the cells of one repaint, each compared as a file with every slot.
 
-#include "editor/main_window_fixture.h"
+#include "kept_window.h"
 
 #include "document/pages.h"
 #include "platform/files.h"
-#include "platform/settings.h"
-#include "support/modal_windows.h"
-#include "support/recording_dialogs.h"
 
 #include <QAbstractScrollArea>
-#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
@@ -30,7 +26,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -39,23 +34,8 @@ constexpr int kFiles = 200;
 QString Stored(QString path) { return path.replace(u'/', u'\\'); }
 
 // The main window with the pane listing the folder, made on first use and kept for the run.
-class Browser : public mainwindowtest::MainWindowTest {
+class Browser : public benchwindow::KeptWindow<Browser> {
 public:
-    static Browser& Get() {
-        if (!s_browser) {
-            s_browser.reset(new Browser);
-            s_browser->SetUp();
-            s_browser->fill();
-        }
-        return *s_browser;
-    }
-    static void Close() {
-        if (!s_browser) return;
-        s_browser->TearDown();
-        s_browser.reset();
-    }
-    void TestBody() override {}
-
     bool ready() const { return m_ready; }
     QString folder() const { return m_folder; }
 
@@ -81,7 +61,8 @@ public:
     }
 
 private:
-    void fill() {
+    friend KeptWindow<Browser>;
+    void Prepare() {
         frmVendaro& main = loadSized();
         m_folder = Stored(m_dir.filePath(QStringLiteral("Photos")));
         m_elsewhere = Stored(m_dir.filePath(QStringLiteral("Travels")));
@@ -106,9 +87,7 @@ private:
     QString m_folder, m_elsewhere;
     int m_cells = 0;
     bool m_ready = false;
-    static std::unique_ptr<Browser> s_browser;
 };
-std::unique_ptr<Browser> Browser::s_browser;
 
 // The marked cells of one repaint: the used ones of the first 60 in view are marked.
 bool MarksAsUsed(int used) {
@@ -183,17 +162,4 @@ BENCHMARK(BM_EachCellAgainstEverySlot)->Arg(10)->Arg(100)->Arg(1000)->Unit(bench
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir settingsDir;
-    platform::SetSettingsFolder(settingsDir.path());
-    testsupport::InstallRecordingDialogs();
-    testsupport::InstallModalAnswers();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    Browser::Close();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchwindow::RunBenchmarks<Browser>(argc, argv); }

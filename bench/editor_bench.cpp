@@ -22,7 +22,7 @@
 // confirm does the same work.
 
 #include "camera_photo.h"
-#include "editor/main_window_fixture.h"
+#include "kept_window.h"
 
 #include "app/folders.h"
 #include "catalogue/agenda_pages.h"
@@ -34,11 +34,7 @@
 #include "imaging/placement/frm_picture_processor.h"
 #include "imaging/placement/placement_session.h"
 #include "platform/picture_decode.h"
-#include "platform/settings.h"
-#include "support/modal_windows.h"
-#include "support/recording_dialogs.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -55,9 +51,6 @@
 
 #include <atomic>
 #include <cmath>
-#include <memory>
-#include <string>
-
 
 namespace {
 
@@ -98,24 +91,8 @@ const int kFrameHeight = int(std::lround(130.0 * 5620 / 210));
 int AgendaPageOf(int p) { return (p - 1) % kAgendaPages + 1; }
 
 // The main window, made on first use and kept for the whole run, with one album open at a time.
-class EditorView : public mainwindowtest::MainWindowTest {
+class EditorView : public benchwindow::KeptWindow<EditorView> {
 public:
-    static EditorView& Get() {
-        if (!s_view) {
-            s_view.reset(new EditorView);
-            s_view->SetUp();
-            s_view->makeFolder();
-        }
-        return *s_view;
-    }
-    // Unloads the window and removes the temporary folders.
-    static void Close() {
-        if (!s_view) return;
-        s_view->TearDown();
-        s_view.reset();
-    }
-    void TestBody() override {}
-
     // Opens the album of that kind and size (building it once, outside any timing) unless it is open
     // as written already. False when it did not open with all its pages.
     bool use(Kind kind, int pages) {
@@ -144,10 +121,8 @@ public:
     void showOverview() { select(*frmVendaro::Instance().TabStrip1, QStringLiteral("tab1")); }
     // What the builds since the last call reported (errors and message boxes); empty when all went well.
     QString takeReports() {
-        QStringList out;
-        for (const auto& e : errors) out << QStringLiteral("error %1 in %2").arg(e.number).arg(e.location);
+        QStringList out = takeErrorReports();
         for (const auto& d : testsupport::Dialogs().shown) out << d.prompt;
-        errors.clear();
         testsupport::Dialogs().Reset();
         return out.join(QStringLiteral("; "));
     }
@@ -243,13 +218,14 @@ public:
     const QString& photo() const { return m_photo; }
 
 private:
+    friend KeptWindow<EditorView>;
     static void select(platform::TabStrip& strip, const QString& key) {
         if (!strip.SelectedItem() || strip.SelectedItem()->Key() != key) strip.SetSelectedItem(strip.Tabs()(key));
     }
 
     // The window, the album folder with its pictures, and the agenda's printed page pictures in the
     // data folder.
-    void makeFolder() {
+    void Prepare() {
         loadSized();
         m_folder = platform::NativePath(modGlobal::sAlbumsRoot + QStringLiteral("Holidays"));
         QDir().mkpath(m_folder);
@@ -321,7 +297,6 @@ private:
         return xml + "</ALBUM>";
     }
 
-    static inline std::unique_ptr<EditorView> s_view;
     QTemporaryDir m_photos;
     QString m_photo;
     QString m_folder;
@@ -343,15 +318,6 @@ void TimeBuilds(benchmark::State& state, EditorView& view) {
     }
 }
 
-// Ends the row with what went wrong meanwhile; true when something did.
-bool SkippedOnReports(benchmark::State& state, EditorView& view) {
-    static std::string reports;
-    reports = view.takeReports().toStdString();
-    if (reports.empty()) return false;
-    state.SkipWithError(reports.c_str());
-    return true;
-}
-
 void BM_BuildEditorView(benchmark::State& state, bool pictures) {
     EditorView& view = EditorView::Get();
     if (!view.use(Kind::Book, kPages)) {
@@ -365,7 +331,7 @@ void BM_BuildEditorView(benchmark::State& state, bool pictures) {
     const int bitmaps = view.removePageBitmaps();
     state.counters["pages"] = modGlobal::iPages;
     state.counters["bitmaps"] = bitmaps;
-    if (SkippedOnReports(state, view)) return;
+    if (view.Skipped(state)) return;
     if (modGlobal::iPages != kPages || bitmaps < kPages) state.SkipWithError("not every page was built");
     else if (shown != pictures) state.SkipWithError(pictures ? "the pictures were not drawn" : "a picture was drawn");
 }
@@ -393,7 +359,7 @@ void BM_SavePageBitmaps(benchmark::State& state) {
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * kFlattened);
     const int bitmaps = view.removePageBitmaps();
-    if (!SkippedOnReports(state, view) && bitmaps < kFlattened) state.SkipWithError("not every page was written");
+    if (!view.Skipped(state) && bitmaps < kFlattened) state.SkipWithError("not every page was written");
 }
 
 // The album closed without a save and opened again from its file; cold with no page bitmap in its
@@ -421,7 +387,7 @@ void BM_OpenAlbum(benchmark::State& state, bool afterUnsavedSession) {
     }
     state.counters["drafts"] = view.draftBitmaps();
     state.counters["drafts_written"] = view.draftBitmaps(aged);
-    if (SkippedOnReports(state, view)) return;
+    if (view.Skipped(state)) return;
     if (!opened) state.SkipWithError("the album did not open with all its pages");
     else if (view.draftBitmaps() < kPages || !view.firstPageShowsPicture()) state.SkipWithError("not every page was drawn");
 }
@@ -440,7 +406,7 @@ void BM_BuildEditorViewBySize(benchmark::State& state, Kind kind) {
     state.counters["pages"] = pages;
     state.counters["per_page"] =
         benchmark::Counter(double(pages) * double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    if (!SkippedOnReports(state, view) && (modGlobal::iPages != pages || bitmaps < pages))
+    if (!view.Skipped(state) && (modGlobal::iPages != pages || bitmaps < pages))
         state.SkipWithError("not every page was built");
 }
 
@@ -475,7 +441,7 @@ void BM_ShowPageView(benchmark::State& state) {
     platform::SetDecodeObserverForTesting(nullptr);
     const bool shown = frmVendaro::Instance().picPage.Exists(frames) && !frmVendaro::Instance().picPage(frames).Picture().isNull();
     view.showOverview();
-    if (SkippedOnReports(state, view)) return;
+    if (view.Skipped(state)) return;
     if (!shown || views == 0) state.SkipWithError("the page view did not show its pictures");
 }
 
@@ -515,7 +481,7 @@ void TimeConfirms(benchmark::State& state, bool timeLoad) {
     state.counters["stored_bytes"] = double(QFileInfo(stored).size());
     state.counters["stored_width"] = size.width();
     state.counters["stored_height"] = size.height();
-    if (SkippedOnReports(state, view)) return;
+    if (view.Skipped(state)) return;
     if (!done) state.SkipWithError("a confirm did not go through");
     else if (platform::Attr(element, "FILE") != QStringLiteral("_1.jpg") || size.isEmpty())
         state.SkipWithError("the frame's element does not name its stored picture");
@@ -541,18 +507,4 @@ BENCHMARK_CAPTURE(BM_BuildEditorView, no_pictures, false)->Iterations(3)->Unit(b
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir settingsDir;
-    platform::SetSettingsFolder(settingsDir.path());
-    // Dialogs are recorded and answered with their default; modal windows (the start dialog) hidden.
-    testsupport::InstallRecordingDialogs();
-    testsupport::InstallModalAnswers();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    EditorView::Close();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchwindow::RunBenchmarks<EditorView>(argc, argv); }

@@ -10,27 +10,21 @@
 // The window, the albums and the photos are made once, outside the timings.
 
 #include "camera_photo.h"
-#include "editor/main_window_fixture.h"
+#include "kept_window.h"
 
 #include "app/folders.h"
 #include "catalogue/album_spec.h"
 #include "document/album_documents.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "platform/picture_decode.h"
-#include "platform/settings.h"
 #include "platform/ui/form.h"
 #include "preview/page_box.h"
-#include "support/modal_windows.h"
-#include "support/recording_dialogs.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
-#include <memory>
 
 namespace {
 
@@ -69,24 +63,8 @@ protected:
     }
 };
 
-class PreviewView : public mainwindowtest::MainWindowTest {
+class PreviewView : public benchwindow::KeptWindow<PreviewView> {
 public:
-    static PreviewView& Get() {
-        if (!s_view) {
-            s_view.reset(new PreviewView);
-            s_view->SetUp();
-            s_view->prepare();
-        }
-        return *s_view;
-    }
-    static void Close() {
-        if (!s_view) return;
-        if (s_view->form.IsLoaded()) s_view->form.Unload();
-        s_view->TearDown();
-        s_view.reset();
-    }
-    void TestBody() override {}
-
     // The book of `pages` pages open (written and opened once per size).
     bool use(int pages) {
         if (m_pages == pages) return true;
@@ -120,17 +98,12 @@ public:
         form.box.CreatePage(a, modVendaroExtra::ChildWithNr(modGlobal::domAlbum.documentElement(), nr), float(fit));
         return form.box.FrameCount();
     }
-    QString takeReports() {
-        QStringList out;
-        for (const auto& e : errors) out << QStringLiteral("error %1 in %2").arg(e.number).arg(e.location);
-        errors.clear();
-        return out.join(QStringLiteral("; "));
-    }
 
     PreviewForm form;
 
 private:
-    void prepare() {
+    friend KeptWindow<PreviewView>;
+    void Prepare() {
         loadSized();
         const QString folder = platform::NativePath(modGlobal::sAlbumsRoot + QStringLiteral("Photos"));
         QDir().mkpath(folder);
@@ -139,18 +112,12 @@ private:
         form.Load();
         form.Show();
     }
+    // The page box's form goes before the main window.
+    void BeforeTearDown() {
+        if (form.IsLoaded()) form.Unload();
+    }
     int m_pages = 0;
-    static std::unique_ptr<PreviewView> s_view;
 };
-
-std::unique_ptr<PreviewView> PreviewView::s_view;
-
-bool Skipped(benchmark::State& state, PreviewView& view) {
-    const QString reports = view.takeReports();
-    if (reports.isEmpty()) return false;
-    state.SkipWithError(reports.toStdString().c_str());
-    return true;
-}
 
 // The editor's page view of page 2, shown from the overview (the overview's rebuild not timed).
 void BM_EditorPageView(benchmark::State& state) {
@@ -172,7 +139,7 @@ void BM_EditorPageView(benchmark::State& state) {
     }
     platform::SetDecodeObserverForTesting(nullptr);
     view.showOverview();
-    Skipped(state, view);
+    view.Skipped(state);
 }
 
 // The preview's render of page 2 into its box at full-screen size.
@@ -197,7 +164,7 @@ void BM_PreviewRender(benchmark::State& state) {
     }
     platform::SetDecodeObserverForTesting(nullptr);
     view.form.box.UnloadPage();
-    if (!Skipped(state, view) && frames != kPhotos) state.SkipWithError("the page did not show its frames");
+    if (!view.Skipped(state) && frames != kPhotos) state.SkipWithError("the page did not show its frames");
 }
 
 // Five pages spread through a book of state.range(0) pages rendered one after the other; per_page
@@ -213,7 +180,7 @@ void BM_PreviewRenderBySize(benchmark::State& state) {
     view.form.box.UnloadPage();
     state.counters["per_page"] =
         benchmark::Counter(double(kRendered) * double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    Skipped(state, view);
+    view.Skipped(state);
 }
 
 BENCHMARK(BM_EditorPageView)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -222,17 +189,4 @@ BENCHMARK(BM_PreviewRenderBySize)->Arg(20)->Arg(200)->Iterations(2)->Unit(benchm
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir settingsDir;
-    platform::SetSettingsFolder(settingsDir.path());
-    testsupport::InstallRecordingDialogs();
-    testsupport::InstallModalAnswers();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    PreviewView::Close();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchwindow::RunBenchmarks<PreviewView>(argc, argv); }

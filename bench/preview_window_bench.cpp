@@ -10,27 +10,20 @@
 //
 // The album and its photos are made once, outside the timings.
 
-#include "editor/main_window_fixture.h"
+#include "kept_window.h"
 
 #include "document/album_documents.h"
-#include "platform/settings.h"
 #include "platform/ui/menu.h"
 #include "preview/frm_print_preview.h"
 #include "preview/page_box.h"
-#include "support/modal_windows.h"
-#include "support/recording_dialogs.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
@@ -71,35 +64,14 @@ QByteArray PageXml(int nr) {
     return xml + "</PAGE>";
 }
 
-class Book : public mainwindowtest::MainWindowTest {
+class Book : public benchwindow::KeptWindow<Book> {
 public:
-    static Book& Get() {
-        if (!s_book) {
-            s_book.reset(new Book);
-            s_book->SetUp();
-            s_book->prepare();
-        }
-        return *s_book;
-    }
-    static void Close() {
-        if (!s_book) return;
-        s_book->TearDown();
-        s_book.reset();
-    }
-    void TestBody() override {}
-
     bool opened = false;
     QSize shown; // the first box's size in the window, pixels
 
-    QString takeReports() {
-        QStringList out;
-        for (const auto& e : errors) out << QStringLiteral("error %1 in %2").arg(e.number).arg(e.location);
-        errors.clear();
-        return out.join(QStringLiteral("; "));
-    }
-
 private:
-    void prepare() {
+    friend KeptWindow<Book>;
+    void Prepare() {
         frmVendaro& main = loadSized();
         const QString name = QStringLiteral("Leaf");
         const QString folder = platform::NativePath(modGlobal::sAlbumsRoot + name);
@@ -112,17 +84,7 @@ private:
         opened = openDocument(name, xml) && modGlobal::iPages == kPages;
         main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
     }
-    static std::unique_ptr<Book> s_book;
 };
-
-std::unique_ptr<Book> Book::s_book;
-
-bool Skipped(benchmark::State& state, Book& book) {
-    const QString reports = book.takeReports();
-    if (reports.isEmpty()) return false;
-    state.SkipWithError(reports.toStdString().c_str());
-    return true;
-}
 
 // The window opened on page 1, then Next pressed until the last page: the 99 steps timed.
 void BM_WindowLeafForward(benchmark::State& state) {
@@ -152,7 +114,7 @@ void BM_WindowLeafForward(benchmark::State& state) {
     testsupport::AnswerModal({});
     state.counters["per_page"] =
         benchmark::Counter(double(kPages - 1) * double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    if (!Skipped(state, book) && !reached) state.SkipWithError("the window did not reach the last page");
+    if (!book.Skipped(state) && !reached) state.SkipWithError("the window did not reach the last page");
 }
 
 // The same pages rendered by preview::RenderPage at the size the window showed them.
@@ -167,7 +129,7 @@ void BM_RenderPageSamePages(benchmark::State& state) {
             benchmark::DoNotOptimize(preview::RenderPage(modGlobal::currentAlbumSpec, modGlobal::ChildAt(root, i - 1), size));
     state.counters["per_page"] =
         benchmark::Counter(double(kPages - 1) * double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    Skipped(state, book);
+    book.Skipped(state);
 }
 
 BENCHMARK(BM_WindowLeafForward)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -175,17 +137,4 @@ BENCHMARK(BM_RenderPageSamePages)->Iterations(1)->Unit(benchmark::kMillisecond)-
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir settingsDir;
-    platform::SetSettingsFolder(settingsDir.path());
-    testsupport::InstallRecordingDialogs();
-    testsupport::InstallModalAnswers();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    Book::Close();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchwindow::RunBenchmarks<Book>(argc, argv); }

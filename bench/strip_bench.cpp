@@ -10,24 +10,16 @@
 // `BM_PaintMiniature` times the painting of one miniature alone, the part of a layout's cost that the
 // miniatures add to a bare button.
 
-#include "editor/main_window_fixture.h"
+#include "kept_window.h"
 
 #include "app/folders.h"
 #include "app/startup_state.h"
 #include "editor/layout_strip.h"
 #include "layouts/layout_miniature.h"
 #include "platform/files.h"
-#include "platform/settings.h"
 #include "platform/xml.h"
-#include "support/modal_windows.h"
-#include "support/recording_dialogs.h"
-
-#include <QApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
@@ -41,23 +33,8 @@ constexpr const char* kLayout = R"(<STYLE TYPE="T">)"
                                 R"(</STYLE>)";
 
 // The main window with a four-page album open, made on first use and kept for the run.
-class Strip : public mainwindowtest::MainWindowTest {
+class Strip : public benchwindow::KeptWindow<Strip> {
 public:
-    static Strip& Get() {
-        if (!s_strip) {
-            s_strip.reset(new Strip);
-            s_strip->SetUp();
-            s_strip->open();
-        }
-        return *s_strip;
-    }
-    static void Close() {
-        if (!s_strip) return;
-        s_strip->TearDown();
-        s_strip.reset();
-    }
-    void TestBody() override {}
-
     // The user's file holding n layouts of the album's type.
     void library(int n) {
         QByteArray entries;
@@ -67,16 +44,14 @@ public:
     }
 
 private:
-    void open() {
+    friend KeptWindow<Strip>;
+    void Prepare() {
         loadSized();
         ready = this->mainwindowtest::MainWindowTest::open(
             QStringLiteral("Strip"), writeAlbum(QStringLiteral("Strip"), QStringLiteral("20A4"), QStringLiteral("W"), 4));
     }
     bool ready = false;
-    static std::unique_ptr<Strip> s_strip;
 };
-
-std::unique_ptr<Strip> Strip::s_strip;
 
 void BM_BuildStrip(benchmark::State& state) {
     Strip& s = Strip::Get();
@@ -106,17 +81,4 @@ BENCHMARK(BM_PaintMiniature)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir settingsDir;
-    platform::SetSettingsFolder(settingsDir.path());
-    testsupport::InstallRecordingDialogs();
-    testsupport::InstallModalAnswers();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    Strip::Close();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchwindow::RunBenchmarks<Strip>(argc, argv); }
