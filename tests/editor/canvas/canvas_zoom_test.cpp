@@ -1,6 +1,6 @@
 // Zooming the shown page or cover part with the page buttons: the zoom takes exactly 1, 1.5 and
 // 2.25, the scroll bars follow the viewport, every control stands where a fresh build at that zoom
-// puts it, and nothing drifts on the way back to 1.
+// puts it, every frame keeps the outline a fresh build gives it, and nothing drifts on the way back to 1.
 #include "editor/canvas/relayout_fixture.h"
 
 #include "editor/canvas/handle_text.h"
