@@ -87,6 +87,11 @@ QPoint RotatePoint(int32_t lCenterX, int32_t lCenterY, QPoint& pt, double dAngle
 
 void RotatePicture(platform::PictureBox& frmPic, platform::Shape& shpBorder, platform::Control& frmPicRot,
                    platform::PictureBox& picRot, platform::Image* imgPic) {
+    RotatePicture(frmPic, shpBorder, frmPicRot, picRot, imgPic, frmPic.Tag());
+}
+
+void RotatePicture(platform::PictureBox& frmPic, platform::Shape& shpBorder, platform::Control& frmPicRot,
+                   platform::PictureBox& picRot, platform::Image* imgPic, const QString& shapeTag) {
     const double tx = platform::TwipsPerPixelX(), ty = platform::TwipsPerPixelY();
     const bool hasPicture = imgPic && !imgPic->Picture().isNull();
     const bool hasBorder = shpBorder.Tag() != QLatin1String("0.0");
@@ -181,7 +186,7 @@ void RotatePicture(platform::PictureBox& frmPic, platform::Shape& shpBorder, pla
     // top-left went to.
     bool polygon = false;
     step([&] {
-        const QString tag = frmPic.Tag();
+        const QString& tag = shapeTag;
         if (!tag.startsWith(u'P')) return;
         polygon = true;
         const int semi = tag.indexOf(u';');

@@ -11,6 +11,7 @@
 // for a polygon). A step that fails is skipped and the next one runs.
 
 #include <QPoint>
+#include <QString>
 
 #include <cstdint>
 
@@ -26,6 +27,9 @@ namespace modRotatePicture {
 // imgPic is null for a frame without a picture.
 void RotatePicture(platform::PictureBox& frmPic, platform::Shape& shpBorder, platform::Control& frmPicRot,
                    platform::PictureBox& picRot, platform::Image* imgPic);
+// The same with the shape tag given: a shadowed polygon's container says "S" in its own.
+void RotatePicture(platform::PictureBox& frmPic, platform::Shape& shpBorder, platform::Control& frmPicRot,
+                   platform::PictureBox& picRot, platform::Image* imgPic, const QString& shapeTag);
 
 // Turns pt about the centre by dAngle radians (each coordinate rounded half to even); pt is turned
 // in place and returned.

@@ -166,6 +166,7 @@ void ScalePictureFrames(CanvasSide& side, const AlbumSpec& albumSpec, const Scal
     forEachInRange(frames, range, [&](platform::PictureBox& frame, int i) {
         // The outline drawn on the controls, which a pasted cut changes before the next build.
         const QString tag = frame.Tag();
+        const QString polygon = side.PolygonCode(i);
         const pugi::xml_node e = s.scale > 0 && !turned.Exists(i) ? childOfSlot(side, albumSpec, s, "PICTURE", SlotOfIndex(i, iMaxPic).slot + 1) : pugi::xml_node();
         if (e) {
             g.Step([&] {
@@ -183,7 +184,7 @@ void ScalePictureFrames(CanvasSide& side, const AlbumSpec& albumSpec, const Scal
             });
         }
         if (tag == QStringLiteral("E")) g.Step([&] { DrawEllipse(frame, borders(i)); });
-        else if (tag.startsWith(QLatin1Char('P'))) g.Step([&] { DrawPolygon(frame); });
+        else if (!polygon.isEmpty()) g.Step([&] { DrawPolygon(frame, polygon); });
         else if (tag == QStringLiteral("R")) {
             const bool loaded = side.framePic.Exists(i);
             if (loaded) g.Step([&] { ScaleControl(rounded(i), f); });
@@ -206,7 +207,7 @@ void ScalePictureFrames(CanvasSide& side, const AlbumSpec& albumSpec, const Scal
         });
         g.Step([&] {
             modRotatePicture::RotatePicture(frames(i), borders(i), frame, turnedPictures(i),
-                                            hasPicture(side, i) ? &pictures(i) : nullptr);
+                                            hasPicture(side, i) ? &pictures(i) : nullptr, side.PolygonCode(i));
         });
         if (faded(i)) g.Step([&] { DrawFadePicture(side, albumSpec, int16_t(i)); });
         if (g.Value(false, [&] { return frames(i).Tag() == QStringLiteral("S"); }))

@@ -26,6 +26,15 @@ View CanvasSide::ShownView() const {
     return cover ? View::CoverPart : View::Page;
 }
 
+QString CanvasSide::PolygonCode(int index) const {
+    if (!frmPic.Exists(index)) return {};
+    const QString tag = frmPic(index).Tag();
+    if (tag.startsWith(u'P')) return tag;
+    if (tag != QLatin1String("S")) return {};
+    const auto kept = shadowedPolygons.find(index);
+    return kept == shadowedPolygons.end() ? QString() : kept->second;
+}
+
 float CanvasSide::Scale() const { return m_windowsView || m_own.scale <= 0 ? fResz : m_own.scale; }
 int32_t CanvasSide::ViewWidth() const { return m_windowsView || m_own.scale <= 0 ? lViewWidth : m_own.viewWidth; }
 int32_t CanvasSide::ViewHeight() const { return m_windowsView || m_own.scale <= 0 ? lViewHeight : m_own.viewHeight; }

@@ -91,6 +91,12 @@ public:
     platform::ControlArray<platform::Image> imgInterface;
     platform::ControlArray<platform::ucAniGIF> gifFG;
     std::map<int, int16_t> themedAngles;
+    // The polygon code ("P<n>;x,y ...") of each shadowed polygon frame by control index: its
+    // container's Tag says "S" for the shadow, and the outline is drawn from the code kept here.
+    std::map<int, QString> shadowedPolygons;
+    // The polygon code slot `index` is outlined by: its container's Tag when that is one, the kept
+    // code while the Tag says "S", else empty (not a polygon).
+    QString PolygonCode(int index) const;
 
     platform::PictureBox* zoomWindow = nullptr;  // the viewport of the zoomed canvas
     GuideOverlay* guides = nullptr;              // the window's overlay, shared by its sides

@@ -49,6 +49,7 @@ void UnloadOne(ControlArray<T>& array, int index) {
 // Picture frames and rotated frames of a part. Every picture of the range goes, also one that an
 // UnloadPic left in the canvas without its frame; img_ori (themed pages) follows the picture slots.
 void UnloadPictureFrames(CanvasSide& s, SlotRange r, platform::Guard& g, ControlArray<platform::Image>* kept) {
+    std::erase_if(s.shadowedPolygons, [&](const auto& entry) { return r.Holds(entry.first); });
     g.Step([&] { UnloadInRange(s.pic, r); });
     if (kept) g.Step([&] { UnloadInRange(*kept, r); });
     g.Step([&] { UnloadInRange(s.framePic, r); });
@@ -85,6 +86,7 @@ void UnloadFrameButPicture(CanvasSide& s, int index) {
     if (index < 1) return;
     platform::Ignore([&] { s.pic(index).SetVisible(false); });
     platform::Ignore([&] { s.pic(index).SetContainer(&s.canvas(s.shown)); });
+    s.shadowedPolygons.erase(index);
     UnloadOne(s.shpPic, index);
     UnloadOne(s.framePic, index);
     UnloadOne(s.frmPic, index);
@@ -167,6 +169,8 @@ void UnloadEverything(CanvasSide& page, CanvasSide& cover, const WindowTools& to
     page.pictureFiles = QStringList{QString()};
     cover.pictureFiles = QStringList{QString()};
     page.themedAngles.clear();
+    page.shadowedPolygons.clear();
+    cover.shadowedPolygons.clear();
 
     // Contents before containers, page frames before the page canvases, the cover canvases last.
     g.Step([&] { UnloadInRange(page.guides->shpHole, kEverySlot); });

@@ -139,9 +139,10 @@ void DrawEllipse(platform::PictureBox& frmPic, const platform::Shape& shpBorder)
     });
 }
 
-void DrawPolygon(platform::PictureBox& frmPic) {
+void DrawPolygon(platform::PictureBox& frmPic) { DrawPolygon(frmPic, frmPic.Tag()); }
+
+void DrawPolygon(platform::PictureBox& frmPic, const QString& tag) {
     platform::Guard g(QStringLiteral("modGlobal:DrawPolygon"));
-    const QString tag = frmPic.Tag();
     int32_t n = 0;
     QString rest;
     g.Step([&] {
@@ -218,7 +219,7 @@ void DrawFadePicture(CanvasSide& canvasSide, const AlbumSpec& albumSpec, int16_t
     if (g.Cond([&] { return side.hasPicRot(); })) {
         g.Step([&] {
             platform::Image* pic = side.hasPic() ? &side.pic() : nullptr;
-            modRotatePicture::RotatePicture(side.frm(), side.shp(), side.rot(), side.picRot(), pic);
+            modRotatePicture::RotatePicture(side.frm(), side.shp(), side.rot(), side.picRot(), pic, canvasSide.PolygonCode(index));
         });
         platform::Ignore([&] { fade(side.picRot()); });
         return;

@@ -155,6 +155,9 @@ void MoveFrame(CanvasSide& side, const AlbumSpec& albumSpec, View shown, int iFr
             MoveTo(tf, sf.Left() + iOffsetX, sf.Top(), sf.Width(), sf.Height());
             tf.SetBackColor(sf.BackColor());
             tf.SetTag(sf.Tag());
+            if (const auto kept = side.shadowedPolygons.find(iFrom); kept != side.shadowedPolygons.end())
+                side.shadowedPolygons[iTo] = kept->second;
+            else side.shadowedPolygons.erase(iTo);
             tf.SetVisible(sf.Visible());
             tf.SetEnabled(sf.Visible());
         });
@@ -176,8 +179,9 @@ void MoveFrame(CanvasSide& side, const AlbumSpec& albumSpec, View shown, int iFr
         // The outline drawn again: a region does not travel with its control.
         g.Step([&] {
             platform::PictureBox& tf = frms(iTo);
+            const QString polygon = side.PolygonCode(iTo);
             if (tf.Tag() == QStringLiteral("E")) DrawEllipse(tf, borders(iTo));
-            else if (tf.Tag().startsWith(u'P')) DrawPolygon(tf);
+            else if (!polygon.isEmpty()) DrawPolygon(tf, polygon);
         });
         // The picture; a frame whose file is gone has an entry but no picture control: it stays empty.
         if (g.Cond([&] { return !entryEmpty(iFrom); }) && pics.Exists(iFrom)) {
@@ -232,6 +236,7 @@ void MoveFrame(CanvasSide& side, const AlbumSpec& albumSpec, View shown, int iFr
             g.Step([&] { modDropShadow::DrawDropShadow(frms(iTo)); });
         }
         if (bUnloadSource) {
+            side.shadowedPolygons.erase(iFrom);
             UnloadObject(pics, iFrom);
             UnloadObject(surfaces, iFrom);
             UnloadObject(borders, iFrom);
@@ -270,9 +275,9 @@ void MoveFrame(CanvasSide& side, const AlbumSpec& albumSpec, View shown, int iFr
         holders(iTo).ZOrder(0);
     });
     if (g.Cond([&] { return entryEmpty(iTo); }) || !pics.Exists(iTo)) {
-        g.Step([&] { modRotatePicture::RotatePicture(frms(iTo), borders(iTo), holders(iTo), drawings(iTo), nullptr); });
+        g.Step([&] { modRotatePicture::RotatePicture(frms(iTo), borders(iTo), holders(iTo), drawings(iTo), nullptr, side.PolygonCode(iTo)); });
     } else {
-        g.Step([&] { modRotatePicture::RotatePicture(frms(iTo), borders(iTo), holders(iTo), drawings(iTo), &pics(iTo)); });
+        g.Step([&] { modRotatePicture::RotatePicture(frms(iTo), borders(iTo), holders(iTo), drawings(iTo), &pics(iTo), side.PolygonCode(iTo)); });
         g.Step([&] {
             if (!pics(iTo).Tag().isEmpty()) TakeRendered(drawings(iTo), drawings(iFrom));
         });

@@ -140,6 +140,7 @@ void BuildPictureFrame(CanvasSide& side, pugi::xml_node e, int index, bool bOver
     if (!side.shpPic.Exists(index)) return;
     platform::Shape& shp = side.shpPic(index);
     frm.SetTag(QString());
+    side.shadowedPolygons.erase(index);
     frm.SetWindowRegion(std::nullopt);
 
     // Frame box, above the frames built before it.
@@ -319,6 +320,9 @@ void BuildPictureFrame(CanvasSide& side, pugi::xml_node e, int index, bool bOver
 
     // Drop shadow; drawn only in the editing views, a turned frame's under its turned outline.
     if (facts.shadow) {
+        // The Tag tells the shadow from now on; a polygon's outline is kept beside it for the
+        // redraws that turn or size the frame.
+        if (frm.Tag().startsWith(u'P')) side.shadowedPolygons[index] = frm.Tag();
         frm.SetTag(QStringLiteral("S"));
         if (!bOverview) g.Step([&] { modDropShadow::DrawFrameShadow(side, index); });
     }

@@ -187,7 +187,7 @@ void TurnPastedFrame(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, in
     moveTo(holder, box);
     modGlobal::MoveControl(turned, 0, 0, platform::RoundEven(holder.WidthTwips()), platform::RoundEven(holder.HeightTwips()));
     const bool empty = i >= side.pictureFiles.size() || side.pictureFiles[i].isEmpty();
-    modRotatePicture::RotatePicture(frame, border, holder, turned, empty ? nullptr : &pic);
+    modRotatePicture::RotatePicture(frame, border, holder, turned, empty ? nullptr : &pic, side.PolygonCode(i));
 }
 
 void CutPolygon(platform::Guard& g, CanvasSide& side, int i, const placement::PlacementSession& s, bool loaded, bool ellipse) {
@@ -198,6 +198,7 @@ void CutPolygon(platform::Guard& g, CanvasSide& side, int i, const placement::Pl
         frame.SetWindowRegion(QRegion(QPolygon(QList<QPoint>(points.begin(), points.end())), Qt::WindingFill));
         frame.SetTag(placement::PastedFrameTag(frame.Tag(), loaded, ellipse, true, s.lPointCount,
                                                placement::PolygonPoints(s.arrPointsX, s.arrPointsY, s.lPointCount)));
+        side.shadowedPolygons.erase(i);
     });
 }
 

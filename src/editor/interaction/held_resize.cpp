@@ -97,8 +97,9 @@ bool frmVendaro::ResizeHeld(platform::Guard& g, bool cover, const QStringView ki
             g.Step([&] { frame.Move(0, 0, W, H); });
             helds::FitFrameContents(g, s, i);
             const QString shape = g.Value(QString(), [&] { return frame.Tag(); });
+            const QString polygon = s.PolygonCode(i);
             if (placed && shape == QLatin1String("E")) g.Step([&] { DrawEllipse(frame, s.shpPic(i)); });
-            if (placed && shape.startsWith(u'P')) g.Step([&] { DrawPolygon(frame); });
+            if (placed && !polygon.isEmpty()) g.Step([&] { DrawPolygon(frame, polygon); });
             if (placed && g.Value(false, [&] { return !s.pic(i).Tag().isEmpty(); }))
                 g.Step([&] { DrawFadePicture(int16_t(i)); });
         }
@@ -124,7 +125,7 @@ bool frmVendaro::ResizeHeld(platform::Guard& g, bool cover, const QStringView ki
             const double dw = box.Width() - 2 * drawing.Left(), dh = box.Height() - 2 * drawing.Top();
             if (dw > 0 && dh > 0) drawing.Move(drawing.Left(), drawing.Top(), dw, dh);
         });
-        g.Step([&] { modRotatePicture::RotatePicture(frame, s.shpPic(i), box, drawing, placed ? &s.pic(i) : nullptr); });
+        g.Step([&] { modRotatePicture::RotatePicture(frame, s.shpPic(i), box, drawing, placed ? &s.pic(i) : nullptr, s.PolygonCode(i)); });
         if (placed && g.Value(false, [&] { return !s.pic(i).Tag().isEmpty(); })) g.Step([&] { DrawFadePicture(int16_t(i)); });
         return true;
     }

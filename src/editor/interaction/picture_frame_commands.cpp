@@ -345,7 +345,7 @@ void frmVendaro::mnuRotFig_Click() {
                    {"WIDTH2", QString::number(inner.width)},   {"HEIGHT2", QString::number(inner.height)}};
         });
         // The extents of a polygon from its new box: the translations of a polygon are taken from them.
-        if (s->frmPic.Exists(i) && s->frmPic(i).Tag().startsWith(u'P'))
+        if (!s->PolygonCode(i).isEmpty())
             g.Step([&] {
                 const auto value = [&](const char* name) {
                     for (const auto& [n, v] : box)

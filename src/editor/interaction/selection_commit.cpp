@@ -112,7 +112,7 @@ void PutBackPicture(platform::Guard& g, frmVendaro& w, CanvasSide& s, int i, Han
     helds::FitFrameContents(g, s, i);
     const QString shape = g.Value(QString(), [&] { return frame.Tag(); });
     if (shape == QLatin1String("E")) g.Step([&] { DrawEllipse(frame, s.shpPic(i)); });
-    if (shape.startsWith(u'P')) g.Step([&] { DrawPolygon(frame); });
+    if (const QString polygon = s.PolygonCode(i); !polygon.isEmpty()) g.Step([&] { DrawPolygon(frame, polygon); });
     if (g.Value(false, [&] { return !s.pictureFiles.value(i).isEmpty() && !s.pic(i).Tag().isEmpty(); }))
         g.Step([&] { DrawFadePicture(int16_t(i)); });
     h.iSlots = iMaxPic;

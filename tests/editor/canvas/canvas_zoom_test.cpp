@@ -1,14 +1,18 @@
 // Zooming the shown page or cover part with the page buttons: the zoom takes exactly 1, 1.5 and
 // 2.25, the scroll bars follow the viewport, every control stands where a fresh build at that zoom
-// puts it, and nothing drifts on the way back to 1.
+// puts it, every frame keeps the outline a fresh build gives it, and nothing drifts on the way back to 1.
 #include "editor/canvas/relayout_fixture.h"
 
 #include "editor/canvas/handle_text.h"
+#include "editor/canvas/page_decoration.h"
 #include "editor/canvas/grid.h"
 #include "../../platform/ui_test_util.h"
 #include "platform/strings.h"
 
+#include <QRegion>
+
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -380,5 +384,90 @@ TEST_F(TurnedShadowZoomTest, OnAPage) {
 }
 
 TEST_F(TurnedShadowZoomTest, OnACoverPart) { check(showSecondPart(kFrame), true); }
+
+// Shadowed polygon frames, upright and turned, beside an unshadowed polygon and a shadowed
+// rectangle of each kind: after a zoom step and after a new paper colour every frame keeps the
+// outline a fresh build gives it, and a shadowed one still says "S".
+class PolygonOutlineTest : public CanvasZoomTest {
+protected:
+    static QByteArray frame(int left, int top, bool turned, const char* extra) {
+        const QByteArray box = turned ? "WIDTH=\"1799\" HEIGHT=\"1616\" WIDTH2=\"1500\" HEIGHT2=\"1000\" ROTATION=\"30\""
+                                      : "WIDTH=\"1500\" HEIGHT=\"1000\"";
+        return "<PICTURE LEFT=\"" + QByteArray::number(left) + "\" TOP=\"" + QByteArray::number(top) + "\" " + box +
+               " FILE=\"Red.png\" " + extra + "/>";
+    }
+    // A triangle with its apex at the middle of the lower side: the box's lower corners lie outside.
+    static constexpr const char* kTriangle = "POLYGON=\"3\" POINTS=\"0,0 200,0 100,150 \" XMAX=\"200\" YMAX=\"150\"";
+    struct Case {
+        const char* what;
+        int slot;
+        bool turned, shadow, polygon;
+    };
+    static constexpr Case kCases[] = {
+        {"shadowed polygon", 1, false, true, true},   {"turned shadowed polygon", 2, true, true, true},
+        {"polygon", 3, false, false, true},           {"turned polygon", 4, true, false, true},
+        {"shadowed rectangle", 5, false, true, false}, {"turned shadowed rectangle", 6, true, true, false},
+    };
+    static QByteArray page() {
+        QByteArray xml;
+        const int spots[][2] = {{500, 500}, {3000, 500}, {500, 3500}, {3000, 3500}, {6000, 500}, {6000, 3500}};
+        for (const Case& c : kCases) {
+            const QByteArray extra = QByteArray(c.polygon ? kTriangle : "") + (c.shadow ? " SHADOW=\"1\"" : "");
+            xml += frame(spots[c.slot - 1][0], spots[c.slot - 1][1], c.turned, extra.constData());
+        }
+        return xml;
+    }
+    // The outline of each slot: the window region of the control that shows the frame.
+    static std::map<int, std::optional<QRegion>> outlines(frmVendaro& main) {
+        std::map<int, std::optional<QRegion>> out;
+        for (const Case& c : kCases)
+            out[c.slot] = c.turned ? main.frmPicPageRot(c.slot).WindowRegion() : main.frmPicPage(c.slot).WindowRegion();
+        return out;
+    }
+    static long area(const QRegion& r) {
+        long a = 0;
+        for (const QRect& rect : r) a += long(rect.width()) * rect.height();
+        return a;
+    }
+    // Against a fresh build: the same kind of outline, differing at most along its edges.
+    static void expectFreshOutlines(frmVendaro& main, const char* after) {
+        const auto kept = outlines(main);
+        for (const Case& c : kCases)
+            if (c.shadow) EXPECT_EQ(main.frmPicPage(c.slot).Tag(), QStringLiteral("S")) << after << ": " << c.what;
+        rebuild(main);
+        const auto fresh = outlines(main);
+        for (const Case& c : kCases) {
+            const auto& was = kept.at(c.slot);
+            const auto& is = fresh.at(c.slot);
+            ASSERT_EQ(was.has_value(), is.has_value()) << after << ": " << c.what;
+            if (!is) continue;
+            ASSERT_GT(area(*is), 0) << after << ": " << c.what;
+            EXPECT_LT(area(was->xored(*is)), area(*is) / 20) << after << ": " << c.what;
+        }
+    }
+};
+
+TEST_F(PolygonOutlineTest, EveryFrameKeepsItsOutlineThroughAZoomStepAndANewPaperColour) {
+    frmVendaro& main = openAlbum(page());
+    showPage(main);
+    ASSERT_TRUE(errors.empty());
+    // The fresh build itself: the polygons are triangles, the rectangles whole.
+    const platform::PictureBox& upright = main.frmPicPage(1);
+    const int w = int(upright.Width() / iTwipsPerPixelX), h = int(upright.Height() / iTwipsPerPixelY);
+    ASSERT_TRUE(upright.WindowRegion().has_value());
+    EXPECT_TRUE(upright.WindowRegion()->contains(QPoint(w / 2, h / 2)));
+    EXPECT_FALSE(upright.WindowRegion()->contains(QPoint(w / 10, h * 9 / 10)));
+    EXPECT_FALSE(main.frmPicPage(5).WindowRegion().has_value());
+
+    main.cmdPage_Click(7);
+    ASSERT_EQ(fZoom, 1.5f);
+    expectFreshOutlines(main, "zoomed in");
+    SetAllPaperColors(QStringLiteral("00FF00"), 1);
+    expectFreshOutlines(main, "new paper colour");
+    main.cmdPage_Click(8);
+    ASSERT_EQ(fZoom, 1.0f);
+    expectFreshOutlines(main, "zoomed out");
+    EXPECT_TRUE(errors.empty());
+}
 
 } // namespace

@@ -165,6 +165,39 @@ TEST_F(PickUpTest, ATurnedShadowedFrameIsHeldWithoutItsShadowAndGetsItBackOnce) 
     EXPECT_TRUE(errors.empty());
 }
 
+// A shadowed triangle, turned and upright, picked up and put back unchanged: its outline is the
+// triangle it was built with, not its box, and its container still says "S".
+TEST_F(PickUpTest, AShadowedPolygonFrameKeepsItsPolygonThroughAPickUp) {
+    frmVendaro& main = openAlbum("<PICTURE LEFT=\"1000\" TOP=\"1000\" WIDTH=\"2732\" HEIGHT=\"2732\" WIDTH2=\"2000\" "
+                                 "HEIGHT2=\"2000\" FILE=\"Red.png\" SOURCE=\"Red.png\" ROTATION=\"30\" SHADOW=\"1\" POLYGON=\"3\" "
+                                 "POINTS=\"0,0 200,0 100,150 \" XMAX=\"200\" YMAX=\"150\"/>"
+                                 "<PICTURE LEFT=\"5000\" TOP=\"1000\" WIDTH=\"2000\" HEIGHT=\"1500\" FILE=\"Red.png\" "
+                                 "SOURCE=\"Red.png\" SHADOW=\"1\" POLYGON=\"3\" POINTS=\"0,0 200,0 100,150 \" XMAX=\"200\" YMAX=\"150\"/>");
+    showPage(main);
+    EmptyStack();
+    errors.clear();
+    ASSERT_TRUE(main.frmPicPageRot.Exists(1));
+    ASSERT_TRUE(main.frmPicPageRot(1).WindowRegion().has_value());
+    ASSERT_TRUE(main.frmPicPage(2).WindowRegion().has_value());
+    const QRegion turned = *main.frmPicPageRot(1).WindowRegion(), upright = *main.frmPicPage(2).WindowRegion();
+    // The upright triangle leaves its box's lower corners out.
+    const int h = int(main.frmPicPage(2).Height() / iTwipsPerPixelY);
+    EXPECT_FALSE(upright.contains(QPoint(2, h - 3)));
+
+    main.frmPicPageRot_DblClick(1);
+    ASSERT_EQ(main.picDyn->Tag(), QStringLiteral("PRP1"));
+    main.TP_Update();
+    EXPECT_EQ(main.frmPicPageRot(1).WindowRegion(), std::optional<QRegion>(turned));
+    EXPECT_EQ(main.frmPicPage(1).Tag(), QStringLiteral("S"));
+
+    main.frmPicPage_DblClick(2);
+    ASSERT_EQ(main.picDyn->Tag(), QStringLiteral("PPI2"));
+    main.TP_Update();
+    EXPECT_EQ(main.frmPicPage(2).WindowRegion(), std::optional<QRegion>(upright));
+    EXPECT_EQ(main.frmPicPage(2).Tag(), QStringLiteral("S"));
+    EXPECT_TRUE(errors.empty());
+}
+
 // The text pick-up's panel has no ratio row; a picture held afterwards shows its second column again.
 TEST_F(PickUpTest, APictureHeldAfterATextShowsItsWholePanel) {
     frmVendaro& main = openWith("W", "<PAGE NR=\"1\">" + kFrames +

@@ -354,6 +354,19 @@ TEST_F(PictureFrameCommandsTest, APolygonsExtentsAreWrittenBeforeItsTranslations
     EXPECT_TRUE(errors.empty()) << "the first turn finds its extents";
 }
 
+// A shadowed polygon is a polygon too: its container says "S", and its extents are written all the same.
+TEST_F(PictureFrameCommandsTest, AShadowedPolygonsExtentsAreWrittenToo) {
+    frmVendaro& main = shown("<PICTURE LEFT=\"1000\" TOP=\"1000\" WIDTH=\"400\" HEIGHT=\"300\" FILE=\"Red.png\" POLYGON=\"3\" "
+                             "POINTS=\"0,0 40,10 20,30 \" XMAX=\"40\" YMAX=\"30\" SHADOW=\"1\"/>");
+    ASSERT_EQ(main.frmPicPage(1).Tag(), QStringLiteral("S"));
+    iSelPic = 1;
+    answer(QStringLiteral("30"));
+    main.mnuRotFig_Click();
+    EXPECT_EQ(attr(1, "XMAX2"), QStringLiteral("50"));
+    EXPECT_EQ(attr(1, "YMAX2"), QStringLiteral("46"));
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(PictureFrameCommandsTest, AFrameTurnedBeyondThePageKeepsAConsistentElement) {
     frmVendaro& main = shown("<PICTURE LEFT=\"0\" TOP=\"0\" WIDTH=\"" + QByteArray::number(lPageWidth) + "\" HEIGHT=\"" +
                              QByteArray::number(lPageHeight) + "\" FILE=\"Red.png\"/>");
