@@ -262,4 +262,21 @@ TEST_F(ThemedPageRenderTest, ThemedPicturesAndTheForegroundShowAsInThePageView) 
     EXPECT_EQ(shown.pixel(shown.width() / 2, std::min(y, shown.height() / 20)), qRgb(0x10, 0x40, 0x90));
 }
 
+TEST_F(ThemedPageRenderTest, AStillForegroundIsStretchedOverTheBoxWhateverTheEditorsViewSize) {
+    frmVendaro& main = openAlbum("<PAGE NR=\"1\" PAPERCOLOR=\"FFFFFF\" FOREGROUND=\"Waves.png\"/>", "24A4", "BP",
+                                 " THEME=\"Sea_Blue\"");
+    ASSERT_TRUE(bTheme);
+    const platform::PictureBox& canvas = main.frmPage(1);
+    // A box twice the editor's page view, as the preview's full screen gives it.
+    const QSize size(canvas.widget()->width() * 2, canvas.widget()->height() * 2);
+    const QImage shown = preview::RenderPage(currentAlbumSpec, modVendaroExtra::ChildWithNr(domAlbum.documentElement(), 1), size);
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front().location.toStdString());
+    ASSERT_EQ(shown.size(), size);
+    // The band along the foreground's bottom edge lies along the box's bottom, inside the trim line;
+    // where the editor's view would end, halfway down, there is no band.
+    const int x = size.width() / 2;
+    EXPECT_EQ(shown.pixel(x, size.height() - size.height() * 6 / 140 - 8), qRgb(0x10, 0x40, 0x90));
+    EXPECT_NE(shown.pixel(x, size.height() / 2 - size.height() * 6 / 140 / 2), qRgb(0x10, 0x40, 0x90));
+}
+
 } // namespace

@@ -137,8 +137,9 @@ void Foreground(CanvasSide& w, const modGlobal::AlbumSpec& albumSpec, const pugi
         if (file.isEmpty()) platform::Raise(platform::errFileNotFound, name);
         about.picLoadTmpBG->SetPicture(QImage());
         about.picLoadTmpBG->SetPicture(platform::LoadPicture(file));
-        const QSize size(int(std::lround(platform::RoundHalfEven(lViewWidth) / platform::TwipsPerPixelX())),
-                         int(std::lround(platform::RoundHalfEven(lViewHeight) / platform::TwipsPerPixelY())));
+        // The side's own view: the editor's for its page view, the box's for a preview.
+        const QSize size(int(std::lround(platform::RoundHalfEven(w.ViewWidth()) / platform::TwipsPerPixelX())),
+                         int(std::lround(platform::RoundHalfEven(w.ViewHeight()) / platform::TwipsPerPixelY())));
         platform::PictureBox& surface = about.picTmpBG(0);
         surface.Cls();
         surface.SetPicture(about.picLoadTmpBG->Picture().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
