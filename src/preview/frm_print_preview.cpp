@@ -398,9 +398,7 @@ void frmPrintPreview::AcceptThisPage() {
     // Digits only, 1 to the page count; a longer number is simply no page of the album.
     const std::optional<int> n = previewlayout::TypedPage(txtThisPage->Text(), iPages);
     if (!n || *n == iThisPage) return;
-    const pugi::xml_node page = ChildAt(domAlbum.documentElement(), *n - 1);
-    if (view == PreviewView::TwoPages) g.Step([&] { Create2Pages(page); });
-    else g.Step([&] { CreatePage(page); });
+    g.Step([&] { RenderPages(*n); });
     iThisPage = int16_t(*n);
 }
 
@@ -421,9 +419,13 @@ void frmPrintPreview::MoveBoxInto(Container* parent) {
     pageBox.frmBorder->SetContainer(parent);
 }
 
-void frmPrintPreview::PlaceFitBox(QSizeF units) {
+void frmPrintPreview::HideBoxes() {
     for (Control* c : std::initializer_list<Control*>{pageBox.frmPage, pageBox2.frmPage, pageBox.frmBorder, pageBox2.frmBorder})
         c->SetVisible(false);
+}
+
+void frmPrintPreview::PlaceFitBox(QSizeF units) {
+    HideBoxes();
     MoveBoxInto(this);
     const QRectF box = previewlayout::CentredBox(WindowSize(), units, fZoomX);
     pageBox.frmPage->MoveTwips(box.left(), box.top(), box.width(), box.height());
@@ -492,7 +494,11 @@ void frmPrintPreview::RenderShown() {
         CreateCover(CoverElement());
         return;
     }
-    const pugi::xml_node page = ChildAt(domAlbum.documentElement(), iThisPage - 1);
+    RenderPages(iThisPage);
+}
+
+void frmPrintPreview::RenderPages(int nr) {
+    const pugi::xml_node page = ChildAt(domAlbum.documentElement(), nr - 1);
     if (view == PreviewView::TwoPages) Create2Pages(page);
     else CreatePage(page);
 }
@@ -538,10 +544,7 @@ void frmPrintPreview::Create2Pages(pugi::xml_node page) {
     Guard g(Location("Create2Pages"));
     const int n = NrOf(page);
     if (previewlayout::SamePair(previewlayout::PairClassOf(currentAlbumSpec), iThisPage, n)) return;
-    g.Step([&] {
-        for (Control* c : std::initializer_list<Control*>{pageBox.frmPage, pageBox2.frmPage, pageBox.frmBorder, pageBox2.frmBorder})
-            c->SetVisible(false);
-    });
+    g.Step([&] { HideBoxes(); });
     const previewlayout::TwoPages pair = previewlayout::ArrangeTwoPages(currentAlbumSpec, WindowSize(), n);
     fZoomX = fZoomY = pair.zoom;
     g.Step([&] {

@@ -123,7 +123,11 @@ private:
     void PlaceTrueSize(QSize mm, QSizeF units);
     void LeaveTrueSize();
     void MoveBoxInto(platform::Container* parent);
+    // Both boxes and their card frames hidden, before a new layout.
+    void HideBoxes();
     void RenderShown();
+    // Page nr, or in the two-page view the pair that holds it.
+    void RenderPages(int nr);
     void GiveBackFocus();
     // One rendering: busy around `build` (a page box's render), then the window takes the colour
     // around the page and the panel comes to the front.
