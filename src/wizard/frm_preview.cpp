@@ -101,7 +101,7 @@ void frmPreview::Form_Load() {
     iPageCount = 0;
     g.Step([&] {
         const QString folder = VariantFolder();
-        if (folder.isEmpty() || !platform::FolderExists(folder)) platform::Raise(76, QStringLiteral("Path not found: ") + folder);
+        if (folder.isEmpty() || !platform::FolderExists(folder)) platform::Raise(platform::errPathNotFound, QStringLiteral("Path not found: ") + folder);
         iPageCount = int(platform::ListFiles(folder).size());
     });
     iPreviewPage = 1;

@@ -92,7 +92,7 @@ void frmTheme::Form_Load() {
     const QString foregrounds = themes::ForegroundsFolder();
     arrThemes = g.Value(QStringList(), [&] { return themes::InstalledThemes(foregrounds); });
     if (arrThemes.isEmpty())
-        g.Step([&] { platform::Raise(76, QStringLiteral("No theme in ") + foregrounds); });
+        g.Step([&] { platform::Raise(platform::errPathNotFound, QStringLiteral("No theme in ") + foregrounds); });
 
     for (int k = 1; k <= arrThemes.size(); ++k) {
         g.Step([&] {

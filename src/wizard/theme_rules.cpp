@@ -25,10 +25,10 @@ QStringList InstalledThemes(const QString& foregrounds) {
 QString ThemeCaption(const QString& foregrounds, const QString& theme, const QString& language) {
     const QString file = platform::ConfinedPath(foregrounds, theme + QStringLiteral("\\Layouts.xml"));
     platform::XmlDocument doc;
-    if (file.isEmpty() || !doc.Load(file)) platform::Raise(53, QStringLiteral("File not found: ") + file);
+    if (file.isEmpty() || !doc.Load(file)) platform::Raise(platform::errFileNotFound, QStringLiteral("File not found: ") + file);
     const QByteArray name = language.toUpper().toUtf8();
     const pugi::xml_attribute caption = doc.documentElement().attribute(name.constData());
-    if (!caption) platform::Raise(5, QStringLiteral("No caption for language ") + language + QStringLiteral(" in ") + file);
+    if (!caption) platform::Raise(platform::errInvalidCall, QStringLiteral("No caption for language ") + language + QStringLiteral(" in ") + file);
     return QString::fromUtf8(caption.value());
 }
 

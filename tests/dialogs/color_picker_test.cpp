@@ -637,7 +637,7 @@ TEST_F(ColorPickerEyedropper, SamplesTheScreenUnderThePointer) {
     EXPECT_EQ(picker.LastErr(), 0);
 }
 
-TEST_F(ColorPickerEyedropper, BackToThePaletteWithTheSampleAndEscapeTwice) {
+TEST_F(ColorPickerEyedropper, BackToThePaletteWithTheSampleAndEscapeOutOfTheMode) {
     if (QGuiApplication::primaryScreen()->grabWindow(0, 10, 10, 1, 1).isNull())
         GTEST_SKIP() << "this platform cannot read the screen";
     struct Case {
@@ -666,7 +666,7 @@ TEST_F(ColorPickerEyedropper, BackToThePaletteWithTheSampleAndEscapeTwice) {
         EXPECT_EQ(picker.ShowPicker(&caller, 300, 200), kTarget) << c.how;
     }
 
-    // Escape leaves the mode and cancels.
+    // With the magnifier open, the first Escape closes it and leaves the mode; the second cancels.
     picker.SetInitialColor(kOutside);
     testsupport::AnswerPickerWithCell(61);
     bool open = false;
@@ -683,6 +683,21 @@ TEST_F(ColorPickerEyedropper, BackToThePaletteWithTheSampleAndEscapeTwice) {
     EXPECT_TRUE(open);
     EXPECT_EQ(picker.LastErr(), int32_t(0x800407AAu));
     EXPECT_EQ(picker.PersonalPalette(), std::vector<int32_t>{kTarget}) << "the two samples, not the cancel";
+
+    // Without the magnifier, one Escape leaves the mode and cancels.
+    picker.SetInitialColor(kOutside);
+    testsupport::AnswerPickerWithCell(61);
+    bool closedByOne = false;
+    QTimer::singleShot(50, qApp, [&] {
+        QWidget* popup = OpenPopup();
+        ASSERT_NE(popup, nullptr);
+        MoveTo(popup, QPoint(30, 30));
+        Escape(popup);
+        closedByOne = !popup->isVisible();
+    });
+    EXPECT_EQ(picker.ShowPicker(&caller, 300, 200), kOutside);
+    EXPECT_TRUE(closedByOne);
+    EXPECT_EQ(picker.LastErr(), int32_t(0x800407AAu));
 }
 
 } // namespace

@@ -104,7 +104,7 @@ void FolderTree::SetRootFolder(const QString& path) {
     QString native;
     if (!path.isEmpty()) {
         native = cleanNative(NativePath(path));
-        if (!QFileInfo(native).isDir()) Raise(76);
+        if (!QFileInfo(native).isDir()) Raise(errPathNotFound);
     }
     m_root = native.isEmpty() ? QString() : stored(native);
     m_model->setRootPath(native);
@@ -148,7 +148,7 @@ void FolderTree::SetSelectedNode(const QString& node) {
         return;
     }
     const QModelIndex index = indexOf(NativePath(node));
-    if (!index.isValid()) Raise(35601, QStringLiteral("Element not found: %1").arg(node));
+    if (!index.isValid()) Raise(errElementNotFound, QStringLiteral("Element not found: %1").arg(node));
     if (stored(m_model->filePath(index)) == m_current) {
         Fire("OnAfterNodeSelect", OnAfterNodeSelect, m_current);
         return;
@@ -165,9 +165,9 @@ void FolderTree::firePendingSelect() {
 }
 
 QString FolderTree::FindNode(const QString& path, int kind, bool expand) {
-    if (kind != 0) Raise(5);
+    if (kind != 0) Raise(errInvalidCall);
     const QModelIndex index = path.isEmpty() ? QModelIndex() : indexOf(NativePath(path));
-    if (!index.isValid()) Raise(35601, QStringLiteral("Element not found: %1").arg(path));
+    if (!index.isValid()) Raise(errElementNotFound, QStringLiteral("Element not found: %1").arg(path));
     if (expand) {
         for (QModelIndex i = index.parent(); i.isValid(); i = i.parent()) view()->expand(i);
         view()->scrollTo(index);
