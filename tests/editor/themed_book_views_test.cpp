@@ -7,6 +7,7 @@
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "editor/canvas/vendaro_extra.h"
+#include "editor/canvas/view_state.h"
 #include "platform/files.h"
 #include "platform/ui/menu.h"
 #include "platform/xml.h"
@@ -85,6 +86,7 @@ protected:
         sCover.clear();
         sTheme.clear();
         bTheme = false;
+        fZoom = 1;
         MainWindowTest::TearDown();
     }
 
@@ -141,12 +143,26 @@ TEST_F(ThemedBookViewsTest, ThePageViewShowsThePictureInTheForegroundsWindowOnBo
     for (const PageCase& c : kPages) {
         showPage(main, c.nr);
         expectPictureInItsWindow(grab(main.frmPage(c.nr)), c, "page view");
+        // Every frame of the animated foreground is mirrored with the layout.
+        platform::ucAniGIF& foreground = main.gifFG(c.nr);
+        if (foreground.BuildPending()) foreground.OnBuildTimer();
+        ASSERT_EQ(foreground.FrameCount(), 4) << c.nr;
+        for (int frame = 2; frame <= 4; ++frame) {
+            foreground.OnAnimationTimer();
+            EXPECT_EQ(foreground.CurFrame(), frame);
+            expectPictureInItsWindow(grab(main.frmPage(c.nr)), c, ("page view, frame " + std::to_string(frame)).c_str());
+        }
         // The foreground lies over the picture and leaves it the mouse through its window.
         QWidget* canvas = main.frmPage(c.nr).widget();
         const QPoint inWindow = At(grab(main.frmPage(c.nr)), c.window);
         const int index = (c.nr - 1) * iMaxPic + 1;
         ASSERT_TRUE(main.picPage.Exists(index)) << c.nr;
         EXPECT_EQ(canvas->childAt(inWindow), main.picPage(index).widget()) << c.nr;
+        // Zoomed in, the foreground is laid over the larger page as it was.
+        main.cmdPage_Click(7);
+        EXPECT_EQ(fZoom, 1.5f);
+        expectPictureInItsWindow(grab(main.frmPage(c.nr)), c, "page view zoomed in");
+        main.cmdPage_Click(8);
     }
     for (const auto& e : errors) ADD_FAILURE() << e.number << " at " << e.location.toStdString();
 }
