@@ -43,7 +43,7 @@ const Theme kThemes[] = {
      {qRgb(250, 214, 60), qRgb(230, 40, 120), qRgb(40, 150, 220), qRgb(255, 255, 255)}, true},
 };
 constexpr int kPages = 4;
-constexpr int kFrames = 4; // of an animated thumbnail
+constexpr int kFrames = 4; // of an animated page and its thumbnail
 
 // The window of page `page` (from 1), where the picture goes: a rectangle inside the frame, in
 // hundredths of the page. A still foreground is shown unmirrored on left-hand pages while its layout
