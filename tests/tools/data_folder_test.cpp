@@ -281,7 +281,8 @@ TEST_F(DataFolder, ClipartIsGifWithATransparentGroundAndPatternsAreReadable) {
 }
 
 // The shipped themes: each captioned in every UI language, with layouts, example pages and
-// thumbnails for every variant the products use; one has animated thumbnails.
+// thumbnails for every variant the products use; Harbour's pages are still JPEGs, Confetti's animated
+// GIFs with animated thumbnails.
 TEST_F(DataFolder, TwoThemesCoverEveryVariantWithLayoutsPagesAndThumbnails) {
     const QString foregrounds = kData + QStringLiteral("/Foregrounds");
     const QStringList themes = QDir(foregrounds).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
@@ -302,14 +303,17 @@ TEST_F(DataFolder, TwoThemesCoverEveryVariantWithLayoutsPagesAndThumbnails) {
             const QStringList pages = QDir(folder).entryList(QDir::Files, QDir::Name);
             ASSERT_GE(pages.size(), 2);
             // Only the numbered pages, 01 on: the example window counts every file as a page.
-            for (int p = 1; p <= pages.size(); ++p) EXPECT_EQ(pages[p - 1], QStringLiteral("%1.jpg").arg(p, 2, 10, QLatin1Char('0')));
+            const QString type = theme == u"Confetti" ? QStringLiteral(".gif") : QStringLiteral(".jpg");
+            for (int p = 1; p <= pages.size(); ++p) EXPECT_EQ(pages[p - 1], QStringLiteral("%1").arg(p, 2, 10, QLatin1Char('0')) + type);
             int layouts = 0;
             for (pugi::xml_node layout = root.child("LAYOUT"); layout; layout = layout.next_sibling("LAYOUT")) {
                 if (QString::fromUtf8(layout.attribute("THEME").value()) != key) continue;
                 ++layouts;
                 const QString foreground = QString::fromUtf8(layout.attribute("FOREGROUND").value());
-                const QImage page(folder + u'/' + foreground);
+                QImageReader pageReader(folder + u'/' + foreground);
+                const QImage page = pageReader.read();
                 ASSERT_FALSE(page.isNull()) << foreground.toStdString();
+                if (theme == u"Confetti") EXPECT_GT(pageReader.imageCount(), 1) << foreground.toStdString();
                 QImageReader thumbnail(folder + QStringLiteral("T/") + QString(foreground).replace(QStringLiteral("jpg"), QStringLiteral("gif")));
                 const QImage first = thumbnail.read();
                 ASSERT_FALSE(first.isNull()) << foreground.toStdString();
@@ -327,6 +331,70 @@ TEST_F(DataFolder, TwoThemesCoverEveryVariantWithLayoutsPagesAndThumbnails) {
     }
     EXPECT_EQ(mostFrames[QStringLiteral("Harbour")], 1);
     EXPECT_GT(mostFrames[QStringLiteral("Confetti")], 1);
+}
+
+// A left-hand page of a photo book shows its theme layout mirrored; a still foreground (".jpg")
+// stays as it is there, an animated one (".gif") and every thumbnail are mirrored with the layout. So
+// on both sides of the book each frame lies in its foreground's window: inside the frame and on its
+// rim the pictures show through, a little beyond its sides the foreground's band is opaque.
+TEST_F(DataFolder, ThemeFramesLieInTheirForegroundsWindowOnRightAndLeftHandPages) {
+    const QString foregrounds = kData + QStringLiteral("/Foregrounds");
+    // The photo books' variants and the product whose page their layouts are drawn for.
+    const std::pair<const char*, const char*> books[] = {{"A3", "20A4"}, {"Square", "20LUX"}};
+    int checked = 0;
+    for (const QString theme : {QStringLiteral("Confetti"), QStringLiteral("Harbour")}) {
+        platform::XmlDocument doc;
+        ASSERT_TRUE(doc.Load(foregrounds + u'/' + theme + QStringLiteral("/Layouts.xml")));
+        for (const auto& [variant, product] : books) {
+            int32_t pageWidth = 0, pageHeight = 0;
+            for (const datagen::ProductSpec& s : specs)
+                if (s.code == QLatin1String(product)) pageWidth = s.width, pageHeight = s.height;
+            ASSERT_GT(pageWidth, 0) << product;
+            const QString folder = foregrounds + u'/' + theme + u'/' + QLatin1String(variant);
+            for (pugi::xml_node layout : doc.documentElement().children("LAYOUT")) {
+                if (platform::Attr(layout, "THEME") != theme + u'_' + QLatin1String(variant)) continue;
+                const QString foreground = platform::Attr(layout, "FOREGROUND");
+                SCOPED_TRACE((theme + u'/' + QLatin1String(variant) + u'/' + foreground).toStdString());
+                const bool still = foreground.endsWith(QStringLiteral(".jpg"));
+                const Rect frame = RectOf(layout.child("PICTURE"));
+                QImage page(folder + u'/' + foreground);
+                QImage thumbnail(folder + QStringLiteral("T/") + QString(foreground).replace(QStringLiteral("jpg"), QStringLiteral("gif")));
+                ASSERT_FALSE(page.isNull());
+                ASSERT_FALSE(thumbnail.isNull());
+                for (const bool left : {false, true}) {
+                    SCOPED_TRACE(left ? "left-hand page" : "right-hand page");
+                    Rect shown = frame;
+                    if (left) shown.left = pageWidth - frame.left - frame.width;
+                    if (still) EXPECT_EQ(shown.left, frame.left) << "a still theme's frame stays where its foreground's window is";
+                    const QImage gif = left ? thumbnail.mirrored(true, false) : thumbnail;
+                    const QImage full = left && !still ? page.mirrored(true, false) : page;
+                    // A point of the page in layout units, on a picture of the page.
+                    const auto at = [&](const QImage& image, double x, double y) {
+                        return image.pixel(std::clamp(int(x * image.width() / pageWidth), 0, image.width() - 1),
+                                           std::clamp(int(y * image.height() / pageHeight), 0, image.height() - 1));
+                    };
+                    const double l = shown.left, t = shown.top, r = shown.left + shown.width, b = shown.top + shown.height;
+                    const double inset = pageWidth / 100.0, beyond = pageWidth * 3 / 100.0;
+                    const double midY = (t + b) / 2;
+                    const std::pair<double, double> inside[] = {{(l + r) / 2, midY}, {l + inset, t + inset}, {r - inset, t + inset},
+                                                                {l + inset, b - inset}, {r - inset, b - inset}};
+                    for (const auto& [x, y] : inside) {
+                        EXPECT_EQ(qAlpha(at(gif, x, y)), 0) << "the thumbnail's window at " << x << ", " << y;
+                        if (still) EXPECT_GE(qBlue(at(full, x, y)), 248) << "the page's white window at " << x << ", " << y;
+                        else EXPECT_EQ(qAlpha(at(full, x, y)), 0) << "the page's window at " << x << ", " << y;
+                    }
+                    for (const double x : {l - beyond, r + beyond}) {
+                        if (x < 0 || x >= pageWidth) continue;
+                        EXPECT_EQ(qAlpha(at(gif, x, midY)), 255) << "the thumbnail's band at " << x;
+                        if (still) EXPECT_LT(qBlue(at(full, x, midY)), 244) << "the page's band (no white) at " << x;
+                        else EXPECT_EQ(qAlpha(at(full, x, midY)), 255) << "the page's band at " << x;
+                    }
+                }
+                ++checked;
+            }
+        }
+    }
+    EXPECT_EQ(checked, 16) << "four layouts of each book variant of each theme";
 }
 
 std::map<QString, QByteArray> FilesBelow(const QString& root) {

@@ -43,41 +43,54 @@ const Theme kThemes[] = {
      {qRgb(250, 214, 60), qRgb(230, 40, 120), qRgb(40, 150, 220), qRgb(255, 255, 255)}, true},
 };
 constexpr int kPages = 4;
-constexpr int kFrames = 4; // of an animated thumbnail
+constexpr int kFrames = 4; // of an animated page and its thumbnail
 
 // The window of page `page` (from 1), where the picture goes: a rectangle inside the frame, in
-// hundredths of the page.
+// hundredths of the page. A still foreground is shown unmirrored on left-hand pages while its layout
+// is mirrored there, so every window of a still theme, and its decoration, is the same mirrored; an
+// animated foreground is mirrored with its layout, so its windows may lie to either side.
 struct Window {
     int left, top, width, height;
 };
-Window WindowOf(int page) {
+Window WindowOf(const Theme& t, int page) {
     switch (page) {
     case 1: return {10, 12, 80, 76};
-    case 2: return {8, 10, 55, 80};
-    case 3: return {37, 10, 55, 80};
+    case 2: return t.animated ? Window{8, 10, 55, 80} : Window{30, 10, 40, 80};
+    case 3: return t.animated ? Window{37, 10, 55, 80} : Window{8, 25, 84, 50};
     default: return {20, 18, 60, 64};
     }
 }
 
+// The window's right edge: a symmetric window ends as far from the right as it starts from the left,
+// to the pixel or layout unit, so that mirroring keeps it in place.
+int RightOf(const Window& win, int extent) {
+    const int left = win.left * extent / 100;
+    if (win.left * 2 + win.width == 100) return extent - left;
+    return (win.left + win.width) * extent / 100;
+}
+
 // The palette index of a pixel of page `page` in frame `frame`: 0 inside the window (transparent in
-// the thumbnail), else the frame with its decoration, which moves from frame to frame.
+// the GIFs), else the frame with its decoration, which moves from frame to frame.
 int Pixel(const Theme& t, int page, int frame, int w, int h, int x, int y) {
-    const Window win = WindowOf(page);
+    const Window win = WindowOf(t, page);
     const int l = win.left * w / 100, tp = win.top * h / 100;
-    const int r = (win.left + win.width) * w / 100, b = (win.top + win.height) * h / 100;
+    const int r = RightOf(win, w), b = (win.top + win.height) * h / 100;
     const int rim = std::max(2, std::min(w, h) / 100);
     if (x >= l && x < r && y >= tp && y < b) return 0;
     if (x >= l - rim && x < r + rim && y >= tp - rim && y < b + rim) return 4;
     const int cell = std::max(8, std::min(w, h) / 12);
-    const int cx = (x + frame * cell / kFrames) % cell, cy = (y + (page - 1) * cell / 3) % cell;
-    const int dx = cx - cell / 2, dy = cy - cell / 2;
     if (t.animated) {
+        const int cx = (x + frame * cell / kFrames) % cell, cy = (y + (page - 1) * cell / 3) % cell;
+        const int dx = cx - cell / 2, dy = cy - cell / 2;
         if (dx * dx + dy * dy < cell * cell / 16) return ((x / cell + y / cell + frame) % 2) ? 2 : 3;
         return 1;
     }
-    // A rope of stripes along the frame, a dot in every cell.
+    // A rope of stripes along the frame, a dot in every cell, laid out from both side edges alike.
+    const int xs = std::min(x, w - 1 - x);
+    const int cx = xs % cell, cy = (y + (page - 1) * cell / 3) % cell;
+    const int dx = cx - cell / 2, dy = cy - cell / 2;
     if (dx * dx + dy * dy < cell * cell / 36) return 3;
-    return ((x + y) / (cell / 2 + 1) + page) % 2 ? 1 : 2;
+    return ((xs + y) / (cell / 2 + 1) + page) % 2 ? 1 : 2;
 }
 
 void WriteJpeg(const Theme& t, int page, int w, int h, const QString& path) {
@@ -156,17 +169,22 @@ void WriteThemes(const QString& foregrounds, const std::vector<ProductSpec>& spe
             const auto [pageWidth, pageHeight] = PageOf(v, specs);
             for (int page = 1; page <= kPages; ++page) {
                 const QString number = QStringLiteral("%1").arg(page, 2, 10, QLatin1Char('0'));
-                WriteJpeg(t, page, v.width, v.height, variant + u'/' + number + QStringLiteral(".jpg"));
+                // An animated theme's pages are GIFs, which the page view plays over the pictures and
+                // mirrors on left-hand pages; a still theme's are JPEGs under the pictures.
+                const QString foreground = number + (t.animated ? QStringLiteral(".gif") : QStringLiteral(".jpg"));
+                if (t.animated) WriteGif(t, page, v.width, v.height, kFrames, variant + u'/' + foreground);
+                else WriteJpeg(t, page, v.width, v.height, variant + u'/' + foreground);
                 WriteGif(t, page, v.width / 2, v.height / 2, t.animated ? kFrames : 1,
                          variant + QStringLiteral("T/") + number + QStringLiteral(".gif"));
                 pugi::xml_node layout = root.append_child("LAYOUT");
                 platform::SetAttr(layout, "THEME", QLatin1String(t.folder) + u'_' + QLatin1String(v.name));
-                platform::SetAttr(layout, "FOREGROUND", number + QStringLiteral(".jpg"));
-                const Window win = WindowOf(page);
+                platform::SetAttr(layout, "FOREGROUND", foreground);
+                const Window win = WindowOf(t, page);
+                const int32_t left = int32_t(int64_t(pageWidth) * win.left / 100);
                 pugi::xml_node picture = layout.append_child("PICTURE");
-                platform::SetAttr(picture, "LEFT", QString::number(int64_t(pageWidth) * win.left / 100));
+                platform::SetAttr(picture, "LEFT", QString::number(left));
                 platform::SetAttr(picture, "TOP", QString::number(int64_t(pageHeight) * win.top / 100));
-                platform::SetAttr(picture, "WIDTH", QString::number(int64_t(pageWidth) * win.width / 100));
+                platform::SetAttr(picture, "WIDTH", QString::number(RightOf(win, pageWidth) - left));
                 platform::SetAttr(picture, "HEIGHT", QString::number(int64_t(pageHeight) * win.height / 100));
             }
         }
