@@ -27,13 +27,17 @@
 
 namespace wizardtest {
 
-inline void ResetWizard() {
-    using namespace modGlobal;
-    testsupport::AnswerModal({});
-    // Every window a test loaded, the wizard's steps and any other, closes; their widgets go now.
+// Every window a test loaded, the wizard's steps and any other, closes; their widgets go now.
+inline void CloseAllWindows() {
     platform::UnloadAllForms();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+inline void ResetWizard() {
+    using namespace modGlobal;
+    testsupport::AnswerModal({});
+    CloseAllWindows();
     testsupport::ModalShown().clear();
     testsupport::Dialogs().Reset();
     platform::SetShellOpener({});
