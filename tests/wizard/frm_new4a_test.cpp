@@ -100,7 +100,8 @@ TEST_F(PageCountTest, TheStandardCoverCaptionFollowsCoverAndFormat) {
 }
 
 TEST_F(PageCountTest, TheThemeStepWouldFollowOnlyForThemedEditionsAndFormats) {
-    EXPECT_TRUE(pages::ThemeStepFollows(QStringLiteral("A4"), QStringLiteral("Brenzo"), true));
+    for (const char* partner : {"Brenzo", "brenzo", "BRENZO"})
+        EXPECT_TRUE(pages::ThemeStepFollows(QStringLiteral("A4"), QString::fromLatin1(partner), true)) << partner;
     EXPECT_FALSE(pages::ThemeStepFollows(QStringLiteral("A4"), QStringLiteral("Brenzo"), false));
     EXPECT_FALSE(pages::ThemeStepFollows(QStringLiteral("A4"), QStringLiteral("Orlanza"), true));
     for (const char* format : {"A4P", "A5P", "PSA4", "PSLUX"})

@@ -269,6 +269,8 @@ TEST_F(ThemeTest, PhotoBooksAndCardsReachTheStepInTheEditionWithThemes) {
         bool installed, themed;
     } cases[] = {
         {"Brenzo", "frmNew4A", "A4", "", "", true, true},
+        {"brenzo", "frmNew4A", "A4", "", "", true, true},
+        {"BRENZO", "frmNew4A", "LUX2", "", "", true, true},
         {"Brenzo", "frmNew4A", "LUX2", "", "", true, true},
         {"Brenzo", "frmNew4A", "A4P", "", "", true, false},
         {"Brenzo", "frmNew4A", "PSA4", "", "", true, false},
@@ -279,6 +281,7 @@ TEST_F(ThemeTest, PhotoBooksAndCardsReachTheStepInTheEditionWithThemes) {
         {"Brenzo", "frmNew2CRD", "", "CRD10", "", true, false},
         {"Orlanza", "frmNew2CRD", "", "CRD7", "", true, false},
         {"Brenzo", "frmNew3CRD", "", "CRD1", "H", true, true},
+        {"BRENZO", "frmNew3CRD", "", "CRD1", "H", true, true},
         {"Brenzo", "frmNew3CRD", "", "CRD1", "V", true, false},
         {"Brenzo", "frmNew3CRD", "", "CRD13", "H", true, false},
     };
