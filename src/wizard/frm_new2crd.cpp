@@ -82,6 +82,8 @@ void frmNew2CRD::cmdNext_Click() {
         g.Step([&] { GoTo(frmNew3CRD::Instance()); });
         return;
     }
+    // This card has one form: no orientation of an earlier card or wall picture goes with it.
+    sOrientation.clear();
     wizard::ThemeStepOrAlbum(*this, cards::AfterCardType(sPageType, sPartner, bThemes) == cards::Then::Theme);
 }
 

@@ -10,6 +10,8 @@
 #include "wizard/wall_art_rules.h"
 #include "wizard/wizard_state.h"
 
+#include <QComboBox>
+
 #include <array>
 #include <iterator>
 
@@ -97,6 +99,10 @@ void frmNew2WallArt::CreateControls() {
     for (int i = 0; i < kShapeCount; ++i) {
         optNewFormat(i).Click = [this, i] { optNewFormat_Click(i); };
         cmbSize(i).Click = [this, i] { cmbSize_Click(i); };
+        // The list raises its Click only when its entry changes; a pick of the entry it already
+        // shows must choose its shape all the same.
+        if (auto* list = qobject_cast<QComboBox*>(cmbSize(i).widget()))
+            QObject::connect(list, &QComboBox::activated, list, [this, i](int) { cmbSize_Click(i); });
     }
 }
 

@@ -147,6 +147,7 @@ void frmNew3A::cmdNext_Click() {
     switch (row->then) {
     case finish::Then::AlbumCreated:
         sPageType = QString::fromLatin1(row->pageType);
+        sOrientation.clear(); // no orientation of an earlier card or wall picture goes with the book
         g.Step([&] { Hide(); });
         bTheme = false;
         sTheme.clear();

@@ -86,6 +86,8 @@ void frmNew3A_CRD::cmdNext_Click() {
         return album_cards::Orientation::None;
     });
     g.Step([&] { sPageType = album_cards::PageType(cmbPages->Text(), sNewFormat, orientation, sPageType); });
+    // These cards carry their orientation in the product code: none of an earlier product goes with them.
+    sOrientation.clear();
     g.Step([&] { Hide(); });
     bTheme = false;
     sTheme.clear();

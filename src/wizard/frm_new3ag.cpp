@@ -60,6 +60,8 @@ void frmNew3AG::cmdNext_Click() {
     platform::Guard g(QStringLiteral("frmNew3AG:cmdNext_Click"));
     const int chosen = g.Value(-1, [&] { return wizard::FirstSelected(optChangeCover); });
     if (chosen >= 0) sCover = QString::fromLatin1(agendas::Covers()[chosen].code);
+    // No orientation of an earlier card or wall picture goes with this product.
+    sOrientation.clear();
     g.Step([&] { Hide(); });
     bTheme = false;
     sTheme.clear();

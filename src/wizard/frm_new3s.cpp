@@ -81,6 +81,8 @@ void frmNew3S::cmdNext_Click() {
     sPageType = spreads::PageType(count, sNewFormat);
     sCover = QStringLiteral("SP");
     iSpineClass = spreads::SpineClass(sNewFormat, count.toInt());
+    // No orientation of an earlier card or wall picture goes with this product.
+    sOrientation.clear();
     g.Step([&] { Hide(); });
     bTheme = false;
     sTheme.clear();

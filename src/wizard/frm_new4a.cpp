@@ -138,6 +138,8 @@ void frmNew4A::cmdNext_Click() {
     });
     g.Step([&] { sPageType = pages::PageType(cmbPages->Text(), sNewFormat, mode, sPageType); });
     g.Step([&] { sCover = pages::CoverAfterNext(sCover, optNewCover(1).Value()); });
+    // No orientation of an earlier card or wall picture goes with this product.
+    sOrientation.clear();
     wizard::ThemeStepOrAlbum(*this, pages::ThemeStepFollows(sNewFormat, sPartner, bThemes));
 }
 

@@ -49,6 +49,8 @@ void frmNew4A_N::cmdNext_Click() {
     platform::Guard g(QStringLiteral("frmNew4A_N:cmdNext_Click"));
     g.Step([&] { sPageType = pages_n::PageType(cmbPages->Text(), sNewFormat); });
     sCover = QStringLiteral("N");
+    // No orientation of an earlier card or wall picture goes with this product.
+    sOrientation.clear();
     g.Step([&] { Hide(); });
     bTheme = false;
     sTheme.clear();

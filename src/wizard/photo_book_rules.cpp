@@ -149,7 +149,8 @@ QString CoverAfterNext(const QString& cover, bool photoCover) {
 
 bool ThemeStepFollows(const QString& format, const QString& partner, bool themesInstalled) {
     if (format.startsWith(u"PS") || format == u"A4P" || format == u"A5P") return false;
-    return partner == u"Brenzo" && themesInstalled;
+    // The partner key in any letter case: editions write it both ways.
+    return themesInstalled && partner.compare(u"brenzo", Qt::CaseInsensitive) == 0;
 }
 
 } // namespace wizard::pages

@@ -22,6 +22,7 @@
 #include "wizard/wizard_state.h"
 #include "wizard/wizard_step.h"
 #include "wizard_runner.h"
+#include "wizard_fixture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,9 +42,10 @@ using testsupport::Dialogs;
 using wizardtest::Picture;
 using wizardtest::Shown;
 
-class New1Test : public ::testing::Test {
+class New1Test : public wizardtest::WizardTest {
 protected:
     void SetUp() override {
+        WizardTest::SetUp();
         ASSERT_TRUE(root.isValid());
         platform::SetAppPath(QStringLiteral(RESOURCES_DIR));
         sPartner = QStringLiteral("Brenzo"); // the edition without an icon file
@@ -57,25 +59,6 @@ protected:
         platform::SetErrorHandler([this](const platform::ErrObject& e, const QString& where, long) {
             errors << QString::number(e.Number) + u' ' + where;
         });
-        Unload();
-    }
-    void TearDown() override {
-        testsupport::AnswerModal({});
-        Unload();
-        platform::SetErrorHandler({});
-        platform::SetAppPath({});
-        Dialogs().Reset();
-        sAlbumsRoot.clear();
-        sNewAlbumName.clear();
-        sCover.clear();
-        sPriceCode.clear();
-        sPriceCover.clear();
-        sPartner.clear();
-        sLanguage.clear();
-    }
-    static void Unload() {
-        wizardtest::UnloadAll({&frmNew1::Instance(), &frmNew2A::Instance(), &frmNew2CRD::Instance(),
-                               &frmNew2A_CRD::Instance(), &frmNew2AG::Instance(), &frmWizard::Instance()});
     }
     static frmNew1& Step() { return frmNew1::Get(); }
     static int Chosen() { return wizard::FirstSelected(Step().optNewType); }

@@ -15,6 +15,7 @@
 #include "wizard/wizard_state.h"
 #include "wizard/wizard_step.h"
 #include "wizard_runner.h"
+#include "wizard_fixture.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -31,9 +32,10 @@ using namespace modGlobal;
 using wizardtest::Picture;
 using wizardtest::Shown;
 
-class New2ATest : public ::testing::Test {
+class New2ATest : public wizardtest::WizardTest {
 protected:
     void SetUp() override {
+        WizardTest::SetUp();
         platform::SetAppPath(QStringLiteral(RESOURCES_DIR));
         sPartner = QStringLiteral("Brenzo"); // the edition without an icon file
         sLanguage = QStringLiteral("en");
@@ -44,21 +46,7 @@ protected:
         platform::SetErrorHandler([this](const platform::ErrObject& e, const QString& where, long) {
             errors << QString::number(e.Number) + u' ' + where;
         });
-        Unload();
     }
-    void TearDown() override {
-        testsupport::AnswerModal({});
-        Unload();
-        platform::SetErrorHandler({});
-        platform::SetAppPath({});
-        sNewFormat.clear();
-        sNewFormatCaption.clear();
-        sPriceCode.clear();
-        sPriceCover.clear();
-        sPartner.clear();
-        sLanguage.clear();
-    }
-    static void Unload() { wizardtest::UnloadAll({&frmNew2A::Instance(), &frmNew1::Instance(), &frmNew3A::Instance()}); }
     static frmNew2A& Step() { return frmNew2A::Get(); }
     static int Chosen() { return wizard::FirstSelected(Step().optNewFormat); }
     // The wizard run from the format step.

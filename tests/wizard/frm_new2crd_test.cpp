@@ -260,7 +260,7 @@ TEST_F(CardRoadTest, APictureThatCannotBeLoadedKeepsThePreviousOneButTheCodesFol
     EXPECT_EQ(errors, QStringList{QStringLiteral("53 frmNew2CRD:optNewFormat_Click")});
 
     // A load without its picture is reported and sets the preset's codes all the same.
-    UnloadAll({&f});
+    wizardtest::UnloadAll({&f});
     errors.clear();
     sPriceCode.clear();
     Type();

@@ -26,12 +26,6 @@ protected:
         iStartMonth = 0;
         iStartYear = 0;
     }
-    void TearDown() override {
-        wizard::SetToday(QDate());
-        iStartMonth = 0;
-        iStartYear = 0;
-        RoadTest::TearDown();
-    }
     static frmNew2KAL& Type() { return frmNew2KAL::Get(); }
     static frmNew3KAL& Start() { return frmNew3KAL::Get(); }
     static QStringList Run(wizardtest::Actions actions) {

@@ -19,6 +19,7 @@
 #include "wizard/wizard_flow.h"
 #include "wizard/wizard_state.h"
 #include "wizard_runner.h"
+#include "wizard_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +30,10 @@ using namespace modGlobal;
 using wizardtest::Picture;
 using wizardtest::Shown;
 
-class New2PSTest : public ::testing::Test {
+class New2PSTest : public wizardtest::WizardTest {
 protected:
     void SetUp() override {
+        WizardTest::SetUp();
         platform::SetAppPath(QStringLiteral(RESOURCES_DIR));
         sPartner = QStringLiteral("Brenzo");
         sLanguage = QStringLiteral("en");
@@ -42,19 +44,6 @@ protected:
         platform::SetErrorHandler([this](const platform::ErrObject& e, const QString& where, long) {
             errors << QString::number(e.Number) + u' ' + where;
         });
-        Unload();
-    }
-    void TearDown() override {
-        testsupport::AnswerModal({});
-        Unload();
-        platform::SetErrorHandler({});
-        platform::SetAppPath({});
-        sNewFormat.clear();
-        sCover.clear();
-        sPriceCode.clear();
-        sPriceCover.clear();
-        sPartner.clear();
-        sLanguage.clear();
     }
     static void Unload() {
         wizardtest::UnloadAll({&frmNew2PS::Instance(), &frmNew4A::Instance(), &frmNew3A::Instance(),

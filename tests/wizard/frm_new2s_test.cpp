@@ -14,6 +14,7 @@
 #include "wizard/wizard_flow.h"
 #include "wizard/wizard_state.h"
 #include "wizard_runner.h"
+#include "wizard_fixture.h"
 
 #include <QDir>
 #include <QWidget>
@@ -28,9 +29,10 @@ using namespace modGlobal;
 using wizardtest::Picture;
 using wizardtest::Shown;
 
-class New2STest : public ::testing::Test {
+class New2STest : public wizardtest::WizardTest {
 protected:
     void SetUp() override {
+        WizardTest::SetUp();
         platform::SetAppPath(QStringLiteral(RESOURCES_DIR));
         sPartner = QStringLiteral("Brenzo"); // the edition without an icon file
         sLanguage = QStringLiteral("en");
@@ -40,20 +42,7 @@ protected:
         platform::SetErrorHandler([this](const platform::ErrObject& e, const QString& where, long) {
             errors << QString::number(e.Number) + u' ' + where;
         });
-        Unload();
     }
-    void TearDown() override {
-        testsupport::AnswerModal({});
-        Unload();
-        platform::SetErrorHandler({});
-        platform::SetAppPath({});
-        sNewFormat.clear();
-        sPriceCode.clear();
-        sPriceCover.clear();
-        sPartner.clear();
-        sLanguage.clear();
-    }
-    static void Unload() { wizardtest::UnloadAll({&frmNew2S::Instance(), &frmNew3S::Instance(), &frmNew1::Instance()}); }
     static frmNew2S& Step() { return frmNew2S::Get(); }
     static int Chosen() { return wizard::FirstSelected(Step().optSize); }
     static QStringList RunWizard(wizardtest::Actions actions) {

@@ -6,6 +6,12 @@
 #include "wizard/frm_new1.h"
 #include "wizard/frm_new3wall.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+
 namespace {
 
 using namespace modGlobal;
@@ -30,6 +36,32 @@ protected:
         return f;
     }
 };
+
+// A user's pick in a drop-down list: the list opens, and a click on the entry closes it.
+void PickInList(platform::ComboBox& list, const QString& entry) {
+    auto* combo = qobject_cast<QComboBox*>(list.widget());
+    ASSERT_TRUE(combo) << list.Name().toStdString();
+    const int row = combo->findText(entry);
+    ASSERT_GE(row, 0) << entry.toStdString() << " is not in " << list.Name().toStdString();
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    ASSERT_TRUE(view && view->isVisible()) << "the list opened";
+    // An opened list takes no click before a double-click's time has passed, as for a person.
+    QElapsedTimer opened;
+    opened.start();
+    while (opened.elapsed() < QApplication::doubleClickInterval() + 50) QCoreApplication::processEvents();
+    const QPoint at = view->visualRect(view->model()->index(row, combo->modelColumn())).center();
+    QWidget* viewport = view->viewport();
+    const QPointF global = viewport->mapToGlobal(QPointF(at));
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &move);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &release);
+    EXPECT_FALSE(view->isVisible()) << "the click closed the list";
+    EXPECT_EQ(list.Text(), entry);
+}
 
 TEST_F(WallArtRoadTest, FirstShowingPresetsTheSquareWithEveryListOnItsFirstSize) {
     const char* const pictures[] = {"PTS.jpg", "CVS.jpg", "DBS.jpg", "PXS.jpg"};
@@ -68,6 +100,46 @@ TEST_F(WallArtRoadTest, ASizePickChoosesItsShapeAndTheShapesThatComeBothWaysAskF
     ASSERT_TRUE(album.exists);
     EXPECT_EQ(album.pageType, QStringLiteral("PT120X90"));
     EXPECT_EQ(album.orientation, QStringLiteral("H"));
+    EXPECT_TRUE(StepErrors().isEmpty()) << StepErrors().join(u'\n').toStdString();
+}
+
+// A pick in a list chooses its shape, also when the entry picked was already the list's own: the
+// square's "40x30cm" in the 4 : 3 list goes on to the orientation step, never to a square album.
+TEST_F(WallArtRoadTest, APickInEitherListChoosesThatListsShapeAlsoOnTheEntryAlreadySelected) {
+    const struct {
+        int shapeBefore; // clicked first; the square is the preset
+        int list;
+        const char* entry;
+        const char* picture;
+        const char* pageType;
+        bool oriented;
+    } cases[] = {
+        {0, 1, "40x30cm", "PTR.jpg", "PT40X30", true},  // the entry the list shows
+        {0, 1, "80x60cm", "PTR.jpg", "PT80X60", true},
+        {0, 2, "45x30cm", "PTC.jpg", "PT45X30", true},
+        {1, 0, "30x30cm", "PTS.jpg", "PT30X30", false}, // back to the square with its own entry
+        {2, 3, "100x50cm", "PTW.jpg", "PT100X50", false},
+    };
+    int made = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        NewAlbum(QStringLiteral("Wall%1").arg(++made));
+        const QStringList shown = Run(kPT, {{"frmNew2PT", {[&] {
+                                                 frmNew2WallArt& f = Size(kPT);
+                                                 if (c.shapeBefore) f.optNewFormat(c.shapeBefore).SetValue(true);
+                                                 PickInList(f.cmbSize(c.list), QString::fromLatin1(c.entry));
+                                                 EXPECT_EQ(wizard::FirstSelected(f.optNewFormat), c.list);
+                                                 EXPECT_EQ(Shown(*f.imgProduct), Picture(c.picture));
+                                                 f.cmdNext->SetValue(true);
+                                             }}},
+                                            {"frmNew3PT", {[&] { Orientation(kPT).cmdNext->SetValue(true); }}}});
+        EXPECT_EQ(shown, c.oriented ? QStringList({"frmNew2PT", "frmNew3PT"}) : QStringList({"frmNew2PT"}));
+        const Made album = Album();
+        ASSERT_TRUE(album.exists);
+        EXPECT_EQ(album.pageType, QString::fromLatin1(c.pageType));
+        EXPECT_EQ(album.orientation, QString::fromLatin1(c.oriented ? "H" : ""));
+        wizardtest::CloseAllWindows(); // the next case from the step's design
+    }
     EXPECT_TRUE(StepErrors().isEmpty()) << StepErrors().join(u'\n').toStdString();
 }
 

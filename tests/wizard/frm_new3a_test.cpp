@@ -14,6 +14,7 @@
 #include "wizard/photo_book_rules.h"
 #include "wizard/wizard_flow.h"
 #include "wizard/wizard_state.h"
+#include "wizard_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,18 +29,11 @@ namespace {
 const QString kShippedTexts = QStringLiteral(RESOURCES_DIR "/Text.ini");
 
 // A program folder with the shipped texts (plus `extra` lines in [frmNew3A]) and product pictures.
-class FinishStepTest : public ::testing::Test {
+class FinishStepTest : public wizardtest::WizardTest {
 protected:
-    void SetUp() override { useProgramFolder({}); }
-    void TearDown() override {
-        testsupport::AnswerModal({});
-        for (platform::Form* f : std::initializer_list<platform::Form*>{
-                 &frmNew3A::Instance(), &frmNew4A::Instance(), &frmNew4A_N::Instance(), &frmNew2A::Instance()})
-            f->Unload();
-        platform::SetAppPath({});
-        sNewFormat.clear();
-        sCover.clear();
-        sPageType.clear();
+    void SetUp() override {
+        WizardTest::SetUp();
+        useProgramFolder({});
     }
 
     void useProgramFolder(const QByteArray& extra) {

@@ -19,6 +19,7 @@
 #include "wizard/wizard_flow.h"
 #include "wizard/wizard_state.h"
 #include "wizard_runner.h"
+#include "wizard_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,9 +30,10 @@ namespace {
 
 using namespace modGlobal;
 
-class New3STest : public ::testing::Test {
+class New3STest : public wizardtest::WizardTest {
 protected:
     void SetUp() override {
+        WizardTest::SetUp();
         ASSERT_TRUE(program.isValid());
         writeTexts({});
         platform::SetAppPath(program.path());
@@ -52,31 +54,7 @@ protected:
             opened << target;
             return 42;
         });
-        Unload();
     }
-    void TearDown() override {
-        testsupport::AnswerModal({});
-        Unload();
-        platform::SetShellOpener({});
-        platform::SetErrorHandler({});
-        platform::SetAppPath({});
-        sAlbumsRoot.clear();
-        sNewAlbumName.clear();
-        sNewFormat.clear();
-        sPageType.clear();
-        sCover.clear();
-        sPriceCode.clear();
-        sPriceCover.clear();
-        iSpineClass = 0;
-        bTheme = false;
-        sTheme.clear();
-        domAlbum.Clear();
-        domCover.Clear();
-        sAlbumName.clear();
-        sPartner.clear();
-        sLanguage.clear();
-    }
-    static void Unload() { wizardtest::UnloadAll({&frmNew3S::Instance(), &frmNew2S::Instance()}); }
     static frmNew3S& Step() { return frmNew3S::Get(); }
     static QStringList Entries(const platform::ComboBox& box) {
         QStringList list;

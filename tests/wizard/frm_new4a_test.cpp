@@ -17,6 +17,7 @@
 #include "wizard/photo_book_rules.h"
 #include "wizard/wizard_flow.h"
 #include "wizard/wizard_state.h"
+#include "wizard_fixture.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -32,26 +33,16 @@ namespace pages = wizard::pages;
 namespace {
 
 // The shipped texts in a temporary program folder; each test answers the steps it reaches by name.
-class PageCountTest : public ::testing::Test {
+class PageCountTest : public wizardtest::WizardTest {
 protected:
     void SetUp() override {
+        WizardTest::SetUp();
         ASSERT_TRUE(QFile::copy(QStringLiteral(RESOURCES_DIR "/Text.ini"), m_dir.path() + QStringLiteral("/Text.ini")));
         platform::SetAppPath(m_dir.path());
         LoadLateTexts();
         sAlbumsRoot = m_dir.path() + QStringLiteral("/albums\\");
         QDir().mkpath(m_dir.path() + QStringLiteral("/albums"));
         sNewAlbumName.clear();
-        sCover.clear();
-        sPageType.clear();
-    }
-    void TearDown() override {
-        testsupport::AnswerModal({});
-        for (platform::Form* f : std::initializer_list<platform::Form*>{
-                 &frmNew3A::Instance(), &frmNew4A::Instance(), &frmNew4A_N::Instance(), &frmNew2A::Instance(),
-                 &frmNew2PS::Instance()})
-            f->Unload();
-        platform::SetAppPath({});
-        sNewFormat.clear();
         sCover.clear();
         sPageType.clear();
     }
@@ -109,7 +100,8 @@ TEST_F(PageCountTest, TheStandardCoverCaptionFollowsCoverAndFormat) {
 }
 
 TEST_F(PageCountTest, TheThemeStepWouldFollowOnlyForThemedEditionsAndFormats) {
-    EXPECT_TRUE(pages::ThemeStepFollows(QStringLiteral("A4"), QStringLiteral("Brenzo"), true));
+    for (const char* partner : {"Brenzo", "brenzo", "BRENZO"})
+        EXPECT_TRUE(pages::ThemeStepFollows(QStringLiteral("A4"), QString::fromLatin1(partner), true)) << partner;
     EXPECT_FALSE(pages::ThemeStepFollows(QStringLiteral("A4"), QStringLiteral("Brenzo"), false));
     EXPECT_FALSE(pages::ThemeStepFollows(QStringLiteral("A4"), QStringLiteral("Orlanza"), true));
     for (const char* format : {"A4P", "A5P", "PSA4", "PSLUX"})

@@ -22,6 +22,7 @@
 #include "wizard/frm_new4a_n.h"
 #include "wizard/wizard_state.h"
 #include "wizard_runner.h"
+#include "wizard_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -30,9 +31,10 @@ namespace {
 using namespace modGlobal;
 using testsupport::Dialogs;
 
-class PricesTest : public ::testing::Test {
+class PricesTest : public wizardtest::WizardTest {
 protected:
     void SetUp() override {
+        WizardTest::SetUp();
         platform::SetAppPath(QStringLiteral(RESOURCES_DIR));
         sPartner = QStringLiteral("brenzo");
         sLanguage = QStringLiteral("nl");
@@ -47,27 +49,10 @@ protected:
             opened << target;
             return answer;
         });
-        Unload();
-    }
-    void TearDown() override {
-        testsupport::AnswerModal({});
-        Unload();
-        platform::SetShellOpener({});
-        platform::SetErrorHandler({});
-        platform::SetAppPath({});
-        Dialogs().Reset();
-        sNewFormat.clear();
-        sPriceCode.clear();
-        sPriceCover.clear();
-        sPartner.clear();
-        sLanguage.clear();
     }
     static std::vector<wizard::Step*> Steps() {
         return {&frmNew1::Instance(), &frmNew2A::Instance(), &frmNew3A::Instance(),  &frmNew4A::Instance(),
                 &frmNew4A_N::Instance(), &frmNew2S::Instance(), &frmNew3S::Instance(), &frmNew2PS::Instance()};
-    }
-    static void Unload() {
-        for (wizard::Step* s : Steps()) wizardtest::UnloadAll({s});
     }
     // A click on the step's price link while it is on screen.
     static void ClickPrices(wizard::Step& step) {

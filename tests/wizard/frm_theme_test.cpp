@@ -23,6 +23,7 @@
 #include "wizard/frm_preview.h"
 #include "wizard/wizard_state.h"
 #include "wizard_runner.h"
+#include "wizard_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,9 +43,10 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 }
 
 // A program folder of its own: the shipped texts and a "Foregrounds" folder the test fills.
-class ThemeTest : public ::testing::Test {
+class ThemeTest : public wizardtest::WizardTest {
 protected:
     void SetUp() override {
+        WizardTest::SetUp();
         ASSERT_TRUE(m_dir.isValid());
         ASSERT_TRUE(QFile::copy(QStringLiteral(RESOURCES_DIR "/Text.ini"), m_dir.path() + QStringLiteral("/Text.ini")));
         platform::SetAppPath(m_dir.path());
@@ -57,21 +59,6 @@ protected:
         platform::SetErrorHandler([this](const platform::ErrObject& e, const QString& where, long) {
             errors << QString::number(e.Number) + u' ' + where;
         });
-    }
-    void TearDown() override {
-        testsupport::AnswerModal({});
-        wizardtest::UnloadAll({&frmTheme::Instance(), &frmPreview::Instance(), &frmNew4A::Instance(), &frmNew2CRD::Instance(),
-                               &frmNew3CRD::Instance(), &frmNew1::Instance()});
-        platform::SetErrorHandler({});
-        platform::SetAppPath({});
-        Reset();
-        sPartner.clear();
-        sLanguage.clear();
-        sAlbumsRoot.clear();
-        domAlbum.Clear();
-        domCover.Clear();
-        domStyles.Clear();
-        sAlbumName.clear();
     }
     static void Reset() {
         sNewAlbumName.clear();
@@ -282,6 +269,8 @@ TEST_F(ThemeTest, PhotoBooksAndCardsReachTheStepInTheEditionWithThemes) {
         bool installed, themed;
     } cases[] = {
         {"Brenzo", "frmNew4A", "A4", "", "", true, true},
+        {"brenzo", "frmNew4A", "A4", "", "", true, true},
+        {"BRENZO", "frmNew4A", "LUX2", "", "", true, true},
         {"Brenzo", "frmNew4A", "LUX2", "", "", true, true},
         {"Brenzo", "frmNew4A", "A4P", "", "", true, false},
         {"Brenzo", "frmNew4A", "PSA4", "", "", true, false},
@@ -292,6 +281,7 @@ TEST_F(ThemeTest, PhotoBooksAndCardsReachTheStepInTheEditionWithThemes) {
         {"Brenzo", "frmNew2CRD", "", "CRD10", "", true, false},
         {"Orlanza", "frmNew2CRD", "", "CRD7", "", true, false},
         {"Brenzo", "frmNew3CRD", "", "CRD1", "H", true, true},
+        {"BRENZO", "frmNew3CRD", "", "CRD1", "H", true, true},
         {"Brenzo", "frmNew3CRD", "", "CRD1", "V", true, false},
         {"Brenzo", "frmNew3CRD", "", "CRD13", "H", true, false},
     };

@@ -1,7 +1,7 @@
 #pragma once
 // A wizard road in a test: the shipped texts and pictures as the program folder, an albums root of
-// its own, the wizard's choices reset, the errors reported by the steps recorded, and the album
-// document a road's last step wrote read back.
+// its own, the errors reported by the steps recorded, and the album document a road's last step
+// wrote read back; every window and the wizard's choices reset before and after (wizard_fixture.h).
 
 #include "app/edition.h"
 #include "app/settings_state.h"
@@ -17,6 +17,7 @@
 #include "support/modal_windows.h"
 #include "wizard/wizard_state.h"
 #include "wizard/wizard_step.h"
+#include "wizard_fixture.h"
 #include "wizard_runner.h"
 
 #include <QDir>
@@ -28,11 +29,13 @@
 
 namespace wizardtest {
 
-class RoadTest : public ::testing::Test {
+class RoadTest : public WizardTest {
 protected:
+    // The steps whose reported errors StepErrors gives.
     explicit RoadTest(std::initializer_list<platform::Form*> steps) : m_steps(steps) {}
 
     void SetUp() override {
+        WizardTest::SetUp();
         ASSERT_TRUE(m_root.isValid());
         platform::SetAppPath(QStringLiteral(RESOURCES_DIR));
         modGlobal::sPartner = QStringLiteral("Brenzo"); // the edition without an icon file
@@ -40,42 +43,9 @@ protected:
         modGlobal::SelectEdition();
         modGlobal::LoadLateTexts();
         modGlobal::sAlbumsRoot = m_root.path() + u'\\';
-        ResetChoices();
         platform::SetErrorHandler([this](const platform::ErrObject& e, const QString& where, long) {
             errors << QString::number(e.Number) + u' ' + where;
         });
-        UnloadAll({m_steps.begin(), m_steps.end()});
-    }
-    void TearDown() override {
-        testsupport::AnswerModal({});
-        UnloadAll({m_steps.begin(), m_steps.end()});
-        platform::SetErrorHandler({});
-        platform::SetAppPath({});
-        ResetChoices();
-        modGlobal::sAlbumsRoot.clear();
-        modGlobal::sPartner.clear();
-        modGlobal::sLanguage.clear();
-        modGlobal::domAlbum.Clear();
-        modGlobal::domCover.Clear();
-        modGlobal::sAlbumName.clear();
-    }
-    static void ResetChoices() {
-        using namespace modGlobal;
-        sNewAlbumName.clear();
-        sNewFormat.clear();
-        sCover.clear();
-        sPageType.clear();
-        sOrientation.clear();
-        sPriceCode.clear();
-        sPriceCover.clear();
-        bThemes = false;
-        bTheme = false;
-        sTheme.clear();
-    }
-    static void UnloadAll(std::vector<platform::Form*> forms) {
-        for (platform::Form* f : forms) modGlobal::UnloadObject(*f);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
     }
 
     // The album folder the first step would have made for `name`.

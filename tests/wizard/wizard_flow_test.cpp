@@ -3,6 +3,7 @@
 
 #include "platform/ui/form.h"
 #include "support/modal_windows.h"
+#include "wizard_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,10 @@ public:
     StepB() : FormOf(QStringLiteral("frmStepB")) {}
 };
 
-TEST(WizardFlow, EachStepShowsAfterThePreviousOneHidAndARunEndsWithoutAFollower) {
+// The two windows and the modal answers are put back even when an expectation fails.
+class WizardFlow : public wizardtest::WizardTest {};
+
+TEST_F(WizardFlow, EachStepShowsAfterThePreviousOneHidAndARunEndsWithoutAFollower) {
     QStringList shown;
     int backs = 0;
     testsupport::AnswerModal([&](platform::Form& f) {
@@ -46,8 +50,6 @@ TEST(WizardFlow, EachStepShowsAfterThePreviousOneHidAndARunEndsWithoutAFollower)
     wizard::Run(StepA::Instance());
     testsupport::AnswerModal({});
     EXPECT_EQ(shown, (QStringList{"frmStepA", "frmStepB"}));
-    StepA::Instance().Unload();
-    StepB::Instance().Unload();
 }
 
 } // namespace
