@@ -756,4 +756,16 @@ TEST_F(UsedMarksTest, AnEditedPlacedCopyIsTheSourceInTheStoredForm) {
     EXPECT_TRUE(errors.empty());
 }
 
+// Closed, the album uses no picture: no thumbnail stays marked, also when the pane is drawn again.
+TEST_F(UsedMarksTest, AClosedAlbumLeavesNoMark) {
+    frmVendaro& main = openMarked();
+    ASSERT_EQ(MarkedShown(main), QStringList{QStringLiteral("Beach.jpg")});
+    main.Menu(QStringLiteral("mnuClose"))->Trigger();
+    ASSERT_FALSE(domAlbum.HasRoot());
+    EXPECT_EQ(MarkedShown(main), QStringList());
+    main.mnuRefresh_Click();
+    EXPECT_EQ(MarkedShown(main), QStringList());
+    EXPECT_TRUE(errors.empty());
+}
+
 } // namespace
