@@ -183,7 +183,8 @@ void frmVendaro::mnuEdtFigure_Click() {
     const int i = iSelPic;
     if (s) {
         // The albums root may be in the platform's form; the placed copy's SOURCE is stored.
-        const QString path = platform::StoredPath(platform::NativePath(AlbumFolder() + pictureframes::FileOfEntry(s->pictureFiles.value(i))));
+        const QString file = AlbumFolder() + pictureframes::FileOfEntry(s->pictureFiles.value(i));
+        const QString path = g.Value(QString(), [&] { return platform::StoredPath(platform::NativePath(file)); });
         const bool turned = s->picRot.Exists(i);
         // The editor draws the shadow again (a themed page's pictures have none).
         const bool themedPicture = !turned && !s->cover && bTheme;
