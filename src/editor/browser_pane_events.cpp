@@ -244,6 +244,22 @@ void frmVendaro::IkThumb1_ThumbHover(const QString& FileName, int Number) {
     });
 }
 
+// Every change of the placed pictures asks here, with its command not yet over (the slots may still
+// move); the pane draws its thumbnails again once the event loop runs, and only when the slots then
+// differ from those its marks were drawn from.
+void frmVendaro::RenewUsedMarks() {
+    QObject* pane = IkThumb1 ? IkThumb1->widget() : nullptr;
+    if (!usedPictures.MayPostRenewal(pane)) return;
+    QMetaObject::invokeMethod(
+        pane,
+        [this] {
+            usedPictures.RenewalRan();
+            if (!IkThumb1 || usedPictures.DrawnFrom(arrPic)) return;
+            RefreshThumbnails();
+        },
+        Qt::QueuedConnection);
+}
+
 void frmVendaro::IkThumb1_ThumbInfo(const QString& Folder, const QString& FileName, int Number, int Count) {
     iThumbCount = int16_t(Count);
     const QString path = canvasevents::JoinPath(Folder, FileName);

@@ -4,6 +4,7 @@
 #include "app/main_window_link.h"
 
 #include <QDateTime>
+#include <QPointer>
 #include <QSet>
 #include <QSize>
 #include <QString>
@@ -52,11 +53,21 @@ public:
     bool Has(const QStringList& pictures, const QString& path);
     // Files on disk may have come, gone or been renamed: the set is made again at the next lookup.
     void Forget() { m_made = false; }
+    // Whether the marks were last drawn from these slots.
+    bool DrawnFrom(const QStringList& pictures) const { return m_made && m_from == pictures; }
+    // A renewal of the marks is posted to the pane once, until it has run or the pane is gone.
+    bool MayPostRenewal(QObject* pane) {
+        if (!pane || m_posted == pane) return false;
+        m_posted = pane;
+        return true;
+    }
+    void RenewalRan() { m_posted = nullptr; }
 
 private:
     QStringList m_from; // the slots the set was made from; shares their data while they are unchanged
     QSet<QString> m_files;
     bool m_made = false;
+    QPointer<QObject> m_posted;
 };
 
 } // namespace browserpane

@@ -775,6 +775,8 @@ public:
     void CreatePageThumbs();
     void SelectPage(int page);
     void RefreshThumbnails() override;
+    // The pane's marks of the pictures in use drawn again once the command under way has returned.
+    void RenewUsedMarks();
     QString SelectedPictureFolder() const override { return FolderView(); }
     QString ShownBrowserFolder() const override;
     void ShowQuickstart() override; // the quick-start window, modal (frm_vendaro_commands.cpp)

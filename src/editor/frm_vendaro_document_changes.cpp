@@ -46,6 +46,7 @@ void frmVendaro::UndoRedoFinished(platform::Guard& g) {
         g.Step([&] { DrawGridCvr(static_cast<int16_t>(iGridSize)); });
     g.Step([&] { RefreshPage(); });
     g.Step([&] { RefreshCover(); });
+    RenewUsedMarks();
 }
 
 void frmVendaro::CoverTypeChanged(platform::Guard& g) {
@@ -75,9 +76,11 @@ void frmVendaro::RedoAvailable(platform::Guard& g, bool available) {
     });
 }
 
-// The changed marker, once, at the end of the title while the album is unsaved.
+// The changed marker, once, at the end of the title while the album is unsaved. Every change of the
+// placed pictures marks the album changed: the browser's marks follow.
 void frmVendaro::UnsavedChanged(platform::Guard& g, bool unsaved) {
     if (!IsInstalledWindow()) return;
+    if (unsaved) RenewUsedMarks();
     g.Step([&] {
         const QString marker = u' ' + sChanged;
         const QString title = Caption();
@@ -96,6 +99,7 @@ void frmVendaro::LastPictureFolderLoaded(platform::Guard&, const QString& folder
 
 void frmVendaro::NoAlbumOpen(platform::Guard& g) {
     if (!IsInstalledWindow()) return;
+    RenewUsedMarks(); // no picture is in use
     for (const char* menu : kAlbumMenus) g.Step([&] { SetMenuEnabled(QString::fromLatin1(menu), false); });
     for (const int button : kAlbumButtons) g.Step([&] { SetToolButtonEnabled(button, false); });
     g.Step([&] { SetMenuVisible(QStringLiteral("mnuAddBackground"), false); });

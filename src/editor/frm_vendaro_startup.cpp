@@ -126,6 +126,8 @@ void frmVendaro::Form_Load() {
     g.Step([&] { ApplyEditionIcon(*this); });
     g.Step([&] { Form::SetCaption(sBrandName); });
 
+    // The browser's tabs come first: the start folder below is shown on the pictures tab.
+    ApplyTexts();
     const QString documents = platform::DocumentsFolder();
     g.Step([&] { sAlbumsRoot = Setting(sAlbumsFolderName, Join(documents, sAlbumsFolderName) + u'/'); });
     g.Step([&] { SetThumbShowFileNames(BoolSetting(QStringLiteral("ShowFileNames"), true)); });
@@ -169,7 +171,6 @@ void frmVendaro::Form_Load() {
         oToolTip->SetToolTipHeaderShow(false);
         oToolTip->AddTool(*IkThumb1);
     });
-    ApplyTexts();
     g.Step([&] {
         bOverviewShown = true;
         SetTabOverview();

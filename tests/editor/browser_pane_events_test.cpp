@@ -3,12 +3,14 @@
 #include "main_window_fixture.h"
 #include "support/gif_files.h"
 #include "support/mouse_drag.h"
+#include "support/recording_dialogs.h"
 
 #include "app/folders.h"
 #include "app/loaded_texts.h"
 #include "app/ui/frm_about.h"
 #include "app/ui/tool_tip.h"
 #include "catalogue/album_spec.h"
+#include "document/album_spec.h"
 #include "document/album_state.h"
 #include "document/pages.h"
 #include "editor/browser_pane_events.h"
@@ -593,6 +595,176 @@ TEST_F(BrowserPaneEventsTest, AFrameTakesTheFileTheDragStartedWith) {
     ASSERT_TRUE(editor.IsLoaded());
     EXPECT_EQ(editor.session.sSourceFile, Stored(photos + QStringLiteral("\\Sea.jpg")));
     editor.Unload();
+    EXPECT_TRUE(errors.empty());
+}
+
+} // namespace
+
+namespace {
+
+// The names of the thumbnails the pane shows marked on the screen, once the window has painted
+// what changed.
+QStringList MarkedShown(frmVendaro& main) {
+    for (int k = 0; k < 3; ++k) QCoreApplication::processEvents();
+    auto* area = static_cast<QAbstractScrollArea*>(main.IkThumb1->widget());
+    QWidget* viewport = area->viewport();
+    const QPoint at = viewport->mapToGlobal(QPoint(0, 0));
+    const QImage shown = viewport->screen()->grabWindow(0, at.x(), at.y(), viewport->width(), viewport->height()).toImage();
+    QStringList names;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixelColor(x, y) != QColor(200, 100, 100)) continue;
+            const QPoint inPane = viewport->mapTo(area, QPoint(x, y));
+            const QString name = main.IkThumb1->FileNameOf(main.IkThumb1->NumberAt(inPane.x() * iTwipsPerPixelX, inPane.y() * iTwipsPerPixelY));
+            if (!name.isEmpty() && !names.contains(name)) names << name;
+        }
+    names.sort();
+    return names;
+}
+
+class UsedMarksTest : public BrowserPaneEventsTest {
+protected:
+    void SetUp() override {
+        BrowserPaneEventsTest::SetUp();
+        testsupport::Dialogs().Reset();
+    }
+    void TearDown() override {
+        frmPictureProcessor& editor = frmPictureProcessor::Instance();
+        if (editor.IsLoaded()) editor.Unload();
+        frmVendaro::Instance().oCutObject.Clear();
+        testsupport::Dialogs().Reset();
+        BrowserPaneEventsTest::TearDown();
+    }
+    QString photos() const { return Stored(data.path() + QStringLiteral("/Photos")); }
+    // A book whose page 1 holds Beach.jpg in its first frame and an empty second frame, its user
+    // layouts one empty picture frame; the browser lists Beach.jpg and Sea.jpg. On the overview.
+    frmVendaro& openMarked() {
+        frmVendaro& main = loadSized();
+        picture(QStringLiteral("Photos/Beach.jpg"), 120, 80);
+        picture(QStringLiteral("Photos/Sea.jpg"), 120, 80);
+        main.SetFolderView(photos());
+        const QString folder = sAlbumsRoot + QStringLiteral("Marks");
+        QDir().mkpath(platform::NativePath(folder));
+        writeFile(platform::NativePath(folder + QStringLiteral("/_1.jpg")), platform::ReadFileBytes(picture(QStringLiteral("_1.jpg"), 120, 80)));
+        const QByteArray p = photos().toUtf8();
+        EXPECT_TRUE(openDocument(QStringLiteral("Marks"),
+                                 "<ALBUM PAGETYPE=\"24A4\" COVER=\"W\" VERSION=\"3.7v\" LASTMAP=\"" + p + "\"><PAGE NR=\"1\">"
+                                 "<PICTURE FILE=\"_1.jpg\" SOURCE=\"" + p + "\\Beach.jpg\" LEFT=\"100\" TOP=\"100\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\"/>"
+                                 "<PICTURE FILE=\"\" LEFT=\"3500\" TOP=\"100\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\"/></PAGE>"
+                                 "<PAGE NR=\"2\"/><PAGE NR=\"3\"/></ALBUM>"));
+        QByteArray layouts = "<STYLES><STYLE TYPE=\"T\"><PICTURE LEFT=\"300\" TOP=\"400\" WIDTH=\"2000\" HEIGHT=\"3000\"/></STYLE></STYLES>";
+        layouts.replace("\"T\"", "\"" + sStyleType.toUtf8() + "\"");
+        writeFile(platform::NativePath(sStyles2File), layouts);
+        main.RebuildStyles();
+        sDataFolder = data.path() + u'/';
+        errors.clear();
+        return main;
+    }
+    static void rightClick(platform::Control& c) {
+        dragtest::press(c, Qt::RightButton);
+        dragtest::releaseOver(c, c, {}, Qt::RightButton);
+    }
+    // The frame's pop-up opened on frame k of the page shown, and its item chosen.
+    static void frameMenu(frmVendaro& main, int k, const char* item) {
+        rightClick(main.frmPicPage(k));
+        main.Menu(QString::fromLatin1(item))->Trigger();
+    }
+    // The picture editor's OK, as often as its mode asks (a cut first, then the placing).
+    static void placeInEditor() {
+        frmPictureProcessor& editor = frmPictureProcessor::Instance();
+        ASSERT_TRUE(editor.IsLoaded());
+        for (int k = 0; k < 3 && editor.IsLoaded(); ++k) editor.cmdOK_Click();
+        EXPECT_FALSE(editor.IsLoaded());
+    }
+};
+
+// Every change of the placed pictures renews the marks: the command itself, its undo and its redo.
+TEST_F(UsedMarksTest, EveryChangeOfThePlacedPicturesRenewsTheMarks) {
+    const QStringList beach{QStringLiteral("Beach.jpg")}, both{QStringLiteral("Beach.jpg"), QStringLiteral("Sea.jpg")}, none;
+    const struct {
+        const char* command;
+        std::function<void(frmVendaro&)> run;
+        QStringList after, undone;
+    } cases[] = {
+        {"delete frame", [](frmVendaro& main) { showPage(main, 1); frameMenu(main, 1, "mnuDelPicturebox"); }, none, beach},
+        {"delete picture", [](frmVendaro& main) { showPage(main, 1); frameMenu(main, 1, "mnuDelFigure"); }, none, beach},
+        {"cut frame", [](frmVendaro& main) { showPage(main, 1); frameMenu(main, 1, "mnuCutFigure"); }, none, beach},
+        {"clear page",
+         [](frmVendaro& main) {
+             testsupport::Dialogs().msgBoxAnswers = {platform::vbYes};
+             rightClick(main.optPage(1));
+             main.Menu(QStringLiteral("mnuDelPage"))->Trigger();
+         },
+         none, beach},
+        {"layout on page",
+         [](frmVendaro& main) {
+             testsupport::Dialogs().msgBoxAnswers = {platform::vbYes};
+             dragtest::dragTo(main.optStyle(1), main.optPage(1));
+         },
+         none, beach},
+        {"edit placed copy",
+         [](frmVendaro& main) {
+             showPage(main, 1);
+             frameMenu(main, 1, "mnuEdtFigure");
+             placeInEditor();
+         },
+         none, beach},
+        {"drop on empty frame",
+         [](frmVendaro& main) {
+             showPage(main, 1);
+             platform::PictureBox& frame = main.frmPicPage(2);
+             main.IkThumb1->SetFileName(QStringLiteral("Sea.jpg"));
+             dragtest::press(*main.IkThumb1);
+             dragtest::moveOver(*main.IkThumb1, frame);
+             dragtest::releaseOver(*main.IkThumb1, frame);
+             placeInEditor();
+         },
+         both, beach},
+        {"batch fill", [](frmVendaro& main) { main.Menu(QStringLiteral("mnuBatch1"))->Trigger(); }, both, beach},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        frmVendaro& main = openMarked();
+        ASSERT_EQ(MarkedShown(main), beach);
+        c.run(main);
+        EXPECT_EQ(MarkedShown(main), c.after);
+        main.Menu(QStringLiteral("mnuUndo"))->Trigger();
+        EXPECT_EQ(MarkedShown(main), c.undone) << "after undo";
+        main.Menu(QStringLiteral("mnuRedo"))->Trigger();
+        EXPECT_EQ(MarkedShown(main), c.after) << "after redo";
+        EXPECT_TRUE(errors.empty());
+        errors.clear();
+        bSaved = true;
+        main.Unload();
+    }
+}
+
+// The placed copy edited again becomes the frame's source, named in the stored form whatever form
+// the albums root was given in; the browser on the album folder marks the copy.
+TEST_F(UsedMarksTest, AnEditedPlacedCopyIsTheSourceInTheStoredForm) {
+    frmVendaro& main = openMarked();
+    ASSERT_TRUE(sAlbumsRoot.contains(u'/')) << "the albums root as the start-up gives it";
+    showPage(main, 1);
+    frameMenu(main, 1, "mnuEdtFigure");
+    placeInEditor();
+    const QString album = Stored(QDir::cleanPath(platform::NativePath(sAlbumsRoot + QStringLiteral("Marks"))));
+    const pugi::xml_node frame = page(1).child("PICTURE");
+    EXPECT_EQ(platform::Attr(frame, "SOURCE"), album + QStringLiteral("\\_1.jpg"));
+    EXPECT_EQ(platform::Attr(frame, "FILE"), QStringLiteral("_2.jpg"));
+    main.SetFolderView(album);
+    EXPECT_EQ(MarkedShown(main), QStringList{QStringLiteral("_1.jpg")});
+    EXPECT_TRUE(errors.empty());
+}
+
+// Closed, the album uses no picture: no thumbnail stays marked, also when the pane is drawn again.
+TEST_F(UsedMarksTest, AClosedAlbumLeavesNoMark) {
+    frmVendaro& main = openMarked();
+    ASSERT_EQ(MarkedShown(main), QStringList{QStringLiteral("Beach.jpg")});
+    main.Menu(QStringLiteral("mnuClose"))->Trigger();
+    ASSERT_FALSE(domAlbum.HasRoot());
+    EXPECT_EQ(MarkedShown(main), QStringList());
+    main.mnuRefresh_Click();
+    EXPECT_EQ(MarkedShown(main), QStringList());
     EXPECT_TRUE(errors.empty());
 }
 

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 
 namespace {
 
@@ -363,6 +364,48 @@ TEST_F(FrmVendaroStartupTest, ActivationLaysThePanesOutOnlyBeforeAnAlbumSetsTheS
     fScale = 1.0f;
     main.Form_Activate();
     EXPECT_GT(main.TabStrip1->WidthTwips(), 1000);
+}
+
+// The folder the start-up selects is listed in the pane at once, on the pictures tab, without a
+// click on the folder.
+TEST_F(FrmVendaroStartupTest, TheStartFolderIsListedInThePane) {
+    const auto pictures = [](const QString& folder, std::initializer_list<const char*> names) {
+        QDir().mkpath(folder);
+        QImage image(60, 40, QImage::Format_RGB32);
+        image.fill(qRgb(20, 160, 30));
+        for (const char* name : names) ASSERT_TRUE(image.save(folder + u'/' + QLatin1String(name), "JPG"));
+    };
+    pictures(documents, {"home.jpg"});
+    pictures(home.path() + QStringLiteral("/Photos/Trip"), {"a.jpg", "b.jpg"});
+    const QString trip = QString(home.path() + QStringLiteral("/Photos/Trip")).replace(u'/', u'\\');
+    const struct {
+        const char* what;
+        QString stored; // empty: no "LastMap"
+        QString listed;
+        QStringList names;
+    } cases[] = {
+        {"nothing stored", QString(), QString(documents).replace(u'/', u'\\'), {QStringLiteral("home.jpg")}},
+        {"the last folder", trip, trip, {QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}},
+        {"the last folder with its separator", trip + u'\\', trip, {QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::DeleteSetting(QStringLiteral("Vendaro"), QStringLiteral("Settings"));
+        if (!c.stored.isEmpty()) store("LastMap", c.stored);
+        frmVendaro& main = start();
+        EXPECT_TRUE(main.BrowserShowsPictures());
+        EXPECT_EQ(main.FT1->SelectedNode(), c.listed);
+        EXPECT_EQ(main.IkThumb1->Folder(), c.listed);
+        QStringList names;
+        for (int n = 1; n <= main.IkThumb1->Count(); ++n) {
+            names << main.IkThumb1->FileNameOf(n);
+            EXPECT_FALSE(main.IkThumb1->ThumbnailOf(n).isNull()) << n;
+        }
+        EXPECT_EQ(names, c.names);
+        EXPECT_FALSE(main.IsBusy());
+        main.Unload();
+    }
+    EXPECT_TRUE(errors.empty());
 }
 
 } // namespace

@@ -182,7 +182,9 @@ void frmVendaro::mnuEdtFigure_Click() {
     CanvasSide* s = ShownSide(*this);
     const int i = iSelPic;
     if (s) {
-        const QString path = AlbumFolder() + pictureframes::FileOfEntry(s->pictureFiles.value(i));
+        // The albums root may be in the platform's form; the placed copy's SOURCE is stored.
+        const QString file = AlbumFolder() + pictureframes::FileOfEntry(s->pictureFiles.value(i));
+        const QString path = g.Value(QString(), [&] { return platform::StoredPath(platform::NativePath(file)); });
         const bool turned = s->picRot.Exists(i);
         // The editor draws the shadow again (a themed page's pictures have none).
         const bool themedPicture = !turned && !s->cover && bTheme;

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
 
 namespace {
@@ -59,7 +60,8 @@ TEST_F(PictureFrameCommandsTest, EditingAgainOpensTheAlbumsPictureInTheEditor) {
     frmPictureProcessor& editor = frmPictureProcessor::Instance();
     ASSERT_TRUE(editor.IsLoaded());
     EXPECT_EQ(editor.session.iTargetIndex, 1);
-    EXPECT_EQ(editor.session.sSourceFile, folder() + QStringLiteral("Red.png"));
+    // In the stored form, whatever form the albums root has: it becomes the frame's SOURCE.
+    EXPECT_EQ(editor.session.sSourceFile, QDir::cleanPath(platform::NativePath(folder() + QStringLiteral("Red.png"))).replace(u'/', u'\\'));
     EXPECT_TRUE(main.bTipChanged) << "the next move over the frame builds its tip again";
     EXPECT_EQ(iStack, stack);
     EXPECT_TRUE(bSaved);
