@@ -7,11 +7,11 @@
 // The window shows the file being sent and the pictures in total, and Cancel (or the close box) asks
 // the send in progress to stop. The transfer runs on a worker thread while this thread keeps handling
 // events (platform::FtpClient), so the window is modal to the whole program while the order runs and
-// bOrderRunning keeps every command that would close the album or start another order away: one
-// order at a time, on the album it started with. What the registration sends is taken at the start.
-// Only the whole order is a success: a file that fails all its tries, a folder that cannot be listed,
-// a reply without an order number or a refused session stop the order and say so, and nothing is
-// registered or stored after such a stop.
+// bOrderRunning stops the commands that would close the album or start another order: one order at
+// a time, on the album it started with. What the registration sends is taken at the start.
+// Only the whole order is a success: a file that fails all its tries, a reply without an order
+// number or a refused session stop the order and say so, and nothing is registered or stored after
+// such a stop.
 
 #include "platform/ftp_upload.h"
 #include "platform/ui/buttons.h"
