@@ -360,6 +360,21 @@ TEST_F(OrderUploadTest, TheRegistrationTakesTheAlbumAsTheOrderStarted) {
                   QStringLiteral("&PAGETYPE=20A4&COVER=W&ALBUMNAME=Summer&VERSION=3.7v&LANG=en&PARTNER=Brenzo&ORIENTATION=V"));
 }
 
+// The order is placed once the service gave its number: a save that cannot store it says so, and
+// the number is still told, since the user has no other way to learn it.
+TEST_F(OrderUploadTest, AnOrderWhoseNumberCannotBeSavedStillTellsIt) {
+    ASSERT_TRUE(QDir(folder).mkpath(QStringLiteral("Summer.aml.bak"))); // the save's backup cannot be made
+    LocalFtpsServer server;
+    Order(server);
+    EXPECT_EQ(registration.targets.size(), 1);
+    EXPECT_EQ(AlbumOrder(), QString());
+    EXPECT_EQ(platform::Attr(domAlbum.documentElement(), "ORDER"), QStringLiteral("A-20261228-77"));
+    ASSERT_EQ(Messages().size(), 2) << Messages().join(u'\n').toStdString();
+    EXPECT_EQ(Messages()[0], GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("SaveBackup")) + QStringLiteral("\r\n") +
+                                 platform::NativePath(folder + QStringLiteral("Summer.aml")));
+    EXPECT_EQ(Messages()[1], QStringLiteral("Thank you! Your order has arrived. Your order number is A-20261228-77"));
+}
+
 TEST_F(OrderUploadTest, AReplyWithoutOrderNumberIsAFailure) {
     const struct {
         QByteArray reply;
