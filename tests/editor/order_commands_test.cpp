@@ -83,7 +83,7 @@ protected:
             text = all.mid(from, all.indexOf("\n[", from + 1) - from).trimmed() + "\r\n\r\n" + text;
         }
         writeTextFile(text);
-        saved = {modGlobal::sServiceURL, modGlobal::sFTPServer};
+        saved = {modGlobal::sServiceURL, modGlobal::sFTPServer, modGlobal::sFTPUser, modGlobal::sFTPPassword};
         modGlobal::sServiceURL = service.url(QStringLiteral("/vendaro.php"));
         modGlobal::sFTPServer = QStringLiteral("127.0.0.1");
         modGlobal::sFTPUser = server.options.user;
@@ -98,6 +98,8 @@ protected:
         frmWizard::Instance().Unload();
         modGlobal::sServiceURL = saved[0];
         modGlobal::sFTPServer = saved[1];
+        modGlobal::sFTPUser = saved[2];
+        modGlobal::sFTPPassword = saved[3];
         modGlobal::sFTPCAFile.clear();
         modGlobal::iFTPTimeoutMs = 15000;
         OrderCommandsTest::TearDown();
