@@ -152,7 +152,7 @@ void frmProgressFTP::FTPAlbum(const QString& sFirst, const QString& sLast, const
     }
     struct Running {
         bool& running;
-        Running(bool& r) : running(r) { running = bOrderRunning = true; }
+        explicit Running(bool& r) : running(r) { running = bOrderRunning = true; }
         ~Running() { running = bOrderRunning = false; }
     } running(m_running);
 
