@@ -16,5 +16,8 @@ inline int iCurPage = 0;                 // the page being edited
 inline bool bAllBackgrounds = false;     // the background dialog's choice goes onto all pages
 // The border dialogs act on every frame of their kind while set; a command for one frame clears it.
 inline bool bAllBorders = false;
+// An internet order of this album is being sent: until it ends nothing may close the album or start
+// another order (the upload reads the album's files and stores its number in it).
+inline bool bOrderRunning = false;
 
 } // namespace modGlobal

@@ -53,6 +53,7 @@ bool CopyAlbumFiles(Guard& g, const QString& from, const QString& to) {
 QString AlbumPath() { return sAlbumsRoot + sAlbumName + u'\\' + sAlbumName + QStringLiteral(".aml"); }
 
 bool AskToSave() {
+    if (bOrderRunning) return false;
     if (sAlbumName.isEmpty() || bSaved) return true;
     const int answer = MsgBox(Text("SaveChanges1") + u' ' + sAlbumName + u' ' + Text("SaveChanges2"), vbYesNoCancel, sBrandName);
     if (answer == vbCancel) return false;
@@ -145,6 +146,7 @@ void mnuSaveAs_Click() {
 
 void mnuSubOrder_Click(int16_t index) {
     Guard g(QStringLiteral("frmVendaro:mnuSubOrder_Click"));
+    if (bOrderRunning) return; // one order at a time
     const bool ordered = g.Value(false, [] {
         return !Attr(Require(domAlbum.documentElement()), "ORDER").isEmpty() && sPageType == u"SAMPLE";
     });

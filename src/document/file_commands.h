@@ -16,7 +16,7 @@ QString AlbumPath();
 
 // The save question before New, Open, Close and Wizard: asked only for an open album with unsaved
 // changes. False when the command is to stop: Cancel, or Yes and the save failed (the album then
-// stays open and unsaved).
+// stays open and unsaved). Always false while an order of the album is being sent.
 bool AskToSave();
 
 void CloseAlbum();
@@ -26,7 +26,7 @@ void mnuSave_Click();
 void mnuSaveAs_Click();
 void mnuClose_Click();
 void mnuWizard_Click();
-// 0: order by upload, otherwise on CD.
+// 0: order by upload, otherwise on CD. Nothing while an order is being sent.
 void mnuSubOrder_Click(int16_t index);
 
 } // namespace modGlobal

@@ -22,6 +22,7 @@
 #include "platform/xml.h"
 
 #include <QFile>
+#include <QWidget>
 
 using namespace modGlobal;
 using orderrules::Cleanup;
@@ -87,14 +88,22 @@ void frmProgressFTP::Form_Load() {
     m_ftp.reset();
 }
 
+void frmProgressFTP::Form_QueryUnload(int& Cancel, int UnloadMode) {
+    if (!m_running || UnloadMode == platform::vbFormCode) return;
+    Cancel = 1;
+    cmdCancel_Click();
+}
+
 void frmProgressFTP::cmdCancel_Click() {
     if (m_ftp) m_ftp->Abort();
     m_cancel = true;
 }
 
 void frmProgressFTP::FileProgress(int percent) {
-    platform::Ignore([&] { PB2->SetValue(std::clamp(percent, 0, 100)); });
-    platform::Ignore([&] { frmProgress->SetCaption(u'\'' + m_currentFile + QStringLiteral("': ") + QString::number(percent) + u'%'); });
+    // The bar refuses a value outside 0..100, and the percentage comes from the transfer's own counts.
+    const int shown = std::clamp(percent, 0, 100);
+    platform::Ignore([&] { PB2->SetValue(shown); });
+    platform::Ignore([&] { frmProgress->SetCaption(u'\'' + m_currentFile + QStringLiteral("': ") + QString::number(shown) + u'%'); });
 }
 
 bool frmProgressFTP::SendWithTries(const QString& local, const QString& remote, bool picture, QString& error) {
@@ -132,6 +141,8 @@ void frmProgressFTP::CleanAlbumFolder(platform::Guard& g, const QString& folder)
 
 void frmProgressFTP::FTPAlbum(const QString& sFirst, const QString& sLast, const QString& sMail) {
     platform::Guard g(QStringLiteral("frmProgressFTP:FTPAlbum"));
+    // One order at a time: a second run would take over the transfer and the window of the first.
+    if (m_running || bOrderRunning) return;
     for (const QString* s : std::initializer_list<const QString*>{&sFirst, &sLast, &sMail, &sAlbumsRoot, &sAlbumName})
         if (s->isEmpty()) return;
     // The address names a folder on the server: a control character in it is refused here.
@@ -139,11 +150,24 @@ void frmProgressFTP::FTPAlbum(const QString& sFirst, const QString& sLast, const
         g.Step([] { platform::MsgBox(OrderText("InvalidMail"), platform::vbInformation, sBrandName); });
         return;
     }
+    struct Running {
+        bool& running;
+        explicit Running(bool& r) : running(r) { running = bOrderRunning = true; }
+        ~Running() { running = bOrderRunning = false; }
+    } running(m_running);
+
     const QString stamp = orderrules::Stamp(QDateTime::currentDateTime());
     m_cancel = false;
-    const QString folder = sAlbumsRoot + sAlbumName + u'\\';
-    const QString albumFile = folder + sAlbumName + QStringLiteral(".aml");
-    const QString coverFile = folder + sAlbumName + QStringLiteral(".cml");
+    // What the order sends and registers is the album as it is now, whatever the run lets through.
+    const QString albumName = sAlbumName;
+    const QString folder = sAlbumsRoot + albumName + u'\\';
+    const QString albumFile = folder + albumName + QStringLiteral(".aml");
+    const QString coverFile = folder + albumName + QStringLiteral(".cml");
+    orderrules::Registration r{sMail, sFirst, sLast, stamp, {}, sCover, albumName, sLanguage, sPartner, sOrientation, bTheme, sTheme};
+    g.Step([&] { r.pageType = platform::Attr(domAlbum.documentElement(), "PAGETYPE"); });
+    std::optional<int> albumPictures, coverPictures;
+    platform::Ignore([&] { albumPictures = PicCount(domAlbum); });
+    platform::Ignore([&] { coverPictures = PicCount(domCover); });
 
     CleanAlbumFolder(g, folder);
 
@@ -156,7 +180,11 @@ void frmProgressFTP::FTPAlbum(const QString& sFirst, const QString& sLast, const
         Stop(g);
         return;
     }
-    g.Step([&] { Show(); });
+    // Modal although the run, not a loop of the window, waits: no other window takes input meanwhile.
+    g.Step([&] {
+        if (QWidget* w = widget()) w->setWindowModality(Qt::ApplicationModal);
+        Show();
+    });
 
     // Every file or none: the first one that fails all its tries ends the order unregistered.
     const auto failed = [&](const QString& name, const QString& why) {
@@ -171,12 +199,13 @@ void frmProgressFTP::FTPAlbum(const QString& sFirst, const QString& sLast, const
         Stop(g);
     };
     QString why;
-    if (!SendWithTries(albumFile, sMail + u'/' + stamp + QStringLiteral(".aml"), false, why)) return failed(sAlbumName + QStringLiteral(".aml"), why);
+    if (!SendWithTries(albumFile, sMail + u'/' + stamp + QStringLiteral(".aml"), false, why)) return failed(albumName + QStringLiteral(".aml"), why);
     const bool hasCover = g.Value(false, [&] { return platform::FileExists(coverFile); });
     if (hasCover && !SendWithTries(coverFile, sMail + u'/' + stamp + QStringLiteral(".cml"), false, why))
-        return failed(sAlbumName + QStringLiteral(".cml"), why);
+        return failed(albumName + QStringLiteral(".cml"), why);
 
-    platform::Ignore([&] { PB1->SetMax(hasCover ? PicCount(domAlbum) + PicCount(domCover) : PicCount(domAlbum)); });
+    if (albumPictures && (!hasCover || coverPictures))
+        platform::Ignore([&] { PB1->SetMax(*albumPictures + (hasCover ? *coverPictures : 0)); });
     int counter = 0;
     platform::Ignore([&] { PB1->SetValue(0); });
     const QString sendText = OrderText("FTPSend");
@@ -199,11 +228,6 @@ void frmProgressFTP::FTPAlbum(const QString& sFirst, const QString& sLast, const
     }
     if (m_cancel) return Stop(g);
 
-    orderrules::Registration r;
-    g.Step([&] {
-        r = {sMail, sFirst, sLast, stamp, platform::Attr(domAlbum.documentElement(), "PAGETYPE"), sCover, sAlbumName,
-             sLanguage, sPartner, sOrientation, bTheme, sTheme};
-    });
     const QString reply = g.Value(QString(), [&] {
         return OpenURL(Inet1, sServiceURL + u'?' + orderrules::RegistrationQuery(r));
     });
@@ -219,6 +243,7 @@ void frmProgressFTP::FTPAlbum(const QString& sFirst, const QString& sLast, const
         return Stop(g);
     }
 
+    // Nothing could close the album meanwhile: the number goes into the album that was sent.
     sOrderNr = answer.text;
     g.Step([] { platform::SetAttr(domAlbum.documentElement(), "ORDER", sOrderNr); });
     const bool saved = g.Value(false, [&] { return SaveAlbum(albumFile); });
@@ -228,7 +253,7 @@ void frmProgressFTP::FTPAlbum(const QString& sFirst, const QString& sLast, const
         platform::ListItemCollection& rows = w.LV1->ListItems();
         for (int i = 1; i <= rows.Count(); ++i) {
             platform::ListItem& row = rows(i);
-            if (row.Text() != sAlbumName) continue;
+            if (row.Text() != albumName) continue;
             row.SetSubItems(2, sOrderNr);
             if (platform::FileExists(albumFile))
                 row.SetSubItems(1, platform::FileDateTime(albumFile).toLocalTime().toString(QStringLiteral("yyyy-MM-dd  HH:mm:ss")));

@@ -4,11 +4,14 @@
 // sends the album and cover documents and every numbered picture (each with up to six tries) over a
 // TLS session, registers the order with the web service and stores the order number in the album.
 //
-// The window is not modal: it shows the file being sent and the pictures in total, and Cancel asks
+// The window shows the file being sent and the pictures in total, and Cancel (or the close box) asks
 // the send in progress to stop. The transfer runs on a worker thread while this thread keeps handling
-// events (platform::FtpClient). Only the whole order is a success: a file that fails all its tries,
-// a reply without an order number or a refused session stop the order and say so, and nothing is
-// registered or stored after such a stop.
+// events (platform::FtpClient), so the window is modal to the whole program while the order runs and
+// bOrderRunning stops the commands that would close the album or start another order: one order at
+// a time, on the album it started with. What the registration sends is taken at the start.
+// Only the whole order is a success: a file that fails all its tries, a reply without an order
+// number or a refused session stop the order and say so, and nothing is registered or stored after
+// such a stop.
 
 #include "platform/ftp_upload.h"
 #include "platform/ui/buttons.h"
@@ -41,6 +44,8 @@ public:
     void FTPAlbum(const QString& sFirst, const QString& sLast, const QString& sMail);
 
     void Form_Load() override;
+    // While the order runs, closing the window is Cancel: the run ends the window itself.
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void cmdCancel_Click();
     // The progress of the send in progress, 0..100.
     void FileProgress(int percent);
@@ -58,6 +63,7 @@ private:
     void Stop(platform::Guard& g);
     void CleanAlbumFolder(platform::Guard& g, const QString& folder);
 
+    bool m_running = false;
     bool m_cancel = false;
     QString m_currentFile;
     std::unique_ptr<platform::FtpClient> m_ftp;

@@ -414,6 +414,7 @@ void frmWizard::mnuOrderCD_Click() { orderSelected(QStringLiteral("frmWizard:mnu
 
 void frmWizard::orderSelected(const QString& location, bool onCD) {
     platform::Guard g(location);
+    if (bOrderRunning) return; // the album being sent stays the current one
     const platform::ListItem* row = g.Value<const platform::ListItem*>(nullptr, [&] { return LV1->SelectedItem(); });
     if (!row) return;
     sAlbumName = row->Text();

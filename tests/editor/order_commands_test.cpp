@@ -1,14 +1,34 @@
 // The main window's order and quick-start commands open their windows: File > Order > Online and On
 // CD (and their tool buttons) the two order dialogs for the open album, Help > Quick Start the
-// quick-start window.
+// quick-start window. An order started from the window is the only one until it ends: nothing of the
+// window closes its album or starts another order meanwhile, and the progress window's close box is
+// its Cancel (against the loopback upload and registration servers).
 #include "editor/main_window_fixture.h"
 
+#include "app/settings_state.h"
+#include "app/web.h"
+#include "imaging/picture_document.h"
 #include "library/frm_order_cd.h"
 #include "library/frm_order_internet.h"
+#include "library/frm_progress_ftp.h"
 #include "library/frm_quickstart.h"
+#include "library/frm_wizard.h"
+#include "platform/files.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/list_view.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/toolbar.h"
+#include "platform/xml.h"
+#include "support/local_ftps_server.h"
+#include "support/local_http_server.h"
 #include "support/modal_windows.h"
+#include "support/recording_dialogs.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
 
 namespace {
 
@@ -44,6 +64,175 @@ TEST_F(OrderCommandsTest, TheMenusAndButtonsOpenTheirWindows) {
     }
     EXPECT_TRUE(frmOrderInternet::Instance().Caption().startsWith(QStringLiteral("'Trip' ")));
     EXPECT_TRUE(frmOrderCD::Instance().Caption().startsWith(QStringLiteral("'Trip' ")));
+}
+
+// An album of two pictures ordered from File > Order > Online; the second picture's first send gets
+// no answer, so the order is caught in the middle of a picture for as long as the time-out allows.
+class OrderUploadWindowTest : public OrderCommandsTest {
+protected:
+    void SetUp() override {
+        OrderCommandsTest::SetUp();
+        // The order's own texts from the shipped file, in front (the first section of a name is read).
+        QFile shipped(QStringLiteral(RESOURCES_DIR "/Text.ini"));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        const QByteArray all = shipped.readAll();
+        QByteArray text = platform::ReadFileBytes(platform::StoredPath(dir.filePath(QStringLiteral("Text.ini"))));
+        for (const char* section : {"[frmOrderInternet]", "[frmProgressFTP]"}) {
+            const qsizetype from = all.indexOf(section);
+            ASSERT_GE(from, 0) << section;
+            text = all.mid(from, all.indexOf("\n[", from + 1) - from).trimmed() + "\r\n\r\n" + text;
+        }
+        writeTextFile(text);
+        saved = {modGlobal::sServiceURL, modGlobal::sFTPServer, modGlobal::sFTPUser, modGlobal::sFTPPassword};
+        modGlobal::sServiceURL = service.url(QStringLiteral("/vendaro.php"));
+        modGlobal::sFTPServer = QStringLiteral("127.0.0.1");
+        modGlobal::sFTPUser = server.options.user;
+        modGlobal::sFTPPassword = server.options.password;
+        modGlobal::sFTPCAFile = testsupport::CertificateFile();
+        modGlobal::iFTPPort = server.port;
+        testsupport::Dialogs().Reset();
+    }
+    void TearDown() override {
+        testsupport::AnswerModal({});
+        frmProgressFTP::Instance().Unload();
+        frmWizard::Instance().Unload();
+        modGlobal::sServiceURL = saved[0];
+        modGlobal::sFTPServer = saved[1];
+        modGlobal::sFTPUser = saved[2];
+        modGlobal::sFTPPassword = saved[3];
+        modGlobal::sFTPCAFile.clear();
+        modGlobal::iFTPTimeoutMs = 15000;
+        OrderCommandsTest::TearDown();
+    }
+
+    frmVendaro& openTrip() {
+        frmVendaro& main = loadSized();
+        const QString folder = platform::NativePath(modGlobal::sAlbumsRoot + QStringLiteral("Trip")) + u'/';
+        QDir().mkpath(folder);
+        for (int i = 1; i <= 2; ++i) {
+            QImage img(640, 480, QImage::Format_RGB32);
+            img.fill(qRgb(40 * i, 120, 200 - 40 * i));
+            writeFile(folder + QStringLiteral("_%1.jpg").arg(i), modImageKit::EncodeJpeg(img, 90));
+        }
+        EXPECT_TRUE(openDocument(QStringLiteral("Trip"),
+                                 "<ALBUM PAGETYPE=\"20A4\" COVER=\"B\" VERSION=\"3.7v\" PICCOUNT=\"2\"><PAGE NR=\"1\">"
+                                 "<PICTURE FILE=\"_1.jpg\" LEFT=\"300\" TOP=\"400\" WIDTH=\"4000\" HEIGHT=\"3000\"/>"
+                                 "<PICTURE FILE=\"_2.jpg\" LEFT=\"5000\" TOP=\"400\" WIDTH=\"4000\" HEIGHT=\"3000\"/>"
+                                 "</PAGE></ALBUM>"));
+        return main;
+    }
+    // File > Order > Online with the customer's data typed and sent; while the second picture is
+    // being sent, duringPicture runs once. Returns when the order has ended.
+    void order(frmVendaro& main, const std::function<void()>& duringPicture) {
+        testsupport::AnswerModal([](platform::Form& f) {
+            if (&f != &frmOrderInternet::Instance()) return f.Hide();
+            frmOrderInternet& d = frmOrderInternet::Instance();
+            d.txtFirst->SetText(QStringLiteral("Anna"));
+            d.txtLast->SetText(QStringLiteral("Berg"));
+            d.txtMail->SetText(QStringLiteral("anna@example.org"));
+            d.cmdOK->SetValue(true);
+        });
+        bool done = false;
+        QTimer watch;
+        watch.setInterval(50);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            frmProgressFTP& p = frmProgressFTP::Instance();
+            if (done || !p.IsLoaded() || !p.Visible() || !p.frmProgress->Caption().startsWith(QStringLiteral("'_2.jpg'"))) return;
+            done = true;
+            duringPicture();
+        });
+        watch.start();
+        testsupport::ModalShown().clear();
+        main.Menu(QStringLiteral("mnuSubOrder(0)"))->Click();
+        watch.stop();
+        testsupport::AnswerModal({});
+        EXPECT_TRUE(done) << "the order was never caught in the middle of a picture";
+    }
+    QString storedOrder() const {
+        platform::XmlDocument album;
+        if (!album.Load(modGlobal::sAlbumsRoot + QStringLiteral("Trip\\Trip.aml"))) return QStringLiteral("<unreadable>");
+        return platform::Attr(album.documentElement(), "ORDER");
+    }
+    // The one order folder made on the server, empty when there is none or several.
+    QString stamp() const {
+        const QStringList stamps = QDir(server.root() + QStringLiteral("/anna@example.org")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        return stamps.size() == 1 ? stamps[0] : QString();
+    }
+
+    testsupport::LocalFtpsServer server{{.hang = QStringLiteral("_2.jpg")}};
+    testsupport::LocalHttpServer service{"<REPLY TYPE=\"OK\">T-4711</REPLY>"};
+    QStringList saved;
+};
+
+// While a picture is sent, every command that would close the album or start another order does
+// nothing (the progress window takes all input, and a command that gets through anyway stops), and
+// the order then registers and stores its number in the album it started with.
+TEST_F(OrderUploadWindowTest, WhileAPictureIsSentNothingClosesTheAlbumOrStartsAnotherOrder) {
+    frmVendaro& main = openTrip();
+    ASSERT_TRUE(server.started()) << server.serverErrors().toStdString();
+    modGlobal::iFTPTimeoutMs = 3000; // the unanswered send ends with it, and its next try goes through
+    // The start dialog with another album, as its pop-up order would take it.
+    writeAlbum(QStringLiteral("Other"), QStringLiteral("30A4"), QStringLiteral("B"), 1);
+    bool modal = false;
+    QString afterwards;
+    bool mainLoaded = false;
+    qsizetype shown = 0;
+    order(main, [&] {
+        modal = QApplication::activeModalWidget() == frmProgressFTP::Instance().widget();
+        shown = messages().size();
+        for (const char* command : {"mnuNew", "mnuOpen", "mnuClose", "mnuWizard", "mnuSubOrder(0)", "mnuSubOrder(1)"})
+            main.Menu(QString::fromLatin1(command))->Click();
+        main.Toolbar1->ButtonClick(QStringLiteral("tool10"));
+        frmWizard& start = frmWizard::Get();
+        start.RefreshList();
+        platform::ListItemCollection& rows = start.LV1->ListItems();
+        for (int i = 1; i <= rows.Count(); ++i) rows(i).SetSelected(rows(i).Text() == u"Other");
+        start.mnuOrderInternet_Click();
+        start.Unload();
+        main.widget()->close();
+        mainLoaded = main.IsLoaded();
+        afterwards = modGlobal::sAlbumName + u' ' + platform::Attr(modGlobal::domAlbum.documentElement(), "PAGETYPE");
+    });
+    EXPECT_TRUE(modal) << "the progress window takes all input";
+    EXPECT_EQ(afterwards, QStringLiteral("Trip 20A4"));
+    EXPECT_TRUE(mainLoaded);
+    EXPECT_EQ(testsupport::ModalShown(), QStringList{QStringLiteral("frmOrderInternet")});
+
+    const QString file = stamp();
+    ASSERT_FALSE(file.isEmpty());
+    ASSERT_EQ(service.targets.size(), 1);
+    EXPECT_EQ(service.targets[0], QStringLiteral("/vendaro.php?ACTION=album.submit&EMAIL=anna%40example.org&NAME=Anna+Berg&FILE=") + file +
+                                      QStringLiteral("&PAGETYPE=20A4&COVER=B&ALBUMNAME=Trip&VERSION=3.7v&LANG=en&PARTNER=Brenzo&ORIENTATION="));
+    EXPECT_EQ(storedOrder(), QStringLiteral("T-4711"));
+    EXPECT_EQ(modGlobal::sAlbumName, QStringLiteral("Trip"));
+    EXPECT_EQ(messages().mid(shown), QStringList{QStringLiteral("Thank you! Your order has arrived. Your order number is T-4711")});
+    EXPECT_FALSE(frmProgressFTP::Instance().IsLoaded());
+    for (const auto& e : errors) ADD_FAILURE() << e.number << " at " << e.location.toStdString();
+}
+
+// The close box of the progress window is its Cancel: the send in progress stops, the window closes
+// when the order has ended, nothing is registered and the album stays open.
+TEST_F(OrderUploadWindowTest, TheProgressWindowsCloseBoxCancelsTheOrder) {
+    frmVendaro& main = openTrip();
+    ASSERT_TRUE(server.started()) << server.serverErrors().toStdString();
+    modGlobal::iFTPTimeoutMs = 10000;
+    bool stillShown = false;
+    qsizetype shown = 0;
+    QElapsedTimer clock;
+    clock.start();
+    order(main, [&] {
+        shown = messages().size();
+        frmProgressFTP::Instance().widget()->close();
+        stillShown = frmProgressFTP::Instance().Visible();
+    });
+    EXPECT_LT(clock.elapsed(), 8000) << "the unanswered send was stopped";
+    EXPECT_TRUE(stillShown) << "the window stays until the order has ended";
+    EXPECT_FALSE(frmProgressFTP::Instance().IsLoaded());
+    EXPECT_TRUE(service.targets.isEmpty());
+    EXPECT_EQ(storedOrder(), QString());
+    EXPECT_EQ(modGlobal::sAlbumName, QStringLiteral("Trip"));
+    EXPECT_EQ(messages().mid(shown), QStringList{});
+    for (const auto& e : errors) ADD_FAILURE() << e.number << " at " << e.location.toStdString();
 }
 
 } // namespace

@@ -288,7 +288,12 @@ TEST_F(AlbumCommandsTest, AJoinThatCannotBeSavedTakesBackWhatItCopied) {
     Select({"A", "B"});
     Wizard().mnuJoinAlbums_Click();
     EXPECT_EQ(QDir(root.filePath(QStringLiteral("A + B"))).entryList(QDir::Files), QStringList{});
-    EXPECT_FALSE(Prompts().isEmpty() && errors.isEmpty()) << "the failure is told";
+    // The save routine's box, and its report of the failed write; the join adds nothing of its own.
+    EXPECT_EQ(Prompts(), QStringList{QStringLiteral("Error saving DOM to '") + root.filePath(QStringLiteral("A + B/A + B.aml")) + QStringLiteral("'.")});
+    ASSERT_EQ(Dialogs().shown.size(), 1);
+    EXPECT_EQ(platform::MsgBoxIcon(Dialogs().shown[0].style), platform::vbCritical);
+    EXPECT_EQ(Dialogs().shown[0].title, sBrandName);
+    EXPECT_EQ(errors, QStringList{QStringLiteral("75 modGlobal:DOMSave")});
     EXPECT_FALSE(Names().contains(QStringLiteral("A + B")));
 }
 

@@ -116,6 +116,8 @@ protected:
         sLanguage.clear();
         sCover.clear();
         sOrientation.clear();
+        bTheme = false;
+        sTheme.clear();
         sOrderNr.clear();
         sFTPServer.clear();
         sServiceURL = savedService;
@@ -326,6 +328,53 @@ TEST_F(OrderUploadTest, CancelDuringAPictureEndsTheOrderWithoutRegistration) {
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("_9.jpg")));
 }
 
+// The registration names the album as it was when the order started, whatever changes the open
+// album's values while its pictures are sent.
+TEST_F(OrderUploadTest, TheRegistrationTakesTheAlbumAsTheOrderStarted) {
+    LocalFtpsServer server({.hang = QStringLiteral("_3.jpg")});
+    iFTPTimeoutMs = 3000; // the unanswered try ends with it, and the next one goes through
+    sOrientation = QStringLiteral("V");
+    bool changed = false;
+    QTimer watch;
+    watch.setInterval(50);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        frmProgressFTP& p = frmProgressFTP::Instance();
+        if (changed || !p.IsLoaded() || !p.frmProgress->Caption().startsWith(QStringLiteral("'_3.jpg'"))) return;
+        changed = true;
+        platform::SetAttr(domAlbum.documentElement(), "PAGETYPE", QStringLiteral("40A4"));
+        sCover = QStringLiteral("WP");
+        sOrientation = QStringLiteral("H");
+        sLanguage = QStringLiteral("de");
+        bTheme = true;
+        sTheme = QStringLiteral("Sea");
+    });
+    watch.start();
+    Order(server);
+    ASSERT_TRUE(changed);
+    const QString order = OrderFolder(server);
+    ASSERT_FALSE(order.isEmpty());
+    ASSERT_EQ(registration.targets.size(), 1);
+    EXPECT_EQ(registration.targets[0],
+              QStringLiteral("/vendaro.php?ACTION=album.submit&EMAIL=anna.berg%40example.org&NAME=Anna+Berg&FILE=") +
+                  QFileInfo(order).fileName() +
+                  QStringLiteral("&PAGETYPE=20A4&COVER=W&ALBUMNAME=Summer&VERSION=3.7v&LANG=en&PARTNER=Brenzo&ORIENTATION=V"));
+}
+
+// The order is placed once the service gave its number: a save that cannot store it says so, and
+// the number is still told, since the user has no other way to learn it.
+TEST_F(OrderUploadTest, AnOrderWhoseNumberCannotBeSavedStillTellsIt) {
+    ASSERT_TRUE(QDir(folder).mkpath(QStringLiteral("Summer.aml.bak"))); // the save's backup cannot be made
+    LocalFtpsServer server;
+    Order(server);
+    EXPECT_EQ(registration.targets.size(), 1);
+    EXPECT_EQ(AlbumOrder(), QString());
+    EXPECT_EQ(platform::Attr(domAlbum.documentElement(), "ORDER"), QStringLiteral("A-20261228-77"));
+    ASSERT_EQ(Messages().size(), 2) << Messages().join(u'\n').toStdString();
+    EXPECT_EQ(Messages()[0], GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("SaveBackup")) + QStringLiteral("\r\n") +
+                                 platform::NativePath(folder + QStringLiteral("Summer.aml")));
+    EXPECT_EQ(Messages()[1], QStringLiteral("Thank you! Your order has arrived. Your order number is A-20261228-77"));
+}
+
 TEST_F(OrderUploadTest, AReplyWithoutOrderNumberIsAFailure) {
     const struct {
         QByteArray reply;
@@ -356,6 +405,22 @@ TEST_F(OrderUploadTest, AnAddressWithAControlCharacterNamesNoRemoteFolder) {
     EXPECT_EQ(server.count(QStringLiteral("MKD")), 0);
     EXPECT_TRUE(registration.targets.isEmpty());
     EXPECT_EQ(Messages().size(), 1);
+}
+
+// The file's bar shows the send's percentage within its range; a count beyond the file's size or
+// below nothing shows as full or empty, never as the value before it.
+TEST_F(OrderUploadTest, TheFileBarKeepsThePercentageWithinItsRange) {
+    frmProgressFTP& window = frmProgressFTP::Get();
+    const struct {
+        int percent, bar;
+        const char* caption; // the end of the frame's caption
+    } cases[] = {{40, 40, "': 40%"}, {130, 100, "': 100%"}, {57, 57, "': 57%"}, {-5, 0, "': 0%"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.percent);
+        window.FileProgress(c.percent);
+        EXPECT_EQ(window.PB2->Value(), c.bar);
+        EXPECT_TRUE(window.frmProgress->Caption().endsWith(QString::fromLatin1(c.caption))) << window.frmProgress->Caption().toStdString();
+    }
 }
 
 TEST_F(OrderUploadTest, EmptyCustomerDataDoNothing) {

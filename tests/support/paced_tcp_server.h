@@ -26,6 +26,18 @@ public:
             while (QTcpSocket* s = m_server.nextPendingConnection()) start(s);
         });
     }
+    // The connections end first, while the server is whole: a socket reports its end (and a flood
+    // writes on) through handlers that use the server's members, and as children of the QObject base
+    // they would end after those members are gone.
+    ~PacedTcpServer() override {
+        m_server.close();
+        m_flooding.clear();
+        for (QTcpSocket* s : findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly)) {
+            QObject::disconnect(s, nullptr, nullptr, nullptr);
+            delete s;
+        }
+    }
+
     int port() const { return m_server.serverPort(); }
 
     int connections = 0;
