@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 
 #include <cstdlib> // std::abs
+#include <functional>
 
 namespace {
 
@@ -293,6 +294,61 @@ TEST_F(PicturePlacementTest, ATurnedFrameGivenANewPictureStaysWhereItWas) {
         const QImage shown = main.picPageRot(1).widget()->grab().toImage();
         EXPECT_TRUE(near(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(55, 225, 225))) << "the new picture, turned";
         EXPECT_TRUE(errors.empty());
+    }
+}
+
+// The editor is not modal: the user may show another page or view before pressing Place. The
+// picture still goes into the frame the editor was opened for, and that frame's page is shown with it.
+TEST_F(PicturePlacementTest, PlaceAfterAnotherPageWasShownPutsThePictureIntoItsOwnFrame) {
+    const struct {
+        const char* why;
+        bool placed; // the frame had a picture (edited) or was empty (a drop)
+        std::function<void(frmVendaro&)> elsewhere;
+    } cases[] = {
+        {"an empty frame, then the next page", false, [](frmVendaro& main) { main.cmdPage(5).Click(); }},
+        {"an empty frame, then the overview", false,
+         [](frmVendaro& main) { main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1"))); }},
+        {"a placed picture edited, then the last page", true, [](frmVendaro& main) { main.cmdPage(6).Click(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        frmVendaro& main = openBook(c.placed ? "<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"2000\" "
+                                               "BORDERWIDTH=\"0.0\" FILE=\"_1.jpg\" SOURCE=\"C:\\red.jpg\"/>"
+                                             : "<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\"/>");
+        if (c.placed) {
+            writeFile(albumFile(QStringLiteral("_1.jpg")), jpeg({1200, 800}, QColor(200, 30, 30)));
+            main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+            main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
+        }
+        frmPictureProcessor& editor = frmPictureProcessor::Instance();
+        if (c.placed) {
+            iSelPic = 1;
+            main.mnuEdtFigure_Click();
+            editor.cmdInverse->Click();
+        } else {
+            writeFile(photos() + QStringLiteral("/Photo.jpg"), jpeg({1200, 800}, QColor(90, 140, 60)));
+            dropThumb(main, QStringLiteral("Photo.jpg"));
+        }
+        ASSERT_TRUE(editor.IsLoaded());
+        ASSERT_EQ(editor.session.okMode, placement::OkMode::PlaceInFrame);
+        c.elsewhere(main);
+        ASSERT_TRUE(main.ShownView() != View::Page || iCurPage != 1) << "another page or view is shown";
+        editor.cmdOK_Click();
+        EXPECT_FALSE(editor.IsLoaded()) << "placed, the editor closes";
+        const QString file = platform::Attr(framePicture(), "FILE");
+        EXPECT_FALSE(file.isEmpty() || file == QStringLiteral("_1.jpg") && c.placed) << "a new picture: " << file.toStdString();
+        const QImage stored(albumFile(file));
+        const QColor expected = c.placed ? QColor(55, 225, 225) : QColor(90, 140, 60);
+        EXPECT_TRUE(!stored.isNull() && near(stored.pixelColor(stored.width() / 2, stored.height() / 2), expected));
+        for (int page = 2; page <= 4; ++page)
+            EXPECT_TRUE(ChildAt(domAlbum.documentElement(), page - 1).child("PICTURE").empty()) << "nothing on page " << page;
+        EXPECT_EQ(main.ShownView(), View::Page);
+        EXPECT_EQ(iCurPage, 1);
+        ASSERT_TRUE(main.picPage.Exists(1));
+        EXPECT_TRUE(near(shownCentre(main), expected)) << shownCentre(main).name().toStdString();
+        EXPECT_TRUE(testsupport::Dialogs().shown.empty()) << testsupport::Dialogs().shown[0].prompt.toStdString();
+        EXPECT_TRUE(errors.empty()) << errors.size() << " reported, the first at " << (errors.empty() ? "" : errors[0].location.toStdString());
+        errors.clear();
     }
 }
 
