@@ -73,7 +73,7 @@ void dropOnFrame(frmVendaro& w, Target target, int16_t index, platform::Control&
     // The file the drag carries, from the folder of the tab it started on.
     const QString name = thumb ? w.sDraggedName : QString();
     const QString folder = w.sDraggedFolder;
-    if (thumb && !g.Step([&] { canvasevents::RequireStoredName(folder, name); })) return;
+    if (thumb && canvasevents::TellUnstorableName(folder, name)) return;
     CanvasSide& side = w.SideOf(cover);
     platform::Control& dropped = target == Target::ThemedPicture ? static_cast<platform::Control&>(w.picPage(index))
                                  : turned                        ? static_cast<platform::Control&>(side.frmPicRot(index))

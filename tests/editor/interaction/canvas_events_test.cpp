@@ -22,6 +22,7 @@
 #include "editor/canvas/picture_placement.h"
 #include "editor/canvas/page_look.h"
 #include "support/failing_writes.h"
+#include "support/online_errors.h"
 #include "document/pages.h"
 #include "imaging/placement/frm_picture_processor.h"
 #include "app/settings_state.h"
@@ -708,8 +709,10 @@ TEST_F(CanvasEventsTest, TheFramesTipNamesTheSourceInThePlatformsForm) {
 }
 
 // A file whose name holds a backslash (a name Linux allows) has no stored form: every drop of it, and
-// the browser's edit command, is reported, naming the file, and adds nothing.
-TEST_F(CanvasEventsTest, AFileNamedWithABackslashIsReportedWhereverItIsDropped) {
+// the browser's edit command, tells the user in a box naming the file, also while the print service
+// answers (when a report would only go there), and adds nothing. It is the user's file, not a fault.
+TEST_F(CanvasEventsTest, AFileNamedWithABackslashIsToldWhereverItIsDropped) {
+    testsupport::OnlineErrors online([this](const platform::ErrObject& e, const QString& location) { errors.push_back({e.Number, location}); });
     frmVendaro& main = openAlbum("W", "<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"3000\" BORDERWIDTH=\"0.0\"/>");
     const QString odd = picture(QStringLiteral("Photos/a\\b.jpg"), Qt::yellow, "JPG", 300, 200);
     ASSERT_TRUE(QFileInfo::exists(odd));
@@ -722,7 +725,6 @@ TEST_F(CanvasEventsTest, AFileNamedWithABackslashIsReportedWhereverItIsDropped) 
     const struct {
         const char* what;
         std::function<void()> drop;
-        const char* location;
     } cases[] = {
         {"another program's file on the page",
          [&] {
@@ -732,26 +734,26 @@ TEST_F(CanvasEventsTest, AFileNamedWithABackslashIsReportedWhereverItIsDropped) 
              QCoreApplication::sendEvent(canvas.widget(), &enter);
              QDropEvent drop(QPointF(empty), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
              QCoreApplication::sendEvent(canvas.widget(), &drop);
-         },
-         "frmVendaro:frmPage_OLEDragDrop"},
-        {"the browser's thumbnail on the page", [&] { dropThumb(main, QStringLiteral("a\\b.jpg"), canvas, empty); }, "frmVendaro:frmPage_DragDrop"},
-        {"the browser's thumbnail on a frame", [&] { dropThumb(main, QStringLiteral("a\\b.jpg"), frame, inFrame); },
-         "frmVendaro:frmPicPage_DragDrop"},
+         }},
+        {"the browser's thumbnail on the page", [&] { dropThumb(main, QStringLiteral("a\\b.jpg"), canvas, empty); }},
+        {"the browser's thumbnail on a frame", [&] { dropThumb(main, QStringLiteral("a\\b.jpg"), frame, inFrame); }},
         {"the browser's edit command",
          [&] {
              main.IkThumb1->SetFileName(QStringLiteral("a\\b.jpg"));
              main.mnuEditFigure_Click();
-         },
-         "frmVendaro:mnuEditFigure_Click"},
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         errors.clear();
         testsupport::Dialogs().Reset();
         c.drop();
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_EQ(errors[0].number, platform::errBadFileName);
-        EXPECT_EQ(errors[0].location, QLatin1String(c.location));
+        ASSERT_EQ(testsupport::Dialogs().shown.size(), 1);
+        const auto& box = testsupport::Dialogs().shown[0];
+        EXPECT_TRUE(box.prompt.contains(QStringLiteral("'") + odd + u'\'')) << box.prompt.toStdString();
+        EXPECT_EQ(box.style & 0x70, platform::vbExclamation);
+        EXPECT_TRUE(errors.empty()) << "nothing reported, at " << (errors.empty() ? "" : errors[0].location.toStdString());
+        EXPECT_EQ(online.Reports(), 0);
         EXPECT_EQ(count(page(1), "PICTURE"), 1) << "nothing added";
         EXPECT_FALSE(frmPictureProcessor::Instance().IsLoaded());
     }
