@@ -3,6 +3,7 @@
 // placed with a warning, and a new background goes where the page's backgrounds are read from.
 #include "editor/main_window_fixture.h"
 #include "support/mouse_drag.h"
+#include "support/online_errors.h"
 #include "support/recording_dialogs.h"
 
 #include "app/folders.h"
@@ -172,8 +173,10 @@ TEST_F(PicturePlacementTest, AnEmptyFileGivesItsMessageAndClosesTheEditor) {
     EXPECT_TRUE(errors.empty());
 }
 
-// A JPEG cut short is shown and placed as it reads, grey where its data are missing, after a warning.
+// A JPEG cut short is shown and placed as it reads, grey where its data are missing, after a warning
+// that names the file as the platform writes it, while the print service answers too.
 TEST_F(PicturePlacementTest, AJpegReadOnlyInPartIsPlacedWithAWarning) {
+    testsupport::OnlineErrors online([this](const platform::ErrObject& e, const QString& location) { errors.push_back({e.Number, location}); });
     frmVendaro& main = openBook("<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\"/>");
     const QByteArray whole = jpeg({1200, 800}, QColor(30, 60, 200));
     writeFile(photos() + QStringLiteral("/Cut.jpg"), whole.left(whole.size() / 2));
@@ -181,7 +184,9 @@ TEST_F(PicturePlacementTest, AJpegReadOnlyInPartIsPlacedWithAWarning) {
 
     dropThumb(main, QStringLiteral("Cut.jpg"));
     ASSERT_EQ(testsupport::Dialogs().shown.size(), 1);
-    EXPECT_TRUE(testsupport::Dialogs().shown[0].prompt.contains(QStringLiteral("Cut.jpg")));
+    EXPECT_TRUE(testsupport::Dialogs().shown[0].prompt.endsWith(QStringLiteral(" '") + photos() + QStringLiteral("/Cut.jpg'")))
+        << testsupport::Dialogs().shown[0].prompt.toStdString();
+    EXPECT_FALSE(testsupport::Dialogs().shown[0].prompt.contains(u'\\'));
     EXPECT_EQ(testsupport::Dialogs().shown[0].style & 0x70, platform::vbExclamation);
     ASSERT_TRUE(editor.IsLoaded());
     EXPECT_TRUE(editor.Visible());
