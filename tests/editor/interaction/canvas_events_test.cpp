@@ -431,6 +431,52 @@ TEST_F(CanvasEventsTest, AJpegDropMakesAFrameHalfThePageCentredOnTheDrop) {
     EXPECT_TRUE(messages().isEmpty());
 }
 
+// A photo book bound with holes (A4, "B": a 22 mm binding margin of the 301 mm page, 7886 layout
+// units wide): a photo dropped beside the binding gives a frame out of the margin, on the left of a
+// right-hand page and on the right of a left-hand one; elsewhere it stays centred on the drop. The
+// drop, frame and picture, is one undo step.
+TEST_F(CanvasEventsTest, APhotoDroppedBesideTheBindingMakesAFrameClearOfItsMarginInOneUndoStep) {
+    const struct {
+        const char* why;
+        int page;
+        double atX; // the drop point's share of the page's width
+        bool rightEdge; // which edge of the frame is checked
+        int edge;       // where it lies, layout units
+        int within;     // the drop point is a whole pixel, the frame's twips are rounded
+    } cases[] = {
+        {"page 1, by its binding on the left", 1, 0.25, false, 576, 1},  // 7886 x 22 / 301 = 576.4
+        {"page 2, by its binding on the right", 2, 0.75, true, 7310, 3}, // 7886 - 576
+        {"page 1, in the middle", 1, 0.5, false, 1971, 5},               // centred: 7886 / 4
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        frmVendaro& main = openAlbum("B");
+        ASSERT_TRUE(bHoles);
+        picture(QStringLiteral("Photos/Sun.jpg"), Qt::yellow, "JPG", 3000, 1500);
+        main.SetFolderView(storedPath(data.path() + QStringLiteral("/Photos")));
+        showPage(main, c.page);
+        ASSERT_EQ(lPageWidth, 7886);
+        platform::PictureBox& canvas = main.frmPage(c.page);
+        const int stack = iStack;
+        dropThumb(main, QStringLiteral("Sun.jpg"), canvas, {int(canvas.widget()->width() * c.atX), canvas.widget()->height() / 2});
+        ASSERT_EQ(count(page(c.page), "PICTURE"), 1);
+        const pugi::xml_node frame = page(c.page).child("PICTURE");
+        EXPECT_FALSE(platform::Attr(frame, "FILE").isEmpty());
+        const int left = platform::Attr(frame, "LEFT").toInt(), width = platform::Attr(frame, "WIDTH").toInt();
+        EXPECT_NEAR(c.rightEdge ? left + width : left, c.edge, c.within);
+        EXPECT_NEAR(platform::Attr(frame, "WIDTH").toInt(), 3942, 1) << "half the page wide";
+        EXPECT_EQ(iStack, stack + 1) << "one undo step";
+        main.mnuUndo_Click();
+        EXPECT_EQ(count(page(c.page), "PICTURE"), 0) << "one undo takes the frame with its picture";
+        EXPECT_EQ(iStack, stack);
+        main.mnuRedo_Click();
+        ASSERT_EQ(count(page(c.page), "PICTURE"), 1);
+        EXPECT_FALSE(platform::Attr(page(c.page).child("PICTURE"), "FILE").isEmpty()) << "redo brings both back";
+        EXPECT_TRUE(errors.empty());
+        CloseAlbum();
+    }
+}
+
 TEST_F(CanvasEventsTest, GifDropsGoToOwnClipartFromPicturesAndLibraryClipartFromTheClipartTab) {
     frmVendaro& main = openAlbum();
     const QString photos = data.path() + QStringLiteral("/Photos");
