@@ -357,6 +357,53 @@ TEST_F(PicturePlacementTest, PlaceAfterAnotherPageWasShownPutsThePictureIntoItsO
     }
 }
 
+// The same for a frame of a cover part: the page view shown in the meantime, Place shows the cover
+// part again with the picture in its frame, written into the cover document.
+TEST_F(PicturePlacementTest, PlaceAfterThePageViewWasShownPutsThePictureIntoItsCoverFrame) {
+    frmVendaro& main = loadSized();
+    const QString name = QStringLiteral("Covered"), folder = sAlbumsRoot + name;
+    QDir().mkpath(platform::NativePath(folder));
+    writeFile(platform::NativePath(folder + QStringLiteral("/Covered.cml")),
+              "<COVER><PAGE NR=\"1\" PAPERCOLOR=\"FFFFFF\"><PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"2000\" "
+              "BORDERWIDTH=\"0.0\"/></PAGE><PAGE NR=\"2\" PAPERCOLOR=\"FFFFFF\"/><PAGE NR=\"3\" PAPERCOLOR=\"FFFFFF\"/>"
+              "<PAGE NR=\"4\" PAPERCOLOR=\"FFFFFF\"/></COVER>");
+    ASSERT_TRUE(openDocument(name, "<ALBUM PAGETYPE=\"24A4\" COVER=\"WP\" VERSION=\"3.7v\"><PAGE NR=\"1\"/><PAGE NR=\"2\"/></ALBUM>"));
+    sDataFolder = data.path() + u'/';
+    QDir().mkpath(photos());
+    main.SetFolderView(photos());
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab3")));
+    ASSERT_EQ(main.ShownView(), View::CoverPart);
+    ASSERT_TRUE(main.frmPicCvr.Exists(1));
+    errors.clear();
+    writeFile(photos() + QStringLiteral("/Photo.jpg"), jpeg({1200, 800}, QColor(90, 140, 60)));
+    platform::PictureBox& frame = main.frmPicCvr(1);
+    const QPoint at(frame.widget()->width() / 2, frame.widget()->height() / 2);
+    main.IkThumb1->SetFileName(QStringLiteral("Photo.jpg"));
+    dragtest::press(*main.IkThumb1);
+    main.IkThumb1->Drag(platform::vbBeginDrag);
+    dragtest::moveOver(*main.IkThumb1, frame, at);
+    dragtest::releaseOver(*main.IkThumb1, frame, at);
+    frmPictureProcessor& editor = frmPictureProcessor::Instance();
+    ASSERT_TRUE(editor.IsLoaded());
+    ASSERT_EQ(editor.session.okMode, placement::OkMode::PlaceInFrame);
+
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
+    ASSERT_EQ(main.ShownView(), View::Page);
+    editor.cmdOK_Click();
+    EXPECT_FALSE(editor.IsLoaded());
+    const pugi::xml_node element = ChildAt(domCover.documentElement(), 0).child("PICTURE");
+    const QString file = platform::Attr(element, "FILE");
+    EXPECT_FALSE(file.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(albumFile(file)));
+    EXPECT_TRUE(ChildAt(domAlbum.documentElement(), 0).child("PICTURE").empty()) << "nothing on the page shown";
+    EXPECT_EQ(main.ShownView(), View::CoverPart);
+    EXPECT_EQ(iCurCover, 1);
+    ASSERT_TRUE(main.picCvr.Exists(1));
+    const QImage shown = main.frmPicCvr(1).widget()->grab().toImage();
+    EXPECT_TRUE(near(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(90, 140, 60)));
+    EXPECT_TRUE(errors.empty()) << errors.size() << " reported, the first at " << (errors.empty() ? "" : errors[0].location.toStdString());
+}
+
 // A new background from a photo: cut to the page's proportion, then stored as the next free number.
 class NewBackgroundTest : public PicturePlacementTest {
 protected:
