@@ -338,7 +338,7 @@ TEST_F(PicturePlacementTest, PlaceAfterAnotherPageWasShownPutsThePictureIntoItsO
         ASSERT_EQ(editor.session.okMode, placement::OkMode::PlaceInFrame);
         c.elsewhere(main);
         ASSERT_TRUE(main.ShownView() != View::Page || iCurPage != 1) << "another page or view is shown";
-        editor.cmdOK_Click();
+        editor.cmdOK->Click(); // Place
         EXPECT_FALSE(editor.IsLoaded()) << "placed, the editor closes";
         const QString file = platform::Attr(framePicture(), "FILE");
         EXPECT_FALSE(file.isEmpty() || file == QStringLiteral("_1.jpg") && c.placed) << "a new picture: " << file.toStdString();
@@ -389,7 +389,7 @@ TEST_F(PicturePlacementTest, PlaceAfterThePageViewWasShownPutsThePictureIntoItsC
 
     main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
     ASSERT_EQ(main.ShownView(), View::Page);
-    editor.cmdOK_Click();
+    editor.cmdOK->Click(); // Place
     EXPECT_FALSE(editor.IsLoaded());
     const pugi::xml_node element = ChildAt(domCover.documentElement(), 0).child("PICTURE");
     const QString file = platform::Attr(element, "FILE");
