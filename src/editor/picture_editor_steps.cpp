@@ -401,7 +401,8 @@ namespace {
 // The editor is not modal: since it opened, the user may have shown another page, cover part or
 // view, which unloaded the target's controls. Its page or cover part is shown again first, built
 // from the document, so that the picture goes into the frame it was opened for, measured as the
-// user saw it, and the user sees where it went. False when the target is gone (reported).
+// user saw it, and the user sees where it went. The user may also have deleted the frame or its page
+// meanwhile: that is told, and the editor stays open to be cancelled. False when nothing is placed.
 bool showTargetAgain(const placement::PlacementSession& s) {
     if (s.iTargetPart == 0) return true;
     frmVendaro& w = frmVendaro::Instance();
@@ -413,7 +414,11 @@ bool showTargetAgain(const placement::PlacementSession& s) {
     };
     if (!shown()) {
         if (s.bCoverTarget) {
-            g.Step([&] { w.TabStrip1->SetSelectedItem(w.TabStrip1->Tabs()(QStringLiteral("tab%1").arg(s.iTargetPart + 2))); });
+            // A cover type changed meanwhile may have taken the part's tab away.
+            const QString key = QStringLiteral("tab%1").arg(s.iTargetPart + 2);
+            platform::TabCollection& tabs = w.TabStrip1->Tabs();
+            for (int k = 1; k <= tabs.Count(); ++k)
+                if (tabs(k).Key() == key) g.Step([&] { w.TabStrip1->SetSelectedItem(tabs(k)); });
         } else if (s.iTargetPart <= iPages) {
             if (w.ShownView() == View::Page) {
                 int16_t from = int16_t(iCurPage), to = s.iTargetPart;
@@ -425,17 +430,15 @@ bool showTargetAgain(const placement::PlacementSession& s) {
                 g.Step([&] { w.EditPage(); });
             }
         }
-        if (!shown()) {
-            g.Step([&] { platform::Raise(platform::errElementNotFound, QStringLiteral("The part %1 of picture %2 cannot be shown").arg(s.iTargetPart).arg(s.iTargetIndex)); });
-            return false;
-        }
     }
+    const auto gone = [&] {
+        g.Step([] { platform::MsgBox(GetFromINI(QStringLiteral("frmPictureProcessor"), QStringLiteral("TargetGone")), platform::vbExclamation, sBrandName); });
+        return false;
+    };
+    if (!shown()) return gone();
     if (s.iTargetIndex == 0 || s.bFixedTarget) return true;
     CanvasSide& side = w.SideOf(s.bCoverTarget);
-    if (!side.frmPic.Exists(s.iTargetIndex)) {
-        g.Step([&] { platform::Raise(platform::errElementNotFound, QStringLiteral("No picture frame %1 on its page").arg(s.iTargetIndex)); });
-        return false;
-    }
+    if (!side.frmPic.Exists(s.iTargetIndex)) return gone();
     // A frame that was empty lost the picture control its drop gave it when its page was built again.
     if (!bTheme && !side.pic.Exists(s.iTargetIndex)) return g.Step([&] { framedrops::GiveEmptyFrameItsPicture(side, s.iTargetIndex); });
     return true;

@@ -357,6 +357,36 @@ TEST_F(PicturePlacementTest, PlaceAfterAnotherPageWasShownPutsThePictureIntoItsO
     }
 }
 
+// A frame deleted while its picture is in the editor: Place tells the user and places nothing; the
+// editor stays open to be cancelled. Not a fault of the program: nothing is reported.
+TEST_F(PicturePlacementTest, PlaceAfterItsFrameWasDeletedTellsTheUserAndPlacesNothing) {
+    addShippedSections({"[frmPictureProcessor]"}, "");
+    testsupport::OnlineErrors online([this](const platform::ErrObject& e, const QString& location) { errors.push_back({e.Number, location}); });
+    frmVendaro& main = openBook("<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\"/>");
+    writeFile(photos() + QStringLiteral("/Photo.jpg"), jpeg({1200, 800}, QColor(90, 140, 60)));
+    dropThumb(main, QStringLiteral("Photo.jpg"));
+    frmPictureProcessor& editor = frmPictureProcessor::Instance();
+    ASSERT_TRUE(editor.IsLoaded());
+    iSelPic = 1;
+    main.mnuDelPicturebox_Click();
+    ASSERT_TRUE(framePicture().empty()) << "the frame is deleted";
+    main.cmdPage(5).Click(); // and another page shown
+    testsupport::Dialogs().Reset();
+
+    editor.cmdOK->Click(); // Place
+    ASSERT_EQ(testsupport::Dialogs().shown.size(), 1);
+    EXPECT_EQ(testsupport::Dialogs().shown[0].prompt,
+              QStringLiteral("The frame this picture was opened for is no longer there. Cancel, and drop the picture on a frame again."));
+    EXPECT_EQ(testsupport::Dialogs().shown[0].style & 0x70, platform::vbExclamation);
+    EXPECT_TRUE(editor.IsLoaded());
+    for (int page = 1; page <= 4; ++page) EXPECT_TRUE(ChildAt(domAlbum.documentElement(), page - 1).child("PICTURE").empty());
+    EXPECT_TRUE(QDir(platform::NativePath(sAlbumsRoot + sAlbumName)).entryList({QStringLiteral("_*.jpg")}).isEmpty());
+    EXPECT_TRUE(errors.empty()) << errors.size() << " reported, the first at " << (errors.empty() ? "" : errors[0].location.toStdString());
+    EXPECT_EQ(online.Reports(), 0);
+    editor.cmdCancel->Click();
+    EXPECT_FALSE(editor.IsLoaded());
+}
+
 // The same for a frame of a cover part: the page view shown in the meantime, Place shows the cover
 // part again with the picture in its frame, written into the cover document.
 TEST_F(PicturePlacementTest, PlaceAfterThePageViewWasShownPutsThePictureIntoItsCoverFrame) {
