@@ -1,11 +1,14 @@
 // Cover part sizes of the photo covers ("WP", "BP", "SP") and the spine width. A spread cover ("SP")
 // is one sheet with front, spine and back, so its width grows with the spine class.
 
+#include "app/edition.h"
+#include "app/ui_texts.h"
 #include "catalogue/album_spec.h"
 
 #include "catalogue/product_codes.h"
 #include "catalogue/derivation_rules.h"
 #include "catalogue/spine_classes.h"
+#include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
 
@@ -285,6 +288,12 @@ void ReportUnsizedSpineClass() {
     if (!f) return;
     const int16_t sized = SizedClass(*f, a.iSpineClass);
     if (sized == a.iSpineClass) return;
+    // The user has to act before ordering (fewer spreads), so the box shows also when the report
+    // goes silently to the print service. A class below 1 is only a broken document.
+    if (a.iSpineClass > sized)
+        platform::MsgBox(GetFromINI(QStringLiteral("modGlobal"), QStringLiteral("sCoverUnsized"))
+                             .replace(QStringLiteral("%1"), QString::number(spine::SizedSpreadsOf(a.sFormat))),
+                         platform::vbExclamation, sBrandName);
     platform::ReportError({platform::errSubscript, QStringLiteral("The spine class %1 of a %2 album has no cover size; the cover of class %3 is shown")
                                                         .arg(a.iSpineClass)
                                                         .arg(a.sFormat)

@@ -216,7 +216,7 @@ void frmVendaro::mnuEditFigure_Click() {
     const QString folder = g.Value(QString(), [&] { return ShownBrowserFolder(); });
     const QString name = g.Value(QString(), [&] { return IkThumb1->FileName(); });
     if (folder.isEmpty() || name.isEmpty()) return;
-    if (!g.Step([&] { canvasevents::RequireStoredName(folder, name); })) return;
+    if (canvasevents::TellUnstorableName(folder, name)) return;
     g.Step([&] { placementflow::EditPicture(canvasevents::JoinPath(folder, name)); });
 }
 

@@ -18,6 +18,7 @@
 #include "editor/canvas/vendaro_extra.h"
 #include "editor/canvas/view_state.h"
 #include "editor/frm_vendaro.h"
+#include "editor/interaction/empty_frame_picture.h"
 #include "editor/canvas/shown_shadow.h"
 #include "editor/canvas/frame_shadow.h"
 #include "imaging/image_kit.h"
@@ -340,6 +341,15 @@ bool open(EntryPoint entry, const QString& file, int16_t index, int32_t width, i
             rq.lContainerWidthPx = platform::RoundEven(canvas.WidthTwips() / platform::TwipsPerPixelX());
             rq.lContainerHeightPx = platform::RoundEven(canvas.HeightTwips() / platform::TwipsPerPixelY());
         });
+    {
+        frmVendaro& w = frmVendaro::Instance();
+        const View view = w.ShownView();
+        s.bCoverTarget = rq.bCoverShown;
+        s.iTargetPart = entry == EntryPoint::Panorama || bBatchMode ? 0
+                        : view == View::CoverPart                   ? int16_t(iCurCover)
+                        : view == View::Page                        ? int16_t(iCurPage)
+                                                                    : 0;
+    }
     const placement::Target target = placement::TargetOf(rq, CurrentAlbumFacts());
     placement::ApplyTarget(s, target);
     if (target.bRefused) {
@@ -379,15 +389,67 @@ bool EditPicture(const QString& sFileName) {
     if (!mayReplaceOpenEdit(f)) return false;
     g.Step([&] { f.Load(); });
     f.session.bEditFile = true;
+    f.session.iTargetPart = 0;
     f.session.bPolygonCut = false;
     f.session.bCropped = false;
     f.session.bPanoramaPicture = false;
     return g.Value(false, [&] { return f.ShowPicture(sFileName, true); });
 }
 
+namespace {
+
+// The editor is not modal: since it opened, the user may have shown another page, cover part or
+// view, which unloaded the target's controls. Its page or cover part is shown again first, built
+// from the document, so that the picture goes into the frame it was opened for, measured as the
+// user saw it, and the user sees where it went. The user may also have deleted the frame or its page
+// meanwhile: that is told, and the editor stays open to be cancelled. False when nothing is placed.
+bool showTargetAgain(const placement::PlacementSession& s) {
+    if (s.iTargetPart == 0) return true;
+    frmVendaro& w = frmVendaro::Instance();
+    platform::Guard g(QStringLiteral("frmPictureProcessor:cmdOK_Click"));
+    const auto shown = [&] {
+        const View view = w.ShownView();
+        return s.bCoverTarget ? view == View::CoverPart && iCurCover == s.iTargetPart
+                              : view == View::Page && iCurPage == s.iTargetPart;
+    };
+    if (!shown()) {
+        if (s.bCoverTarget) {
+            // A cover type changed meanwhile may have taken the part's tab away.
+            const QString key = QStringLiteral("tab%1").arg(s.iTargetPart + 2);
+            platform::TabCollection& tabs = w.TabStrip1->Tabs();
+            for (int k = 1; k <= tabs.Count(); ++k)
+                if (tabs(k).Key() == key) g.Step([&] { w.TabStrip1->SetSelectedItem(tabs(k)); });
+        } else if (s.iTargetPart <= iPages) {
+            if (w.ShownView() == View::Page) {
+                int16_t from = int16_t(iCurPage), to = s.iTargetPart;
+                g.Step([&] { w.optPage(to).SetValue(true); });
+                g.Step([&] { w.ChangePage(from, to); });
+            } else {
+                iCurPage = s.iTargetPart;
+                g.Step([&] { w.optPage(s.iTargetPart).SetValue(true); });
+                g.Step([&] { w.EditPage(); });
+            }
+        }
+    }
+    const auto gone = [&] {
+        g.Step([] { platform::MsgBox(GetFromINI(QStringLiteral("frmPictureProcessor"), QStringLiteral("TargetGone")), platform::vbExclamation, sBrandName); });
+        return false;
+    };
+    if (!shown()) return gone();
+    if (s.iTargetIndex == 0 || s.bFixedTarget) return true;
+    CanvasSide& side = w.SideOf(s.bCoverTarget);
+    if (!side.frmPic.Exists(s.iTargetIndex)) return gone();
+    // A frame that was empty lost the picture control its drop gave it when its page was built again.
+    if (!bTheme && !side.pic.Exists(s.iTargetIndex)) return g.Step([&] { framedrops::GiveEmptyFrameItsPicture(side, s.iTargetIndex); });
+    return true;
+}
+
+} // namespace
+
 void InstallPlacementFlows() {
     frmPictureProcessor& f = frmPictureProcessor::Instance();
     f.OnPlace = [&f] {
+        if (!showTargetAgain(f.session)) return false;
         EditorPicture e = EditorPictureOf(f);
         return f.session.bPanoramaPicture ? PanoramaCommit(e) : Fit(e, false);
     };
@@ -403,6 +465,7 @@ void InstallPlacementFlows() {
         return true;
     };
     f.OnBackground = [&f] {
+        if (!showTargetAgain(f.session)) return false;
         EditorPicture e = EditorPictureOf(f);
         return AddBackground(e);
     };

@@ -1,5 +1,7 @@
 #include "catalogue/album_spec_fixture.h"
 
+#include "support/recording_dialogs.h"
+
 #include <gmock/gmock.h>
 
 using namespace modGlobal;
@@ -247,24 +249,30 @@ INSTANTIATE_TEST_SUITE_P(
 namespace {
 
 // The open album's stored class that no sheet width exists for is reported, once, where the album is
-// opened; a sized class, a one-width sheet and the other covers are not.
+// opened; a sized class, a one-width sheet and the other covers are not. A class past the last sized
+// one is also told to the user in a box (fewer spreads before ordering); a class below 1 is only a
+// broken document.
 TEST_F(AlbumSpecTest, AnUnsizedStoredSpineClassIsReported) {
     const struct {
         const char* cover;
         const char* format;
         int16_t spineClass;
         bool reported;
+        bool told;
     } cases[] = {
-        {"SP", "C4", 9, true},    {"SP", "LUX7_2", 12, true}, {"SP", "C4", 8, false}, {"SP", "C4", 0, true},
-        {"SP", "B3", 12, false},  {"SP", "B3", 13, true},     {"SP", "C6_2", 4, false}, {"SP", "B6", 9, false},
-        {"SP", "A4", 9, false},   {"WP", "C4", 9, false},
+        {"SP", "C4", 9, true, true},    {"SP", "LUX7_2", 12, true, true}, {"SP", "C4", 8, false, false},
+        {"SP", "C4", 0, true, false},   {"SP", "B3", 12, false, false},   {"SP", "B3", 13, true, true},
+        {"SP", "C6_2", 4, false, false}, {"SP", "B6", 9, false, false},   {"SP", "A4", 9, false, false},
+        {"WP", "C4", 9, false, false},
     };
     for (const auto& c : cases) {
         sCover = QString::fromLatin1(c.cover);
         sFormat = QString::fromLatin1(c.format);
         iSpineClass = c.spineClass;
         errors.clear();
+        testsupport::Dialogs().Reset();
         ReportUnsizedSpineClass();
+        EXPECT_EQ(testsupport::Dialogs().shown.size(), c.told ? 1 : 0) << c.cover << ' ' << c.format << ' ' << c.spineClass;
         ASSERT_EQ(errors.size(), c.reported ? 1u : 0u) << c.cover << ' ' << c.format << ' ' << c.spineClass;
         if (c.reported) {
             EXPECT_EQ(errors[0].number, platform::errSubscript);
@@ -272,6 +280,7 @@ TEST_F(AlbumSpecTest, AnUnsizedStoredSpineClassIsReported) {
         }
     }
     errors.clear();
+    testsupport::Dialogs().Reset();
 }
 
 // Spread covers keep their frames the bleed from the edges in the small formats, 9 mm in the others;

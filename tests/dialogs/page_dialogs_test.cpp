@@ -20,6 +20,7 @@
 #include "platform/xml.h"
 #include "support/failing_writes.h"
 #include "support/modal_windows.h"
+#include "support/online_errors.h"
 #include "support/recording_dialogs.h"
 
 #include <QDir>
@@ -172,8 +173,19 @@ TEST_F(PageDialogsTest, SpreadAlbumGrowsIntoTheNextSpineClass) {
 // units, a 26 mm spine for "C4"), said once per open; the page count only comes down from there, and
 // undo and redo of that change never leave the cover without a size.
 TEST_F(PageDialogsTest, AnAlbumStoredBeyondTheSizedSpineClassesOpensWithTheLastSizedCover) {
+    // The user is told in a box, also while the print service answers and the report goes there.
+    addShippedSections({}, "sCoverUnsized=Saved for more spreads than the cover has; shown as for %1.");
+    testsupport::OnlineErrors online([this](const platform::ErrObject& e, const QString& location) { errors.push_back({e.Number, location}); });
     frmVendaro& main = loadSized();
     auto& d = testsupport::Dialogs();
+    const auto toldOnce = [&] {
+        int told = 0;
+        for (const auto& box : d.shown)
+            if (box.prompt == QStringLiteral("Saved for more spreads than the cover has; shown as for 40.") &&
+                (box.style & 0x70) == platform::vbExclamation)
+                ++told;
+        return told == 1;
+    };
     const auto openStored = [&](int spreads, int spineClass) {
         const QString name = QStringLiteral("Wide");
         QByteArray xml = "<ALBUM PAGETYPE=\"" + QByteArray::number(spreads) + "C4\" COVER=\"SP\" VERSION=\"3.7v\">";
@@ -205,12 +217,14 @@ TEST_F(PageDialogsTest, AnAlbumStoredBeyondTheSizedSpineClassesOpensWithTheLastS
         ASSERT_EQ(iPages, 2 * a.spreads);
         EXPECT_EQ(iSpineClass, a.spineClass) << "the stored class stays";
         expectClassEightCover("opened");
+        EXPECT_TRUE(toldOnce());
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors[0].number, platform::errSubscript);
         EXPECT_EQ(errors[0].location, QStringLiteral("modGlobal:SetCoverDimensions"));
         EXPECT_EQ(platform::Attr(domAlbum.documentElement().last_child(), "NR"), QString::number(a.spineClass));
         EXPECT_TRUE(bSaved) << "nothing was rewritten";
     }
+    EXPECT_EQ(online.Reports(), 4) << "each open's report went to the service";
 
     openStored(43, 9);
     errors.clear();

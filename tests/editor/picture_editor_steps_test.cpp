@@ -3,6 +3,7 @@
 // placed with a warning, and a new background goes where the page's backgrounds are read from.
 #include "editor/main_window_fixture.h"
 #include "support/mouse_drag.h"
+#include "support/online_errors.h"
 #include "support/recording_dialogs.h"
 
 #include "app/folders.h"
@@ -27,6 +28,7 @@
 #include <QTemporaryDir>
 
 #include <cstdlib> // std::abs
+#include <functional>
 
 namespace {
 
@@ -171,8 +173,10 @@ TEST_F(PicturePlacementTest, AnEmptyFileGivesItsMessageAndClosesTheEditor) {
     EXPECT_TRUE(errors.empty());
 }
 
-// A JPEG cut short is shown and placed as it reads, grey where its data are missing, after a warning.
+// A JPEG cut short is shown and placed as it reads, grey where its data are missing, after a warning
+// that names the file as the platform writes it, while the print service answers too.
 TEST_F(PicturePlacementTest, AJpegReadOnlyInPartIsPlacedWithAWarning) {
+    testsupport::OnlineErrors online([this](const platform::ErrObject& e, const QString& location) { errors.push_back({e.Number, location}); });
     frmVendaro& main = openBook("<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\"/>");
     const QByteArray whole = jpeg({1200, 800}, QColor(30, 60, 200));
     writeFile(photos() + QStringLiteral("/Cut.jpg"), whole.left(whole.size() / 2));
@@ -180,7 +184,9 @@ TEST_F(PicturePlacementTest, AJpegReadOnlyInPartIsPlacedWithAWarning) {
 
     dropThumb(main, QStringLiteral("Cut.jpg"));
     ASSERT_EQ(testsupport::Dialogs().shown.size(), 1);
-    EXPECT_TRUE(testsupport::Dialogs().shown[0].prompt.contains(QStringLiteral("Cut.jpg")));
+    EXPECT_TRUE(testsupport::Dialogs().shown[0].prompt.endsWith(QStringLiteral(" '") + photos() + QStringLiteral("/Cut.jpg'")))
+        << testsupport::Dialogs().shown[0].prompt.toStdString();
+    EXPECT_FALSE(testsupport::Dialogs().shown[0].prompt.contains(u'\\'));
     EXPECT_EQ(testsupport::Dialogs().shown[0].style & 0x70, platform::vbExclamation);
     ASSERT_TRUE(editor.IsLoaded());
     EXPECT_TRUE(editor.Visible());
@@ -294,6 +300,138 @@ TEST_F(PicturePlacementTest, ATurnedFrameGivenANewPictureStaysWhereItWas) {
         EXPECT_TRUE(near(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(55, 225, 225))) << "the new picture, turned";
         EXPECT_TRUE(errors.empty());
     }
+}
+
+// The editor is not modal: the user may show another page or view before pressing Place. The
+// picture still goes into the frame the editor was opened for, and that frame's page is shown with it.
+TEST_F(PicturePlacementTest, PlaceAfterAnotherPageWasShownPutsThePictureIntoItsOwnFrame) {
+    const struct {
+        const char* why;
+        bool placed; // the frame had a picture (edited) or was empty (a drop)
+        std::function<void(frmVendaro&)> elsewhere;
+    } cases[] = {
+        {"an empty frame, then the next page", false, [](frmVendaro& main) { main.cmdPage(5).Click(); }},
+        {"an empty frame, then the overview", false,
+         [](frmVendaro& main) { main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1"))); }},
+        {"a placed picture edited, then the last page", true, [](frmVendaro& main) { main.cmdPage(6).Click(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        frmVendaro& main = openBook(c.placed ? "<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"2000\" "
+                                               "BORDERWIDTH=\"0.0\" FILE=\"_1.jpg\" SOURCE=\"C:\\red.jpg\"/>"
+                                             : "<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\"/>");
+        if (c.placed) {
+            writeFile(albumFile(QStringLiteral("_1.jpg")), jpeg({1200, 800}, QColor(200, 30, 30)));
+            main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+            main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
+        }
+        frmPictureProcessor& editor = frmPictureProcessor::Instance();
+        if (c.placed) {
+            iSelPic = 1;
+            main.mnuEdtFigure_Click();
+            editor.cmdInverse->Click();
+        } else {
+            writeFile(photos() + QStringLiteral("/Photo.jpg"), jpeg({1200, 800}, QColor(90, 140, 60)));
+            dropThumb(main, QStringLiteral("Photo.jpg"));
+        }
+        ASSERT_TRUE(editor.IsLoaded());
+        ASSERT_EQ(editor.session.okMode, placement::OkMode::PlaceInFrame);
+        c.elsewhere(main);
+        ASSERT_TRUE(main.ShownView() != View::Page || iCurPage != 1) << "another page or view is shown";
+        editor.cmdOK->Click(); // Place
+        EXPECT_FALSE(editor.IsLoaded()) << "placed, the editor closes";
+        const QString file = platform::Attr(framePicture(), "FILE");
+        EXPECT_FALSE(file.isEmpty() || file == QStringLiteral("_1.jpg") && c.placed) << "a new picture: " << file.toStdString();
+        const QImage stored(albumFile(file));
+        const QColor expected = c.placed ? QColor(55, 225, 225) : QColor(90, 140, 60);
+        EXPECT_TRUE(!stored.isNull() && near(stored.pixelColor(stored.width() / 2, stored.height() / 2), expected));
+        for (int page = 2; page <= 4; ++page)
+            EXPECT_TRUE(ChildAt(domAlbum.documentElement(), page - 1).child("PICTURE").empty()) << "nothing on page " << page;
+        EXPECT_EQ(main.ShownView(), View::Page);
+        EXPECT_EQ(iCurPage, 1);
+        ASSERT_TRUE(main.picPage.Exists(1));
+        EXPECT_TRUE(near(shownCentre(main), expected)) << shownCentre(main).name().toStdString();
+        EXPECT_TRUE(testsupport::Dialogs().shown.empty()) << testsupport::Dialogs().shown[0].prompt.toStdString();
+        EXPECT_TRUE(errors.empty()) << errors.size() << " reported, the first at " << (errors.empty() ? "" : errors[0].location.toStdString());
+        errors.clear();
+    }
+}
+
+// A frame deleted while its picture is in the editor: Place tells the user and places nothing; the
+// editor stays open to be cancelled. Not a fault of the program: nothing is reported.
+TEST_F(PicturePlacementTest, PlaceAfterItsFrameWasDeletedTellsTheUserAndPlacesNothing) {
+    addShippedSections({"[frmPictureProcessor]"}, "");
+    testsupport::OnlineErrors online([this](const platform::ErrObject& e, const QString& location) { errors.push_back({e.Number, location}); });
+    frmVendaro& main = openBook("<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\"/>");
+    writeFile(photos() + QStringLiteral("/Photo.jpg"), jpeg({1200, 800}, QColor(90, 140, 60)));
+    dropThumb(main, QStringLiteral("Photo.jpg"));
+    frmPictureProcessor& editor = frmPictureProcessor::Instance();
+    ASSERT_TRUE(editor.IsLoaded());
+    iSelPic = 1;
+    main.mnuDelPicturebox_Click();
+    ASSERT_TRUE(framePicture().empty()) << "the frame is deleted";
+    main.cmdPage(5).Click(); // and another page shown
+    testsupport::Dialogs().Reset();
+
+    editor.cmdOK->Click(); // Place
+    ASSERT_EQ(testsupport::Dialogs().shown.size(), 1);
+    EXPECT_EQ(testsupport::Dialogs().shown[0].prompt,
+              QStringLiteral("The frame this picture was opened for is no longer there. Cancel, and drop the picture on a frame again."));
+    EXPECT_EQ(testsupport::Dialogs().shown[0].style & 0x70, platform::vbExclamation);
+    EXPECT_TRUE(editor.IsLoaded());
+    for (int page = 1; page <= 4; ++page) EXPECT_TRUE(ChildAt(domAlbum.documentElement(), page - 1).child("PICTURE").empty());
+    EXPECT_TRUE(QDir(platform::NativePath(sAlbumsRoot + sAlbumName)).entryList({QStringLiteral("_*.jpg")}).isEmpty());
+    EXPECT_TRUE(errors.empty()) << errors.size() << " reported, the first at " << (errors.empty() ? "" : errors[0].location.toStdString());
+    EXPECT_EQ(online.Reports(), 0);
+    editor.cmdCancel->Click();
+    EXPECT_FALSE(editor.IsLoaded());
+}
+
+// The same for a frame of a cover part: the page view shown in the meantime, Place shows the cover
+// part again with the picture in its frame, written into the cover document.
+TEST_F(PicturePlacementTest, PlaceAfterThePageViewWasShownPutsThePictureIntoItsCoverFrame) {
+    frmVendaro& main = loadSized();
+    const QString name = QStringLiteral("Covered"), folder = sAlbumsRoot + name;
+    QDir().mkpath(platform::NativePath(folder));
+    writeFile(platform::NativePath(folder + QStringLiteral("/Covered.cml")),
+              "<COVER><PAGE NR=\"1\" PAPERCOLOR=\"FFFFFF\"><PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"2000\" "
+              "BORDERWIDTH=\"0.0\"/></PAGE><PAGE NR=\"2\" PAPERCOLOR=\"FFFFFF\"/><PAGE NR=\"3\" PAPERCOLOR=\"FFFFFF\"/>"
+              "<PAGE NR=\"4\" PAPERCOLOR=\"FFFFFF\"/></COVER>");
+    ASSERT_TRUE(openDocument(name, "<ALBUM PAGETYPE=\"24A4\" COVER=\"WP\" VERSION=\"3.7v\"><PAGE NR=\"1\"/><PAGE NR=\"2\"/></ALBUM>"));
+    sDataFolder = data.path() + u'/';
+    QDir().mkpath(photos());
+    main.SetFolderView(photos());
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab3")));
+    ASSERT_EQ(main.ShownView(), View::CoverPart);
+    ASSERT_TRUE(main.frmPicCvr.Exists(1));
+    errors.clear();
+    writeFile(photos() + QStringLiteral("/Photo.jpg"), jpeg({1200, 800}, QColor(90, 140, 60)));
+    platform::PictureBox& frame = main.frmPicCvr(1);
+    const QPoint at(frame.widget()->width() / 2, frame.widget()->height() / 2);
+    main.IkThumb1->SetFileName(QStringLiteral("Photo.jpg"));
+    dragtest::press(*main.IkThumb1);
+    main.IkThumb1->Drag(platform::vbBeginDrag);
+    dragtest::moveOver(*main.IkThumb1, frame, at);
+    dragtest::releaseOver(*main.IkThumb1, frame, at);
+    frmPictureProcessor& editor = frmPictureProcessor::Instance();
+    ASSERT_TRUE(editor.IsLoaded());
+    ASSERT_EQ(editor.session.okMode, placement::OkMode::PlaceInFrame);
+
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
+    ASSERT_EQ(main.ShownView(), View::Page);
+    editor.cmdOK->Click(); // Place
+    EXPECT_FALSE(editor.IsLoaded());
+    const pugi::xml_node element = ChildAt(domCover.documentElement(), 0).child("PICTURE");
+    const QString file = platform::Attr(element, "FILE");
+    EXPECT_FALSE(file.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(albumFile(file)));
+    EXPECT_TRUE(ChildAt(domAlbum.documentElement(), 0).child("PICTURE").empty()) << "nothing on the page shown";
+    EXPECT_EQ(main.ShownView(), View::CoverPart);
+    EXPECT_EQ(iCurCover, 1);
+    ASSERT_TRUE(main.picCvr.Exists(1));
+    const QImage shown = main.frmPicCvr(1).widget()->grab().toImage();
+    EXPECT_TRUE(near(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(90, 140, 60)));
+    EXPECT_TRUE(errors.empty()) << errors.size() << " reported, the first at " << (errors.empty() ? "" : errors[0].location.toStdString());
 }
 
 // A new background from a photo: cut to the page's proportion, then stored as the next free number.

@@ -60,6 +60,7 @@ void frmVendaro::fpicPage_DragDrop(int16_t Index, platform::Control& Source, flo
         return view && IkThumb1 && view->Name() == IkThumb1->Name();
     });
     if (!thumb || !g.Value(false, [&] { return ShownView() == View::Page; })) return;
+    if (canvasevents::TellUnstorableName(sDraggedFolder, sDraggedName)) return;
     // The file the drag carries, from the folder of the tab it started on.
     const canvasevents::DropAction action = g.Value(canvasevents::DropAction{}, [&] {
         return canvasevents::DropDecision(sDraggedName, bDraggedClipart, sDraggedFolder, sDraggedFolder);

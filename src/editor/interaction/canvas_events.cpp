@@ -3,6 +3,7 @@
 // frames' hover state, and drops of browser thumbnails and of files from other programs.
 #include "editor/interaction/canvas_events.h"
 
+#include "app/edition.h"
 #include "app/ui/frm_about.h"
 #include "app/picture_header.h"
 #include "catalogue/agenda_pages.h"
@@ -11,6 +12,8 @@
 #include "editor/frm_vendaro.h"
 #include "editor/pages/object_insertion.h"
 #include "editor/canvas/vendaro_extra.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/ui/menu.h"
 
@@ -19,6 +22,7 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 using namespace modGlobal;
@@ -62,6 +66,26 @@ QString JoinPath(const QString& folder, const QString& name) {
 
 void RequireStoredName(const QString& folder, const QString& name) {
     if (name.contains(u'\\')) platform::StoredPath(platform::ShownPath(JoinPath(folder, QString())) + name);
+}
+
+namespace {
+
+// Not a fault of the program: the error handler would only send it away when the service answers.
+bool tellWhenRaised(const std::function<void()>& check) {
+    const platform::ErrObject e = platform::Try(check);
+    if (!e) return false;
+    platform::MsgBox(e.Description, platform::vbExclamation, sBrandName);
+    return true;
+}
+
+} // namespace
+
+bool TellUnstorableName(const QString& folder, const QString& name) {
+    return tellWhenRaised([&] { RequireStoredName(folder, name); });
+}
+
+bool TellUnstorableFile(const QString& nativePath) {
+    return tellWhenRaised([&] { SplitDroppedFile(nativePath); });
 }
 
 DropAction DropDecision(const QString& name, bool fromCliparts, const QString& pictureFolder,
@@ -138,6 +162,7 @@ bool FromBrowser(const frmVendaro& w, platform::Control& source) {
 void DropThumbnail(frmVendaro& w, platform::Control& source, float X, float Y, const QString& location) {
     platform::Guard g(location);
     if (!g.Value(false, [&] { return FromBrowser(w, source); })) return;
+    if (canvasevents::TellUnstorableName(w.sDraggedFolder, w.sDraggedName)) return;
     const DropAction action = g.Value(DropAction{}, [&] {
         // The file the drag carries, from the folder of the tab it started on.
         return canvasevents::DropDecision(w.sDraggedName, w.bDraggedClipart, w.sDraggedFolder, w.sDraggedFolder);
@@ -149,7 +174,8 @@ void DropFiles(frmVendaro& w, const QStringList& files, float X, float Y, bool v
     platform::Guard g(location);
     if (!viewShown) return;
     for (const QString& file : files) {
-        // A name the stored form cannot hold is reported, naming the file.
+        // A name the stored form cannot hold is told, naming the file.
+        if (canvasevents::TellUnstorableFile(file)) continue;
         canvasevents::FolderAndName split;
         if (!g.Step([&] { split = canvasevents::SplitDroppedFile(file); })) continue;
         const bool picture = g.Value(false, [&] {

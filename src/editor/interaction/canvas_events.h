@@ -43,6 +43,10 @@ QString JoinPath(const QString& folder, const QString& name);
 // A file name of the browser or of a drop, in the stored folder: a name holding a "\" of its own has
 // no stored form and raises 52 naming the file as the platform writes it (platform::StoredPath).
 void RequireStoredName(const QString& folder, const QString& name);
+// The user is told in a message box, naming the file as the platform writes it, when a file they
+// chose has a name of no stored form: they can rename it. True when so (the file is not used).
+bool TellUnstorableName(const QString& folder, const QString& name);
+bool TellUnstorableFile(const QString& nativePath);
 
 enum class DropCommand { None, Picture, Clipart, Gif };
 struct DropAction {

@@ -13,6 +13,7 @@
 #include "editor/canvas/picture_placement.h"
 #include "editor/frm_vendaro.h"
 #include "editor/interaction/canvas_events.h"
+#include "editor/interaction/empty_frame_picture.h"
 #include "editor/pages/object_insertion.h"
 #include "editor/canvas/shown_shadow.h"
 #include "editor/canvas/frame_shadow.h"
@@ -59,21 +60,6 @@ bool placedAgainIfUsed(platform::Guard& g, const QString& path) {
     return platform::MsgBox(text, platform::vbYesNo, GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("Double2"))) == platform::vbYes;
 }
 
-// An empty frame gets its picture control, inside the border, for the editor to fill.
-void giveEmptyFrameItsPicture(CanvasSide& side, int16_t index) {
-    if (!side.pic.Exists(index)) side.pic.Load(index);
-    platform::Image& pic = side.pic(index);
-    platform::PictureBox& frame = side.frmPic(index);
-    pic.SetContainer(&frame);
-    pic.SetVisible(true);
-    const platform::Shape& border = side.shpPic(index);
-    if (!FrameFactsAsBuilt(side.SlotElement(xmlel::PICTURE, index, iMaxPic)).Bordered()) {
-        modGlobal::MoveControl(pic, 0, 0, platform::RoundEven(frame.WidthTwips()), platform::RoundEven(frame.HeightTwips()));
-    } else {
-        const int bx = border.BorderWidth() * int(platform::TwipsPerPixelX()), by = border.BorderWidth() * int(platform::TwipsPerPixelY());
-        modGlobal::MoveControl(pic, bx, by, platform::RoundEven(frame.WidthTwips() - 2 * bx), platform::RoundEven(frame.HeightTwips() - 2 * by));
-    }
-}
 
 enum class Target { PageFrame, CoverFrame, ThemedPicture, PageTurned, CoverTurned };
 
@@ -87,7 +73,7 @@ void dropOnFrame(frmVendaro& w, Target target, int16_t index, platform::Control&
     // The file the drag carries, from the folder of the tab it started on.
     const QString name = thumb ? w.sDraggedName : QString();
     const QString folder = w.sDraggedFolder;
-    if (thumb && !g.Step([&] { canvasevents::RequireStoredName(folder, name); })) return;
+    if (thumb && canvasevents::TellUnstorableName(folder, name)) return;
     CanvasSide& side = w.SideOf(cover);
     platform::Control& dropped = target == Target::ThemedPicture ? static_cast<platform::Control&>(w.picPage(index))
                                  : turned                        ? static_cast<platform::Control&>(side.frmPicRot(index))
@@ -105,7 +91,7 @@ void dropOnFrame(frmVendaro& w, Target target, int16_t index, platform::Control&
         // The shadow goes while the editor works; the editor draws it again.
         if (side.frmPic(index).Tag() == QStringLiteral("S")) g.Step([&] { modDropShadow::RemoveFrameShadow(side, currentAlbumSpec, index, 1); });
         const bool empty = index >= side.pictureFiles.size() || side.pictureFiles[index].isEmpty();
-        if (empty) g.Step([&] { giveEmptyFrameItsPicture(side, index); });
+        if (empty) g.Step([&] { framedrops::GiveEmptyFrameItsPicture(side, index); });
     }
     // A turned frame's target is its unturned picture as shown, in twips; any other frame's its size
     // in layout units, from its element.
@@ -139,6 +125,26 @@ void dragOverFrame(frmVendaro& w, bool cover, platform::Control& source, int sta
 }
 
 } // namespace
+
+namespace framedrops {
+
+// An empty frame gets its picture control, inside the border, for the editor to fill.
+void GiveEmptyFrameItsPicture(CanvasSide& side, int16_t index) {
+    if (!side.pic.Exists(index)) side.pic.Load(index);
+    platform::Image& pic = side.pic(index);
+    platform::PictureBox& frame = side.frmPic(index);
+    pic.SetContainer(&frame);
+    pic.SetVisible(true);
+    const platform::Shape& border = side.shpPic(index);
+    if (!FrameFactsAsBuilt(side.SlotElement(xmlel::PICTURE, index, iMaxPic)).Bordered()) {
+        modGlobal::MoveControl(pic, 0, 0, platform::RoundEven(frame.WidthTwips()), platform::RoundEven(frame.HeightTwips()));
+    } else {
+        const int bx = border.BorderWidth() * int(platform::TwipsPerPixelX()), by = border.BorderWidth() * int(platform::TwipsPerPixelY());
+        modGlobal::MoveControl(pic, bx, by, platform::RoundEven(frame.WidthTwips() - 2 * bx), platform::RoundEven(frame.HeightTwips() - 2 * by));
+    }
+}
+
+} // namespace framedrops
 
 void frmVendaro::WirePictureFrame(platform::PictureBox& frame, int index, bool cover) {
     const auto i = int16_t(index);

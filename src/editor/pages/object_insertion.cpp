@@ -16,6 +16,7 @@
 #include "editor/canvas/canvas_unload.h"
 #include "editor/canvas/clipart_frames.h"
 #include "editor/canvas/frame_clamps.h"
+#include "editor/canvas/guides/binding_marks.h"
 #include "editor/canvas/picture_frames.h"
 #include "editor/canvas/picture_lists.h"
 #include "editor/canvas/picture_placement.h"
@@ -107,6 +108,22 @@ void PlaceClipart(CanvasSide& pages, CanvasSide& covers, const QString& location
     g.Step([&] { page ? modVendaroExtra::ReOrderPage() : modVendaroExtra::ReOrderCover(); });
 }
 
+// The frame kept off the holes and rivets that the shown page or cover part carries, and off the
+// binding margin along them (a cover part has one only as a "WP" cover).
+frameclamps::Rect clearOfBinding(const platform::PictureBox& canvas, bool page, const frameclamps::Rect& r) {
+    const double W = canvas.ScaleWidth(), H = canvas.ScaleHeight();
+    const guides::BindingFacts facts{currentAlbumSpec, iCoverWidthMM, iCoverHeightMM};
+    const guides::BindingMarks marks = page ? guides::PageBindingMarks(facts, W, H, iCurPage) : guides::CoverBindingMarks(facts, W, H, iCurCover);
+    std::vector<frameclamps::Rect> holes;
+    for (const std::vector<guides::Mark>* set : {&marks.holes, &marks.rivets})
+        for (const guides::Mark& m : *set) holes.push_back({double(m.left), double(m.top), m.width, m.height});
+    const double widthMM = page ? iPageWidthMM : iCoverWidthMM, heightMM = page ? iPageHeightMM : iCoverHeightMM;
+    const bool margin = page || sCover == QStringLiteral("WP");
+    const double across = margin && widthMM > 0 ? W * iBindingMarginMM / widthMM : 0;
+    const double down = margin && heightMM > 0 ? H * iBindingMarginMM / heightMM : 0;
+    return objectinsertion::ClearOfHoles(r, holes, W, H, across, down);
+}
+
 // The default border of new frames: the album's, or the cover document's; a spread cover has none.
 std::pair<QString, QString> DefaultBorder(bool page) {
     if (!page && sCover == QStringLiteral("SP")) return {};
@@ -155,6 +172,38 @@ LayoutRect PictureGeometry(const frameclamps::Rect& frame, int b, double tx, dou
     return {lu(frame.left + b * tx), lu(frame.top + b * ty), lu(frame.width - 2 * b * tx), lu(frame.height - 2 * b * ty)};
 }
 
+frameclamps::Rect ClearOfHoles(frameclamps::Rect r, const std::vector<frameclamps::Rect>& holes, double W, double H,
+                               double marginAcross, double marginDown) {
+    if (holes.empty()) return r;
+    // The band of all the holes, and the edge it lies along: the nearest one.
+    double left = W, top = H, right = 0, bottom = 0;
+    for (const frameclamps::Rect& h : holes) {
+        left = std::min(left, h.left);
+        top = std::min(top, h.top);
+        right = std::max(right, h.left + h.width);
+        bottom = std::max(bottom, h.top + h.height);
+    }
+    const double toLeft = left, toRight = W - right, toTop = top, toBottom = H - bottom;
+    const double nearest = std::min({toLeft, toRight, toTop, toBottom});
+    const auto fitInto = [](double room, double& side, double& other) {
+        if (side <= room || side <= 0) return;
+        other *= std::max(room, 0.0) / side;
+        side = std::max(room, 0.0);
+    };
+    if (nearest == toLeft || nearest == toRight) {
+        const double clear = std::min(W, std::max(nearest == toLeft ? right : W - left, marginAcross));
+        if (nearest == toLeft ? r.left >= clear : r.left + r.width <= W - clear) return r;
+        fitInto(W - clear, r.width, r.height);
+        r.left = nearest == toLeft ? clear : W - clear - r.width;
+    } else {
+        const double clear = std::min(H, std::max(nearest == toTop ? bottom : H - top, marginDown));
+        if (nearest == toTop ? r.top >= clear : r.top + r.height <= H - clear) return r;
+        fitInto(H - clear, r.height, r.width);
+        r.top = nearest == toTop ? clear : H - clear - r.height;
+    }
+    return r;
+}
+
 frameclamps::Rect ClipartRect(double W, double H, double x, double y, double pw, double ph, double share) {
     const double height = H * share, width = ph > 0 ? height * pw / ph : 0;
     if (x < 0 || y < 0) return {W / 2 - width / 2, H / 2 - height / 2, width, height};
@@ -196,10 +245,12 @@ void InsertPicture(CanvasSide& pages, CanvasSide& covers, const QString& sFile, 
     pugi::xml_node picture;
     elementedits::Append(g, container, [&](pugi::xml_node container) {
         const frameclamps::Rect wanted = NewFrameRect(canvas->WidthTwips(), canvas->HeightTwips(), fLeft, fTop, fWidth, fHeight);
-        // Where the frame rules put a picture on this page or part.
-        const frameclamps::Rect r = frameclamps::ClampFrame(
+        // Where the frame rules put a picture on this page or part; a frame of the default size (a
+        // drop) is not punched by the binding either.
+        frameclamps::Rect r = frameclamps::ClampFrame(
             wanted, frameclamps::FrameKind::Picture,
             page ? frameclamps::CurrentPageMeasures(*canvas) : frameclamps::CurrentCoverMeasures(*canvas));
+        if (fWidth < 0 || fHeight < 0) r = clearOfBinding(*canvas, page, r);
         const int b = BorderPixels(borderWidth, canvas->WidthTwips() / iTwipsPerPixelX, side.widthMM);
         const LayoutRect l = PictureGeometry(r, b, iTwipsPerPixelX, iTwipsPerPixelY, units);
         picture = container.append_child(xmlel::PICTURE);
@@ -244,7 +295,9 @@ void InsertPicture(CanvasSide& pages, CanvasSide& covers, const QString& sFile, 
                                                int32_t(platform::CLng(platform::Attr(picture, "HEIGHT")))))
                 return;
             bQuietFit = true;
+            // The insertion's snapshot is the placement's too: undo takes the frame with its picture.
             placementflow::EditorPicture e{frmPictureProcessor::Instance().session, frmPictureProcessor::Instance().doc};
+            e.bSnapshotTaken = true;
             placementflow::Fit(e, false);
         });
     g.Step([&] { page ? ReOrderPage() : ReOrderCover(); });

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 class CanvasSide;
 class QImage;
@@ -60,6 +61,13 @@ struct LayoutRect {
     bool operator==(const LayoutRect&) const = default;
 };
 LayoutRect PictureGeometry(const frameclamps::Rect& frame, int b, double twipsPerPixelX, double twipsPerPixelY, double units);
+// A new frame on a page or part of W x H twips that reaches into the band along its binding: the
+// edge its holes (or rivets) lie along, out to the holes' far side or the binding margin there
+// (`marginAcross` twips from a side edge, `marginDown` from the top or bottom edge), whichever is
+// wider. Such a frame moves out of the band, shrinking with its proportions kept when it no longer
+// fits beside it; any other frame, or any frame on a part without holes, stays as it is.
+frameclamps::Rect ClearOfHoles(frameclamps::Rect r, const std::vector<frameclamps::Rect>& holes, double W, double H,
+                               double marginAcross, double marginDown);
 // New clip-art on a view W x H twips: `share` of the view's height high, the picture's proportions,
 // centred on (x, y), or on the view when either is negative.
 frameclamps::Rect ClipartRect(double W, double H, double x, double y, double pictureWidth, double pictureHeight, double share);

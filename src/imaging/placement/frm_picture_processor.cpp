@@ -11,6 +11,7 @@
 #include "imaging/placement/placement_rules.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/strings.h"
 
 #include <QWidget>
@@ -542,7 +543,7 @@ bool frmPictureProcessor::ShowPicture(const QString& file, bool show) {
     if (doc.Partial) {
         g.Step([&] {
             platform::MsgBox(modGlobal::GetFromINI(QStringLiteral("frmPictureProcessor"), QStringLiteral("PartlyRead")) +
-                                 QStringLiteral(" '") + file + QStringLiteral("'"),
+                                 QStringLiteral(" '") + platform::ShownPath(file) + QStringLiteral("'"),
                              platform::vbExclamation, modGlobal::sBrandName);
         });
         if (!show) {

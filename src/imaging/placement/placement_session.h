@@ -27,6 +27,10 @@ struct PlacementSession {
     bool bEditFile = false; // a browser file is edited, no target
     QString sSourceFile;    // the picture file loaded; the placed picture's SOURCE
     bool bFixedTarget = false; // the target is a calendar cell: bFixedPic as it was at the hand-over
+    // The page or cover part that was shown with the target when the editor opened; 0 when none was
+    // (a placement without the editor, a panorama). The editor is not modal: the user may go elsewhere.
+    int16_t iTargetPart = 0;
+    bool bCoverTarget = false;
 
     // Printed size and proportion of the target; 0 ratio: free.
     float fFrameWidthCM = 0, fFrameHeightCM = 0;

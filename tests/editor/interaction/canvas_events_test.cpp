@@ -22,6 +22,7 @@
 #include "editor/canvas/picture_placement.h"
 #include "editor/canvas/page_look.h"
 #include "support/failing_writes.h"
+#include "support/online_errors.h"
 #include "document/pages.h"
 #include "imaging/placement/frm_picture_processor.h"
 #include "app/settings_state.h"
@@ -430,6 +431,52 @@ TEST_F(CanvasEventsTest, AJpegDropMakesAFrameHalfThePageCentredOnTheDrop) {
     EXPECT_TRUE(messages().isEmpty());
 }
 
+// A photo book bound with holes (A4, "B": a 22 mm binding margin of the 301 mm page, 7886 layout
+// units wide): a photo dropped beside the binding gives a frame out of the margin, on the left of a
+// right-hand page and on the right of a left-hand one; elsewhere it stays centred on the drop. The
+// drop, frame and picture, is one undo step.
+TEST_F(CanvasEventsTest, APhotoDroppedBesideTheBindingMakesAFrameClearOfItsMarginInOneUndoStep) {
+    const struct {
+        const char* why;
+        int page;
+        double atX; // the drop point's share of the page's width
+        bool rightEdge; // which edge of the frame is checked
+        int edge;       // where it lies, layout units
+        int within;     // the drop point is a whole pixel, the frame's twips are rounded
+    } cases[] = {
+        {"page 1, by its binding on the left", 1, 0.25, false, 576, 1},  // 7886 x 22 / 301 = 576.4
+        {"page 2, by its binding on the right", 2, 0.75, true, 7310, 3}, // 7886 - 576
+        {"page 1, in the middle", 1, 0.5, false, 1971, 5},               // centred: 7886 / 4
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        frmVendaro& main = openAlbum("B");
+        ASSERT_TRUE(bHoles);
+        picture(QStringLiteral("Photos/Sun.jpg"), Qt::yellow, "JPG", 3000, 1500);
+        main.SetFolderView(storedPath(data.path() + QStringLiteral("/Photos")));
+        showPage(main, c.page);
+        ASSERT_EQ(lPageWidth, 7886);
+        platform::PictureBox& canvas = main.frmPage(c.page);
+        const int stack = iStack;
+        dropThumb(main, QStringLiteral("Sun.jpg"), canvas, {int(canvas.widget()->width() * c.atX), canvas.widget()->height() / 2});
+        ASSERT_EQ(count(page(c.page), "PICTURE"), 1);
+        const pugi::xml_node frame = page(c.page).child("PICTURE");
+        EXPECT_FALSE(platform::Attr(frame, "FILE").isEmpty());
+        const int left = platform::Attr(frame, "LEFT").toInt(), width = platform::Attr(frame, "WIDTH").toInt();
+        EXPECT_NEAR(c.rightEdge ? left + width : left, c.edge, c.within);
+        EXPECT_NEAR(platform::Attr(frame, "WIDTH").toInt(), 3942, 1) << "half the page wide";
+        EXPECT_EQ(iStack, stack + 1) << "one undo step";
+        main.mnuUndo_Click();
+        EXPECT_EQ(count(page(c.page), "PICTURE"), 0) << "one undo takes the frame with its picture";
+        EXPECT_EQ(iStack, stack);
+        main.mnuRedo_Click();
+        ASSERT_EQ(count(page(c.page), "PICTURE"), 1);
+        EXPECT_FALSE(platform::Attr(page(c.page).child("PICTURE"), "FILE").isEmpty()) << "redo brings both back";
+        EXPECT_TRUE(errors.empty());
+        CloseAlbum();
+    }
+}
+
 TEST_F(CanvasEventsTest, GifDropsGoToOwnClipartFromPicturesAndLibraryClipartFromTheClipartTab) {
     frmVendaro& main = openAlbum();
     const QString photos = data.path() + QStringLiteral("/Photos");
@@ -708,8 +755,10 @@ TEST_F(CanvasEventsTest, TheFramesTipNamesTheSourceInThePlatformsForm) {
 }
 
 // A file whose name holds a backslash (a name Linux allows) has no stored form: every drop of it, and
-// the browser's edit command, is reported, naming the file, and adds nothing.
-TEST_F(CanvasEventsTest, AFileNamedWithABackslashIsReportedWhereverItIsDropped) {
+// the browser's edit command, tells the user in a box naming the file, also while the print service
+// answers (when a report would only go there), and adds nothing. It is the user's file, not a fault.
+TEST_F(CanvasEventsTest, AFileNamedWithABackslashIsToldWhereverItIsDropped) {
+    testsupport::OnlineErrors online([this](const platform::ErrObject& e, const QString& location) { errors.push_back({e.Number, location}); });
     frmVendaro& main = openAlbum("W", "<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"3000\" BORDERWIDTH=\"0.0\"/>");
     const QString odd = picture(QStringLiteral("Photos/a\\b.jpg"), Qt::yellow, "JPG", 300, 200);
     ASSERT_TRUE(QFileInfo::exists(odd));
@@ -722,7 +771,6 @@ TEST_F(CanvasEventsTest, AFileNamedWithABackslashIsReportedWhereverItIsDropped) 
     const struct {
         const char* what;
         std::function<void()> drop;
-        const char* location;
     } cases[] = {
         {"another program's file on the page",
          [&] {
@@ -732,26 +780,26 @@ TEST_F(CanvasEventsTest, AFileNamedWithABackslashIsReportedWhereverItIsDropped) 
              QCoreApplication::sendEvent(canvas.widget(), &enter);
              QDropEvent drop(QPointF(empty), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
              QCoreApplication::sendEvent(canvas.widget(), &drop);
-         },
-         "frmVendaro:frmPage_OLEDragDrop"},
-        {"the browser's thumbnail on the page", [&] { dropThumb(main, QStringLiteral("a\\b.jpg"), canvas, empty); }, "frmVendaro:frmPage_DragDrop"},
-        {"the browser's thumbnail on a frame", [&] { dropThumb(main, QStringLiteral("a\\b.jpg"), frame, inFrame); },
-         "frmVendaro:frmPicPage_DragDrop"},
+         }},
+        {"the browser's thumbnail on the page", [&] { dropThumb(main, QStringLiteral("a\\b.jpg"), canvas, empty); }},
+        {"the browser's thumbnail on a frame", [&] { dropThumb(main, QStringLiteral("a\\b.jpg"), frame, inFrame); }},
         {"the browser's edit command",
          [&] {
              main.IkThumb1->SetFileName(QStringLiteral("a\\b.jpg"));
              main.mnuEditFigure_Click();
-         },
-         "frmVendaro:mnuEditFigure_Click"},
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         errors.clear();
         testsupport::Dialogs().Reset();
         c.drop();
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_EQ(errors[0].number, platform::errBadFileName);
-        EXPECT_EQ(errors[0].location, QLatin1String(c.location));
+        ASSERT_EQ(testsupport::Dialogs().shown.size(), 1);
+        const auto& box = testsupport::Dialogs().shown[0];
+        EXPECT_TRUE(box.prompt.contains(QStringLiteral("'") + odd + u'\'')) << box.prompt.toStdString();
+        EXPECT_EQ(box.style & 0x70, platform::vbExclamation);
+        EXPECT_TRUE(errors.empty()) << "nothing reported, at " << (errors.empty() ? "" : errors[0].location.toStdString());
+        EXPECT_EQ(online.Reports(), 0);
         EXPECT_EQ(count(page(1), "PICTURE"), 1) << "nothing added";
         EXPECT_FALSE(frmPictureProcessor::Instance().IsLoaded());
     }

@@ -77,6 +77,34 @@ TEST(ObjectInsertionRules, TheNewClipartsRectangle) {
     EXPECT_EQ(objectinsertion::LibraryName(QStringLiteral("/data/Cliparts/Animals/Cats/cat.gif"), root), QStringLiteral("Animals\\Cats\\cat.gif"));
 }
 
+// The band along the binding on a page of 6000 x 4000 twips: holes on the left (a 300-twip margin),
+// on the right, along the top (a calendar, a 200-twip margin) and wider than the margin.
+TEST(ObjectInsertionRules, ANewFrameKeepsOutOfTheBindingsBand) {
+    const std::vector<Rect> left{{100, 800, 100, 100}, {100, 3000, 100, 100}};
+    const std::vector<Rect> right{{5800, 800, 100, 100}};
+    const std::vector<Rect> top{{1000, 60, 80, 80}, {4000, 60, 80, 80}};
+    const std::vector<Rect> wide{{100, 800, 500, 100}};
+    const struct {
+        const char* why;
+        Rect frame;
+        const std::vector<Rect>* holes;
+        Rect expected;
+    } cases[] = {
+        {"into the left band between the holes", {0, 1000, 3000, 2000}, &left, {300, 1000, 3000, 2000}},
+        {"clear of the left band", {300, 1000, 3000, 2000}, &left, {300, 1000, 3000, 2000}},
+        {"into the right band", {3100, 1000, 3000, 2000}, &right, {2700, 1000, 3000, 2000}},
+        {"too wide beside the band: shrunk, proportions kept", {0, 0, 6000, 4000}, &left, {300, 0, 5700, 3800}},
+        {"into the top band", {1000, 100, 3000, 2000}, &top, {1000, 200, 3000, 2000}},
+        {"holes wider than the margin", {0, 1000, 3000, 2000}, &wide, {600, 1000, 3000, 2000}},
+        {"no holes", {0, 0, 3000, 2000}, nullptr, {0, 0, 3000, 2000}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::vector<Rect> none;
+        EXPECT_EQ(objectinsertion::ClearOfHoles(c.frame, c.holes ? *c.holes : none, 6000, 4000, 300, 200), c.expected);
+    }
+}
+
 TEST(ObjectInsertionRules, FreeGifNames) {
     QTemporaryDir dir;
     const QString folder = dir.path() + u'/';
