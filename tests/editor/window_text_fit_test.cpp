@@ -140,6 +140,7 @@ QString CutBy(const QWidget* w, const QRect& ink, const QWidget* client, const s
     for (const QWidget* holder = w->parentWidget(); holder && holder != client; holder = holder->parentWidget()) {
         if (!QRect(holder->mapTo(client, QPoint()), holder->size()).contains(at)) {
             const auto it = controls.find(holder);
+            if (getenv("TF_DEBUG")) fprintf(stderr, "at %d,%d %dx%d holder %d,%d %dx%d\n", at.x(), at.y(), at.width(), at.height(), holder->mapTo(client, QPoint()).x(), holder->mapTo(client, QPoint()).y(), holder->width(), holder->height());
             return it != controls.end() ? NameOf(*it->second) : QStringLiteral("its holder");
         }
         const QWidget* next = holder->parentWidget();
