@@ -16,6 +16,7 @@
 #include "document/undo_stack.h"
 #include "platform/errors.h"
 #include "platform/settings.h"
+#include "platform/ui/label.h"
 #include "platform/xml.h"
 
 using namespace modGlobal;
@@ -118,6 +119,17 @@ void frmBorder::Form_Load() {
     g.Step([&] { chkShadow->SetCaption(sBorder_chkShadow_Caption); });
     g.Step([&] { chkAll->SetCaption(sBorder_chkAll_Caption); });
     g.Step([&] { chkAllPage->SetCaption(sBorder_chkAllPage_Caption); });
+    // On our fonts chkAll's caption is wider than its box: the window, its frames and boxes widen by
+    // what it lacks (beside the check mark's room), the colour and Cancel buttons keep to the right.
+    g.Step([&] {
+        const double lacking = TextWidth(platform::StripMnemonic(chkAll->Caption())) + 330 - chkAll->Width();
+        if (lacking <= 0) return;
+        SetClientSizeTwips(ClientWidthTwips() + lacking, ClientHeightTwips());
+        for (platform::Control* c : std::initializer_list<platform::Control*>{frmBrdr, Frame1, cmbWidth, chkRoundRect, chkShadow, chkAllPage, chkAll})
+            c->SetWidth(c->Width() + lacking);
+        cmdColor->SetLeft(cmdColor->Left() + lacking);
+        cmdCancel->SetLeft(cmdCancel->Left() + lacking);
+    });
     g.Step([&] { cmdOK->SetCaption(sBorder_cmdOK_Caption); });
     g.Step([&] { cmdCancel->SetCaption(sBorder_cmdCancel_Caption); });
     g.Step([&] { cmbWidth->SetToolTipText(sBorder_cmbWidth_ToolTipText); });

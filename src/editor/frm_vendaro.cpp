@@ -813,8 +813,11 @@ void frmVendaro::ArrangePages() {
         g.Step([&] { modGlobal::MoveControl(frmPage(i), cell.x() + 6, cell.y() + 7, 0, 0); });
     }
     g.Step([&] {
-        modGlobal::MoveControl(*picSlidePage, int(picSlidePage->Left()), int(picSlidePage->Top()), grid.sheet.width(),
-                               grid.sheet.height());
+        // The cells fill the sheet's inside: its border comes on top, or it cuts the last row.
+        const int borderX = std::max(0, int(std::lround(picSlidePage->Width() - picSlidePage->ScaleWidth())));
+        const int borderY = std::max(0, int(std::lround(picSlidePage->Height() - picSlidePage->ScaleHeight())));
+        modGlobal::MoveControl(*picSlidePage, int(picSlidePage->Left()), int(picSlidePage->Top()), grid.sheet.width() + borderX,
+                               grid.sheet.height() + borderY);
     });
     g.Step([&] {
         if (vsbPage->Value() != 0) vsbPage_Change();

@@ -140,6 +140,15 @@ void frmTheme::Form_Load() {
             SetClientSizeTwips(ClientWidthTwips(), ClientHeightTwips() + kRow);
         });
     }
+    // The bold link is wider on our fonts than the room right of the rows: the frame and the window
+    // grow by what it lacks, so that the frame's border does not cut it.
+    if (!arrThemes.isEmpty())
+        g.Step([&] {
+            const double lacking = lblEx(0).LeftTwips() + lblEx(0).WidthTwips() + 60 - frmNewLayout->WidthTwips();
+            if (lacking <= 0) return;
+            frmNewLayout->SetWidth(frmNewLayout->WidthTwips() + lacking);
+            SetClientSizeTwips(ClientWidthTwips() + lacking, ClientHeightTwips());
+        });
 }
 
 void frmTheme::Form_Activate() {

@@ -1,11 +1,19 @@
 // Every window of the program with its shipped English texts, in the platform's UI font: no text of
 // a label, option, check box, button, tab, list entry, list column or frame caption is wider than its
-// control (a wrapping caption: taller), and no control covers a frame's caption.
+// control (a wrapping caption: taller), no control covers a frame's caption, every text and button is
+// seen whole where it lies (cut by no container, by the window or by the screen), no entry of an open
+// list is shortened, and every window's title shows whole in a window manager's title bar.
 #include "main_window_fixture.h"
 
 #include "app/ui/frm_about.h"
 #include "app/ui/frm_progress.h"
 #include "app/ui/frm_settings.h"
+#include "dialogs/frm_border.h"
+#include "dialogs/frm_border_txt.h"
+#include "dialogs/frm_text_processor.h"
+#include "editor/interaction/interaction_state.h"
+#include "library/frm_progress_ftp.h"
+#include "platform/ui/menu.h"
 #include "app/loaded_texts.h"
 #include "app/ui_texts.h"
 #include "catalogue/album_spec.h"
@@ -40,10 +48,14 @@
 #include "wizard/wizard_flow.h"
 #include "wizard/wizard_state.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -52,6 +64,7 @@
 #include <QTabBar>
 #include <QTreeWidget>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -97,15 +110,149 @@ QRect Ink(platform::Control& c) {
     return w->rect();
 }
 
+// The smallest screen the windows are made for.
+constexpr QSize kScreen(1600, 980);
+
+// A window manager's title bar as a common one draws it: the title in a bold 8-point sans-serif
+// face between the window's icon at the left and the minimise, maximise and close buttons at the
+// right, each a square as high as the bar with 4 pixels on either side, within a frame 2 pixels wide
+// around the client area. Managers draw all three buttons whatever the window asks for, so all count.
+QFont TitleFont() {
+    QFont f(QStringLiteral("Sans"));
+    f.setPointSize(8);
+    f.setBold(true);
+    return f;
+}
+int TitleBarHeight() { return QFontMetrics(TitleFont()).height() + 6; }
+int TitleRoom(int clientWidth) { return clientWidth - 4 * (TitleBarHeight() + 2 * 4) - 2 * 2; }
+
+QString NameOf(const platform::Control& c) {
+    return c.Name() + (c.Index() >= 0 ? QStringLiteral("(%1)").arg(c.Index()) : QString());
+}
+
+// What cuts `ink` (pixels of w) where it is seen: a holder of w, the window's client area or the
+// screen (the window at its corner, below the title bar); empty when it is seen whole. A holder that
+// does not lie within its own holder is a sheet that scrolls or zooms there: what it hides, a scroll
+// bar reaches, so the cuts stop at it.
+QString CutBy(const QWidget* w, const QRect& ink, const QWidget* client, const std::map<const QWidget*, const platform::Control*>& controls) {
+    if (ink.isEmpty() || !client->isAncestorOf(w)) return {};
+    const QRect at(w->mapTo(client, ink.topLeft()), ink.size());
+    for (const QWidget* holder = w->parentWidget(); holder && holder != client; holder = holder->parentWidget()) {
+        if (!QRect(holder->mapTo(client, QPoint()), holder->size()).contains(at)) {
+            const auto it = controls.find(holder);
+            if (getenv("TF_DEBUG")) fprintf(stderr, "at %d,%d %dx%d holder %d,%d %dx%d\n", at.x(), at.y(), at.width(), at.height(), holder->mapTo(client, QPoint()).x(), holder->mapTo(client, QPoint()).y(), holder->width(), holder->height());
+            return it != controls.end() ? NameOf(*it->second) : QStringLiteral("its holder");
+        }
+        const QWidget* next = holder->parentWidget();
+        if (next && !next->rect().contains(holder->geometry())) return {};
+    }
+    if (!client->rect().contains(at)) return QStringLiteral("the window");
+    if (!QRect(QPoint(), kScreen - QSize(0, TitleBarHeight())).contains(at)) return QStringLiteral("the screen");
+    return {};
+}
+
+// Where the control's text (or, for a button, the control) is drawn, in its own pixels.
+QRect Seen(platform::Control& c) {
+    QWidget* w = c.widget();
+    const QFontMetrics fm(w->font());
+    // A caption beside an indicator: from the control's left to the end of its text.
+    const auto beside = [&](const QRect& room, const QString& caption) {
+        if (caption.isEmpty()) return QRect();
+        const QRect text = fm.boundingRect(room, kWrap | Qt::AlignVCenter, caption);
+        return QRect(QPoint(0, text.top()), QPoint(text.right(), text.bottom())).intersected(w->rect());
+    };
+    if (auto* l = dynamic_cast<platform::Label*>(&c)) {
+        if (l->DisplayText().isEmpty()) return {};
+        auto* label = static_cast<QLabel*>(w);
+        const int flags = int(label->alignment()) | (l->WordWrap() ? Qt::TextWordWrap : 0);
+        return fm.boundingRect(label->contentsRect(), flags, l->DisplayText()).intersected(w->rect());
+    }
+    if (auto* o = dynamic_cast<platform::OptionButton*>(&c)) {
+        if (o->Style() == 0) return beside(o->CaptionRect(), o->Caption());
+        // A graphical option's caption is centred in its caption room.
+        return o->Caption().isEmpty() ? QRect()
+                                      : fm.boundingRect(o->CaptionRect(), Qt::AlignCenter, platform::StripMnemonic(o->Caption())).intersected(w->rect());
+    }
+    if (auto* k = dynamic_cast<platform::CheckBox*>(&c)) return k->Style() == 0 ? beside(k->CaptionRect(), k->Caption()) : w->rect();
+    if (auto* fr = dynamic_cast<platform::Frame*>(&c)) return fr->CaptionRect();
+    if (dynamic_cast<platform::CommandButton*>(&c) || dynamic_cast<platform::ComboBox*>(&c) || dynamic_cast<platform::TabStrip*>(&c) ||
+        dynamic_cast<platform::ListView*>(&c))
+        return w->rect();
+    return {};
+}
+
+// Whether an open list shows an entry whole: the entry drawn as the list draws it, within the width
+// the list shows, is the entry drawn with all the room it could want, and nothing of that lies
+// beyond that width. Whatever the style does with a long entry (cut it, or put an ellipsis in it),
+// the two differ.
+bool ShownWhole(QAbstractItemView* view, const QModelIndex& index) {
+    const QRect item = view->visualRect(index);
+    const int shown = std::min(item.right(), view->viewport()->rect().right()) - item.left() + 1;
+    const auto draw = [&](int width) {
+        QImage image(width, item.height(), QImage::Format_ARGB32);
+        image.fill(view->palette().color(QPalette::Base));
+        QPainter p(&image);
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+        option.font = view->font();
+        option.rect = QRect(0, 0, width, item.height());
+        view->itemDelegateForIndex(index)->paint(&p, option, index);
+        return image;
+    };
+    if (shown < 1) return false;
+    const QImage asShown = draw(shown), full = draw(std::max(2 * item.width(), 2000));
+    for (int y = 0; y < item.height(); ++y) {
+        for (int x = 0; x < shown; ++x)
+            if (asShown.pixel(x, y) != full.pixel(x, y)) return false;
+        const QRgb blank = full.pixel(full.width() * 3 / 4, y);
+        for (int x = shown; x < full.width() / 2; ++x)
+            if (full.pixel(x, y) != blank) return false;
+    }
+    return true;
+}
+
+// The entries of a drop-down list that its open list does not show whole.
+QStringList ShortenedWhenOpen(QComboBox* box) {
+    QStringList shortened;
+    box->showPopup();
+    QCoreApplication::processEvents(); // the list lays its items out at the width it was given
+    for (int i = 0; i < box->count(); ++i)
+        if (!ShownWhole(box->view(), box->model()->index(i, box->modelColumn(), box->rootModelIndex()))) shortened << box->itemText(i);
+    box->hidePopup();
+    return shortened;
+}
+
 // The misfits of one window as it is shown now.
 void Check(platform::Form& form, std::set<std::string>& misfits) {
     std::vector<platform::Control*> all;
     platform::ForEachControl(form, [&](platform::Control& c) { all.push_back(&c); });
+    std::map<const QWidget*, const platform::Control*> controls;
+    for (platform::Control* c : all) {
+        if (c->widget()) controls[c->widget()] = c;
+        if (auto* holder = dynamic_cast<platform::Container*>(c); holder && holder->ClientWidget()) controls[holder->ClientWidget()] = c;
+    }
+    const QWidget* client = form.ClientWidget();
+    if (!form.Caption().isEmpty()) {
+        const QString shown = QFontMetrics(TitleFont()).elidedText(form.Caption(), Qt::ElideMiddle, TitleRoom(client->width()));
+        if (shown != form.Caption())
+            misfits.insert((form.Name() + QStringLiteral(" title \"") + form.Caption() + QStringLiteral("\" shows as \"") + shown +
+                            QStringLiteral("\"")).toStdString());
+    }
     for (platform::Control* c : all) {
         if (!Shown(*c, form)) continue;
         QWidget* w = c->widget();
         const QFontMetrics fm(w->font());
         const auto misfit = [&](const QString& text, const QString& why) { misfits.insert(Describe(form, *c, text, why)); };
+        if (const QString by = CutBy(w, Seen(*c), client, controls); !by.isEmpty()) {
+            QString text;
+            if (auto* l = dynamic_cast<platform::Label*>(c)) text = l->DisplayText();
+            else if (auto* o = dynamic_cast<platform::OptionButton*>(c)) text = o->Caption();
+            else if (auto* k = dynamic_cast<platform::CheckBox*>(c)) text = k->Caption();
+            else if (auto* b = dynamic_cast<platform::CommandButton*>(c)) text = b->Caption();
+            else if (auto* fr = dynamic_cast<platform::Frame*>(c)) text = fr->Caption();
+            misfit(text, QStringLiteral("cut by ") + by);
+        }
         if (auto* l = dynamic_cast<platform::Label*>(c)) {
             const QString text = l->DisplayText();
             if (text.isEmpty()) continue;
@@ -151,6 +298,7 @@ void Check(platform::Form& form, std::set<std::string>& misfits) {
             const QRect room = box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box);
             for (int i = 0; i < box->count(); ++i)
                 if (fm.horizontalAdvance(box->itemText(i)) > room.width()) misfit(box->itemText(i), QStringLiteral("wider than its box"));
+            for (const QString& entry : ShortenedWhenOpen(box)) misfit(entry, QStringLiteral("shortened in the open list"));
         } else if (auto* v = dynamic_cast<platform::ListView*>(c)) {
             // Headers, and the cells right of the first column (names in the first may be of any length).
             QTreeWidget* tree = v->tree();
@@ -232,6 +380,13 @@ protected:
         testsupport::AnswerModal({});
         EXPECT_TRUE(shown) << dialog.Name().toStdString();
         dialog.Unload(); // the next album loads it with its own texts
+    }
+
+    // Fails with every misfit found.
+    void expectNoMisfits() {
+        std::string all;
+        for (const std::string& m : misfits) all += "\n  " + m;
+        EXPECT_TRUE(misfits.empty()) << misfits.size() << " texts do not fit:" << all;
     }
 
     std::set<std::string> misfits;
@@ -342,9 +497,52 @@ TEST_F(WindowTextFitTest, EveryTextFitsItsControlAndNoControlCoversAFrameCaption
     sTheme.clear();
     sThemeCaption.clear();
 
-    std::string all;
-    for (const std::string& m : misfits) all += "\n  " + m;
-    EXPECT_TRUE(misfits.empty()) << misfits.size() << " texts do not fit:" << all;
+    expectNoMisfits();
+}
+
+// The dialogs of the page view, opened from the window's menus: the text editor with its lists
+// open, the borders of one frame and of all frames, and the order's progress window.
+TEST_F(WindowTextFitTest, TheDialogsOfThePageViewShowTheirTextsWhole) {
+    LoadLateTexts();
+    frmVendaro& main = openPageView(QStringLiteral("Dialogs"),
+                                    "<TEXT FONT=\"Arial\" SIZE=\"11pt\" COLOR=\"000000\" ROTATION=\"0\" LEFT=\"500\" TOP=\"500\" "
+                                    "WIDTH=\"3000\" HEIGHT=\"500\" BORDERWIDTH=\"0.0\">Summer</TEXT>"
+                                    "<PICTURE LEFT=\"500\" TOP=\"1500\" WIDTH=\"3000\" HEIGHT=\"2000\" FILE=\"\" SOURCE=\"\"/>");
+    ASSERT_TRUE(main.txtPage.Exists(1));
+    iSelTxt = 1;
+    main.Menu(QStringLiteral("mnuEditText"))->Click();
+    frmTextProcessor& editor = frmTextProcessor::Instance();
+    ASSERT_TRUE(editor.IsLoaded() && editor.Visible());
+    EXPECT_GT(editor.cmbSize->ListCount(), 10);
+    Check(editor, misfits);
+    editor.cmdCancel_Click();
+
+    for (const char* menu : {"mnuChangeBorder", "mnuChangeBorders"}) {
+        SCOPED_TRACE(menu);
+        checkDialog(frmBorder::Instance(), [&] { main.Menu(QString::fromLatin1(menu))->Click(); });
+    }
+    for (const char* menu : {"mnuChangeBorderTxt", "mnuChangeBordersTxt"}) {
+        SCOPED_TRACE(menu);
+        checkDialog(frmBorderTxt::Instance(), [&] { main.Menu(QString::fromLatin1(menu))->Click(); });
+    }
+    frmProgressFTP& progress = frmProgressFTP::Get();
+    progress.Show();
+    Check(progress, misfits);
+    progress.Unload();
+    expectNoMisfits();
+}
+
+// A portrait canvas in the page view of the window maximised on the screen: the page and the row of
+// buttons below it both show.
+TEST_F(WindowTextFitTest, APortraitWallArtPageLeavesItsButtonsWholeOnTheScreen) {
+    frmVendaro& main = loadSized(kScreen.width() * 15, (kScreen.height() - TitleBarHeight()) * 15);
+    ASSERT_TRUE(openDocument(QStringLiteral("Wall"), "<ALBUM PAGETYPE=\"CV40X30\" ORIENTATION=\"V\" VERSION=\"3.7v\">"
+                                                     "<PAGE NR=\"1\"><PICTURE LEFT=\"1438\" TOP=\"1438\" WIDTH=\"10022\" "
+                                                     "HEIGHT=\"13707\" FILE=\"\" SOURCE=\"\"/></PAGE></ALBUM>"));
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
+    ASSERT_TRUE(Shown(main.cmdPage(5), main));
+    Check(main, misfits);
+    expectNoMisfits();
 }
 
 } // namespace

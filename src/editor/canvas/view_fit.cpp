@@ -35,7 +35,11 @@ std::optional<FitResult> Fit(const FitInput& in) {
     // passes twips, the band is one button high whatever it was before.
     const double band = bh * ty;
     const double byWidth = in.clientWidth / double(in.width);
-    const double byHeight = in.clientHeight / (double(in.height) + band);
+    double byHeight = in.clientHeight / (double(in.height) + band);
+    // That band is scaled with the page: below a page shown smaller than its units (a large canvas)
+    // or after a re-layout it is too low for the row, 4 pixels below the page and one button high
+    // within the page area's border, so the page shrinks until the row shows whole.
+    byHeight = std::min(byHeight, (in.clientHeight - (bh + 4 + in.pagesFrame) * ty) / double(in.height));
     // A tab area squeezed below nothing shows nothing, never a mirrored page.
     r.fResz = float(std::max(0.0, byWidth <= byHeight ? byWidth : byHeight));
     r.viewWidth = Round(in.width * double(r.fResz));
@@ -104,6 +108,7 @@ void FitView(const FitControls& c, const modGlobal::AlbumSpec& albumSpec, int32_
         g.Step([&] { in.picture[i] = pixels((*c.pictures)(i)); });
     }
     g.Step([&] { in.autoSnapHeight = int(std::lround(c.autoSnap->Height())); });
+    g.Step([&] { in.pagesFrame = std::max(0, int(std::lround(c.pages->HeightTwips() / in.twipsPerPixelY - c.pages->ScaleHeight()))); });
     g.Step([&] { in.themedPageTab = albumSpec.bTheme && c.shownView() == View::Page; });
 
     const std::optional<FitResult> fit = Fit(in);

@@ -39,6 +39,8 @@ struct FitInput {
     std::array<QSize, kButtons> button{};
     std::array<QSize, kButtons> picture{};
     int autoSnapHeight = 0;
+    // Pixels of the page area's height that its border takes, both edges.
+    int pagesFrame = 0;
     // A theme album on the page tab, where cmdPage(0) takes the place of the hidden cmdPage(2).
     bool themedPageTab = false;
 };

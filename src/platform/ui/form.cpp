@@ -21,6 +21,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <QFontMetricsF>
+
 #include <cmath>
 
 namespace platform {
@@ -241,9 +243,36 @@ void Form::placeAtStart(Form* owner) {
     }
 }
 
+namespace {
+
+// The client width at which a window manager's title bar shows the caption whole. Managers draw it
+// in a bold face larger than the windows' 8-point UI font (commonly sans-serif, bold, 8 points),
+// between the window's icon and the minimise, maximise and close buttons, which they draw whatever
+// the window asks for: four squares as high as the bar, 4 pixels on either side, and the frame's
+// 2-pixel edges.
+int TitleBarWidthFor(const QString& caption) {
+    QFont font(QStringLiteral("Sans"));
+    font.setPointSize(8);
+    font.setBold(true);
+    const QFontMetrics fm(font);
+    const int bar = fm.height() + 6;
+    // The text's own width rounded up: an advance rounded down leaves it a part of a pixel short.
+    return int(std::ceil(QFontMetricsF(font).horizontalAdvance(caption))) + 1 + 4 * (bar + 2 * 4) + 2 * 2;
+}
+
+} // namespace
+
+// A window narrower than its title bar needs grows to show the caption whole; its controls stay.
+void Form::fitCaption() {
+    if (!m_widget || m_borderStyle == vbBSNone || m_caption.isEmpty() || WindowState() == vbMaximized) return;
+    const int need = TitleBarWidthFor(m_caption);
+    if (ClientWidget() && ClientWidget()->width() < need) SetClientSizeTwips(need * TwipsPerPixelX(), ClientHeightTwips());
+}
+
 void Form::Show(int modal, Form* owner) {
     if (!m_loaded) Load();
     if (!m_loaded || !m_widget) return; // Form_Load unloaded the window again
+    fitCaption();
     if (modal == vbModal && m_widget->isVisible() && !m_modalLoop)
         Raise(errFormShownModal, QStringLiteral("Form already displayed; can't show modally"));
     if (owner && owner->widget() && owner->widget() != m_widget) {
@@ -260,6 +289,7 @@ void Form::Show(int modal, Form* owner) {
         g_activeForm = this;
         FireFormEvent("Form_Activate", [&] { Form_Activate(); });
     }
+    fitCaption(); // the activation may have laid the window out anew
     if (modal == vbModal && g_modalHook && m_widget && m_widget->isVisible()) {
         const ModalHook hook = g_modalHook; // the hook may replace itself
         hook(*this);
@@ -404,6 +434,7 @@ void Form::SetFont(const QFont& font) {
 void Form::SetCaption(const QString& caption) {
     m_caption = caption;
     if (m_widget) m_widget->setWindowTitle(caption);
+    if (m_widget && m_widget->isVisible()) fitCaption();
 }
 
 void Form::SetIcon(const QIcon& icon) {

@@ -208,6 +208,7 @@ private:
     void releaseControls();
     void placeAtStart(Form* owner);
     void applyWindowFlags();
+    void fitCaption();
 
     QString m_name;
     bool m_loaded = false;

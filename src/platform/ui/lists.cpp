@@ -2,8 +2,12 @@
 
 #include "platform/errors.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QItemSelectionModel>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -29,6 +33,20 @@ void CopyItems(List& to, const List& from) {
     }
 }
 
+// A drop-down whose open list is as wide as its widest entry, at least as wide as the box: the
+// style's own list would shorten a long entry to fit the box's width.
+class ComboWidget : public QComboBox {
+public:
+    ComboWidget() { setItemDelegate(new QStyledItemDelegate(this)); }
+
+    void showPopup() override {
+        QAbstractItemView* list = view();
+        const int bar = count() > maxVisibleItems() ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) : 0;
+        list->setMinimumWidth(list->sizeHintForColumn(modelColumn()) + bar + 2 * list->frameWidth());
+        QComboBox::showPopup();
+    }
+};
+
 } // namespace
 
 int SortedInsertPosition(const QStringList& items, const QString& text) {
@@ -40,7 +58,7 @@ int SortedInsertPosition(const QStringList& items, const QString& text) {
 
 // --- ComboBox ----------------------------------------------------------------------------------
 
-ComboBox::ComboBox(Container* parent, QString name) : Control(parent, std::move(name), new QComboBox) {
+ComboBox::ComboBox(Container* parent, QString name) : Control(parent, std::move(name), new ComboWidget) {
     setDefaultColors(vbWindowBackground, vbWindowText);
     combo()->setEditable(true);
     combo()->setInsertPolicy(QComboBox::NoInsert);

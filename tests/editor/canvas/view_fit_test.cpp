@@ -52,9 +52,13 @@ const FitCase kFits[] = {
      std::array<int, 9>{188, 144, 232, 292, 336, 380, 424, 484, 528}, 546, {588, 558}},
     {"a theme album on the page tab", Themed(Area(7886, 5620)), 9000.0 / 6220, 11411, 8132, {761, 542},
      std::array<int, 9>{232, 144, 232, 292, 336, 380, 424, 484, 528}, 546, {588, 558}},
-    // The re-layout passes the shown size in twips: the band shrinks to one button height.
-    {"a re-layout of that page", Area(11411, 8132), 9000.0 / 8732, 11761, 8382, {784, 559},
-     std::array<int, 9>{200, 156, 244, 304, 348, 392, 436, 496, 540}, 563, {600, 574}},
+    // The re-layout passes the shown size in twips: the band would shrink to one button height,
+    // less than the row 4 pixels below the page needs; the page leaves it 44 pixels (660 twips).
+    {"a re-layout of that page", Area(11411, 8132), 8340.0 / 8132, 11703, 8340, {780, 556},
+     std::array<int, 9>{198, 154, 242, 302, 346, 390, 434, 494, 538}, 560, {598, 572}},
+    // A page larger than the area in layout units: the band scaled with it would be 21 pixels.
+    {"a large canvas keeps room for its row", Area(12898, 16583), 8340.0 / 16583, 6487, 8340, {432, 556},
+     std::array<int, 9>{44, 0, 88, 148, 192, 236, 280, 340, 384}, 560, {444, 572}},
     {"a small page grows", Area(100, 50), 9000.0 / 650, 1385, 692, {92, 46}, std::nullopt, 0, {}},
     {"a wide page is width-bound", Area(20000, 1000), 0.72, 14400, 720, {960, 48},
      std::array<int, 9>{288, 244, 332, 392, 436, 480, 524, 584, 628}, 52, {688, 64}},
