@@ -301,6 +301,8 @@ TEST_F(CoverRenderTest, AnImageOfAnySizeShowsWhatABoxOfThatSizeShowsWithoutEmpty
               "<PICTURE LEFT=\"9000\" TOP=\"2000\" WIDTH=\"3000\" HEIGHT=\"2000\"/>"
               "<CLIPART LEFT=\"14000\" TOP=\"2000\" WIDTH=\"800\" HEIGHT=\"800\" FILE=\"Shapes\\Ring.gif\"/>"
               "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"3000\" TOP=\"5000\" WIDTH=\"3000\" HEIGHT=\"800\">Words</TEXT>"
+              "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"9000\" TOP=\"5000\" WIDTH=\"3000\" HEIGHT=\"800\" "
+              "BORDERWIDTH=\"2.0\" BORDERCOLOR=\"0000FF\" BACKGROUNDCOLOR=\"00FF00\"></TEXT>"
               "</PAGE><PAGE NR=\"2\"/>");
     const QString clip = data.path() + QStringLiteral("/Cliparts/Shapes/Ring.gif");
     QDir().mkpath(QFileInfo(clip).path());
@@ -310,6 +312,9 @@ TEST_F(CoverRenderTest, AnImageOfAnySizeShowsWhatABoxOfThatSizeShowsWithoutEmpty
     ASSERT_EQ(image.size(), size);
     const QImage shown = show(1, 500);
     EXPECT_EQ(form.box.FrameCount(), 1) << "the empty frame is left out";
+    EXPECT_TRUE(form.box.cover.txt.Exists(ControlIndex(1, 1, iMaxTxt)));
+    EXPECT_FALSE(form.box.cover.frmTxt.Exists(ControlIndex(1, 2, iMaxTxt))) << "and so is the text without text";
+    EXPECT_FALSE(form.box.cover.shpTxt.Exists(ControlIndex(1, 2, iMaxTxt)));
     ASSERT_EQ(shown.size(), size);
     int differing = 0;
     for (int y = 0; y < size.height(); ++y)

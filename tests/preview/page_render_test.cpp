@@ -199,6 +199,40 @@ TEST_F(PageRenderTest, ATextFrameBreaksItsLinesWhereTheEditorAndThePrintBreakThe
     main.Unload();
 }
 
+// A text frame without text is a box with its outline in the editor, for the user to click; the
+// preview shows nothing of it, not its border nor its background colour, and the next text keeps its
+// slot.
+TEST_F(PageRenderTest, ATextFrameWithoutTextShowsNothingNotEvenItsBorderOrBackground) {
+    frmVendaro& main = openAlbum("<PAGE NR=\"1\" PAPERCOLOR=\"FFE0C0\">"
+                                 "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"3000\" TOP=\"1500\" WIDTH=\"2000\" "
+                                 "HEIGHT=\"800\" BORDERWIDTH=\"2.0\" BORDERCOLOR=\"0000FF\" BACKGROUNDCOLOR=\"00FF00\"></TEXT>"
+                                 "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"3000\" TOP=\"3500\" WIDTH=\"2000\" "
+                                 "HEIGHT=\"600\">Words</TEXT></PAGE>");
+    const int empty = ControlIndex(1, 1, iMaxTxt), words = ControlIndex(1, 2, iMaxTxt);
+    ASSERT_TRUE(main.frmTxtPage.Exists(empty)) << "the page view shows the empty frame";
+    const pugi::xml_node page = modVendaroExtra::ChildWithNr(domAlbum.documentElement(), 1);
+    const QSize size(500, int(500.0 * currentAlbumSpec.lPageHeight / currentAlbumSpec.lPageWidth));
+    const QImage image = preview::RenderPage(currentAlbumSpec, page, size);
+    ASSERT_EQ(image.size(), size);
+    // The frame's rectangle and a band around it as wide as its border could grow: all paper.
+    const double px = double(size.width()) / currentAlbumSpec.lPageWidth;
+    const QRect frame(int(3000 * px) - 12, int(1500 * px) - 12, int(2000 * px) + 24, int(800 * px) + 24);
+    int other = 0;
+    for (int y = frame.top(); y <= frame.bottom(); ++y)
+        for (int x = frame.left(); x <= frame.right(); ++x) other += image.pixel(x, y) != qRgb(0xFF, 0xE0, 0xC0);
+    EXPECT_EQ(other, 0) << "pixels of the empty frame's border or background";
+    // In a box: no control for the empty text, the text after it at its own slot.
+    form.Load();
+    form.box.frmPage->Move(0, 0, size.width(), size.height());
+    form.Show();
+    form.box.CreatePage(currentAlbumSpec, page, float(size.width() * double(iTwipsPerPixelX) / currentAlbumSpec.lPageWidth));
+    EXPECT_FALSE(form.box.side.frmTxt.Exists(empty));
+    EXPECT_FALSE(form.box.side.shpTxt.Exists(empty));
+    EXPECT_FALSE(form.box.side.txt.Exists(empty));
+    EXPECT_TRUE(form.box.side.txt.Exists(words));
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front().location.toStdString());
+}
+
 } // namespace
 
 namespace {
