@@ -204,7 +204,27 @@ std::optional<double> PrintSizeFromUnits(double length, int mm, int32_t units) {
     return double(float(length * double(mmTwips) / double(units)));
 }
 
-void HandleText(platform::RichTextBox& ctlText, const pugi::xml_node& oText, bool bThumb, float zoom) {
+namespace {
+
+// What a thumbnail lays out: the page view reports an element that lacks its underline or colour
+// and keeps the control's own (not underlined, black); the overview, built again at every open,
+// takes the same without a word, and shows nothing of a text without its printed size.
+bool ThumbnailElement(const pugi::xml_node& oText, pugi::xml_document& copy, pugi::xml_node& into) {
+    if (!platform::HasAttr(oText, "WIDTH") || !platform::HasAttr(oText, "HEIGHT")) return false;
+    into = oText;
+    if (platform::HasAttr(oText, "UNDERLINE") && platform::HasAttr(oText, "COLOR")) return true;
+    into = copy.append_copy(oText);
+    if (!platform::HasAttr(into, "UNDERLINE")) into.append_attribute("UNDERLINE").set_value("0");
+    if (!platform::HasAttr(into, "COLOR")) into.append_attribute("COLOR").set_value("");
+    return true;
+}
+
+} // namespace
+
+void HandleText(platform::RichTextBox& ctlText, const pugi::xml_node& element, bool bThumb, float zoom) {
+    pugi::xml_document copy;
+    pugi::xml_node oText = element;
+    if (bThumb && !ThumbnailElement(element, copy, oText)) return;
     platform::Guard g(QStringLiteral("modHandleText:HandleText"));
     const QString text = g.Value(QString(), [&] { return DisplayText(oText); });
     g.Step([&] { SizePrintBox(g, oText, WidthTwipsOf(ctlText), HeightTwipsOf(ctlText), zoom, bThumb); });
@@ -296,7 +316,10 @@ void DrawRotatedText(platform::Guard& g, platform::PictureBox& ctlText, const pu
 
 } // namespace
 
-void HandleRotatedText(platform::PictureBox& ctlText, const pugi::xml_node& oText, bool bThumb, float zoom) {
+void HandleRotatedText(platform::PictureBox& ctlText, const pugi::xml_node& element, bool bThumb, float zoom) {
+    pugi::xml_document copy;
+    pugi::xml_node oText = element;
+    if (bThumb && !ThumbnailElement(element, copy, oText)) return;
     platform::Guard g(QStringLiteral("modHandleText:HandleRotatedText"));
     DrawRotatedText(g, ctlText, oText, zoom, false, bThumb);
     g.Step([&] { ctlText.SetVisible(true); });

@@ -63,6 +63,21 @@ TEST_F(HandleTextTest, AThumbnailShowsItsTextBrokenAtThePrintSizeOfItsElement) {
     HandleRotatedText(turned, Text(QStringLiteral("Second"), {{"ROTATION", "90"}}), true, 1.0f);
     EXPECT_TRUE(turned.Visible());
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
+
+    // What the page view reports missing, the overview takes as the control's own in silence; without
+    // its printed size a thumbnail shows nothing.
+    box.SetVisible(false);
+    HandleText(box, Text(QStringLiteral("Third"), {{"UNDERLINE", nullptr}, {"COLOR", nullptr}}), true, 1.0f);
+    EXPECT_EQ(box.Text(), QStringLiteral("Third"));
+    EXPECT_TRUE(box.Visible());
+    EXPECT_FALSE(box.Font().underline());
+    box.SetVisible(false);
+    HandleText(box, Text(QStringLiteral("Fourth"), {{"WIDTH", nullptr}}), true, 1.0f);
+    EXPECT_EQ(box.Text(), QStringLiteral("Third"));
+    EXPECT_FALSE(box.Visible());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
+    HandleText(box, Text(QStringLiteral("Fifth"), {{"UNDERLINE", nullptr}}), false, 1.0f);
+    EXPECT_FALSE(errors.isEmpty()) << "the page view reports it";
 }
 
 TEST_F(HandleTextTest, ColourEmphasisSizeAndAlignmentComeFromTheElement) {
