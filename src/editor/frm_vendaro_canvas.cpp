@@ -149,6 +149,8 @@ void frmVendaro::LoadPage(int16_t page, const QString& toolTip, bool) {
     optPage(page).SetVisible(true);
     frmPage(page).SetVisible(true);
     frmPage(page).SetEnabled(false); // the overview canvas passes its clicks to the strip button
+    // Over its button, as the album build lays them: a button loaded after its canvas would hide it.
+    frmPage(page).ZOrder(0);
 }
 
 void frmVendaro::SetPageButton(int16_t page, const QString&, const QString& caption) {

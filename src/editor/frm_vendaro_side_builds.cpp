@@ -20,10 +20,11 @@ using namespace modGlobal;
 namespace {
 
 // The selection frame and its coordinate boxes leave the canvas for the page area, where the guide
-// and mark layers wait too.
+// and mark layers wait too; a selection on another canvas stays where it is.
 canvasunload::WindowTools ToolsOf(frmVendaro& w) {
     canvasunload::WindowTools tools;
-    tools.takeOff = [&w](platform::Guard& g) {
+    tools.takeOff = [&w](platform::Guard& g, const platform::Container* from) {
+        if (from && g.Value(false, [&] { return w.picDyn->Parent() != from; })) return;
         g.Step([&] { w.picDyn->SetContainer(w.picPages); });
         g.Step([&] { w.CoordinateBoxesIntoFrame(); }); // those beside a small frame lie on the canvas
     };

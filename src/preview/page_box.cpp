@@ -215,9 +215,10 @@ Surround PageBox::CreatePage(const modGlobal::AlbumSpec& albumSpec, pugi::xml_no
     m_nr = nr;
 
     // The editor's page build: look, frames, clip-art, cells, foreground and texts as the page view
-    // draws them, without the outlines of empty frames; the second box has no calendar cells.
+    // draws them, without the outlines of empty frames and texts; the second box has no calendar cells.
     modVendaroExtra::PageBuildOptions options;
     options.emptyFrames = false;
+    options.emptyTexts = false;
     options.calendarCells = !second;
     g.Step([&] { modVendaroExtra::BuildPage(side, albumSpec, page, false, options); });
     TakeFrames(surround, g);
@@ -250,9 +251,10 @@ Surround PageBox::CreateCover(const modGlobal::AlbumSpec& albumSpec, pugi::xml_n
     m_cvr = part;
 
     // The editor's cover build: look, frames (framed in themed albums too), clip-art and texts,
-    // without the outlines of empty frames.
+    // without the outlines of empty frames and texts.
     modVendaroExtra::PageBuildOptions options;
     options.emptyFrames = false;
+    options.emptyTexts = false;
     g.Step([&] { modVendaroExtra::CreateCover(cover, albumSpec, element, options); });
     TakeFrames(surround, g);
     if (albumSpec.sCover == QStringLiteral("SP")) DrawFoldCover(albumSpec);

@@ -301,6 +301,8 @@ TEST_F(CoverRenderTest, AnImageOfAnySizeShowsWhatABoxOfThatSizeShowsWithoutEmpty
               "<PICTURE LEFT=\"9000\" TOP=\"2000\" WIDTH=\"3000\" HEIGHT=\"2000\"/>"
               "<CLIPART LEFT=\"14000\" TOP=\"2000\" WIDTH=\"800\" HEIGHT=\"800\" FILE=\"Shapes\\Ring.gif\"/>"
               "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"3000\" TOP=\"5000\" WIDTH=\"3000\" HEIGHT=\"800\">Words</TEXT>"
+              "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"9000\" TOP=\"5000\" WIDTH=\"3000\" HEIGHT=\"800\" "
+              "BORDERWIDTH=\"2.0\" BORDERCOLOR=\"0000FF\" BACKGROUNDCOLOR=\"00FF00\"></TEXT>"
               "</PAGE><PAGE NR=\"2\"/>");
     const QString clip = data.path() + QStringLiteral("/Cliparts/Shapes/Ring.gif");
     QDir().mkpath(QFileInfo(clip).path());
@@ -310,11 +312,29 @@ TEST_F(CoverRenderTest, AnImageOfAnySizeShowsWhatABoxOfThatSizeShowsWithoutEmpty
     ASSERT_EQ(image.size(), size);
     const QImage shown = show(1, 500);
     EXPECT_EQ(form.box.FrameCount(), 1) << "the empty frame is left out";
+    EXPECT_TRUE(form.box.cover.txt.Exists(ControlIndex(1, 1, iMaxTxt)));
+    EXPECT_FALSE(form.box.cover.frmTxt.Exists(ControlIndex(1, 2, iMaxTxt))) << "and so is the text without text";
+    EXPECT_FALSE(form.box.cover.shpTxt.Exists(ControlIndex(1, 2, iMaxTxt)));
     ASSERT_EQ(shown.size(), size);
     int differing = 0;
     for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x) differing += shown.pixel(x, y) != image.pixel(x, y);
     EXPECT_EQ(differing, 0);
+    // What the document says the part shows: the gradient from red on the left to blue on the
+    // right, the photo's red quarter inside the ellipse, the clip-art, and nothing of the empty frame.
+    const CoverPartSize part = CoverPartSizeOf(currentAlbumSpec, 1).value();
+    const auto pixel = [&](double left, double top) {
+        return image.pixel(int(left * size.width() / part.width), int(top * size.height() / part.height));
+    };
+    for (const double t : {0.1, 0.5, 0.9}) {
+        const QRgb got = image.pixel(int(t * size.width()), size.height() * 9 / 10);
+        EXPECT_TRUE(Near(got, qRgb(int(255 * (1 - t)), 0, int(255 * t)), 16)) << "the gradient at " << t << ": " << Name(got);
+    }
+    EXPECT_TRUE(Near(pixel(3750, 2500), qRgb(255, 0, 0))) << Name(pixel(3750, 2500));
+    EXPECT_EQ(pixel(14400, 2400), qRgb(255, 0, 255));
+    const double t = 10500.0 / part.width;
+    EXPECT_TRUE(Near(pixel(10500, 3000), qRgb(int(255 * (1 - t)), 0, int(255 * t)), 16))
+        << "the gradient through the empty frame: " << Name(pixel(10500, 3000));
     // Emptied as a page is: the part's frames and canvas go, the templates stay.
     form.box.UnloadPage();
     EXPECT_EQ(form.box.CoverCanvas(), nullptr);

@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 using namespace modGlobal;
@@ -89,6 +91,31 @@ QString Differences(const QImage& editor, const QImage& other, const QRegion& re
         .arg(count).arg(first.x()).arg(first.y()).arg(QColor(editor.pixel(first)).name(), QColor(other.pixel(first)).name());
 }
 
+// What the document says a rendered page shows, at points given in layout units of the page
+// (every box draws the page over its whole size): the photo's red, blue and yellow quarters in the
+// plain frame, the fill colour, the framed text's background, the clip-art and, with a paper
+// colour, the paper between the elements.
+void ExpectDocumentPixels(const QImage& image, std::optional<QRgb> paper) {
+    const double sx = double(image.width()) / currentAlbumSpec.lPageWidth, sy = double(image.height()) / currentAlbumSpec.lPageHeight;
+    struct Pixel {
+        const char* what;
+        double left, top;
+        QRgb colour;
+        int tolerance;
+    };
+    std::vector<Pixel> pixels = {{"the photo's red quarter", 800, 600, qRgb(255, 0, 0), 40},
+                                 {"the photo's blue half", 1800, 900, qRgb(0, 0, 255), 40},
+                                 {"the photo's yellow quarter", 800, 1200, qRgb(255, 255, 0), 40},
+                                 {"the rounded frame's fill", 6300, 3900, qRgb(0, 255, 255), 0},
+                                 {"the framed text's background", 4280, 4880, qRgb(255, 255, 0), 0},
+                                 {"the clip-art", 700, 5200, qRgb(255, 0, 255), 0}};
+    if (paper) pixels.push_back({"the paper between the elements", 2550, 1650, *paper, 0});
+    for (const Pixel& p : pixels) {
+        const QRgb got = image.pixel(int(p.left * sx), int(p.top * sy));
+        EXPECT_TRUE(Alike(got, p.colour, p.tolerance)) << p.what << ": " << QColor(got).name().toStdString();
+    }
+}
+
 class PageRenderTest : public PreviewTest {
 protected:
     // The region of an element in pixels at the editor's scale, grown by a margin that takes in its
@@ -101,10 +128,10 @@ protected:
         const auto at = [&](const char* a) { return n.attribute(a).as_double() * s; };
         return QRegion(QRect(int(at("LEFT")) - 10, int(at("TOP")) - 10, int(at("WIDTH")) + 30, int(at("HEIGHT")) + 30));
     }
-    void checkEveryElement(const char* look);
+    void checkEveryElement(const char* look, std::optional<QRgb> paper);
 };
 
-void PageRenderTest::checkEveryElement(const char* look) {
+void PageRenderTest::checkEveryElement(const char* look, std::optional<QRgb> paper) {
     {
         frmVendaro& main = openAlbum("<PAGE NR=\"1\" " + QByteArray(look) + ">" + AllElements() + "</PAGE>");
         const platform::PictureBox& canvas = main.frmPage(1);
@@ -134,6 +161,7 @@ void PageRenderTest::checkEveryElement(const char* look) {
             EXPECT_EQ(Differences(editor, shown, RegionOf(e).intersected(trim), kDecodeTolerance), QString());
         }
         EXPECT_EQ(Differences(editor, shown, trim, kDecodeTolerance), QString()) << "the page between the elements";
+        ExpectDocumentPixels(shown, paper);
         // Outside the trim line the bleed mask: black around a page that is not near black.
         EXPECT_EQ(surround, (preview::Surround{0, 0, 0}));
         EXPECT_EQ(shown.pixel(0, 0), qRgb(0, 0, 0));
@@ -145,11 +173,11 @@ void PageRenderTest::checkEveryElement(const char* look) {
 
 
 TEST_F(PageRenderTest, EveryElementKindOverAPaperColourShowsInsideTheTrimAsOnTheEditorsPageCanvas) {
-    checkEveryElement("PAPERCOLOR=\"FFE0C0\"");
+    checkEveryElement("PAPERCOLOR=\"FFE0C0\"", qRgb(0xFF, 0xE0, 0xC0));
 }
 
 TEST_F(PageRenderTest, EveryElementKindOverAGradientShowsInsideTheTrimAsOnTheEditorsPageCanvas) {
-    checkEveryElement("GRADIENT=\"H\" GRADIENT1=\"FF0000\" GRADIENT2=\"0000FF\"");
+    checkEveryElement("GRADIENT=\"H\" GRADIENT1=\"FF0000\" GRADIENT2=\"0000FF\"", std::nullopt);
 }
 
 
@@ -164,6 +192,29 @@ TEST_F(PageRenderTest, AnImageOfAnySizeShowsWhatABoxOfThatSizeShows) {
     form.Show();
     form.box.CreatePage(currentAlbumSpec, page, float(size.width() * double(iTwipsPerPixelX) / currentAlbumSpec.lPageWidth));
     EXPECT_EQ(Differences(Grab(*form.box.frmPage), image, QRegion(QRect(QPoint(0, 0), size))), QString());
+    ExpectDocumentPixels(image, qRgb(0xFF, 0xE0, 0xC0));
+
+    // At 0.75 twips a unit (a pixel is 20 units) the box's controls stand where the document puts them.
+    form.box.frmPage->Move(0, 0, currentAlbumSpec.lPageWidth / 20.0, currentAlbumSpec.lPageHeight / 20.0);
+    form.box.CreatePage(currentAlbumSpec, page, 0.75f);
+    CanvasSide& side = form.box.side;
+    const int clip = [&] {
+        for (int i : side.gif.Indices())
+            if (i > 0) return i;
+        return 0;
+    }();
+    ASSERT_GT(clip, 0);
+    const struct {
+        const char* what;
+        const platform::Control& control;
+        QRectF twips;
+    } placed[] = {{"the plain frame", side.frmPic(form.box.FrameSlot(1)), {225, 225, 1500, 900}},
+                  {"the elliptic frame", side.frmPic(form.box.FrameSlot(3)), {3975, 225, 1500, 900}},
+                  {"the clip-art", side.gif(clip), {225, 3600, 600, 600}},
+                  {"the plain text", side.txt(ControlIndex(1, 1, iMaxTxt)), {1050, 3600, 1800, 675}},
+                  {"the turned text", side.txtRot(ControlIndex(1, 3, iMaxTxt)), {4650, 3600, 375, 1125}}};
+    for (const auto& p : placed)
+        EXPECT_EQ(QRectF(p.control.LeftTwips(), p.control.TopTwips(), p.control.WidthTwips(), p.control.HeightTwips()), p.twips) << p.what;
     EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front().location.toStdString());
     main.Unload();
 }
@@ -199,6 +250,40 @@ TEST_F(PageRenderTest, ATextFrameBreaksItsLinesWhereTheEditorAndThePrintBreakThe
     main.Unload();
 }
 
+// A text frame without text is a box with its outline in the editor, for the user to click; the
+// preview shows nothing of it, not its border nor its background colour, and the next text keeps its
+// slot.
+TEST_F(PageRenderTest, ATextFrameWithoutTextShowsNothingNotEvenItsBorderOrBackground) {
+    frmVendaro& main = openAlbum("<PAGE NR=\"1\" PAPERCOLOR=\"FFE0C0\">"
+                                 "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"3000\" TOP=\"1500\" WIDTH=\"2000\" "
+                                 "HEIGHT=\"800\" BORDERWIDTH=\"2.0\" BORDERCOLOR=\"0000FF\" BACKGROUNDCOLOR=\"00FF00\"></TEXT>"
+                                 "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"3000\" TOP=\"3500\" WIDTH=\"2000\" "
+                                 "HEIGHT=\"600\">Words</TEXT></PAGE>");
+    const int empty = ControlIndex(1, 1, iMaxTxt), words = ControlIndex(1, 2, iMaxTxt);
+    ASSERT_TRUE(main.frmTxtPage.Exists(empty)) << "the page view shows the empty frame";
+    const pugi::xml_node page = modVendaroExtra::ChildWithNr(domAlbum.documentElement(), 1);
+    const QSize size(500, int(500.0 * currentAlbumSpec.lPageHeight / currentAlbumSpec.lPageWidth));
+    const QImage image = preview::RenderPage(currentAlbumSpec, page, size);
+    ASSERT_EQ(image.size(), size);
+    // The frame's rectangle and a band around it as wide as its border could grow: all paper.
+    const double px = double(size.width()) / currentAlbumSpec.lPageWidth;
+    const QRect frame(int(3000 * px) - 12, int(1500 * px) - 12, int(2000 * px) + 24, int(800 * px) + 24);
+    int other = 0;
+    for (int y = frame.top(); y <= frame.bottom(); ++y)
+        for (int x = frame.left(); x <= frame.right(); ++x) other += image.pixel(x, y) != qRgb(0xFF, 0xE0, 0xC0);
+    EXPECT_EQ(other, 0) << "pixels of the empty frame's border or background";
+    // In a box: no control for the empty text, the text after it at its own slot.
+    form.Load();
+    form.box.frmPage->Move(0, 0, size.width(), size.height());
+    form.Show();
+    form.box.CreatePage(currentAlbumSpec, page, float(size.width() * double(iTwipsPerPixelX) / currentAlbumSpec.lPageWidth));
+    EXPECT_FALSE(form.box.side.frmTxt.Exists(empty));
+    EXPECT_FALSE(form.box.side.shpTxt.Exists(empty));
+    EXPECT_FALSE(form.box.side.txt.Exists(empty));
+    EXPECT_TRUE(form.box.side.txt.Exists(words));
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front().location.toStdString());
+}
+
 } // namespace
 
 namespace {
@@ -210,6 +295,7 @@ TEST_F(PageRenderTest, TheSecondBoxDrawsAPageAsTheFirstDoes) {
     form.box2.CreatePage(currentAlbumSpec, modVendaroExtra::ChildWithNr(domAlbum.documentElement(), 1), fResz * fZoom);
     const QImage first = Grab(*form.box.frmPage), second = Grab(*form.box2.frmPage);
     EXPECT_EQ(Differences(first, second, QRegion(first.rect())), QString());
+    ExpectDocumentPixels(second, qRgb(0xFF, 0xE0, 0xC0));
     EXPECT_EQ(form.box2.FrameCount(), form.box.FrameCount());
     EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front().location.toStdString());
 }

@@ -104,13 +104,21 @@ void UnloadTextFrame(CanvasSide& s, int index) {
 namespace {
 
 // The window's tools, the desk calendar's block (pages) and the guide and mark layers off the canvas.
+// Only what lies on this part's canvas is taken: another page emptied while a page is shown (rebuilt
+// for the overview by a command on all pages or by an undo) leaves the page shown its guides and
+// marks, which nothing would lay over it again.
 void ToolsOff(CanvasSide& s, int part, const WindowTools& tools, platform::Guard& g) {
-    if (tools.takeOff) tools.takeOff(g);
+    const platform::Container* from = part >= 1 && s.canvas.Exists(part) ? &s.canvas(part) : nullptr;
+    const auto liesThere = [from](const platform::Control& c) { return !from || c.Parent() == from; };
+    if (tools.takeOff) tools.takeOff(g, from);
     // The text block leaves this page hidden; on another page it stays, as that page still shows it.
     // The block belongs to pages only and is left where it is by a cover part.
     if (!s.cover) g.Step([&] { calendar::ParkMovable(s, part); });
-    g.Step([&] { s.guides->frmLines->SetContainer(tools.home); });
     g.Step([&] {
+        if (liesThere(*s.guides->frmLines)) s.guides->frmLines->SetContainer(tools.home);
+    });
+    g.Step([&] {
+        if (!liesThere(*s.guides->frmHoles)) return;
         s.guides->frmHoles->SetContainer(tools.home);
         if (!s.cover) s.guides->frmHoles->SetVisible(false);
     });
@@ -161,7 +169,7 @@ void UnloadTexts(CanvasSide& s, int part, const QString& location) {
 void UnloadEverything(CanvasSide& page, CanvasSide& cover, const WindowTools& tools,
                       const std::function<void(platform::Guard&)>& windowControls, const QString& location) {
     platform::Guard g(location);
-    if (tools.takeOff) tools.takeOff(g);
+    if (tools.takeOff) tools.takeOff(g, nullptr);
     // The desk calendar's text block waits, hidden, in the template canvas, which never goes.
     g.Step([&] { calendar::ParkMovable(page, 0); });
     g.Step([&] { page.guides->frmLines->SetContainer(tools.home); });

@@ -16,16 +16,17 @@ class Guard;
 namespace canvasunload {
 
 // What an unload asks of the window that shows the side: its own tools taken off the canvas first
-// (the selection frame, the coordinate boxes beside it), and the container the guide and mark
-// layers wait in meanwhile.
+// (the selection frame, the coordinate boxes beside it) when they lie on `from`, the canvas being
+// emptied (null: wherever they lie), and the container the guide and mark layers wait in meanwhile.
 struct WindowTools {
-    std::function<void(platform::Guard&)> takeOff;
+    std::function<void(platform::Guard&, const platform::Container* from)> takeOff;
     platform::Container* home = nullptr;
 };
 
-// The frames of page or cover part `part` and what its canvas shows; the canvas stays. On the page
-// side the desk calendar's block leaves the page hidden, the holes frame is hidden, and the calendar
-// cells, the unturned twins and (with the page that holds them) the adjustment icons go too.
+// The frames of page or cover part `part` and what its canvas shows; the canvas stays. The tools and
+// layers that lie on its canvas go back to the window first. On the page side the desk calendar's
+// block leaves the page hidden, the holes frame is hidden when it lay there, and the calendar cells,
+// the unturned twins and (with the page that holds them) the adjustment icons go too.
 // Reported at location.
 void UnloadPart(CanvasSide& side, int part, const WindowTools& tools, const QString& location);
 // UnloadPart, then the page's foreground and its canvas.

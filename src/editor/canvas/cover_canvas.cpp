@@ -74,7 +74,7 @@ void CreateCover(CanvasSide& side, const AlbumSpec& albumSpec, pugi::xml_node co
         picframes::BuildPictureFrame(side, picture, index, false, false, QStringLiteral("modVendaroExtra:CreatePicCvr"));
     });
     clipart::BuildPartClipart(side, cover, n, double(side.Scale()) * side.zoom, location);
-    g.Step([&] { BuildCoverTexts(side, albumSpec, int16_t(n)); });
+    g.Step([&] { BuildCoverTexts(side, albumSpec, int16_t(n), options); });
 }
 
 } // namespace modVendaroExtra

@@ -57,11 +57,13 @@ Sizes SizesOfShownSide() {
 
 // The printed size of the frame: from the element's WIDTH and HEIGHT, which every view shares, so
 // that the overview, each zoom and the print agree; from the on-screen box only for an element that
-// lacks them. A dimension that cannot be had keeps the previous layout's.
-void SizePrintBox(platform::Guard& g, const pugi::xml_node& oText, double boxWidthTwips, double boxHeightTwips, float zoom) {
+// lacks them. A dimension that cannot be had keeps the previous layout's. A thumbnail's box is at the
+// overview's scale, whichever view is shown: it stands for no print size.
+void SizePrintBox(platform::Guard& g, const pugi::xml_node& oText, double boxWidthTwips, double boxHeightTwips, float zoom,
+                  bool thumb = false) {
     const Sizes s = SizesOfShownSide();
     const View view = modGlobal::ShownViewOfWindow();
-    const bool overview = !modGlobal::sideInHand && (view == View::None || view == View::Overview);
+    const bool overview = thumb || (!modGlobal::sideInHand && (view == View::None || view == View::Overview));
     const auto one = [&](const char* name, int mm, int32_t units, double boxTwips, int32_t viewTwips, double& into) {
         g.Step([&] {
             const QString value = overview ? Required(oText, name) : platform::Attr(oText, name);
@@ -202,11 +204,30 @@ std::optional<double> PrintSizeFromUnits(double length, int mm, int32_t units) {
     return double(float(length * double(mmTwips) / double(units)));
 }
 
-void HandleText(platform::RichTextBox& ctlText, const pugi::xml_node& oText, bool bThumb, float zoom) {
-    if (bThumb) return;
+namespace {
+
+// What a thumbnail lays out: the page view reports an element that lacks its underline or colour
+// and keeps the control's own (not underlined, black); the overview, built again at every open,
+// takes the same without a word, and shows nothing of a text without its printed size.
+bool ThumbnailElement(const pugi::xml_node& oText, pugi::xml_document& copy, pugi::xml_node& into) {
+    if (!platform::HasAttr(oText, "WIDTH") || !platform::HasAttr(oText, "HEIGHT")) return false;
+    into = oText;
+    if (platform::HasAttr(oText, "UNDERLINE") && platform::HasAttr(oText, "COLOR")) return true;
+    into = copy.append_copy(oText);
+    if (!platform::HasAttr(into, "UNDERLINE")) into.append_attribute("UNDERLINE").set_value("0");
+    if (!platform::HasAttr(into, "COLOR")) into.append_attribute("COLOR").set_value("");
+    return true;
+}
+
+} // namespace
+
+void HandleText(platform::RichTextBox& ctlText, const pugi::xml_node& element, bool bThumb, float zoom) {
+    pugi::xml_document copy;
+    pugi::xml_node oText = element;
+    if (bThumb && !ThumbnailElement(element, copy, oText)) return;
     platform::Guard g(QStringLiteral("modHandleText:HandleText"));
     const QString text = g.Value(QString(), [&] { return DisplayText(oText); });
-    g.Step([&] { SizePrintBox(g, oText, WidthTwipsOf(ctlText), HeightTwipsOf(ctlText), zoom); });
+    g.Step([&] { SizePrintBox(g, oText, WidthTwipsOf(ctlText), HeightTwipsOf(ctlText), zoom, bThumb); });
     ReadPrintFontSize(g, oText);
     g.Step([&] { ctlText.SetTag(TextFrameTag(oText, text)); });
 
@@ -232,7 +253,8 @@ namespace {
 
 // Lays a turned text out at print size and draws it into its box, cut to its glyphs. The print size
 // is the element's, or with sizeFromBox the one the box's present size stands for.
-void DrawRotatedText(platform::Guard& g, platform::PictureBox& ctlText, const pugi::xml_node& oText, float zoom, bool sizeFromBox) {
+void DrawRotatedText(platform::Guard& g, platform::PictureBox& ctlText, const pugi::xml_node& oText, float zoom, bool sizeFromBox,
+                     bool thumb = false) {
     const QString text = g.Value(QString(), [&] { return DisplayText(oText); });
     const QString rotation = platform::Attr(oText, "ROTATION");
     const bool half = HalfTurn(rotation);
@@ -241,7 +263,7 @@ void DrawRotatedText(platform::Guard& g, platform::PictureBox& ctlText, const pu
     const double boxW = WidthTwipsOf(ctlText), boxH = HeightTwipsOf(ctlText);
     g.Step([&] {
         if (sizeFromBox) SizePrintBoxFromBox(boxW, boxH, zoom);
-        else SizePrintBox(g, oText, boxW, boxH, zoom);
+        else SizePrintBox(g, oText, boxW, boxH, zoom, thumb);
         if (!half) std::swap(last.widthTwips, last.heightTwips);
     });
     ReadPrintFontSize(g, oText);
@@ -294,10 +316,12 @@ void DrawRotatedText(platform::Guard& g, platform::PictureBox& ctlText, const pu
 
 } // namespace
 
-void HandleRotatedText(platform::PictureBox& ctlText, const pugi::xml_node& oText, bool bThumb, float zoom) {
-    if (bThumb) return;
+void HandleRotatedText(platform::PictureBox& ctlText, const pugi::xml_node& element, bool bThumb, float zoom) {
+    pugi::xml_document copy;
+    pugi::xml_node oText = element;
+    if (bThumb && !ThumbnailElement(element, copy, oText)) return;
     platform::Guard g(QStringLiteral("modHandleText:HandleRotatedText"));
-    DrawRotatedText(g, ctlText, oText, zoom, false);
+    DrawRotatedText(g, ctlText, oText, zoom, false, bThumb);
     g.Step([&] { ctlText.SetVisible(true); });
     g.Step([&] { ctlText.ZOrder(0); });
 }

@@ -58,8 +58,10 @@ std::optional<double> PrintSizeFromUnits(double length, int mm, int32_t units);
 const PrintLayout& PrintLayoutOf(const pugi::xml_node& oText);
 
 // Lays out an upright text frame: the print-size layout of oText, and ctlText showing it at its own
-// size with the element's font, emphasis, colour (white text on black) and alignment. For a
-// thumbnail (bThumb) nothing happens.
+// size with the element's font, emphasis, colour (white text on black) and alignment. A thumbnail
+// (bThumb, the overview's scale) takes its print size from the element alone, so that the page
+// bitmaps show the page's texts as the page view does; it reports no missing underline or colour and
+// shows nothing of an element without its WIDTH and HEIGHT.
 void HandleText(platform::RichTextBox& ctlText, const pugi::xml_node& oText, bool bThumb, float zoom);
 // The same for a turned text, drawn into its picture box by ROTATION and cut to its glyphs.
 void HandleRotatedText(platform::PictureBox& ctlText, const pugi::xml_node& oText, bool bThumb, float zoom);

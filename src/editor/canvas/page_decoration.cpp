@@ -101,13 +101,16 @@ bool InScope(LookScope scope, LookKind kind, int nr) {
 }
 
 // The album default (not for the verso pages), then the pages in scope in document order; the page
-// being edited keeps its controls and takes the look in place.
+// being edited keeps its controls and takes the look in place. In the page view that is the page
+// shown, also when the command came for all pages (page 0): flattened for the overview, it would lose
+// its frames, guides and marks under the view.
 void SetScope(const Setting& on, const QString& location, const LookSetter& k, LookScope scope, int16_t iPage) {
     platform::Guard g(location);
     const pugi::xml_node root = domAlbum.documentElement();
     if (scope != LookScope::Verso) g.Step([&] { WriteLook(platform::Require(root), k.look); });
     const View view = on.window.shown;
     const bool overview = view == View::Overview;
+    const int editedNr = view == View::Page ? int(iCurPage) : int(iPage);
     CanvasSide& pages = on.side;
     pugi::xml_node edited;
     for (pugi::xml_node page = root.child(xmlel::PAGE); page; page = page.next_sibling(xmlel::PAGE)) {
@@ -115,8 +118,8 @@ void SetScope(const Setting& on, const QString& location, const LookSetter& k, L
         if (!InScope(scope, k.kind, nr)) continue;
         g.Step([&] { WriteLook(page, k.look); });
         if (nr == iCurPage) edited = page;
-        if (nr != iPage || overview) RebuildOverviewPage(g, pages, on.window.unloadPage, page);
-        else if (k.inWalk) ShowOnCanvas(g, k, pages, on.albumSpec, page, iPage);
+        if (nr != editedNr || overview) RebuildOverviewPage(g, pages, on.window.unloadPage, page);
+        else if (k.inWalk) ShowOnCanvas(g, k, pages, on.albumSpec, page, editedNr);
     }
     // Only a page the walk wrote takes the new look.
     if (!k.inWalk && view == View::Page && edited) ShowOnCanvas(g, k, pages, on.albumSpec, edited, iCurPage);
@@ -220,6 +223,7 @@ void SetPatternScope(const Setting& on, const char* name, const QString& file, L
 
 void RebuildOverviewPage(platform::Guard& g, CanvasSide& pages, const std::function<void(int16_t)>& unloadPage,
                          const pugi::xml_node& page) {
+    g.Step([&] { unloadPage(int16_t(NrOf(page))); });
     g.Step([&] { modVendaroExtra::BuildPage(pages, currentAlbumSpec, page, true); });
     g.Step([&] { SaveThumb(pages, int16_t(NrOf(page)), unloadPage); });
 }

@@ -39,8 +39,9 @@ struct SetterWindow {
     std::function<void(int index)> pictureToFront;
 };
 
-// A page that is not being edited, after its look or frames changed: built again for the overview
-// and flattened into its page bitmap on the page side.
+// A page that is not being edited, after its look or frames changed: emptied, built again for the
+// overview and flattened into its page bitmap on the page side. It is emptied first, as an undo in
+// the page view leaves the other pages it rebuilt with their controls.
 void RebuildOverviewPage(platform::Guard& g, CanvasSide& pages, const std::function<void(int16_t)>& unloadPage,
                          const pugi::xml_node& page);
 // The editor defines this over its page side.

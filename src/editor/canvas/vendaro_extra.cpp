@@ -65,6 +65,8 @@ bool PageBuildOptions::Builds(const pugi::xml_node& picture) const {
     return emptyFrames || !platform::Attr(picture, "FILE").isEmpty() || !platform::Attr(picture, "FILLCOLOR").isEmpty();
 }
 
+bool PageBuildOptions::BuildsText(const pugi::xml_node& text) const { return emptyTexts || !platform::NodeText(text).isEmpty(); }
+
 void BuildPage(CanvasSide& side, const AlbumSpec& albumSpec, pugi::xml_node page, bool overview, const PageBuildOptions& options) {
     const PictureBuild build;
     const int n = NrOf(page);
@@ -95,7 +97,7 @@ void BuildPage(CanvasSide& side, const AlbumSpec& albumSpec, pugi::xml_node page
     if (albumSpec.bTheme) theme::BuildThemeExtras(side, albumSpec, page, n, overview, location);
     // The desk calendar's block lies above everything else of the page.
     if (block && CalendarKindOf(albumSpec.sPageType).deskBlock) platform::Ignore([&] { side.frmMovable->ZOrder(0); });
-    platform::Step(location, [&] { BuildPageTexts(side, int16_t(n), overview); });
+    platform::Step(location, [&] { BuildPageTexts(side, int16_t(n), overview, options); });
 }
 
 QString PageTabCaption() {
@@ -145,7 +147,7 @@ void BuildTabs(CanvasSide& cover, const AlbumSpec& albumSpec, platform::TabStrip
     g.Step([&] { loadHoles(); });
 }
 
-void BuildPageTexts(CanvasSide& side, int16_t iPage, bool bOverview) {
+void BuildPageTexts(CanvasSide& side, int16_t iPage, bool bOverview, const PageBuildOptions& options) {
     const pugi::xml_node page = ChildWithNr(domAlbum.documentElement(), iPage);
     // Older texts get what they lack on either view; the album's next save keeps it.
     for (pugi::xml_node text : page.children(xmlel::TEXT)) CompleteTextDefaults(text, bDecimalPoint);
@@ -156,11 +158,12 @@ void BuildPageTexts(CanvasSide& side, int16_t iPage, bool bOverview) {
         if (++k > iMaxTxt) {
             platform::Raise(platform::errSubscript, QStringLiteral("More than %1 texts on page %2").arg(iMaxTxt).arg(iPage));
         }
-        textframes::BuildTextFrame(side, text, ControlIndex(iPage, k, iMaxTxt), bOverview, QStringLiteral("modVendaroExtra:CreateTxt"));
+        if (options.BuildsText(text))
+            textframes::BuildTextFrame(side, text, ControlIndex(iPage, k, iMaxTxt), bOverview, QStringLiteral("modVendaroExtra:CreateTxt"));
     }
 }
 
-void BuildCoverTexts(CanvasSide& side, const AlbumSpec& albumSpec, int16_t iPart) {
+void BuildCoverTexts(CanvasSide& side, const AlbumSpec& albumSpec, int16_t iPart, const PageBuildOptions& options) {
     if (iMaxTxt < 1 || iPart < 1) return;
     const pugi::xml_node part = albumSpec.sCover == QStringLiteral("SP") ? domAlbum.documentElement().child(xmlel::COVER)
                                                                      : ChildAt(domCover.documentElement(), iPart - 1);
@@ -170,7 +173,8 @@ void BuildCoverTexts(CanvasSide& side, const AlbumSpec& albumSpec, int16_t iPart
         if (++k > iMaxTxt) {
             platform::Raise(platform::errSubscript, QStringLiteral("More than %1 texts on cover part %2").arg(iMaxTxt).arg(iPart));
         }
-        textframes::BuildTextFrame(side, text, ControlIndex(iPart, k, iMaxTxt), false, QStringLiteral("modVendaroExtra:CreateTxtCvr"));
+        if (options.BuildsText(text))
+            textframes::BuildTextFrame(side, text, ControlIndex(iPart, k, iMaxTxt), false, QStringLiteral("modVendaroExtra:CreateTxtCvr"));
     }
 }
 

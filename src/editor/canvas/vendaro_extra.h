@@ -44,8 +44,11 @@ void CreatePageThumbs();
 struct PageBuildOptions {
     bool emptyFrames = true;   // frames with neither a picture file nor a fill colour, outlined
     bool calendarCells = true; // fixed pictures, the desk calendar's block and fixed texts
+    bool emptyTexts = true;    // text frames without text, as a box with its outline
     // Whether the build draws the frame of PICTURE element `picture`.
     bool Builds(const pugi::xml_node& picture) const;
+    // Whether the build makes the controls of TEXT element `text`.
+    bool BuildsText(const pugi::xml_node& text) const;
 };
 // One page on its canvas of the page side, canvas(NR), at overview scale or at editing scale (fResz
 // times the side's zoom).
@@ -58,8 +61,9 @@ void BuildTabs(CanvasSide& cover, const modGlobal::AlbumSpec& albumSpec, platfor
                const canvasunload::WindowTools& tools, const std::function<void()>& loadHoles);
 // The text frames of page iPage on the page side, and of cover part iPart on the cover side, as
 // CreateTxtPage and CreateTxtCover say.
-void BuildPageTexts(CanvasSide& side, int16_t iPage, bool bOverview);
-void BuildCoverTexts(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, int16_t iPart);
+// A text the options leave out keeps its slot: the next text's index is the same either way.
+void BuildPageTexts(CanvasSide& side, int16_t iPage, bool bOverview, const PageBuildOptions& options = {});
+void BuildCoverTexts(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, int16_t iPart, const PageBuildOptions& options = {});
 
 // The main window's builds on its page and cover sides; the editor defines them over its sides.
 // One page on its canvas frmPage(NR), at overview scale or at editing scale (fResz, fZoom).

@@ -12,6 +12,7 @@
 #include "editor/canvas/view_state.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "platform/files.h"
+#include "platform/ui/ani_gif.h"
 #include "platform/ui/form.h"
 #include "support/exif_blocks.h"
 #include "support/gif_files.h"
@@ -26,6 +27,8 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -136,7 +139,44 @@ protected:
         EXPECT_TRUE(halves.save(library, "PNG"));
         return main;
     }
-    void checkPage(const char* look);
+    void checkPage(const char* look, std::optional<QRgb> paper);
+    // The part built on a bare side at 0.75 twips a layout unit and zoom 1 (a pixel is 20 units):
+    // controls in twips and pixels of the canvas as the document gives them.
+    QImage buildAtFixedScale(BareForm& form, int32_t widthUnits, int32_t heightUnits, int16_t widthMM) {
+        const QSize view(int(widthUnits * 0.75), int(heightUnits * 0.75));
+        return buildBare(form, QSizeF(widthUnits / 20.0, heightUnits / 20.0), 0.75f, view, 1.0f, widthMM);
+    }
+    struct Placed {
+        const char* what;
+        const platform::Control* control;
+        QRectF twips;
+    };
+    static void expectPlaced(const std::vector<Placed>& placed) {
+        for (const Placed& p : placed) {
+            SCOPED_TRACE(p.what);
+            ASSERT_NE(p.control, nullptr);
+            EXPECT_EQ(QRectF(p.control->LeftTwips(), p.control->TopTwips(), p.control->WidthTwips(), p.control->HeightTwips()), p.twips);
+        }
+    }
+    struct Pixel {
+        const char* what;
+        QPoint at;
+        QRgb colour;
+        int tolerance;
+    };
+    static void expectPixels(const QImage& image, const std::vector<Pixel>& pixels) {
+        for (const Pixel& p : pixels) {
+            const QRgb got = image.pixel(p.at);
+            EXPECT_TRUE(std::abs(qRed(got) - qRed(p.colour)) <= p.tolerance && std::abs(qGreen(got) - qGreen(p.colour)) <= p.tolerance &&
+                        std::abs(qBlue(got) - qBlue(p.colour)) <= p.tolerance)
+                << p.what << ": " << QColor(got).name().toStdString() << " for " << QColor(p.colour).name().toStdString();
+        }
+    }
+    static const platform::Control* firstLoaded(const platform::ControlArray<platform::ucAniGIF>& array) {
+        for (int i : array.Indices())
+            if (i > 0) return &array(i);
+        return nullptr;
+    }
     static void select(frmVendaro& main, const char* key) {
         main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QString::fromLatin1(key)));
     }
@@ -197,8 +237,10 @@ protected:
 };
 
 // Page 1 of a "BP" album with `look`, in the page view and on the bare side, whichever view the
-// editor's window shows while the bare side builds.
-void BareSideTest::checkPage(const char* look) {
+// editor's window shows while the bare side builds; then built at a fixed scale, where its frames
+// stand and what its pixels show are known from the document (the paper where nothing lies, when
+// the look is a paper colour).
+void BareSideTest::checkPage(const char* look, std::optional<QRgb> paper) {
     {
         frmVendaro& main = openAlbum("BP", "<PAGE NR=\"1\" " + QByteArray(look) + ">" + kPage + "</PAGE>", "<PAGE NR=\"1\"/>");
         select(main, "tab2");
@@ -234,15 +276,34 @@ void BareSideTest::checkPage(const char* look) {
             EXPECT_EQ(grab(canvas), shown);
             bare.Unload();
         }
+
+        const QImage fixed = buildAtFixedScale(bare, lPageWidth, lPageHeight, iPageWidthMM);
+        EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front().location.toStdString());
+        CanvasSide& side = bare.side;
+        expectPlaced({{"plain picture frame", &side.frmPic(ControlIndex(1, 1, iMaxPic)), {150, 150, 1500, 900}},
+                      {"filled rounded frame", &side.frmPic(ControlIndex(1, 9, iMaxPic)), {4050, 2400, 1500, 900}},
+                      {"clip-art", firstLoaded(side.gif), {150, 3375, 600, 600}},
+                      {"plain text", &side.txt(ControlIndex(1, 1, iMaxTxt)), {900, 3375, 1800, 300}},
+                      {"turned text", &side.txtRot(ControlIndex(1, 3, iMaxTxt)), {3300, 3375, 1800, 375}}});
+        // The frame shows the file's pixels as stored, its orientation tag aside (a processed copy
+        // is turned by the picture editor): the red half left of the frame's middle, the blue right.
+        std::vector<Pixel> pixels = {{"the picture's left", {35, 40}, qRgb(255, 0, 0), 60},
+                                     {"the picture's right", {85, 40}, qRgb(0, 0, 255), 60},
+                                     {"the fill", {320, 190}, qRgb(0, 255, 255), 0},
+                                     {"the clip-art", {30, 245}, qRgb(255, 0, 255), 0},
+                                     {"the framed text's background", {65, 255}, qRgb(255, 255, 0), 0}};
+        if (paper) pixels.push_back({"the paper between the frames", {250, 77}, *paper, 0});
+        expectPixels(fixed, pixels);
+        bare.Unload();
     }
 }
 
 TEST_F(BareSideTest, APageOfEveryFrameKindOverAPaperColourIsDrawnPixelForPixelAsInThePageView) {
-    checkPage("PAPERCOLOR=\"FFE0C0\"");
+    checkPage("PAPERCOLOR=\"FFE0C0\"", qRgb(0xFF, 0xE0, 0xC0));
 }
 
 TEST_F(BareSideTest, APageOfEveryFrameKindOverALibraryBackgroundIsDrawnPixelForPixelAsInThePageView) {
-    checkPage("BACKGROUND=\"Cream.png\" TRANSPARENCY=\"30\"");
+    checkPage("BACKGROUND=\"Cream.png\" TRANSPARENCY=\"30\"", std::nullopt);
 }
 
 TEST_F(BareSideTest, ACoverPartIsDrawnPixelForPixelAsOnItsTab) {
@@ -278,6 +339,19 @@ TEST_F(BareSideTest, ACoverPartIsDrawnPixelForPixelAsOnItsTab) {
         EXPECT_EQ(grab(canvas), shown);
         bareCover.Unload();
     }
+
+    const QImage fixed = buildAtFixedScale(bareCover, lCoverWidth, lCoverHeight, widthMM);
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front().location.toStdString());
+    CanvasSide& side = bareCover.side;
+    expectPlaced({{"the elliptic frame", &side.frmPic(ControlIndex(1, 3, iMaxPic)), {150, 1275, 1500, 900}},
+                  {"clip-art", firstLoaded(side.gif), {150, 2400, 600, 600}}});
+    // The library background stretched over the part: its green third on the left, its cream beyond.
+    const int w = fixed.width(), h = fixed.height();
+    expectPixels(fixed, {{"the background's left", {w / 20, h * 97 / 100}, qRgb(0xC0, 0xFF, 0xC0), 8},
+                         {"the background's right", {w * 9 / 10, h * 97 / 100}, qRgb(0xFF, 0xE0, 0xC0), 8},
+                         {"the clip-art", {30, 180}, qRgb(255, 0, 255), 0},
+                         {"the text's background", {65, 175}, qRgb(255, 255, 255), 0}});
+    bareCover.Unload();
 }
 
 } // namespace

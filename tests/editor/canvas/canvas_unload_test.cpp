@@ -141,6 +141,33 @@ TEST_F(CanvasUnloadTest, UnloadPageTakesEveryKindOfItsSlotRangeAndNothingElse) {
     EXPECT_TRUE(errors.empty());
 }
 
+// Another page or part emptied (rebuilt for the overview) leaves the window's tools and the guide and
+// mark layers where they lie, shown; the part they lie on gives them back.
+TEST_F(CanvasUnloadTest, ToolsAndLayersLeaveOnlyTheCanvasTheyLieOn) {
+    frmVendaro& w = window();
+    const auto* home = static_cast<platform::Container*>(w.picPages);
+    const struct {
+        bool cover;
+        int emptied;
+        bool taken;
+    } cases[] = {{false, 1, false}, {false, 3, false}, {false, 2, true}, {true, 1, false}, {true, 2, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.cover ? "cover part " : "page ") << c.emptied);
+        platform::PictureBox& shown = c.cover ? w.frmCvr(2) : w.frmPage(2);
+        for (platform::Control* tool : std::initializer_list<platform::Control*>{w.picDyn, w.frmLines, w.frmHoles}) {
+            tool->SetContainer(&shown);
+            tool->SetVisible(true);
+        }
+        c.cover ? w.UnloadCover(c.emptied) : w.UnloadPage(int16_t(c.emptied));
+        const platform::Container* expected = c.taken ? home : &shown;
+        EXPECT_EQ(w.picDyn->Parent(), expected);
+        EXPECT_EQ(w.frmLines->Parent(), expected);
+        EXPECT_EQ(w.frmHoles->Parent(), expected);
+        EXPECT_EQ(w.frmHoles->Visible(), !c.taken || c.cover) << "a page that held the marks hides them";
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(CanvasUnloadTest, UnloadCoverTakesOnlyItsPartsFramesAndLeavesThePages) {
     frmVendaro& w = window();
     const std::vector<Kind> cover = CoverKinds(w), pages = PageKinds(w);

@@ -48,17 +48,36 @@ TEST_F(HandleTextTest, HelloWorldBreaksAfterItsFirstWordOnScreenAsInPrint) {
     EXPECT_EQ(LastPrintLayout().softReturnPositions, QStringLiteral("3,"));
 }
 
-TEST_F(HandleTextTest, AThumbnailChangesNeitherBoxNorLayout) {
-    HandleText(box, Text(QStringLiteral("First")), false, 1.0f);
-    const auto before = LastPrintLayout().layout;
+// A thumbnail's box is at the overview's scale: it shows the text broken as the print breaks it, the
+// print size taken from the element (800 twips for 1411 units of 100 mm), never from the small box.
+TEST_F(HandleTextTest, AThumbnailShowsItsTextBrokenAtThePrintSizeOfItsElement) {
     box.SetVisible(false);
     turned.SetVisible(false);
-    HandleText(box, Text(QStringLiteral("Second")), true, 1.0f);
+    box.Move(0, 0, 750, 375);
+    HandleText(box, Text(QStringLiteral("Hello world")), true, 1.0f);
+    EXPECT_NEAR(LastPrintLayout().widthTwips, 800, 0.5);
+    EXPECT_EQ(LastPrintLayout().softReturnPositions, QStringLiteral("6,"));
+    EXPECT_EQ(box.Text(), QStringLiteral("Hello world"));
+    EXPECT_EQ(box.GetLineFromChar(6), 1);
+    EXPECT_TRUE(box.Visible());
     HandleRotatedText(turned, Text(QStringLiteral("Second"), {{"ROTATION", "90"}}), true, 1.0f);
-    EXPECT_EQ(LastPrintLayout().layout, before);
-    EXPECT_EQ(box.Text(), QStringLiteral("First"));
+    EXPECT_TRUE(turned.Visible());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
+
+    // What the page view reports missing, the overview takes as the control's own in silence; without
+    // its printed size a thumbnail shows nothing.
+    box.SetVisible(false);
+    HandleText(box, Text(QStringLiteral("Third"), {{"UNDERLINE", nullptr}, {"COLOR", nullptr}}), true, 1.0f);
+    EXPECT_EQ(box.Text(), QStringLiteral("Third"));
+    EXPECT_TRUE(box.Visible());
+    EXPECT_FALSE(box.Font().underline());
+    box.SetVisible(false);
+    HandleText(box, Text(QStringLiteral("Fourth"), {{"WIDTH", nullptr}}), true, 1.0f);
+    EXPECT_EQ(box.Text(), QStringLiteral("Third"));
     EXPECT_FALSE(box.Visible());
-    EXPECT_FALSE(turned.Visible());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
+    HandleText(box, Text(QStringLiteral("Fifth"), {{"UNDERLINE", nullptr}}), false, 1.0f);
+    EXPECT_FALSE(errors.isEmpty()) << "the page view reports it";
 }
 
 TEST_F(HandleTextTest, ColourEmphasisSizeAndAlignmentComeFromTheElement) {

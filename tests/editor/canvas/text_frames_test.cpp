@@ -218,7 +218,7 @@ TEST_F(TextFramesTest, ABuiltPageShowsItsFramesWhereTheDocumentPutsThem) {
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(TextFramesTest, SlotsCountTextsAloneAndTheOverviewShowsOnlyFilledAndEmptyFrames) {
+TEST_F(TextFramesTest, SlotsCountTextsAloneAndTheOverviewShowsTextsFilledAndEmptyFrames) {
     frmVendaro& main = openAlbum(R"(<PICTURE LEFT="0" TOP="0" WIDTH="10" HEIGHT="10"/>)" +
                                      Text(R"(LEFT="100" TOP="100" WIDTH="2000" HEIGHT="600" BORDERWIDTH="1.0")") +
                                      R"(<CLIPART LEFT="0" TOP="0" WIDTH="10" HEIGHT="10"/>)" +
@@ -235,9 +235,10 @@ TEST_F(TextFramesTest, SlotsCountTextsAloneAndTheOverviewShowsOnlyFilledAndEmpty
     ASSERT_TRUE(main.txtPage.Exists(34));
     EXPECT_FALSE(main.txtPage.Exists(35));
     EXPECT_EQ(main.txtPage(33).Parent(), &main.frmPage(2));
-    // No text shows in the overview; a ring shows nothing; the filled and the empty frame show.
-    EXPECT_FALSE(main.txtPage(33).Visible());
-    EXPECT_FALSE(main.txtPage(34).Visible());
+    // The texts show in the overview too, so that the page bitmaps hold them; a ring shows nothing;
+    // the filled and the empty frame show.
+    EXPECT_TRUE(main.txtPage(33).Visible());
+    EXPECT_TRUE(main.txtPage(34).Visible());
     ASSERT_TRUE(main.frmTxtPage(33).WindowRegion());
     EXPECT_TRUE(main.frmTxtPage(33).WindowRegion()->isEmpty());
     EXPECT_TRUE(main.frmTxtPage(34).Visible());
