@@ -504,7 +504,7 @@ void frmBackground::cmdOK_Click() {
         }
         if (pairs) {
             for (const auto& [page, name] : *pairs)
-                g.Step([&] {
+                g.Step([&, page = page, name = name] { // copies: clang 14 cannot capture a structured binding
                     BackgroundWrite w;
                     w.look = Look::Picture;
                     w.file = name;

@@ -737,7 +737,9 @@ void frmTextProcessor::ChangeAllTextSettings(platform::Guard& g) {
 
 void frmTextProcessor::SaveTextSettings(platform::Guard& g) {
     for (const auto& [key, value] : texteditor::SettingsOf(ShownFormat()))
-        g.Step([&] { platform::SaveSetting(sBrandName, QStringLiteral("Settings"), key, value); });
+        g.Step([&, key = key, value = value] { // copies: clang 14 cannot capture a structured binding
+            platform::SaveSetting(sBrandName, QStringLiteral("Settings"), key, value);
+        });
 }
 
 void frmTextProcessor::cmdCancel_Click() {

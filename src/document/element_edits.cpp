@@ -28,7 +28,8 @@ void MarkChanged(platform::Guard& g) {
 }
 
 void WriteEach(platform::Guard& g, pugi::xml_node e, const Values& values) {
-    for (const auto& [name, value] : values) g.Step([&] { platform::SetAttr(e, name, value); });
+    // clang 14 cannot capture a structured binding: the lambda takes copies.
+    for (const auto& [name, value] : values) g.Step([&, name = name, value = value] { platform::SetAttr(e, name, value); });
 }
 
 Values TextsOf(const Numbers& numbers) {

@@ -136,6 +136,15 @@ protected:
             if (shown.kind == QStringLiteral("MsgBox")) ++n;
         return n;
     }
+    static QString lastQuestion() {
+        for (auto it = testsupport::Dialogs().shown.rbegin(); it != testsupport::Dialogs().shown.rend(); ++it)
+            if (it->kind == QStringLiteral("MsgBox")) return it->prompt;
+        return QStringLiteral("(no question)");
+    }
+    // The question promises nothing of Undo: the next view change empties the undo stack, and the
+    // replaced cover's pictures count as unused from then on.
+    static inline const QString kReplaceQuestion = QStringLiteral(
+        "The cover holds your pictures or texts. The new cover starts empty: they are removed from the album. Change the cover?");
     QString stylesFile = sStylesFile, styles2File = sStyles2File;
     const QStringList kFourCoverTabs{"tab1", "tab2", "tab3", "tab4", "tab5", "tab6"};
 };
@@ -159,6 +168,7 @@ TEST_F(CoverBindingWindowTest, APhotoCoverWithPicturesGoesPlainAndBackAskingFirs
     const int steps = iStack;
     coverTo(main, 1);
     EXPECT_EQ(questions(), 1);
+    EXPECT_EQ(lastQuestion(), kReplaceQuestion);
     EXPECT_EQ(sCover, QStringLiteral("W")) << "declined: nothing changes";
     EXPECT_EQ(iStack, steps) << "and no undo step";
     EXPECT_EQ(framedPictures(domCover), 2);
@@ -223,6 +233,15 @@ TEST_F(CoverBindingWindowTest, APhotoCoverKeepsItsVariantAcrossBindingsWithANewC
     EXPECT_EQ(sCover, QStringLiteral("WP"));
     EXPECT_EQ(tabKeys(main), kFourCoverTabs);
     EXPECT_EQ(domCover.documentElement().select_nodes("PAGE").size(), 4u);
+
+    // A photo cover holding pictures asks the same question before its new cover.
+    frmVendaro& framed = openProduct("24A4", "WP", kFramedParts);
+    testsupport::Dialogs().msgBoxAnswers = {platform::vbYes};
+    bindingTo(framed, 1);
+    EXPECT_EQ(questions(), 1);
+    EXPECT_EQ(lastQuestion(), kReplaceQuestion);
+    EXPECT_EQ(sCover, QStringLiteral("BP"));
+    EXPECT_EQ(framedPictures(domCover), 0);
 
     // On A5 the concealed binding is offered: the photo cover ends, the spiral margin stays.
     frmVendaro& a5 = openProduct("20A5", "WP", kEmptyParts);

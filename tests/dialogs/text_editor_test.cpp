@@ -428,6 +428,18 @@ TEST_F(TextEditorTest, TheStoredSoftReturnsAreWhereThePageBreaksTheLines) {
     EXPECT_FALSE(raw.contains(u' ')) << "blanks are stored as tags";
 }
 
+TEST_F(TextEditorTest, ABreakAfterTheFirstCharacterIsNotStored) {
+    // A frame narrower than two letters breaks "WWW" after each one; the page records no break after
+    // the very first character, so neither does the stored text.
+    showFont("Arial", 12);
+    frmTextProcessor& e = openText(1, 300, 3000);
+    e.txtText->SetText(QStringLiteral("WWW"));
+    ASSERT_EQ(e.ShownLayout()->LineStarts(), (std::vector<int>{1, 2}));
+    e.cmdOK_Click();
+    EXPECT_EQ(platform::NodeText(text(1)), QStringLiteral("WW<SOFT_RETURN/>W"));
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(TextEditorTest, EmptyingTheTextLeavesTheElementEmpty) {
     showFont("Arial", 12);
     frmTextProcessor& e = openText(1);

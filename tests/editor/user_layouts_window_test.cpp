@@ -187,7 +187,8 @@ TEST_F(UserLayoutsTest, ASavedLayoutMirroredTwiceFromTheStripIsAsSaved) {
     main.Menu(QStringLiteral("mnuSaveStyle"))->Trigger();
     const auto frames = [] {
         QStringList out;
-        for (const pugi::xml_node& f : UserFile().documentElement().first_child().children())
+        const platform::XmlDocument file = UserFile(); // alive while its nodes are read
+        for (const pugi::xml_node& f : file.documentElement().first_child().children())
             out << platform::Attr(f, "LEFT") + u',' + platform::Attr(f, "TOP") + u',' + platform::Attr(f, "ROTATION");
         return out;
     };

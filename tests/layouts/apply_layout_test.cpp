@@ -242,6 +242,28 @@ TEST_F(ApplyLayoutTest, APicturesTurnIsHeldBetweenZeroAnd360) {
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
 }
 
+TEST_F(ApplyLayoutTest, ATextsQuarterTurnChangesDirectionOnALeftHandPage) {
+    // Each quarter turn reads the other way round once mirrored; half turns and none stay.
+    const struct {
+        const char* rotation;
+        int page;
+        const char* expected;
+    } cases[] = {
+        {"90", 2, "-90"},  {"-90", 2, "90"},    {"270", 2, "-270"}, {"-270", 2, "270"}, {"180", 2, "180"},
+        {"-180", 2, "-180"}, {"0", 2, "0"},     {"", 2, "0"},       {"270", 3, "270"},  {"-270", 3, "-270"},
+    };
+    for (const auto& c : cases) {
+        Product("24A4", "W");
+        bTheme = true;
+        lPageWidth = 5620;
+        Library(QStringLiteral("<L><LAYOUT><TEXT LEFT=\"0\" TOP=\"0\" WIDTH=\"10\" HEIGHT=\"100\" ROTATION=\"%1\"/></LAYOUT></L>")
+                    .arg(QLatin1String(c.rotation)));
+        SetStyleOnPage(Entry(1), int16_t(c.page), false);
+        EXPECT_EQ(Attr(Page(c.page).first_child(), "ROTATION"), QLatin1String(c.expected)) << c.rotation << " page " << c.page;
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
+}
+
 TEST_F(ApplyLayoutTest, ALibraryLayoutMovesByTheBindingMarginOntoTheOtherSide) {
     // Margin 262. A layout "in the margin" has a frame left of 0 (bound albums) or left of the margin
     // (spreads); its frames all start at LEFT 300 otherwise, the marked one at -20 or 100.

@@ -165,6 +165,26 @@ ElementRect ClampElement(ElementRect r, bool text, const ElementMeasures& m) {
     return r;
 }
 
+ElementRect ClampElementAsRead(const ElementReading& in, bool text, const ElementMeasures& m) {
+    const int32_t W = m.width, H = m.height;
+    // The scale-down of each size: a ratio that cannot be taken keeps the one before it, and a
+    // division by no ratio leaves the other size alone.
+    float ratio = 0;
+    std::optional<int32_t> width = in.width, height = in.height;
+    if (!width || (W > 0 && *width > W)) {
+        if (width) ratio = float(double(*width) / W);
+        width = W;
+        if (height && ratio != 0) height = RoundEven(*height / double(ratio));
+    }
+    if (!height || (H > 0 && *height > H)) {
+        if (height) ratio = float(double(*height) / H);
+        height = H;
+        if (ratio != 0) width = RoundEven(*width / double(ratio));
+    }
+    // Both sizes now fit, so the rules above start at the page box.
+    return ClampElement(ElementRect{in.left.value_or(0), in.top.value_or(0), *width, *height}, text, m);
+}
+
 FrameMeasures CurrentPageMeasures(const platform::PictureBox& canvas) {
     return MeasuresOf(canvas.ScaleWidth(), canvas.ScaleHeight(), canvas.WidthTwips(), canvas.HeightTwips(),
                       PageMargins(modGlobal::currentAlbumSpec, modGlobal::iCurPage));

@@ -10,6 +10,7 @@
 #include "document/album_spec.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace platform {
 class PictureBox;
@@ -74,6 +75,16 @@ ElementMeasures ElementMeasuresOf(int32_t width, int32_t height, const Margins& 
 // is larger than the page, then kept inside, then (with margins) a text kept clear of the trim and
 // anything else pulled onto or pushed clear of the edges.
 ElementRect ClampElement(ElementRect r, bool text, const ElementMeasures& m);
+
+// An element as its attributes read: an empty one did not read as a 32-bit whole number.
+struct ElementReading {
+    std::optional<int32_t> left, top, width, height;
+};
+// The same rules where a test cannot read its attribute: it runs the rule it guards, as if it had
+// held. An unreadable WIDTH becomes the page's width and an unreadable HEIGHT its height, the other
+// size divided by the last ratio taken (none yet: left as it is); an unreadable LEFT or TOP becomes 0.
+// Every value of the result is a number to write.
+ElementRect ClampElementAsRead(const ElementReading& in, bool text, const ElementMeasures& m);
 
 // The measures of the current album's page iCurPage or cover part iCurCover on its canvas.
 FrameMeasures CurrentPageMeasures(const platform::PictureBox& canvas);

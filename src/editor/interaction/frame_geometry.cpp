@@ -61,21 +61,19 @@ void checkFrameOn(const SelectionFrame& frame, CanvasSide& side, platform::Contr
     });
 }
 
-// Each attribute is read on its own: one that does not read as a number is reported and left as it
-// is, and the rules still put the others right, taking it as 0 (a box of unknown size still starts
-// inside the page).
+// Each attribute is read on its own: one that does not read as a number is reported, and the rule
+// whose test it fails writes a number in its place (the page's size, or 0 before the margins).
 void checkElement(pugi::xml_node elem, const frameclamps::ElementMeasures& m, const QString& location) {
     platform::Guard g(location);
     if (!g.Step([&] { platform::Require(elem); })) return;
     const char* const names[] = {"LEFT", "TOP", "WIDTH", "HEIGHT"};
-    int32_t v[4] = {};
-    bool read[4] = {};
-    for (int i = 0; i < 4; ++i) read[i] = g.Step([&] { v[i] = platform::CLng(platform::Attr(elem, names[i])); });
-    const frameclamps::ElementRect r = frameclamps::ClampElement(
-        {v[0], v[1], v[2], v[3]}, QLatin1String(elem.name()) == QLatin1String(xmlel::TEXT), m);
+    std::optional<int32_t> v[4];
+    for (int i = 0; i < 4; ++i) g.Step([&] { v[i] = platform::CLng(platform::Attr(elem, names[i])); });
+    const frameclamps::ElementRect r = frameclamps::ClampElementAsRead(
+        frameclamps::ElementReading{v[0], v[1], v[2], v[3]}, QLatin1String(elem.name()) == QLatin1String(xmlel::TEXT), m);
     const int32_t now[] = {r.left, r.top, r.width, r.height};
     for (int i = 0; i < 4; ++i)
-        if (read[i] && now[i] != v[i]) g.Step([&] { platform::SetAttr(elem, names[i], QString::number(now[i])); });
+        if (v[i] != now[i]) g.Step([&] { platform::SetAttr(elem, names[i], QString::number(now[i])); });
 }
 
 } // namespace

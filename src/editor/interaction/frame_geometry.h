@@ -59,8 +59,8 @@ void CheckFramePage(platform::Control& ctl);
 // The same on cover part iCurCover's canvas.
 void CheckFrameCover(platform::Control& ctl);
 // A frame element of page iCurPage (LEFT, TOP, WIDTH, HEIGHT in layout units) brought back inside the
-// page; only the attributes that change are written. An element whose geometry does not read as
-// numbers is reported and left alone.
+// page; only the attributes that change are written. An attribute that does not read as a number is
+// reported and gets the number its rule writes.
 void CheckXMLPage(pugi::xml_node elem);
 // The same in cover part iCurCover, kept inside the part only.
 void CheckXMLCover(pugi::xml_node elem);

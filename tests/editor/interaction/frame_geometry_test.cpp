@@ -11,6 +11,7 @@
 #include "editor/canvas/grid.h"
 #include "platform/strings.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -133,29 +134,65 @@ TEST_F(FrameGeometryTest, ElementsAreCorrectedInTheDocumentOnlyWhereTheyChange) 
     EXPECT_EQ(platform::Attr(text, "TOP"), QStringLiteral("1000"));
     EXPECT_EQ(platform::Attr(text, "WIDTH"), QStringLiteral("1000.0")) << "an unchanged value keeps its text";
 
-    // One attribute that does not read as a number is reported and left as it is; the others are
-    // still put right (this page: 7886 x 5620, twice the bleed 104.8 across and 105.0 down).
+    // An attribute that does not read as a number (or is missing) is reported, and the rule whose
+    // test it fails writes a number: LEFT and TOP 0, WIDTH and HEIGHT the page's. The margin rules then
+    // go on (this page: 7886 x 5620, twice the bleed 104.8 across and 105.0 down).
     ASSERT_EQ(lPageWidth, 7886);
     ASSERT_EQ(lPageHeight, 5620);
-    const struct {
-        const char* given[4];
-        const char* expected[4];
-    } bad[] = {
-        {{"wide", "-50", "1000", "500"}, {"wide", "105", "1000", "500"}},
-        {{"-50", "wide", "1000", "500"}, {"105", "wide", "1000", "500"}},
-        {{"-50", "-50", "wide", "500"}, {"105", "105", "wide", "500"}},
-        {{"-50", "-50", "1000", "wide"}, {"105", "105", "1000", "wide"}},
-        {{"-50", "wide", "15772", "500"}, {"0", "wide", "7886", "250"}}, // scaled with its aspect kept
-        {{"-50", "-50", "15772", "wide"}, {"0", "105", "7886", "wide"}},
+    ASSERT_NEAR(m.bw[2], 104.797, 0.001);
+    ASSERT_NEAR(m.bh[2], 105.047, 0.001);
+    const char* const names[] = {"LEFT", "TOP", "WIDTH", "HEIGHT"};
+    const auto given = [&](std::array<const char*, 4> values) {
+        for (int i = 0; i < 4; ++i) {
+            text.remove_attribute(names[i]);
+            if (values[i]) text.append_attribute(names[i]).set_value(values[i]);
+        }
     };
-    for (const auto& c : bad) {
-        set(c.given[0], c.given[1], c.given[2], c.given[3]);
+    const auto box = [&] {
+        QStringList v;
+        for (const char* name : names) v << (platform::HasAttr(text, name) ? platform::Attr(text, name) : QStringLiteral("(none)"));
+        return v.join(u' ');
+    };
+    const struct {
+        int attribute;        // which one is unreadable; the others are 1000 1000 1000 500
+        const char* expected; // LEFT TOP WIDTH HEIGHT
+    } single[] = {
+        {0, "105 1000 1000 500"}, // 0, then clear of the trim
+        {1, "1000 105 1000 500"},
+        // As wide as the page: moved to 0 and kept there (the right safety line would push it past).
+        {2, "0 1000 7886 500"},
+        {3, "1000 0 1000 5620"},
+    };
+    for (const auto& c : single)
+        for (const char* bad : {"abc", "", "1e400", "3000000000", "12abc", static_cast<const char*>(nullptr)}) {
+            std::array<const char*, 4> values{"1000", "1000", "1000", "500"};
+            values[c.attribute] = bad;
+            given(values);
+            modVendaroExtra::CheckXMLPage(text);
+            EXPECT_EQ(box(), QLatin1String(c.expected)) << names[c.attribute] << "=" << (bad ? bad : "(none)");
+            ASSERT_EQ(errors.size(), 1u) << names[c.attribute] << "=" << (bad ? bad : "(none)");
+            EXPECT_EQ(errors[0].location, QStringLiteral("modVendaroExtra:CheckXMLPage"));
+            errors.clear();
+        }
+    const struct {
+        std::array<const char*, 4> given;
+        const char* expected;
+        size_t reported;
+    } several[] = {
+        {{"1000", "1000", "wide", "tall"}, "0 0 7886 5620", 2},
+        {{"wide", "tall", "1000", "500"}, "105 105 1000 500", 2},
+        // Scaled with its aspect kept; TOP 0 goes to the safety line.
+        {{"-50", "wide", "15772", "500"}, "0 105 7886 250", 1},
+        // The height step divides the width by the ratio the width step took (2): 3943 wide, the
+        // page's height, kept inside the page.
+        {{"-50", "-50", "15772", "tall"}, "105 0 3943 5620", 1},
+        {{"-50", "-50", "15772", "1e400"}, "105 0 3943 5620", 1},
+    };
+    for (const auto& c : several) {
+        given(c.given);
         modVendaroExtra::CheckXMLPage(text);
-        EXPECT_EQ(platform::Attr(text, "LEFT") + u' ' + platform::Attr(text, "TOP") + u' ' + platform::Attr(text, "WIDTH") + u' ' +
-                      platform::Attr(text, "HEIGHT"),
-                  QStringLiteral("%1 %2 %3 %4").arg(c.expected[0], c.expected[1], c.expected[2], c.expected[3]));
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_EQ(errors[0].location, QStringLiteral("modVendaroExtra:CheckXMLPage"));
+        EXPECT_EQ(box(), QLatin1String(c.expected)) << c.given[0] << " " << c.given[1] << " " << c.given[2] << " " << c.given[3];
+        EXPECT_EQ(errors.size(), c.reported) << c.expected;
         errors.clear();
     }
 
@@ -169,13 +206,27 @@ TEST_F(FrameGeometryTest, ElementsAreCorrectedInTheDocumentOnlyWhereTheyChange) 
                   platform::Attr(text, "HEIGHT"),
               QStringLiteral("16200 0 1800 9000"));
     EXPECT_TRUE(errors.empty());
-    // The cover's twin the same way.
-    set("17000", "500", "2000", "tall");
-    modVendaroExtra::CheckXMLCover(text);
-    EXPECT_EQ(platform::Attr(text, "LEFT") + u' ' + platform::Attr(text, "HEIGHT"), QStringLiteral("16000 tall"));
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].location, QStringLiteral("modVendaroExtra:CheckXMLCover"));
-    errors.clear();
+    // The cover's twin the same way, without margins: an unreadable WIDTH becomes 18000 and the
+    // height step then scales both; an unreadable HEIGHT becomes 9000 and leaves WIDTH alone.
+    const struct {
+        std::array<const char*, 4> given;
+        const char* expected;
+        size_t reported;
+    } cover[] = {
+        {{"17000", "500", "wide", "10000"}, "1800 0 16200 9000", 1},
+        {{"17000", "500", "2000", "tall"}, "16000 0 2000 9000", 1},
+        {{"17000", "500", "2000", ""}, "16000 0 2000 9000", 1},
+        {{"abc", nullptr, "2000", "1000"}, "0 0 2000 1000", 2},
+        {{"0", "0", "36000", "1e400"}, "0 0 9000 9000", 1},
+    };
+    for (const auto& c : cover) {
+        given(c.given);
+        modVendaroExtra::CheckXMLCover(text);
+        EXPECT_EQ(box(), QLatin1String(c.expected)) << c.expected;
+        ASSERT_EQ(errors.size(), c.reported) << c.expected;
+        for (const auto& e : errors) EXPECT_EQ(e.location, QStringLiteral("modVendaroExtra:CheckXMLCover"));
+        errors.clear();
+    }
     lCoverWidth = width;
     lCoverHeight = height;
 }
