@@ -89,7 +89,7 @@ void frmVendaro::WireBrowserFileCommands() {
         {"mnuMirror1", &frmVendaro::mnuMirror1_Click},             {"mnuMirror2", &frmVendaro::mnuMirror2_Click},
         {"mnuAddBackground", &frmVendaro::mnuAddBackground_Click}, {"mnuAddPanoramPic", &frmVendaro::mnuAddPanoramPic_Click},
     };
-    for (const auto& [name, command] : commands) WireMenu(QString::fromLatin1(name), [this, command] { (this->*command)(); });
+    for (const auto& [name, command] : commands) WireMenu(QString::fromLatin1(name), [this, command = command] { (this->*command)(); });
 }
 
 void frmVendaro::mnuCopyFigure_Click() {

@@ -528,13 +528,13 @@ void frmVendaro::ApplyTexts() {
         {&txtDyn(3), &sVendaro_txtRight_ToolTipText}, {&txtDyn(4), &sVendaro_txtTop_ToolTipText},
         {&txtDyn(5), &sVendaro_txtBottom_ToolTipText},
     };
-    for (const auto& [control, tip] : readOuts) g.Step([&] { control->SetToolTipText(*tip); });
+    for (const auto& [control, tip] : readOuts) g.Step([&, control = control, tip = tip] { control->SetToolTipText(*tip); });
     const std::pair<int, const QString*> pageButtons[] = {
         {3, &sVendaro_cmdFirst_ToolTipText}, {4, &sVendaro_cmdPrevious_ToolTipText}, {5, &sVendaro_cmdNext_ToolTipText},
         {6, &sVendaro_cmdLast_ToolTipText},  {0, &sVendaro_cmdText_ToolTipText},     {1, &sVendaro_cmdPicture_ToolTipText},
         {2, &sVendaro_cmdGrid_ToolTipText},  {7, &sVendaro_cmdZoomIn_ToolTipText},   {8, &sVendaro_cmdZoomOut_ToolTipText},
     };
-    for (const auto& [index, tip] : pageButtons) g.Step([&] { cmdPage(index).SetToolTipText(*tip); });
+    for (const auto& [index, tip] : pageButtons) g.Step([&, index = index, tip = tip] { cmdPage(index).SetToolTipText(*tip); });
     // The menu captions.
     for (const MenuRow& row : kMenus) {
         if (!row.caption) continue;

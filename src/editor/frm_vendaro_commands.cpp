@@ -70,7 +70,7 @@ void frmVendaro::WireMenus() {
         {"mnuWizard", &frmVendaro::mnuWizard_Click},
     };
     for (const auto& [name, command] : commands)
-        WireMenu(QString::fromLatin1(name), [this, command] { (this->*command)(); });
+        WireMenu(QString::fromLatin1(name), [this, command = command] { (this->*command)(); });
     for (int16_t i : {int16_t(0), int16_t(1)}) WireMenu(QStringLiteral("mnuSubOrder(%1)").arg(i), [this, i] { mnuSubOrder_Click(i); });
     WireAlbumCommands();
 }

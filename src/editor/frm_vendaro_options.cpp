@@ -100,7 +100,7 @@ void frmVendaro::WireAlbumCommands() {
         {"mnuAbout", &frmVendaro::mnuAbout_Click},
     };
     for (const auto& [name, command] : commands)
-        WireMenu(QString::fromLatin1(name), [this, command] { (this->*command)(); });
+        WireMenu(QString::fromLatin1(name), [this, command = command] { (this->*command)(); });
 }
 
 // --- dialogs -------------------------------------------------------------------------------------

@@ -310,6 +310,21 @@ bool mayReplaceOpenEdit(frmPictureProcessor& f) {
                             platform::vbYesNo | platform::vbQuestion, sBrandName) == platform::vbYes;
 }
 
+pugi::xml_node targetElement(const placement::PlacementSession& s, int16_t index) {
+    const auto place = placement::ElementPlaceOf(s.bCoverTarget ? placement::FrameSide::Cover : placement::FrameSide::Page,
+                                                 sCover, index, iMaxPic, iPages);
+    if (!place) return {};
+    return placement::FindFrameElement(place->bCoverDocument ? domCover.documentElement() : domAlbum.documentElement(),
+                                       *place, false);
+}
+
+QString attributesOf(pugi::xml_node element) {
+    QString all;
+    for (pugi::xml_attribute a : element.attributes())
+        all += QString::fromUtf8(a.name()) + u'=' + QString::fromUtf8(a.value()) + u'\n';
+    return all;
+}
+
 bool open(EntryPoint entry, const QString& file, int16_t index, int32_t width, int32_t height, int16_t second,
           const QString& location) {
     platform::Guard g(location);
@@ -350,6 +365,7 @@ bool open(EntryPoint entry, const QString& file, int16_t index, int32_t width, i
                         : view == View::Page                        ? int16_t(iCurPage)
                                                                     : 0;
     }
+    s.sTargetAttributes = s.iTargetPart != 0 && index != 0 && !bFixedPic ? attributesOf(targetElement(s, index)) : QString();
     const placement::Target target = placement::TargetOf(rq, CurrentAlbumFacts());
     placement::ApplyTarget(s, target);
     if (target.bRefused) {
@@ -390,6 +406,7 @@ bool EditPicture(const QString& sFileName) {
     g.Step([&] { f.Load(); });
     f.session.bEditFile = true;
     f.session.iTargetPart = 0;
+    f.session.sTargetAttributes.clear();
     f.session.bPolygonCut = false;
     f.session.bCropped = false;
     f.session.bPanoramaPicture = false;
@@ -403,7 +420,20 @@ namespace {
 // from the document, so that the picture goes into the frame it was opened for, measured as the
 // user saw it, and the user sees where it went. The user may also have deleted the frame or its page
 // meanwhile: that is told, and the editor stays open to be cancelled. False when nothing is placed.
-bool showTargetAgain(const placement::PlacementSession& s) {
+// The slot of the frame the editor was opened for on its page or part now: where it was, or where
+// a frame deleted or added before it meanwhile moved it; none when it is gone.
+std::optional<int16_t> slotOfTarget(const placement::PlacementSession& s) {
+    if (s.sTargetAttributes.isEmpty() || iMaxPic <= 0 ||
+        attributesOf(targetElement(s, s.iTargetIndex)) == s.sTargetAttributes)
+        return s.iTargetIndex;
+    const int first = (s.iTargetIndex - 1) / iMaxPic * iMaxPic + 1;
+    for (int k = 0; k < iMaxPic; ++k)
+        if (const pugi::xml_node e = targetElement(s, int16_t(first + k)); e && attributesOf(e) == s.sTargetAttributes)
+            return int16_t(first + k);
+    return std::nullopt;
+}
+
+bool showTargetAgain(placement::PlacementSession& s) {
     if (s.iTargetPart == 0) return true;
     frmVendaro& w = frmVendaro::Instance();
     platform::Guard g(QStringLiteral("frmPictureProcessor:cmdOK_Click"));
@@ -437,6 +467,9 @@ bool showTargetAgain(const placement::PlacementSession& s) {
     };
     if (!shown()) return gone();
     if (s.iTargetIndex == 0 || s.bFixedTarget) return true;
+    const std::optional<int16_t> slot = slotOfTarget(s);
+    if (!slot) return gone();
+    s.iTargetIndex = *slot;
     CanvasSide& side = w.SideOf(s.bCoverTarget);
     if (!side.frmPic.Exists(s.iTargetIndex)) return gone();
     // A frame that was empty lost the picture control its drop gave it when its page was built again.

@@ -196,7 +196,7 @@ void frmPrintPreview::Form_Load() {
         {cmdChangeView, "cmdChangeView"}, {cmdClose, "cmdClose"},
     };
     for (const auto& [control, name] : tips)
-        g.Step([&] { control->SetToolTipText(GetFromINI(kSection, QLatin1String(name) + QStringLiteral(".ToolTipText"))); });
+        g.Step([&, control = control, name = name] { control->SetToolTipText(GetFromINI(kSection, QLatin1String(name) + QStringLiteral(".ToolTipText"))); });
     g.Step([&] { lblThisPage->SetCaption(GetFromINI(kSection, QStringLiteral("lblThisPage.Caption"))); });
     g.Step([&] { cmdClose->SetCaption(GetFromINI(kSection, QStringLiteral("cmdClose.Caption"))); });
     g.Step([&] {

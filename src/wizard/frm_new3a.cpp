@@ -108,7 +108,7 @@ void frmNew3A::Form_Activate() {
         {lblPresentation, layout.presentation},
     };
     for (const auto& [label, top] : headings) {
-        g.Step([&] {
+        g.Step([&, label = label, top = top] {
             if (top >= 0) label->SetTop(top);
             label->SetVisible(top >= 0);
         });

@@ -84,8 +84,8 @@ protected:
     static bool near(QColor a, QColor b) {
         return std::abs(a.red() - b.red()) <= 12 && std::abs(a.green() - b.green()) <= 12 && std::abs(a.blue() - b.blue()) <= 12;
     }
-    static void dropThumb(frmVendaro& main, const QString& name) {
-        platform::PictureBox& frame = main.frmPicPage(1);
+    static void dropThumb(frmVendaro& main, const QString& name, int index = 1) {
+        platform::PictureBox& frame = main.frmPicPage(index);
         const QPoint at(frame.widget()->width() / 2, frame.widget()->height() / 2);
         main.IkThumb1->SetFileName(name);
         dragtest::press(*main.IkThumb1);
@@ -385,6 +385,32 @@ TEST_F(PicturePlacementTest, PlaceAfterItsFrameWasDeletedTellsTheUserAndPlacesNo
     EXPECT_EQ(online.Reports(), 0);
     editor.cmdCancel->Click();
     EXPECT_FALSE(editor.IsLoaded());
+}
+
+// A frame before it deleted while the editor is open moves the target to another slot: the picture
+// still goes into the frame it was opened for, not into the one that took its slot.
+TEST_F(PicturePlacementTest, PlaceAfterAnEarlierFrameWasDeletedFindsItsFrameInItsNewSlot) {
+    frmVendaro& main = openBook("<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"2000\" HEIGHT=\"1500\" BORDERWIDTH=\"0.0\"/>"
+                                "<PICTURE LEFT=\"3000\" TOP=\"500\" WIDTH=\"2400\" HEIGHT=\"1600\" BORDERWIDTH=\"0.0\"/>"
+                                "<PICTURE LEFT=\"500\" TOP=\"3000\" WIDTH=\"2600\" HEIGHT=\"1700\" BORDERWIDTH=\"0.0\"/>");
+    writeFile(photos() + QStringLiteral("/Photo.jpg"), jpeg({1200, 800}, QColor(90, 140, 60)));
+    dropThumb(main, QStringLiteral("Photo.jpg"), 2);
+    frmPictureProcessor& editor = frmPictureProcessor::Instance();
+    ASSERT_TRUE(editor.IsLoaded());
+    iSelPic = 1;
+    main.mnuDelPicturebox_Click();
+    const pugi::xml_node page = ChildAt(domAlbum.documentElement(), 0);
+    ASSERT_EQ(platform::Attr(page.child("PICTURE"), "LEFT"), QStringLiteral("3000")) << "the first frame is deleted";
+    testsupport::Dialogs().Reset();
+
+    editor.cmdOK->Click(); // Place
+    EXPECT_FALSE(editor.IsLoaded());
+    const pugi::xml_node target = page.child("PICTURE"), other = target.next_sibling("PICTURE");
+    EXPECT_FALSE(platform::Attr(target, "FILE").isEmpty()) << "the frame it was opened for";
+    EXPECT_TRUE(platform::Attr(other, "FILE").isEmpty()) << "not the frame that took its slot";
+    EXPECT_EQ(platform::Attr(other, "LEFT"), QStringLiteral("500"));
+    EXPECT_TRUE(testsupport::Dialogs().shown.empty());
+    EXPECT_TRUE(errors.empty()) << errors.size() << " reported, the first at " << (errors.empty() ? "" : errors[0].location.toStdString());
 }
 
 // The same for a frame of a cover part: the page view shown in the meantime, Place shows the cover

@@ -131,7 +131,7 @@ void BuildTabs(CanvasSide& cover, const AlbumSpec& albumSpec, platform::TabStrip
         else if (albumSpec.sCover == QStringLiteral("WP"))
             shown = {{"tab3", &sOutFirstCvr}, {"tab4", &sInFirstCvr}, {"tab5", &sInLastCvr}, {"tab6", &sOutLastCvr}};
         for (const auto& [key, caption] : shown)
-            g.Step([&] { tabs->Tabs().Add(0, QString::fromLatin1(key), *caption); });
+            g.Step([&, key = key, caption = caption] { tabs->Tabs().Add(0, QString::fromLatin1(key), *caption); });
         if (!shown.empty() && domCover.documentElement())
             for (pugi::xml_node part : domCover.documentElement().children())
                 if (part.type() == pugi::node_element) addCanvas(NrOf(part), part);

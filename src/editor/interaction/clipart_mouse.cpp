@@ -115,7 +115,7 @@ void frmVendaro::ClipartMouseDown(bool cover, int16_t Index, int Button, int Shi
     if (k.moved && !objectdrag::Press(*this, g, k, Button, Shift, X, Y) && Button == platform::vbRightButton) {
         g.Step([&] { Menu(QStringLiteral("mnuDelPicturebox"))->SetCaption(sVendaro_mnuDelClipart_Caption); });
         for (const auto& [item, shown] : clipartmouse::ClipartMenu(oCutObject.Empty()))
-            g.Step([&] { Menu(QLatin1String(item))->SetVisible(shown); });
+            g.Step([&, item = item, shown = shown] { Menu(QLatin1String(item))->SetVisible(shown); });
         g.Step([&] { platform::ShowPopupMenu(*Menu(QStringLiteral("mnuPopupFigure"))); });
     }
     iSelClipart = 0;

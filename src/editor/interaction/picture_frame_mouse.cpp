@@ -134,7 +134,7 @@ void frmVendaro::FrameMouseDown(bool cover, bool rotated, int16_t Index, int But
         });
         const bool cutEmpty = oCutObject.Empty();
         for (const auto& [item, shown] : pictureframes::FigureMenu(menuCase, cutEmpty))
-            g.Step([&] { Menu(QLatin1String(item))->SetVisible(shown); });
+            g.Step([&, item = item, shown = shown] { Menu(QLatin1String(item))->SetVisible(shown); });
         g.Step([&] { platform::ShowPopupMenu(*Menu(QStringLiteral("mnuPopupFigure"))); });
     }
 }

@@ -108,7 +108,7 @@ void frmVendaro::TextMouseDown(bool cover, TextPart part, int16_t Index, int But
     if (Button == platform::vbRightButton) {
         const bool hasText = part != TextPart::Frame || helds::TextOf(s, Index) != nullptr;
         for (const auto& [item, shown] : textframerules::TextMenu(hasText, oCutObject.Empty()))
-            g.Step([&] { Menu(QLatin1String(item))->SetVisible(shown); });
+            g.Step([&, item = item, shown = shown] { Menu(QLatin1String(item))->SetVisible(shown); });
         g.Step([&] { platform::ShowPopupMenu(*Menu(QStringLiteral("mnuPopupText"))); });
     }
 }

@@ -167,7 +167,7 @@ void GetWidthHeight() {
                 {&w.txtDyn(3), &r.right}, {&w.txtDyn(4), &r.top},    {&w.txtDyn(5), &r.bottom},
             };
             for (const auto& [box, value] : boxes)
-                if (*value) g.Step([&] { box->SetText(typedcoords::FormatMM(**value, bDecimalPoint)); });
+                if (*value) g.Step([&, box = box, value = value] { box->SetText(typedcoords::FormatMM(**value, bDecimalPoint)); });
             if (r.ratio) g.Step([&] { w.txtRatio->SetText(typedcoords::FormatRatio(*r.ratio, bDecimalPoint)); });
         });
     g.Step([&] { w.PlaceCoordinateBoxes(); });
