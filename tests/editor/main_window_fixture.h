@@ -17,9 +17,22 @@
 #include "support/modal_windows.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 
 namespace mainwindowtest {
+
+// Every file below `from` copied to the same place below `to`; false when one could not be.
+inline bool CopyTree(const QString& from, const QString& to) {
+    for (QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString file = it.next();
+        const QString copy = to + u'/' + QDir(from).relativeFilePath(file);
+        QDir().mkpath(QFileInfo(copy).path());
+        if (!QFile::copy(file, copy)) return false;
+    }
+    return true;
+}
 
 class MainWindowTest : public startuptest::StartupTest {
 protected:

@@ -70,13 +70,7 @@ protected:
         MainWindowTest::SetUp();
         addShippedSections({"[frmPrintPreview]"}, "");
         // The themes as the build ships them, in the program folder.
-        const QString shipped = QStringLiteral(DATA_FOLDER_DIR "/Foregrounds");
-        for (QDirIterator it(shipped, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
-            const QString file = it.next();
-            const QString copy = dir.filePath(QStringLiteral("Foregrounds/") + QDir(shipped).relativeFilePath(file));
-            QDir().mkpath(QFileInfo(copy).path());
-            ASSERT_TRUE(QFile::copy(file, copy));
-        }
+        ASSERT_TRUE(mainwindowtest::CopyTree(QStringLiteral(DATA_FOLDER_DIR "/Foregrounds"), dir.filePath(QStringLiteral("Foregrounds"))));
         QFile::copy(QStringLiteral(RESOURCES_DIR "/empty.jpg"), dir.filePath(QStringLiteral("empty.jpg")));
     }
     void TearDown() override {

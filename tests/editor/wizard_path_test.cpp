@@ -699,13 +699,7 @@ namespace {
 
 TEST_F(WizardPathTest, ANewCardWithAShippedThemeOpensInTheEditorWithTheThemesLayoutsAndThumbnails) {
     // The themes as the build ships them.
-    const QString shipped = QStringLiteral(DATA_FOLDER_DIR "/Foregrounds");
-    for (QDirIterator it(shipped, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
-        const QString file = it.next();
-        const QString copy = dir.filePath(QStringLiteral("Foregrounds/") + QDir(shipped).relativeFilePath(file));
-        QDir().mkpath(QFileInfo(copy).path());
-        ASSERT_TRUE(QFile::copy(file, copy));
-    }
+    ASSERT_TRUE(mainwindowtest::CopyTree(QStringLiteral(DATA_FOLDER_DIR "/Foregrounds"), dir.filePath(QStringLiteral("Foregrounds"))));
     QStringList rows;
     const QStringList answered = makeThroughTheWizard(QStringLiteral("Greetings"), 7, {
         {QStringLiteral("frmNew2CRD"), [] {
