@@ -82,7 +82,7 @@ TEST(Winsock, ConnectOnlyFromTheClosedStateAndWithAUsableAddress) {
     Winsock sock;
     for (const auto& [host, port] : {std::pair{QString(), server.port()}, std::pair{QStringLiteral("127.0.0.1"), 0},
                                      std::pair{QStringLiteral("127.0.0.1"), 70000}}) {
-        const ErrObject e = Try([&] { sock.Connect(host, port); });
+        const ErrObject e = Try([&, host = host, port = port] { sock.Connect(host, port); });
         EXPECT_EQ(e.Number, errInvalidCall) << host.toStdString() << ':' << port;
         EXPECT_EQ(sock.State(), sckClosed);
     }

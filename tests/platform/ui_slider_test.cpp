@@ -60,7 +60,7 @@ TEST_F(SliderTest, ValuesOutsideTheRangeRaise380) {
     Slider& s = *form.sld;
     for (const auto& [v, ok] : {std::pair{-50, true}, {50, true}, {51, false}, {-51, false}}) {
         const int before = s.Value();
-        const int err = Try([&] { s.SetValue(v); }).Number;
+        const int err = Try([&, v = v] { s.SetValue(v); }).Number;
         EXPECT_EQ(err, ok ? 0 : 380) << v;
         EXPECT_EQ(s.Value(), ok ? v : before);
     }
