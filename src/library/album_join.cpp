@@ -155,11 +155,12 @@ void mnuJoinAlbums_Click(frmWizard& w) {
     int total = 0;
     for (const auto& doc : docs) {
         const pugi::xml_node root = doc->documentElement();
+        // A later album's format before its cover: one of another format is told why.
+        const ProductCode code = SplitCode(platform::Attr(root, "PAGETYPE"));
+        if (code.tail != base.tail) return refuse(WizardText("CheckComp"));
         if (IsPhotoCover(platform::Attr(root, "COVER"))) return end();
         // A spread cover is a COVER element among the pages: joined, its pages would interleave.
         if (IsSpreadAlbum(root)) return refuse(WizardText("CheckSpread"));
-        const ProductCode code = SplitCode(platform::Attr(root, "PAGETYPE"));
-        if (code.tail != base.tail) return refuse(WizardText("CheckComp"));
         total += code.sheets;
     }
     const SheetLimit limit = LimitFor(base.tail, platform::Attr(docs.back()->documentElement(), "COVER"));

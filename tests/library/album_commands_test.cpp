@@ -100,6 +100,18 @@ protected:
         return out;
     }
     bool Exists(const QString& album) const { return QDir(root.filePath(album)).exists(); }
+    // Join Albums from the menu that a right click on the selected rows offers.
+    static void JoinFromMenu() {
+        bool offered = false;
+        platform::SetPopupMenuHook([&](platform::MenuItem& menu) {
+            if (&menu != Wizard().mnuPopupLV2) return;
+            offered = true;
+            Wizard().mnuJoinAlbums->Trigger();
+        });
+        Wizard().LV1_MouseUp(platform::vbRightButton, 0, 100, 100);
+        platform::SetPopupMenuHook({});
+        EXPECT_TRUE(offered) << "the menu of several albums";
+    }
 
     QTemporaryDir root;
     testsupport::ScopedMainWindow main;
@@ -201,29 +213,39 @@ TEST_F(AlbumCommandsTest, TheChecksRefuseWithTheirMessages) {
     const struct {
         const char* what;
         const char* first;
+        const char* firstCover;
         const char* second;
         const char* secondCover;
         QString message; // empty: refused without a message
     } cases[] = {
-        {"20 + 35 sheets", "20A4", "35A4", "B", WizardText("CheckPages") + QStringLiteral(" 50.")},
-        {"the last with cover P", "20A4", "30A4", "P", WizardText("CheckPages") + QStringLiteral(" 40.")},
-        {"a calendar", "20A4", "KALA3P", "B", WizardText("CheckType")},
-        {"A4 and A4R", "20A4", "20A4R", "B", WizardText("CheckComp")},
-        {"a spread cover", "20A4", "20A4", "SP", WizardText("CheckSpread")},
-        {"a photo cover", "20A4", "20A4", "WP", QString()},
+        {"20 + 35 sheets", "20A4", "B", "35A4", "B", WizardText("CheckPages") + QStringLiteral(" 50.")},
+        {"the last with cover P", "20A4", "B", "30A4", "P", WizardText("CheckPages") + QStringLiteral(" 40.")},
+        {"a calendar", "20A4", "B", "KALA3P", "B", WizardText("CheckType")},
+        {"A4 and A4R", "20A4", "B", "20A4R", "B", WizardText("CheckComp")},
+        // A later album's format is checked before its cover.
+        {"A4 and an A5 with a photo cover", "20A4", "B", "20A5", "WP", WizardText("CheckComp")},
+        {"A4 and an A4 with a photo cover", "20A4", "B", "20A4", "BP", QString()},
+        {"a photo-cover base and another format", "20A5", "WP", "20A4", "B", QString()},
+        {"a spread cover", "20A4", "B", "20A4", "SP", WizardText("CheckSpread")},
+        {"a photo cover", "20A4", "B", "20A4", "WP", QString()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QDir(root.path()).removeRecursively();
         QDir().mkpath(root.path());
         Dialogs().Reset();
-        Book(QStringLiteral("A"), c.first, "B");
+        Book(QStringLiteral("A"), c.first, c.firstCover);
         Book(QStringLiteral("B"), c.second, c.secondCover);
         Wizard().RefreshList();
         Select({"A", "B"});
-        Wizard().mnuJoinAlbums_Click();
+        JoinFromMenu();
         EXPECT_EQ(Prompts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
+        if (!c.message.isEmpty() && !Dialogs().shown.empty()) {
+            EXPECT_EQ(platform::MsgBoxIcon(Dialogs().shown[0].style), platform::vbExclamation);
+            EXPECT_EQ(Dialogs().shown[0].title, sBrandName);
+        }
         EXPECT_FALSE(Exists(QStringLiteral("A + B")));
+        EXPECT_EQ(QDir(root.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), (QStringList{"A", "B"})) << "nothing joined";
     }
 }
 
