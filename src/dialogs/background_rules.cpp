@@ -156,17 +156,20 @@ Write WriteFor(bool allPages, bool versoFolder, bool scopeChecked, bool coverSho
 
 QString PartnerOf(const QString& name) {
     QString partner = name;
-    return partner.replace(QLatin1String(".jpg"), QLatin1String("_.jpg"));
+    partner.replace(QLatin1String(".jpg"), QLatin1String("_.jpg"));
+    return partner == name ? QString() : partner;
 }
 
-std::optional<std::vector<std::pair<int, QString>>> CardPairs(const QString& name, bool partnerInLibrary) {
+std::vector<std::pair<int, QString>> CardPairs(const QString& name, const std::function<bool(const QString&)>& inLibrary,
+                                               int currentPage) {
     if (name.endsWith(QLatin1String("_.jpg"))) {
         QString front = name;
         front.remove(u'_');
-        return std::vector<std::pair<int, QString>>{{1, front}, {2, name}};
+        return {{1, front}, {2, name}};
     }
-    if (partnerInLibrary) return std::vector<std::pair<int, QString>>{{1, name}, {2, PartnerOf(name)}};
-    return std::nullopt;
+    const QString partner = PartnerOf(name);
+    if (!partner.isEmpty() && inLibrary(partner)) return {{1, name}, {2, partner}};
+    return {{currentPage, name}};
 }
 
 } // namespace backgroundrules

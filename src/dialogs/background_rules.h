@@ -122,10 +122,13 @@ struct Write {
 // from the current page, or the one page or cover part shown.
 Write WriteFor(bool allPages, bool versoFolder, bool scopeChecked, bool coverShown, int currentPage, int currentCover);
 
-// The card's two sides take a picture and its partner ("12.jpg" and "12_.jpg"): the pages and names
-// OK writes, or none when the choice is no pair. `partnerInLibrary` tells whether the library holds
-// the name with every ".jpg" made "_.jpg".
-std::optional<std::vector<std::pair<int, QString>>> CardPairs(const QString& name, bool partnerInLibrary);
+// The card's two sides take a picture and its partner ("12.jpg" and "12_.jpg"); a picture without
+// one goes on the current page alone. The pages and names OK writes; `inLibrary` tells whether the
+// library holds a name.
+std::vector<std::pair<int, QString>> CardPairs(const QString& name, const std::function<bool(const QString&)>& inLibrary,
+                                               int currentPage);
+// The name with every ".jpg" made "_.jpg" (with its case); empty when that changes nothing, since a
+// name is never its own partner.
 QString PartnerOf(const QString& name);
 
 } // namespace backgroundrules

@@ -496,11 +496,13 @@ void frmBackground::cmdOK_Click() {
     if (look && window) {
         const int16_t transparency = int16_t(sbTransparency->Value() * 10);
         const bool scopeChecked = chkAll->Value() == platform::vbChecked;
-        // The card's two sides take a picture and its partner, when the dialog serves one page.
+        // The card's two sides take a picture and its partner (one without goes on the current page)
+        // unless the box asks for all pages, also when the dialog was opened for all of them.
         std::optional<std::vector<std::pair<int, QString>>> pairs;
-        if (*look == Look::Picture && sPageType == QLatin1String("CRD10") && !scopeChecked && !bAllBackgrounds) {
+        if (*look == Look::Picture && sPageType == QLatin1String("CRD10") && !scopeChecked) {
             const QString front = g.Value(QString(), [&] { return window->BackgroundFolder(1); });
-            pairs = backgroundrules::CardPairs(picture, platform::FileExists(front + backgroundrules::PartnerOf(picture)));
+            pairs = backgroundrules::CardPairs(
+                picture, [&](const QString& partner) { return platform::FileExists(front + partner); }, iCurPage);
         }
         if (pairs) {
             for (const auto& [page, name] : *pairs)

@@ -235,8 +235,9 @@ TEST_F(BackgroundDialogTest, NothingChosenWritesNothing) {
     EXPECT_EQ(iStack, 0);
 }
 
-// The card's sides take a picture and its partner, when the dialog serves one page.
-TEST_F(BackgroundDialogTest, TheCardsSidesTakeAPictureAndItsPartnerForOnePage) {
+// The card's sides take a picture and its partner unless the scope box is ticked, also when the
+// dialog serves all pages.
+TEST_F(BackgroundDialogTest, TheCardsSidesTakeAPictureAndItsPartner) {
     sPageType = QStringLiteral("CRD10");
     for (const char* name : {"12.jpg", "12_.jpg"}) writePicture(library + QLatin1String(name), 40, 40);
     frmBackground& d = open();
@@ -249,7 +250,14 @@ TEST_F(BackgroundDialogTest, TheCardsSidesTakeAPictureAndItsPartnerForOnePage) {
     frmBackground& all = open();
     all.IkThumb2->Select(2);
     all.cmdOK_Click();
-    EXPECT_EQ(writes(), QStringList{QStringLiteral("WriteBackground(Picture,All,12.jpg,0,,0)")});
+    EXPECT_EQ(writes(), (QStringList{"WriteBackground(Picture,One,12.jpg,0,,1)", "WriteBackground(Picture,One,12_.jpg,0,,2)"}));
+
+    bAllBackgrounds = false;
+    frmBackground& ticked = open();
+    ticked.chkAll->SetValue(platform::vbChecked);
+    ticked.IkThumb2->Select(2);
+    ticked.cmdOK_Click();
+    EXPECT_EQ(writes(), QStringList{QStringLiteral("WriteBackground(Picture,All,12.jpg,0,,1)")});
     EXPECT_TRUE(errors.empty());
 }
 

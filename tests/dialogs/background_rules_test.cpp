@@ -178,11 +178,15 @@ TEST(BackgroundRulesTest, OkCallsTheWriterOfTheScopeWithItsPage) {
 
 TEST(BackgroundRulesTest, TheCardsSidesTakeAPictureAndItsPartner) {
     using Pairs = std::vector<std::pair<int, QString>>;
-    EXPECT_EQ(CardPairs(QStringLiteral("12_.jpg"), false), (Pairs{{1, "12.jpg"}, {2, "12_.jpg"}}));
-    EXPECT_EQ(CardPairs(QStringLiteral("12.jpg"), true), (Pairs{{1, "12.jpg"}, {2, "12_.jpg"}}));
-    EXPECT_FALSE(CardPairs(QStringLiteral("12.jpg"), false));
+    const auto library = [](QStringList names) { return [names](const QString& n) { return names.contains(n); }; };
+    EXPECT_EQ(CardPairs(QStringLiteral("12_.jpg"), library({}), 2), (Pairs{{1, "12.jpg"}, {2, "12_.jpg"}}));
+    EXPECT_EQ(CardPairs(QStringLiteral("12.jpg"), library({"12.jpg", "12_.jpg"}), 2), (Pairs{{1, "12.jpg"}, {2, "12_.jpg"}}));
+    EXPECT_EQ(CardPairs(QStringLiteral("12.jpg"), library({"12.jpg"}), 2), (Pairs{{2, "12.jpg"}}));
+    // Matched with their case: the name stays as it is, and is no partner of its own.
+    EXPECT_EQ(CardPairs(QStringLiteral("12.JPG"), library({"12.JPG", "12_.jpg", "12_.JPG"}), 1), (Pairs{{1, "12.JPG"}}));
+    EXPECT_EQ(CardPairs(QStringLiteral("12_.JPG"), library({"12_.JPG", "12.JPG"}), 2), (Pairs{{2, "12_.JPG"}}));
     EXPECT_EQ(PartnerOf(QStringLiteral("12.jpg")), QStringLiteral("12_.jpg"));
-    EXPECT_EQ(PartnerOf(QStringLiteral("12.JPG")), QStringLiteral("12.JPG")) << "case-sensitive";
+    EXPECT_EQ(PartnerOf(QStringLiteral("12.JPG")), QString());
 }
 
 } // namespace

@@ -116,4 +116,64 @@ TEST_F(BackgroundWindowTest, ACoverPartTakesAGradient) {
     EXPECT_TRUE(errors.empty());
 }
 
+// The folded card's two sides take a library picture and its partner ("12.jpg" outside, "12_.jpg"
+// inside) whenever the scope box is left unticked, from the page's command and from Edit >
+// Backgrounds of All Pages alike; a picture without a partner goes on the page shown alone.
+TEST_F(BackgroundWindowTest, TheFoldedCardsSidesTakeAPictureAndItsPartner) {
+    enum class From { Page, AllPages };
+    const QStringList pair{"12.jpg", "12_.jpg"}, single{"12.jpg"}, upper{"12.JPG", "12_.jpg"};
+    const struct {
+        QStringList library;
+        const char* chosen;
+        bool ticked;
+        From from;
+        const char* page1; // BACKGROUND after OK; page 2 is shown
+        const char* page2;
+    } cases[] = {
+        {pair, "12_.jpg", false, From::Page, "12.jpg", "12_.jpg"},
+        {pair, "12_.jpg", false, From::AllPages, "12.jpg", "12_.jpg"},
+        {pair, "12_.jpg", true, From::Page, "12_.jpg", "12_.jpg"},
+        {pair, "12.jpg", false, From::Page, "12.jpg", "12_.jpg"},
+        {pair, "12.jpg", false, From::AllPages, "12.jpg", "12_.jpg"},
+        {pair, "12.jpg", true, From::Page, "12.jpg", "12.jpg"},
+        {single, "12.jpg", false, From::Page, "", "12.jpg"},
+        {single, "12.jpg", false, From::AllPages, "", "12.jpg"},
+        {single, "12.jpg", true, From::Page, "12.jpg", "12.jpg"},
+        // Names are matched with their case: "12.JPG" has no partner.
+        {upper, "12.JPG", false, From::Page, "", "12.JPG"},
+        {upper, "12.JPG", false, From::AllPages, "", "12.JPG"},
+        {upper, "12.JPG", true, From::Page, "12.JPG", "12.JPG"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.chosen) + (c.ticked ? " ticked" : " unticked") + (c.from == From::Page ? " from the page" : " for all pages") +
+                     " in " + c.library.join(u',').toStdString());
+        frmVendaro& main = loadSized();
+        ASSERT_TRUE(openDocument(QStringLiteral("Card"), R"(<ALBUM PAGETYPE="CRD10" COVER="" VERSION="3.7v"><PAGE NR="1"/><PAGE NR="2"/></ALBUM>)"));
+        sDataFolder = home.path() + QStringLiteral("/data/");
+        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+        iCurPage = 2;
+        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
+        const QString folder = GetBGPath(1);
+        ASSERT_TRUE(folder.endsWith(QStringLiteral("Backgrounds\\CRD10\\"))) << folder.toStdString();
+        ASSERT_EQ(GetBGPath(2), folder) << "one library for both sides";
+        QDir(platform::NativePath(folder)).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(platform::NativePath(folder)));
+        for (const QString& name : c.library) writePicture(folder + name, Qt::green);
+        errors.clear();
+
+        choose(main, c.from == From::Page ? "mnuChngBackground" : "mnuChangeBackgrounds", [&](frmBackground& d) {
+            EXPECT_EQ(d.chkAll->Visible(), c.from == From::Page);
+            if (c.ticked) d.chkAll->SetValue(platform::vbChecked);
+            const int n = numberOf(*d.IkThumb2, QString::fromLatin1(c.chosen));
+            ASSERT_GT(n, 0) << "listed";
+            d.IkThumb2->Select(n);
+            d.cmdOK->Press();
+        });
+        const pugi::xml_node page1 = domAlbum.documentElement().child("PAGE"), page2 = page1.next_sibling("PAGE");
+        EXPECT_EQ(platform::Attr(page1, "BACKGROUND"), QString::fromLatin1(c.page1));
+        EXPECT_EQ(platform::Attr(page2, "BACKGROUND"), QString::fromLatin1(c.page2));
+        EXPECT_TRUE(errors.empty());
+    }
+}
+
 } // namespace
