@@ -1,6 +1,6 @@
 // The card and agenda steps' product pictures that ship in resources/Images are the generator's: each
-// shipped file shows what the generator draws now (up to the JPEG's own loss), and every product has a
-// picture of its own.
+// shipped file shows what the generator draws now (up to the JPEG's own loss), every product has a
+// picture of its own, and its labels are whole.
 #include "card_pictures.h"
 
 #include <QImage>
@@ -32,6 +32,21 @@ Difference Compare(const QImage& a, const QImage& b) {
     return d;
 }
 
+// The code and kind stand below the product, in the band from y = 218 down: every stroke of them keeps
+// clear of the picture's edges, so that neither is cut.
+void ExpectLabelsWhole(const std::vector<datagen::ProductPicture>& pictures) {
+    for (const datagen::ProductPicture& picture : pictures) {
+        SCOPED_TRACE(picture.file.toStdString());
+        QRect labels;
+        for (int y = 218; y < picture.image.height(); ++y)
+            for (int x = 0; x < picture.image.width(); ++x)
+                if (qGray(picture.image.pixel(x, y)) < 160) labels |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(labels.isEmpty()) << "no labels drawn";
+        EXPECT_TRUE(QRect(6, 218, 288, 76).contains(labels))
+            << "labels " << labels.left() << ".." << labels.right() << " x " << labels.top() << ".." << labels.bottom();
+    }
+}
+
 void ExpectShippedAndDistinct(void (*write)(const QString&), const std::vector<datagen::ProductPicture>& pictures) {
     QTemporaryDir written;
     ASSERT_TRUE(written.isValid());
@@ -58,6 +73,7 @@ TEST(CardPictures, TheShippedPicturesAreTheGeneratorsAndEachProductHasItsOwn) {
     const std::vector<datagen::ProductPicture> pictures = datagen::CardAndAgendaPictures();
     ASSERT_EQ(pictures.size(), 18u);
     ExpectShippedAndDistinct(&datagen::WriteCardAndAgendaPictures, pictures);
+    ExpectLabelsWhole(pictures);
 }
 
 // Three calendars (the A4 wall calendar has its picture already) and five shapes of four materials,
@@ -66,6 +82,7 @@ TEST(CalendarAndWallArtPictures, TheShippedPicturesAreTheGeneratorsAndEachProduc
     const std::vector<datagen::ProductPicture> pictures = datagen::CalendarAndWallArtPictures();
     ASSERT_EQ(pictures.size(), 21u);
     ExpectShippedAndDistinct(&datagen::WriteCalendarAndWallArtPictures, pictures);
+    ExpectLabelsWhole(pictures);
 }
 
 } // namespace
