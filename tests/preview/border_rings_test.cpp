@@ -32,6 +32,7 @@ struct Width {
     int pixels;
 };
 constexpr Width kWidths[] = {{"0.5", 1}, {"1.0", 3}, {"2.0", 6}};
+void PrintTo(const Width& w, std::ostream* os) { *os << w.mm << " mm, " << w.pixels << " pixels"; }
 
 // One frame of a kind: its element (BORDERWIDTH left to fill in), its top in layout units and the
 // colour its own box shows.
