@@ -89,6 +89,7 @@ protected:
     // The window at `twips`, and the album's solid red picture written before the album opens.
     void prepare(QSize twips = {21600, 13500}) {
         loadSized(twips.width(), twips.height());
+        ASSERT_FALSE(sAlbumsRoot.isEmpty()) << "the window's start-up names the albums root";
         const QString folder = platform::NativePath(sAlbumsRoot + QStringLiteral("Shown"));
         QDir().mkpath(folder);
         QImage solid(200, 100, QImage::Format_RGB32);
