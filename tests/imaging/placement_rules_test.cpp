@@ -283,8 +283,8 @@ TEST(FramePlacement, TheFrameTakesThePictureAndGrowsByItsBorder) {
         {"no border", false, "0.0", 0, {1833, 2000, 1333, 2000}, {0, 0, 1333, 2000}, RectTwips{0, 0, 1333, 2000}},
         {"batch leaves the border", true, "0.0", 0, {1833, 2000, 1333, 2000}, {0, 0, 1333, 2000}, std::nullopt},
         {"batch, whatever the border", true, "2", 2, {1833, 2000, 1333, 2000}, {0, 0, 1333, 2000}, std::nullopt},
-        {"border of 2 pixels", false, "2", 2, {1803, 1970, 1393, 2060}, {30, 30, 1333, 2000},
-         RectTwips{11, 11, 1378, 2045}},
+        {"border of 2 pixels: the line, inside the shape, is the ring", false, "2", 2, {1803, 1970, 1393, 2060}, {30, 30, 1333, 2000},
+         RectTwips{0, 0, 1393, 2060}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -536,8 +536,9 @@ TEST(Pasting, FrameTagPerShape) {
 }
 
 TEST(Pasting, EllipseBorderAndPolygonRegion) {
-    const EllipseBorder b = EllipseBorderOf({11, 11, 1378, 2045}, 2, 15, 15);
-    EXPECT_EQ(b.rect, (RectTwips{11, 11, 1363, 2030}));
+    // The oval a pixel wider in line, that pixel outside the frame: its ring still ends 2 pixels in.
+    const EllipseBorder b = EllipseBorderOf({0, 0, 1393, 2060}, 2, 15, 15);
+    EXPECT_EQ(b.rect, (RectTwips{-15, -15, 1423, 2090}));
     EXPECT_EQ(b.iBorderWidth, 3);
 
     PlacementSession s;

@@ -85,8 +85,8 @@ protected:
     // A four-page album of `pageType` whose page 1 holds `page`, its pictures in the album folder and
     // the library, shown in the editor's page view at page 1.
     frmVendaro& openAlbum(const QByteArray& page, const char* pageType = "24A4", const char* cover = "BP",
-                          const QByteArray& rootAttributes = {}) {
-        frmVendaro& main = loadSized();
+                          const QByteArray& rootAttributes = {}, QSize windowTwips = {21600, 13500}) {
+        frmVendaro& main = loadSized(windowTwips.width(), windowTwips.height());
         sDataFolder = data.path() + u'/';
         const QString clip = data.path() + QStringLiteral("/Cliparts/Shapes/Ring.gif");
         QDir().mkpath(QFileInfo(clip).path());

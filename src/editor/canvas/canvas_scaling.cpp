@@ -98,11 +98,12 @@ void placeFromDocument(const CanvasSide& side, const Scaling& s, const pugi::xml
     H = R(H + 2 * n * ty);
     MoveControl(frame, int32_t(L), int32_t(T), int32_t(W), int32_t(H));
     if (picture) MoveControl(*picture, R(n * tx), R(n * ty), R(W - 2 * n * tx), R(H - 2 * n * ty));
+    // The line lies inside the shape: over the grown box it is the ring, an oval's extra pixel outside.
     if (ellipse) {
-        MoveControl(border, R((n - 1) * tx / 2), R((n - 1) * ty / 2), R(W - n * tx), R(H - n * ty));
+        MoveControl(border, R(-tx), R(-ty), R(W + 2 * tx), R(H + 2 * ty));
         border.SetBorderWidth(n + 1);
     } else {
-        MoveControl(border, R((n - 0.5) * tx / 2), R((n - 0.5) * ty / 2), R(W - (n - 1) * tx), R(H - (n - 1) * ty));
+        MoveControl(border, 0, 0, int32_t(W), int32_t(H));
         border.SetBorderWidth(n);
     }
 }

@@ -218,7 +218,9 @@ void BuildPictureFrame(CanvasSide& side, pugi::xml_node e, int index, bool bOver
             frm.Move(RoundHalfEven(frm.Left() - n * tx), RoundHalfEven(frm.Top() - n * ty), RoundHalfEven(frm.Width() + 2 * n * tx), RoundHalfEven(frm.Height() + 2 * n * ty));
             const double W = frm.Width(), H = frm.Height();
             if (pic) pic->Move(RoundHalfEven(n * tx), RoundHalfEven(n * ty), RoundHalfEven(W - 2 * n * tx), RoundHalfEven(H - 2 * n * ty));
-            shp.Move(RoundHalfEven((n - 0.5) * tx / 2), RoundHalfEven((n - 0.5) * ty / 2), RoundHalfEven(W - (n - 1) * tx), RoundHalfEven(H - (n - 1) * ty));
+            // The shape draws its line inside its bounds: over the grown box, the line is the ring
+            // around the frame's own box.
+            shp.Move(0, 0, W, H);
             shp.SetBorderWidth(n);
         });
     }
@@ -229,8 +231,14 @@ void BuildPictureFrame(CanvasSide& side, pugi::xml_node e, int index, bool bOver
             if (bordered) {
                 const int bw = shp.BorderWidth();
                 shp.SetShapeType(platform::vbShapeOval);
-                shp.Move(RoundHalfEven((bw - 1) * tx / 2), RoundHalfEven((bw - 1) * ty / 2), RoundHalfEven(frm.Width() - bw * tx), RoundHalfEven(frm.Height() - bw * ty));
-                if (!bOverview || side.cover) shp.SetBorderWidth(bw + 1);
+                // The oval's line is a pixel wider, the extra pixel outside the box, so that it covers
+                // the stepped edge of the elliptic window and still ends where the picture begins.
+                if (!bOverview || side.cover) {
+                    shp.Move(-tx, -ty, frm.Width() + 2 * tx, frm.Height() + 2 * ty);
+                    shp.SetBorderWidth(bw + 1);
+                } else {
+                    shp.Move(0, 0, frm.Width(), frm.Height());
+                }
             }
             DrawEllipse(frm, shp);
         });
@@ -293,12 +301,8 @@ void BuildPictureFrame(CanvasSide& side, pugi::xml_node e, int index, bool bOver
                 holder.Move(RoundHalfEven(frm.Left() + bw * tx), RoundHalfEven(frm.Top() + bw * ty), RoundHalfEven(W - 2 * bw * tx), RoundHalfEven(H - 2 * bw * ty));
             else holder.Move(frm.Left(), frm.Top(), W, H);
             drawing.Move(0, 0, W, H);
+            // The turned drawing carries the border; the shape only lends it width and colour.
             shp.Move(0, 0, W, H);
-            if (bordered && !bOverview) {
-                // The cover's line ends one pixel shorter than the page's.
-                const double less = side.cover ? n : n - 1;
-                shp.Move(RoundHalfEven(n * tx / 2), RoundHalfEven(n * ty / 2), RoundHalfEven(W - less * tx), RoundHalfEven(H - less * ty));
-            }
         });
         drawing.SetTag(platform::Attr(e, "ROTATION"));
         holder.SetTag(fill);

@@ -43,13 +43,13 @@ int PixelsOf(const platform::Control& c) { return c.widget() ? c.widget()->width
 bool HasBorder(const pugi::xml_node& text) { return platform::Attr(text, "BORDERWIDTH") != QLatin1String("0.0"); }
 bool HasBackground(const pugi::xml_node& text) { return !platform::Attr(text, "BACKGROUNDCOLOR").isEmpty(); }
 
-// The frame grown by w pixels on every side, and the shape placed inside it with its line width.
+// The frame grown by w pixels on every side, and the shape over all of it: the shape draws its
+// line inside its bounds, so the line is the w-pixel ring around the text's own box.
 void GrowForBorder(platform::PictureBox& frame, platform::Shape& shape, int w) {
     const int tx = modGlobal::iTwipsPerPixelX, ty = modGlobal::iTwipsPerPixelY;
     modGlobal::MoveControl(frame, RoundEven(frame.Left()) - int32_t(int16_t(w * tx)), RoundEven(frame.Top()) - int32_t(int16_t(w * ty)),
                            RoundEven(frame.Width()) + int32_t(int16_t(2 * w * tx)), RoundEven(frame.Height()) + int32_t(int16_t(2 * w * ty)));
-    const QRect r = BorderShapeRect(frame.Width(), frame.Height(), w, tx, ty);
-    modGlobal::MoveControl(shape, r.left(), r.top(), r.width(), r.height());
+    modGlobal::MoveControl(shape, 0, 0, RoundEven(frame.Width()), RoundEven(frame.Height()));
     shape.SetBorderWidth(w);
 }
 
@@ -136,11 +136,6 @@ QRegion RingRegion(double frameWidthTwips, double frameHeightTwips, int w, doubl
     const int innerRight = right - w, innerBottom = bottom - w;
     if (innerRight <= w || innerBottom <= w) return outer;
     return outer.subtracted(QRegion(QRect(QPoint(w, w), QPoint(innerRight - 1, innerBottom - 1))));
-}
-
-QRect BorderShapeRect(double frameWidthTwips, double frameHeightTwips, int w, double twipsPerPixelX, double twipsPerPixelY) {
-    return QRect(RoundEven((w - 0.5) * twipsPerPixelX / 2), RoundEven((w - 0.5) * twipsPerPixelY / 2),
-                 RoundEven(frameWidthTwips - (w - 1) * twipsPerPixelX), RoundEven(frameHeightTwips - (w - 1) * twipsPerPixelY));
 }
 
 void SetUpSlotTemplates(platform::RichTextBox& text, platform::PictureBox& turned, platform::PictureBox& frame,

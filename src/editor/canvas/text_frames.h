@@ -7,7 +7,6 @@
 // background it sits disabled inside its frame, so that clicks reach the frame. With a border and
 // no background the frame is cut to a ring around the text, which lies beneath the ring's hole.
 
-#include <QRect>
 #include <QRegion>
 #include <QString>
 
@@ -28,9 +27,6 @@ namespace textframes {
 // The ring of a frame (twips) whose border is w pixels (picframes::BorderPixels): its outline less
 // the inside, in pixels; empty for w 0.
 QRegion RingRegion(double frameWidthTwips, double frameHeightTwips, int w, double twipsPerPixelX, double twipsPerPixelY);
-
-// The shape's place inside a frame grown by a w-pixel border (twips).
-QRect BorderShapeRect(double frameWidthTwips, double frameHeightTwips, int w, double twipsPerPixelX, double twipsPerPixelY);
 
 // The properties every slot's controls are loaded with: all hidden; the text box borderless and
 // without scroll bars; the turned text's box measured in pixels, keeping its drawing; the frame

@@ -20,15 +20,10 @@ void FitFrameContents(platform::Guard& g, CanvasSide& s, int i) {
             const double insetY = inner ? s.framePic(i).Top() : pic.Top();
             pic.Move(pic.Left(), pic.Top(), frame.Width() - 2 * insetX, frame.Height() - 2 * insetY);
         });
+    // The border keeps its margin on every side (none, or an oval's pixel outside the box).
     g.Step([&] {
         platform::Shape& border = s.shpPic(i);
-        if (border.Tag() == QLatin1String("0.0")) {
-            border.Move(border.Left(), border.Top(), frame.Width(), frame.Height());
-        } else {
-            const int b = border.BorderWidth();
-            border.Move(border.Left(), border.Top(), frame.Width() - (b - 1) * iTwipsPerPixelX,
-                        frame.Height() - (b - 1) * iTwipsPerPixelY);
-        }
+        border.Move(border.Left(), border.Top(), frame.Width() - 2 * border.Left(), frame.Height() - 2 * border.Top());
     });
 }
 

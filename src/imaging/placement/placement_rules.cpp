@@ -205,8 +205,8 @@ FramePlacement PlaceFrame(const FrameInput& in) {
     const int32_t b = in.iBorderWidth, tx = in.iTwipsPerPixelX, ty = in.iTwipsPerPixelY;
     out.frame = {Nearest(f.left + p.left - b * tx), Nearest(f.top + p.top - b * ty), Nearest(p.width + b * 2 * tx),
                  Nearest(p.height + b * 2 * ty)};
-    out.border = RectTwips{Nearest((b - 0.5) * tx / 2), Nearest((b - 0.5) * ty / 2),
-                           Nearest(p.width + (b + 1) * tx), Nearest(p.height + (b + 1) * ty)};
+    // The border shape draws inside its bounds: over the whole frame, its line is the ring.
+    out.border = RectTwips{0, 0, out.frame.width, out.frame.height};
     out.picture = {b * tx, b * ty, pw, ph};
     return out;
 }
@@ -468,7 +468,7 @@ QString PastedFrameTag(const QString& sTag, bool bFileLoaded, bool bEllipse, boo
 bool DrawsShadow(const QString& sTag, bool bEllipse) { return sTag == QStringLiteral("S") && !bEllipse; }
 
 EllipseBorder EllipseBorderOf(const RectD& border, int32_t iBorderWidth, int32_t tx, int32_t ty) {
-    return {{Nearest(border.left), Nearest(border.top), Nearest(border.width - tx), Nearest(border.height - ty)},
+    return {{Nearest(border.left - tx), Nearest(border.top - ty), Nearest(border.width + 2 * tx), Nearest(border.height + 2 * ty)},
             iBorderWidth + 1};
 }
 

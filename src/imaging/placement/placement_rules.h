@@ -257,7 +257,8 @@ QString PastedFrameTag(const QString& sTag, bool bFileLoaded, bool bEllipse, boo
 // A shadow frame draws its shadow only under the rectangle.
 bool DrawsShadow(const QString& sTag, bool bEllipse);
 
-// The oval border of an ellipse: one pixel narrower and lower, one pixel wider in line.
+// The oval border of an ellipse: one pixel wider in line, the extra pixel outside the frame, so
+// that the ring keeps its inner edge.
 struct EllipseBorder {
     RectTwips rect;
     int32_t iBorderWidth = 0;

@@ -24,7 +24,7 @@ namespace {
 using namespace modGlobal;
 using namespace mainwindowtest;
 
-TEST(TextFrameRules, BorderPixelsRingAndShapePlace) {
+TEST(TextFrameRules, BorderPixelsAndRing) {
     // Border widths in pixels keep the printed millimetres; never below one pixel.
     const struct {
         const char* width;
@@ -43,10 +43,6 @@ TEST(TextFrameRules, BorderPixelsRingAndShapePlace) {
     EXPECT_FALSE(ring.contains(QPoint(201, 101)));
     EXPECT_TRUE(ring.contains(QPoint(100, 103)));
     EXPECT_TRUE(textframes::RingRegion(3060, 1560, 0, 15, 15).isEmpty()) << "the overview's ring shows nothing";
-
-    // The shape inside a frame grown by w pixels.
-    EXPECT_EQ(textframes::BorderShapeRect(3060, 1560, 2, 15, 15), QRect(11, 11, 3045, 1545));
-    EXPECT_EQ(textframes::BorderShapeRect(3060, 1560, 1, 15, 15), QRect(4, 4, 3060, 1560));
 }
 
 // Half pixels must not eat a side of the ring at any screen scale: at 10 and 12 twips per pixel a

@@ -48,16 +48,18 @@ TEST_F(PickUpTest, TheHeldFrameIsFittedAndNamedAndNothingIsWritten) {
     frmVendaro& main = openFrames();
     const QString before = domAlbum.xml();
 
-    // The picture fills the frame but for its inset on both sides; the border shape is narrower by
-    // its width less one pixel.
+    // The picture fills the frame but for its inset on both sides; the border shape covers the
+    // whole frame, its line inside it the ring around the picture.
     main.frmPicPage_DblClick(2);
     ASSERT_EQ(main.picDyn->Tag(), QStringLiteral("PPI2"));
     const platform::PictureBox& bordered = main.frmPicPage(2);
     EXPECT_DOUBLE_EQ(main.picPage(2).Width(), bordered.Width() - 2 * main.picPage(2).Left());
     const int border = main.shpPicPage(2).BorderWidth();
     EXPECT_GT(border, 1);
-    EXPECT_DOUBLE_EQ(main.shpPicPage(2).Width(), bordered.Width() - (border - 1) * iTwipsPerPixelX);
-    EXPECT_DOUBLE_EQ(main.shpPicPage(2).Height(), bordered.Height() - (border - 1) * iTwipsPerPixelY);
+    EXPECT_DOUBLE_EQ(main.picPage(2).Left(), border * iTwipsPerPixelX);
+    EXPECT_DOUBLE_EQ(main.shpPicPage(2).Left(), 0);
+    EXPECT_DOUBLE_EQ(main.shpPicPage(2).Width(), bordered.Width());
+    EXPECT_DOUBLE_EQ(main.shpPicPage(2).Height(), bordered.Height());
     EXPECT_EQ(main.lDynLeft, platform::RoundEven(main.picDyn->Left()));
     EXPECT_EQ(main.lDynWidth, platform::RoundEven(main.picDyn->Width()));
     EXPECT_EQ(main.lDynHeight, platform::RoundEven(main.picDyn->Height()));
