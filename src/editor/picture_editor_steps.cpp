@@ -415,11 +415,6 @@ bool EditPicture(const QString& sFileName) {
 
 namespace {
 
-// The editor is not modal: since it opened, the user may have shown another page, cover part or
-// view, which unloaded the target's controls. Its page or cover part is shown again first, built
-// from the document, so that the picture goes into the frame it was opened for, measured as the
-// user saw it, and the user sees where it went. The user may also have deleted the frame or its page
-// meanwhile: that is told, and the editor stays open to be cancelled. False when nothing is placed.
 // The slot of the frame the editor was opened for on its page or part now: where it was, or where
 // a frame deleted or added before it meanwhile moved it; none when it is gone.
 std::optional<int16_t> slotOfTarget(const placement::PlacementSession& s) {
@@ -433,6 +428,11 @@ std::optional<int16_t> slotOfTarget(const placement::PlacementSession& s) {
     return std::nullopt;
 }
 
+// The editor is not modal: since it opened, the user may have shown another page, cover part or
+// view, which unloaded the target's controls. Its page or cover part is shown again first, built
+// from the document, so that the picture goes into the frame it was opened for, measured as the
+// user saw it, and the user sees where it went. The user may also have deleted the frame or its page
+// meanwhile: that is told, and the editor stays open to be cancelled. False when nothing is placed.
 bool showTargetAgain(placement::PlacementSession& s) {
     if (s.iTargetPart == 0) return true;
     frmVendaro& w = frmVendaro::Instance();

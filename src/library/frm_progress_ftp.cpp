@@ -89,7 +89,7 @@ void frmProgressFTP::Form_Load() {
 }
 
 void frmProgressFTP::Form_QueryUnload(int& Cancel, int UnloadMode) {
-    if (!m_running || UnloadMode == platform::vbFormCode) return;
+    if (!bOrderRunning || UnloadMode == platform::vbFormCode) return;
     Cancel = 1;
     cmdCancel_Click();
 }
@@ -142,7 +142,7 @@ void frmProgressFTP::CleanAlbumFolder(platform::Guard& g, const QString& folder)
 void frmProgressFTP::FTPAlbum(const QString& sFirst, const QString& sLast, const QString& sMail) {
     platform::Guard g(QStringLiteral("frmProgressFTP:FTPAlbum"));
     // One order at a time: a second run would take over the transfer and the window of the first.
-    if (m_running || bOrderRunning) return;
+    if (bOrderRunning) return;
     for (const QString* s : std::initializer_list<const QString*>{&sFirst, &sLast, &sMail, &sAlbumsRoot, &sAlbumName})
         if (s->isEmpty()) return;
     // The address names a folder on the server: a control character in it is refused here.
@@ -151,10 +151,9 @@ void frmProgressFTP::FTPAlbum(const QString& sFirst, const QString& sLast, const
         return;
     }
     struct Running {
-        bool& running;
-        explicit Running(bool& r) : running(r) { running = bOrderRunning = true; }
-        ~Running() { running = bOrderRunning = false; }
-    } running(m_running);
+        Running() { bOrderRunning = true; }
+        ~Running() { bOrderRunning = false; }
+    } running;
 
     const QString stamp = orderrules::Stamp(QDateTime::currentDateTime());
     m_cancel = false;

@@ -63,7 +63,6 @@ private:
     void Stop(platform::Guard& g);
     void CleanAlbumFolder(platform::Guard& g, const QString& folder);
 
-    bool m_running = false;
     bool m_cancel = false;
     QString m_currentFile;
     std::unique_ptr<platform::FtpClient> m_ftp;
