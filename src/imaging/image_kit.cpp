@@ -110,7 +110,7 @@ void LoadFile(const QString& sFile, PictureDocument& doc) {
 
 QString TooLargeText(const QString& sFile, int64_t needed) {
     const auto mb = [](int64_t bytes) { return QString::number((bytes + (1 << 20) - 1) >> 20); };
-    return modGlobal::GetFromINI(QStringLiteral("modGlobal"), QStringLiteral("PictureTooLarge"))
+    return modGlobal::GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("PictureTooLarge"))
                .arg(mb(needed), mb(platform::DecodeBudget().Total())) +
            QStringLiteral(" '") + platform::ShownPath(sFile) + u'\'';
 }

@@ -50,7 +50,7 @@ void FolderThumbnails::tellTooLarge(const QStringList& paths) {
         fresh << QStringLiteral("...");
     }
     const QString megabytes = QString::number((platform::DecodeBudget().Total() + (1 << 20) - 1) >> 20);
-    platform::MsgBox(modGlobal::GetFromINI(QStringLiteral("modGlobal"), QStringLiteral("PicturesTooLarge")).arg(megabytes) +
+    platform::MsgBox(modGlobal::GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("PicturesTooLarge")).arg(megabytes) +
                          platform::vbCrLf + fresh.join(platform::vbCrLf),
                      platform::vbExclamation | platform::vbOKOnly, modGlobal::sBrandName);
 }
