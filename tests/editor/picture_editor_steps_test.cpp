@@ -190,7 +190,7 @@ TEST_F(PicturePlacementTest, APictureTooLargeForTheDecodeBudgetIsNamedOnceAndOpe
     ASSERT_TRUE(QDir().mkpath(deep));
     writeFile(deep + QStringLiteral("/Scan.png"), testsupport::GreyPng16(QSize(15000, 15000)));
     writeFile(deep + QStringLiteral("/Scan.tif"), testsupport::GreyTiff16(QSize(15000, 15000)));
-    writeFile(deep + QStringLiteral("/Wide.tif"), testsupport::GreyTiff16(QSize(16000, 9000)));
+    writeFile(deep + QStringLiteral("/Wide.tif"), testsupport::GreyTiff16(QSize(20000, 12500)));
     writeFile(deep + QStringLiteral("/Photo.jpg"), jpeg({600, 400}, QColor(90, 140, 60)));
     frmPictureProcessor& editor = frmPictureProcessor::Instance();
     ASSERT_EQ(platform::DecodeBudget().Total(), int64_t(1) << 30) << "the real budget";
@@ -234,7 +234,8 @@ TEST_F(PicturePlacementTest, APictureTooLargeForTheDecodeBudgetIsNamedOnceAndOpe
             EXPECT_TRUE(testsupport::Dialogs().shown.isEmpty());
             continue;
         }
-        ASSERT_EQ(testsupport::Dialogs().shown.size(), 1);
+        EXPECT_EQ(testsupport::Dialogs().shown.size(), 1);
+        if (testsupport::Dialogs().shown.size() != 1) continue;
         const testsupport::ShownDialog& box = testsupport::Dialogs().shown[0];
         EXPECT_TRUE(box.prompt.contains(told)) << box.prompt.toStdString();
         EXPECT_EQ(box.style & 0x70, platform::vbExclamation);
@@ -244,9 +245,10 @@ TEST_F(PicturePlacementTest, APictureTooLargeForTheDecodeBudgetIsNamedOnceAndOpe
     }
     // A single picture's message gives what it would take: 15000 x 15000 at 8 bytes, 1717 MB, and a
     // few MB more for the narrowing to 8 bits.
+    ASSERT_EQ(testsupport::Dialogs().shown.size(), 1);
     const QRegularExpressionMatch takes =
         QRegularExpression(QStringLiteral("takes (\\d+) MB")).match(testsupport::Dialogs().shown[0].prompt);
-    ASSERT_TRUE(takes.hasMatch()) << testsupport::Dialogs().shown[0].prompt.toStdString();
+    EXPECT_TRUE(takes.hasMatch()) << testsupport::Dialogs().shown[0].prompt.toStdString();
     EXPECT_GE(takes.captured(1).toInt(), 1717);
     EXPECT_LE(takes.captured(1).toInt(), 1730);
     ASSERT_EQ(main.IkThumb1->Count(), 3);

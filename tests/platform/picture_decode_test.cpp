@@ -421,6 +421,7 @@ TEST_F(PictureDecodeTest, ADecodeNeedingMoreThanTheWholeBudgetIsRefusedUnread) {
                 EXPECT_LE(DecodeBudget().Peak(), DecodeBudget().Total());
             }
         }
+        testsupport::AllocationCap cap(int64_t(1) << 30);
         EXPECT_TRUE(DecodePictureData(c.bytes, DecodeRequest{QSize(160, 160)}).isNull());
     }
     // What fits is decoded as before, with nothing said of the budget.
