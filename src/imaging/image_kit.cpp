@@ -1,10 +1,12 @@
 #include "imaging/image_kit.h"
 
 #include "app/edition.h"
+#include "app/ui_texts.h"
 #include "imaging/image_filters.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/picture_decode.h"
 #include "platform/safe_file.h"
 
 #include <QBuffer>
@@ -54,9 +56,10 @@ void filter(PictureDocument& doc, const char* operation, F&& effect) {
     });
 }
 
-QImage readOrRaise(const QString& sFile, const PictureDocument& doc, bool* partial, QSize* whole) {
+QImage readOrRaise(const QString& sFile, const PictureDocument& doc, bool* partial, QSize* whole,
+                   int64_t* overBudget = nullptr) {
     const QString native = platform::NativePath(sFile);
-    QImage img = ReadPicture(native, doc.AtLeast, partial, whole, doc.DecoderScaleOnly);
+    QImage img = ReadPicture(native, doc.AtLeast, partial, whole, doc.DecoderScaleOnly, overBudget);
     if (img.isNull()) platform::Raise(platform::FileExists(sFile) ? platform::errInvalidPicture : platform::errFileNotFound);
     return img;
 }
@@ -95,9 +98,21 @@ void LoadFile(const QString& sFile, PictureDocument& doc) {
     doc.FileName = sFile;
     doc.Partial = false;
     doc.WholeSize = QSize();
-    if (platform::Ignore([&] { doc.Image = readOrRaise(sFile, doc, &doc.Partial, &doc.WholeSize); })) return;
+    int64_t overBudget = 0;
+    if (platform::Ignore([&] { doc.Image = readOrRaise(sFile, doc, &doc.Partial, &doc.WholeSize, &overBudget); })) return;
     doc.Image = QImage();
-    failureMessage("loading image", doc.FileName);
+    if (overBudget > 0)
+        platform::MsgBox(TooLargeText(doc.FileName, overBudget), platform::vbExclamation | platform::vbOKOnly,
+                         modGlobal::sBrandName);
+    else
+        failureMessage("loading image", doc.FileName);
+}
+
+QString TooLargeText(const QString& sFile, int64_t needed) {
+    const auto mb = [](int64_t bytes) { return QString::number((bytes + (1 << 20) - 1) >> 20); };
+    return modGlobal::GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("PictureTooLarge"))
+               .arg(mb(needed), mb(platform::DecodeBudget().Total())) +
+           QStringLiteral(" '") + platform::ShownPath(sFile) + u'\'';
 }
 
 void ReloadImage(PictureDocument& doc) {

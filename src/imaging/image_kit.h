@@ -24,9 +24,12 @@ namespace modImageKit {
 PictureDocument& WorkPicture();
 
 // An empty name changes nothing. Otherwise the old picture is gone; a file that cannot be read
-// leaves the document empty with the loading message; one whose data end early is loaded with
-// Partial set.
+// leaves the document empty with the loading message, one too large to be read within the decode
+// budget with the message of TooLargeText; one whose data end early is loaded with Partial set.
 void LoadFile(const QString& sFile, PictureDocument& doc);
+// What the user is told of a picture left unread because reading it needs `needed` bytes, more
+// than the decode budget: the two amounts in MB, then the file as the platform writes it.
+QString TooLargeText(const QString& sFile, int64_t needed);
 // The file of the last LoadFile again, all processing discarded; nothing without a picture.
 void ReloadImage(PictureDocument& doc);
 

@@ -167,14 +167,15 @@ QImage Editable(const QImage& img) {
     return img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
 }
 
-QImage ReadPicture(const QString& nativePath, QSize atLeast, bool* partial, QSize* whole, bool decoderScaleOnly) {
+QImage ReadPicture(const QString& nativePath, QSize atLeast, bool* partial, QSize* whole, bool decoderScaleOnly,
+                   int64_t* overBudget) {
     QImageReader probe(nativePath);
     probe.setDecideFormatFromContent(true);
     const QImageIOHandler::Transformations t = probe.transformation();
     if (whole) *whole = (t & QImageIOHandler::TransformationRotate90) ? probe.size().transposed() : probe.size();
     // The size asked for is of the upright picture; the decoder sees the stored one.
     if ((t & QImageIOHandler::TransformationRotate90) && atLeast.isValid()) atLeast.transpose();
-    QImage img = platform::DecodePicture(nativePath, atLeast, partial, decoderScaleOnly);
+    QImage img = platform::DecodePicture(nativePath, atLeast, partial, decoderScaleOnly, overBudget);
     if (img.isNull()) return img;
     return upright(Editable(img), t);
 }

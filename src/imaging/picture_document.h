@@ -53,8 +53,10 @@ QImage Editable(const QImage& image);
 // `partial`, when given, tells whether the file's data ended early; `whole` the size of the upright
 // picture in the file, whatever size it is read at.
 // With decoderScaleOnly, atLeast is met by a JPEG decoder's own scale alone, without resampling.
+// `overBudget` is what platform::DecodePicture gives for it: the bytes a picture too large for the
+// decode budget would need, left unread.
 QImage ReadPicture(const QString& nativePath, QSize atLeast = QSize(), bool* partial = nullptr, QSize* whole = nullptr,
-                   bool decoderScaleOnly = false);
+                   bool decoderScaleOnly = false, int64_t* overBudget = nullptr);
 
 // The JPEG bytes of a picture at a quality (1 to 100); a transparent picture lies on white. Empty on
 // failure.

@@ -153,7 +153,9 @@ Thumbnail MakeThumbnail(const QString& nativePath, QSize box) {
             }
         }
     }
-    const QImage full = ReadPicture(nativePath, box);
+    int64_t overBudget = 0;
+    const QImage full = ReadPicture(nativePath, box, nullptr, nullptr, false, &overBudget);
+    if (overBudget > 0) t.Source = ThumbnailSource::TooLarge;
     if (full.isNull()) return t;
     t.Image = full.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     t.Source = ThumbnailSource::Decoded;
@@ -375,6 +377,7 @@ void ThumbnailFolder::arrived(const std::shared_ptr<Job>& job, int index, std::o
         case ThumbnailSource::ExifPreview: ++m_run.FromPreview; break;
         case ThumbnailSource::Decoded: ++m_run.Decoded; break;
         case ThumbnailSource::Unreadable: ++m_run.Unreadable; break;
+        case ThumbnailSource::TooLarge: m_run.TooLarge << QDir(m_key).filePath(t->FileName); break;
         }
         if (t->Source == ThumbnailSource::ExifPreview || t->Source == ThumbnailSource::Decoded) job->Changed = true;
         m_images[size_t(index)] = t->Image;

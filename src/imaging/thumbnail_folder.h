@@ -64,7 +64,8 @@ ExifPreview ReadExifPreview(const QByteArray& fileStart);
 QImage UprightByExif(const QImage& image, int orientation);
 
 // How one thumbnail was obtained.
-enum class ThumbnailSource { Cache, ExifPreview, Decoded, Unreadable };
+// TooLarge: left unread, reading it needs more than the decode budget.
+enum class ThumbnailSource { Cache, ExifPreview, Decoded, Unreadable, TooLarge };
 
 // One thumbnail: made for the file of that name, in the folder's sort order at Index.
 struct Thumbnail {
@@ -80,6 +81,7 @@ Thumbnail MakeThumbnail(const QString& nativePath, QSize box);
 struct ThumbnailRun {
     int Total = 0;
     int FromCache = 0, FromPreview = 0, Decoded = 0, Unreadable = 0;
+    QStringList TooLarge; // native paths of the pictures left unread for the decode budget, in arrival order
     bool Cancelled = false;
     bool CacheWritten = false;
 };

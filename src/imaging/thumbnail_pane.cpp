@@ -1,8 +1,16 @@
 #include "imaging/thumbnail_pane.h"
 
+#include "app/edition.h"
 #include "app/ui/frm_progress2.h"
+#include "app/ui_texts.h"
+#include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/picture_decode.h"
+#include "platform/strings.h"
+
+#include <QDateTime>
+#include <QFileInfo>
 
 namespace modImageKit {
 
@@ -13,7 +21,8 @@ FolderThumbnails::FolderThumbnails() {
     m_folder.OnProgress = [this](int done, int total) {
         if (Progress) Progress(done, total);
     };
-    m_folder.OnFinished = [this](const ThumbnailRun&) {
+    m_folder.OnFinished = [this](const ThumbnailRun& run) {
+        tellTooLarge(run.TooLarge);
         if (Finished) Finished();
     };
     m_folder.CellsInView = [this](int count) { return InView ? InView(count) : std::pair<int, int>(0, 0); };
@@ -21,6 +30,29 @@ FolderThumbnails::FolderThumbnails() {
 
 bool FolderThumbnails::Start(const QString& folder, const QString& cacheFile, const QString& filter, int sort, QSize box) {
     return m_folder.Load(folder, filter, sort == 2 ? ThumbnailSort::DateAscending : ThumbnailSort::NameAscending, box, cacheFile);
+}
+
+void FolderThumbnails::tellTooLarge(const QStringList& paths) {
+    // A picture is named once while it stays as it is: a new sort, a revisit or a refill of the pane
+    // tries it again, but says nothing new.
+    QStringList fresh;
+    for (const QString& path : paths) {
+        const QFileInfo fi(path);
+        const QString version = path + u'|' + QString::number(fi.size()) + u'|' +
+                                QString::number(fi.lastModified().toMSecsSinceEpoch());
+        if (m_toldTooLarge.insert(version).second) fresh << platform::ShownPath(path);
+    }
+    if (fresh.isEmpty()) return;
+    constexpr int kNamed = 10;
+    const qsizetype unnamed = fresh.size() - kNamed;
+    if (unnamed > 0) {
+        fresh = fresh.mid(0, kNamed);
+        fresh << QStringLiteral("...");
+    }
+    const QString megabytes = QString::number((platform::DecodeBudget().Total() + (1 << 20) - 1) >> 20);
+    platform::MsgBox(modGlobal::GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("PicturesTooLarge")).arg(megabytes) +
+                         platform::vbCrLf + fresh.join(platform::vbCrLf),
+                     platform::vbExclamation | platform::vbOKOnly, modGlobal::sBrandName);
 }
 
 std::unique_ptr<platform::ThumbnailMaker> NewFolderThumbnails() { return std::make_unique<FolderThumbnails>(); }

@@ -7,6 +7,7 @@
 #include "platform/ui/thumbnail_view.h"
 
 #include <memory>
+#include <set>
 
 namespace modImageKit {
 
@@ -21,7 +22,11 @@ public:
     ThumbnailFolder& Folder() { return m_folder; }
 
 private:
+    // One message for the pictures of a run too large to be read that were not named before.
+    void tellTooLarge(const QStringList& paths);
+
     ThumbnailFolder m_folder;
+    std::set<QString> m_toldTooLarge; // path, size and time of change of each picture named
 };
 
 std::unique_ptr<platform::ThumbnailMaker> NewFolderThumbnails();

@@ -68,6 +68,12 @@ QSize jpegScaledSize(QSize whole, QSize target) {
     return best;
 }
 
+// A decode whose cheapest read needs more than the whole budget is not started.
+QImage refused(int64_t need, int64_t* overBudget) {
+    if (overBudget) *overBudget = need;
+    return {};
+}
+
 QImage handedOut(QImage img, QSize target) {
     if (img.isNull() || !target.isValid() || img.size() == target) return img;
     return img.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -76,7 +82,7 @@ QImage handedOut(QImage img, QSize target) {
 // Nothing when TurboJPEG cannot take the file (CMYK, for one), for Qt's reader to try; a null image
 // when the file is refused or its data are broken.
 std::optional<QImage> decodeJpeg(const QString& native, const QByteArray& data, QSize atLeast, bool* partial,
-                                 bool decoderScaleOnly) {
+                                 bool decoderScaleOnly, int64_t* overBudget) {
     const std::unique_ptr<void, int (*)(tjhandle)> tj(tjInitDecompress(), tjDestroy);
     if (!tj) return std::nullopt;
     const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
@@ -95,7 +101,9 @@ std::optional<QImage> decodeJpeg(const QString& native, const QByteArray& data, 
     const bool resized = !decoderScaleOnly && target != scaled;
     const int64_t pixelBytes = grey ? pixels(scaled) + (resized ? 4 * pixels(scaled) + 4 * pixels(target) : 0)
                                     : DecodeWorkingBytes(whole, scaled, resized ? target : scaled, false);
-    MemoryBudget::Hold hold(DecodeBudget(), pixelBytes + JpegCoefficientBytes(data));
+    const int64_t need = pixelBytes + JpegCoefficientBytes(data);
+    MemoryBudget::Hold hold(DecodeBudget(), need);
+    if (!hold.Granted()) return refused(need, overBudget);
     observe(native, scaled);
     QImage img(scaled, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     if (img.isNull()) return QImage();
@@ -317,12 +325,16 @@ void resampleByArea(const QImage& src, uchar* out, QSize size, bool alpha) {
 
 // Decodes through Qt's reader into a block made beforehand at the declared size and the reader's
 // own format: Qt's allocation limit covers only the images its readers make themselves.
-QImage decodeWithReader(const QString& observed, QImageReader& reader, QSize declared, QSize target) {
+QImage decodeWithReader(const QString& observed, QImageReader& reader, QSize declared, QSize target, int64_t* overBudget) {
     const QImage::Format format = reader.imageFormat();
     const int bits = bitsOf(format);
     const bool narrow = bits > 32;
     const bool resample = narrow || target != declared;
-    MemoryBudget::Hold hold(DecodeBudget(), ReaderWorkingBytes(declared, format, target));
+    // Qt's readers of 16-bit PNG and TIFF decode the whole picture at its own depth also when asked
+    // for a smaller size (setScaledSize), so that is the least such a read takes.
+    const int64_t need = ReaderWorkingBytes(declared, format, target);
+    MemoryBudget::Hold hold(DecodeBudget(), need);
+    if (!hold.Granted()) return refused(need, overBudget);
     observe(observed, declared);
     QImage img;
     Block* block = nullptr;
@@ -358,8 +370,10 @@ QImage decodeWithReader(const QString& observed, QImageReader& reader, QSize dec
                   outFormat, releaseBlock, owner);
 }
 
-QImage decodeData(const QString& observed, QByteArray data, const DecodeRequest& request, bool* partial) {
+QImage decodeData(const QString& observed, QByteArray data, const DecodeRequest& request, bool* partial,
+                  int64_t* overBudget = nullptr) {
     if (partial) *partial = false;
+    if (overBudget) *overBudget = 0;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
@@ -369,13 +383,13 @@ QImage decodeData(const QString& observed, QByteArray data, const DecodeRequest&
     if (!declared.isValid() || declared.isEmpty() || pixels(declared) > std::min(request.MaxPixels, kMaxPicturePixels))
         return {};
     if (reader.format() == "jpeg") {
-        if (std::optional<QImage> img = decodeJpeg(observed, data, request.AtLeast, partial, request.DecoderScaleOnly))
+        if (std::optional<QImage> img = decodeJpeg(observed, data, request.AtLeast, partial, request.DecoderScaleOnly, overBudget))
             return *img;
         buffer.seek(0);
         reader.setDevice(&buffer);
     }
     const QSize target = request.DecoderScaleOnly ? declared : DecodeTargetSize(declared, request.AtLeast);
-    return decodeWithReader(observed, reader, declared, target);
+    return decodeWithReader(observed, reader, declared, target, overBudget);
 }
 
 } // namespace
@@ -400,17 +414,22 @@ QImage DecodePictureData(const QByteArray& data, const DecodeRequest& request, b
     return decodeData(QString(), data, request, partial);
 }
 
-QImage DecodePicture(const QString& nativePath, QSize atLeast, bool* partial, bool decoderScaleOnly) {
+QImage DecodePicture(const QString& nativePath, QSize atLeast, bool* partial, bool decoderScaleOnly, int64_t* overBudget) {
     if (partial) *partial = false;
+    if (overBudget) *overBudget = 0;
     QFile file(nativePath);
     if (!file.open(QIODevice::ReadOnly)) return {};
     const QByteArray data = file.readAll();
     file.close();
-    return decodeData(nativePath, data, DecodeRequest{atLeast, kMaxPicturePixels, decoderScaleOnly}, partial);
+    return decodeData(nativePath, data, DecodeRequest{atLeast, kMaxPicturePixels, decoderScaleOnly}, partial, overBudget);
 }
 
 MemoryBudget::Hold::Hold(MemoryBudget& budget, int64_t bytes)
-    : m_budget(budget), m_bytes(std::clamp<int64_t>(bytes, 0, budget.m_total)) {
+    : m_budget(budget), m_bytes(std::max<int64_t>(bytes, 0)), m_granted(m_bytes <= budget.m_total) {
+    if (!m_granted) {
+        m_bytes = 0;
+        return;
+    }
     std::unique_lock<std::mutex> lock(m_budget.m_lock);
     m_budget.m_freed.wait(lock, [&] { return m_budget.m_held + m_bytes <= m_budget.m_total; });
     m_budget.m_held += m_bytes;
@@ -418,6 +437,7 @@ MemoryBudget::Hold::Hold(MemoryBudget& budget, int64_t bytes)
 }
 
 MemoryBudget::Hold::~Hold() {
+    if (!m_granted) return;
     {
         std::lock_guard<std::mutex> lock(m_budget.m_lock);
         m_budget.m_held -= m_bytes;

@@ -5,7 +5,8 @@
 // TurboJPEG, scaled by 1/8 to 7/8 inside the decoder when a smaller size is asked for; other formats
 // go through Qt's reader. Decodes run on several threads (the album build's prefetch) and each one
 // holds a share of one process-wide memory budget while it runs, so that many large pictures on one
-// page decode a few at a time instead of all at once.
+// page decode a few at a time instead of all at once. A decode whose own need is larger than the
+// whole budget is refused before it starts: the budget bounds every single decode too.
 
 #include <QImage>
 #include <QSize>
@@ -22,8 +23,8 @@ namespace platform {
 // 150 MP medium-format backs 14204 x 10652) and far above what any product prints: wall art at
 // 200 x 100 cm and its 100 dpi needs about 31 MP, an A3 spread at 300 dpi about 35 MP.
 inline constexpr int64_t kMaxPicturePixels = 250'000'000;
-// The working memory that all decodes in flight hold together at most. A decode whose own need is
-// larger runs alone.
+// The working memory that all decodes in flight hold together at most, and the most one decode may
+// need: enough for the largest photo the pixel limit lets through, decoded whole at 8 bits a channel.
 inline constexpr int64_t kDecodeMemoryBudget = int64_t(1) << 30;
 
 // The width and height a picture file declares in its header, without decoding it; invalid when the
@@ -77,12 +78,15 @@ QImage DecodePictureData(const QByteArray& data, const DecodeRequest& request = 
 // limit does not cover. A colour picture of 16 bits a channel is handed out at 8. A JPEG whose data end early still gives its picture, grey where data are
 // missing; `partial`, when given, tells whether that happened. With decoderScaleOnly a JPEG is
 // handed out at the decoder's own scale that covers atLeast, unresampled, and other formats whole.
+// A decode whose cheapest read needs more than the whole budget (a 16-bit PNG or TIFF, which Qt's
+// readers decode whole at 16 bits whatever size is asked, or a JPEG whose coefficients are kept
+// whole) gives a null image unread; `overBudget`, when given, is then the bytes it would need, and 0
+// otherwise.
 QImage DecodePicture(const QString& nativePath, QSize atLeast = QSize(), bool* partial = nullptr,
-                     bool decoderScaleOnly = false);
+                     bool decoderScaleOnly = false, int64_t* overBudget = nullptr);
 
 // A budget of bytes shared by threads: Hold waits until its bytes fit beside what others hold. A
-// request larger than the whole budget is held as the whole budget, so it waits for all others and
-// then runs alone.
+// request larger than the whole budget is refused at once and holds nothing.
 class MemoryBudget {
 public:
     explicit MemoryBudget(int64_t bytes) : m_total(bytes) {}
@@ -95,10 +99,13 @@ public:
         ~Hold();
         Hold(const Hold&) = delete;
         Hold& operator=(const Hold&) = delete;
+        // False for a request larger than the whole budget: the work it was asked for must not run.
+        bool Granted() const { return m_granted; }
 
     private:
         MemoryBudget& m_budget;
         int64_t m_bytes;
+        bool m_granted;
     };
     int64_t Total() const { return m_total; }
     // The most bytes held at one time since the budget was made.

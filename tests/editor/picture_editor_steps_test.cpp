@@ -2,8 +2,11 @@
 // shows the new picture, a file that cannot be read closes the editor, one read only in part is
 // placed with a warning, and a new background goes where the page's backgrounds are read from.
 #include "editor/main_window_fixture.h"
+#include "support/allocation_cap.h"
+#include "support/deep_pictures.h"
 #include "support/mouse_drag.h"
 #include "support/online_errors.h"
+#include "support/peak_memory.h"
 #include "support/recording_dialogs.h"
 
 #include "app/folders.h"
@@ -16,14 +19,17 @@
 #include "imaging/picture_document.h"
 #include "imaging/placement/frm_picture_processor.h"
 #include "platform/files.h"
+#include "platform/picture_decode.h"
 #include "platform/xml.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -170,6 +176,85 @@ TEST_F(PicturePlacementTest, AnEmptyFileGivesItsMessageAndClosesTheEditor) {
     main.mnuEditFigure_Click();
     ASSERT_EQ(testsupport::Dialogs().shown.size(), 1);
     EXPECT_FALSE(editor.IsLoaded());
+    EXPECT_TRUE(errors.empty());
+}
+
+// Pictures of 16 bits a channel and 15000 x 15000 pixels, a few MB on disk, need 1.8 GB once read,
+// more than the whole decode budget, whatever size is asked: the browser pane shows its TIFFs
+// without a thumbnail and names them in one message, once, also when the pane is filled again; a
+// drop on a frame (the PNG) and the picture editor each say it once and open nothing. Each step stays small and quick;
+// the cap makes a decode that would still run fail by a refused allocation.
+TEST_F(PicturePlacementTest, APictureTooLargeForTheDecodeBudgetIsNamedOnceAndOpensNothing) {
+    frmVendaro& main = openBook("<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\"/>");
+    const QString deep = photos() + QStringLiteral("/Deep");
+    ASSERT_TRUE(QDir().mkpath(deep));
+    writeFile(deep + QStringLiteral("/Scan.png"), testsupport::GreyPng16(QSize(15000, 15000)));
+    writeFile(deep + QStringLiteral("/Scan.tif"), testsupport::GreyTiff16(QSize(15000, 15000)));
+    writeFile(deep + QStringLiteral("/Wide.tif"), testsupport::GreyTiff16(QSize(20000, 12500)));
+    writeFile(deep + QStringLiteral("/Photo.jpg"), jpeg({600, 400}, QColor(90, 140, 60)));
+    frmPictureProcessor& editor = frmPictureProcessor::Instance();
+    ASSERT_EQ(platform::DecodeBudget().Total(), int64_t(1) << 30) << "the real budget";
+    const QString told = QStringLiteral("more than the 1024 MB");
+
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        QStringList named; // the files the one message names; none: no message
+    };
+    const Step steps[] = {
+        {"the folder chosen", [&] { main.SetFolderView(deep); }, {QStringLiteral("Scan.tif"), QStringLiteral("Wide.tif")}},
+        {"the pane sorted anew", [&] {
+             main.SetThumbSort(2);
+             main.IkThumb1->Sort();
+         }, {}},
+        {"the folder chosen again", [&] {
+             main.SetFolderView(photos());
+             main.SetFolderView(deep);
+         }, {}},
+        {"a drop on the frame", [&] { dropThumb(main, QStringLiteral("Scan.png")); }, {QStringLiteral("Scan.png")}},
+        {"the picture editor", [&] {
+             main.IkThumb1->SetFileName(QStringLiteral("Scan.tif"));
+             main.mnuEditFigure_Click();
+         }, {QStringLiteral("Scan.tif")}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        testsupport::Dialogs().Reset();
+        const bool measured = testsupport::ResetPeakMemory();
+        const int64_t before = testsupport::ResidentBytes();
+        QElapsedTimer clock;
+        clock.start();
+        {
+            testsupport::AllocationCap cap(int64_t(3) << 29); // 1.5 GB: room for threads, none for the picture
+            step.run();
+        }
+        EXPECT_LT(clock.elapsed(), 3000) << "ms";
+        if (measured) EXPECT_LT(testsupport::PeakMemoryBytes() - before, int64_t(100) << 20);
+        if (step.named.isEmpty()) {
+            EXPECT_TRUE(testsupport::Dialogs().shown.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(testsupport::Dialogs().shown.size(), 1);
+        if (testsupport::Dialogs().shown.size() != 1) continue;
+        const testsupport::ShownDialog& box = testsupport::Dialogs().shown[0];
+        EXPECT_TRUE(box.prompt.contains(told)) << box.prompt.toStdString();
+        EXPECT_EQ(box.style & 0x70, platform::vbExclamation);
+        for (const QString& name : step.named) EXPECT_TRUE(box.prompt.contains(deep + u'/' + name)) << name.toStdString();
+        EXPECT_FALSE(box.prompt.contains(QStringLiteral("Photo.jpg")));
+        EXPECT_FALSE(editor.IsLoaded());
+    }
+    // A single picture's message gives what it would take: 15000 x 15000 at 8 bytes, 1717 MB, and a
+    // few MB more for the narrowing to 8 bits.
+    ASSERT_EQ(testsupport::Dialogs().shown.size(), 1);
+    const QRegularExpressionMatch takes =
+        QRegularExpression(QStringLiteral("takes (\\d+) MB")).match(testsupport::Dialogs().shown[0].prompt);
+    EXPECT_TRUE(takes.hasMatch()) << testsupport::Dialogs().shown[0].prompt.toStdString();
+    EXPECT_GE(takes.captured(1).toInt(), 1717);
+    EXPECT_LE(takes.captured(1).toInt(), 1730);
+    ASSERT_EQ(main.IkThumb1->Count(), 3);
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(main.IkThumb1->ThumbnailOf(n).isNull(), main.IkThumb1->FileNameOf(n) != QStringLiteral("Photo.jpg")) << n;
+    EXPECT_TRUE(platform::Attr(framePicture(), "FILE").isEmpty());
     EXPECT_TRUE(errors.empty());
 }
 

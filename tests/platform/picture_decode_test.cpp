@@ -4,11 +4,14 @@
 #include "platform/errors.h"
 #include "platform/picture_decode.h"
 #include "platform/ui/surface.h"
+#include "support/allocation_cap.h"
+#include "support/deep_pictures.h"
 #include "support/gif_files.h"
 #include "support/peak_memory.h"
 #include "support/picture_files.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -180,11 +183,13 @@ TEST_F(PictureDecodeTest, GreyAndBrokenJpegsAndOtherFormats) {
     EXPECT_EQ(bmp.pixelColor(1, 1), QColor(Qt::green));
 }
 
-TEST(MemoryBudgetTest, HoldsWaitUntilTheirBytesFitAndAnOversizedOneRunsAlone) {
+TEST(MemoryBudgetTest, HoldsWaitUntilTheirBytesFitAndAnOversizedOneIsRefused) {
     MemoryBudget budget(100);
     std::atomic<int> inside{0}, most{0};
     const auto work = [&](int64_t bytes) {
         MemoryBudget::Hold hold(budget, bytes);
+        EXPECT_EQ(hold.Granted(), bytes <= budget.Total()) << bytes;
+        if (!hold.Granted()) return;
         const int now = ++inside;
         for (int seen = most.load(); now > seen && !most.compare_exchange_weak(seen, now);) {}
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -193,7 +198,7 @@ TEST(MemoryBudgetTest, HoldsWaitUntilTheirBytesFitAndAnOversizedOneRunsAlone) {
     const struct {
         int64_t bytes;
         int mostAtOnce;
-    } cases[] = {{40, 2}, {30, 3}, {100, 1}, {500, 1}, {0, 8}};
+    } cases[] = {{40, 2}, {30, 3}, {100, 1}, {500, 0}, {0, 8}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes);
         most = 0;
@@ -368,6 +373,65 @@ TEST_F(PictureDecodeTest, ASixteenBitPngAskedSmallCostsNoMoreThanWhole) {
     // What the process really took, within a few MB of what the budget counted.
     EXPECT_LT(small.peak, small.held + (8 << 20));
     EXPECT_LT(small.peak, whole.peak + (8 << 20));
+}
+
+// A decode whose cheapest read needs more than the whole budget is refused before it starts, also
+// when asked small: Qt's readers of 16-bit PNG and TIFF decode the whole picture at 8 bytes a pixel
+// whatever size is asked. The real budget refuses the 15000 x 15000 ones; a test budget a
+// progressive JPEG whose coefficients alone exceed it. The cap turns a decode that would still run
+// into a refused allocation rather than gigabytes taken.
+TEST_F(PictureDecodeTest, ADecodeNeedingMoreThanTheWholeBudgetIsRefusedUnread) {
+    const QSize deep(15000, 15000);
+    const int64_t deepBytes = 8 * int64_t(deep.width()) * deep.height(); // 1.8 GB
+    const QByteArray progressive = testsupport::ProgressiveJpeg(800, 600);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int64_t budget; // 0: the real one
+        int64_t leastNeed;
+    } cases[] = {
+        {"Deep.png", testsupport::GreyPng16(deep), 0, deepBytes},
+        {"Deep.tif", testsupport::GreyTiff16(deep), 0, deepBytes},
+        {"Progressive.jpg", progressive, 512 << 10, JpegCoefficientBytes(progressive)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetDecodeBudgetForTesting(c.budget);
+        ASSERT_LT(DecodeBudget().Total(), c.leastNeed);
+        const QString path = write(QString::fromLatin1(c.name), c.bytes);
+        for (const QSize atLeast : {QSize(), QSize(160, 160)}) {
+            for (const bool scaleOnly : {false, true}) {
+                SCOPED_TRACE(testing::Message() << atLeast.width() << (scaleOnly ? " at the decoder's scale" : ""));
+                decodes.clear();
+                const bool measured = testsupport::ResetPeakMemory();
+                const int64_t before = testsupport::ResidentBytes();
+                QElapsedTimer clock;
+                clock.start();
+                int64_t need = -1;
+                QImage img;
+                {
+                    testsupport::AllocationCap cap(int64_t(1) << 30);
+                    img = DecodePicture(path, atLeast, nullptr, scaleOnly, &need);
+                }
+                EXPECT_LT(clock.elapsed(), 2000) << "ms";
+                EXPECT_TRUE(img.isNull());
+                EXPECT_GE(need, c.leastNeed);
+                EXPECT_TRUE(seen().empty()) << "no decoder started";
+                if (measured) EXPECT_LT(testsupport::PeakMemoryBytes() - before, int64_t(64) << 20);
+                EXPECT_LE(DecodeBudget().Peak(), DecodeBudget().Total());
+            }
+        }
+        testsupport::AllocationCap cap(int64_t(1) << 30);
+        EXPECT_TRUE(DecodePictureData(c.bytes, DecodeRequest{QSize(160, 160)}).isNull());
+    }
+    // What fits is decoded as before, with nothing said of the budget.
+    SetDecodeBudgetForTesting(0);
+    int64_t need = -1;
+    EXPECT_EQ(DecodePicture(write(QStringLiteral("Small.png"), testsupport::GreyPng16(QSize(300, 200))), QSize(), nullptr,
+                            false, &need)
+                  .pixelColor(150, 100),
+              QColor(0x70, 0x70, 0x70));
+    EXPECT_EQ(need, 0);
 }
 
 // The resampling averages by area, colours weighted by their alpha: a transparent pixel gives no
