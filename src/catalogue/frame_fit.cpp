@@ -27,19 +27,19 @@ framesizes::Extent PartExtent(int part) {
 } // namespace
 
 bool FitOpenedFrames() {
-    using framesizes::Texts;
+    constexpr framesizes::Overflow kPutRight = framesizes::Overflow::PutRight;
     int fitted = 0;
     const pugi::xml_node album = domAlbum.documentElement();
     for (pugi::xml_node child = album.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element) continue;
         if (std::strcmp(child.name(), xmlel::PAGE) == 0)
-            fitted += framesizes::FitFramesOf(child, {lPageWidth, lPageHeight}, Texts::Wrong);
+            fitted += framesizes::FitFramesOf(child, {lPageWidth, lPageHeight}, kPutRight);
         else if (std::strcmp(child.name(), xmlel::COVER) == 0) // a spread cover, shown as part 1
-            fitted += framesizes::FitFramesOf(child, PartExtent(1), Texts::Wrong);
+            fitted += framesizes::FitFramesOf(child, PartExtent(1), kPutRight);
     }
     if (bCoverDoc)
         for (pugi::xml_node part = domCover.documentElement().first_child(); part; part = part.next_sibling())
-            if (part.type() == pugi::node_element) fitted += framesizes::FitFramesOf(part, PartExtent(NrOf(part)), Texts::Wrong);
+            if (part.type() == pugi::node_element) fitted += framesizes::FitFramesOf(part, PartExtent(NrOf(part)), kPutRight);
     if (fitted == 0) return false;
     // The user has to look at the fitted frames before ordering, so the box shows also when the
     // report goes silently to the print service.

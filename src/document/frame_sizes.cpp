@@ -30,15 +30,23 @@ constexpr Value kValues[] = {
     {"TRANSLATION_Y", false, Axis::Y},
 };
 
+// A text that a reader converting with the C library would take as not-a-number or infinity.
+bool NotFinite(const QString& text) {
+    QString t = text.trimmed().toLower();
+    if (t.startsWith(u'+') || t.startsWith(u'-')) t = t.mid(1);
+    return t == u"nan" || t == u"inf" || t == u"infinity";
+}
+
 // Whether the attribute's text is a value no page allows; nothing for a missing or empty one.
-bool Absurd(const pugi::xml_node& frame, const char* name, double bound, Texts texts) {
+bool Absurd(const pugi::xml_node& frame, const char* name, double bound, Overflow overflow) {
     const QString text = platform::Attr(frame, name);
     if (text.trimmed().isEmpty()) return false;
+    if (NotFinite(text)) return true;
     double v = 0;
     try {
         v = platform::CDbl(text);
     } catch (const platform::RuntimeError& e) {
-        return texts == Texts::Wrong || e.number() == platform::errOverflow;
+        return overflow == Overflow::PutRight && e.number() == platform::errOverflow;
     }
     return !std::isfinite(v) || std::fabs(v) > bound;
 }
@@ -71,12 +79,12 @@ void FitBox(int32_t& left, int32_t& top, int32_t& width, int32_t& height, Extent
 
 } // namespace
 
-bool FitFrame(pugi::xml_node frame, Extent page, Texts texts) {
+bool FitFrame(pugi::xml_node frame, Extent page, Overflow overflow) {
     if (page.width <= 0 || page.height <= 0) page = {kUnknownPage, kUnknownPage};
     const double bound = 2.0 * std::max(page.width, page.height);
     bool wrong = false;
     for (const Value& v : kValues) {
-        if (!Absurd(frame, v.name, bound, texts)) continue;
+        if (!Absurd(frame, v.name, bound, overflow)) continue;
         wrong = true;
         const int32_t put = !v.size ? 0 : v.axis == Axis::X ? page.width : page.height;
         platform::SetAttr(frame, v.name, QString::number(put));
@@ -93,11 +101,11 @@ bool FitFrame(pugi::xml_node frame, Extent page, Texts texts) {
     return true;
 }
 
-int FitFramesOf(pugi::xml_node part, Extent page, Texts texts) {
+int FitFramesOf(pugi::xml_node part, Extent page, Overflow overflow) {
     int fitted = 0;
     for (pugi::xml_node frame = part.first_child(); frame; frame = frame.next_sibling())
         if (frame.type() == pugi::node_element && (modGlobal::IsPictureKind(frame.name()) || modGlobal::IsTextKind(frame.name())))
-            fitted += FitFrame(frame, page, texts) ? 1 : 0;
+            fitted += FitFrame(frame, page, overflow) ? 1 : 0;
     return fitted;
 }
 

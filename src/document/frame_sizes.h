@@ -18,20 +18,19 @@ struct Extent {
     int32_t height = 0;
 };
 
-enum class Texts {
-    Wrong,    // a value that is no number is put right too (albums)
-    LeftAlone // only numbers are; a reader reports the others (layout files)
-};
+// A number too large for a double: put right (albums), or left for its reader to report (layout files).
+enum class Overflow { PutRight, LeftToReader };
 
 // A frame element whose LEFT, TOP, WIDTH, HEIGHT, WIDTH2, HEIGHT2, TRANSLATION_X or TRANSLATION_Y lies
-// beyond twice the page's longer side either way (or is no number, or too large for one) gets a
-// position of 0 and a size of the page's for that value, and its box is then fitted to the page as a
-// turned text's is: scaled down with its proportions kept, then moved inside. Missing and empty
-// attributes stay as they are. True when something was written; a frame within bounds is untouched.
-bool FitFrame(pugi::xml_node frame, Extent page, Texts texts);
+// beyond twice the page's longer side either way (or reads as not-a-number or infinity, or is too
+// large for a double) gets a position of 0 and a size of the page's for that value, and its box is
+// then fitted to the page as a turned text's is: scaled down with its proportions kept, then moved
+// inside. Missing and empty attributes, and other texts that are no number (which every reader
+// reports), stay as they are. True when something was written; a frame within bounds is untouched.
+bool FitFrame(pugi::xml_node frame, Extent page, Overflow overflow);
 
 // The same for every frame (picture and text kinds) directly in a page or cover part; the number of
 // frames put right.
-int FitFramesOf(pugi::xml_node part, Extent page, Texts texts);
+int FitFramesOf(pugi::xml_node part, Extent page, Overflow overflow);
 
 } // namespace framesizes

@@ -214,9 +214,10 @@ void GetStyles() {
     SourceMap sources;
     if (bTheme) LoadThemeLayouts(g, sources);
     else LoadLibraryLayouts(g, sources);
-    // Frames no page holds are fitted as they are read; a value that is no number is the readers' to report.
+    // Frames no page holds are fitted as they are read; a number too large for a double is the
+    // readers' to report.
     for (pugi::xml_node e : Elements(domStyles.documentElement()))
-        g.Step([&] { framesizes::FitFramesOf(e, {lPageWidth, lPageHeight}, framesizes::Texts::LeftAlone); });
+        g.Step([&] { framesizes::FitFramesOf(e, {lPageWidth, lPageHeight}, framesizes::Overflow::LeftToReader); });
     g.Step([&] { FillStyleSources(sources); });
 }
 

@@ -145,14 +145,16 @@ TEST_F(FrameSizesWindowTest, AnAlbumFrameNoPageHoldsIsFittedOnOpenToldOnceAndSav
     }
 }
 
-// Values that are no number, or none a double holds, and sizes past any page: each put right, the
-// frame fitted; a frame with a large but possible size is left as it is.
+// Not-a-number, infinity, numbers no double holds and sizes past any page: each put right, the frame
+// fitted; a frame with a large but possible size is left as it is, and so is a word, which the
+// readers report.
 TEST_F(FrameSizesWindowTest, WhatNoPageHoldsIsPutRightAndWhatOneMightIsLeft) {
     frmVendaro& main = loadSized();
     const QByteArray frames =
         R"(<PICTURE LEFT="nan" TOP="inf" WIDTH="-1e308" HEIGHT="1e400"/>)"
-        R"(<TEXT LEFT="-2147483648" TOP="10" WIDTH="abc" HEIGHT="300" ROTATION="0">x</TEXT>)"
-        R"(<CLIPART LEFT="-500" TOP="200" WIDTH="9000" HEIGHT="3000" FILE="a.gif"/>)";
+        R"(<TEXT LEFT="-2147483648" TOP="10" WIDTH="-Infinity" HEIGHT="300" ROTATION="0">x</TEXT>)"
+        R"(<CLIPART LEFT="-500" TOP="200" WIDTH="9000" HEIGHT="3000" FILE="a.gif"/>)"
+        R"(<FIXED_TEXT LEFT="10" TOP="20" WIDTH="wide" HEIGHT="30"/>)";
     const QString path = writeBook(QStringLiteral("Odd"), frames);
     ASSERT_TRUE(open(QStringLiteral("Odd"), path));
     EXPECT_EQ(told(), 1);
@@ -162,9 +164,10 @@ TEST_F(FrameSizesWindowTest, WhatNoPageHoldsIsPutRightAndWhatOneMightIsLeft) {
     };
     const QString w = QString::number(lPageWidth), h = QString::number(lPageHeight);
     EXPECT_EQ(box(page.child("PICTURE")), (QStringList{"0", "0", w, h}));
-    // The width becomes the page's; the height of 300 stays, so the text moves up to the page's top only if it must.
+    // The width becomes the page's and the height of 300 stays; the text is moved inside the page.
     EXPECT_EQ(box(page.child("TEXT")), (QStringList{"0", "10", w, "300"}));
     EXPECT_EQ(box(page.child("CLIPART")), (QStringList{"-500", "200", "9000", "3000"})) << "within twice the page";
+    EXPECT_EQ(box(page.child("FIXED_TEXT")), (QStringList{"10", "20", "wide", "30"}));
     EXPECT_LT(lPageWidth, 9000 * 2);
     show(main, "tab2");
 }
