@@ -3,6 +3,7 @@
 #include "catalogue/album_folder.h"
 #include "catalogue/album_spec.h"
 #include "catalogue/caption.h"
+#include "catalogue/frame_fit.h"
 #include "catalogue/new_cover.h"
 #include "document/catalogue_hooks.h"
 
@@ -13,6 +14,7 @@ void InstallDocumentHooks() {
     hooks.GetAlbumInitialVars = [] { GetAlbumInitialVars(); };
     hooks.SetAlbumSpecs = [] { SetAlbumSpecs(); };
     hooks.AlbumSpecsOpened = [] { ReportUnsizedSpineClass(); };
+    hooks.FramesOpened = [] { return FitOpenedFrames(); };
     hooks.UpdateCaption = [](const QString& path) { UpdateCaption(path); };
     hooks.CreateAlbumFolder = [](const QString& name) { return CreateAlbumFolder(name); };
     hooks.CreateCML = [] { CreateCML(); };

@@ -280,6 +280,8 @@ bool LoadAlbum(const QString& path) {
             });
         }
     }
+    // Once per open, before any view builds a frame: what no page holds is fitted, held as a change.
+    if (g.Value(false, [] { return CallFramesOpened(); })) changed = true;
     g.Step([&] { CallUpdateCaption(path); });
     ShowAlbumOnFirstPage(g);
     if (changed) g.Step([] { DOMChanged(); });

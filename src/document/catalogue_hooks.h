@@ -14,6 +14,7 @@ struct CatalogueHooks {
     std::function<void()> GetAlbumInitialVars;            // product globals from domAlbum's root
     std::function<void()> SetAlbumSpecs;                  // the product values derived from them
     std::function<void()> AlbumSpecsOpened;               // once an album is opened: what its values lack
+    std::function<bool()> FramesOpened;                   // then frames no page holds fitted; true if one was
     std::function<void(const QString& path)> UpdateCaption;
     std::function<bool(const QString& name)> CreateAlbumFolder;
     std::function<void()> CreateCML; // a fresh cover document for the open album's cover
@@ -27,6 +28,7 @@ inline CatalogueHooks& Catalogue() {
 inline void CallGetAlbumInitialVars() { if (Catalogue().GetAlbumInitialVars) Catalogue().GetAlbumInitialVars(); }
 inline void CallSetAlbumSpecs() { if (Catalogue().SetAlbumSpecs) Catalogue().SetAlbumSpecs(); }
 inline void CallAlbumSpecsOpened() { if (Catalogue().AlbumSpecsOpened) Catalogue().AlbumSpecsOpened(); }
+inline bool CallFramesOpened() { return Catalogue().FramesOpened && Catalogue().FramesOpened(); }
 inline void CallUpdateCaption(const QString& path) { if (Catalogue().UpdateCaption) Catalogue().UpdateCaption(path); }
 inline void CallCreateCML() { if (Catalogue().CreateCML) Catalogue().CreateCML(); }
 inline bool CallCreateAlbumFolder(const QString& name) {

@@ -94,7 +94,10 @@ void DrawDropShadow(platform::PictureBox& pic, const ShadowPart& part) {
 
     if (d > 0 && !bottom.isNull() && !right.isNull()) {
         QImage& layer = pic.Layer();
-        const auto put = [&layer](int x, int y, QRgb c) {
+        const QPoint origin = pic.LayerOrigin();
+        const auto put = [&layer, origin](int x, int y, QRgb c) {
+            x -= origin.x();
+            y -= origin.y();
             if (x >= 0 && y >= 0 && x < layer.width() && y < layer.height())
                 reinterpret_cast<QRgb*>(layer.scanLine(y))[x] = c;
         };
@@ -145,10 +148,11 @@ void DrawTurnedDropShadow(platform::Control& holder, platform::PictureBox& drawi
     holder.MoveTwips(holder.LeftTwips(), holder.TopTwips(), holder.WidthTwips() + d * tx, holder.HeightTwips() + d * ty);
     drawing.MoveTwips(drawing.LeftTwips(), drawing.TopTwips(), (grown.width() - inner.x()) * tx, (grown.height() - inner.y()) * ty);
     QImage& layer = drawing.Layer();
+    const QPoint origin = drawing.LayerOrigin();
     for (const QRect& r : shade.intersected(QRect(QPoint(0, 0), grown)))
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x) {
-                const QPoint p = QPoint(x, y) - inner;
+                const QPoint p = QPoint(x, y) - inner - origin;
                 if (!layer.valid(p) || !under.valid(x, y)) continue;
                 reinterpret_cast<QRgb*>(layer.scanLine(p.y()))[p.x()] = darken(15 * steps[size_t(y) * grown.width() + x], under.pixel(x, y));
             }

@@ -95,13 +95,16 @@ void FadePicture(platform::DrawingSurface& picDst, const platform::DrawingSurfac
         if (src.size() != sw->size()) src = src.copy(0, 0, sw->width(), sw->height());
         if (src.size() != dw->size()) src = src.scaled(dw->size());
         // Straight into the persistent layer: an opaque pixel is the same word in its format.
+        // Only the part of the box its layer keeps (all of it, unless the box is far larger than its container).
         QImage& layer = picDst.Layer();
-        uchar* out = layer.bits();
-        const qsizetype outBpl = layer.bytesPerLine();
-        const int bytes = dw->width() * 4;
-        const uchar *in = src.constBits(), *below = under.constBits();
-        const qsizetype inBpl = src.bytesPerLine(), belowBpl = under.bytesPerLine();
-        imaging::ForEachBand(dw->height(), 128, [=](int y0, int y1) {
+        const QPoint origin = picDst.LayerOrigin();
+        const QRect part = QRect(origin, layer.size()) & dw->rect();
+        const qsizetype outBpl = layer.bytesPerLine(), inBpl = src.bytesPerLine(), belowBpl = under.bytesPerLine();
+        const int bytes = part.width() * 4;
+        uchar* out = layer.bits() + (part.top() - origin.y()) * outBpl + qsizetype(part.left() - origin.x()) * 4;
+        const uchar* in = src.constBits() + part.top() * inBpl + qsizetype(part.left()) * 4;
+        const uchar* below = under.constBits() + part.top() * belowBpl + qsizetype(part.left()) * 4;
+        if (!part.isEmpty()) imaging::ForEachBand(part.height(), 128, [=](int y0, int y1) {
             for (int y = y0; y < y1; ++y)
                 blendRowTo(out + y * outBpl, in + y * inBpl, below + y * belowBpl, bytes, alpha, uint16_t(255 - alpha));
         }, kBlendThreads);

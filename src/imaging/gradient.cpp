@@ -26,18 +26,22 @@ void drawGradient(platform::DrawingSurface& canvas, bool horizontal, int16_t r1,
     if (!w) return;
     const int width = w->width(), height = w->height();
     if (width > 0 && height > 0) {
+        // Only the part of the canvas its layer keeps (all of it, unless the canvas is far larger than its container).
         QImage& layer = canvas.Layer();
+        const QPoint origin = canvas.LayerOrigin();
+        const QRect part = QRect(origin, layer.size()) & w->rect();
+        const auto line = [&](int y) { return reinterpret_cast<QRgb*>(layer.scanLine(y - origin.y())) + (part.left() - origin.x()); };
         // The line just past the area (colour 2) leaves no trace in it, so it is not painted.
-        if (horizontal) {
-            std::vector<QRgb> row(width);
-            for (int x = 0; x < width; ++x) row[x] = lineColour(r1, g1, b1, r2, g2, b2, x, width);
-            for (int y = 0; y < height; ++y)
-                std::copy(row.begin(), row.end(), reinterpret_cast<QRgb*>(layer.scanLine(y)));
+        if (part.isEmpty()) {
+            // nothing of the canvas is kept
+        } else if (horizontal) {
+            std::vector<QRgb> row(size_t(part.width()));
+            for (int x = part.left(); x <= part.right(); ++x) row[size_t(x - part.left())] = lineColour(r1, g1, b1, r2, g2, b2, x, width);
+            for (int y = part.top(); y <= part.bottom(); ++y) std::copy(row.begin(), row.end(), line(y));
         } else {
-            for (int y = 0; y < height; ++y) {
+            for (int y = part.top(); y <= part.bottom(); ++y) {
                 const QRgb c = lineColour(r1, g1, b1, r2, g2, b2, y, height);
-                auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
-                std::fill(line, line + width, c);
+                std::fill(line(y), line(y) + part.width(), c);
             }
         }
     }

@@ -66,13 +66,17 @@ QImage SurfaceImage(const platform::DrawingSurface& surface) {
 
 void StoreImage(platform::DrawingSurface& surface, const QImage& image) {
     QImage& layer = surface.Layer();
+    const QPoint origin = surface.LayerOrigin();
     const QImage opaque = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
-    // An opaque 32-bit pixel is the same word in the layer's premultiplied format: rows copy as they are.
-    const int w = std::min(opaque.width(), layer.width()), h = std::min(opaque.height(), layer.height());
+    // An opaque 32-bit pixel is the same word in the layer's premultiplied format: rows copy as they
+    // are, the part of the image the layer keeps.
+    const QRect part = QRect(origin, layer.size()) & opaque.rect();
     uchar* bits = layer.bits();
     const qsizetype bpl = layer.bytesPerLine();
-    ForEachBand(h, 256, [&](int y0, int y1) {
-        for (int y = y0; y < y1; ++y) std::memcpy(bits + y * bpl, opaque.constScanLine(y), size_t(w) * 4);
+    if (!part.isEmpty()) ForEachBand(part.height(), 256, [&](int y0, int y1) {
+        for (int y = part.top() + y0; y < part.top() + y1; ++y)
+            std::memcpy(bits + (y - origin.y()) * bpl + qsizetype(part.left() - origin.x()) * 4,
+                        opaque.constScanLine(y) + qsizetype(part.left()) * 4, size_t(part.width()) * 4);
     }, 2); // memory bound
     if (QWidget* widget = surface.SurfaceWidget()) widget->update();
 }

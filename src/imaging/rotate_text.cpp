@@ -137,6 +137,7 @@ void RotateText(platform::PictureBox& pic, const QString& sText, int16_t iAngle,
 
     QImage& layer = pic.Layer();
     QPainter painter(&layer);
+    painter.translate(-QPointF(pic.LayerOrigin()));
     painter.setFont(font);
     painter.setPen(platform::ToQColor(pic.ForeColorValue));
     int offset = 0;

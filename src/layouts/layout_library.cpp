@@ -4,6 +4,7 @@
 #include "document/album_spec.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"
+#include "document/frame_sizes.h"
 #include "document/xml_access.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -213,6 +214,10 @@ void GetStyles() {
     SourceMap sources;
     if (bTheme) LoadThemeLayouts(g, sources);
     else LoadLibraryLayouts(g, sources);
+    // Frames no page holds are fitted as they are read; a number too large for a double is the
+    // readers' to report.
+    for (pugi::xml_node e : Elements(domStyles.documentElement()))
+        g.Step([&] { framesizes::FitFramesOf(e, {lPageWidth, lPageHeight}, framesizes::Overflow::LeftToReader); });
     g.Step([&] { FillStyleSources(sources); });
 }
 

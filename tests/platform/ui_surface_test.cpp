@@ -22,6 +22,7 @@ struct CanvasForm : FormOf<CanvasForm> {
     CanvasForm() : FormOf("frmCanvas") {}
     PictureBox* picCanvas = nullptr;
     PictureBox* picFramed = nullptr;
+    PictureBox* picInFramed = nullptr;
     Label* lblInside = nullptr;
     int paints = 0;
     std::vector<std::pair<double, double>> downs;
@@ -38,6 +39,10 @@ struct CanvasForm : FormOf<CanvasForm> {
         picFramed->Move(1500, 1500, 204 * 15, 104 * 15); // a 200 x 100 client inside the border
         picFramed->MouseDown = [this](int, int, double x, double y) { downs.emplace_back(x, y); };
         Create(lblInside, "lblInside", picFramed);
+        Create(picInFramed, "picInFramed", picFramed);
+        picInFramed->SetBorderStyle(0);
+        picInFramed->SetScaleMode(vbPixels);
+        picInFramed->SetAutoRedraw(true);
     }
 };
 
@@ -274,6 +279,40 @@ TEST_F(SurfaceTest, AWindowDrawsInItsOwnScale) {
     EXPECT_EQ(form.Image().pixelColor(105, 102), ToQColor(kBlue));
     form.SetScaleMode(vbTwips);
     EXPECT_EQ(form.Point(105 * 15, 102 * 15), kBlue);
+}
+
+// A control given a size no container shows keeps a layer of only what its container can show, and
+// what is drawn there shows; one a few times larger than its container (a zoomed canvas in its
+// viewport) keeps its whole layer, so that scrolling it shows what was drawn anywhere on it.
+TEST_F(SurfaceTest, ALayerIsNoLargerThanWhatItsContainerCanShow) {
+    PictureBox& inner = *form.picInFramed;
+    const QSize room = form.picFramed->widget()->size();
+    struct Case {
+        const char* what;
+        double left, top, width, height; // pixels
+        bool whole;
+    };
+    const Case cases[] = {
+        {"five million pixels each way", -30, -20, 5e6, 5e6, false},
+        {"a million pixels wide, at the corner", 0, 0, 1e6, 50, false},
+        {"three times the container, scrolled", -300, -150, 600, 300, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        inner.Cls();
+        inner.Move(c.left * 15, c.top * 15, c.width * 15, c.height * 15);
+        inner.PSet(-c.left + 10, -c.top + 10, kRed); // 10 pixels inside the container's corner
+        const QImage& layer = inner.Layer();
+        ASSERT_FALSE(layer.isNull());
+        if (c.whole) {
+            EXPECT_EQ(layer.size(), QSize(int(c.width), int(c.height)));
+        } else {
+            EXPECT_LE(layer.width(), room.width());
+            EXPECT_LE(layer.height(), room.height());
+        }
+        EXPECT_EQ(inner.Point(-c.left + 10, -c.top + 10), kRed);
+        form.picFramed->widget()->repaint();
+    }
 }
 
 TEST(Colours, PlatformValuesAndSystemColours) {

@@ -97,12 +97,14 @@ void DrawGridOn(platform::DrawingSurface& canvas, int16_t size, double zoom) {
     const Axis ax = AxisOf(size, tx, float(zoom), sw), ay = AxisOf(size, ty, float(zoom), sh);
     const QRgb ink = WhiteMarksOn(canvas.BackColorValue()) ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
     QImage& layer = canvas.Layer();
+    const QPoint origin = canvas.LayerOrigin();
     const int width = w->width(), height = w->height();
     // Each mark's pixels go where a point set at those twips goes: the canvas's own mapping, so that
     // the nodes and the frames snapped to them meet on the same pixels.
     const auto plot = [&](double x, double y) {
         const long px = std::lround(canvas.UnitsToPixelsX(x, true)), py = std::lround(canvas.UnitsToPixelsY(y, true));
-        if (px >= 0 && py >= 0 && px < width && py < height) layer.setPixel(int(px), int(py), ink);
+        if (px >= 0 && py >= 0 && px < width && py < height && layer.valid(int(px) - origin.x(), int(py) - origin.y()))
+            layer.setPixel(int(px) - origin.x(), int(py) - origin.y(), ink);
     };
     for (const Node& n : NodesOf(sw, sh, ax, ay)) {
         plot(n.x, n.y);

@@ -293,6 +293,7 @@ void DrawRotatedText(platform::Guard& g, platform::PictureBox& ctlText, const pu
         QImage& layer = ctlText.Layer();
         {
             QPainter painter(&layer);
+            painter.translate(-QPointF(ctlText.LayerOrigin()));
             // The layout's origin at the corner where its first line begins, its lines turned by the
             // angle (counter-clockwise, as a font's escapement turns).
             switch (angle) {

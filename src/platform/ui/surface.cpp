@@ -275,17 +275,54 @@ double DrawingSurface::PixelsToUnitsY(double p, bool position) const {
     return position ? v + m_scaleTop : v;
 }
 
-void DrawingSurface::syncLayerSize() const {
+namespace {
+
+// A control larger than this and than kFarLarger times the room its container gives it keeps a layer
+// of only the part that room can show; any other keeps its whole client area, so that a zoomed
+// canvas scrolled in its viewport shows what was drawn on it.
+constexpr int kFarLarger = 4;
+constexpr int kAlwaysWhole = 4096;
+
+bool farLarger(int own, int room) { return own > kAlwaysWhole && qint64(own) > qint64(kFarLarger) * room; }
+
+// The part of w (in its pixels) a layer keeps: its whole area, or what its container's own part shows.
+QRect keptArea(const QWidget* w) {
+    const QRect own = w->rect();
+    const QWidget* parent = w->isWindow() ? nullptr : w->parentWidget();
+    if (!parent) return own;
+    const QRect room = keptArea(parent).translated(-w->pos());
+    if (!farLarger(own.width(), room.width()) && !farLarger(own.height(), room.height())) return own;
+    return own & room;
+}
+
+} // namespace
+
+QRect DrawingSurface::layerArea() const {
     const QWidget* w = SurfaceWidget();
-    const QSize want = w ? w->size().expandedTo(QSize(1, 1)) : QSize(1, 1);
-    if (!m_layer.isNull() && m_layer.width() >= want.width() && m_layer.height() >= want.height()) return;
-    QImage grown = transparentImage(want.expandedTo(m_layer.size()));
-    if (!m_layer.isNull()) {
+    const QRect area = w ? keptArea(w) : QRect();
+    return area.isEmpty() ? QRect(0, 0, 1, 1) : area;
+}
+
+QPoint DrawingSurface::LayerOrigin() const {
+    syncLayerSize();
+    return m_layerOrigin;
+}
+
+void DrawingSurface::syncLayerSize() const {
+    const QRect want = layerArea();
+    const QRect have(m_layerOrigin, m_layer.size());
+    if (!m_layer.isNull() && have.contains(want)) return;
+    // A far larger control keeps only what it can show now: where it showed before is not added on.
+    const QWidget* w = SurfaceWidget();
+    const QRect kept = m_layer.isNull() || (w && want != w->rect()) ? want : want | have;
+    QImage grown = transparentImage(kept.size());
+    if (!m_layer.isNull() && kept.intersects(have)) {
         QPainter p(&grown);
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(0, 0, m_layer);
+        p.drawImage(have.topLeft() - kept.topLeft(), m_layer);
     }
     m_layer = grown;
+    m_layerOrigin = kept.topLeft();
 }
 
 QImage& DrawingSurface::Layer() {
@@ -298,6 +335,8 @@ QImage& DrawingSurface::target() {
     syncLayerSize();
     return m_layer;
 }
+
+QPoint DrawingSurface::targetOrigin() const { return m_inPaint ? m_paintOrigin : m_layerOrigin; }
 
 void DrawingSurface::changed() {
     if (m_inPaint) return; // the paint under way shows it
@@ -313,6 +352,7 @@ void DrawingSurface::Cls() {
 void DrawingSurface::ResetSurface() {
     m_picture = QImage();
     m_layer = QImage();
+    m_layerOrigin = QPoint();
     m_autoRedraw = m_autoSize = false;
     m_scaleMode = vbTwips;
     m_scaleLeft = m_scaleTop = m_userWidth = m_userHeight = 0;
@@ -333,13 +373,15 @@ void DrawingSurface::paintSurface(QPainter& p, const std::function<void()>& pain
     p.fillRect(w->rect(), ToQColor(m_backColor));
     if (!m_picture.isNull()) p.drawImage(0, 0, m_picture);
     syncLayerSize();
-    p.drawImage(0, 0, m_layer);
+    p.drawImage(m_layerOrigin, m_layer);
     if (paintEvent && !m_inPaint) {
-        m_paintLayer = transparentImage(w->size().expandedTo(QSize(1, 1)));
+        const QRect area = layerArea();
+        m_paintLayer = transparentImage(area.size());
+        m_paintOrigin = area.topLeft();
         m_inPaint = true;
         paintEvent();
         m_inPaint = false;
-        p.drawImage(0, 0, m_paintLayer);
+        p.drawImage(m_paintOrigin, m_paintLayer);
         m_paintLayer = QImage();
     }
 }
@@ -355,7 +397,7 @@ QImage DrawingSurface::Image() const {
 
 // --- drawing -----------------------------------------------------------------------------------
 
-void DrawingSurface::flattenUnder(QImage& t, const QRect& r) const {
+void DrawingSurface::flattenUnder(QImage& t, QPoint origin, const QRect& r) const {
     if (r.isEmpty()) return;
     QImage under(r.size(), QImage::Format_ARGB32_Premultiplied);
     {
@@ -363,22 +405,24 @@ void DrawingSurface::flattenUnder(QImage& t, const QRect& r) const {
         p.translate(-r.topLeft());
         p.fillRect(r, ToQColor(m_backColor));
         if (!m_picture.isNull()) p.drawImage(0, 0, m_picture);
-        if (&t != &m_layer) p.drawImage(0, 0, m_layer);
-        p.drawImage(0, 0, t);
+        if (&t != &m_layer) p.drawImage(m_layerOrigin, m_layer);
+        p.drawImage(origin, t);
     }
     QPainter p(&t);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(r.topLeft(), under);
+    p.drawImage(r.topLeft() - origin, under);
 }
 
 void DrawingSurface::draw(const QRect& affected, bool rasterOp, int compositionMode,
                           const std::function<void(QPainter&)>& paint) {
     QImage& t = target();
-    const QRect r = affected & t.rect();
+    const QPoint origin = targetOrigin();
+    const QRect r = affected & QRect(origin, t.size());
     if (r.isEmpty()) return;
-    if (rasterOp) flattenUnder(t, r);
+    if (rasterOp) flattenUnder(t, origin, r);
     {
         QPainter p(&t);
+        p.translate(-origin);
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setRenderHint(QPainter::SmoothPixmapTransform, SmoothStretch);
         p.setCompositionMode(static_cast<QPainter::CompositionMode>(compositionMode));
@@ -447,8 +491,8 @@ int DrawingSurface::Point(double x, double y) const {
         p.fillRect(QRect(ix, iy, 1, 1), ToQColor(m_backColor));
         if (!m_picture.isNull()) p.drawImage(0, 0, m_picture);
         syncLayerSize();
-        p.drawImage(0, 0, m_layer);
-        if (m_inPaint) p.drawImage(0, 0, m_paintLayer);
+        p.drawImage(m_layerOrigin, m_layer);
+        if (m_inPaint) p.drawImage(m_paintOrigin, m_paintLayer);
     }
     return FromQColor(QColor::fromRgb(one.pixel(0, 0)));
 }

@@ -14,6 +14,8 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -24,7 +26,6 @@
 
 class QPainter;
 class QPen;
-class QRect;
 class QWidget;
 
 namespace platform {
@@ -116,8 +117,11 @@ public:
 
     // Clears what was drawn at run time; the picture stays. CurrentX and CurrentY go to 0.
     void Cls();
-    // The drawn layer, at least the size of the client area (transparent where nothing was drawn).
+    // The drawn layer (transparent where nothing was drawn): the whole client area, except for a
+    // control far larger than what holds it, whose layer keeps only the part its container can show.
+    // Its pixel (0, 0) is the client area's pixel LayerOrigin().
     QImage& Layer();
+    QPoint LayerOrigin() const;
     // The picture as the surface shows it now: back colour, picture and drawn layer flattened.
     QImage Image() const;
 
@@ -139,9 +143,11 @@ public:
     void paintSurface(QPainter& p, const std::function<void()>& paintEvent = {}) const;
 
 protected:
-    // Keeps the layer at least the size of the widget (it never shrinks, so that a window made
+    // Keeps the layer over what the widget can show (it never shrinks, so that a window made
     // smaller and larger again keeps its drawing).
     void syncLayerSize() const;
+    // The part of the client area a layer keeps, in its pixels (see Layer()).
+    QRect layerArea() const;
     virtual void pictureChanged() {}
     // Back to the design state: no picture, nothing drawn, twips, default pens.
     void ResetSurface();
@@ -151,9 +157,11 @@ protected:
 private:
     double unitsPerPixel(bool horizontal) const;
     QImage& target();
+    QPoint targetOrigin() const; // the client-area pixel of target()'s pixel (0, 0)
     void changed();
-    // Makes the pixels of r in the drawing target opaque with what is visible below them.
-    void flattenUnder(QImage& t, const QRect& r) const;
+    // Makes the pixels of r (client-area pixels) in the drawing target t, whose pixel (0, 0) is the
+    // client area's origin, opaque with what is visible below them.
+    void flattenUnder(QImage& t, QPoint origin, const QRect& r) const;
     // Runs paint on the drawing target with the draw mode; affected bounds the pixels it touches.
     void draw(const QRect& affected, bool rasterOp, int compositionMode, const std::function<void(QPainter&)>& paint);
     void drawWithPen(const QRect& affected, int color, const std::function<void(QPainter&)>& paint);
@@ -162,7 +170,9 @@ private:
     int m_backColor = 0xF0F0F0; // the system's button face
     QImage m_picture;
     mutable QImage m_layer;
+    mutable QPoint m_layerOrigin;
     mutable QImage m_paintLayer;
+    mutable QPoint m_paintOrigin;
     mutable bool m_inPaint = false;
     bool m_autoRedraw = false;
     bool m_autoSize = false;
