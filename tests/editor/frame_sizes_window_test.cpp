@@ -13,7 +13,7 @@
 #include "platform/strings.h"
 #include "platform/ui/menu.h"
 #include "platform/xml.h"
-#include "support/address_space_limit.h"
+#include "support/allocation_cap.h"
 #include "support/mouse_drag.h"
 #include "support/peak_memory.h"
 #include "support/recording_dialogs.h"
@@ -103,7 +103,7 @@ TEST_F(FrameSizesWindowTest, AnAlbumFrameNoPageHoldsIsFittedOnOpenToldOnceAndSav
         for (int k = 0; k < frames; ++k) xml += kHugeFrame;
         const QString name = QStringLiteral("Huge%1").arg(frames), path = writeBook(name, xml);
         {
-            testsupport::AddressSpaceLimit cap(kHeadroom);
+            testsupport::AllocationCap cap(kHeadroom);
             ASSERT_TRUE(cap.Set());
             ASSERT_TRUE(open(name, path));
             show(main, "tab2");
@@ -133,7 +133,7 @@ TEST_F(FrameSizesWindowTest, AnAlbumFrameNoPageHoldsIsFittedOnOpenToldOnceAndSav
         // Opened again, the saved album needs nothing put right.
         main.Menu(QStringLiteral("mnuClose"))->Trigger();
         {
-            testsupport::AddressSpaceLimit cap(kHeadroom);
+            testsupport::AllocationCap cap(kHeadroom);
             ASSERT_TRUE(open(name, path));
             show(main, "tab2");
             EXPECT_LT(taken(), kViewsBudget) << "after a reopen";
@@ -180,7 +180,7 @@ TEST_F(FrameSizesWindowTest, ALayoutFrameNoPageHoldsIsFittedWhenTheStripReadsIt)
     QByteArray xml = "<STYLES><STYLE TYPE=\"T\">" + kHugeFrame + "</STYLE></STYLES>";
     xml.replace("\"T\"", "\"" + sStyleType.toUtf8() + "\"");
     writeFile(platform::NativePath(sStyles2File), xml);
-    testsupport::AddressSpaceLimit cap(kHeadroom);
+    testsupport::AllocationCap cap(kHeadroom);
     ASSERT_TRUE(cap.Set());
     main.RebuildStyles();
     show(main, "tab1");
