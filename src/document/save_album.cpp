@@ -4,6 +4,7 @@
 #include "app/loaded_texts.h"
 #include "app/main_window_link.h"
 #include "app/ui_texts.h"
+#include "document/album_documents.h"
 #include "document/album_io.h"
 #include "document/album_pair.h"
 #include "document/album_spec.h"
@@ -30,8 +31,25 @@ namespace {
 
 QString Text(const char* key) { return GetFromINI(QStringLiteral("frmVendaro"), QString::fromLatin1(key)); }
 
-void CopyIfExists(const QString& from, const QString& to) {
-    if (FileExists(from)) KeepCopy(from, to);
+// Keeps the document's file as its backup, but never a file that is no whole document of its kind
+// over a whole backup: that backup may be the one the album was opened from.
+void BackUp(const QString& file, const char* root) {
+    if (!FileExists(file)) return;
+    const QString backup = file + QStringLiteral(".bak");
+    if (!IsWholeDocument(file, root) && IsWholeDocument(backup, root)) return;
+    KeepCopy(file, backup);
+}
+
+// Why no backup could be made: a link standing at a backup's name, which a save never writes
+// through, is named with where it points; otherwise the album.
+QString BackupFailedMessage(const QString& path, const QString& coverPath) {
+    for (const QString& backup : {path + QStringLiteral(".bak"), coverPath + QStringLiteral(".bak")}) {
+        if (!IsLinkOutOfFolder(backup)) continue;
+        QString message = Text("SaveBackupLink1") + vbCrLf + ShownPath(backup);
+        if (const QString to = LinkTarget(backup); !to.isEmpty()) message += vbCrLf + vbCrLf + Text("SaveBackupLink2") + vbCrLf + to;
+        return message + vbCrLf + vbCrLf + Text("SaveBackupLink3");
+    }
+    return Text("SaveBackup") + vbCrLf + ShownPath(path);
 }
 
 // Writes the document into its temporary file whole, on disk.
@@ -105,10 +123,10 @@ bool SaveAlbum(const QString& path) {
 
     // Backups of the files as they were; the cover document's also when the album has none any more.
     // An old file whose backup could not be made is not replaced: the user is told, nothing is written.
+    // A damaged file leaves a whole backup as it is (the save then replaces the damaged file).
     const bool hadAlbum = g.Value(true, [&] { return FileExists(path); });
-    const bool backedUp = g.Step([&] { CopyIfExists(path, path + QStringLiteral(".bak")); }) &&
-                          g.Step([&] { CopyIfExists(coverPath, coverPath + QStringLiteral(".bak")); });
-    if (!backedUp) g.Step([&] { MsgBox(Text("SaveBackup") + vbCrLf + ShownPath(path), vbCritical, sBrandName); });
+    const bool backedUp = g.Step([&] { BackUp(path, xmlel::ALBUM); }) && g.Step([&] { BackUp(coverPath, xmlel::COVER); });
+    if (!backedUp) g.Step([&] { MsgBox(BackupFailedMessage(path, coverPath), vbCritical, sBrandName); });
 
     // A failed write is reported and shown to the user, and the album stays changed. A cover document
     // that is not written fails the save as much as the album document.
