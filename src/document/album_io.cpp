@@ -99,6 +99,13 @@ bool LoadOfRoot(XmlDocument& doc, const QString& path, const char* root) {
     return doc.Load(path) && doc.HasRoot() && std::strcmp(doc.documentElement().name(), root) == 0;
 }
 
+// Whether the file holds a document that parses, with that root: only such a file is whole, as an
+// album (ALBUM) or a cover document (COVER), or as the backup of one.
+bool IsWholeDocument(const QString& path, const char* root) {
+    XmlDocument doc;
+    return FileExists(path) && LoadOfRoot(doc, path, root);
+}
+
 // The root element's name as a message shows it: a hostile file may give it any length.
 QString ShownRoot(const pugi::xml_node& root) {
     constexpr qsizetype kShown = 64;
@@ -119,7 +126,8 @@ constexpr DamagedTexts kCoverDamaged{"CoverDamaged1", "CoverDamaged2", "CoverDam
 // Reads the file into doc when it holds a document of that root. A file that does not parse, or
 // whose root is another's (an album document saved as the cover), is named to the user with the
 // parser's message or the two roots. Its backup, when whole, is offered in its place; the damaged
-// file stays as it is until the album is saved. False when the album is not to be opened.
+// file stays as it is until the album is saved, and is never copied over that backup. False when
+// the album is not to be opened.
 bool LoadOwnDocument(XmlDocument& doc, const QString& path, const char* root, const DamagedTexts& texts, bool& changed) {
     QString why;
     if (!doc.Load(path) || !doc.HasRoot()) {
@@ -141,6 +149,7 @@ bool LoadOwnDocument(XmlDocument& doc, const QString& path, const char* root, co
     if (MsgBox(damaged + vbCrLf + vbCrLf + Text(texts.offer) + vbCrLf + ShownPath(backup), vbYesNo | vbExclamation, sBrandName) != vbYes)
         return false;
     doc.Swap(spare);
+    arrOpenedFromBackup << path;
     changed = true;
     return true;
 }
@@ -161,11 +170,6 @@ void ChooseForMixedPair(const QString& path, QString& albumSource, QString& cove
 }
 
 } // namespace
-
-bool IsWholeDocument(const QString& path, const char* root) {
-    XmlDocument doc;
-    return FileExists(path) && LoadOfRoot(doc, path, root);
-}
 
 QByteArray DocumentBytes(const XmlDocument& doc) {
     QByteArray bytes;
@@ -263,6 +267,7 @@ bool LoadAlbum(const QString& path) {
     Guard g(QStringLiteral("frmVendaro:LoadAlbum"));
     g.Step([] { Busy(); });
     bSaved = true;
+    arrOpenedFromBackup.clear();
     const QString coverPath = CoverPathOf(path);
     // A save cut between the renames of the pair is finished here where it can be; otherwise the
     // user chooses between the backups and the files as they are.

@@ -44,10 +44,6 @@ void OpenAlbum();
 // backup in its place. Documents that are not the pair on disk open as a change.
 bool LoadAlbum(const QString& path);
 
-// Whether the file holds a document that parses and whose root element is named root: only such a
-// file is whole, as an album (ALBUM) or a cover document (COVER), or as the backup of one.
-bool IsWholeDocument(const QString& path, const char* root);
-
 // Shows the open album in the editor on page 1 with an empty undo stack (after loading or creating
 // it); failing steps are reported under the caller's location.
 void ShowAlbumOnFirstPage(platform::Guard& g);

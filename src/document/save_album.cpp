@@ -4,7 +4,6 @@
 #include "app/loaded_texts.h"
 #include "app/main_window_link.h"
 #include "app/ui_texts.h"
-#include "document/album_documents.h"
 #include "document/album_io.h"
 #include "document/album_pair.h"
 #include "document/album_spec.h"
@@ -21,6 +20,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 
 namespace modGlobal {
@@ -31,13 +31,14 @@ namespace {
 
 QString Text(const char* key) { return GetFromINI(QStringLiteral("frmVendaro"), QString::fromLatin1(key)); }
 
-// Keeps the document's file as its backup, but never a file that is no whole document of its kind
-// over a whole backup: that backup may be the one the album was opened from.
-void BackUp(const QString& file, const char* root) {
-    if (!FileExists(file)) return;
-    const QString backup = file + QStringLiteral(".bak");
-    if (!IsWholeDocument(file, root) && IsWholeDocument(backup, root)) return;
-    KeepCopy(file, backup);
+bool OpenedFromBackup(const QString& file) {
+    return std::any_of(arrOpenedFromBackup.cbegin(), arrOpenedFromBackup.cend(), [&](const QString& f) { return SameFilePath(f, file); });
+}
+
+// Keeps the document's file as its backup; not a damaged file whose whole backup the album was
+// opened from: that backup is the user's document.
+void BackUp(const QString& file) {
+    if (FileExists(file) && !OpenedFromBackup(file)) KeepCopy(file, file + QStringLiteral(".bak"));
 }
 
 // Why no backup could be made: a link standing at a backup's name, which a save never writes
@@ -123,9 +124,9 @@ bool SaveAlbum(const QString& path) {
 
     // Backups of the files as they were; the cover document's also when the album has none any more.
     // An old file whose backup could not be made is not replaced: the user is told, nothing is written.
-    // A damaged file leaves a whole backup as it is (the save then replaces the damaged file).
+    // A damaged file that the album was opened in place of leaves its backup as it is.
     const bool hadAlbum = g.Value(true, [&] { return FileExists(path); });
-    const bool backedUp = g.Step([&] { BackUp(path, xmlel::ALBUM); }) && g.Step([&] { BackUp(coverPath, xmlel::COVER); });
+    const bool backedUp = g.Step([&] { BackUp(path); }) && g.Step([&] { BackUp(coverPath); });
     if (!backedUp) g.Step([&] { MsgBox(BackupFailedMessage(path, coverPath), vbCritical, sBrandName); });
 
     // A failed write is reported and shown to the user, and the album stays changed. A cover document
@@ -133,8 +134,11 @@ bool SaveAlbum(const QString& path) {
     QString failed;
     const bool saved = backedUp && g.Step([&] { WriteAlbumFiles(path, coverPath, hadAlbum, failed); });
     if (backedUp && !saved) g.Step([&] { MsgBox(DOMSaveErrorMessage(failed), vbCritical, sBrandName); });
-    if (saved)
+    if (saved) {
+        // The files are whole again: the next save backs them up.
+        arrOpenedFromBackup.removeIf([&](const QString& f) { return SameFilePath(f, path) || SameFilePath(f, coverPath); });
         DOMSaved();
+    }
     else
         DOMChanged();
 

@@ -128,39 +128,6 @@ TEST_F(SaveAlbumTest, KeepsBackupsOfTheFilesItReplaces) {
     EXPECT_TRUE(ReadText(file(QStringLiteral("Trip.aml"))).contains(QStringLiteral("ORDER=\"77\"")));
 }
 
-// A file that is no whole document of its kind (cut short, or of the other root) is never kept over
-// a whole backup, which may be the one the album was opened from; any other file is backed up.
-TEST_F(SaveAlbumTest, ADamagedFileIsNeverKeptOverAWholeBackup) {
-    struct Case {
-        const char* label;
-        QByteArray album, albumBackup, cover, coverBackup;
-        bool albumKept, coverKept; // the backup kept as it was
-    };
-    const QByteArray wholeAlbum = "<ALBUM OLD=\"1\"/>", wholeCover = "<COVER OLD=\"1\"/>";
-    const Case cases[] = {
-        {"cut short", "<ALBUM", wholeAlbum, "<COVER><PAGE", wholeCover, true, true},
-        {"the other root", "<COVER/>", wholeAlbum, "<ALBUM/>", wholeCover, true, true},
-        {"whole files", "<ALBUM NEW=\"1\"/>", wholeAlbum, "<COVER NEW=\"1\"/>", wholeCover, false, false},
-        {"no whole backup", "<ALBUM", "<ALB", "<ALBUM/>", "<ALBUM/>", false, false},
-    };
-    bCoverDoc = true;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        WriteText(file(QStringLiteral("Trip.aml")), c.album);
-        WriteText(file(QStringLiteral("Trip.aml.bak")), c.albumBackup);
-        WriteText(file(QStringLiteral("Trip.cml")), c.cover);
-        WriteText(file(QStringLiteral("Trip.cml.bak")), c.coverBackup);
-
-        ASSERT_TRUE(SaveAlbum(path));
-
-        EXPECT_EQ(ReadText(file(QStringLiteral("Trip.aml.bak"))).toUtf8(), c.albumKept ? c.albumBackup : c.album);
-        EXPECT_EQ(ReadText(file(QStringLiteral("Trip.cml.bak"))).toUtf8(), c.coverKept ? c.coverBackup : c.cover);
-        EXPECT_TRUE(ReadText(file(QStringLiteral("Trip.aml"))).startsWith(QStringLiteral("<ALBUM PAGETYPE")));
-        EXPECT_TRUE(ReadText(file(QStringLiteral("Trip.cml"))).startsWith(QStringLiteral("<COVER PICCOUNT")));
-    }
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
-}
-
 TEST_F(SaveAlbumTest, RaisesOnlyVersionsBeforeThree) {
     struct Case {
         const char* root;

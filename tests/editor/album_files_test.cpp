@@ -130,6 +130,10 @@ TEST_F(AlbumFilesTest, ADamagedDocumentOpensFromItsWholeBackupWhichTheSaveKeeps)
         platform::XmlDocument saved;
         ASSERT_TRUE(saved.Load(damagedPath));
         EXPECT_EQ(platform::Attr(saved.documentElement(), "MARK"), QStringLiteral("backup"));
+        // Written anew, the file is backed up by the next save as any other.
+        const QByteArray written = platform::ReadFileBytes(damagedPath);
+        main.Menu(QStringLiteral("mnuSave"))->Trigger();
+        EXPECT_EQ(platform::ReadFileBytes(backup), written);
         for (const auto& e : errors) ADD_FAILURE() << e.location.toStdString() << " " << e.number;
     }
 }
