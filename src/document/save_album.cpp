@@ -135,12 +135,13 @@ bool SaveAlbum(const QString& path) {
     const bool saved = backedUp && g.Step([&] { WriteAlbumFiles(path, coverPath, hadAlbum, failed); });
     if (backedUp && !saved) g.Step([&] { MsgBox(DOMSaveErrorMessage(failed), vbCritical, sBrandName); });
     if (saved) {
-        // The files are whole again: the next save backs them up.
-        arrOpenedFromBackup.removeIf([&](const QString& f) { return SameFilePath(f, path) || SameFilePath(f, coverPath); });
+        // The files written are whole again: the next save backs them up. A cover document no longer
+        // written stays as it was, and so does its backup.
+        arrOpenedFromBackup.removeIf([&](const QString& f) { return SameFilePath(f, path) || (bCoverDoc && SameFilePath(f, coverPath)); });
         DOMSaved();
-    }
-    else
+    } else {
         DOMChanged();
+    }
 
     // Commit the page bitmaps drawn so far ("3_.bmp" becomes "3.bmp"); the drafts stay. Not after a
     // failed save: the committed bitmaps would show changes that the file on disk does not hold. A

@@ -293,6 +293,29 @@ TEST_F(AlbumIoTest, ADamagedCoverDocumentIsNamedAndItsWholeBackupOffered) {
     sLanguage.clear();
 }
 
+// Opened from the backup of its damaged cover document, an album that then drops its cover document
+// (a cover type without one) saves without writing the cover: the damaged file and its whole backup
+// both stay, however often it is saved.
+TEST_F(AlbumIoTest, ACoverNoLongerWrittenKeepsTheBackupItWasOpenedFrom) {
+    const QByteArray damaged = "<ALBUM/>";
+    const QByteArray whole = R"(<COVER PAPERCOLOR="00FF00"><PAGE NR="1"/></COVER>)";
+    WriteFile(album("Trip/Trip.cml"), damaged);
+    WriteFile(album("Trip/Trip.cml.bak"), whole);
+    Dialogs().msgBoxAnswers = {platform::vbYes};
+    sLanguage = QStringLiteral("de");
+    ASSERT_TRUE(LoadAlbum(album("Trip/Trip.aml")));
+    ASSERT_EQ(Attr(domCover.documentElement(), "PAPERCOLOR"), QStringLiteral("00FF00"));
+
+    bCoverDoc = false;
+    ASSERT_TRUE(SaveAlbum(album("Trip/Trip.aml")));
+    ASSERT_TRUE(SaveAlbum(album("Trip/Trip.aml")));
+
+    EXPECT_EQ(platform::ReadFileBytes(album("Trip/Trip.cml")), damaged);
+    EXPECT_EQ(platform::ReadFileBytes(album("Trip/Trip.cml.bak")), whole);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
+    sLanguage.clear();
+}
+
 // The album folder's files as a save killed at one of its steps leaves them: the seam copies them
 // into another albums root when the step starts, and the save runs on.
 class KilledSaveTest : public AlbumIoTest {
