@@ -94,28 +94,62 @@ private:
     QByteArray& m_out;
 };
 
-// Whether a file holds a document that parses, with a root.
-bool IsWholeDocument(const QString& path) {
-    XmlDocument doc;
-    return FileExists(path) && doc.Load(path) && doc.HasRoot();
+// Loads the file into doc; true when it parses and its root element is named root.
+bool LoadOfRoot(XmlDocument& doc, const QString& path, const char* root) {
+    return doc.Load(path) && doc.HasRoot() && std::strcmp(doc.documentElement().name(), root) == 0;
 }
 
-// A cover document that does not parse is named to the user with the parser's message. Its backup,
-// when whole, is offered in its place; the damaged file stays as it is until the album is saved.
-// False when the album is not to be opened.
-bool LoadCoverDocument(const QString& path, bool& changed) {
-    if (domCover.Load(path) && domCover.HasRoot()) return true;
-    const QString damaged = Text("CoverDamaged1") + vbCrLf + ShownPath(path) + vbCrLf + vbCrLf + ParseErrorMessage(domCover.parseError());
-    domCover.Clear();
+// Whether the file holds a document that parses, with that root: only such a file is whole, as an
+// album (ALBUM) or a cover document (COVER), or as the backup of one.
+bool IsWholeDocument(const QString& path, const char* root) {
+    XmlDocument doc;
+    return FileExists(path) && LoadOfRoot(doc, path, root);
+}
+
+// The root element's name as a message shows it: a hostile file may give it any length.
+QString ShownRoot(const pugi::xml_node& root) {
+    constexpr qsizetype kShown = 64;
+    const QString name = QString::fromUtf8(root.name());
+    return u'<' + (name.size() > kShown ? name.left(kShown) + QChar(0x2026) : name) + u'>';
+}
+
+// The texts that tell of one kind of document that cannot be read: what it is, that the album was
+// not opened, and the offer of its backup.
+struct DamagedTexts {
+    const char* damaged;
+    const char* notOpened;
+    const char* offer;
+};
+constexpr DamagedTexts kAlbumDamaged{"AlbumDamaged1", "AlbumDamaged2", "AlbumDamaged3"};
+constexpr DamagedTexts kCoverDamaged{"CoverDamaged1", "CoverDamaged2", "CoverDamaged3"};
+
+// Reads the file into doc when it holds a document of that root. A file that does not parse, or
+// whose root is another's (an album document saved as the cover), is named to the user with the
+// parser's message or the two roots. Its backup, when whole, is offered in its place; the damaged
+// file stays as it is until the album is saved, and is never copied over that backup. False when
+// the album is not to be opened.
+bool LoadOwnDocument(XmlDocument& doc, const QString& path, const char* root, const DamagedTexts& texts, bool& changed) {
+    QString why;
+    if (!doc.Load(path) || !doc.HasRoot()) {
+        why = ParseErrorMessage(doc.parseError());
+    } else if (std::strcmp(doc.documentElement().name(), root) != 0) {
+        why = Text("RootWrong") + vbCrLf + vbCrLf + Text("RootWrong.Found") + u' ' + ShownRoot(doc.documentElement()) + vbCrLf +
+              Text("RootWrong.Expected") + u' ' + u'<' + QString::fromLatin1(root) + u'>';
+    } else {
+        return true;
+    }
+    const QString damaged = Text(texts.damaged) + vbCrLf + ShownPath(path) + vbCrLf + vbCrLf + why;
+    doc.Clear();
     const QString backup = path + QStringLiteral(".bak");
     XmlDocument spare;
-    if (!FileExists(backup) || !spare.Load(backup) || !spare.HasRoot()) {
-        MsgBox(damaged + vbCrLf + vbCrLf + Text("CoverDamaged2"), vbCritical, sBrandName);
+    if (!FileExists(backup) || !LoadOfRoot(spare, backup, root)) {
+        MsgBox(damaged + vbCrLf + vbCrLf + Text(texts.notOpened), vbCritical, sBrandName);
         return false;
     }
-    if (MsgBox(damaged + vbCrLf + vbCrLf + Text("CoverDamaged3") + vbCrLf + ShownPath(backup), vbYesNo | vbExclamation, sBrandName) != vbYes)
+    if (MsgBox(damaged + vbCrLf + vbCrLf + Text(texts.offer) + vbCrLf + ShownPath(backup), vbYesNo | vbExclamation, sBrandName) != vbYes)
         return false;
-    domCover.Swap(spare);
+    doc.Swap(spare);
+    arrOpenedFromBackup << path;
     changed = true;
     return true;
 }
@@ -125,7 +159,7 @@ bool LoadCoverDocument(const QString& path, bool& changed) {
 void ChooseForMixedPair(const QString& path, QString& albumSource, QString& coverSource) {
     const QString albumBackup = path + QStringLiteral(".bak"), coverBackup = coverSource + QStringLiteral(".bak");
     const QString mixed = Text("PairMixed1") + vbCrLf + ShownPath(path) + vbCrLf + ShownPath(coverSource);
-    if (!IsWholeDocument(albumBackup) || !IsWholeDocument(coverBackup)) {
+    if (!IsWholeDocument(albumBackup, xmlel::ALBUM) || !IsWholeDocument(coverBackup, xmlel::COVER)) {
         MsgBox(mixed + vbCrLf + vbCrLf + Text("PairMixed3"), vbExclamation, sBrandName);
         return;
     }
@@ -233,6 +267,7 @@ bool LoadAlbum(const QString& path) {
     Guard g(QStringLiteral("frmVendaro:LoadAlbum"));
     g.Step([] { Busy(); });
     bSaved = true;
+    arrOpenedFromBackup.clear();
     const QString coverPath = CoverPathOf(path);
     // A save cut between the renames of the pair is finished here where it can be; otherwise the
     // user chooses between the backups and the files as they are.
@@ -248,7 +283,8 @@ bool LoadAlbum(const QString& path) {
             RemoveLeftoverTemporaries(FolderOf(path), {FileNameOf(path) + QStringLiteral(".tmp"), FileNameOf(coverPath) + QStringLiteral(".tmp")});
         });
 
-    if (!DOMLoad(domAlbum, albumSource)) {
+    if (!g.Value(false, [&] { return LoadOwnDocument(domAlbum, albumSource, xmlel::ALBUM, kAlbumDamaged, changed); })) {
+        domAlbum.Clear();
         g.Step([] { NotBusy(); });
         return false;
     }
@@ -265,7 +301,7 @@ bool LoadAlbum(const QString& path) {
     // the open, as a damaged album does, unless the user takes its whole backup.
     if (bCoverDoc) {
         if (g.Cond([&] { return FileExists(coverSource); })) {
-            if (!g.Value(false, [&] { return LoadCoverDocument(coverSource, changed); })) {
+            if (!g.Value(false, [&] { return LoadOwnDocument(domCover, coverSource, xmlel::COVER, kCoverDamaged, changed); })) {
                 domAlbum.Clear();
                 domCover.Clear();
                 g.Step([] { NotBusy(); });

@@ -34,13 +34,14 @@ int16_t CntDblFigsInDoms(const platform::XmlDocument& album, const platform::Xml
 // own name ("Trip\Trip.aml") is refused with a message: the albums root could not be told from it.
 void OpenAlbum();
 // Reads the album file into domAlbum (and domCover) and sets the editor up for it. sAlbumsRoot and
-// sAlbumName are the caller's. False when the album document could not be read (shown to the user).
+// sAlbumName are the caller's. False when the album was not opened (the user was told why).
 // A save cut between the renames of the album and its cover is finished first (album_pair.h), or,
 // where the pair on disk is mixed, the user is told and offered the backups when both are whole;
 // then the temporary files that a killed save left in the album folder are removed. A missing cover
-// document is named to the user and replaced by a fresh one, so that the album can be saved. A
-// damaged one is named with the parser's message and the album is not opened, unless the user takes
-// the cover's whole backup in its place. Documents that are not the pair on disk open as a change.
+// document is named to the user and replaced by a fresh one, so that the album can be saved. An album
+// or cover document that does not parse, or whose root is not its own, is named with the parser's
+// message (or the two roots) and the album is not opened, unless the user takes that document's whole
+// backup in its place. Documents that are not the pair on disk open as a change.
 bool LoadAlbum(const QString& path);
 
 // Shows the open album in the editor on page 1 with an empty undo stack (after loading or creating

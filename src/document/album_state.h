@@ -4,6 +4,7 @@
 #include "platform/xml.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace modGlobal {
 
@@ -19,5 +20,8 @@ inline bool bAllBorders = false;
 // An internet order of this album is being sent: until it ends nothing may close the album or start
 // another order (the upload reads the album's files and stores its number in it).
 inline bool bOrderRunning = false;
+// The album's files that are damaged on disk, the open having taken their whole backups in their
+// place: a save leaves those backups as they are until it has written the files anew.
+inline QStringList arrOpenedFromBackup;
 
 } // namespace modGlobal

@@ -77,6 +77,7 @@ void CloseAlbum() {
     sOrientation.clear();
     sPageType.clear();
     sOrderNr.clear(); // per-album state goes with the album
+    arrOpenedFromBackup.clear();
     AnnounceViewsReset(g);
     g.Step([] { EmptyStack(); }); // what showing the overview does
     AnnounceNoAlbumOpen(g);

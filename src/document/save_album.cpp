@@ -20,6 +20,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 
 namespace modGlobal {
@@ -30,8 +31,26 @@ namespace {
 
 QString Text(const char* key) { return GetFromINI(QStringLiteral("frmVendaro"), QString::fromLatin1(key)); }
 
-void CopyIfExists(const QString& from, const QString& to) {
-    if (FileExists(from)) KeepCopy(from, to);
+bool OpenedFromBackup(const QString& file) {
+    return std::any_of(arrOpenedFromBackup.cbegin(), arrOpenedFromBackup.cend(), [&](const QString& f) { return SameFilePath(f, file); });
+}
+
+// Keeps the document's file as its backup; not a damaged file whose whole backup the album was
+// opened from: that backup is the user's document.
+void BackUp(const QString& file) {
+    if (FileExists(file) && !OpenedFromBackup(file)) KeepCopy(file, file + QStringLiteral(".bak"));
+}
+
+// Why no backup could be made: a link standing at a backup's name, which a save never writes
+// through, is named with where it points; otherwise the album.
+QString BackupFailedMessage(const QString& path, const QString& coverPath) {
+    for (const QString& backup : {path + QStringLiteral(".bak"), coverPath + QStringLiteral(".bak")}) {
+        if (!IsLinkOutOfFolder(backup)) continue;
+        QString message = Text("SaveBackupLink1") + vbCrLf + ShownPath(backup);
+        if (const QString to = LinkTarget(backup); !to.isEmpty()) message += vbCrLf + vbCrLf + Text("SaveBackupLink2") + vbCrLf + to;
+        return message + vbCrLf + vbCrLf + Text("SaveBackupLink3");
+    }
+    return Text("SaveBackup") + vbCrLf + ShownPath(path);
 }
 
 // Writes the document into its temporary file whole, on disk.
@@ -105,20 +124,24 @@ bool SaveAlbum(const QString& path) {
 
     // Backups of the files as they were; the cover document's also when the album has none any more.
     // An old file whose backup could not be made is not replaced: the user is told, nothing is written.
+    // A damaged file that the album was opened in place of leaves its backup as it is.
     const bool hadAlbum = g.Value(true, [&] { return FileExists(path); });
-    const bool backedUp = g.Step([&] { CopyIfExists(path, path + QStringLiteral(".bak")); }) &&
-                          g.Step([&] { CopyIfExists(coverPath, coverPath + QStringLiteral(".bak")); });
-    if (!backedUp) g.Step([&] { MsgBox(Text("SaveBackup") + vbCrLf + ShownPath(path), vbCritical, sBrandName); });
+    const bool backedUp = g.Step([&] { BackUp(path); }) && g.Step([&] { BackUp(coverPath); });
+    if (!backedUp) g.Step([&] { MsgBox(BackupFailedMessage(path, coverPath), vbCritical, sBrandName); });
 
     // A failed write is reported and shown to the user, and the album stays changed. A cover document
     // that is not written fails the save as much as the album document.
     QString failed;
     const bool saved = backedUp && g.Step([&] { WriteAlbumFiles(path, coverPath, hadAlbum, failed); });
     if (backedUp && !saved) g.Step([&] { MsgBox(DOMSaveErrorMessage(failed), vbCritical, sBrandName); });
-    if (saved)
+    if (saved) {
+        // The files written are whole again: the next save backs them up. A cover document no longer
+        // written stays as it was, and so does its backup.
+        arrOpenedFromBackup.removeIf([&](const QString& f) { return SameFilePath(f, path) || (bCoverDoc && SameFilePath(f, coverPath)); });
         DOMSaved();
-    else
+    } else {
         DOMChanged();
+    }
 
     // Commit the page bitmaps drawn so far ("3_.bmp" becomes "3.bmp"); the drafts stay. Not after a
     // failed save: the committed bitmaps would show changes that the file on disk does not hold. A

@@ -177,6 +177,11 @@ void WriteFileSafely(const QString& path, const std::function<bool(QIODevice&)>&
     file.Commit();
 }
 
+QString LinkTarget(const QString& path) {
+    const QFileInfo link(NativePath(path));
+    return link.isSymLink() ? QDir::toNativeSeparators(link.symLinkTarget()) : QString();
+}
+
 void SyncFolder(const QString& folder) {
     const QString native = NativePath(folder);
     if (InjectedFailure(SafeFileStep::SyncFolder, native)) Raise(errPathFileAccess, QStringLiteral("The folder could not be synced: ") + native);

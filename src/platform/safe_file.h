@@ -80,6 +80,10 @@ void WriteFileSafely(const QString& path, const std::function<bool(QIODevice& de
 // replaces a file whole and never writes into it. Elsewhere it copies. For the backups of a save.
 void KeepCopy(const QString& from, const QString& to);
 
+// Where a link standing at path (stored form) points, in the platform's form, for telling the user;
+// "" when no link stands there or where it points cannot be read.
+QString LinkTarget(const QString& path);
+
 // Gets the entries of a folder (stored form) onto the disk: a rename is only certain to outlast a
 // crash once its folder is synced. Raises 75 when the folder cannot be opened or synced.
 void SyncFolder(const QString& folder);

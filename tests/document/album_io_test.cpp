@@ -135,6 +135,9 @@ TEST_F(AlbumIoTest, AnUnreadableAlbumDocumentEndsTheLoadWithItsMessage) {
         EXPECT_TRUE(window.window.calls.isEmpty()) << c.file;
         ASSERT_EQ(Dialogs().shown.size(), 1) << c.file;
         EXPECT_EQ(platform::MsgBoxIcon(Dialogs().shown[0].style), platform::vbCritical);
+        EXPECT_TRUE(Dialogs().shown[0].prompt.startsWith(GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("AlbumDamaged1")) +
+                                                        platform::vbCrLf + platform::ShownPath(album(c.file)) + platform::vbCrLf))
+            << "the file named: " << Dialogs().shown[0].prompt.toStdString();
         if (c.line) {
             EXPECT_TRUE(Dialogs().shown[0].prompt.contains(QStringLiteral("Line: 3\r\n"))) << Dialogs().shown[0].prompt.toStdString();
             EXPECT_TRUE(Dialogs().shown[0].prompt.contains(QStringLiteral("<PAGE NR=2/>")));
@@ -218,10 +221,11 @@ TEST_F(AlbumIoTest, OpeningRemovesTheTemporaryFilesOfAKilledSave) {
 }
 
 // A cover document cut short is named to the user with the parser's message and both files are
-// left as they are. Where its backup is whole the user may open the album with that cover, which a
-// save then writes; otherwise, or when the user declines, the album is not opened.
+// left as they are. Where its backup is whole (it parses, with the cover's root) the user may open
+// the album with that cover, which a save then writes, the backup kept; otherwise, or when the user
+// declines, the album is not opened.
 TEST_F(AlbumIoTest, ADamagedCoverDocumentIsNamedAndItsWholeBackupOffered) {
-    enum class Backup { None, Damaged, Whole };
+    enum class Backup { None, Damaged, OtherRoot, Whole };
     struct Case {
         const char* label;
         Backup backup;
@@ -231,6 +235,7 @@ TEST_F(AlbumIoTest, ADamagedCoverDocumentIsNamedAndItsWholeBackupOffered) {
     const Case cases[] = {
         {"no backup", Backup::None, 0, false},
         {"a damaged backup", Backup::Damaged, 0, false},
+        {"a backup of an album document", Backup::OtherRoot, 0, false},
         {"a whole backup, taken", Backup::Whole, platform::vbYes, true},
         {"a whole backup, declined", Backup::Whole, platform::vbNo, false},
     };
@@ -242,7 +247,8 @@ TEST_F(AlbumIoTest, ADamagedCoverDocumentIsNamedAndItsWholeBackupOffered) {
         SCOPED_TRACE(c.label);
         WriteFile(album("Trip/Trip.cml"), damaged);
         QFile::remove(album("Trip/Trip.cml.bak"));
-        if (c.backup != Backup::None) WriteFile(album("Trip/Trip.cml.bak"), c.backup == Backup::Whole ? whole : damaged);
+        if (c.backup != Backup::None)
+            WriteFile(album("Trip/Trip.cml.bak"), c.backup == Backup::Whole ? whole : c.backup == Backup::OtherRoot ? albumBytes : damaged);
         Dialogs().Reset();
         if (c.answer) Dialogs().msgBoxAnswers = {c.answer};
         window.window.calls.clear();
@@ -281,8 +287,32 @@ TEST_F(AlbumIoTest, ADamagedCoverDocumentIsNamedAndItsWholeBackupOffered) {
         platform::XmlDocument cover;
         ASSERT_TRUE(cover.Load(album("Trip/Trip.cml")));
         EXPECT_EQ(Attr(cover.documentElement(), "PAPERCOLOR"), QStringLiteral("00FF00"));
+        EXPECT_EQ(platform::ReadFileBytes(album("Trip/Trip.cml.bak")), whole) << "the damaged file is never kept over the whole backup";
         WriteFile(album("Trip/Trip.aml"), albumBytes);
     }
+    sLanguage.clear();
+}
+
+// Opened from the backup of its damaged cover document, an album that then drops its cover document
+// (a cover type without one) saves without writing the cover: the damaged file and its whole backup
+// both stay, however often it is saved.
+TEST_F(AlbumIoTest, ACoverNoLongerWrittenKeepsTheBackupItWasOpenedFrom) {
+    const QByteArray damaged = "<ALBUM/>";
+    const QByteArray whole = R"(<COVER PAPERCOLOR="00FF00"><PAGE NR="1"/></COVER>)";
+    WriteFile(album("Trip/Trip.cml"), damaged);
+    WriteFile(album("Trip/Trip.cml.bak"), whole);
+    Dialogs().msgBoxAnswers = {platform::vbYes};
+    sLanguage = QStringLiteral("de");
+    ASSERT_TRUE(LoadAlbum(album("Trip/Trip.aml")));
+    ASSERT_EQ(Attr(domCover.documentElement(), "PAPERCOLOR"), QStringLiteral("00FF00"));
+
+    bCoverDoc = false;
+    ASSERT_TRUE(SaveAlbum(album("Trip/Trip.aml")));
+    ASSERT_TRUE(SaveAlbum(album("Trip/Trip.aml")));
+
+    EXPECT_EQ(platform::ReadFileBytes(album("Trip/Trip.cml")), damaged);
+    EXPECT_EQ(platform::ReadFileBytes(album("Trip/Trip.cml.bak")), whole);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
     sLanguage.clear();
 }
 

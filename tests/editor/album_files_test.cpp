@@ -1,5 +1,6 @@
-// The album's files: on the real main window, opening an album whose cover document is missing and
-// saving it from the menu, and the page bitmaps that opening writes.
+// The album's files: on the real main window, opening an album whose cover document is missing, or
+// one of whose documents cannot be read, and saving it from the menu; a link where a backup belongs;
+// and the page bitmaps that opening writes.
 #include "editor/main_window_fixture.h"
 
 #include "app/loaded_texts.h"
@@ -16,6 +17,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <deque>
+
 namespace {
 
 using namespace modGlobal;
@@ -26,6 +29,19 @@ class AlbumFilesTest : public MainWindowTest {
 protected:
     QString inAlbum(const QString& name) const { return platform::NativePath(sAlbumsRoot + QStringLiteral("Book/") + name); }
     static QString text(const char* key) { return GetFromINI(QStringLiteral("frmVendaro"), QString::fromLatin1(key)); }
+    // File > Open through its file dialog, the message boxes answered in turn.
+    static void openFromMenu(frmVendaro& main, const QString& path, std::deque<int> answers = {}) {
+        Dialogs().Reset();
+        Dialogs().textAnswers.push_back(path);
+        Dialogs().msgBoxAnswers = std::move(answers);
+        main.Menu(QStringLiteral("mnuOpen"))->Click();
+    }
+    static QList<testsupport::ShownDialog> messages() {
+        QList<testsupport::ShownDialog> boxes;
+        for (const auto& d : Dialogs().shown)
+            if (d.kind == QStringLiteral("MsgBox")) boxes << d;
+        return boxes;
+    }
 };
 
 TEST_F(AlbumFilesTest, AnAlbumWithoutItsCoverDocumentOpensAndSaves) {
@@ -55,6 +71,153 @@ TEST_F(AlbumFilesTest, AnAlbumWithoutItsCoverDocumentOpensAndSaves) {
     EXPECT_EQ(cover.documentElement().select_nodes("PAGE").size(), 4u);
     EXPECT_TRUE(QFile::exists(inAlbum(QStringLiteral("Book.aml.bak"))));
     for (const auto& e : errors) ADD_FAILURE() << e.location.toStdString() << " " << e.number;
+}
+
+// A document that cannot be read, or whose root is the other document's (an album saved as the
+// cover), is named with why and its whole backup offered. Taken, the album opens from the backup; the
+// save then writes the damaged file anew and leaves the backup byte for byte as it was.
+TEST_F(AlbumFilesTest, ADamagedDocumentOpensFromItsWholeBackupWhichTheSaveKeeps) {
+    struct Case {
+        const char* album;
+        const char* damagedFile; // "aml" or "cml"
+        QByteArray damaged;
+        const char* firstText;
+        QString why; // in the message
+    };
+    const Case cases[] = {
+        {"WrongCover", "cml", "<ALBUM/>", "CoverDamaged1", text("RootWrong.Found") + QStringLiteral(" <ALBUM>")},
+        {"WrongAlbum", "aml", "<COVER/>", "AlbumDamaged1", text("RootWrong.Found") + QStringLiteral(" <COVER>")},
+        {"CutAlbum", "aml", "<ALBUM PAGETYPE=\"12A4\" COVER=\"WP\"><PAGE NR=\"1\"><TEXT COLOR=\"0", "AlbumDamaged1",
+         QStringLiteral("Line: 1\r\n")},
+    };
+    frmVendaro& main = loadSized();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.album);
+        const QString name = QLatin1String(c.album);
+        const QString path = writeAlbum(name, QStringLiteral("12A4"), QStringLiteral("WP"), 24);
+        const QString damagedPath = path.left(path.size() - 3) + QLatin1String(c.damagedFile), backup = damagedPath + QStringLiteral(".bak");
+        // The backup is the user's document, marked so that what opens can be told from it.
+        QByteArray whole = platform::ReadFileBytes(damagedPath);
+        whole.insert(whole.indexOf(c.damagedFile == QByteArray("aml") ? "<ALBUM" : "<COVER") + 6, " MARK=\"backup\"");
+        writeFile(platform::NativePath(backup), whole);
+        writeFile(platform::NativePath(damagedPath), c.damaged);
+        bSaved = true;
+        errors.clear();
+
+        openFromMenu(main, path, {platform::vbYes});
+
+        const auto boxes = messages();
+        EXPECT_EQ(boxes.size(), 1);
+        if (!boxes.isEmpty()) {
+            const QString prompt = boxes[0].prompt;
+            EXPECT_TRUE(prompt.startsWith(text(c.firstText) + platform::vbCrLf + platform::ShownPath(damagedPath) + platform::vbCrLf))
+                << prompt.toStdString();
+            EXPECT_TRUE(prompt.contains(c.why)) << prompt.toStdString();
+            EXPECT_TRUE(prompt.endsWith(platform::vbCrLf + platform::ShownPath(backup))) << prompt.toStdString();
+            EXPECT_EQ(boxes[0].style, platform::vbYesNo | platform::vbExclamation);
+        }
+        EXPECT_EQ(platform::ReadFileBytes(damagedPath), c.damaged) << "left as it is until saved";
+        EXPECT_EQ(domAlbum.documentElement().select_nodes("PAGE").size(), 24u);
+        EXPECT_EQ(domCover.documentElement().select_nodes("PAGE").size(), 4u);
+        EXPECT_TRUE(main.Caption().endsWith(u' ' + sChanged)) << "held as a change: " << main.Caption().toStdString();
+
+        Dialogs().Reset();
+        main.Menu(QStringLiteral("mnuSave"))->Trigger();
+
+        EXPECT_TRUE(Dialogs().shown.isEmpty());
+        EXPECT_TRUE(bSaved);
+        EXPECT_EQ(platform::ReadFileBytes(backup), whole) << "the whole backup, byte for byte";
+        platform::XmlDocument saved;
+        ASSERT_TRUE(saved.Load(damagedPath));
+        EXPECT_EQ(platform::Attr(saved.documentElement(), "MARK"), QStringLiteral("backup"));
+        // Written anew, the file is backed up by the next save as any other.
+        const QByteArray written = platform::ReadFileBytes(damagedPath);
+        main.Menu(QStringLiteral("mnuSave"))->Trigger();
+        EXPECT_EQ(platform::ReadFileBytes(backup), written);
+        for (const auto& e : errors) ADD_FAILURE() << e.location.toStdString() << " " << e.number;
+    }
+}
+
+// Declined, or with no whole backup (one of the other document's root is none), the album does not
+// open and its files stay as they are.
+TEST_F(AlbumFilesTest, ADamagedAlbumWithoutABackupTakenDoesNotOpen) {
+    struct Case {
+        const char* label;
+        QByteArray backup; // empty: none
+        int answer;        // 0: nothing is asked
+    };
+    const Case cases[] = {
+        {"declined", "<ALBUM PAGETYPE=\"12A4\" COVER=\"WP\"/>", platform::vbNo},
+        {"no backup", {}, 0},
+        {"a backup of the other root", "<COVER/>", 0},
+    };
+    frmVendaro& main = loadSized();
+    const QString path = writeAlbum(QStringLiteral("Book"), QStringLiteral("12A4"), QStringLiteral("WP"), 24);
+    const QByteArray damaged = "<ALBUM PAGETYPE=\"12A4\"><PAGE";
+    writeFile(inAlbum(QStringLiteral("Book.aml")), damaged);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        QFile::remove(inAlbum(QStringLiteral("Book.aml.bak")));
+        if (!c.backup.isEmpty()) writeFile(inAlbum(QStringLiteral("Book.aml.bak")), c.backup);
+        bSaved = true;
+
+        openFromMenu(main, path, c.answer ? std::deque<int>{c.answer} : std::deque<int>{});
+
+        const auto boxes = messages();
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].prompt.startsWith(text("AlbumDamaged1") + platform::vbCrLf + platform::ShownPath(path) + platform::vbCrLf))
+            << boxes[0].prompt.toStdString();
+        EXPECT_TRUE(boxes[0].prompt.contains(QStringLiteral("Line: 1\r\n"))) << "the parser's message";
+        EXPECT_EQ(boxes[0].style, c.answer ? platform::vbYesNo | platform::vbExclamation : platform::vbCritical);
+        if (!c.answer) EXPECT_TRUE(boxes[0].prompt.endsWith(text("AlbumDamaged2")));
+        EXPECT_FALSE(domAlbum.HasRoot());
+        EXPECT_FALSE(main.Menu(QStringLiteral("mnuSave"))->Enabled()) << "no album is open";
+        EXPECT_EQ(platform::ReadFileBytes(inAlbum(QStringLiteral("Book.aml"))), damaged);
+        if (c.backup.isEmpty()) EXPECT_FALSE(QFileInfo::exists(inAlbum(QStringLiteral("Book.aml.bak"))));
+        else EXPECT_EQ(platform::ReadFileBytes(inAlbum(QStringLiteral("Book.aml.bak"))), c.backup);
+    }
+    for (const auto& e : errors) ADD_FAILURE() << e.location.toStdString() << " " << e.number;
+}
+
+// A link planted where a backup belongs, leading out of the album folder (or to nothing), stops the
+// save, as no save writes through a link; the message names the link and where it points.
+TEST_F(AlbumFilesTest, ALinkWhereABackupBelongsIsNamedInTheSavesMessage) {
+    frmVendaro& main = loadSized();
+    const QString path = writeAlbum(QStringLiteral("Book"), QStringLiteral("12A4"), QStringLiteral("WP"), 24);
+    ASSERT_TRUE(open(QStringLiteral("Book"), path));
+    QTemporaryDir outside;
+    const QString precious = outside.filePath(QStringLiteral("precious.txt")), nowhere = outside.filePath(QStringLiteral("gone.txt"));
+    writeFile(precious, "precious");
+    const QByteArray album = platform::ReadFileBytes(inAlbum(QStringLiteral("Book.aml")));
+    const QByteArray cover = platform::ReadFileBytes(inAlbum(QStringLiteral("Book.cml")));
+    const struct {
+        const char* backup;
+        QString target;
+    } cases[] = {{"Book.aml.bak", precious}, {"Book.cml.bak", precious}, {"Book.aml.bak", nowhere}};
+    for (const auto& c : cases) {
+        const QString link = inAlbum(QLatin1String(c.backup));
+        SCOPED_TRACE(link.toStdString() + " to " + c.target.toStdString());
+        QFile::remove(inAlbum(QStringLiteral("Book.aml.bak")));
+        QFile::remove(inAlbum(QStringLiteral("Book.cml.bak")));
+        ASSERT_TRUE(QFile::link(c.target, link));
+        Dialogs().Reset();
+
+        main.Menu(QStringLiteral("mnuSave"))->Trigger();
+
+        ASSERT_EQ(messages().size(), 1);
+        EXPECT_EQ(messages()[0].prompt, text("SaveBackupLink1") + platform::vbCrLf + platform::ShownPath(link) + platform::vbCrLf +
+                                            platform::vbCrLf + text("SaveBackupLink2") + platform::vbCrLf +
+                                            platform::ShownPath(c.target) + platform::vbCrLf + platform::vbCrLf +
+                                            text("SaveBackupLink3"));
+        EXPECT_EQ(messages()[0].style, platform::vbCritical);
+        EXPECT_FALSE(bSaved);
+        EXPECT_TRUE(QFileInfo(link).isSymLink()) << "the link stays as it was";
+        EXPECT_EQ(platform::ReadFileBytes(precious), QByteArray("precious"));
+        EXPECT_FALSE(QFileInfo::exists(nowhere));
+        EXPECT_EQ(platform::ReadFileBytes(inAlbum(QStringLiteral("Book.aml"))), album);
+        EXPECT_EQ(platform::ReadFileBytes(inAlbum(QStringLiteral("Book.cml"))), cover);
+    }
+    for (const char* key : {"SaveBackupLink1", "SaveBackupLink2", "SaveBackupLink3"}) EXPECT_FALSE(text(key).isEmpty()) << key;
 }
 
 // A link planted under a page bitmap's name, pointing out of the album folder: opening the album

@@ -3,7 +3,13 @@
 #include "platform/errors.h"
 #include "platform/settings.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 using namespace platform;
 
@@ -121,5 +127,44 @@ TEST(Settings, EmptyNamesAreInvalid) {
     EXPECT_EQ(Try([] { SaveSetting(QString(), QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("v")); }).Number, 5);
     EXPECT_EQ(Try([] { DeleteSetting(kApp, QString()); }).Number, 5);
 }
+
+#ifndef Q_OS_WIN
+// The store keeps the customer's name and e-mail address: no other user of the machine may read it,
+// from the first write on, after every later one, and once a file an older version left readable to
+// all is written again. The mask a desktop session usually has would give 0644.
+TEST(Settings, TheStoreFileIsTheUsersAlone) {
+    const mode_t mask = ::umask(022);
+    const auto mode = [](const QString& file) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    };
+    const QString fresh = QStringLiteral("VendaroPrivateNew"), old = QStringLiteral("VendaroPrivateOld");
+    const QString freshFile = SettingsFile(fresh), oldFile = SettingsFile(old);
+    QFile::remove(freshFile);
+    ASSERT_FALSE(QFileInfo::exists(freshFile));
+
+    SaveSetting(fresh, QStringLiteral("Order"), QStringLiteral("First"), QStringLiteral("Anna"));
+    EXPECT_EQ(mode(freshFile), 0600) << "after the first write";
+    SaveSetting(fresh, QStringLiteral("Order"), QStringLiteral("Mail"), QStringLiteral("anna@example.org"));
+    EXPECT_EQ(mode(freshFile), 0600) << "after a later write";
+    DeleteSetting(fresh, QStringLiteral("Order"), QStringLiteral("First"));
+    EXPECT_EQ(mode(freshFile), 0600) << "after a removal";
+    EXPECT_EQ(GetSetting(fresh, QStringLiteral("Order"), QStringLiteral("Mail")), QStringLiteral("anna@example.org"));
+
+    {
+        QFile f(oldFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[Order]\nFirst=Berta\n");
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(oldFile).constData(), 0644), 0);
+    SaveSetting(old, QStringLiteral("Order"), QStringLiteral("Mail"), QStringLiteral("berta@example.org"));
+    EXPECT_EQ(mode(oldFile), 0600) << "a file readable to all before";
+    EXPECT_EQ(GetSetting(old, QStringLiteral("Order"), QStringLiteral("First")), QStringLiteral("Berta")) << "its values kept";
+
+    QFile::remove(freshFile);
+    QFile::remove(oldFile);
+    ::umask(mask);
+}
+#endif
 
 } // namespace
