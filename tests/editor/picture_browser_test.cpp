@@ -301,14 +301,15 @@ TEST_F(PictureBrowserTest, APipeInTheFolderIsNeitherReadNorListed) {
 }
 
 // A picture whose name is not UTF-8 (Latin-1 "caf\xe9.jpg") is listed, drawn and captioned readably,
-// and its name leads back to its bytes; its thumbnail is kept in the folder's cache under that name.
+// and its name opens it; its thumbnail is kept in the folder's cache under that name.
 TEST_F(PictureBrowserTest, APictureNamedInBytesThatAreNotUtf8IsListedAndDrawn) {
     frmVendaro& main = loadSized();
     QTemporaryDir dir;
     QImage img(90, 60, QImage::Format_RGB32);
     img.fill(qRgb(30, 40, 210));
     const QByteArray bytes = QFile::encodeName(dir.path()) + "/caf\xe9.jpg";
-    const testsupport::ByteNamedFile photo(bytes, modImageKit::EncodeJpeg(img, 90));
+    const QByteArray jpeg = modImageKit::EncodeJpeg(img, 90);
+    const testsupport::ByteNamedFile photo(bytes, jpeg);
     ASSERT_TRUE(photo.Written());
     picture(dir.path() + QStringLiteral("/b.jpg"));
     for (int round = 1; round <= 2; ++round) { // the second from the cache
@@ -318,8 +319,8 @@ TEST_F(PictureBrowserTest, APictureNamedInBytesThatAreNotUtf8IsListedAndDrawn) {
         ASSERT_EQ(main.IkThumb1->Count(), 2);
         EXPECT_EQ(main.IkThumb1->FileNameOf(1), QStringLiteral("b.jpg"));
         const QString name = main.IkThumb1->FileNameOf(2);
-        EXPECT_EQ(platform::ShownName(name), QStringLiteral("caf\uFFFD.jpg"));
-        EXPECT_EQ(platform::FileSystemName(platform::NativePath(stored(dir.path()) + u'\\' + name)), bytes);
+        EXPECT_EQ(platform::ShownPath(name), QStringLiteral("caf\uFFFD.jpg"));
+        EXPECT_EQ(platform::ReadFileBytes(stored(dir.path()) + u'\\' + name), jpeg) << "the name opens the file";
         const QImage thumb = main.IkThumb1->ThumbnailOf(2);
         ASSERT_FALSE(thumb.isNull());
         const QColor centre = thumb.pixelColor(thumb.width() / 2, thumb.height() / 2);

@@ -531,7 +531,8 @@ TEST_F(PicturePlacementTest, APipeNamedLikeAPictureIsToldAsUnreadableAndNeverWai
 TEST_F(PicturePlacementTest, APhotoNamedInBytesThatAreNotUtf8IsPlacedShownEditedAndSaved) {
     frmVendaro& main = openBook("<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\"/>");
     const QByteArray bytes = QFile::encodeName(photos()) + "/caf\xe9.jpg";
-    const testsupport::ByteNamedFile photo(bytes, jpeg({600, 400}, QColor(40, 180, 60)));
+    const QByteArray green = jpeg({600, 400}, QColor(40, 180, 60));
+    const testsupport::ByteNamedFile photo(bytes, green);
     ASSERT_TRUE(photo.Written());
     main.SetFolderView(photos());
     ASSERT_EQ(main.IkThumb1->Count(), 1);
@@ -549,7 +550,7 @@ TEST_F(PicturePlacementTest, APhotoNamedInBytesThatAreNotUtf8IsPlacedShownEdited
     EXPECT_EQ(platform::Attr(framePicture(), "FILE"), QStringLiteral("_1.jpg"));
     EXPECT_EQ(QImage(albumFile(QStringLiteral("_1.jpg"))).size(), QSize(600, 400));
     EXPECT_TRUE(near(shownCentre(main), QColor(40, 180, 60))) << shownCentre(main).name().toStdString();
-    EXPECT_EQ(platform::FileSystemName(platform::NativePath(platform::Attr(framePicture(), "SOURCE"))), bytes);
+    EXPECT_EQ(platform::ReadFileBytes(platform::Attr(framePicture(), "SOURCE")), green) << "SOURCE names the photo";
 
     main.IkThumb1->SetFileName(name);
     main.Menu(QStringLiteral("mnuEditFigure"))->Trigger();
@@ -569,7 +570,7 @@ TEST_F(PicturePlacementTest, APhotoNamedInBytesThatAreNotUtf8IsPlacedShownEdited
     ASSERT_TRUE(strict.load_buffer(xml.constData(), size_t(xml.size()), pugi::parse_default, pugi::encoding_utf8));
     const pugi::xml_node picture = ChildAt(strict.document_element(), 0).child("PICTURE");
     EXPECT_STREQ(picture.attribute("FILE").value(), "_1.jpg");
-    EXPECT_EQ(platform::FileSystemName(platform::NativePath(QString::fromUtf8(picture.attribute("SOURCE").value()))), bytes);
+    EXPECT_EQ(platform::ReadFileBytes(QString::fromUtf8(picture.attribute("SOURCE").value())), green) << "SOURCE names the photo";
     EXPECT_TRUE(errors.empty());
 }
 
