@@ -517,7 +517,9 @@ TEST_F(PicturePlacementTest, APipeNamedLikeAPictureIsToldAsUnreadableAndNeverWai
             EXPECT_FALSE(watch.Blocked()) << "the pipe was waited on";
         }
         ASSERT_EQ(testsupport::Dialogs().shown.size(), c.told ? 1u : 0u);
-        if (c.told) EXPECT_EQ(testsupport::Dialogs().shown[0].prompt, QStringLiteral("Error loading image file '%1'.").arg(pipe));
+        if (c.told) {
+            EXPECT_EQ(testsupport::Dialogs().shown[0].prompt, QStringLiteral("Error loading image file '%1'.").arg(pipe));
+        }
         EXPECT_FALSE(editor.IsLoaded());
         EXPECT_TRUE(platform::Attr(framePicture(), "FILE").isEmpty());
         EXPECT_EQ(ChildAt(domAlbum.documentElement(), 0).select_nodes("PICTURE").size(), 1u) << "no frame added";
