@@ -126,6 +126,19 @@ QString CanonicalNative(const QString& native) {
 }
 } // namespace
 
+QString FoundByShownName(const QString& native) {
+    const qsizetype slash = native.lastIndexOf(u'/');
+    if (slash < 0 || !native.contains(QChar::ReplacementCharacter) || FactsOfNative(native).Exists) return native;
+    const QString folder = native.left(slash), name = native.mid(slash + 1);
+    QString found;
+    for (const FolderEntry& e : ListFolderEntries(folder.isEmpty() ? QStringLiteral("/") : folder)) {
+        if (ShownName(e.Name) != name) continue;
+        if (!found.isEmpty()) return native; // two names show alike: neither is taken for the other
+        found = e.Name;
+    }
+    return found.isEmpty() ? native : folder + u'/' + found;
+}
+
 #ifndef Q_OS_WIN
 namespace {
 FileFacts factsOf(const struct stat& st) {

@@ -36,6 +36,10 @@ QByteArray FileSystemName(const QString& native);
 QString FromFileSystemName(const QByteArray& bytes);
 // A name or path as a person reads it: a byte of its name that was not UTF-8 shows as U+FFFD.
 QString ShownName(const QString& name);
+// A path of the file system that a toolkit window gave as it shows it (a file dialog's choice, U+FFFD
+// for a byte that is not UTF-8): the entry of its folder shown so, when it is the only one; else the
+// path as it came.
+QString FoundByShownName(const QString& native);
 
 // What the file system says of a path of its own (links followed). Only a regular file is ever
 // read: a pipe, a socket or a device is no file to read and would hold the reader for ever.

@@ -529,7 +529,8 @@ TEST_F(PicturePlacementTest, APipeNamedLikeAPictureIsToldAsUnreadableAndNeverWai
 
 // A photo whose name is not UTF-8 (Latin-1 "caf\xe9.jpg") is read by the bytes of its name: dropped on
 // a frame it is placed and shown, the copy in the album folder gets a name of its own, it opens in the
-// picture editor, and the saved album is well-formed UTF-8 that leads back to the photo.
+// picture editor, it is placed when another program drops it, and the saved album is well-formed
+// UTF-8 that leads back to the photo.
 TEST_F(PicturePlacementTest, APhotoNamedInBytesThatAreNotUtf8IsPlacedShownEditedAndSaved) {
     frmVendaro& main = openBook("<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\"/>");
     const QByteArray bytes = QFile::encodeName(photos()) + "/caf\xe9.jpg";
@@ -560,6 +561,23 @@ TEST_F(PicturePlacementTest, APhotoNamedInBytesThatAreNotUtf8IsPlacedShownEdited
     ASSERT_TRUE(editor.IsLoaded());
     EXPECT_EQ(editor.doc.Image.size(), QSize(600, 400));
     editor.Unload();
+
+    // Dropped from another program, which writes the name's bytes into the address, beside the frame.
+    testsupport::Dialogs().Reset();
+    {
+        platform::PictureBox& canvas = main.frmPage(1);
+        const QPoint at(canvas.widget()->width() - 5, canvas.widget()->height() - 5);
+        QMimeData mime;
+        mime.setUrls({QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"))});
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(canvas.widget(), &enter);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(canvas.widget(), &drop);
+    }
+    const pugi::xml_node dropped = ChildAt(domAlbum.documentElement(), 0).child("PICTURE").next_sibling("PICTURE");
+    ASSERT_TRUE(dropped) << "the drop placed no picture";
+    EXPECT_EQ(platform::Attr(dropped, "FILE"), QStringLiteral("_2.jpg"));
+    EXPECT_EQ(platform::ReadFileBytes(platform::Attr(dropped, "SOURCE")), green);
 
     main.Menu(QStringLiteral("mnuSave"))->Trigger();
     QFile saved(albumFile(sAlbumName + QStringLiteral(".aml")));
