@@ -1,6 +1,7 @@
 // The message-box seam: what a box asks and answers, with the test recorder and with no provider.
 #include "platform/dialogs.h"
 
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "support/byte_names.h"
 #include "support/recording_dialogs.h"
@@ -101,7 +102,9 @@ TEST_F(DialogsTest, AFileChosenByANameThatIsNotUtf8IsTheFileItself) {
     rec.textAnswers = {shown, alike};
     const QStringList chosen = ShowFileDialog(FileDialogRequest{});
     ASSERT_EQ(chosen.size(), 1);
-    EXPECT_EQ(ReadFileBytes(chosen[0]), QByteArray("latin"));
+    QByteArray read;
+    Ignore([&] { read = ReadFileBytes(chosen[0]); });
+    EXPECT_EQ(read, QByteArray("latin")) << "the choice opens the file";
     EXPECT_EQ(ShownPath(chosen[0]), shown);
     EXPECT_EQ(ShowFileDialog(FileDialogRequest{}), QStringList{alike});
 }
