@@ -2,12 +2,14 @@
 
 #include "imaging/raster.h"
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/gif.h"
 #include "platform/picture_decode.h"
 #include "platform/safe_file.h"
 
 #include <gif_lib.h>
 
+#include <QFile>
 #include <QImageIOHandler>
 #include <QImageReader>
 #include <QPainter>
@@ -169,10 +171,16 @@ QImage Editable(const QImage& img) {
 
 QImage ReadPicture(const QString& nativePath, QSize atLeast, bool* partial, QSize* whole, bool decoderScaleOnly,
                    int64_t* overBudget) {
-    QImageReader probe(nativePath);
+    if (whole) *whole = QSize();
+    if (partial) *partial = false;
+    // Read through the file layer, which reads nothing but a plain file and opens it by its name's bytes.
+    QFile file;
+    if (!platform::Ignore([&] { platform::OpenNativeToRead(file, nativePath); })) return {};
+    QImageReader probe(&file);
     probe.setDecideFormatFromContent(true);
     const QImageIOHandler::Transformations t = probe.transformation();
     if (whole) *whole = (t & QImageIOHandler::TransformationRotate90) ? probe.size().transposed() : probe.size();
+    file.close();
     // The size asked for is of the upright picture; the decoder sees the stored one.
     if ((t & QImageIOHandler::TransformationRotate90) && atLeast.isValid()) atLeast.transpose();
     QImage img = platform::DecodePicture(nativePath, atLeast, partial, decoderScaleOnly, overBudget);

@@ -1,6 +1,7 @@
 #include "imaging/thumbnail_folder.h"
 
 #include "imaging/picture_document.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/picture_decode.h"
 #include "platform/safe_file.h"
@@ -86,6 +87,12 @@ bool namesBefore(const QString& a, const QString& b) {
 
 qint64 msOf(const QDateTime& d) { return d.toMSecsSinceEpoch(); }
 
+// A picture of the folder as listed.
+struct Listed {
+    QString Name, Path;
+    qint64 Size = 0, Modified = 0;
+};
+
 } // namespace
 
 QString ThumbnailCachePath(const QString& sPath) {
@@ -133,10 +140,12 @@ QImage UprightByExif(const QImage& image, int orientation) {
 Thumbnail MakeThumbnail(const QString& nativePath, QSize box) {
     Thumbnail t;
     t.FileName = QFileInfo(nativePath).fileName();
-    QFile f(nativePath);
-    if (!f.open(QIODevice::ReadOnly)) return t;
-    const QByteArray head = f.read(kHeadBytes);
-    f.close();
+    QByteArray head;
+    {
+        QFile f;
+        if (!platform::Ignore([&] { platform::OpenNativeToRead(f, nativePath); })) return t;
+        head = f.read(kHeadBytes);
+    }
     if (head.startsWith("\xFF\xD8")) {
         const ExifPreview p = ReadExifPreview(head);
         if (!p.Jpeg.isEmpty()) {
@@ -181,8 +190,9 @@ namespace {
 
 std::map<QString, ThumbnailFolder::CacheEntry> readCache(const QString& nativeCache, QSize size) {
     std::map<QString, ThumbnailFolder::CacheEntry> out;
-    QFile f(nativeCache);
-    if (!f.open(QIODevice::ReadOnly)) return out;
+    // Only a plain file is read: anything else planted at the name (a pipe) would hold the window.
+    QFile f;
+    if (!platform::Ignore([&] { platform::OpenNativeToRead(f, nativeCache); })) return out;
     QDataStream in(&f);
     in.setByteOrder(QDataStream::LittleEndian);
     char magic[4];
@@ -272,25 +282,26 @@ bool ThumbnailFolder::Load(const QString& folder, const QString& filter, Thumbna
     m_size = size;
     m_run = ThumbnailRun{};
 
+    // Listed by the file layer: only plain files, each by the bytes of its name.
     const QString native = platform::NativePath(folder);
-    QFileInfoList infos = QDir(native).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
-    infos.erase(std::remove_if(infos.begin(), infos.end(),
-                               [&](const QFileInfo& fi) {
-                                   return fi.fileName().compare(QLatin1String(kThumbnailCacheName), Qt::CaseInsensitive) == 0 ||
-                                          !MatchesFileFilter(fi.fileName(), filter);
-                               }),
-                infos.end());
-    std::stable_sort(infos.begin(), infos.end(), [sort](const QFileInfo& a, const QFileInfo& b) {
+    const QString prefix = native.endsWith(u'/') ? native : native + u'/';
+    std::vector<Listed> infos;
+    for (const platform::FolderEntry& e : platform::ListFolderEntries(native))
+        if (e.Facts.Regular && e.Name.compare(QLatin1String(kThumbnailCacheName), Qt::CaseInsensitive) != 0 &&
+            MatchesFileFilter(e.Name, filter))
+            infos.push_back({e.Name, prefix + e.Name, e.Facts.Size, msOf(e.Facts.Modified)});
+    std::sort(infos.begin(), infos.end(), [](const Listed& a, const Listed& b) { return namesBefore(a.Name, b.Name); });
+    std::stable_sort(infos.begin(), infos.end(), [sort](const Listed& a, const Listed& b) {
         switch (sort) {
-        case ThumbnailSort::NameDescending: return namesBefore(b.fileName(), a.fileName());
-        case ThumbnailSort::DateAscending: return a.lastModified() < b.lastModified();
-        case ThumbnailSort::DateDescending: return b.lastModified() < a.lastModified();
-        case ThumbnailSort::SizeAscending: return a.size() < b.size();
-        default: return namesBefore(a.fileName(), b.fileName());
+        case ThumbnailSort::NameDescending: return namesBefore(b.Name, a.Name);
+        case ThumbnailSort::DateAscending: return a.Modified < b.Modified;
+        case ThumbnailSort::DateDescending: return b.Modified < a.Modified;
+        case ThumbnailSort::SizeAscending: return a.Size < b.Size;
+        default: return namesBefore(a.Name, b.Name);
         }
     });
     m_files.clear();
-    for (const QFileInfo& fi : infos) m_files << fi.fileName();
+    for (const Listed& fi : infos) m_files << fi.Name;
     m_images.assign(size_t(infos.size()), QImage());
 
     auto job = std::make_shared<Job>();
@@ -311,10 +322,9 @@ bool ThumbnailFolder::Load(const QString& folder, const QString& filter, Thumbna
     std::vector<std::function<void()>> inViewTasks;
     int kept = 0;
     for (int i = 0; i < job->Total; ++i) {
-        const QFileInfo fi = infos[i];
+        const Listed fi = infos[size_t(i)];
         std::optional<CacheEntry> entry;
-        if (auto it = cached.find(fi.fileName());
-            it != cached.end() && it->second.Size == fi.size() && it->second.Modified == msOf(fi.lastModified())) {
+        if (auto it = cached.find(fi.Name); it != cached.end() && it->second.Size == fi.Size && it->second.Modified == fi.Modified) {
             entry = std::move(it->second);
             ++kept;
         }
@@ -331,12 +341,11 @@ bool ThumbnailFolder::Load(const QString& folder, const QString& filter, Thumbna
                     th.Image = platform::DecodePictureData(
                         entry->Jpeg, platform::DecodeRequest{QSize(), int64_t(size.width()) * size.height()});
                     th.Source = ThumbnailSource::Cache;
-                    th.FileName = fi.fileName();
+                    th.FileName = fi.Name;
                 }
                 if (th.Image.isNull()) {
-                    th = MakeThumbnail(fi.absoluteFilePath(), size);
-                    if (!th.Image.isNull())
-                        made = CacheEntry{fi.fileName(), fi.size(), msOf(fi.lastModified()), EncodeJpeg(th.Image, kCacheQuality)};
+                    th = MakeThumbnail(fi.Path, size);
+                    if (!th.Image.isNull()) made = CacheEntry{fi.Name, fi.Size, fi.Modified, EncodeJpeg(th.Image, kCacheQuality)};
                 } else {
                     made = std::move(entry);
                 }

@@ -1,5 +1,7 @@
 #include "platform/dialogs.h"
 
+#include "platform/files.h"
+
 namespace platform {
 
 namespace {
@@ -46,8 +48,11 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
 }
 
 QStringList ShowFileDialog(const FileDialogRequest& request) {
-    if (auto* p = CurrentDialogProvider()) return p->FileDialog(request);
-    return {};
+    QStringList chosen;
+    if (auto* p = CurrentDialogProvider()) chosen = p->FileDialog(request);
+    // The dialog names a file as it shows it; a name that is not UTF-8 is found again by its bytes.
+    for (QString& file : chosen) file = FoundByShownName(file);
+    return chosen;
 }
 
 QString BrowseForFolder(const QString& title, const QString& startFolder) {

@@ -13,10 +13,13 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 
 #ifndef Q_OS_WIN
 #include <cerrno>
+#include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,6 +35,164 @@ QString& appPathOverride() {
 
 bool endsWithSeparator(const QString& s) { return s.endsWith(u'\\') || s.endsWith(u'/'); }
 } // namespace
+
+
+namespace {
+// A byte that is not UTF-8 is kept as kByteEscape + the byte (0x80 to 0xFF).
+constexpr char16_t kByteEscape = 0xF700;
+bool isByteEscape(char16_t c) { return c >= kByteEscape + 0x80 && c <= kByteEscape + 0xFF; }
+
+// The length of the UTF-8 sequence at d[i] and its code point; 0 when the bytes there are not one
+// (an escape character's own UTF-8 included, which is read byte by byte).
+int utf8Sequence(const uchar* d, qsizetype n, qsizetype i, char32_t& cp) {
+    const uchar b = d[i];
+    const int len = b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+    if (len == 0 || i + len > n) return 0;
+    cp = b & (0x7F >> len);
+    for (int k = 1; k < len; ++k) {
+        if ((d[i + k] & 0xC0) != 0x80) return 0;
+        cp = cp << 6 | (d[i + k] & 0x3F);
+    }
+    const char32_t least = len == 2 ? 0x80 : len == 3 ? 0x800 : 0x10000;
+    if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    if (cp <= 0xFFFF && isByteEscape(char16_t(cp))) return 0;
+    return len;
+}
+} // namespace
+
+QString FromFileSystemName(const QByteArray& bytes) {
+    const auto* d = reinterpret_cast<const uchar*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    QString out;
+    out.reserve(n);
+    for (qsizetype i = 0; i < n;) {
+        char32_t cp = 0;
+        if (d[i] < 0x80) {
+            out += QChar(char16_t(d[i++]));
+        } else if (const int len = utf8Sequence(d, n, i, cp)) {
+            if (cp > 0xFFFF) {
+                out += QChar(QChar::highSurrogate(cp));
+                out += QChar(QChar::lowSurrogate(cp));
+            } else {
+                out += QChar(char16_t(cp));
+            }
+            i += len;
+        } else {
+            out += QChar(char16_t(kByteEscape + d[i++]));
+        }
+    }
+    return out;
+}
+
+QByteArray FileSystemName(const QString& native) {
+#ifdef Q_OS_WIN
+    return QFile::encodeName(native);
+#else
+    QByteArray out;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < native.size(); ++i) {
+        const char16_t c = native[i].unicode();
+        if (!isByteEscape(c)) continue;
+        out += QStringView(native).mid(from, i - from).toUtf8();
+        out += char(c - kByteEscape);
+        from = i + 1;
+    }
+    if (from == 0) return native.toUtf8();
+    out += QStringView(native).mid(from).toUtf8();
+    return out;
+#endif
+}
+
+QString ShownName(const QString& name) {
+    QString shown = name;
+    for (QChar& c : shown)
+        if (isByteEscape(c.unicode())) c = QChar::ReplacementCharacter;
+    return shown;
+}
+
+namespace {
+// The path of an existing file with links and "." resolved; empty when there is none.
+QString CanonicalNative(const QString& native) {
+    if (native.isEmpty()) return {};
+#ifndef Q_OS_WIN
+    char* resolved = ::realpath(FileSystemName(native).constData(), nullptr);
+    if (!resolved) return {};
+    const QString canonical = FromFileSystemName(QByteArray(resolved));
+    std::free(resolved);
+    return canonical;
+#else
+    return QFileInfo(native).canonicalFilePath();
+#endif
+}
+} // namespace
+
+QString FoundByShownName(const QString& native) {
+    const qsizetype slash = native.lastIndexOf(u'/');
+    if (slash < 0 || !native.contains(QChar::ReplacementCharacter) || FactsOfNative(native).Exists) return native;
+    const QString folder = native.left(slash), name = native.mid(slash + 1);
+    QString found;
+    for (const FolderEntry& e : ListFolderEntries(folder.isEmpty() ? QStringLiteral("/") : folder)) {
+        if (ShownName(e.Name) != name) continue;
+        if (!found.isEmpty()) return native; // two names show alike: neither is taken for the other
+        found = e.Name;
+    }
+    return found.isEmpty() ? native : folder + u'/' + found;
+}
+
+#ifndef Q_OS_WIN
+namespace {
+FileFacts factsOf(const struct stat& st) {
+    FileFacts f;
+    f.Exists = true;
+    f.Regular = S_ISREG(st.st_mode);
+    f.Folder = S_ISDIR(st.st_mode);
+    f.Size = f.Regular ? (long long)st.st_size : 0;
+    f.Modified = QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1'000'000);
+    const auto bit = [&](mode_t m, QFileDevice::Permission p) { return (st.st_mode & m) ? p : QFileDevice::Permission(0); };
+    f.Permissions = bit(S_IRUSR, QFileDevice::ReadOwner) | bit(S_IWUSR, QFileDevice::WriteOwner) | bit(S_IXUSR, QFileDevice::ExeOwner) |
+                    bit(S_IRGRP, QFileDevice::ReadGroup) | bit(S_IWGRP, QFileDevice::WriteGroup) | bit(S_IXGRP, QFileDevice::ExeGroup) |
+                    bit(S_IROTH, QFileDevice::ReadOther) | bit(S_IWOTH, QFileDevice::WriteOther) | bit(S_IXOTH, QFileDevice::ExeOther);
+    return f;
+}
+} // namespace
+
+FileFacts FactsOfNative(const QString& native) {
+    struct stat st {};
+    if (native.isEmpty() || ::stat(FileSystemName(native).constData(), &st) != 0) return {};
+    return factsOf(st);
+}
+
+std::vector<FolderEntry> ListFolderEntries(const QString& nativeFolder) {
+    std::vector<FolderEntry> out;
+    DIR* dir = ::opendir(FileSystemName(nativeFolder.isEmpty() ? QStringLiteral(".") : nativeFolder).constData());
+    if (!dir) return out;
+    const int fd = ::dirfd(dir);
+    while (const dirent* e = ::readdir(dir)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+        FolderEntry entry;
+        entry.Name = FromFileSystemName(QByteArray(e->d_name));
+        struct stat st {};
+        if (::fstatat(fd, e->d_name, &st, 0) == 0) entry.Facts = factsOf(st);
+        out.push_back(std::move(entry));
+    }
+    ::closedir(dir);
+    return out;
+}
+#else
+FileFacts FactsOfNative(const QString& native) {
+    const QFileInfo fi(native);
+    if (native.isEmpty() || !fi.exists()) return {};
+    return {true, fi.isFile(), fi.isDir(), fi.isFile() ? fi.size() : 0, fi.lastModified(), fi.permissions()};
+}
+
+std::vector<FolderEntry> ListFolderEntries(const QString& nativeFolder) {
+    std::vector<FolderEntry> out;
+    const QDir dir(nativeFolder.isEmpty() ? QStringLiteral(".") : nativeFolder);
+    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        out.push_back({name, FactsOfNative(dir.filePath(name))});
+    return out;
+}
+#endif
 
 namespace {
 
@@ -49,9 +210,11 @@ Listings& listings() {
 }
 
 QHash<QString, QString> ListByLower(const QString& folder) {
+    QStringList names;
+    for (const FolderEntry& e : ListFolderEntries(folder)) names << e.Name;
+    names.sort(); // the first of names that differ only in case is always the same one
     QHash<QString, QString> byLower;
-    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    for (const QString& e : entries) {
+    for (const QString& e : names) {
         const QString lower = e.toLower();
         if (!byLower.contains(lower)) byLower.insert(lower, e);
     }
@@ -83,15 +246,15 @@ bool SameFilePath(const QString& a, const QString& b) {
 // both cases of SameFilePath.
 QString FileIdentity(const QString& stored) {
     if (stored.isEmpty()) return QString();
-    const QFileInfo f(NativePath(stored));
-    if (f.exists()) return f.canonicalFilePath();
-    return QDir::cleanPath(f.absoluteFilePath());
+    const QString native = NativePath(stored);
+    const QString canonical = CanonicalNative(native);
+    return !canonical.isEmpty() ? canonical : QDir::cleanPath(QFileInfo(native).absoluteFilePath());
 }
 
 QString NativePath(const QString& stored) {
     QString path = stored;
     path.replace(u'\\', u'/');
-    if (path.isEmpty() || QFileInfo::exists(path)) return path;
+    if (path.isEmpty() || FactsOfNative(path).Exists) return path;
     // Walk the components and fix the letter case of each one that is missing as written.
     const bool absolute = path.startsWith(u'/');
     const QStringList parts = path.split(u'/', Qt::SkipEmptyParts);
@@ -99,7 +262,7 @@ QString NativePath(const QString& stored) {
     for (int i = 0; i < parts.size(); ++i) {
         const QString& part = parts[i];
         QString candidate = current.isEmpty() ? part : (current.endsWith(u'/') ? current + part : current + u'/' + part);
-        if (!QFileInfo::exists(candidate) && part != u"." && part != u"..") {
+        if (part != u"." && part != u".." && !FactsOfNative(candidate).Exists) {
             const QString e = EntryIgnoringCase(current, part);
             if (!e.isEmpty()) candidate = current.isEmpty() ? e : (current.endsWith(u'/') ? current + e : current + u'/' + e);
         }
@@ -109,7 +272,7 @@ QString NativePath(const QString& stored) {
     return current;
 }
 
-QString ShownPath(const QString& stored) { return QDir::toNativeSeparators(QString(stored).replace(u'\\', u'/')); }
+QString ShownPath(const QString& stored) { return ShownName(QDir::toNativeSeparators(QString(stored).replace(u'\\', u'/'))); }
 
 QString StoredPath(const QString& native) {
     if (QDir::separator() != u'\\' && native.contains(u'\\'))
@@ -158,10 +321,7 @@ QString ConfinedPath(const QString& folder, const QString& name) {
     return endsWithSeparator(folder) ? folder + n : folder + u'\\' + n;
 }
 
-bool FileExists(const QString& path) {
-    const QFileInfo fi(NativePath(path));
-    return fi.exists() && fi.isFile();
-}
+bool FileExists(const QString& path) { return FactsOfNative(NativePath(path)).Regular; }
 
 namespace {
 // A link whose target does not lie in the link's own folder (or below it), or that leads nowhere.
@@ -175,10 +335,7 @@ bool LinkLeavesFolder(const QFileInfo& link) {
 
 bool IsLinkOutOfFolder(const QString& path) { return LinkLeavesFolder(QFileInfo(NativePath(path))); }
 
-bool FolderExists(const QString& path) {
-    const QFileInfo fi(NativePath(path));
-    return fi.exists() && fi.isDir();
-}
+bool FolderExists(const QString& path) { return FactsOfNative(NativePath(path)).Folder; }
 
 void MkDir(const QString& path) {
     QString p = NativePath(path);
@@ -197,26 +354,31 @@ void RmDir(const QString& path) {
 
 void Kill(const QString& path) {
     const QString p = NativePath(path);
-    if (!QFileInfo(p).isFile()) Raise(errFileNotFound);
+    if (!FactsOfNative(p).Regular) Raise(errFileNotFound);
+#ifndef Q_OS_WIN
+    if (::unlink(FileSystemName(p).constData()) != 0) Raise(errPermissionDenied);
+#else
     if (!QFile::remove(p)) Raise(errPermissionDenied);
+#endif
 }
 
 void FileCopy(const QString& from, const QString& to, Durability durability, SourceLinks links) {
     const QString src = NativePath(from);
-    if (!QFileInfo(src).isFile()) Raise(errFileNotFound);
+    const FileFacts source = FactsOfNative(src);
+    if (!source.Regular) Raise(errFileNotFound);
     const QString dst = NativePath(to);
     const QFileInfo dstInfo(dst);
     if (dstInfo.isDir()) Raise(errPathFileAccess);
     if (!dstInfo.absoluteDir().exists()) Raise(errPathNotFound);
     // Copying a file onto itself would delete it before reading it.
-    if (dstInfo.exists() && QFileInfo(src).canonicalFilePath() == dstInfo.canonicalFilePath())
+    if (dstInfo.exists() && CanonicalNative(src) == dstInfo.canonicalFilePath())
         Raise(errPermissionDenied);
     // Copied through a SafeFile: a failed copy leaves the old target as it was, and a link standing at
     // the target is never written through. The copy keeps the source's modification time, as the
     // platform's copy does. One buffer of 64 kB to 1 MB serves every read: an album's backup is a
     // few large reads.
     QFile in;
-    OpenToRead(in, from, links);
+    OpenNativeToRead(in, src, links);
     SafeFile out(dst, durability);
     out.Open();
     QByteArray chunk(std::clamp<qint64>(in.size(), 1 << 16, 1 << 20), Qt::Uninitialized);
@@ -225,8 +387,8 @@ void FileCopy(const QString& from, const QString& to, Durability durability, Sou
         if (out.Device().write(chunk.constData(), n) != n) Raise(errPermissionDenied);
     if (n < 0 || in.error() != QFileDevice::NoError) Raise(errPermissionDenied);
     out.Finish();
-    out.Device().setPermissions(QFileInfo(src).permissions());
-    out.Device().setFileTime(QFileInfo(src).lastModified(), QFileDevice::FileModificationTime);
+    out.Device().setPermissions(source.Permissions);
+    out.Device().setFileTime(source.Modified, QFileDevice::FileModificationTime);
     out.Commit();
 }
 
@@ -246,46 +408,47 @@ void Name(const QString& from, const QString& to) {
 }
 
 QDateTime FileDateTime(const QString& path) {
-    const QFileInfo fi(NativePath(path));
-    if (!fi.exists()) Raise(errFileNotFound);
-    return fi.lastModified();
+    const FileFacts f = FactsOfNative(NativePath(path));
+    if (!f.Exists) Raise(errFileNotFound);
+    return f.Modified;
 }
 
 long long FileLen(const QString& path) {
-    const QFileInfo fi(NativePath(path));
-    if (!fi.exists()) Raise(errFileNotFound);
-    return fi.size();
+    const FileFacts f = FactsOfNative(NativePath(path));
+    if (!f.Exists) Raise(errFileNotFound);
+    return f.Size;
 }
 
-void OpenToRead(QFile& file, const QString& path, SourceLinks links) {
-    const QString native = NativePath(path);
+void OpenToRead(QFile& file, const QString& path, SourceLinks links) { OpenNativeToRead(file, NativePath(path), links); }
+
+void OpenNativeToRead(QFile& file, const QString& native, SourceLinks links) {
 #ifndef Q_OS_WIN
-    if (links == SourceLinks::InFolder) {
-        // O_NOFOLLOW refuses a link at the last name; O_NONBLOCK keeps a pipe planted there from
-        // holding the open, and the check after it refuses whatever is not a plain file.
-        const int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-        int fd = ::open(QFile::encodeName(native).constData(), flags);
-        if (fd < 0 && errno == ELOOP) {
-            if (LinkLeavesFolder(QFileInfo(native))) Raise(errPathFileAccess, QStringLiteral("The file is a link that leads out of its folder: ") + native);
-            const QString resolved = QFileInfo(native).canonicalFilePath();
-            if (!resolved.isEmpty()) fd = ::open(QFile::encodeName(resolved).constData(), flags);
-        }
-        if (fd < 0) Raise(errno == ENOENT || errno == ELOOP ? errFileNotFound : errPermissionDenied);
-        struct stat st {};
-        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0) {
-            ::close(fd);
-            Raise(errFileNotFound);
-        }
-        if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-            ::close(fd);
-            Raise(errPermissionDenied);
-        }
-        return;
+    // O_NONBLOCK keeps a pipe or a device at the name from holding the open, and the check of the
+    // open descriptor refuses whatever is not a plain file, also one planted after any look. Under
+    // InFolder O_NOFOLLOW refuses a link at the last name.
+    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links == SourceLinks::InFolder ? O_NOFOLLOW : 0);
+    int fd = ::open(FileSystemName(native).constData(), flags);
+    if (fd < 0 && errno == ELOOP && links == SourceLinks::InFolder) {
+        if (LinkLeavesFolder(QFileInfo(native))) Raise(errPathFileAccess, QStringLiteral("The file is a link that leads out of its folder: ") + native);
+        const QString resolved = CanonicalNative(native);
+        if (!resolved.isEmpty()) fd = ::open(FileSystemName(resolved).constData(), flags);
     }
-#endif
+    if (fd < 0) Raise(errno == ENOENT || errno == ELOOP || errno == ENOTDIR ? errFileNotFound : errPermissionDenied);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0) {
+        ::close(fd);
+        Raise(errFileNotFound);
+    }
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        Raise(errPermissionDenied);
+    }
+#else
+    (void)links;
     if (!QFileInfo(native).isFile()) Raise(errFileNotFound);
     file.setFileName(native);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) Raise(errPermissionDenied);
+#endif
 }
 
 QByteArray ReadFileBytes(const QString& path, long long maxBytes, SourceLinks links) {
@@ -298,19 +461,30 @@ QByteArray ReadFileBytes(const QString& path, long long maxBytes, SourceLinks li
     return maxBytes < 0 ? f.readAll() : f.read(maxBytes);
 }
 
+namespace {
+QStringList sortedByName(QStringList names) {
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    return names;
+}
+} // namespace
+
 QStringList ListFiles(const QString& folder, const QString& pattern) {
-    QDir dir(NativePath(folder));
-    if (!dir.exists()) return {};
-    dir.setNameFilters({pattern});
-    dir.setFilter(QDir::Files | QDir::Hidden);
-    dir.setSorting(QDir::Name | QDir::IgnoreCase);
-    return dir.entryList();
+    const QRegularExpression match(QRegularExpression::wildcardToRegularExpression(pattern),
+                                   QRegularExpression::CaseInsensitiveOption);
+    QStringList names;
+    for (const FolderEntry& e : ListFolderEntries(NativePath(folder)))
+        if (e.Facts.Regular && match.match(e.Name).hasMatch()) names << e.Name;
+    return sortedByName(names);
 }
 
 QStringList ListFolders(const QString& folder) {
-    QDir dir(NativePath(folder));
-    if (!dir.exists()) return {};
-    return dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    QStringList names;
+    for (const FolderEntry& e : ListFolderEntries(NativePath(folder)))
+        if (e.Facts.Folder) names << e.Name;
+    return sortedByName(names);
 }
 
 namespace {

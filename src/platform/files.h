@@ -5,8 +5,11 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QFileDevice>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 class QFile;
 
@@ -22,11 +25,47 @@ enum class Durability { Synced, Redrawable };
 // planted there, as the safe writer never writes through one.
 enum class SourceLinks { Follow, InFolder };
 
+// File names on this platform are bytes. Qt reads them as UTF-8 and makes a byte that is not UTF-8
+// U+FFFD, after which the name no longer opens its file. So this layer lists folders itself and keeps
+// each such byte as a private-use character (U+F780 to U+F7FF for the bytes 0x80 to 0xFF), which
+// FileSystemName turns back into the byte; every open, look-up and listing here goes through the
+// pair. Those characters are valid in XML, so a document can keep such a name as it is (the valid
+// UTF-8 of one of them is read byte by byte, so that the pair stays exact); ShownName shows each as
+// U+FFFD.
+QByteArray FileSystemName(const QString& native);
+QString FromFileSystemName(const QByteArray& bytes);
+// A name or path as a person reads it: a byte of its name that was not UTF-8 shows as U+FFFD.
+QString ShownName(const QString& name);
+// A path of the file system that a toolkit window gave as it shows it (a file dialog's choice, U+FFFD
+// for a byte that is not UTF-8): the entry of its folder shown so, when it is the only one; else the
+// path as it came.
+QString FoundByShownName(const QString& native);
+
+// What the file system says of a path of its own (links followed). Only a regular file is ever
+// read: a pipe, a socket or a device is no file to read and would hold the reader for ever.
+struct FileFacts {
+    bool Exists = false;
+    bool Regular = false;
+    bool Folder = false;
+    long long Size = 0;
+    QDateTime Modified;
+    QFileDevice::Permissions Permissions;
+};
+FileFacts FactsOfNative(const QString& native);
+// The entries of a folder of the file system, without "." and "..", in no order; none when the
+// folder cannot be read.
+struct FolderEntry {
+    QString Name;
+    FileFacts Facts;
+};
+std::vector<FolderEntry> ListFolderEntries(const QString& nativeFolder);
+
 // The file-system path for a stored path: "\" becomes "/", and a component that does not exist as
 // written is matched against the folder's entries without regard to case.
 QString NativePath(const QString& stored);
 // A path as a person reads it: in the platform's own form ("\" of the stored form becomes the
-// platform's separator). No file-system lookup; every path shown in a text, tip or caption passes here.
+// platform's separator), as ShownName shows it. No file-system lookup; every path shown in a text,
+// tip or caption passes here.
 QString ShownPath(const QString& stored);
 // The stored form of a file-system path ("/" becomes "\"). Outside Windows a file name may hold a "\"
 // of its own, which the stored form would read as a separator: such a path has no stored form and
@@ -87,8 +126,12 @@ long long FileLen(const QString& path);
 // link, and a link inside is opened at its resolved place the same way: no link planted after the
 // check is followed.
 void OpenToRead(QFile& file, const QString& path, SourceLinks links = SourceLinks::Follow);
+// OpenToRead for a path of the file system, taken as it is. The file is opened without waiting and
+// checked on the open descriptor, so that nothing planted at the name after a look can hold the read.
+void OpenNativeToRead(QFile& file, const QString& native, SourceLinks links = SourceLinks::Follow);
 QByteArray ReadFileBytes(const QString& path, long long maxBytes = -1, SourceLinks links = SourceLinks::Follow);
-// Names (not paths) of the files in a folder that match a wildcard pattern ("*.jpg"), sorted by name.
+// Names (not paths) of the regular files in a folder that match a wildcard pattern ("*.jpg", letter
+// case ignored), sorted by name.
 QStringList ListFiles(const QString& folder, const QString& pattern = QStringLiteral("*"));
 QStringList ListFolders(const QString& folder);
 

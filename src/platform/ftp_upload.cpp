@@ -1,5 +1,6 @@
 #include "platform/ftp_upload.h"
 
+#include "platform/errors.h"
 #include "platform/events.h"
 #include "platform/files.h"
 
@@ -28,13 +29,14 @@ namespace {
 // Reached through the handle's private pointer from the transfer's callbacks (worker thread).
 struct Transfer {
     FtpClient::State* state = nullptr;
-    std::FILE* file = nullptr;
+    QFile* file = nullptr;
 };
 
 size_t ReadChunk(char* buffer, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     if (t->state->abort.load()) return CURL_READFUNC_ABORT;
-    return std::fread(buffer, size, count, t->file);
+    const qint64 n = t->file->read(buffer, qint64(size * count));
+    return n < 0 ? CURL_READFUNC_ABORT : size_t(n);
 }
 
 int Progress(void* user, curl_off_t, curl_off_t, curl_off_t ultotal, curl_off_t ulnow) {
@@ -176,9 +178,11 @@ FtpResult FtpClient::Send(const QString& localPath, const QString& remoteName, c
     std::unique_lock lock(s.busy, std::try_to_lock);
     if (!lock.owns_lock() || !s.curl) return {false, QStringLiteral("the transfer is busy"), false};
     s.errorText[0] = 0;
-    Transfer t{&s, std::fopen(QFile::encodeName(NativePath(localPath)).constData(), "rb")};
-    if (!t.file) return {false, QStringLiteral("cannot read ") + localPath, false};
-    const long long size = FileLen(localPath);
+    // Through the file layer: a plain file only, by the bytes of its name.
+    QFile file;
+    if (!Ignore([&] { OpenToRead(file, localPath); })) return {false, QStringLiteral("cannot read ") + localPath, false};
+    Transfer t{&s, &file};
+    const long long size = file.size();
     const CURLcode code = RunBeside(s, [&] {
         if (s.abort.load()) return CURLE_ABORTED_BY_CALLBACK;
         SetSession(s.curl, m_account, s.errorText);
@@ -207,7 +211,6 @@ FtpResult FtpClient::Send(const QString& localPath, const QString& remoteName, c
         }
         return c;
     }, progress);
-    std::fclose(t.file);
     if (code == CURLE_OK && progress) progress(100);
     return ResultOf(code, s.errorText);
 }

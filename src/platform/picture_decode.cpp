@@ -1,5 +1,8 @@
 #include "platform/picture_decode.h"
 
+#include "platform/errors.h"
+#include "platform/files.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -126,10 +129,12 @@ std::optional<QImage> decodeJpeg(const QString& native, const QByteArray& data, 
 } // namespace
 
 QSize DeclaredPictureSize(const QString& nativePath) {
-    QImageReader reader(nativePath);
+    QFile file;
+    if (!Ignore([&] { OpenNativeToRead(file, nativePath); })) return {};
+    const QByteArray head = file.peek(10);
+    QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
-    QFile file(nativePath);
-    return declaredBy(reader, file.open(QIODevice::ReadOnly) ? file.read(10) : QByteArray());
+    return declaredBy(reader, head);
 }
 
 bool TooManyPixels(QSize declared) { return pixels(declared) > kMaxPicturePixels; }
@@ -417,8 +422,8 @@ QImage DecodePictureData(const QByteArray& data, const DecodeRequest& request, b
 QImage DecodePicture(const QString& nativePath, QSize atLeast, bool* partial, bool decoderScaleOnly, int64_t* overBudget) {
     if (partial) *partial = false;
     if (overBudget) *overBudget = 0;
-    QFile file(nativePath);
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    QFile file;
+    if (!Ignore([&] { OpenNativeToRead(file, nativePath); })) return {};
     const QByteArray data = file.readAll();
     file.close();
     return decodeData(nativePath, data, DecodeRequest{atLeast, kMaxPicturePixels, decoderScaleOnly}, partial, overBudget);

@@ -118,8 +118,9 @@ bool XmlDocument::loadBuffer(const QByteArray& utf8) {
 bool XmlDocument::LoadXML(const QString& text) { return loadBuffer(text.toUtf8()); }
 
 bool XmlDocument::Load(const QString& path) {
-    QFile f(NativePath(path));
-    if (!f.open(QIODevice::ReadOnly)) {
+    // Through the file layer: only a plain file is read, by the bytes of its name.
+    QFile f;
+    if (!Ignore([&] { OpenToRead(f, path); })) {
         m_doc.reset();
         m_error = {};
         m_error.errorCode = -1;

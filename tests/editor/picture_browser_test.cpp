@@ -8,13 +8,18 @@
 #include "app/folders.h"
 #include "document/album_state.h"
 #include "document/pages.h"
+#include "platform/files.h"
 #include "platform/settings.h"
 #include "platform/xml.h"
+#include "support/byte_names.h"
 #include "support/gif_files.h"
+#include "support/pipe_watch.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <cstdlib>
 
 namespace {
 
@@ -269,6 +274,58 @@ TEST_F(PictureBrowserTest, ARefillKeepsTheExactCurrentPicture) {
     main.CreatePicThumbs(main.FolderView());
     for (int n = 1; n <= main.IkThumb1->Count(); ++n) EXPECT_FALSE(main.IkThumb1->Selected(n)) << n;
     EXPECT_FALSE(main.IsBusy());
+    EXPECT_TRUE(errors.empty());
+}
+
+// A pipe in the folder, named as its thumbnail cache or as a picture, is no file to read: the folder
+// selected in the tree is shown at once with its pictures, the pipes neither read nor listed.
+TEST_F(PictureBrowserTest, APipeInTheFolderIsNeitherReadNorListed) {
+    frmVendaro& main = loadSized();
+    QTemporaryDir dir;
+    picture(dir.path() + QStringLiteral("/a.jpg"));
+    const QString cache = dir.path() + u'/' + QLatin1String(modImageKit::kThumbnailCacheName);
+    const QString pipe = dir.path() + QStringLiteral("/pipe.jpg");
+    ASSERT_TRUE(testsupport::MakePipe(cache));
+    ASSERT_TRUE(testsupport::MakePipe(pipe));
+    {
+        const testsupport::PipeWatch cacheWatch(cache), pictureWatch(pipe);
+        main.FT1->SetSelectedNode(main.FT1->FindNode(stored(dir.path()), 0, true));
+        EXPECT_FALSE(cacheWatch.Blocked()) << "the cache pipe was waited on";
+        EXPECT_FALSE(pictureWatch.Blocked()) << "the picture pipe was waited on";
+    }
+    ASSERT_EQ(main.IkThumb1->Count(), 1);
+    EXPECT_EQ(main.IkThumb1->FileNameOf(1), QStringLiteral("a.jpg"));
+    EXPECT_FALSE(main.IkThumb1->ThumbnailOf(1).isNull());
+    EXPECT_FALSE(main.IsBusy());
+    EXPECT_TRUE(errors.empty());
+}
+
+// A picture whose name is not UTF-8 (Latin-1 "caf\xe9.jpg") is listed, drawn and captioned readably,
+// and its name opens it; its thumbnail is kept in the folder's cache under that name.
+TEST_F(PictureBrowserTest, APictureNamedInBytesThatAreNotUtf8IsListedAndDrawn) {
+    frmVendaro& main = loadSized();
+    QTemporaryDir dir;
+    QImage img(90, 60, QImage::Format_RGB32);
+    img.fill(qRgb(30, 40, 210));
+    const QByteArray bytes = QFile::encodeName(dir.path()) + "/caf\xe9.jpg";
+    const QByteArray jpeg = modImageKit::EncodeJpeg(img, 90);
+    const testsupport::ByteNamedFile photo(bytes, jpeg);
+    ASSERT_TRUE(photo.Written());
+    picture(dir.path() + QStringLiteral("/b.jpg"));
+    for (int round = 1; round <= 2; ++round) { // the second from the cache
+        SCOPED_TRACE(round);
+        main.FT1->SetSelectedNode(main.FT1->FindNode(stored(dir.path()), 0, true));
+        if (round == 2) main.CreatePicThumbs(main.FolderView());
+        ASSERT_EQ(main.IkThumb1->Count(), 2);
+        EXPECT_EQ(main.IkThumb1->FileNameOf(1), QStringLiteral("b.jpg"));
+        const QString name = main.IkThumb1->FileNameOf(2);
+        EXPECT_EQ(platform::ShownPath(name), QStringLiteral("caf\uFFFD.jpg"));
+        EXPECT_EQ(platform::ReadFileBytes(stored(dir.path()) + u'\\' + name), jpeg) << "the name opens the file";
+        const QImage thumb = main.IkThumb1->ThumbnailOf(2);
+        ASSERT_FALSE(thumb.isNull());
+        const QColor centre = thumb.pixelColor(thumb.width() / 2, thumb.height() / 2);
+        EXPECT_LT(std::abs(centre.blue() - 210) + std::abs(centre.red() - 30), 24) << centre.name().toStdString();
+    }
     EXPECT_TRUE(errors.empty());
 }
 

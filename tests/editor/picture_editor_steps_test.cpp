@@ -3,10 +3,12 @@
 // placed with a warning, and a new background goes where the page's backgrounds are read from.
 #include "editor/main_window_fixture.h"
 #include "support/allocation_cap.h"
+#include "support/byte_names.h"
 #include "support/deep_pictures.h"
 #include "support/mouse_drag.h"
 #include "support/online_errors.h"
 #include "support/peak_memory.h"
+#include "support/pipe_watch.h"
 #include "support/recording_dialogs.h"
 
 #include "app/folders.h"
@@ -22,15 +24,23 @@
 #include "platform/picture_decode.h"
 #include "platform/xml.h"
 
+#include <pugixml.hpp>
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QImage>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStringDecoder>
+#include <QUrl>
 #include <QTemporaryDir>
 
 #include <cstdlib> // std::abs
@@ -546,6 +556,129 @@ TEST_F(PicturePlacementTest, PlaceAfterThePageViewWasShownPutsThePictureIntoItsC
 }
 
 // A new background from a photo: cut to the page's proportion, then stored as the next free number.
+// A pipe named like a picture is no file to read. Made after the folder was listed, it is dropped on a
+// frame and opened in the picture editor: the message for a picture that cannot be read names it, at
+// once. Dropped from another program it is passed over, as a file that is no picture is. Nothing is
+// placed.
+TEST_F(PicturePlacementTest, APipeNamedLikeAPictureIsToldAsUnreadableAndNeverWaitedOn) {
+    frmVendaro& main = openBook("<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\"/>");
+    const QString pipe = photos() + QStringLiteral("/pipe.jpg");
+    writeFile(pipe, jpeg({600, 400}, QColor(200, 30, 30)));
+    main.SetFolderView(photos());
+    ASSERT_EQ(main.IkThumb1->Count(), 1);
+    ASSERT_TRUE(QFile::remove(pipe));
+    ASSERT_TRUE(testsupport::MakePipe(pipe));
+    frmPictureProcessor& editor = frmPictureProcessor::Instance();
+    const auto dropFromElsewhere = [&] {
+        platform::PictureBox& canvas = main.frmPage(1);
+        const QPoint at(canvas.widget()->width() - 5, canvas.widget()->height() - 5); // beside the frame
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(pipe)});
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(canvas.widget(), &enter);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(canvas.widget(), &drop);
+    };
+    const struct {
+        const char* how;
+        std::function<void()> act;
+        bool told;
+    } cases[] = {
+        {"dropped on the frame", [&] { dropThumb(main, QStringLiteral("pipe.jpg")); }, true},
+        {"opened in the editor",
+         [&] {
+             main.IkThumb1->SetFileName(QStringLiteral("pipe.jpg"));
+             main.Menu(QStringLiteral("mnuEditFigure"))->Trigger();
+         },
+         true},
+        {"dropped from another program", dropFromElsewhere, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        testsupport::Dialogs().Reset();
+        {
+            const testsupport::PipeWatch watch(pipe);
+            c.act();
+            EXPECT_FALSE(watch.Blocked()) << "the pipe was waited on";
+        }
+        ASSERT_EQ(testsupport::Dialogs().shown.size(), c.told ? 1u : 0u);
+        if (c.told) {
+            EXPECT_EQ(testsupport::Dialogs().shown[0].prompt, QStringLiteral("Error loading image file '%1'.").arg(pipe));
+        }
+        EXPECT_FALSE(editor.IsLoaded());
+        EXPECT_TRUE(platform::Attr(framePicture(), "FILE").isEmpty());
+        EXPECT_EQ(ChildAt(domAlbum.documentElement(), 0).select_nodes("PICTURE").size(), 1u) << "no frame added";
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+// A photo whose name is not UTF-8 (Latin-1 "caf\xe9.jpg") is read by the bytes of its name: dropped on
+// a frame it is placed and shown, the copy in the album folder gets a name of its own, it opens in the
+// picture editor, it is placed when another program drops it, and the saved album is well-formed
+// UTF-8 that leads back to the photo.
+TEST_F(PicturePlacementTest, APhotoNamedInBytesThatAreNotUtf8IsPlacedShownEditedAndSaved) {
+    frmVendaro& main = openBook("<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\"/>");
+    const QByteArray bytes = QFile::encodeName(photos()) + "/caf\xe9.jpg";
+    const QByteArray green = jpeg({600, 400}, QColor(40, 180, 60));
+    const testsupport::ByteNamedFile photo(bytes, green);
+    ASSERT_TRUE(photo.Written());
+    main.SetFolderView(photos());
+    ASSERT_EQ(main.IkThumb1->Count(), 1);
+    const QString name = main.IkThumb1->FileNameOf(1);
+    ASSERT_FALSE(main.IkThumb1->ThumbnailOf(1).isNull());
+    frmPictureProcessor& editor = frmPictureProcessor::Instance();
+
+    dropThumb(main, name);
+    EXPECT_TRUE(testsupport::Dialogs().shown.empty()) << testsupport::Dialogs().shown[0].prompt.toStdString();
+    ASSERT_TRUE(editor.IsLoaded());
+    EXPECT_EQ(editor.doc.Image.size(), QSize(600, 400));
+    ASSERT_EQ(editor.session.okMode, placement::OkMode::PlaceInFrame);
+    editor.cmdOK_Click();
+    ASSERT_FALSE(editor.IsLoaded());
+    EXPECT_EQ(platform::Attr(framePicture(), "FILE"), QStringLiteral("_1.jpg"));
+    EXPECT_EQ(QImage(albumFile(QStringLiteral("_1.jpg"))).size(), QSize(600, 400));
+    EXPECT_TRUE(near(shownCentre(main), QColor(40, 180, 60))) << shownCentre(main).name().toStdString();
+    EXPECT_EQ(platform::ReadFileBytes(platform::Attr(framePicture(), "SOURCE")), green) << "SOURCE names the photo";
+
+    main.IkThumb1->SetFileName(name);
+    main.Menu(QStringLiteral("mnuEditFigure"))->Trigger();
+    for (const auto& shown : testsupport::Dialogs().shown) EXPECT_FALSE(shown.prompt.startsWith(u"Error")) << shown.prompt.toStdString();
+    ASSERT_TRUE(editor.IsLoaded());
+    EXPECT_EQ(editor.doc.Image.size(), QSize(600, 400));
+    editor.Unload();
+
+    // Dropped from another program, which writes the name's bytes into the address, beside the frame.
+    testsupport::Dialogs().Reset();
+    {
+        platform::PictureBox& canvas = main.frmPage(1);
+        const QPoint at(canvas.widget()->width() - 5, canvas.widget()->height() - 5);
+        QMimeData mime;
+        mime.setUrls({QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"))});
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(canvas.widget(), &enter);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(canvas.widget(), &drop);
+    }
+    const pugi::xml_node dropped = ChildAt(domAlbum.documentElement(), 0).child("PICTURE").next_sibling("PICTURE");
+    ASSERT_TRUE(dropped) << "the drop placed no picture";
+    EXPECT_EQ(platform::Attr(dropped, "FILE"), QStringLiteral("_2.jpg"));
+    EXPECT_EQ(platform::ReadFileBytes(platform::Attr(dropped, "SOURCE")), green);
+
+    main.Menu(QStringLiteral("mnuSave"))->Trigger();
+    QFile saved(albumFile(sAlbumName + QStringLiteral(".aml")));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray xml = saved.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(xml);
+    EXPECT_FALSE(utf8.hasError()) << "the album is not UTF-8";
+    pugi::xml_document strict;
+    ASSERT_TRUE(strict.load_buffer(xml.constData(), size_t(xml.size()), pugi::parse_default, pugi::encoding_utf8));
+    const pugi::xml_node picture = ChildAt(strict.document_element(), 0).child("PICTURE");
+    EXPECT_STREQ(picture.attribute("FILE").value(), "_1.jpg");
+    EXPECT_EQ(platform::ReadFileBytes(QString::fromUtf8(picture.attribute("SOURCE").value())), green) << "SOURCE names the photo";
+    EXPECT_TRUE(errors.empty());
+}
+
 class NewBackgroundTest : public PicturePlacementTest {
 protected:
     frmVendaro& openProduct(const char* pageType, const char* cover, int pages, const char* root = "") {

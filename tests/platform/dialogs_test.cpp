@@ -1,7 +1,13 @@
 // The message-box seam: what a box asks and answers, with the test recorder and with no provider.
 #include "platform/dialogs.h"
 
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "support/byte_names.h"
 #include "support/recording_dialogs.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +86,27 @@ TEST_F(DialogsTest, WithoutProviderMsgBoxAnswersTheDefaultAtOnce) {
     int colour = 255;
     EXPECT_FALSE(ChooseColor(colour));
     EXPECT_TRUE(testsupport::Dialogs().shown.isEmpty());
+}
+
+// A file dialog names a file as it shows it, U+FFFD for a byte of the name that is not UTF-8: the
+// choice comes back as the file it names, by its bytes; two names that show alike are not guessed.
+TEST_F(DialogsTest, AFileChosenByANameThatIsNotUtf8IsTheFileItself) {
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const testsupport::ByteNamedFile latin(folder + "/caf\xe9.jpg", "latin"), twin1(folder + "/tw\xe9.jpg", "1"),
+        twin2(folder + "/tw\xe8.jpg", "2");
+    ASSERT_TRUE(latin.Written() && twin1.Written() && twin2.Written());
+    auto& rec = testsupport::Dialogs();
+    const QString shown = dir.path() + QStringLiteral("/caf\uFFFD.jpg");
+    const QString alike = dir.path() + QStringLiteral("/tw\uFFFD.jpg");
+    rec.textAnswers = {shown, alike};
+    const QStringList chosen = ShowFileDialog(FileDialogRequest{});
+    ASSERT_EQ(chosen.size(), 1);
+    QByteArray read;
+    Ignore([&] { read = ReadFileBytes(chosen[0]); });
+    EXPECT_EQ(read, QByteArray("latin")) << "the choice opens the file";
+    EXPECT_EQ(ShownPath(chosen[0]), shown);
+    EXPECT_EQ(ShowFileDialog(FileDialogRequest{}), QStringList{alike});
 }
 
 TEST_F(DialogsTest, InputBoxAnswersTextOrEmptyWhenCancelled) {

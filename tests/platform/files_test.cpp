@@ -2,6 +2,8 @@
 // file statements' errors.
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "support/byte_names.h"
+#include "support/pipe_watch.h"
 
 #include <QDir>
 #include <QFile>
@@ -257,6 +259,59 @@ TEST_F(FilesTest, AReadInTheFolderNeverFollowsALinkOutOfIt) {
         EXPECT_EQ(readFile(copy), c.inFolder ? QByteArray("<missing>") : QByteArray(c.bytes));
     }
     EXPECT_EQ(readFile(secret), QByteArray("secret"));
+}
+
+// Names are bytes: every byte string comes back from its name as it was, UTF-8 read as text and
+// each other byte kept as its own character, shown as U+FFFD.
+TEST(FileNames, EveryByteStringComesBackAndShowsReadably) {
+    const struct {
+        QByteArray bytes;
+        QString shown;
+    } cases[] = {
+        {"plain.jpg", QStringLiteral("plain.jpg")},
+        {"caf\xc3\xa9.jpg", QStringLiteral("caf\u00e9.jpg")},                  // UTF-8
+        {"caf\xe9.jpg", QStringLiteral("caf\uFFFD.jpg")},                       // Latin-1
+        {"\xf0\x9f\x93\xb7.jpg", QStringLiteral("\U0001F4F7.jpg")},            // beyond 16 bits
+        {"\xc0\xaf\xed\xa0\x80", QStringLiteral("\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD")}, // overlong, surrogate
+        {"\xef\x9f\xa9", QStringLiteral("\uFFFD\uFFFD\uFFFD")},                // an escape's own UTF-8
+        {"cut\xe2\x82", QStringLiteral("cut\uFFFD\uFFFD")},                     // a sequence cut short
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes.toHex().toStdString());
+        const QString name = FromFileSystemName(c.bytes);
+        EXPECT_EQ(FileSystemName(name), c.bytes);
+        EXPECT_EQ(ShownName(name), c.shown);
+        EXPECT_EQ(ShownPath(name), c.shown);
+        EXPECT_FALSE(name.contains(QChar::ReplacementCharacter));
+        EXPECT_EQ(name.toUtf8(), QString::fromUtf8(name.toUtf8()).toUtf8()) << "a document can store it";
+    }
+}
+
+// A file named in bytes that are not UTF-8 is listed, found, measured, read and copied by its name;
+// a pipe beside it is neither listed nor read, nor waited on.
+TEST_F(FilesTest, AFileNamedInOtherBytesIsUsedByItsNameAndAPipeIsPassedOver) {
+    const testsupport::ByteNamedFile photo(QFile::encodeName(root) + "/caf\xe9.jpg", "jpeg bytes");
+    ASSERT_TRUE(photo.Written());
+    const QString pipe = root + QStringLiteral("/pipe.jpg");
+    ASSERT_TRUE(testsupport::MakePipe(pipe));
+    const testsupport::PipeWatch watch(pipe);
+    const QStringList listed = ListFiles(root, QStringLiteral("*.JPG"));
+    ASSERT_EQ(listed.size(), 1);
+    const QString name = root + u'\\' + listed[0];
+    EXPECT_EQ(ShownName(listed[0]), QStringLiteral("caf\uFFFD.jpg"));
+    EXPECT_TRUE(FileExists(name));
+    EXPECT_EQ(FileLen(name), 10);
+    EXPECT_EQ(ReadFileBytes(name), QByteArray("jpeg bytes"));
+    FileCopy(name, root + QStringLiteral("/copy.jpg"));
+    EXPECT_EQ(readFile(root + QStringLiteral("/copy.jpg")), QByteArray("jpeg bytes"));
+    EXPECT_EQ(FileIdentity(name), QDir(root).canonicalPath() + u'/' + listed[0]);
+
+    EXPECT_FALSE(FileExists(pipe));
+    for (SourceLinks links : {SourceLinks::Follow, SourceLinks::InFolder}) {
+        QFile f;
+        EXPECT_EQ(Try([&] { OpenNativeToRead(f, pipe, links); }).Number, errFileNotFound);
+    }
+    EXPECT_FALSE(watch.Blocked());
 }
 
 // A pipe planted at the name neither holds the read nor is read.

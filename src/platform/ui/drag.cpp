@@ -8,6 +8,7 @@
 #include "platform/ui/control.h"
 
 #include "platform/errors.h"
+#include "platform/files.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -225,8 +226,17 @@ private:
     static QStringList Files(const QMimeData* data) {
         QStringList files;
         if (!data || !data->hasUrls()) return files;
-        for (const QUrl& url : data->urls())
-            if (url.isLocalFile()) files << url.toLocalFile();
+        for (const QUrl& url : data->urls()) {
+            if (!url.isLocalFile()) continue;
+            // The path's own bytes, percent-encoded in the address: a name that is not UTF-8 stays whole.
+#ifndef Q_OS_WIN
+            if (url.host().isEmpty()) {
+                files << FromFileSystemName(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+                continue;
+            }
+#endif
+            files << url.toLocalFile();
+        }
         return files;
     }
     Control& m_control;

@@ -69,7 +69,7 @@ void ForgetPrefetchedPictures() {
 QImage LoadPicture(const QString& path, QSize atLeast) {
     if (path.isEmpty()) return {};
     const QString native = NativePath(path);
-    if (!QFileInfo(native).isFile()) Raise(errFileNotFound);
+    if (!FactsOfNative(native).Regular) Raise(errFileNotFound);
     bool failedAhead = false;
     if (atLeast.isValid() && !atLeast.isEmpty()) {
         std::lock_guard<std::mutex> hold(prefetched().lock);

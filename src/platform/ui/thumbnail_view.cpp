@@ -1,6 +1,7 @@
 #include "platform/ui/thumbnail_view.h"
 
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/ui/twips.h"
 
 #include <QAbstractScrollArea>
@@ -163,7 +164,7 @@ private:
             p.setPen(colour);
             const QRect nameBox(inner.left(), inner.bottom() - nameH + 1, inner.width(), nameH);
             p.drawText(nameBox, Qt::AlignHCenter | Qt::AlignBottom,
-                       fontMetrics().elidedText(v->FileNameOf(n), Qt::ElideMiddle, inner.width()));
+                       fontMetrics().elidedText(ShownName(v->FileNameOf(n)), Qt::ElideMiddle, inner.width()));
         }
         if (n == v->m_current) {
             p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));
