@@ -17,11 +17,13 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QRegion>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 namespace layoutstrip {
@@ -129,6 +131,20 @@ struct StripHost {
 
 QString StyleCaption(int i) { return sStyle + u' ' + QString::number(i); }
 
+// A layout file's fault (a number too large for a double) fails the miniature of every button it
+// reaches, at every build of the strip: it is told once per file and kind of error while the program
+// runs, naming the file; the buttons stay without their pictures.
+void ReportMiniatureFault(const platform::ErrObject& err, int button) {
+    static QSet<QString> told;
+    const std::optional<int> entry = EntryOfButton(button);
+    const QString file = entry ? StyleFileOf(*entry) : QString();
+    const QString key = file + u'|' + QString::number(err.Number);
+    if (told.contains(key)) return;
+    told.insert(key);
+    const QString where = file.isEmpty() ? QString() : QStringLiteral(" in '") + platform::ShownPath(file) + u'\'';
+    platform::ReportError({err.Number, err.Description + where}, QStringLiteral("modGlobal:CreateStyleThumbs"));
+}
+
 void AddStyleButton(platform::Guard& g, LayoutStripControls& s, const pugi::xml_node& entry, int i, QSize page,
                     QSize button) {
     // A button that cannot be made is left out without a word; one that exists is used as it is.
@@ -138,11 +154,12 @@ void AddStyleButton(platform::Guard& g, LayoutStripControls& s, const pugi::xml_
     });
     if (!s.optStyle.Exists(i)) return;
     const miniature::Sizes sizes{fScale, iTwipsPerPixelX, iTwipsPerPixelY};
-    g.Step([&] {
+    const platform::ErrObject fault = platform::Try([&] {
         const QImage mini = layoutstrip::PaintMiniature(miniature::BoxesOf(entry, currentAlbumSpec, sizes), page.width(),
                                                         page.height(), sizes.tx, sizes.ty);
         s.optStyle(i).SetPicture(layoutstrip::ButtonPicture(mini, button.width()));
     });
+    if (fault) ReportMiniatureFault(fault, i);
     g.Step([&] { s.optStyle(i).SetCaption(StyleCaption(i)); });
     g.Step([&] { s.optStyle(i).SetVisible(true); });
 }

@@ -7,6 +7,7 @@
 #include "app/ui/frm_about.h"
 #include "app/loaded_texts.h"
 #include "catalogue/album_spec.h"
+#include "document/file_commands.h"
 #include "editor/layout_moves.h"
 #include "layouts/layout_library.h"
 #include "platform/files.h"
@@ -92,7 +93,7 @@ protected:
     }
 
     QString shown; // the pop-up menu shown last
-    QStringList errors;
+    QStringList errors, described;
     void SetUp() override {
         MainWindowTest::SetUp();
         // Three drag icons that can be told apart.
@@ -105,6 +106,7 @@ protected:
         }
         platform::SetErrorHandler([this](const platform::ErrObject& err, const QString& location, long) {
             errors << QString::number(err.Number) + u' ' + location;
+            described << err.Description;
         });
     }
 };
@@ -395,6 +397,28 @@ TEST_F(LayoutStripTest, LayoutsNotInTheUsersFileAreLeftAlone) {
     main.optStyle_DragDrop(1, main.optStyle(3), 0, 0);
     EXPECT_EQ(Bytes(), before);
     EXPECT_TRUE(testsupport::Dialogs().shown.isEmpty());
+}
+
+// A number too large for a double in the user's layout file fails the miniature of each layout that
+// holds it: told once for the file, naming it, however many buttons and builds of the strip meet it.
+TEST_F(LayoutStripTest, ANumberTooLargeForADoubleIsToldOncePerFile) {
+    const QByteArray broken = R"(<STYLE TYPE="T"><PICTURE LEFT="1e999" TOP="100" WIDTH="500" HEIGHT="500"/></STYLE>)";
+    frmVendaro& main = loadSized();
+    const QString path = writeAlbum(QStringLiteral("Strip"), QStringLiteral("20A4"), QStringLiteral("W"), 4);
+    ASSERT_TRUE(open(QStringLiteral("Strip"), path));
+    bTheme = false;
+    QByteArray xml = "<STYLES>" + broken + R"(<STYLE TYPE="T"><TEXT LEFT="100" TOP="100" WIDTH="500" HEIGHT="500"/></STYLE>)" +
+                     broken + broken + "</STYLES>";
+    xml.replace("\"T\"", "\"" + sStyleType.toUtf8() + "\"");
+    writeFile(platform::NativePath(sStyles2File), xml);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
+    for (int k = 0; k < 3; ++k) main.RebuildStyles();
+    ASSERT_EQ(StyleButtonCount(), 4) << "the file is the strip's";
+    CloseAlbum();
+    ASSERT_TRUE(open(QStringLiteral("Strip"), path));
+    EXPECT_EQ(errors, QStringList{QStringLiteral("6 modGlobal:CreateStyleThumbs")});
+    EXPECT_EQ(described, QStringList{QStringLiteral("Overflow in '") + platform::ShownPath(sStyles2File) + u'\''});
+    EXPECT_FALSE(main.optStyle(2).Picture().isNull()) << "the sound layout shows its miniature";
 }
 
 TEST_F(LayoutStripTest, TheScrollBarShowsTheLastRowAtItsEnd) {
