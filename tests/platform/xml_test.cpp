@@ -276,8 +276,14 @@ TEST(Xml, ControlCharactersInTheTreeAreNeverWritten) {
         const QString path = tmp.filePath(QStringLiteral("doc.xml"));
         doc.Save(path);
         const QByteArray saved = readFile(path);
-        EXPECT_EQ(saved, c.written);
-        EXPECT_EQ(doc.xml().toUtf8(), c.written);
+        // A long text's difference shown by its first differing bytes only.
+        const auto differs = [](const QByteArray& a, const QByteArray& b) {
+            qsizetype i = 0;
+            while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+            return i == a.size() && i == b.size() ? QByteArray() : a.mid(i, 40) + " | " + b.mid(i, 40);
+        };
+        EXPECT_EQ(differs(saved, c.written), QByteArray());
+        EXPECT_EQ(differs(doc.xml().toUtf8(), c.written), QByteArray());
         EXPECT_EQ(StrictReadError(saved), QString());
     }
 
