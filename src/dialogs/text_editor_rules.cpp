@@ -237,7 +237,8 @@ bool PassesOverShorterText(int textLength, int lastTextLength, int16_t lastTextI
 
 QString CleanText(const QString& text) {
     const QString blank = QStringLiteral(" ");
-    QString t = text;
+    // A control character the document cannot hold never reaches it; a vertical tab is a line break.
+    QString t = platform::WithoutControlCharacters(text, kCrLf);
     t.remove(u'\t');
     RemoveLeading(t, kCrLf);
     ReplaceUntilGone(t, kCrLf + kCrLf + kCrLf, kCrLf + kCrLf);

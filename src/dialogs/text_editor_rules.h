@@ -123,8 +123,9 @@ bool PassesOverShorterText(int textLength, int lastTextLength, int16_t lastTextI
 
 // --- the text and format that OK writes ---
 
-// The typed text tidied: tabs go, leading line breaks and blanks go, at most one empty line between
-// paragraphs, no blank at either end of a line, single blanks between words. Line breaks are CR LF.
+// The typed text tidied: control characters go (a vertical tab becomes a line break), tabs go,
+// leading line breaks and blanks go, at most one empty line between paragraphs, no blank at either
+// end of a line, single blanks between words. Line breaks are CR LF.
 QString CleanText(const QString& text);
 
 enum class Align { Left, Center, Right, Justify };

@@ -8,14 +8,18 @@
 #include "editor/pages/calendar_cells.h"
 #include "editor/pages/page_management.h"
 
+#include "app/colour.h"
 #include "app/edition.h"
 #include "app/ui/control_routines.h"
 #include "app/loaded_texts.h"
 #include "app/settings_state.h"
 #include "app/ui_texts.h"
 #include "catalogue/album_spec.h"
+#include "document/album_colours.h"
 #include "document/album_documents.h"
+#include "document/album_io.h"
 #include "document/album_state.h"
+#include "document/file_commands.h"
 #include "document/page_copy.h"
 #include "document/pages.h"
 #include "editor/canvas/frame_borders.h"
@@ -170,6 +174,11 @@ void frmVendaro::DocumentReplaced(platform::Guard& g) {
     oCutObject.Clear(); // a cut element belongs to the album it came from
     ClearFixedPicCut(); // and so does a cut cell
     modVendaroExtra::ForgetReportedPictures(); // an album opened again tells its unreadable pictures again
+    // Its colours that cannot be read: told here, once per file, before any build reads them.
+    modGlobal::ForgetReportedColours();
+    g.Step([&] { modGlobal::ReportUnreadableColours(modGlobal::domAlbum, modGlobal::AlbumPath()); });
+    if (modGlobal::bCoverDoc)
+        g.Step([&] { modGlobal::ReportUnreadableColours(modGlobal::domCover, modGlobal::CoverPathOf(modGlobal::AlbumPath())); });
     g.Step([&] { CreatePageThumbs(); });
     platform::Ignore([&] { SelectPage(1); });
     modGlobal::iCurPage = 1;   // before the strip is arranged
@@ -182,6 +191,7 @@ void frmVendaro::DocumentClosed(platform::Guard& g) {
     oCutObject.Clear(); // a cut element belongs to the album it came from
     ClearFixedPicCut(); // and so does a cut cell
     modVendaroExtra::ForgetReportedPictures();
+    modGlobal::ForgetReportedColours();
     g.Step([&] { UnloadPages(); });
     g.Step([&] { UnloadStyles(); });
     if (IsInstalledWindow()) g.Step([&] { SetCaption(sBrandName); });

@@ -14,14 +14,18 @@
 #include "platform/strings.h"
 #include "platform/ui/surface.h"
 
+#include <QLineF>
 #include <QPainter>
 #include <QPolygon>
+#include <QPolygonF>
 #include <QRegion>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 namespace layoutstrip {
@@ -62,6 +66,89 @@ constexpr QRgb kPage = 0xC0C0C0, kPictureBox = 0xE0E0E0, kTextBox = 0xFFFFFF, kL
 
 int Pixels(int twips, int perPixel) { return platform::RoundEven(double(twips) / perPixel); }
 
+// A layout file may place a frame anywhere, far beyond any page: what is drawn is first cut to the
+// picture and a margin wider than any line, in 64 bits, so that no region is made and no coordinate
+// taken at a size no miniature has (a turned frame's region spanning the whole integer range took
+// gigabytes). What a frame within the margin draws is exactly what it always drew.
+constexpr int kMargin = 16;
+
+// The box in pixels, its far edges counted in 64 bits, cut to `bounds`; empty when nothing is left.
+QRect BoxWithin(const QRect& bounds, qint64 left, qint64 top, qint64 width, qint64 height) {
+    if (width <= 0 || height <= 0) return {};
+    const qint64 x1 = std::max<qint64>(left, bounds.left()), y1 = std::max<qint64>(top, bounds.top());
+    const qint64 x2 = std::min<qint64>(left + width - 1, bounds.right()), y2 = std::min<qint64>(top + height - 1, bounds.bottom());
+    if (x1 > x2 || y1 > y2) return {};
+    return QRect(QPoint(int(x1), int(y1)), QPoint(int(x2), int(y2)));
+}
+
+bool Within(const QRectF& bounds, const QPointF& c) {
+    return c.x() >= bounds.left() && c.x() <= bounds.right() && c.y() >= bounds.top() && c.y() <= bounds.bottom();
+}
+
+// The polygon cut to `bounds` (one pass per side, keeping what lies inside it).
+QPolygonF PolygonWithin(const QRectF& bounds, const QPolygonF& polygon) {
+    QPolygonF cut = polygon;
+    const auto side = [&](auto inside, auto cross) {
+        QPolygonF kept;
+        for (qsizetype i = 0; i < cut.size(); ++i) {
+            const QPointF a = cut[i], b = cut[(i + 1) % cut.size()];
+            if (inside(a)) kept << a;
+            if (inside(a) != inside(b)) kept << cross(a, b);
+        }
+        cut = kept;
+    };
+    const auto atX = [](double x) {
+        return [x](const QPointF& a, const QPointF& b) { return QPointF(x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x())); };
+    };
+    const auto atY = [](double y) {
+        return [y](const QPointF& a, const QPointF& b) { return QPointF(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()), y); };
+    };
+    side([&](const QPointF& c) { return c.x() >= bounds.left(); }, atX(bounds.left()));
+    side([&](const QPointF& c) { return c.x() <= bounds.right(); }, atX(bounds.right()));
+    side([&](const QPointF& c) { return c.y() >= bounds.top(); }, atY(bounds.top()));
+    side([&](const QPointF& c) { return c.y() <= bounds.bottom(); }, atY(bounds.bottom()));
+    return cut;
+}
+
+// The line from a to b cut to `bounds`; none when it misses them.
+std::optional<QLineF> LineWithin(const QRectF& bounds, QPointF a, QPointF b) {
+    double from = 0, to = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {a.x() - bounds.left(), bounds.right() - a.x(), a.y() - bounds.top(), bounds.bottom() - a.y()};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0) return std::nullopt;
+            continue;
+        }
+        const double r = q[k] / p[k];
+        if (p[k] < 0) from = std::max(from, r);
+        else to = std::min(to, r);
+        if (from > to) return std::nullopt;
+    }
+    return QLineF(a + (b - a) * from, a + (b - a) * to);
+}
+
+// A turned frame: its outline filled within the box, and of its edges the half inside it.
+void PaintTurned(QPainter& p, const QRect& bounds, const QRect& box, QPoint corner, const miniature::Box& b, const QColor& fill) {
+    const QRectF limits(bounds);
+    QPolygonF outline;
+    for (int k = 0; k < 4; ++k) {
+        const miniature::Point& c = b.outline[size_t(k)];
+        outline << QPointF(double(c.x) + corner.x(), double(c.y) + corner.y()); // no int sum to overflow
+    }
+    const bool whole = std::all_of(outline.begin(), outline.end(), [&](const QPointF& c) { return Within(limits, c); });
+    const QPolygon shape = (whole ? outline : PolygonWithin(limits, outline)).toPolygon();
+    p.setClipRegion(QRegion(shape, Qt::WindingFill) & QRegion(box));
+    p.fillRect(box, fill);
+    p.setPen(QPen(QColor::fromRgb(kLine), 2));
+    for (int k = 0; k < 4; ++k) {
+        const QPointF a = outline[(k + 3) % 4], c = outline[k];
+        if (whole) p.drawLine(a.toPoint(), c.toPoint());
+        else if (const std::optional<QLineF> line = LineWithin(limits, a, c)) p.drawLine(*line);
+    }
+}
+
 } // namespace
 
 QImage PaintMiniature(const std::vector<miniature::Box>& boxes, int width, int height, int tx, int ty) {
@@ -69,20 +156,16 @@ QImage PaintMiniature(const std::vector<miniature::Box>& boxes, int width, int h
     if (image.isNull()) return image;
     image.fill(kPage);
     QPainter p(&image);
+    const QRect bounds = image.rect().adjusted(-kMargin, -kMargin, kMargin, kMargin);
     for (const miniature::Box& b : boxes) {
-        const QRect box(Pixels(b.box.left, tx), Pixels(b.box.top, ty), Pixels(b.box.width, tx), Pixels(b.box.height, ty));
+        const int left = Pixels(b.box.left, tx), top = Pixels(b.box.top, ty);
+        const QRect box = BoxWithin(bounds, left, top, Pixels(b.box.width, tx), Pixels(b.box.height, ty));
         if (box.isEmpty()) continue;
         const QColor fill = QColor::fromRgb(b.kind == miniature::Box::Kind::Text ? kTextBox : kPictureBox);
         p.setClipRect(box);
         if (b.turned) {
-            // Only the turned frame shows, and of its edges the half inside it, as a box cut to its
-            // outline shows them.
-            QPolygon outline;
-            for (const miniature::Point& c : b.outline) outline << QPoint(c.x, c.y) + box.topLeft();
-            p.setClipRegion(QRegion(outline, Qt::WindingFill) & QRegion(box));
-            p.fillRect(box, fill);
-            p.setPen(QPen(QColor::fromRgb(kLine), 2));
-            for (int k = 0; k < 4; ++k) p.drawLine(outline[(k + 3) % 4], outline[k % 4]);
+            // The outline stands on the box's own corner, wherever the cut left the box.
+            PaintTurned(p, bounds, box, QPoint(left, top), b, fill);
         } else {
             p.fillRect(box, fill);
             p.setPen(QPen(QColor::fromRgb(kLine), 1));
@@ -129,6 +212,20 @@ struct StripHost {
 
 QString StyleCaption(int i) { return sStyle + u' ' + QString::number(i); }
 
+// A layout file's fault (a number too large for a double) fails the miniature of every button it
+// reaches, at every build of the strip: it is told once per file and kind of error while the program
+// runs, naming the file; the buttons stay without their pictures.
+void ReportMiniatureFault(const platform::ErrObject& err, int button) {
+    static QSet<QString> told;
+    const std::optional<int> entry = EntryOfButton(button);
+    const QString file = entry ? StyleFileOf(*entry) : QString();
+    const QString key = file + u'|' + QString::number(err.Number);
+    if (told.contains(key)) return;
+    told.insert(key);
+    const QString where = file.isEmpty() ? QString() : QStringLiteral(" in '") + platform::ShownPath(file) + u'\'';
+    platform::ReportError({err.Number, err.Description + where}, QStringLiteral("modGlobal:CreateStyleThumbs"));
+}
+
 void AddStyleButton(platform::Guard& g, LayoutStripControls& s, const pugi::xml_node& entry, int i, QSize page,
                     QSize button) {
     // A button that cannot be made is left out without a word; one that exists is used as it is.
@@ -138,11 +235,12 @@ void AddStyleButton(platform::Guard& g, LayoutStripControls& s, const pugi::xml_
     });
     if (!s.optStyle.Exists(i)) return;
     const miniature::Sizes sizes{fScale, iTwipsPerPixelX, iTwipsPerPixelY};
-    g.Step([&] {
+    const platform::ErrObject fault = platform::Try([&] {
         const QImage mini = layoutstrip::PaintMiniature(miniature::BoxesOf(entry, currentAlbumSpec, sizes), page.width(),
                                                         page.height(), sizes.tx, sizes.ty);
         s.optStyle(i).SetPicture(layoutstrip::ButtonPicture(mini, button.width()));
     });
+    if (fault) ReportMiniatureFault(fault, i);
     g.Step([&] { s.optStyle(i).SetCaption(StyleCaption(i)); });
     g.Step([&] { s.optStyle(i).SetVisible(true); });
 }

@@ -84,9 +84,15 @@ void ScaleAttribute(pugi::xml_node frame, const char* name) {
     SetAttr(frame, name, QString::number(static_cast<long long>(scaled)));
 }
 
+QString ThemeLayoutsFile() {
+    const QString folder = sTheme.section(u'_', 0, 0);
+    if (folder.isEmpty()) return {};
+    return ConfinedPath(ProgramFile(QStringLiteral("Foregrounds")), folder + QStringLiteral("\\Layouts.xml"));
+}
+
 void LoadThemeLayouts(Guard& g, SourceMap& sources) {
     const QString folder = sTheme.section(u'_', 0, 0);
-    const QString path = ConfinedPath(ProgramFile(QStringLiteral("Foregrounds")), folder + QStringLiteral("\\Layouts.xml"));
+    const QString path = ThemeLayoutsFile();
     bool loaded = false;
     g.Step([&] { loaded = !folder.isEmpty() && !path.isEmpty() && DOMLoad(domStyles, path); });
     if (!loaded) {
@@ -234,6 +240,17 @@ std::optional<int> UserStylePositionOfButton(int button) {
 }
 
 QString UserStylesFile() { return Styles2File(); }
+
+QString StyleFileOf(int entry) {
+    if (entry < 1 || entry > int(arrStyleSource.size())) return {};
+    switch (arrStyleSource[size_t(entry - 1)].file) {
+    case StyleFile::User: return Styles2File();
+    case StyleFile::Installed: return StylesFile();
+    case StyleFile::Theme: return ThemeLayoutsFile();
+    case StyleFile::None: break;
+    }
+    return {};
+}
 
 namespace {
 

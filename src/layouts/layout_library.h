@@ -41,6 +41,8 @@ std::optional<int> UserStylePosition(int entry);
 std::optional<int> UserStylePositionOfButton(int button);
 // The user's layout file of the data folder.
 QString UserStylesFile();
+// The file entry `entry` (from 1) of domStyles was read from; "" when none is known.
+QString StyleFileOf(int entry);
 
 // Builds domStyles from the theme's "Layouts.xml" (entries of its variant), or from the user's
 // "Styles2.xml" of the data folder followed by the installed "Styles.xml" entries of the product's

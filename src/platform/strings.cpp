@@ -128,6 +128,18 @@ QString Hex(long long value) {
     return QString::number(value, 16).toUpper();
 }
 
+QString WithoutControlCharacters(const QString& text, const QString& lineBreak) {
+    const auto unwritable = [](QChar c) { return c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r'; };
+    if (std::none_of(text.begin(), text.end(), unwritable)) return text;
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (c == u'\v') out += lineBreak;
+        else if (!unwritable(c)) out += c;
+    }
+    return out;
+}
+
 QString FromWindows1252(const QByteArray& bytes) {
     // 0x80-0x9F differ from Latin-1; the five bytes the code page leaves undefined (0) map to
     // themselves, as the platform's converter maps them.

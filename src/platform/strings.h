@@ -40,6 +40,10 @@ QString StrReverse(const QString& s);
 // Decodes Windows-1252 text (the code page of the editor's older 8-bit files) without relying on the
 // converters that Qt may lack.
 QString FromWindows1252(const QByteArray& bytes);
+// The text without the control characters an XML 1.0 document cannot hold (U+0000 to U+001F other
+// than tab, line feed and carriage return); each vertical tab, the line break within a paragraph
+// that word processors put on the clipboard, becomes `lineBreak`.
+QString WithoutControlCharacters(const QString& text, const QString& lineBreak);
 
 inline const QString vbCrLf = QStringLiteral("\r\n");
 inline const QString vbCr = QStringLiteral("\r");

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string>
 
 namespace platform {
 
@@ -149,6 +150,69 @@ bool XmlDocument::Load(const QString& path) {
 }
 
 namespace {
+// Keeps what XML 1.0 cannot hold out of a written document, whatever put it into the tree (a paste,
+// an old album read back): the serialiser writes a control character of a text or attribute as a
+// reference ("&#01;"), which no strict reader accepts, and one in a comment or CDATA section as it
+// is. Both are dropped; the references to tab, line feed and carriage return stay.
+class ControlCharacterFilter final : public pugi::xml_writer {
+public:
+    explicit ControlCharacterFilter(pugi::xml_writer& out) : m_out(out) {}
+    void write(const void* data, size_t size) override {
+        const char* p = static_cast<const char*>(data);
+        const char* const end = p + size;
+        const char* run = p; // the start of bytes to pass on as they are
+        for (; p != end; ++p) {
+            const unsigned char c = static_cast<unsigned char>(*p);
+            if (m_held.empty() && c != '&' && !IsControl(c)) continue;
+            if (p != run) m_out.write(run, size_t(p - run));
+            run = p + 1;
+            take(c);
+        }
+        if (p != run) m_out.write(run, size_t(p - run));
+    }
+    // Passes on a reference cut short by the end of the document.
+    void finish() {
+        if (!m_held.empty()) m_out.write(m_held.data(), m_held.size());
+        m_held.clear();
+    }
+
+private:
+    static bool IsControl(unsigned char c) { return c < 0x20 && c != '\t' && c != '\n' && c != '\r'; }
+    static bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+    // One byte that may begin or continue a reference "&#NN;".
+    void take(unsigned char c) {
+        if (m_held.empty()) {
+            if (c == '&') m_held.push_back(char(c));
+            else if (!IsControl(c)) m_out.write(&c, 1); // a control byte alone is dropped
+            return;
+        }
+        m_held.push_back(char(c));
+        const size_t n = m_held.size();
+        const bool fits = n == 2 ? c == '#' : n <= 4 ? IsDigit(c) : c == ';';
+        if (!fits) {
+            // Not such a reference: what came before passes, this byte starts afresh.
+            m_out.write(m_held.data(), n - 1);
+            m_held.clear();
+            take(c);
+            return;
+        }
+        if (n < 5) return;
+        const int code = (m_held[2] - '0') * 10 + (m_held[3] - '0');
+        if (code >= 0x20 || !IsControl(static_cast<unsigned char>(code))) m_out.write(m_held.data(), n);
+        m_held.clear();
+    }
+
+    pugi::xml_writer& m_out;
+    std::string m_held;
+};
+
+// Serialises the document through the filter above.
+void SaveFiltered(const pugi::xml_document& doc, pugi::xml_writer& out, unsigned format) {
+    ControlCharacterFilter filter(out);
+    doc.save(filter, "", format, pugi::encoding_utf8);
+    filter.finish();
+}
+
 // Writes a document into a device through a buffer of its own: a large album is never held whole in
 // memory a second time, and the serialiser's small pieces are written a few hundred kilobytes at a
 // time. Remembers a write that did not go in whole.
@@ -176,7 +240,7 @@ private:
 
 bool XmlDocument::WriteTo(QIODevice& device) const {
     DeviceWriter writer(device);
-    m_doc.save(writer, "", kFormat, pugi::encoding_utf8);
+    SaveFiltered(m_doc, writer, kFormat);
     return writer.flush();
 }
 
@@ -186,7 +250,8 @@ void XmlDocument::Save(const QString& path) const {
 
 QString XmlDocument::xml() const {
     std::ostringstream out;
-    m_doc.save(out, "", kFormat, pugi::encoding_utf8);
+    pugi::xml_writer_stream stream(out);
+    SaveFiltered(m_doc, stream, kFormat);
     return QString::fromStdString(out.str());
 }
 

@@ -92,3 +92,23 @@ TEST(ColourRoundTrip, TextAndValueConvertBackAndForth) {
 }
 
 } // namespace
+
+namespace {
+
+// An album's open tells its invalid colours; every later read of them is silent until another album.
+TEST_F(ColourTest, AColourToldAlreadyReadsAsBlackWithoutAReportUntilForgotten) {
+    modGlobal::MarkColoursReported({QStringLiteral("GG0000")});
+    EXPECT_EQ(modGlobal::RGB2VB(QStringLiteral("GG0000")), 0);
+    EXPECT_EQ(modGlobal::RGB2VB(QStringLiteral("GG0000")), 0);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(modGlobal::RGB2VB(QStringLiteral("HH0000")), 0);
+    EXPECT_EQ(errors.size(), 1u) << "another text is reported";
+    modGlobal::ForgetReportedColours();
+    EXPECT_EQ(modGlobal::RGB2VB(QStringLiteral("GG0000")), 0);
+    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_TRUE(modGlobal::IsColourText(QStringLiteral("FF8000")));
+    EXPECT_TRUE(modGlobal::IsColourText(QString()));
+    EXPECT_FALSE(modGlobal::IsColourText(QStringLiteral("GG0000")));
+}
+
+} // namespace

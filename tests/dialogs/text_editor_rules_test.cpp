@@ -356,6 +356,10 @@ TEST(TextEditorCleanTextTest, TheTypedTextIsTidied) {
         // and a blank before a leading break leaves the break.
         {"a\r\n \r\n \r\nb", "a\r\n\r\n\r\nb"},
         {" \r\nHello", "\r\nHello"},
+        // Control characters a document cannot hold go; a vertical tab is a line break, tidied as one.
+        {"Dear\vfriends\a!", "Dear\r\nfriends!"},
+        {"a \v\v\v\vb\x01\x1F", "a\r\n\r\nb"},
+        {"\vHello", "Hello"},
     };
     for (const auto& c : cases) EXPECT_EQ(CleanText(c.typed), c.cleaned) << c.typed.toStdString();
 }

@@ -7,6 +7,7 @@
 #include "catalogue/album_spec.h"
 #include "dialogs/frm_pages.h"
 #include "document/album_documents.h"
+#include "document/file_commands.h"
 #include "document/pages.h"
 #include "document/undo_stack.h"
 #include "editor/canvas/view_state.h"
@@ -614,6 +615,56 @@ TEST_F(FrmVendaroViewsTest, ATextFrameShowsNoStockMenuOnTheRightButton) {
         QCoreApplication::processEvents();
     }
     EXPECT_TRUE(shown.isEmpty()) << shown.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+using namespace modGlobal;
+using namespace mainwindowtest;
+
+// The reports with their descriptions.
+class UnreadableColoursTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        platform::SetErrorHandler([this](const platform::ErrObject& e, const QString& location, long) {
+            errors.push_back({e.Number, location});
+            told << location + QStringLiteral(": ") + e.Description;
+        });
+    }
+    QStringList told;
+};
+
+// Colours that cannot be read on three pages (texts, borders, papers, a gradient) are told once,
+// naming the album's file, when it opens; leafing through the pages, each built again, tells nothing
+// more. Opened again, the album is told again once.
+TEST_F(UnreadableColoursTest, AnAlbumsUnreadableColoursAreToldOnceWhenItOpens) {
+    frmVendaro& main = loadSized();
+    const QByteArray text = "<TEXT COLOR=\"GG0000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"100\" TOP=\"100\" WIDTH=\"800\" HEIGHT=\"200\" "
+                            "BORDERWIDTH=\"2.0\" BORDERCOLOR=\"-10000\">Text</TEXT>";
+    const QByteArray xml = "<ALBUM PAGETYPE=\"24A4\" COVER=\"W\" VERSION=\"3.7v\">"
+                           "<PAGE NR=\"1\" PAPERCOLOR=\"ZZ\">" + text + text + "</PAGE>"
+                           "<PAGE NR=\"2\" GRADIENT=\"H\" GRADIENT1=\"FF00GG\" GRADIENT2=\"FF 000\">" + text + "</PAGE>"
+                           "<PAGE NR=\"3\" PAPERCOLOR=\"ZZ\">" + text + "</PAGE><PAGE NR=\"4\"/></ALBUM>";
+    ASSERT_TRUE(openDocument(QStringLiteral("Colours"), xml));
+    const QString file = platform::ShownPath(AlbumPath());
+    const QStringList once{QStringLiteral("modGlobal:RGB2VB: 12 colours of '") + file +
+                           QStringLiteral("' cannot be read and show as black: 'ZZ', 'GG0000', '-10000', 'FF00GG', 'FF 000'")};
+    EXPECT_EQ(told, once);
+
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
+    for (int k = 0; k < 3; ++k) main.NextPage();
+    main.PreviousPage();
+    main.FirstPage();
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+    EXPECT_EQ(told, once) << "leafing through the pages tells nothing more";
+
+    told.clear();
+    CloseAlbum();
+    ASSERT_TRUE(open(QStringLiteral("Colours"), sAlbumsRoot + QStringLiteral("Colours/Colours.aml")));
+    EXPECT_EQ(told, once) << "opened again";
 }
 
 } // namespace

@@ -7,17 +7,26 @@
 #include "app/ui/frm_about.h"
 #include "app/loaded_texts.h"
 #include "catalogue/album_spec.h"
+#include "document/file_commands.h"
 #include "editor/layout_moves.h"
 #include "layouts/layout_library.h"
 #include "platform/files.h"
 #include "platform/xml.h"
 #include "support/failing_writes.h"
 #include "support/mouse_drag.h"
+#include "support/peak_memory.h"
 #include "support/recording_dialogs.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QFile>
 #include <QImage>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -92,7 +101,7 @@ protected:
     }
 
     QString shown; // the pop-up menu shown last
-    QStringList errors;
+    QStringList errors, described;
     void SetUp() override {
         MainWindowTest::SetUp();
         // Three drag icons that can be told apart.
@@ -105,6 +114,7 @@ protected:
         }
         platform::SetErrorHandler([this](const platform::ErrObject& err, const QString& location, long) {
             errors << QString::number(err.Number) + u' ' + location;
+            described << err.Description;
         });
     }
 };
@@ -395,6 +405,81 @@ TEST_F(LayoutStripTest, LayoutsNotInTheUsersFileAreLeftAlone) {
     main.optStyle_DragDrop(1, main.optStyle(3), 0, 0);
     EXPECT_EQ(Bytes(), before);
     EXPECT_TRUE(testsupport::Dialogs().shown.isEmpty());
+}
+
+// A number too large for a double in the user's layout file fails the miniature of each layout that
+// holds it: told once for the file, naming it, however many buttons and builds of the strip meet it.
+TEST_F(LayoutStripTest, ANumberTooLargeForADoubleIsToldOncePerFile) {
+    const QByteArray broken = R"(<STYLE TYPE="T"><PICTURE LEFT="1e999" TOP="100" WIDTH="500" HEIGHT="500"/></STYLE>)";
+    frmVendaro& main = loadSized();
+    const QString path = writeAlbum(QStringLiteral("Strip"), QStringLiteral("20A4"), QStringLiteral("W"), 4);
+    ASSERT_TRUE(open(QStringLiteral("Strip"), path));
+    bTheme = false;
+    QByteArray xml = "<STYLES>" + broken + R"(<STYLE TYPE="T"><TEXT LEFT="100" TOP="100" WIDTH="500" HEIGHT="500"/></STYLE>)" +
+                     broken + broken + "</STYLES>";
+    xml.replace("\"T\"", "\"" + sStyleType.toUtf8() + "\"");
+    writeFile(platform::NativePath(sStyles2File), xml);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
+    for (int k = 0; k < 3; ++k) main.RebuildStyles();
+    ASSERT_EQ(StyleButtonCount(), 4) << "the file is the strip's";
+    CloseAlbum();
+    ASSERT_TRUE(open(QStringLiteral("Strip"), path));
+    EXPECT_EQ(errors, QStringList{QStringLiteral("6 modGlobal:CreateStyleThumbs")});
+    EXPECT_EQ(described, QStringList{QStringLiteral("Overflow in '") + platform::ShownPath(sStyles2File) + u'\''});
+    EXPECT_FALSE(main.optStyle(2).Picture().isNull()) << "the sound layout shows its miniature";
+}
+
+// A turned frame that a layout file places far beyond the page (a number that reaches the end of the
+// integer range) is cut to the miniature before it is drawn: its outline, made a region over the
+// whole range, took 19 GB and half a minute. The strip is built in a child process with its address
+// space bounded and a deadline, so that the fault (a refused allocation, a crash) fails this test
+// alone; the miniature shows the plain page.
+TEST_F(LayoutStripTest, ATurnedFrameFarBeyondThePageIsDrawnWithinBoundedMemory) {
+    frmVendaro& main = loadSized();
+    ASSERT_TRUE(open(QStringLiteral("Strip"), writeAlbum(QStringLiteral("Strip"), QStringLiteral("20A4"), QStringLiteral("W"), 4)));
+    bTheme = false;
+    QByteArray xml = R"(<STYLES><STYLE TYPE="T"><PICTURE LEFT="1000" TOP="1000" WIDTH="2000" HEIGHT="2000" ROTATION="45" )"
+                     R"(WIDTH2="1e300" HEIGHT2="-5999"/></STYLE></STYLES>)";
+    xml.replace("\"T\"", "\"" + sStyleType.toUtf8() + "\"");
+    writeFile(platform::NativePath(sStyles2File), xml);
+    const int64_t held = testsupport::StatusBytes("VmSize:");
+    ASSERT_GT(held, 0);
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Only this thread lives on in the child: nothing is painted that would ask the others.
+        main.widget()->hide();
+        rlimit bounded{};
+        getrlimit(RLIMIT_AS, &bounded);
+        bounded.rlim_cur = rlim_t(held + (512ll << 20));
+        setrlimit(RLIMIT_AS, &bounded);
+        alarm(30);
+        main.RebuildStyles();
+        int code = errors.isEmpty() && StyleButtonCount() == 1 ? 0 : 2;
+        const QImage shown = main.optStyle(1).Picture().convertToFormat(QImage::Format_ARGB32);
+        int page = 0;
+        for (int y = 0; y < shown.height() && code == 0; ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb c = shown.pixel(x, y);
+                if (qAlpha(c) == 0) continue;
+                ++page;
+                if ((c & 0xFFFFFF) != 0xC0C0C0) code = 3;
+            }
+        _exit(code == 0 && page == 0 ? 4 : code);
+    }
+    int status = 0;
+    const QDeadlineTimer deadline(60000);
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (deadline.hasExpired()) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            FAIL() << "the strip was still being built after a minute";
+        }
+        QThread::msleep(20);
+    }
+    ASSERT_TRUE(WIFEXITED(status)) << "the build ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: reported or no button, 3: the miniature shows more than the page, 4: no picture";
 }
 
 TEST_F(LayoutStripTest, TheScrollBarShowsTheLastRowAtItsEnd) {

@@ -4,6 +4,7 @@
 
 #include "editor/frm_vendaro.h"
 
+#include "app/colour.h"
 #include "app/settings_state.h"
 #include "app/startup_fixture.h"
 #include "app/win_version.h"
@@ -62,6 +63,7 @@ protected:
         frmVendaro::Instance().SetCaption({}); // the window object outlives its loads
         testsupport::ModalShown().clear();
         modVendaroExtra::ForgetReportedPictures(); // no test hears of another's unreadable pictures
+        modGlobal::ForgetReportedColours();        // nor is silenced by another's colours
     }
     void TearDown() override {
         modGlobal::bSaved = true; // no save question stops the unload

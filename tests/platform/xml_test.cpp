@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -237,6 +238,62 @@ TEST(Xml, ElementStepsPassOverOtherNodes) {
     EXPECT_FALSE(FirstElement(doc.documentElement()));
     EXPECT_FALSE(LastElement(doc.documentElement()));
     EXPECT_EQ(ElementCount(doc.documentElement()), 0);
+}
+
+// Strictly well-formed: what a reader other than the editor's accepts, with the error it gives.
+QString StrictReadError(const QByteArray& bytes) {
+    QXmlStreamReader reader(bytes);
+    while (!reader.atEnd()) reader.readNext();
+    return reader.hasError() ? reader.errorString() : QString();
+}
+
+// A control character in the tree, whatever put it there (an old album read back, a text set
+// directly), is never written: the serialiser's "&#01;" is not XML 1.0. Tab, line feed and carriage
+// return stay, as references in an attribute.
+TEST(Xml, ControlCharactersInTheTreeAreNeverWritten) {
+    ASSERT_FALSE(StrictReadError("<A>a&#01;b</A>").isEmpty()) << "the strict reader refuses such a reference";
+    ASSERT_TRUE(StrictReadError("<A B=\"&#09;&#10;&#13;\">a&#10;b</A>").isEmpty());
+    struct Case {
+        const char* what;
+        QString text, attribute;
+        QByteArray written;
+    };
+    const QString many = QStringLiteral("ab\x01").repeated(6000); // references across the writer's chunks
+    const Case cases[] = {
+        {"bell and vertical tab", QStringLiteral("Dear\vfriends\a!"), QStringLiteral("x\x1Fy"), "<T V=\"xy\">Dearfriends!</T>"},
+        {"tab, line feed and carriage return", QStringLiteral("a\tb\r\nc"), QStringLiteral("a\tb\r\nc"),
+         "<T V=\"a&#09;b&#13;&#10;c\">a\tb\r\nc</T>"},
+        {"escapes beside them", QStringLiteral("&\x02<\x1B&#01;"), QStringLiteral("\x0C\"&"), "<T V=\"&quot;&amp;\">&amp;&lt;&amp;#01;</T>"},
+        {"many", many, QString(), "<T V=\"\">" + QByteArray("ab").repeated(6000) + "</T>"},
+    };
+    QTemporaryDir tmp;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        XmlDocument doc;
+        pugi::xml_node t = doc.ResetWithRoot("T");
+        SetAttr(t, "V", c.attribute);
+        SetNodeText(t, c.text);
+        const QString path = tmp.filePath(QStringLiteral("doc.xml"));
+        doc.Save(path);
+        const QByteArray saved = readFile(path);
+        // A long text's difference shown by its first differing bytes only.
+        const auto differs = [](const QByteArray& a, const QByteArray& b) {
+            qsizetype i = 0;
+            while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+            return i == a.size() && i == b.size() ? QByteArray() : a.mid(i, 40) + " | " + b.mid(i, 40);
+        };
+        EXPECT_EQ(differs(saved, c.written), QByteArray());
+        EXPECT_EQ(differs(doc.xml().toUtf8(), c.written), QByteArray());
+        EXPECT_EQ(StrictReadError(saved), QString());
+    }
+
+    // An album that holds such references already is read, and written without them.
+    XmlDocument old;
+    ASSERT_TRUE(old.LoadXML(QStringLiteral("<A B=\"&#11;x\"><!-- \x01 -->a&#01;b&#7;<![CDATA[c\x07]]></A>")));
+    const QString path = tmp.filePath(QStringLiteral("old.xml"));
+    old.Save(path);
+    EXPECT_EQ(readFile(path), QByteArray("<A B=\"x\"><!--  -->ab<![CDATA[c]]></A>"));
+    EXPECT_EQ(StrictReadError(readFile(path)), QString());
 }
 
 TEST(Xml, SaveReplacesThroughATemporaryFile) {

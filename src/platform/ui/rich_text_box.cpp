@@ -3,12 +3,14 @@
 #include "platform/ui/text_layout.h"
 
 #include "platform/errors.h"
+#include "platform/strings.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
@@ -139,6 +141,14 @@ protected:
     void focusOutEvent(QFocusEvent* e) override {
         QTextEdit::focusOutEvent(e);
         taken(e);
+    }
+    // Word processors put control characters on the clipboard (a vertical tab for a line break
+    // within a paragraph, a bell): a box's text ends up in a document, which cannot hold them.
+    void insertFromMimeData(const QMimeData* source) override {
+        if (!source || !source->hasText()) return QTextEdit::insertFromMimeData(source);
+        QMimeData plain;
+        plain.setText(WithoutControlCharacters(source->text(), QStringLiteral("\n")));
+        QTextEdit::insertFromMimeData(&plain);
     }
 
 private:

@@ -17,9 +17,13 @@
 #include "support/gif_files.h"
 #include "support/mouse_drag.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QTextEdit>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 namespace {
@@ -468,6 +472,44 @@ TEST_F(TextFrameTest, ATextTypedToItsLastLineShowsTheSameLinesOnThePageAtEveryZo
     showPage(main);
     EXPECT_EQ(pageLines(), inEditor) << "reopened";
     mnuUndo_Click();
+    EXPECT_TRUE(errors.empty());
+}
+
+// Word processors put control characters on the clipboard: pasted into the editor, a vertical tab
+// (a line break within a paragraph) is a line break and a bell goes, so that the saved album stays
+// well-formed for every reader.
+TEST_F(TextFrameTest, ControlCharactersPastedIntoTheEditorLeaveTheSavedAlbumWellFormed) {
+    frmVendaro& main = shownPage("<TEXT FONT=\"Times New Roman\" SIZE=\"12pt\" COLOR=\"000000\" HALIGN=\"LEFT\" UNDERLINE=\"0\" "
+                                 "EMPH=\"\" ROTATION=\"0\" LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"1500\" "
+                                 "BORDERWIDTH=\"0.0\">Old</TEXT>");
+    iSelTxt = 1;
+    main.Menu(QStringLiteral("mnuEditText"))->Click();
+    frmTextProcessor& editor = frmTextProcessor::Instance();
+    ASSERT_TRUE(editor.IsLoaded() && editor.Visible());
+    QGuiApplication::clipboard()->setText(QStringLiteral("Dear\vfriends\a!"));
+    QWidget* keys = editor.txtText->Editor();
+    for (const QKeySequence::StandardKey k : {QKeySequence::SelectAll, QKeySequence::Paste}) {
+        const QKeyCombination combination = QKeySequence(k)[0];
+        QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
+        QCoreApplication::sendEvent(keys, &press);
+    }
+    EXPECT_EQ(editor.txtText->Text(), QStringLiteral("Dear\r\nfriends!"));
+    editor.cmdOK_Click();
+    ASSERT_FALSE(editor.IsLoaded());
+    main.Menu(QStringLiteral("mnuSave"))->Click();
+    ASSERT_TRUE(bSaved);
+
+    QFile saved(platform::NativePath(sAlbumsRoot + sAlbumName + u'/' + sAlbumName + QStringLiteral(".aml")));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    QXmlStreamReader reader(bytes);
+    QStringList texts;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == u"TEXT") texts << reader.readElementText();
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString() << " in " << bytes.toStdString();
+    EXPECT_EQ(texts, QStringList{QStringLiteral("Dear<RETURN/>friends!")});
     EXPECT_TRUE(errors.empty());
 }
 
