@@ -9,9 +9,12 @@
 #include "catalogue/album_spec.h"
 #include "document/file_commands.h"
 #include "editor/layout_moves.h"
+#include "editor/layout_strip.h"
 #include "layouts/layout_library.h"
+#include "layouts/layout_miniature.h"
 #include "platform/files.h"
 #include "platform/xml.h"
+#include "support/allocation_cap.h"
 #include "support/failing_writes.h"
 #include "support/mouse_drag.h"
 #include "support/peak_memory.h"
@@ -24,9 +27,9 @@
 #include <QImage>
 
 #include <csignal>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
 
 namespace {
 
@@ -429,44 +432,35 @@ TEST_F(LayoutStripTest, ANumberTooLargeForADoubleIsToldOncePerFile) {
     EXPECT_FALSE(main.optStyle(2).Picture().isNull()) << "the sound layout shows its miniature";
 }
 
-// A turned frame that a layout file places far beyond the page (a number that reaches the end of the
-// integer range) is cut to the miniature before it is drawn: its outline, made a region over the
-// whole range, took 19 GB and half a minute. The strip is built in a child process with its address
-// space bounded and a deadline, so that the fault (a refused allocation, a crash) fails this test
-// alone; the miniature shows the plain page.
+// A turned frame far beyond the page (a number that reaches the end of the integer range) is cut to
+// the miniature before it is drawn: its outline, made a region over the whole range, took 19 GB and
+// half a minute. The strip's reader fits such frames first, so the miniature is drawn here from the
+// entry as a file holds it, in a child process with its address space bounded and a deadline: the
+// fault (a refused allocation, which Qt's regions answer with a crash) fails this test alone. Only
+// pixels are painted there, into an image, so no other thread of the program is needed. The
+// miniature shows the plain page.
 TEST_F(LayoutStripTest, ATurnedFrameFarBeyondThePageIsDrawnWithinBoundedMemory) {
-    frmVendaro& main = loadSized();
+    loadSized();
     ASSERT_TRUE(open(QStringLiteral("Strip"), writeAlbum(QStringLiteral("Strip"), QStringLiteral("20A4"), QStringLiteral("W"), 4)));
-    bTheme = false;
-    QByteArray xml = R"(<STYLES><STYLE TYPE="T"><PICTURE LEFT="1000" TOP="1000" WIDTH="2000" HEIGHT="2000" ROTATION="45" )"
-                     R"(WIDTH2="1e300" HEIGHT2="-5999"/></STYLE></STYLES>)";
-    xml.replace("\"T\"", "\"" + sStyleType.toUtf8() + "\"");
-    writeFile(platform::NativePath(sStyles2File), xml);
-    const int64_t held = testsupport::StatusBytes("VmSize:");
-    ASSERT_GT(held, 0);
+    pugi::xml_document layout;
+    ASSERT_TRUE(layout.load_string(R"(<STYLE TYPE="T"><PICTURE LEFT="1000" TOP="1000" WIDTH="2000" HEIGHT="2000" )"
+                                   R"(ROTATION="45" WIDTH2="1e300" HEIGHT2="-5999"/></STYLE>)"));
+    const miniature::Sizes sizes{0.2f, 15, 15};
+    const std::vector<miniature::Box> boxes = miniature::BoxesOf(layout.first_child(), modGlobal::currentAlbumSpec, sizes);
 
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        // Only this thread lives on in the child: nothing is painted that would ask the others.
-        main.widget()->hide();
-        rlimit bounded{};
-        getrlimit(RLIMIT_AS, &bounded);
-        bounded.rlim_cur = rlim_t(held + (512ll << 20));
-        setrlimit(RLIMIT_AS, &bounded);
+        testsupport::AllocationCap cap(512ll << 20);
         alarm(30);
-        main.RebuildStyles();
-        int code = errors.isEmpty() && StyleButtonCount() == 1 ? 0 : 2;
-        const QImage shown = main.optStyle(1).Picture().convertToFormat(QImage::Format_ARGB32);
-        int page = 0;
-        for (int y = 0; y < shown.height() && code == 0; ++y)
+        const QImage shown = layoutstrip::PaintMiniature(boxes, 100, 70, sizes.tx, sizes.ty).convertToFormat(QImage::Format_ARGB32);
+        int page = 0, other = 0;
+        for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x) {
                 const QRgb c = shown.pixel(x, y);
-                if (qAlpha(c) == 0) continue;
-                ++page;
-                if ((c & 0xFFFFFF) != 0xC0C0C0) code = 3;
+                if (qAlpha(c) != 0) ((c & 0xFFFFFF) == 0xC0C0C0 ? page : other) += 1;
             }
-        _exit(code == 0 && page == 0 ? 4 : code);
+        _exit(!cap.Set() ? 2 : other > 0 ? 3 : page == 0 ? 4 : 0);
     }
     int status = 0;
     const QDeadlineTimer deadline(60000);
@@ -474,12 +468,12 @@ TEST_F(LayoutStripTest, ATurnedFrameFarBeyondThePageIsDrawnWithinBoundedMemory) 
         if (deadline.hasExpired()) {
             kill(child, SIGKILL);
             waitpid(child, &status, 0);
-            FAIL() << "the strip was still being built after a minute";
+            FAIL() << "the miniature was still being drawn after a minute";
         }
         QThread::msleep(20);
     }
-    ASSERT_TRUE(WIFEXITED(status)) << "the build ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: reported or no button, 3: the miniature shows more than the page, 4: no picture";
+    ASSERT_TRUE(WIFEXITED(status)) << "the drawing ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: no cap, 3: the frame shows on the page, 4: no page drawn";
 }
 
 TEST_F(LayoutStripTest, TheScrollBarShowsTheLastRowAtItsEnd) {
