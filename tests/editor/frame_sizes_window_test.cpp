@@ -53,10 +53,13 @@ protected:
         main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QString::fromLatin1(tab)));
         QCoreApplication::processEvents(); // the views paint
     }
-    static int told() {
-        const QString fitted = GetFromINI(QStringLiteral("modGlobal"), QStringLiteral("sFramesFitted")).section(u'(', 0, 0);
+    // The messages that tell of fitted frames; with `frames`, only those that give that number.
+    static int told(int frames = -1) {
+        const QString text = GetFromINI(QStringLiteral("modGlobal"), QStringLiteral("sFramesFitted"));
+        const QString fitted = text.section(QStringLiteral("%1"), 0, 0);
         int n = 0;
-        for (const auto& d : Dialogs().shown) n += d.prompt.startsWith(fitted) ? 1 : 0;
+        for (const auto& d : Dialogs().shown)
+            n += (frames < 0 ? d.prompt.startsWith(fitted) : d.prompt == QString(text).replace(QStringLiteral("%1"), QString::number(frames))) ? 1 : 0;
         return n;
     }
     // A photo book of four pages whose first page holds `frames` in the albums root.
@@ -113,7 +116,7 @@ TEST_F(FrameSizesWindowTest, AnAlbumFrameNoPageHoldsIsFittedOnOpenToldOnceAndSav
             EXPECT_LT(taken(), kViewsBudget) << "after the overview";
             expectFittedOnPage(main, frames);
         }
-        EXPECT_EQ(told(), 1) << "once for the album, not per frame";
+        EXPECT_EQ(told(frames), 1) << "once for the album, not per frame";
         EXPECT_FALSE(bSaved) << "the documents are not the file";
         ASSERT_EQ(errors.size(), 1);
         EXPECT_EQ(errors[0].location, u"frmVendaro:LoadAlbum");
