@@ -9,6 +9,9 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <sstream>
 #include <string>
 
@@ -150,6 +153,37 @@ bool XmlDocument::Load(const QString& path) {
 }
 
 namespace {
+constexpr bool IsControlByte(unsigned char c) { return c < 0x20 && c != '\t' && c != '\n' && c != '\r'; }
+// The bytes that stop a run of the filter below: '&' and the control bytes.
+constexpr std::array<bool, 256> kStops = [] {
+    std::array<bool, 256> stops{};
+    for (int c = 0; c < 256; ++c) stops[size_t(c)] = c == '&' || IsControlByte(static_cast<unsigned char>(c));
+    return stops;
+}();
+
+// Whether any of eight bytes is below 0x20 or '&' (a yes or no; the bytes are then looked at one by one).
+inline bool AnyStopIn(uint64_t w) {
+    constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    const uint64_t below = (w - ones * 0x20) & ~w & highs;
+    const uint64_t x = w ^ (ones * uint64_t('&'));
+    return ((below | ((x - ones) & ~x & highs))) != 0;
+}
+
+// The first byte at or after p that stops a run, or end; eight bytes at a time while none does.
+const char* SkipRun(const char* p, const char* const end) {
+    for (;;) {
+        uint64_t w;
+        while (end - p >= 8) {
+            std::memcpy(&w, p, 8);
+            if (AnyStopIn(w)) break;
+            p += 8;
+        }
+        const char* const block = end - p >= 8 ? p + 8 : end;
+        while (p != block && !kStops[static_cast<unsigned char>(*p)]) ++p;
+        if (p != block || p == end) return p; // else a tab, line feed or carriage return set it off
+    }
+}
+
 // Keeps what XML 1.0 cannot hold out of a written document, whatever put it into the tree (a paste,
 // an old album read back): the serialiser writes a control character of a text or attribute as a
 // reference ("&#01;"), which no strict reader accepts, and one in a comment or CDATA section as it
@@ -157,18 +191,45 @@ namespace {
 class ControlCharacterFilter final : public pugi::xml_writer {
 public:
     explicit ControlCharacterFilter(pugi::xml_writer& out) : m_out(out) {}
+    // Most of a document passes in runs as it came: only a control byte, a reference to one, or a
+    // reference that may go on in the next piece stops a run. An entity such as "&lt;" does not.
     void write(const void* data, size_t size) override {
         const char* p = static_cast<const char*>(data);
         const char* const end = p + size;
+        while (!m_held.empty() && p != end) take(static_cast<unsigned char>(*p++));
         const char* run = p; // the start of bytes to pass on as they are
-        for (; p != end; ++p) {
+        const auto pass = [&](const char* upTo) {
+            if (upTo != run) m_out.write(run, size_t(upTo - run));
+        };
+        while (p != end) {
+            p = SkipRun(p, end);
+            if (p == end) break;
             const unsigned char c = static_cast<unsigned char>(*p);
-            if (m_held.empty() && c != '&' && !IsControl(c)) continue;
-            if (p != run) m_out.write(run, size_t(p - run));
-            run = p + 1;
-            take(c);
+            if (c == '&') {
+                const size_t left = size_t(end - p);
+                if (left >= 2 && p[1] != '#') {
+                    ++p;
+                    continue;
+                }
+                if (left >= 5) {
+                    if (IsDigit(p[2]) && IsDigit(p[3]) && p[4] == ';' && IsControl(static_cast<unsigned char>((p[2] - '0') * 10 + (p[3] - '0')))) {
+                        pass(p);
+                        p += 5;
+                        run = p;
+                    } else {
+                        ++p;
+                    }
+                    continue;
+                }
+                // A reference may go on in the next piece: held until it ends.
+                pass(p);
+                while (p != end) take(static_cast<unsigned char>(*p++));
+                return;
+            }
+            pass(p); // a control byte
+            run = ++p;
         }
-        if (p != run) m_out.write(run, size_t(p - run));
+        pass(p);
     }
     // Passes on a reference cut short by the end of the document.
     void finish() {
@@ -177,7 +238,7 @@ public:
     }
 
 private:
-    static bool IsControl(unsigned char c) { return c < 0x20 && c != '\t' && c != '\n' && c != '\r'; }
+    static bool IsControl(unsigned char c) { return IsControlByte(c); }
     static bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
     // One byte that may begin or continue a reference "&#NN;".
     void take(unsigned char c) {
