@@ -31,6 +31,8 @@ including=$(git grep -lE '#include [<"](editor/)?frm_vendaro\.h[">]' -- src | wc
 canvasIncluding=$( (git grep -lE '#include [<"](editor/)?frm_vendaro\.h[">]' -- src/editor/canvas || true) | wc -l)
 canvasInstance=$( (git grep -o 'frmVendaro::Instance()' -- src/editor/canvas || true) | wc -l)
 storeCommands=$( (git grep -nE 'Window(Canvases|Menus|Thumbnails|Dialogs)\(\)' -- src/document || true) | wc -l)
+# What a file command wants next is the window's to open, not an announcement.
+wanted=$(grep -cE 'virtual void [A-Za-z_0-9]*Wanted\(' src/document/document_changes.h || true)
 exceptions=$(bash tools/check_layers.sh | grep -oE '[0-9]+ exceptions' | grep -oE '[0-9]+')
 
 printf '%-72s %s\n' \
@@ -41,4 +43,5 @@ printf '%-72s %s\n' \
     "files under src/editor/canvas including frm_vendaro.h" "$canvasIncluding" \
     "frmVendaro::Instance() calls under src/editor/canvas" "$canvasInstance" \
     "calls through the window's roles from src/document" "$storeCommands" \
+    "...Wanted announcements of the store" "$wanted" \
     "exceptions in the layering check" "$exceptions"

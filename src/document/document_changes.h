@@ -69,14 +69,6 @@ public:
     virtual void LastPictureFolderLoaded(platform::Guard& g, const QString& folder) {}
     // After a close, with the views reset: no album is open, its commands have nothing to act on.
     virtual void NoAlbumOpen(platform::Guard& g) {}
-
-    // What the file commands need of the user next: a new album (the wizard), the start dialog, the
-    // order (index 0 or 1 of the order menu); and, when the order command is over whether or not it
-    // ordered, the page and the cover shown as they are now.
-    virtual void NewAlbumWanted(platform::Guard& g) {}
-    virtual void StartDialogWanted(platform::Guard& g) {}
-    virtual void OrderWanted(platform::Guard& g, int index) {}
-    virtual void OrderCommandEnded(platform::Guard& g) {}
 };
 
 namespace detail {
@@ -163,18 +155,6 @@ inline void AnnounceLastPictureFolderLoaded(platform::Guard& g, const QString& f
 }
 inline void AnnounceNoAlbumOpen(platform::Guard& g) {
     detail::Announce([&](DocumentObserver& o) { o.NoAlbumOpen(g); });
-}
-inline void AnnounceNewAlbumWanted(platform::Guard& g) {
-    detail::Announce([&](DocumentObserver& o) { o.NewAlbumWanted(g); });
-}
-inline void AnnounceStartDialogWanted(platform::Guard& g) {
-    detail::Announce([&](DocumentObserver& o) { o.StartDialogWanted(g); });
-}
-inline void AnnounceOrderWanted(platform::Guard& g, int index) {
-    detail::Announce([&](DocumentObserver& o) { o.OrderWanted(g, index); });
-}
-inline void AnnounceOrderCommandEnded(platform::Guard& g) {
-    detail::Announce([&](DocumentObserver& o) { o.OrderCommandEnded(g); });
 }
 
 } // namespace modGlobal

@@ -84,11 +84,11 @@ void CloseAlbum() {
     g.Step([] { NotBusy(); });
 }
 
-void mnuNew_Click() {
+bool mnuNew_Click() {
     Guard g(QStringLiteral("frmVendaro:mnuNew_Click"));
-    if (!g.Value(true, [] { return AskToSave(); })) return;
+    if (!g.Value(true, [] { return AskToSave(); })) return false;
     g.Step([] { CloseAlbum(); });
-    AnnounceNewAlbumWanted(g);
+    return true;
 }
 
 void mnuOpen_Click() {
@@ -104,11 +104,11 @@ void mnuClose_Click() {
     g.Step([] { CloseAlbum(); });
 }
 
-void mnuWizard_Click() {
+bool mnuWizard_Click() {
     Guard g(QStringLiteral("frmVendaro:mnuWizard_Click"));
-    if (!g.Value(true, [] { return AskToSave(); })) return;
+    if (!g.Value(true, [] { return AskToSave(); })) return false;
     g.Step([] { CloseAlbum(); });
-    AnnounceStartDialogWanted(g);
+    return true;
 }
 
 void mnuSave_Click() {
@@ -145,28 +145,20 @@ void mnuSaveAs_Click() {
     g.Step([] { NotBusy(); });
 }
 
-void mnuSubOrder_Click(int16_t index) {
+OrderStart mnuSubOrder_Click() {
     Guard g(QStringLiteral("frmVendaro:mnuSubOrder_Click"));
-    if (bOrderRunning) return; // one order at a time
+    if (bOrderRunning) return OrderStart::Refused; // one order at a time
     const bool ordered = g.Value(false, [] {
         return !Attr(Require(domAlbum.documentElement()), "ORDER").isEmpty() && sPageType == u"SAMPLE";
     });
     if (ordered) {
         g.Step([] { MsgBox(Text("SampleOrdered"), vbInformation, sBrandName); });
-        return;
+        return OrderStart::Refused;
     }
-    const auto repaint = [&] { AnnounceOrderCommandEnded(g); };
-    if (!g.Value(false, [] { return CheckEmptySheets(); })) {
-        repaint();
-        return;
-    }
+    if (!g.Value(false, [] { return CheckEmptySheets(); })) return OrderStart::NotReady;
     // An album that cannot be saved is not ordered: the order would send what is on disk.
-    if (!bSaved && !g.Value(false, [] { return SaveAlbum(AlbumPath()); })) {
-        repaint();
-        return;
-    }
-    AnnounceOrderWanted(g, index == 0 ? 0 : 1);
-    repaint();
+    if (!bSaved && !g.Value(false, [] { return SaveAlbum(AlbumPath()); })) return OrderStart::NotReady;
+    return OrderStart::Ready;
 }
 
 } // namespace modGlobal

@@ -993,10 +993,6 @@ public:
     void WorkChanged(platform::Guard& g, bool working) override;
     void LastPictureFolderLoaded(platform::Guard& g, const QString& folder) override;
     void NoAlbumOpen(platform::Guard& g) override;
-    void NewAlbumWanted(platform::Guard& g) override;
-    void StartDialogWanted(platform::Guard& g) override;
-    void OrderWanted(platform::Guard& g, int index) override;
-    void OrderCommandEnded(platform::Guard& g) override;
     // The announcements that the document store once gave as commands are answered only by the
     // installed window, as the commands reached only it.
     bool IsInstalledWindow() const;

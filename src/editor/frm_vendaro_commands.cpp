@@ -20,13 +20,27 @@ using namespace modGlobal;
 
 // --- commands ------------------------------------------------------------------------------------
 
-void frmVendaro::mnuNew_Click() { modGlobal::mnuNew_Click(); }
+// The store closes the album; the window the user asked for is the window's own to open.
+void frmVendaro::mnuNew_Click() {
+    if (modGlobal::mnuNew_Click()) ShowNewAlbumWizard();
+}
 void frmVendaro::mnuOpen_Click() { modGlobal::mnuOpen_Click(); }
 void frmVendaro::mnuSave_Click() { modGlobal::mnuSave_Click(); }
 void frmVendaro::mnuSaveAs_Click() { modGlobal::mnuSaveAs_Click(); }
 void frmVendaro::mnuClose_Click() { modGlobal::mnuClose_Click(); }
-void frmVendaro::mnuWizard_Click() { modGlobal::mnuWizard_Click(); }
-void frmVendaro::mnuSubOrder_Click(int16_t index) { modGlobal::mnuSubOrder_Click(index); }
+void frmVendaro::mnuWizard_Click() {
+    if (modGlobal::mnuWizard_Click()) ShowStartDialog();
+}
+// Unless refused, the page and cover are repainted when the command is over, ordered or not.
+void frmVendaro::mnuSubOrder_Click(int16_t index) {
+    const OrderStart start = modGlobal::mnuSubOrder_Click();
+    if (start == OrderStart::Refused) return;
+    platform::Guard g(QStringLiteral("frmVendaro:mnuSubOrder_Click"));
+    // The order window is modal; what goes wrong in it stays its own.
+    if (start == OrderStart::Ready) platform::Ignore([&] { ShowOrder(index == 0 ? 0 : 1); });
+    g.Step([&] { RefreshPage(); });
+    g.Step([&] { RefreshCover(); });
+}
 void frmVendaro::mnuUndo_Click() { modGlobal::mnuUndo_Click(); }
 void frmVendaro::mnuRedo_Click() { modGlobal::mnuRedo_Click(); }
 

@@ -1,9 +1,8 @@
 // What the main window does when the document store announces an undo or redo, its saved or busy
-// state, a close, or what a file command needs of the user next (document/document_changes.h). The
-// store commands no view; these are the window's own answers, given while it is the installed
-// window. The page announcements (PageAdded, ...) are answered in frm_vendaro_canvas.cpp; the pages
-// and cover parts an undo, a redo or a page command changed are built again by the sides' followers
-// (side_follower.h).
+// state, or a close (document/document_changes.h). The store commands no view; these are the
+// window's own answers, given while it is the installed window. The page announcements (PageAdded,
+// ...) are answered in frm_vendaro_canvas.cpp; the pages and cover parts an undo, a redo or a page
+// command changed are built again by the sides' followers (side_follower.h).
 #include "editor/frm_vendaro.h"
 
 #include "app/edition.h"
@@ -104,21 +103,4 @@ void frmVendaro::NoAlbumOpen(platform::Guard& g) {
     for (const int button : kAlbumButtons) g.Step([&] { SetToolButtonEnabled(button, false); });
     g.Step([&] { SetMenuVisible(QStringLiteral("mnuAddBackground"), false); });
     g.Step([&] { SetMenuVisible(QStringLiteral("mnuAddPanoramPic"), false); });
-}
-
-// The windows that follow are modal; what goes wrong in them stays theirs.
-void frmVendaro::NewAlbumWanted(platform::Guard&) {
-    if (IsInstalledWindow()) platform::Ignore([&] { ShowNewAlbumWizard(); });
-}
-void frmVendaro::StartDialogWanted(platform::Guard&) {
-    if (IsInstalledWindow()) platform::Ignore([&] { ShowStartDialog(); });
-}
-void frmVendaro::OrderWanted(platform::Guard&, int index) {
-    if (IsInstalledWindow()) platform::Ignore([&] { ShowOrder(index); });
-}
-
-void frmVendaro::OrderCommandEnded(platform::Guard& g) {
-    if (!IsInstalledWindow()) return;
-    g.Step([&] { RefreshPage(); });
-    g.Step([&] { RefreshCover(); });
 }

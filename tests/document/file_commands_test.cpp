@@ -92,6 +92,7 @@ protected:
         sCover.clear();
         sChanged.clear();
         bSaved = true;
+        bOrderRunning = false;
         iCurPage = 0;
         iPages = 0;
     }
@@ -110,7 +111,7 @@ TEST_F(FileCommandsTest, TheSaveQuestionDecidesWhetherTheCommandGoesOn) {
         bool saved;       // the album has no unsaved change
         int answer;       // 0: no question expected
         bool failingSave;
-        bool goesOn;      // the album closed and the wizard shown
+        bool goesOn;      // the album closed and the wizard next
         bool written;
     };
     const Case cases[] = {
@@ -131,7 +132,7 @@ TEST_F(FileCommandsTest, TheSaveQuestionDecidesWhetherTheCommandGoesOn) {
         if (c.failingSave) failing.emplace(FailingWrites::DocumentRenames());
         if (c.answer) Dialogs().msgBoxAnswers = {c.answer};
 
-        mnuNew_Click();
+        const bool next = mnuNew_Click();
 
         const bool asked = !Dialogs().shown.isEmpty() && Dialogs().shown[0].kind == u"MsgBox" &&
                            Dialogs().shown[0].style == platform::vbYesNoCancel;
@@ -141,7 +142,8 @@ TEST_F(FileCommandsTest, TheSaveQuestionDecidesWhetherTheCommandGoesOn) {
             EXPECT_EQ(Dialogs().shown[0].title, QStringLiteral("Vendaro"));
         }
         EXPECT_EQ(Closed(), c.goesOn);
-        EXPECT_EQ(window.window.calls.contains(QStringLiteral("ShowNewAlbumWizard")), c.goesOn);
+        EXPECT_EQ(next, c.goesOn);
+        EXPECT_FALSE(window.window.calls.contains(QStringLiteral("ShowNewAlbumWizard"))) << "the window opens it";
         EXPECT_EQ(QFile::exists(file(QStringLiteral("Trip/Trip.aml"))), c.written);
         if (!c.goesOn) {
             EXPECT_EQ(sAlbumName, QStringLiteral("Trip"));
@@ -156,9 +158,8 @@ TEST_F(FileCommandsTest, WithoutAnAlbumNothingIsAsked) {
     Dialogs().Reset();
     bSaved = false;
     mnuClose_Click();
-    mnuWizard_Click();
+    EXPECT_TRUE(mnuWizard_Click()) << "the start dialog is next";
     EXPECT_TRUE(Dialogs().shown.isEmpty());
-    EXPECT_TRUE(window.window.calls.contains(QStringLiteral("ShowStartDialog")));
     // Open with the file dialog cancelled leaves the editor without an album.
     mnuOpen_Click();
     ASSERT_EQ(Dialogs().shown.size(), 1);
@@ -276,37 +277,48 @@ TEST_F(FileCommandsTest, SaveAsWhoseSaveFailsKeepsTheOldNameUnsaved) {
     EXPECT_EQ(window.window.title, QStringLiteral("Vendaro - Trip *"));
 }
 
+// The order command decides only whether the order may start; the order window and the repaint
+// are the main window's (order_commands_test). It tells the window nothing.
 TEST_F(FileCommandsTest, OrderingRefusesAnOrderedSampleAndSavesFirst) {
     struct Case {
         const char* pageType;
         const char* order;
-        bool refused;
+        OrderStart start;
     };
-    for (const Case c : {Case{"SAMPLE", "4711", true}, Case{"SAMPLE", "", false}, Case{"20A4", "4711", false}}) {
+    for (const Case c : {Case{"SAMPLE", "4711", OrderStart::Refused}, Case{"SAMPLE", "", OrderStart::Ready},
+                         Case{"20A4", "4711", OrderStart::Ready}}) {
         SCOPED_TRACE(std::string(c.pageType) + " " + c.order);
         Dialogs().Reset();
         window.window.calls.clear();
         bSaved = false;
         sPageType = QString::fromLatin1(c.pageType);
         platform::SetAttr(domAlbum.documentElement(), "ORDER", QString::fromLatin1(c.order));
-        mnuSubOrder_Click(1);
-        if (c.refused) {
+        EXPECT_EQ(mnuSubOrder_Click(), c.start);
+        EXPECT_TRUE(window.window.calls.isEmpty()) << window.window.calls.join(u' ').toStdString();
+        if (c.start == OrderStart::Refused) {
             ASSERT_EQ(Dialogs().shown.size(), 1);
             EXPECT_EQ(Dialogs().shown[0].prompt, QStringLiteral("This sample album has already been ordered."));
             EXPECT_EQ(platform::MsgBoxIcon(Dialogs().shown[0].style), platform::vbInformation);
-            EXPECT_TRUE(window.window.calls.isEmpty());
             EXPECT_FALSE(bSaved);
         } else {
             EXPECT_TRUE(bSaved);
-            EXPECT_EQ(window.window.calls, (QStringList{"ShowOrder(1)", "RefreshPage", "RefreshCover"}));
         }
     }
     // An album that cannot be saved is not ordered.
-    FailingWrites failing(FailingWrites::DocumentRenames());
+    {
+        FailingWrites failing(FailingWrites::DocumentRenames());
+        bSaved = false;
+        EXPECT_EQ(mnuSubOrder_Click(), OrderStart::NotReady);
+        EXPECT_FALSE(bSaved);
+    }
+    // While an order is being sent no other starts, and nothing is asked.
+    bOrderRunning = true;
+    Dialogs().Reset();
     bSaved = false;
-    window.window.calls.clear();
-    mnuSubOrder_Click(0);
-    EXPECT_FALSE(window.window.calls.contains(QStringLiteral("ShowOrder(0)")));
+    EXPECT_EQ(mnuSubOrder_Click(), OrderStart::Refused);
+    bOrderRunning = false;
+    EXPECT_TRUE(Dialogs().shown.isEmpty());
+    EXPECT_FALSE(bSaved);
 }
 
 } // namespace

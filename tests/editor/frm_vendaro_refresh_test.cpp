@@ -8,39 +8,18 @@
 #include "document/album_state.h"
 #include "editor/canvas/view_state.h"
 #include "platform/ui/menu.h"
+#include "support/paint_counter.h"
 
 #include <QAction>
 #include <QColor>
-#include <QEvent>
 #include <QImage>
 #include <QKeySequence>
-#include <QPointer>
 
 namespace {
 
 using namespace modGlobal;
 using namespace mainwindowtest;
-
-// Counts the paints of one widget.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) : m_widget(widget) {
-        if (widget) widget->installEventFilter(this);
-    }
-    ~PaintCounter() override {
-        if (m_widget) m_widget->removeEventFilter(this);
-    }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-
-private:
-    QPointer<QWidget> m_widget;
-};
+using testsupport::PaintCounter;
 
 class FrmVendaroRefreshTest : public MainWindowTest {
 protected:

@@ -1,6 +1,7 @@
-// The main window's order and quick-start commands open their windows: File > Order > Online and On
-// CD (and their tool buttons) the two order dialogs for the open album, Help > Quick Start the
-// quick-start window. An order started from the window is the only one until it ends: nothing of the
+// The main window's file, order and quick-start commands open their windows: File > New (and its tool
+// button) the new-album wizard and the start-dialog command the start dialog once the album is
+// closed, File > Order > Online and On CD (and their tool buttons) the two order dialogs for the open
+// album, Help > Quick Start the quick-start window. An order started from the window is the only one until it ends: nothing of the
 // window closes its album or starts another order meanwhile, and the progress window's close box is
 // its Cancel (against the loopback upload and registration servers).
 #include "editor/main_window_fixture.h"
@@ -19,9 +20,12 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/toolbar.h"
 #include "platform/xml.h"
+#include "wizard/frm_new1.h"
 #include "support/local_ftps_server.h"
 #include "support/local_http_server.h"
+#include "support/failing_writes.h"
 #include "support/modal_windows.h"
+#include "support/paint_counter.h"
 #include "support/recording_dialogs.h"
 
 #include <QApplication>
@@ -30,13 +34,16 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <optional>
+
 namespace {
 
 class OrderCommandsTest : public mainwindowtest::MainWindowTest {
 protected:
     void TearDown() override {
         for (platform::Form* f : std::initializer_list<platform::Form*>{&frmOrderInternet::Instance(), &frmOrderCD::Instance(),
-                                                                          &frmQuickstart::Instance()})
+                                                                          &frmQuickstart::Instance(), &frmNew1::Instance(),
+                                                                          &frmWizard::Instance()})
             f->Unload();
         MainWindowTest::TearDown();
     }
@@ -64,6 +71,99 @@ TEST_F(OrderCommandsTest, TheMenusAndButtonsOpenTheirWindows) {
     }
     EXPECT_TRUE(frmOrderInternet::Instance().Caption().startsWith(QStringLiteral("'Trip' ")));
     EXPECT_TRUE(frmOrderCD::Instance().Caption().startsWith(QStringLiteral("'Trip' ")));
+}
+
+// After the save question the album is closed and the window the command leads to opens; Cancel
+// keeps the album and opens nothing.
+TEST_F(OrderCommandsTest, NewAndTheStartDialogCommandOpenTheirWindowOnceTheAlbumIsClosed) {
+    frmVendaro& main = loadSized();
+    // The wizard's first step shows its products' pictures.
+    ASSERT_TRUE(mainwindowtest::CopyTree(QStringLiteral(RESOURCES_DIR "/Images"), dir.filePath(QStringLiteral("Images"))));
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        int answer;
+        const char* window; // nullptr: none, the album stays open
+    } cases[] = {
+        {"File > New, cancelled", [&] { main.Menu(QStringLiteral("mnuNew"))->Click(); }, platform::vbCancel, nullptr},
+        {"File > New", [&] { main.Menu(QStringLiteral("mnuNew"))->Click(); }, platform::vbNo, "frmNew1"},
+        {"the New button", [&] { main.Toolbar1->ButtonClick(QStringLiteral("tool2")); }, platform::vbNo, "frmNew1"},
+        {"the start dialog, cancelled", [&] { main.Menu(QStringLiteral("mnuWizard"))->Click(); }, platform::vbCancel, nullptr},
+        {"the start dialog", [&] { main.Menu(QStringLiteral("mnuWizard"))->Click(); }, platform::vbNo, "frmWizard"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(openDocument(QStringLiteral("Trip"), "<ALBUM PAGETYPE=\"20A4\" COVER=\"B\" VERSION=\"3.7v\"><PAGE NR=\"1\"/></ALBUM>"));
+        modGlobal::bSaved = false;
+        testsupport::Dialogs().Reset();
+        testsupport::Dialogs().msgBoxAnswers = {c.answer};
+        testsupport::ModalShown().clear();
+        c.act();
+        ASSERT_EQ(testsupport::Dialogs().shown.size(), 1);
+        EXPECT_EQ(testsupport::Dialogs().shown[0].prompt, QStringLiteral("Do you want to save the changes to Trip ?"));
+        if (c.window) {
+            EXPECT_EQ(testsupport::ModalShown(), QStringList{QString::fromLatin1(c.window)});
+            EXPECT_TRUE(modGlobal::sAlbumName.isEmpty()) << "closed before the window opened";
+        } else {
+            EXPECT_TRUE(testsupport::ModalShown().isEmpty()) << testsupport::ModalShown().join(u' ').toStdString();
+            EXPECT_EQ(modGlobal::sAlbumName, QStringLiteral("Trip"));
+        }
+    }
+    for (const auto& e : errors) ADD_FAILURE() << e.number << " at " << e.location.toStdString();
+}
+
+// The page shown is repainted when the order command is over, whether the order window opened or
+// the album was not ready for it; an order refused outright repaints nothing.
+TEST_F(OrderCommandsTest, TheOrderCommandRepaintsThePageUnlessTheOrderIsRefused) {
+    frmVendaro& main = loadSized();
+    const QByteArray text = "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"100\" TOP=\"100\" WIDTH=\"800\" HEIGHT=\"200\">";
+    const QByteArray filled = "<PAGE NR=\"1\">" + text + "One</TEXT></PAGE><PAGE NR=\"2\">" + text + "Two</TEXT></PAGE>";
+    const struct {
+        const char* what;
+        QByteArray album;
+        bool unsavedAndUnwritable;
+        int answer;         // to the question on the empty sheet; 0 for none
+        const char* window; // nullptr: no order window
+        bool repainted;
+        int boxes;           // message boxes shown
+        const char* message; // the first one's text, nullptr for any
+    } cases[] = {
+        {"ready", "<ALBUM PAGETYPE=\"20A4\" COVER=\"B\" VERSION=\"3.7v\">" + filled + "</ALBUM>", false, 0,
+         "frmOrderInternet", true, 0, nullptr},
+        {"back at an empty sheet",
+         "<ALBUM PAGETYPE=\"20A4\" COVER=\"B\" VERSION=\"3.7v\">" + filled + "<PAGE NR=\"3\"/><PAGE NR=\"4\"/></ALBUM>", false,
+         platform::vbNo, nullptr, true, 1, nullptr},
+        {"the save fails", "<ALBUM PAGETYPE=\"20A4\" COVER=\"B\" VERSION=\"3.7v\">" + filled + "</ALBUM>", true, 0, nullptr, true, 1,
+         nullptr},
+        {"a sample ordered already", "<ALBUM PAGETYPE=\"SAMPLE\" COVER=\"B\" VERSION=\"3.7v\" ORDER=\"4711\">" + filled + "</ALBUM>",
+         false, 0, nullptr, false, 1, "This sample album has already been ordered."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(openDocument(QStringLiteral("Trip"), c.album));
+        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
+        ASSERT_EQ(modGlobal::iCurPage, 1);
+        std::optional<testsupport::FailingWrites> failing;
+        if (c.unsavedAndUnwritable) {
+            modGlobal::bSaved = false;
+            failing.emplace(testsupport::FailingWrites::DocumentRenames());
+        }
+        testsupport::Dialogs().Reset();
+        if (c.answer) testsupport::Dialogs().msgBoxAnswers = {c.answer};
+        testsupport::ModalShown().clear();
+        errors.clear();
+        testsupport::PaintCounter counter(main.frmPage(1).SurfaceWidget());
+        main.Menu(QStringLiteral("mnuSubOrder(0)"))->Click();
+        failing.reset();
+        EXPECT_EQ(testsupport::ModalShown(), c.window ? QStringList{QString::fromLatin1(c.window)} : QStringList{});
+        EXPECT_EQ(counter.paints > 0, c.repainted) << counter.paints;
+        ASSERT_EQ(testsupport::Dialogs().shown.size(), c.boxes);
+        if (c.message) EXPECT_EQ(testsupport::Dialogs().shown[0].prompt, QString::fromLatin1(c.message));
+        QStringList reported;
+        for (const auto& e : errors) reported << QString::number(e.number) + u' ' + e.location;
+        EXPECT_EQ(reported, c.unsavedAndUnwritable ? QStringList{QStringLiteral("75 frmVendaro:SaveAlbum")} : QStringList{});
+        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+    }
 }
 
 // An album of two pictures ordered from File > Order > Online; the second picture's first send gets

@@ -267,20 +267,6 @@ public:
     void NoAlbumOpen(platform::Guard&) override {
         if (Installed()) calls << QStringLiteral("NoAlbumOpen");
     }
-    void NewAlbumWanted(platform::Guard&) override {
-        if (Installed()) ShowNewAlbumWizard();
-    }
-    void StartDialogWanted(platform::Guard&) override {
-        if (Installed()) ShowStartDialog();
-    }
-    void OrderWanted(platform::Guard&, int index) override {
-        if (Installed()) ShowOrder(index);
-    }
-    void OrderCommandEnded(platform::Guard&) override {
-        if (!Installed()) return;
-        RefreshPage();
-        RefreshCover();
-    }
 
 private:
     bool Installed() const { return modGlobal::MainWindow() == this; }
