@@ -1,5 +1,6 @@
 // Fuzz target: the bytes as the user's layout file, read as the layout strip reads it (GetStyles, a
 // photo book's layout type), each layout drawn as the strip's miniature and applied to a page.
+#include "fuzz_products.h"
 #include "fuzz_support.h"
 
 #include "app/folders.h"
@@ -22,14 +23,6 @@ namespace {
 // A layout file of thousands of entries is no more than many small ones.
 constexpr int kMaxLayouts = 200;
 
-void Product() {
-    modGlobal::AlbumSpec choices;
-    choices.sPageType = QStringLiteral("24A4");
-    choices.sCover = QStringLiteral("W");
-    modGlobal::currentAlbumSpec = modGlobal::DeriveAlbumSpec(choices).album;
-    modGlobal::iPages = 2;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -42,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return true;
     }();
     (void)prepared;
-    Product();
+    fuzzsupport::UseProduct(QStringLiteral("24A4"));
     modGlobal::bTheme = false;
     fuzzsupport::WriteInput(folder + QStringLiteral("Styles2.xml"), data, size);
     QFile::remove(folder + QStringLiteral("Styles.xml")); // nothing is installed beside it

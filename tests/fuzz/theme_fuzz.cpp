@@ -1,6 +1,7 @@
 // Fuzz target: the bytes as a theme's "Layouts.xml": the theme step's list and caption, then the
 // themed album's layouts (GetStyles for the theme, on a square product too, whose layouts are scaled),
 // each drawn as the strip's miniature and applied to a page with the theme's mirror.
+#include "fuzz_products.h"
 #include "fuzz_support.h"
 
 #include "catalogue/album_spec.h"
@@ -21,14 +22,6 @@ namespace {
 
 constexpr int kMaxLayouts = 200;
 
-void Product(const char* pageType) {
-    modGlobal::AlbumSpec choices;
-    choices.sPageType = QString::fromLatin1(pageType);
-    choices.sCover = QStringLiteral("W");
-    modGlobal::currentAlbumSpec = modGlobal::DeriveAlbumSpec(choices).album;
-    modGlobal::iPages = 2;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -48,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const miniature::Sizes sizes{0.2f, 15, 15};
     for (const char* pageType : {"24A4", "20LUX2"}) {
-        Product(pageType);
+        fuzzsupport::UseProduct(QString::fromLatin1(pageType));
         modGlobal::bTheme = true;
         modGlobal::sTheme = QStringLiteral("Fuzz_") + wizard::themes::VariantSuffix(modGlobal::sPageType, modGlobal::sFormat).mid(1);
         modGlobal::GetStyles();
