@@ -29,8 +29,11 @@ using testsupport::Dialogs;
 // What the views of a small album may take beyond what the process held before; the unfitted frame
 // took 1.2 GB in the page view alone.
 constexpr int64_t kViewsBudget = 400ll << 20;
-// The address space the test may map beyond what it has: an allocation past it is refused.
-constexpr int64_t kHeadroom = 1ll << 30;
+// The address space the test may map beyond what it has: an allocation past it is refused. Wide
+// enough for what the program's threads reserve beside the views (each a malloc arena of 64 MB and
+// its stack), so that only an unfitted frame's layers (3.4 GB after the overview) can reach it; the
+// peak checks above catch less.
+constexpr int64_t kHeadroom = 4ll << 30;
 
 const QByteArray kHugeFrame =
     R"(<PICTURE LEFT="100" TOP="100" WIDTH="2147483647" HEIGHT="1e308" FILE="" SOURCE="" BORDERWIDTH="0.5" BORDERCOLOR="000000"/>)";
