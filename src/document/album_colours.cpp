@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 
+#include <QSet>
 #include <QStringList>
 
 namespace modGlobal {
@@ -23,12 +24,16 @@ public:
             const QString text = QString::fromUtf8(a.value());
             if (IsColourText(text)) continue;
             ++count;
-            if (!texts.contains(text)) texts << text;
+            if (!seen.contains(text)) {
+                seen.insert(text);
+                texts << text;
+            }
         }
         return true;
     }
     int count = 0;
     QStringList texts; // each once, in document order
+    QSet<QString> seen;
 };
 
 } // namespace

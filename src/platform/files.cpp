@@ -34,10 +34,7 @@ QString& appPathOverride() {
 }
 
 bool endsWithSeparator(const QString& s) { return s.endsWith(u'\\') || s.endsWith(u'/'); }
-} // namespace
 
-
-namespace {
 // A byte that is not UTF-8 is kept as kByteEscape + the byte (0x80 to 0xFF).
 constexpr char16_t kByteEscape = 0xF700;
 bool isByteEscape(char16_t c) { return c >= kByteEscape + 0x80 && c <= kByteEscape + 0xFF; }
