@@ -6,6 +6,7 @@
 // main window observes in every test program.
 
 #include <QString>
+#include <pugixml.hpp>
 
 #include <algorithm>
 #include <vector>
@@ -18,11 +19,40 @@ namespace modGlobal {
 
 enum class PageCountChange { Added, Removed, Rebuilt };
 
+// A page of the album document (its number, 1-based), or a part of the cover (the one-piece cover,
+// which the album document holds after its pages, is cover part 1).
+struct PartPlace {
+    bool cover = false;
+    int number = 0;
+    bool operator==(const PartPlace&) const = default;
+};
+
+// An element of a page or cover part that an edit wrote: the element, its part, and its rank
+// (1-based) among the part's children of its name, which is the slot the views show it in.
+// drawnByCaller: the view the edit was made on shows it already (a frame dragged on the canvas);
+// that view leaves it, the others follow.
+struct ElementPlace {
+    PartPlace part;
+    pugi::xml_node element;
+    int rank = 0;
+    bool drawnByCaller = false;
+};
+
+// What of a page's or cover part's look an edit wrote: its background (picture, paper colour,
+// gradient or pattern), or the borders of all its picture frames or of all its text frames.
+enum class PartLook { Background, PictureBorders, TextBorders };
+
 class DocumentObserver {
 public:
     virtual ~DocumentObserver() = default;
     // Page n (1-based) of the album document has new content.
     virtual void PageChanged(platform::Guard& g, int page) {}
+    // An element of a page or cover part was written (its attributes or its content): the views that
+    // show its part show it again, and nothing else of the part.
+    virtual void ElementChanged(platform::Guard& g, const ElementPlace& place) {}
+    // A page's or cover part's look was written: the views that show the part draw that look again,
+    // with the binding marks and guides where they rebuild the page.
+    virtual void PartLookChanged(platform::Guard& g, const PartPlace& part, PartLook look) {}
     // Another album document is in memory (loaded or newly created); its first page becomes the current one.
     virtual void DocumentReplaced(platform::Guard& g) {}
     // The album is closed: its documents are empty and its pages and layouts are to leave the views.
@@ -91,6 +121,12 @@ inline void RemoveDocumentObserver(DocumentObserver* observer) { std::erase(deta
 
 inline void AnnouncePageChanged(platform::Guard& g, int page) {
     detail::Announce([&](DocumentObserver& o) { o.PageChanged(g, page); });
+}
+inline void AnnounceElementChanged(platform::Guard& g, const ElementPlace& place) {
+    detail::Announce([&](DocumentObserver& o) { o.ElementChanged(g, place); });
+}
+inline void AnnouncePartLookChanged(platform::Guard& g, const PartPlace& part, PartLook look) {
+    detail::Announce([&](DocumentObserver& o) { o.PartLookChanged(g, part, look); });
 }
 inline void AnnounceDocumentReplaced(platform::Guard& g) {
     detail::Announce([&](DocumentObserver& o) { o.DocumentReplaced(g); });

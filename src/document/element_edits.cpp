@@ -1,6 +1,8 @@
 #include "document/element_edits.h"
 
 #include "app/colour.h"
+#include "document/album_spec.h"
+#include "document/album_state.h"
 #include "document/page_copy.h"
 #include "document/rotated_offsets.h"
 #include "document/save_album.h"
@@ -19,8 +21,30 @@ bool Present(platform::Guard& g, pugi::xml_node e) {
     return false;
 }
 
+// The user action under way: whether edits are gathered into one step, and whether its step was
+// taken; whether its view draws what it writes.
+int oneStepDepth = 0;
+bool oneStepTaken = false;
+int drawnByCallerDepth = 0;
+
 void UndoStep(platform::Guard& g) {
+    if (oneStepDepth > 0) {
+        if (oneStepTaken) return;
+        oneStepTaken = true;
+    }
     g.Step([] { modGlobal::PushStack(); });
+}
+
+// The position (0-based) of an element among its parent's element children.
+int PositionOf(const pugi::xml_node& e) {
+    int position = 0;
+    for (pugi::xml_node n = e.previous_sibling(); n; n = n.previous_sibling())
+        if (n.type() == pugi::node_element) ++position;
+    return position;
+}
+
+void AnnounceWritten(platform::Guard& g, const pugi::xml_node& e) {
+    if (std::optional<modGlobal::ElementPlace> place = PlaceOf(e)) modGlobal::AnnounceElementChanged(g, *place);
 }
 
 void MarkChanged(platform::Guard& g) {
@@ -41,11 +65,54 @@ Values TextsOf(const Numbers& numbers) {
 
 } // namespace
 
+std::optional<modGlobal::PartPlace> PartOf(const pugi::xml_node& part) {
+    if (!part || part.type() != pugi::node_element) return std::nullopt;
+    const pugi::xml_node root = part.parent();
+    const int position = PositionOf(part);
+    if (root && root == modGlobal::domAlbum.documentElement()) {
+        if (modGlobal::sCover == QLatin1String("SP") && position == modGlobal::iPages) return modGlobal::PartPlace{true, 1};
+        return modGlobal::PartPlace{false, position + 1};
+    }
+    if (root && root == modGlobal::domCover.documentElement()) return modGlobal::PartPlace{true, position + 1};
+    return std::nullopt;
+}
+
+std::optional<modGlobal::ElementPlace> PlaceOf(const pugi::xml_node& e) {
+    if (!e) return std::nullopt;
+    const std::optional<modGlobal::PartPlace> part = PartOf(e.parent());
+    if (!part) return std::nullopt;
+    int rank = 1;
+    for (pugi::xml_node n = e.previous_sibling(e.name()); n; n = n.previous_sibling(e.name())) ++rank;
+    return modGlobal::ElementPlace{*part, e, rank, drawnByCallerDepth > 0};
+}
+
+OneStep::OneStep(bool stepTaken) : m_outer(oneStepDepth == 0) {
+    if (m_outer) oneStepTaken = stepTaken;
+    ++oneStepDepth;
+}
+OneStep::~OneStep() {
+    --oneStepDepth;
+    if (m_outer) oneStepTaken = false;
+}
+
+DrawnByCaller::DrawnByCaller() { ++drawnByCallerDepth; }
+DrawnByCaller::~DrawnByCaller() { --drawnByCallerDepth; }
+
 bool Edit(platform::Guard& g, pugi::xml_node e, const Write& write) {
     if (!Present(g, e)) return false;
     UndoStep(g);
     if (write) write(g, e);
     MarkChanged(g);
+    AnnounceWritten(g, e);
+    return true;
+}
+
+bool EditLook(platform::Guard& g, pugi::xml_node part, modGlobal::PartLook look, const Write& write) {
+    if (!Present(g, part)) return false;
+    UndoStep(g);
+    if (write) write(g, part);
+    MarkChanged(g);
+    if (std::optional<modGlobal::PartPlace> place = PartOf(part)) modGlobal::AnnouncePartLookChanged(g, *place, look);
     return true;
 }
 
@@ -84,13 +151,20 @@ bool ClearContent(platform::Guard& g, pugi::xml_node e) {
     });
 }
 
+// The element is gone once written: nothing is announced of it, as the slots behind it move and
+// the caller's view builds them again.
 bool Remove(platform::Guard& g, pugi::xml_node e) {
-    return Edit(g, e, [](platform::Guard& g, pugi::xml_node e) { g.Step([&] { e.parent().remove_child(e); }); });
+    if (!Present(g, e)) return false;
+    UndoStep(g);
+    g.Step([&] { e.parent().remove_child(e); });
+    MarkChanged(g);
+    return true;
 }
 
 pugi::xml_node Append(platform::Guard& g, pugi::xml_node parent, const std::function<pugi::xml_node(pugi::xml_node parent)>& make) {
     pugi::xml_node made;
     Edit(g, parent, [&](platform::Guard& g, pugi::xml_node parent) { g.Step([&] { made = make(parent); }); });
+    if (made) AnnounceWritten(g, made);
     return made;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
-// The edits of the album's elements, one entry point per kind of edit. Each takes the undo step,
-// writes the element in the caller's guard (a failing write is reported as the caller's and the
-// other writes go on) and marks the album changed (announced as unsaved), and answers whether it
-// changed the album. An edit that would leave the element as it is takes no undo step and marks
-// nothing; a missing element is reported and changes nothing. The views do their own work after
-// the edit: no entry point rebuilds a page or a slot.
+// The edits of the album's elements, one entry point per kind of edit, from dialogs and handlers
+// alike. Each takes the undo step, writes the element in the caller's guard (a failing write is
+// reported as the caller's and the other writes go on), marks the album changed (announced as
+// unsaved), announces what it wrote (document/document_changes.h) and answers whether it changed
+// the album. An edit that would leave the element as it is takes no undo step, marks nothing and
+// announces nothing; a missing element is reported and changes nothing. No entry point rebuilds a
+// view: the views follow the announcements.
 
+#include "document/document_changes.h"
 #include "platform/errors.h"
 
 #include <QString>
@@ -25,9 +27,44 @@ using Numbers = std::vector<std::pair<const char*, int32_t>>;
 // A write of several attributes or children, each a step of the guard it is given.
 using Write = std::function<void(platform::Guard& g, pugi::xml_node e)>;
 
+// Where an element lives: the page or cover part it is a child of, with its rank there. None for
+// the documents' roots (the album's defaults) and the parts themselves.
+std::optional<modGlobal::ElementPlace> PlaceOf(const pugi::xml_node& e);
+// Which page or cover part a part element is; none for anything else.
+std::optional<modGlobal::PartPlace> PartOf(const pugi::xml_node& part);
+
+// The edits made while one lives are one user action: only the first takes the undo step (none
+// when `stepTaken`: the caller took it already). Nested ones add nothing.
+class OneStep {
+public:
+    explicit OneStep(bool stepTaken = false);
+    ~OneStep();
+    OneStep(const OneStep&) = delete;
+    OneStep& operator=(const OneStep&) = delete;
+
+private:
+    bool m_outer;
+};
+
+// The edits made while one lives are shown already by the view they were made on (a frame dragged
+// on the canvas and redrawn by the handler): their announcements say so, and only the other views
+// follow.
+class DrawnByCaller {
+public:
+    DrawnByCaller();
+    ~DrawnByCaller();
+    DrawnByCaller(const DrawnByCaller&) = delete;
+    DrawnByCaller& operator=(const DrawnByCaller&) = delete;
+};
+
 // The edit every other one is made of: one undo step, `write` on the element, the album marked
-// changed; false (reported) when there is no element.
+// changed, the element announced changed; false (reported) when there is no element.
 bool Edit(platform::Guard& g, pugi::xml_node e, const Write& write);
+
+// An edit of a page's or cover part's look (`part` the PAGE or cover element): one undo step,
+// `write` (on the part, or on its frames for their borders), the album marked changed, the part's
+// look announced; false (reported) when there is no part.
+bool EditLook(platform::Guard& g, pugi::xml_node part, modGlobal::PartLook look, const Write& write);
 
 // A frame's attributes (a dragged object's place, a committed rectangle): when any value differs
 // from the element's, every one is written in order as one undo step; else nothing.

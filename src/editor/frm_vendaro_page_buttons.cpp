@@ -153,6 +153,7 @@ void frmVendaro::NewTextFrame(platform::Guard& g, View view) {
         }))
         return;
     pugi::xml_node text;
+    const elementedits::DrawnByCaller drawn; // this handler shows the edit itself
     elementedits::Append(g, container, [&](pugi::xml_node container) {
         text = container.append_child(xmlel::TEXT);
         const platform::PictureBox& canvas = cover ? frmCvr(iCurCover) : frmPage(iCurPage);

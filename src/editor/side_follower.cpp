@@ -5,6 +5,8 @@
 #include "document/album_spec.h"
 #include "document/album_state.h"
 #include "editor/canvas/canvas_layering.h"
+#include "editor/canvas/page_decoration.h"
+#include "editor/canvas/picture_frames.h"
 #include "editor/canvas/picture_lists.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "editor/canvas/canvas_side.h"
@@ -27,6 +29,92 @@ void SideFollower::RebuildOverviewPage(platform::Guard& g, int page) {
 // A page with new content: its overview canvas and its bitmap again.
 void SideFollower::PageChanged(platform::Guard& g, int page) {
     if (FollowsPages()) RebuildOverviewPage(g, page);
+}
+
+bool SideFollower::EditedHere(int part) const {
+    if (m_side.cover) return m_window.ShownView() == View::CoverPart && part == m_side.shown;
+    return part == iCurPage && m_window.bPageShown;
+}
+
+void SideFollower::RebuildEditedPart(platform::Guard& g, int part) {
+    if (m_side.cover) {
+        CoverPartCleared(g, part);
+        return;
+    }
+    const pugi::xml_node element = ChildAt(domAlbum.documentElement(), part - 1);
+    const auto p = static_cast<int16_t>(part);
+    g.Step([&] { modVendaroExtra::FillArrPic(element, false); });
+    g.Step([&] { m_window.UnloadPage(p); });
+    g.Step([&] { modVendaroExtra::CreatePage(element, false); });
+    g.Step([&] { m_window.DrawHolesAndLines(p); });
+    g.Step([] { modVendaroExtra::ReOrderPage(); });
+    if (bSnap2Grid) g.Step([&] { m_window.DrawGrid(static_cast<int16_t>(iGridSize)); });
+}
+
+// The slot of the element built again where its part is edited; a page the overview shows (or the
+// page strip beside the page view) again as on the overview; a cover part not shown is built from
+// the document when it is.
+void SideFollower::ElementChanged(platform::Guard& g, const ElementPlace& place) {
+    if (place.part.cover != m_side.cover || place.drawnByCaller || !m_window.IsInstalledWindow()) return;
+    const int part = place.part.number;
+    if (!EditedHere(part)) {
+        if (FollowsPages()) RebuildOverviewPage(g, part);
+        return;
+    }
+    const QString name = QString::fromUtf8(place.element.name());
+    const bool cover = m_side.cover;
+    CanvasSide& side = m_window.SideOf(cover);
+    if (name == QLatin1String(xmlel::PICTURE) && place.rank <= iMaxPic && !(!cover && bTheme)) {
+        const int index = ControlIndex(part, place.rank, iMaxPic);
+        g.Step([&] { cover ? m_window.UnloadPicCvr(index) : m_window.UnloadPic(index); });
+        g.Step([&] { picframes::BuildPictureFrame(side, place.element, index, false, true,
+                                                  cover ? QStringLiteral("modVendaroExtra:CreatePicCvr") : QStringLiteral("modVendaroExtra:CreatePic")); });
+        g.Step([cover] { cover ? modVendaroExtra::ReOrderCover() : modVendaroExtra::ReOrderPage(); });
+    } else if (name == QLatin1String(xmlel::TEXT) && place.rank <= iMaxTxt) {
+        const int index = ControlIndex(part, place.rank, iMaxTxt);
+        g.Step([&] { cover ? m_window.UnloadTxtCvr(index) : m_window.UnloadTxt(index); });
+        g.Step([&] { cover ? modVendaroExtra::CreateTxtCvr(place.element, index) : modVendaroExtra::CreateTxt(place.element, index, false); });
+        g.Step([cover] { cover ? modVendaroExtra::ReOrderCover() : modVendaroExtra::ReOrderPage(); });
+    } else {
+        RebuildEditedPart(g, part);
+    }
+}
+
+// A look or the borders of every frame of a kind: where the part is edited, its look is drawn in
+// place (the grid over it again) or the frames of that kind built again; elsewhere the page again as
+// on the overview.
+void SideFollower::PartLookChanged(platform::Guard& g, const PartPlace& at, PartLook look) {
+    if (at.cover != m_side.cover || !m_window.IsInstalledWindow()) return;
+    const int part = at.number;
+    if (!EditedHere(part)) {
+        if (FollowsPages()) RebuildOverviewPage(g, part);
+        return;
+    }
+    const bool cover = m_side.cover;
+    CanvasSide& side = m_window.SideOf(cover);
+    const pugi::xml_node element = side.Element(part);
+    switch (look) {
+    case PartLook::Background:
+        if (bSnap2Grid) g.Step([&] { cover ? m_window.ClearCoverDrawing(part) : m_window.ClearPageDrawing(part); });
+        ShowLookInPlace(g, side, currentAlbumSpec, element, part);
+        if (bSnap2Grid) g.Step([&] { cover ? m_window.DrawGridCvr(static_cast<int16_t>(iGridSize)) : m_window.DrawGrid(static_cast<int16_t>(iGridSize)); });
+        break;
+    case PartLook::PictureBorders: {
+        if (!cover && bTheme) {
+            RebuildEditedPart(g, part);
+            break;
+        }
+        int rank = 1;
+        for (pugi::xml_node p = element.child(xmlel::PICTURE); p && rank <= iMaxPic; p = p.next_sibling(xmlel::PICTURE), ++rank)
+            ElementChanged(g, ElementPlace{at, p, rank, false});
+        break;
+    }
+    case PartLook::TextBorders:
+        g.Step([&] { cover ? m_window.UnloadTxtCover(static_cast<int16_t>(part)) : m_window.UnloadTxtPage(static_cast<int16_t>(part)); });
+        g.Step([&] { cover ? modVendaroExtra::CreateTxtCover(static_cast<int16_t>(part)) : modVendaroExtra::CreateTxtPage(static_cast<int16_t>(part), false); });
+        g.Step([cover] { cover ? modVendaroExtra::ReOrderCover() : modVendaroExtra::ReOrderPage(); });
+        break;
+    }
 }
 
 // Another page is built as on the overview; the page shown is built for editing, with its binding

@@ -21,6 +21,8 @@ public:
     void RebuildOverviewPage(platform::Guard& g, int page);
 
     void PageChanged(platform::Guard& g, int page) override;
+    void ElementChanged(platform::Guard& g, const modGlobal::ElementPlace& place) override;
+    void PartLookChanged(platform::Guard& g, const modGlobal::PartPlace& part, modGlobal::PartLook look) override;
     void PageExchanged(platform::Guard& g, int page) override;
     void PageCleared(platform::Guard& g, int page) override;
     void PagesRebuilt(platform::Guard& g) override;
@@ -29,6 +31,11 @@ public:
 
 private:
     bool FollowsPages() const;
+    // Whether part n of this side has its controls built for editing: the page the page view shows
+    // (also while a cover tab is over it), or the cover part shown.
+    bool EditedHere(int part) const;
+    // Every control of part n built again for editing, stacked, with its marks and guides.
+    void RebuildEditedPart(platform::Guard& g, int part);
     frmVendaro& m_window;
     const CanvasSide& m_side;
 };

@@ -1,6 +1,8 @@
 #include "document/element_edits.h"
 
 #include "app/loaded_texts.h"
+#include "document/album_documents.h"
+#include "document/album_spec.h"
 #include "document/album_state.h"
 #include "document/undo_stack.h"
 #include "platform/errors.h"
@@ -237,6 +239,66 @@ TEST_F(ElementEditsTest, ARestackWithinAnEditTakesNoStepOfItsOwn) {
     EXPECT_TRUE(moved);
     EXPECT_EQ(iStack, 1);
     EXPECT_TRUE(Announced());
+}
+
+// What the entry point tells the views: each element written, with its part and slot; the looks.
+struct Told : DocumentObserver {
+    QStringList said;
+    Told() { AddDocumentObserver(this); }
+    ~Told() override { RemoveDocumentObserver(this); }
+    void ElementChanged(platform::Guard&, const ElementPlace& p) override {
+        said << QStringLiteral("%1 %2 %3 #%4%5")
+                    .arg(p.part.cover ? QStringLiteral("cover") : QStringLiteral("page"))
+                    .arg(p.part.number)
+                    .arg(QString::fromUtf8(p.element.name()))
+                    .arg(p.rank)
+                    .arg(p.drawnByCaller ? QStringLiteral(" drawn") : QString());
+    }
+    void PartLookChanged(platform::Guard&, const PartPlace& p, PartLook look) override {
+        said << QStringLiteral("%1 %2 look %3").arg(p.cover ? QStringLiteral("cover") : QStringLiteral("page")).arg(p.number).arg(int(look));
+    }
+};
+
+TEST_F(ElementEditsTest, EveryWriteIsAnnouncedWithItsPartAndSlotAndOneActionIsOneStep) {
+    ASSERT_TRUE(domAlbum.LoadXML(QStringLiteral(
+        R"(<ALBUM><PAGE NR="1"><TEXT/></PAGE><PAGE NR="2"><PICTURE/><TEXT/><PICTURE FILE="b"/></PAGE><PAGE NR="0"><PICTURE/></PAGE></ALBUM>)")));
+    ASSERT_TRUE(domCover.LoadXML(QStringLiteral(R"(<COVER><PART NR="1"/><PART NR="2"><TEXT/><TEXT/></PART></COVER>)")));
+    const QString keptCover = sCover;
+    const int16_t keptPages = iPages;
+    sCover = QStringLiteral("SP");
+    iPages = 2;
+    Told told;
+    const pugi::xml_node root = domAlbum.documentElement();
+    const pugi::xml_node page2 = ChildAt(root, 1), spread = ChildAt(root, 2);
+    {
+        elementedits::OneStep step;
+        elementedits::SetAttributes(g, page2.last_child(), elementedits::Values{{"LEFT", QStringLiteral("5")}});
+        elementedits::SetAttributes(g, spread.child("PICTURE"), elementedits::Values{{"LEFT", QStringLiteral("5")}});
+        {
+            const elementedits::DrawnByCaller drawn;
+            elementedits::SetAttributes(g, ChildAt(domCover.documentElement(), 1).last_child(), elementedits::Values{{"TOP", QStringLiteral("1")}});
+        }
+        elementedits::EditLook(g, root.first_child(), PartLook::Background, {});
+        // The album's defaults and a part itself have no slot: nothing is told of them.
+        elementedits::SetAttributes(g, root, elementedits::Values{{"BORDERWIDTH", QStringLiteral("1")}});
+        const pugi::xml_node made = elementedits::Append(g, page2, [](pugi::xml_node p) { return p.append_child("TEXT"); });
+        EXPECT_TRUE(made);
+    }
+    sCover = keptCover;
+    iPages = keptPages;
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+    EXPECT_EQ(told.said, (QStringList{QStringLiteral("page 2 PICTURE #2"), QStringLiteral("cover 1 PICTURE #1"),
+                                      QStringLiteral("cover 2 TEXT #2 drawn"), QStringLiteral("page 1 look 0"),
+                                      QStringLiteral("page 2 TEXT #2")}));
+    EXPECT_EQ(iStack, 1) << "one undo step for the whole action";
+    EXPECT_TRUE(Announced());
+    // A step the caller took already is not taken again.
+    {
+        elementedits::OneStep step(true);
+        elementedits::SetAttributes(g, page2.first_child(), elementedits::Values{{"LEFT", QStringLiteral("9")}});
+    }
+    EXPECT_EQ(iStack, 1);
+    domCover.Clear();
 }
 
 } // namespace

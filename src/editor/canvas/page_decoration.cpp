@@ -228,6 +228,20 @@ void RebuildOverviewPage(platform::Guard& g, CanvasSide& pages, const std::funct
     g.Step([&] { SaveThumb(pages, int16_t(NrOf(page)), unloadPage); });
 }
 
+void ShowLookInPlace(platform::Guard& g, CanvasSide& side, const AlbumSpec& albumSpec, const pugi::xml_node& element, int part) {
+    LookSetter k;
+    switch (modVendaroExtra::LookKindOf(element)) {
+    case modVendaroExtra::PageLookKind::PaperColor: k = PaperColour(platform::Attr(element, "PAPERCOLOR")); break;
+    case modVendaroExtra::PageLookKind::Gradient:
+        k = Gradient(platform::Attr(element, "GRADIENT1"), platform::Attr(element, "GRADIENT2"), platform::Attr(element, "GRADIENT"));
+        break;
+    case modVendaroExtra::PageLookKind::Pattern: k = Pattern(platform::Attr(element, "PATTERN")); break;
+    case modVendaroExtra::PageLookKind::Background:
+    case modVendaroExtra::PageLookKind::None: k = Picture(albumSpec, QString(), 0); break;
+    }
+    ShowOnCanvas(g, k, side, albumSpec, element, part);
+}
+
 void WriteLook(pugi::xml_node element, const PageLook& look) {
     platform::SetAttr(element, "BACKGROUND", look.background);
     platform::SetAttr(element, "TRANSPARENCY", look.transparency);

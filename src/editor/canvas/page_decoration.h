@@ -47,6 +47,10 @@ void RebuildOverviewPage(platform::Guard& g, CanvasSide& pages, const std::funct
 // The editor defines this over its page side.
 void RebuildOverviewPage(platform::Guard& g, const pugi::xml_node& page);
 
+// The look the element of part `part` holds drawn on its canvas, which keeps its controls (the page
+// being edited, the cover part shown); the frames' drop shadows take it up. Failing steps go to g.
+void ShowLookInPlace(platform::Guard& g, CanvasSide& side, const AlbumSpec& albumSpec, const pugi::xml_node& element, int part);
+
 // The seven look attributes of an element, in the order they are written.
 struct PageLook {
     QString background, transparency, paperColor, gradient1, gradient2, gradient, pattern;

@@ -34,6 +34,7 @@ void frmVendaro::mnuChooseFillColor_Click() {
     if (!chosen) return;
     const int32_t c = *chosen;
     const pugi::xml_node e = g.Value(pugi::xml_node(), [&] { return s.SlotElement(xmlel::PICTURE, i, iMaxPic); });
+    const elementedits::DrawnByCaller drawn; // this handler shows the edit itself
     if (!e || !elementedits::SetFillColour(g, e, c)) return;
     const bool noBorder = platform::Attr(e, "BORDERCOLOR").isEmpty();
     // An unfilled frame without a border colour shows its border shape as a thin outline.

@@ -151,6 +151,7 @@ void frmVendaro::mnuChangeFillColor_Click() {
     if (!chosen) return;
     const int32_t colour = *chosen;
     // The colour the block has already changes nothing.
+    const elementedits::DrawnByCaller drawn; // this handler shows the edit itself
     if (!elementedits::SetFillColour(g, e, colour)) return;
     g.Step([&] { Busy(); });
     g.Step([&] { UnloadPage(int16_t(iCurPage)); });

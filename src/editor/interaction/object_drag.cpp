@@ -80,6 +80,7 @@ bool Release(frmVendaro& w, platform::Guard& g, const Kind& k, int button, int s
             });
         pugi::xml_node elem;
         g.Step([&] { elem = k.element(); });
+        const elementedits::DrawnByCaller drawn; // this handler shows the edit itself
         if (elem) wrote = elementedits::SetAttributes(g, elem, k.writes(g, moved, before));
     }
     if (k.settle) g.Step([&] { k.settle(); });

@@ -227,6 +227,7 @@ void frmVendaro::mnuDelFigure_Click() {
     elementedits::Values values;
     for (const QString& name : cleared) names.push_back(name.toLatin1());
     for (const QByteArray& name : names) values.emplace_back(name.constData(), QString());
+    const elementedits::DrawnByCaller drawn; // this handler shows the edit itself
     if (!elementedits::WriteAttributes(g, e, values)) return;
     g.Step([&] { EntryOf(s->pictureFiles, i).clear(); });
     if (themed) {
@@ -266,6 +267,7 @@ void frmVendaro::mnuCopyPictureBox_Click() {
     const int f = *free;
     pugi::xml_node source;
     if (!g.Step([&] { source = ElementOf(*s, xmlel::PICTURE, iSelPic); })) return;
+    const elementedits::DrawnByCaller drawn; // this handler shows the edit itself
     const pugi::xml_node copy = elementedits::Append(g, source.parent(), [&](pugi::xml_node part) {
         pugi::xml_node made = part.append_child(xmlel::PICTURE);
         for (const pugi::xml_attribute a : source.attributes()) made.append_attribute(a.name()) = a.value();
@@ -359,6 +361,7 @@ void frmVendaro::mnuRotFig_Click() {
                 after = {{"XMAX2", QString::number(extents.width)}, {"YMAX2", QString::number(extents.height)}};
             });
     }
+    const elementedits::DrawnByCaller drawn; // this handler shows the edit itself
     if (!elementedits::Turn(g, e, *angle, box, after)) return;
     RebuildSlot(*this, *s, e, i, true, g);
     ReOrder(*s, g);
@@ -402,6 +405,7 @@ void frmVendaro::MirrorFigure(bool leftToRight, const QString& location) {
     const bool themed = !s->cover && bTheme;
     std::optional<QString> points;
     if (!themed && s->frmPic.Exists(i)) points = framecommands::MirroredPoints(s->frmPic(i).Tag(), leftToRight);
+    const elementedits::DrawnByCaller drawn; // this handler shows the edit itself
     if (!elementedits::Mirror(g, e, *name, points)) return;
     g.Step([&] { EntryOf(s->pictureFiles, i) = *name + u'|' + folder + previous; });
     if (themed) {

@@ -247,6 +247,7 @@ void frmVendaro::TP_Update() {
         const selectionrules::SlotPlace place = selectionrules::PlaceOfSlot(i, h.iSlots);
         const pugi::xml_node e = g.Value(pugi::xml_node(), [&] { return NthOfKind(s.Element(place.part), h.sElement, place.rank); });
         // Every commit that changes the album is one undo step, whichever way the hold ended.
+        const elementedits::DrawnByCaller drawn; // this handler shows the edit itself
         if (e && touched && Changes(e, h))
             changed = elementedits::Edit(g, e, [&](platform::Guard& g, pugi::xml_node e) {
                 ScopedSideInHand inHand(cover);

@@ -157,6 +157,7 @@ void frmVendaro::mnuDeleteText_Click() {
     platform::Guard g(Location("mnuDeleteText_Click"));
     pugi::xml_node e;
     if (!g.Step([&] { e = TextElementOf(SideOf(*cover), iSelTxt); })) return;
+    const elementedits::DrawnByCaller drawn; // this handler shows the edit itself
     if (!elementedits::ClearContent(g, e)) return;
     RebuildText(g, *this, *cover, iSelTxt, e);
 }
@@ -191,6 +192,7 @@ void frmVendaro::mnuCopyTextBox_Click() {
             source = TextElementOf(s, iSelTxt);
         }))
         return;
+    const elementedits::DrawnByCaller drawn; // this handler shows the edit itself
     const pugi::xml_node copy = elementedits::Append(g, into, [&](pugi::xml_node p) { return textframerules::AppendDuplicate(p, source); });
     if (copy) RebuildText(g, *this, *cover, slot, copy);
 }
@@ -206,6 +208,7 @@ void frmVendaro::TurnText(int step, const QString& location) {
     pugi::xml_node e;
     if (!g.Step([&] { e = TextElementOf(SideOf(*cover), iSelTxt); })) return;
     // The quarter turn, then its box brought back inside the part.
+    const elementedits::DrawnByCaller drawn; // this handler shows the edit itself
     const bool turned = elementedits::Edit(g, e, [&](platform::Guard& g, pugi::xml_node e) {
         g.Step([&] { textframerules::TurnQuarter(e, step); });
         g.Step([&] { *cover ? modVendaroExtra::CheckXMLCover(e) : modVendaroExtra::CheckXMLPage(e); });
@@ -260,6 +263,7 @@ void frmVendaro::mnuPasteObject_Click() {
     CanvasSide& s = SideOf(c);
     const pugi::xml_node into = g.Value(pugi::xml_node(), [&] { return s.Element(part); });
     // The builders complete the element in the document.
+    const elementedits::DrawnByCaller drawn; // this handler shows the edit itself
     const pugi::xml_node e = elementedits::Append(g, into, [&](pugi::xml_node p) { return p.append_copy(cut); });
     if (e) {
         if (text) {

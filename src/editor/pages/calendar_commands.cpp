@@ -60,6 +60,7 @@ void EmptyCell(frmVendaro& w, int index, pugi::xml_node e, platform::Guard& g) {
     const pugi::xml_node home = g.Value(pugi::xml_node(), [&] { return TemplateCell(index); });
     if (home)
         for (const char* name : {"LEFT", "TOP", "WIDTH", "HEIGHT"}) emptied.emplace_back(name, platform::Attr(home, name));
+    const elementedits::DrawnByCaller drawn; // this handler shows the edit itself
     elementedits::WriteAttributes(g, e, emptied);
     if (home) {
         g.Step([&] {
@@ -151,6 +152,7 @@ void frmVendaro::mnuPasteFixedFigure_Click() {
     elementedits::Values pasted;
     for (const char* name : kPictureAttributes) pasted.emplace_back(name, platform::Attr(cut, name));
     if (refitted) pasted.emplace_back("FILE", *refitted);
+    const elementedits::DrawnByCaller drawn; // this handler shows the edit itself
     elementedits::WriteAttributes(g, e, pasted);
     g.Step([&] {
         QImage shown = frmAbout::Get().fpicCut->Picture();
@@ -176,6 +178,7 @@ void frmVendaro::mnuColorFixedFigure_Click() {
     if (!chosen) return;
     const int32_t colour = *chosen;
     // The cell shows the colour: the document names no picture beside it.
+    const elementedits::DrawnByCaller drawn; // this handler shows the edit itself
     if (!elementedits::SetFillColour(g, e, colour, {"FILE", "SOURCE"})) return;
     g.Step([&] {
         fpicPage(index).SetPicture(calendar::Swatch(colour));

@@ -83,6 +83,7 @@ void PlaceClipart(CanvasSide& pages, CanvasSide& covers, const QString& location
     g.Step([&] { canvas = &side.canvas(side.shown); });
     const double units = double(fResz) * side.zoom; // twips per layout unit
     if (!canvas || units <= 0) return;
+    const elementedits::DrawnByCaller drawn; // this handler shows the edit itself
     elementedits::Append(g, container, [&](pugi::xml_node container) {
         const frameclamps::Rect r = frameclamps::ClampFrame(
             objectinsertion::ClipartRect(canvas->WidthTwips(), canvas->HeightTwips(), x, y, pw, ph, share),
@@ -243,6 +244,7 @@ void InsertPicture(CanvasSide& pages, CanvasSide& covers, const QString& sFile, 
     // A placement that follows goes into this frame, never into a calendar cell.
     bFixedPic = false;
     pugi::xml_node picture;
+    const elementedits::DrawnByCaller drawn; // this handler shows the edit itself
     elementedits::Append(g, container, [&](pugi::xml_node container) {
         const frameclamps::Rect wanted = NewFrameRect(canvas->WidthTwips(), canvas->HeightTwips(), fLeft, fTop, fWidth, fHeight);
         // Where the frame rules put a picture on this page or part; a frame of the default size (a
