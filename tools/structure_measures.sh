@@ -33,6 +33,35 @@ canvasInstance=$( (git grep -o 'frmVendaro::Instance()' -- src/editor/canvas || 
 storeCommands=$( (git grep -nE 'Window(Canvases|Menus|Thumbnails|Dialogs)\(\)' -- src/document || true) | wc -l)
 # What a file command wants next is the window's to open, not an announcement.
 wanted=$(grep -cE 'virtual void [A-Za-z_0-9]*Wanted\(' src/document/document_changes.h || true)
+# The window's roles (src/app/main_window_link.h): a method that returns nothing, or hands out a
+# canvas to draw on, commands a view; one that answers a value is a query. FollowUpDialogs opens
+# windows, the window's own commands, and SetThumbnailMaker hands a dialog's own pane the maker of
+# thumbnails: neither commands a view of the window.
+read -r canvasCommands viewCalls < <(python3 - <<'PY2'
+import re, subprocess
+s = open('src/app/main_window_link.h').read()
+def methods(role):
+    a = s.index('class %s {' % role)
+    body = s[a:s.index('\n};', a)]
+    out = []
+    for m in re.finditer(r'^\s+(?:virtual\s+)?([A-Za-z_:<>*&0-9 ]+?)\s*\b([A-Z][A-Za-z0-9_]*)\(([^;{]*)\)\s*(const)?', body, re.M):
+        ret, name, const = m.group(1).strip(), m.group(2), m.group(4)
+        if name == role or ret.startswith('~'): continue
+        command = ret == 'void' or ('DrawingSurface' in ret and not const)
+        out.append((name, command))
+    return out
+canvas = [n for n, c in methods('Canvases') if c]
+pane = [n for n, c in methods('ThumbnailPane') if c and n != 'SetThumbnailMaker']
+names = set(canvas + pane)
+files = subprocess.run(['git', 'grep', '-lE', r'Window(Canvases|Thumbnails)\(\)|Canvases[&*]|ThumbnailPane[&*]', '--',
+                        'src/dialogs', 'src/wizard', 'src/library', 'src/preview'], capture_output=True, text=True).stdout.split()
+calls = 0
+for f in files:
+    for m in re.finditer(r'(?:->|\.)([A-Z][A-Za-z0-9_]*)\(', open(f).read()):
+        calls += m.group(1) in names
+print(len(canvas), calls)
+PY2
+)
 exceptions=$(bash tools/check_layers.sh | grep -oE '[0-9]+ exceptions' | grep -oE '[0-9]+')
 
 printf '%-72s %s\n' \
@@ -44,4 +73,6 @@ printf '%-72s %s\n' \
     "frmVendaro::Instance() calls under src/editor/canvas" "$canvasInstance" \
     "calls through the window's roles from src/document" "$storeCommands" \
     "...Wanted announcements of the store" "$wanted" \
+    "commands of the Canvases role" "$canvasCommands" \
+    "calls from dialogs, wizard, library, preview on role commands of a view" "$viewCalls" \
     "exceptions in the layering check" "$exceptions"

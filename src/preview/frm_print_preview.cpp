@@ -73,7 +73,26 @@ private:
 } // namespace
 
 frmPrintPreview::frmPrintPreview() : FormOf(QStringLiteral("frmPrintPreview")) {}
-frmPrintPreview::~frmPrintPreview() = default;
+frmPrintPreview::~frmPrintPreview() { RemoveDocumentObserver(this); }
+
+void frmPrintPreview::Form_Unload(int&) { RemoveDocumentObserver(this); }
+
+void frmPrintPreview::ElementChanged(Guard& g, const modGlobal::ElementPlace& place) { FollowEdit(g, place.part); }
+void frmPrintPreview::PartLookChanged(Guard& g, const modGlobal::PartPlace& part, modGlobal::PartLook) { FollowEdit(g, part); }
+
+void frmPrintPreview::FollowEdit(Guard& g, const modGlobal::PartPlace& part) {
+    if (!m_opened || !IsLoaded()) return;
+    if (part.cover) {
+        if (pageBox.ShownCover() != part.number) return;
+        const pugi::xml_node cover = sCover == u"SP" ? ChildAt(domAlbum.documentElement(), iPages)
+                                                     : ChildAt(domCover.documentElement(), part.number - 1);
+        g.Step([&] { CreateCover(cover); });
+        return;
+    }
+    const pugi::xml_node page = ChildAt(domAlbum.documentElement(), part.number - 1);
+    if (pageBox.Shown() == part.number) g.Step([&] { CreatePage(page); });
+    if (pageBox2.Shown() == part.number) g.Step([&] { CreatePage2(page); });
+}
 
 void frmPrintPreview::CreateControls() {
     SetBorderStyle(vbBSNone);
@@ -209,6 +228,7 @@ void frmPrintPreview::Form_Activate() {
     // Once per showing: the error handler's box or another window coming and going activates it again.
     if (m_opened) return;
     m_opened = true;
+    AddDocumentObserver(this);
     Guard g(Location("Form_Activate"));
     g.Step([&] { SetBackColor(0); });
     g.Step([&] {

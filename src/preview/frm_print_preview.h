@@ -9,6 +9,7 @@
 // caption names the view a press shows next. The arithmetic (scales, places, steps, pairs) lives in
 // preview_layout.h; the pages are drawn by the two page boxes (page_box.h).
 
+#include "document/document_changes.h"
 #include "preview/page_box.h"
 #include "preview/preview_layout.h"
 
@@ -30,7 +31,9 @@
 
 class QObject;
 
-class frmPrintPreview : public platform::FormOf<frmPrintPreview> {
+// While it shows, it follows the document: an edit of a page or cover part in one of its boxes
+// renders that box again, and nothing else.
+class frmPrintPreview : public platform::FormOf<frmPrintPreview>, public modGlobal::DocumentObserver {
 public:
     frmPrintPreview();
     ~frmPrintPreview() override;
@@ -73,6 +76,7 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_KeyDown(int& KeyCode, int Shift) override;
+    void Form_Unload(int& Cancel) override;
     void cmdFirst_Click();
     void cmdPrevious_Click();
     void cmdNext_Click();
@@ -102,6 +106,9 @@ public:
     // Whether a typed number waits to be taken.
     bool TypedNumberWaits() const;
 
+    void ElementChanged(platform::Guard& g, const modGlobal::ElementPlace& place) override;
+    void PartLookChanged(platform::Guard& g, const modGlobal::PartPlace& part, modGlobal::PartLook look) override;
+
 protected:
     void CreateControls() override;
 
@@ -112,6 +119,8 @@ private:
     static bool CoverShown();
     // The cover part element the preview shows.
     static pugi::xml_node CoverElement();
+    // The box that shows the part rendered again from its element.
+    void FollowEdit(platform::Guard& g, const modGlobal::PartPlace& part);
     // A number written into the page number box by the program: rendered at once.
     void WriteThisPage(int page);
     // The number in the page number box checked and rendered (the box's change handling).

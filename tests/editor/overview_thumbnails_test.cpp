@@ -116,6 +116,46 @@ TEST_F(OverviewThumbnailsTest, PagesAddedFromTheDialogShowTheirLayoutsInTheOverv
     EXPECT_TRUE(errors.empty()) << reported();
 }
 
+// Pages added from the dialog join the overview beside the pages it shows, which keep their canvases
+// and the pictures drawn on them: the overview follows the addition without being built again whole.
+TEST_F(OverviewThumbnailsTest, PagesAddedFromTheDialogLeaveThePagesShownAsTheyAre) {
+    frmVendaro& main = loadSized();
+    const QString path = writeBook(QStringLiteral("Twenty"), 20,
+                                   "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" FONT=\"Arial\" SIZE=\"60pt\" EMPH=\"BOLD\" "
+                                   "LEFT=\"1000\" TOP=\"1000\" WIDTH=\"6000\" HEIGHT=\"2500\">Words</TEXT>");
+    openFromMenu(main, path);
+    ASSERT_EQ(iPages, 20);
+    std::vector<const QWidget*> canvases;
+    std::vector<qint64> drawn;
+    for (int p = 1; p <= 20; ++p) {
+        canvases.push_back(main.frmPage(p).widget());
+        drawn.push_back(main.frmPage(p).Picture().cacheKey());
+    }
+    ASSERT_FALSE(main.frmPage(1).Picture().isNull()) << "the overview draws its pages";
+    errors.clear();
+    testsupport::AnswerModal([](platform::Form& f) {
+        if (auto* pages = dynamic_cast<frmPages*>(&f)) {
+            pages->optChangePages(0).SetValue(true);
+            pages->cmdOK_Click();
+        }
+    });
+    main.Menu(QStringLiteral("mnuChangePages"))->Click();
+    testsupport::AnswerModal({});
+    ASSERT_EQ(iPages, 30);
+    for (int p = 1; p <= 20; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(main.frmPage(p).widget(), canvases[p - 1]);
+        EXPECT_EQ(main.frmPage(p).Picture().cacheKey(), drawn[p - 1]) << "not drawn again";
+    }
+    const QImage shown = strip(main);
+    for (int p = 21; p <= 30; ++p) {
+        SCOPED_TRACE(p);
+        ASSERT_TRUE(main.frmPage.Exists(p));
+        EXPECT_EQ(shown.pixel(at(main, p, 120, 120)), kPaper) << "the new page on the album's paper";
+    }
+    EXPECT_TRUE(errors.empty()) << reported();
+}
+
 // A black text on each page shows in the overview, and again from the page bitmaps saved with the
 // album once it is opened again; its page view shows it too.
 TEST_F(OverviewThumbnailsTest, AnAlbumSavedAndOpenedAgainShowsItsTextsInTheOverview) {

@@ -7,6 +7,7 @@
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
+#include "document/element_edits.h"
 #include "editor/canvas/view_state.h"
 #include "platform/settings.h"
 #include "platform/ui/menu.h"
@@ -506,6 +507,47 @@ TEST_F(PrintPreviewWindowTest, ViewsCycleWithoutTheirNames) {
             EXPECT_EQ(f.view, v);
         }
     });
+}
+
+// While it shows, an edit of a page in one of its boxes renders that box again; the other box and a
+// page it does not show are left as they are, and once it is closed it follows nothing.
+TEST_F(PrintPreviewWindowTest, AnEditOfAPageShownRendersThatBoxAlone) {
+    frmVendaro& main = openBook("24A4", "B", 4);
+    main.NextPage();
+    ASSERT_EQ(iCurPage, 2);
+    const auto paper = [](int nr, const char* colour) {
+        platform::Guard g(QStringLiteral("test:paper"));
+        const pugi::xml_node page = ChildAt(domAlbum.documentElement(), nr - 1);
+        return elementedits::EditLook(g, page, PartLook::Background,
+                                      [&](platform::Guard&, pugi::xml_node e) { platform::SetAttr(e, "PAPERCOLOR", QString::fromLatin1(colour)); });
+    };
+    const auto middle = [](platform::PictureBox* canvas) {
+        const QImage shown = canvas->widget()->grab().toImage();
+        return QColor(shown.pixel(shown.width() / 2, shown.height() / 2)).name();
+    };
+    preview(main, [&](frmPrintPreview& f) {
+        f.cmdChangeView->Press();
+        ASSERT_EQ(f.pageBox.Shown(), 2);
+        ASSERT_EQ(f.pageBox2.Shown(), 3);
+        platform::PictureBox* first = f.pageBox.PageCanvas();
+        ASSERT_NE(first, nullptr);
+        const QString firstColour = middle(first);
+        EXPECT_EQ(firstColour, QStringLiteral("#ffffff"));
+
+        ASSERT_TRUE(paper(3, "FF0000"));
+        ASSERT_NE(f.pageBox2.PageCanvas(), nullptr);
+        EXPECT_EQ(middle(f.pageBox2.PageCanvas()), QStringLiteral("#ff0000")) << "the box of page 3 follows";
+        EXPECT_EQ(f.pageBox.PageCanvas(), first) << "the box of page 2 is not built again";
+        EXPECT_EQ(middle(first), firstColour);
+
+        ASSERT_TRUE(paper(1, "00FF00"));
+        EXPECT_EQ(f.pageBox.Shown(), 2);
+        EXPECT_EQ(f.pageBox2.Shown(), 3);
+        EXPECT_EQ(middle(f.pageBox2.PageCanvas()), QStringLiteral("#ff0000"));
+    });
+    // Closed, it follows nothing: the edit reaches the editor alone.
+    EXPECT_TRUE(paper(3, "0000FF"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
 }
 
 } // namespace
