@@ -49,6 +49,10 @@ frmVendaro::frmVendaro()
     : FormOf(QStringLiteral("frmVendaro")),
       pageSide(false, fZoom, iCurPage, iPageWidthMM, arrPic), coverSide(true, fZoomCvr, iCurCover, iCoverWidthMM, arrPicCvr) {
     pageSide.guides = coverSide.guides = &guides;
+    // The grid's redraw on either side: the window busy meanwhile, then the part shown repainted.
+    pageSide.window.setBusy = coverSide.window.setBusy = [this](bool busy) { SetBusy(busy); };
+    pageSide.window.repaintShown = [] { modVendaroExtra::RefreshPage(); };
+    coverSide.window.repaintShown = [] { modVendaroExtra::RefreshCover(); };
     // The document's copy commands copy within the album through the window's page copy.
     modGlobal::InstallPageCopy([](int16_t from, int16_t to) { modVendaroExtra::PageCopy(from, to); });
 }
@@ -69,7 +73,7 @@ void frmVendaro::DrawGradient(int page, bool horizontal, int r1, int g1, int b1,
     const auto draw = horizontal ? modGradient::DrawGradientH : modGradient::DrawGradientV;
     draw(frmPage(page), int16_t(r1), int16_t(g1), int16_t(b1), int16_t(r2), int16_t(g2), int16_t(b2));
 }
-void frmVendaro::DrawPattern(int page, const QString& file) { modGlobal::DrawPattern(frmPage(page), file, false); }
+void frmVendaro::DrawPattern(int page, const QString& file) { modGlobal::DrawPattern(frmPage(page), file, nullptr); }
 void frmVendaro::SetOverviewCaptions() { modVendaroExtra::SetOverviewCaptions(); }
 void frmVendaro::RefreshPage() { modVendaroExtra::RefreshPage(); }
 void frmVendaro::RefreshCover() { modVendaroExtra::RefreshCover(); }

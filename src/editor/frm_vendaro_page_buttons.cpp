@@ -207,7 +207,7 @@ void frmVendaro::ToggleGrid(platform::Guard& g, View view) {
                 if (kind == QStringLiteral("H")) modGradient::DrawGradientH(canvas, r1, g1, b1, r2, g2, b2);
                 else if (kind == QStringLiteral("V")) modGradient::DrawGradientV(canvas, r1, g1, b1, r2, g2, b2);
             } else if (const QString pattern = platform::Attr(page, "PATTERN"); !pattern.isEmpty()) {
-                modGlobal::DrawPattern(canvas, pattern, false);
+                modGlobal::DrawPattern(canvas, pattern, nullptr);
             }
         });
         if (!bSnap2Grid) g.Step([] { modVendaroExtra::DrawGrid(int16_t(iGridSize)); });

@@ -13,6 +13,7 @@
 #include "editor/canvas/frame_borders.h"
 #include "editor/canvas/frame_shapes.h"
 #include "editor/canvas/frame_slot_move.h"
+#include "editor/canvas/grid.h"
 #include "editor/canvas/page_bitmaps.h"
 #include "editor/canvas/page_decoration.h"
 #include "editor/canvas/page_look.h"
@@ -59,6 +60,8 @@ LookValue Gradient(const QString& c1, const QString& c2, const QString& directio
 
 namespace modVendaroExtra {
 
+void DrawGrid(int16_t size) { DrawGrid(Pages(), size); }
+void DrawGridCvr(int16_t size) { DrawGrid(Covers(), size); }
 void RefreshPage() { layering::RefreshPage(Pages(), iCurPage, W().picSlidePage, QStringLiteral("modVendaroExtra:RefreshPage")); }
 void RefreshPg(int16_t iPage) { layering::RefreshPage(Pages(), iPage, W().picSlidePage, QStringLiteral("modVendaroExtra:RefreshPg")); }
 void RefreshCover() { layering::RefreshCover(Covers(), currentAlbumSpec, iCurCover, W().ShownView()); }

@@ -151,7 +151,7 @@ void ZoomSide(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, const Win
     if (!s.cover && albumSpec.bTheme) ThemedPage(side, albumSpec, g, s);
     g.Step([&] { w.holesAndLines(s.cover, s.part); });
     if (bSnap2Grid)
-        g.Step([&] { s.cover ? modVendaroExtra::DrawGridCvr(int16_t(iGridSize)) : modVendaroExtra::DrawGrid(int16_t(iGridSize)); });
+        g.Step([&] { modVendaroExtra::DrawGrid(side, int16_t(iGridSize)); });
     g.Step([&] { w.setBusy(false); });
 }
 
@@ -165,7 +165,7 @@ bool ResizeSide(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, const W
     s.zoom = side.zoom;
     Relayout(side, albumSpec, w, g, s, side.canvas(side.shown), width, height);
     if (bSnap2Grid)
-        g.Step([&] { side.cover ? modVendaroExtra::DrawGridCvr(int16_t(iGridSize)) : modVendaroExtra::DrawGrid(int16_t(iGridSize)); });
+        g.Step([&] { modVendaroExtra::DrawGrid(side, int16_t(iGridSize)); });
     return true;
 }
 

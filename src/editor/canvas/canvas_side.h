@@ -98,6 +98,14 @@ public:
     // code while the Tag says "S", else empty (not a polygon).
     QString PolygonCode(int index) const;
 
+    // What the side's passes ask of the window that shows it, given by that window when it makes the
+    // side: its busy state and the repaint of the part shown (the grid's redraw). Unset on a side
+    // of its own, which is never busy and repaints as it draws.
+    struct ShowingWindow {
+        std::function<void(bool)> setBusy;
+        std::function<void()> repaintShown;
+    } window;
+
     platform::PictureBox* zoomWindow = nullptr;  // the viewport of the zoomed canvas
     GuideOverlay* guides = nullptr;              // the window's overlay, shared by its sides
     float& zoom;                                 // fZoom or fZoomCvr

@@ -1,9 +1,7 @@
 #include "editor/canvas/grid.h"
 
-#include "app/main_window_link.h"
 #include "app/startup_state.h"
-#include "document/album_state.h"
-#include "editor/canvas/view_state.h"
+#include "editor/canvas/canvas_side.h"
 #include "platform/strings.h"
 #include "platform/ui/control.h"
 #include "platform/ui/surface.h"
@@ -70,23 +68,13 @@ bool WhiteMarksOn(int backColor) {
 
 namespace modVendaroExtra {
 
-namespace {
-
-void drawOnCurrent(bool cover, int16_t size) {
-    if (size < 1) return;
-    modGlobal::Canvases* window = modGlobal::WindowCanvases();
-    modGlobal::MenusAndTitle* menus = modGlobal::WindowMenus();
-    if (!window || !menus) return;
-    platform::DrawingSurface* canvas =
-        cover ? window->CoverCanvas(modGlobal::iCurCover) : window->PageCanvas(modGlobal::iCurPage);
-    if (!canvas) return;
-    menus->SetBusy(true);
-    DrawGridOn(*canvas, size, cover ? modGlobal::fZoomCvr : modGlobal::fZoom);
-    cover ? window->RefreshCover() : window->RefreshPage();
-    menus->SetBusy(false);
+void DrawGrid(CanvasSide& side, int16_t size) {
+    if (size < 1 || !side.canvas.Exists(side.shown)) return;
+    if (side.window.setBusy) side.window.setBusy(true);
+    DrawGridOn(side.canvas(side.shown), size, side.zoom);
+    if (side.window.repaintShown) side.window.repaintShown();
+    if (side.window.setBusy) side.window.setBusy(false);
 }
-
-} // namespace
 
 void DrawGridOn(platform::DrawingSurface& canvas, int16_t size, double zoom) {
     using namespace gridgeometry;
@@ -119,8 +107,5 @@ void DrawGridOn(platform::DrawingSurface& canvas, int16_t size, double zoom) {
     }
     w->update();
 }
-
-void DrawGrid(int16_t size) { drawOnCurrent(false, size); }
-void DrawGridCvr(int16_t size) { drawOnCurrent(true, size); }
 
 } // namespace modVendaroExtra

@@ -41,11 +41,18 @@ bool WhiteMarksOn(int backColor);
 
 } // namespace gridgeometry
 
+class CanvasSide;
+
 namespace modVendaroExtra {
 
-// The grid of size pixels at zoom 1 drawn into the persistent layer of page iCurPage's canvas (page
-// zoom) or cover part iCurCover's (cover zoom), then shown; the main window is busy meanwhile. Nothing
-// for a size below 1. The caller clears the canvas when an old grid must go.
+// The grid of size pixels at zoom 1 drawn into the persistent layer of the canvas of the part the
+// side shows, at the side's zoom, then shown; the window showing the side is busy meanwhile and
+// repaints the part (CanvasSide::window). Nothing for a size below 1 or a part without a canvas. The
+// caller clears the canvas when an old grid must go.
+void DrawGrid(CanvasSide& side, int16_t size);
+
+// The same on the editor's page side (page iCurPage at the page zoom) and cover side (cover part
+// iCurCover at the cover zoom); the editor defines these over its window's sides.
 void DrawGrid(int16_t size);
 void DrawGridCvr(int16_t size);
 

@@ -156,7 +156,7 @@ LookSetter Pattern(const QString& file) {
     look.pattern = file;
     return {LookKind::Pattern, look,
             [file](platform::Guard&, CanvasSide&, platform::PictureBox& canvas, const pugi::xml_node&, int) {
-                DrawPattern(canvas, file, false);
+                DrawPattern(canvas, file, nullptr);
             },
             false};
 }

@@ -337,7 +337,8 @@ void DrawLookPattern(const CanvasSide& side, platform::PictureBox& canvas, const
     if (side.OwnView() && !overview)
         DrawPattern(canvas, attr(element, "PATTERN"), double(side.ViewWidth()) * side.zoom, double(side.ViewHeight()) * side.zoom,
                     side.widthMM, side.cover ? iCoverHeightMM : iPageHeightMM);
-    else DrawPattern(canvas, attr(element, "PATTERN"), overview);
+    // The overview tiles for its page box, the page side's canvas template.
+    else DrawPattern(canvas, attr(element, "PATTERN"), overview && side.canvas.Exists(0) ? &side.canvas(0) : nullptr);
 }
 
 void DrawLookGradient(platform::Guard& g, platform::PictureBox& canvas, const pugi::xml_node& element) {

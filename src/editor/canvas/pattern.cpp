@@ -30,7 +30,7 @@ QString dataFolder() {
     return folder;
 }
 
-int canvasPixels(platform::DrawingSurface* canvas, bool width) {
+int canvasPixels(const platform::DrawingSurface* canvas, bool width) {
     const QWidget* w = canvas ? canvas->SurfaceWidget() : nullptr;
     return w ? (width ? w->width() : w->height()) : 0;
 }
@@ -97,13 +97,11 @@ void drawPattern(platform::DrawingSurface& canvas, const QString& sFile, const s
 
 } // namespace
 
-void DrawPattern(platform::DrawingSurface& canvas, const QString& sFile, bool bFlag) {
+void DrawPattern(platform::DrawingSurface& canvas, const QString& sFile, const platform::DrawingSurface* overviewBox) {
     drawPattern(canvas, sFile, [&] {
         const int tx = iTwipsPerPixelX, ty = iTwipsPerPixelY;
-        if (bFlag) {
-            Canvases* window = WindowCanvases();
-            platform::DrawingSurface* overview = window ? window->PageCanvas(0) : nullptr;
-            return ShownPart{double(canvasPixels(overview, true)) * tx, double(canvasPixels(overview, false)) * ty,
+        if (overviewBox) {
+            return ShownPart{double(canvasPixels(overviewBox, true)) * tx, double(canvasPixels(overviewBox, false)) * ty,
                              iPageWidthMM, iPageHeightMM};
         }
         if (ShownViewOfWindow() == View::CoverPart)

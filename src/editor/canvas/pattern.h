@@ -13,10 +13,11 @@ namespace modGlobal {
 
 // Tiles the pattern sFile over the canvas from its top-left corner, column by column. A tile keeps
 // its printed size: its size at screen resolution times the ratio of the shown page (or, on a cover
-// tab, cover part) to its millimetres, times 0.8; with bFlag the shown page is the overview's page
-// box, otherwise the view at its zoom (the cover view's on a cover tab). A missing pattern, or a name
-// that would leave the Patterns folder, is reported ("modGlobal:DrawPattern") and nothing is drawn.
-void DrawPattern(platform::DrawingSurface& canvas, const QString& sFile, bool bFlag);
+// tab, cover part) to its millimetres, times 0.8; with `overviewBox` (the overview's page box, the
+// page side's canvas template) the shown page is that box, without it the view at its zoom (the
+// cover view's on a cover tab). A missing pattern, or a name that would leave the Patterns folder, is
+// reported ("modGlobal:DrawPattern") and nothing is drawn.
+void DrawPattern(platform::DrawingSurface& canvas, const QString& sFile, const platform::DrawingSurface* overviewBox);
 // The same for a part shown shownWidth x shownHeight twips that is widthMM x heightMM millimetres:
 // a canvas of a window of its own, which keeps its own view.
 void DrawPattern(platform::DrawingSurface& canvas, const QString& sFile, double shownWidth, double shownHeight, int widthMM,

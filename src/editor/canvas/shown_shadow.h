@@ -14,8 +14,7 @@ namespace modDropShadow {
 
 inline bool CoverShownForShadow() {
     if (modGlobal::sideInHand) return *modGlobal::sideInHand;
-    const modGlobal::Canvases* window = modGlobal::WindowCanvases();
-    return window && window->ShownView() == modGlobal::View::CoverPart;
+    return modGlobal::ShownViewOfWindow() == modGlobal::View::CoverPart;
 }
 
 inline ShadowPart ShownShadowPart() {

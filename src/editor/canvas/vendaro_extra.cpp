@@ -179,10 +179,6 @@ void BuildCoverTexts(CanvasSide& side, const AlbumSpec& albumSpec, int16_t iPart
 }
 
 std::optional<pugi::xml_node> InsertionTarget(platform::Guard& g, const char* kind) {
-    // A pending selection is committed through the window that holds it.
-    g.Step([] {
-        if (Canvases* window = WindowCanvases()) window->CommitPickUp();
-    });
     const View shown = ShownViewOfWindow();
     const bool page = shown == View::Page;
     const bool cover = shown == View::CoverPart;

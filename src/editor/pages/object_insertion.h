@@ -36,7 +36,8 @@ void cmdGif(const QString& sFile, float x, float y);
 namespace objectinsertion {
 
 // cmdPicture, cmdClipart and cmdGif on the side the view shown edits, `pages` or `covers`, as the
-// insertion target decides it; `clipartFolder` is the clip-art tree's folder (the library's frame
+// insertion target decides it (the caller commits a held object first, as the window's commands
+// do); `clipartFolder` is the clip-art tree's folder (the library's frame
 // folder makes clip-art twice as high).
 void InsertPicture(CanvasSide& pages, CanvasSide& covers, const QString& sFile, float& fLeft, float& fTop, float& fWidth,
                    float& fHeight);

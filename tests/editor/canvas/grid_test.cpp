@@ -1,15 +1,14 @@
 // The snapping grid: its lattice in twips of the canvas (step from size and zoom, a node on the rounded
 // centre, dots, dashes and pluses), the snap onto the same nodes, the ink from the back colour, and the
-// page and cover twins on the main window's current canvases.
+// redraw on the canvas of the part a side shows, the window showing it busy meanwhile.
 #include "editor/canvas/grid.h"
 
 #include "app/startup_state.h"
 
-#include "document/album_state.h"
-#include "editor/canvas/view_state.h"
+#include "editor/canvas/canvas_side.h"
 #include "platform/strings.h"
+#include "platform/ui/form.h"
 #include "platform/ui/surface.h"
-#include "support/recording_main_window.h"
 
 #include <QColor>
 #include <QWidget>
@@ -23,18 +22,13 @@ namespace {
 
 using namespace modGlobal;
 
-struct TestCanvas : platform::DrawingSurface {
-    TestCanvas(int w, int h) { widget.resize(w, h); }
-    QWidget* SurfaceWidget() const override { return &widget; }
-    mutable QWidget widget;
-};
-
 // The pixels the grid drew, and their colour.
-std::set<std::pair<int, int>> drawn(TestCanvas& c, QColor* ink = nullptr) {
+std::set<std::pair<int, int>> drawn(platform::DrawingSurface& c, QColor* ink = nullptr) {
     std::set<std::pair<int, int>> points;
     const QImage& layer = c.Layer();
-    for (int y = 0; y < c.widget.height(); ++y)
-        for (int x = 0; x < c.widget.width(); ++x)
+    const QWidget* w = c.SurfaceWidget();
+    for (int y = 0; y < w->height(); ++y)
+        for (int x = 0; x < w->width(); ++x)
             if (layer.pixelColor(x, y).alpha() != 0) {
                 points.insert({x, y});
                 if (ink) *ink = layer.pixelColor(x, y);
@@ -126,19 +120,50 @@ TEST(GridGeometryTest, MarksAreWhiteOnlyOnDarkBackColours) {
     for (const auto& c : cases) EXPECT_EQ(gridgeometry::WhiteMarksOn(c.back), c.white) << std::hex << c.back;
 }
 
+// A page side and a cover side on a form of their own; what the grid asks of the window showing
+// them is recorded.
+class GridForm : public platform::Form {
+public:
+    GridForm() : platform::Form(QStringLiteral("frmGridTest")) {
+        for (CanvasSide* side : {&pages, &covers})
+            side->window.setBusy = [this](bool busy) { busyCalls << QStringLiteral("SetBusy(%1)").arg(int(busy)); };
+        pages.window.repaintShown = [this] { calls << QStringLiteral("RefreshPage"); };
+        covers.window.repaintShown = [this] { calls << QStringLiteral("RefreshCover"); };
+    }
+    CanvasSide pages{false}, covers{true};
+    QStringList calls, busyCalls;
+
+    // Canvas n of the side, w x h pixels, without a border.
+    platform::PictureBox& canvas(CanvasSide& side, int n, int w, int h) {
+        if (!side.canvas.Exists(n)) side.canvas.Load(n);
+        platform::PictureBox& c = side.canvas(n);
+        c.SetBorderStyle(0);
+        c.Move(0, 0, w, h);
+        c.Cls();
+        return c;
+    }
+
+protected:
+    void CreateControls() override {
+        SetClientSizeTwips(30000, 30000);
+        SetScaleMode(platform::vbPixels);
+        pages.CreateCanvas(*this, nullptr, {});
+        covers.CreateCanvas(*this, nullptr, {});
+    }
+};
+
 class GridTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        fZoom = fZoomCvr = 1.0f;
-        iCurPage = 2;
-        iCurCover = 1;
+        form.Load();
+        form.pages.shown = 2;
+        form.covers.shown = 1;
+        form.pages.zoom = form.covers.zoom = 1.0f;
     }
     void TearDown() override {
-        fZoom = fZoomCvr = 1.0f;
-        iCurPage = 0;
-        iCurCover = 0;
+        if (form.IsLoaded()) form.Unload();
     }
-    testsupport::ScopedMainWindow main;
+    GridForm form;
 };
 
 TEST_F(GridTest, InkIsWhiteOnlyOnDarkBackColours) {
@@ -150,23 +175,21 @@ TEST_F(GridTest, InkIsWhiteOnlyOnDarkBackColours) {
         {0x4F504F, qRgb(0, 0, 0)},       {0x4F4F50, qRgb(0, 0, 0)},       {0xFFFFFF, qRgb(0, 0, 0)},
     };
     for (const auto& c : cases) {
-        TestCanvas page(20, 20);
-        page.SetSurfaceBackColor(c.back);
-        main.window.pageCanvases[2] = &page;
-        modVendaroExtra::DrawGrid(5);
+        platform::PictureBox& page = form.canvas(form.pages, 2, 20, 20);
+        page.SetBackColor(c.back);
+        modVendaroExtra::DrawGrid(form.pages, 5);
         QColor ink;
         ASSERT_TRUE(drawn(page, &ink).count({10, 10})) << std::hex << c.back;
         EXPECT_EQ(ink.rgb(), c.ink) << std::hex << c.back;
     }
 }
 
-TEST_F(GridTest, CoverTwinUsesTheCoverCanvasAndZoom) {
-    TestCanvas page(40, 30), cover(40, 30);
-    main.window.pageCanvases[2] = &page;
-    main.window.coverCanvases[1] = &cover;
-    fZoom = 1.0f;
-    fZoomCvr = 1.5f;
-    modVendaroExtra::DrawGridCvr(10);
+TEST_F(GridTest, TheCoverSideDrawsOnItsCanvasAtItsZoom) {
+    platform::PictureBox& page = form.canvas(form.pages, 2, 40, 30);
+    platform::PictureBox& cover = form.canvas(form.covers, 1, 40, 30);
+    form.pages.zoom = 1.0f;
+    form.covers.zoom = 1.5f;
+    modVendaroExtra::DrawGrid(form.covers, 10);
     EXPECT_TRUE(drawn(page).empty());
     // 600 x 450 twips, step 225: origin 300 mod 225 = 75 and 225 mod 225 = 0; nodes at pixels 5, 20, 35
     // and 0, 15, 30; two steps each way, so the first two columns and rows carry the pluses.
@@ -174,17 +197,16 @@ TEST_F(GridTest, CoverTwinUsesTheCoverCanvasAndZoom) {
     EXPECT_TRUE(drawn(cover).count({5, 0}) && drawn(cover).count({34, 15})) << "a plus and a dash";
     EXPECT_FALSE(drawn(cover).count({35, 14})) << "the last column is no emphasised one";
     EXPECT_FALSE(drawn(cover).count({10, 10}));
-    EXPECT_EQ(main.window.busy, QStringList({"SetBusy(1)", "SetBusy(0)"}));
-    EXPECT_TRUE(main.window.calls.contains(QStringLiteral("RefreshCover"))) << main.window.calls.join(u' ').toStdString();
+    EXPECT_EQ(form.busyCalls, QStringList({"SetBusy(1)", "SetBusy(0)"}));
+    EXPECT_EQ(form.calls, QStringList({"RefreshCover"}));
 }
 
 // What the snap gives lands on an inked pixel of what was drawn, at zoom 1 and 1.5.
 TEST_F(GridTest, SnappedEdgesLandOnDrawnNodes) {
     for (const float zoom : {1.0f, 1.5f}) {
-        TestCanvas page(601, 451);
-        main.window.pageCanvases[2] = &page;
-        fZoom = zoom;
-        modVendaroExtra::DrawGrid(10);
+        platform::PictureBox& page = form.canvas(form.pages, 2, 601, 451);
+        form.pages.zoom = zoom;
+        modVendaroExtra::DrawGrid(form.pages, 10);
         const auto ink = drawn(page);
         const Axis ax = AxisOf(10, iTwipsPerPixelX, zoom, page.ScaleWidth());
         const Axis ay = AxisOf(10, iTwipsPerPixelY, zoom, page.ScaleHeight());
@@ -200,16 +222,17 @@ TEST_F(GridTest, SnappedEdgesLandOnDrawnNodes) {
 }
 
 TEST_F(GridTest, NothingForASizeBelowOneOrWithoutACanvas) {
-    TestCanvas page(40, 30);
-    main.window.pageCanvases[2] = &page;
-    modVendaroExtra::DrawGrid(0);
-    modVendaroExtra::DrawGrid(-5);
+    platform::PictureBox& page = form.canvas(form.pages, 2, 40, 30);
+    modVendaroExtra::DrawGrid(form.pages, 0);
+    modVendaroExtra::DrawGrid(form.pages, -5);
     EXPECT_TRUE(drawn(page).empty());
-    EXPECT_TRUE(main.window.calls.isEmpty()) << "not even busy";
-    iCurPage = 7; // no canvas
-    modVendaroExtra::DrawGrid(10);
-    modVendaroExtra::DrawGridCvr(10);
+    EXPECT_TRUE(form.calls.isEmpty() && form.busyCalls.isEmpty()) << "not even busy";
+    form.pages.shown = 7; // no canvas
+    form.covers.shown = 3;
+    modVendaroExtra::DrawGrid(form.pages, 10);
+    modVendaroExtra::DrawGrid(form.covers, 10);
     EXPECT_TRUE(drawn(page).empty());
+    EXPECT_TRUE(form.calls.isEmpty() && form.busyCalls.isEmpty());
 }
 
 } // namespace

@@ -96,10 +96,9 @@ TEST_F(PatternTest, TilesFollowTheZoomOfTheViewShown) {
     for (const auto& c : cases) {
         TestCanvas canvas(40, 30), overview(472, 472);
         main.window.tabKey = QString::fromLatin1(c.tab);
-        main.window.pageCanvases[0] = &overview;
         fZoom = c.zoom;
         fZoomCvr = c.zoomCvr;
-        DrawPattern(canvas, QStringLiteral("stripes.png"), c.thumbnail);
+        DrawPattern(canvas, QStringLiteral("stripes.png"), c.thumbnail ? &overview : nullptr);
         const QImage img = canvas.Image();
         // Sample inside each half of a repeat (the scaled tile blends only at its edges).
         for (int start = 0; start + c.period <= 40; start += c.period) {
@@ -116,7 +115,7 @@ TEST_F(PatternTest, MissingOrEscapingNamesAreReportedAndDrawNothing) {
     for (const char* name : {"absent.png", "..\\outside.png", "../outside.png", "", "/etc/passwd"}) {
         errors.clear();
         TestCanvas canvas(20, 20);
-        DrawPattern(canvas, QString::fromLatin1(name), false);
+        DrawPattern(canvas, QString::fromLatin1(name), nullptr);
         ASSERT_EQ(errors.size(), 1u) << name;
         EXPECT_EQ(errors[0].number, platform::errFileNotFound) << name;
         EXPECT_EQ(errors[0].location, QStringLiteral("modGlobal:DrawPattern"));
@@ -129,7 +128,7 @@ TEST_F(PatternTest, WithoutADataFolderTheProgramFolderServes) {
     platform::SetAppPath(dir.path());
     EXPECT_EQ(PatternPath(QStringLiteral("stripes.png")), dir.path() + QStringLiteral("\\Patterns\\stripes.png"));
     TestCanvas canvas(8, 8);
-    DrawPattern(canvas, QStringLiteral("stripes.png"), false);
+    DrawPattern(canvas, QStringLiteral("stripes.png"), nullptr);
     EXPECT_EQ(canvas.Image().pixelColor(3, 1).rgb(), QColor(Qt::green).rgb());
     platform::SetAppPath({});
     EXPECT_TRUE(errors.empty());

@@ -195,6 +195,21 @@ TEST_F(ObjectInsertionTest, ThePageButtonAddsAHalfSizeFrameInTheCentreOfTheNextS
     EXPECT_EQ(count("PICTURE"), 3);
 }
 
+// A frame still held in the selection frame goes into the document before the new frame takes its
+// slot: one undo step for the move, the insertion after it.
+TEST_F(ObjectInsertionTest, AHeldFrameIsCommittedBeforeTheNewFrameIsAdded) {
+    frmVendaro& main = shownPage(1);
+    main.frmPicPage_DblClick(1);
+    ASSERT_FALSE(main.picDyn->Tag().isEmpty());
+    main.picDyn->Move(main.picDyn->Left() + 1500, main.picDyn->Top());
+    main.lDynLeft = platform::RoundEven(main.picDyn->Left());
+    main.cmdPage_Click(1);
+    EXPECT_TRUE(main.picDyn->Tag().isEmpty()) << "nothing held any more";
+    ASSERT_EQ(count("PICTURE"), 2);
+    EXPECT_GT(page1().child("PICTURE").attribute("LEFT").as_int(), 500) << "the move written first";
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(ObjectInsertionTest, AFullPageWarnsAndChangesNothing) {
     frmVendaro& main = shownPage(0);
     for (int k = 0; k < iMaxPic; ++k) page1().append_child("PICTURE");
