@@ -104,14 +104,6 @@ public:
     // Frame n of the view shown painted again faded by `percent` (0 to 100, as text), a drop shadow
     // taken off before and drawn again after; each failing step goes to g and the next one runs.
     virtual void RedrawFade(platform::Guard& g, int frame, const QString& percent) = 0;
-    // The border writers on the window's sides (width: an entry of the border dialogs' width list):
-    // picture frame `frame` or text frame `frame` of the view shown, rebuilt; or every picture or
-    // text frame of the album's pages, the album's defaults with them. A text frame's fill is a
-    // platform colour value as decimal text, "" for none. Each marks the album changed.
-    virtual void SetBorder(int32_t colour, const QString& width, int16_t frame, int16_t roundRect, int16_t shadow, bool toFront) = 0;
-    virtual void SetAllBorders(int32_t colour, const QString& width, int16_t roundRect, int16_t shadow) = 0;
-    virtual void SetBorderTxt(int32_t colour, const QString& width, const QString& fill, int16_t frame) = 0;
-    virtual void SetAllBordersTxt(int32_t colour, const QString& width, const QString& fill) = 0;
     // The text frame pressed last, by control index (0 before the first press).
     virtual int16_t PressedTextFrame() const = 0;
     // Text frame `index` of the pages (or of the cover) built again from its element, the stacking

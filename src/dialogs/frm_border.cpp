@@ -9,10 +9,12 @@
 #include "dialogs/color_picker.h"
 #include "dialogs/decoration_rules.h"
 #include "dialogs/dialog_busy.h"
+#include "dialogs/frame_border_writers.h"
 #include "dialogs/frame_lookup.h"
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
+#include "document/element_edits.h"
 #include "document/undo_stack.h"
 #include "platform/errors.h"
 #include "platform/settings.h"
@@ -180,9 +182,11 @@ void frmBorder::cmdColor_Click() {
 
 void frmBorder::cmdOK_Click() {
     platform::Guard g(QStringLiteral("frmBorder:cmdOK_Click"));
-    Canvases* window = WindowCanvases();
+    const Canvases* window = WindowCanvases();
     Busy();
     g.Step([] { PushStack(); });
+    // Every write below belongs to the step just taken.
+    elementedits::OneStep step(true);
     // Whether the shape boxes are offered is read before the window hides.
     const bool shapes = chkRoundRect->Visible();
     g.Step([&] { Hide(); });
@@ -196,22 +200,18 @@ void frmBorder::cmdOK_Click() {
         const framelookup::ShownPart part = g.Value(framelookup::ShownPart{}, [&] { return framelookup::ShownPartOf(*window, cover, iMaxPic); });
         int i = 0;
         for (pugi::xml_node p = part.element.child(xmlel::PICTURE); p && i < iMaxPic; p = p.next_sibling(xmlel::PICTURE), ++i)
-            g.Step([&] { window->SetBorder(colour, width, int16_t(part.firstIndex + i), roundRect, shadow, false); });
+            g.Step([&] { SetBorder(colour, width, int16_t(part.firstIndex + i), roundRect, shadow, false); });
     };
+    // The album's writer writes the frames of the page shown as the one-frame writer would, and the
+    // page's frames follow it: no pass over them here.
     if (!window) {
         g.Step([] { platform::Raise(platform::errObjectNotSet); });
-    } else if (bAllBorders) {
-        g.Step([&] { window->SetAllBorders(colour, width, roundRect, shadow); });
-        // The writer renders every page but the one being edited: its frames are built again here,
-        // so that the page shows what the album holds.
-        if (view == View::Page) eachOfPart(false);
-    } else if (chkAll->Value() == platform::vbChecked) {
-        g.Step([&] { window->SetAllBorders(colour, width, roundRect, shadow); });
-        eachOfPart(false);
+    } else if (bAllBorders || chkAll->Value() == platform::vbChecked) {
+        g.Step([&] { SetAllBorders(colour, width, roundRect, shadow); });
     } else if (chkAllPage->Value() == platform::vbChecked) {
         eachOfPart(view == View::CoverPart);
     } else {
-        g.Step([&] { window->SetBorder(colour, width, window->PressedPictureFrame(), roundRect, shadow, true); });
+        g.Step([&] { SetBorder(colour, width, window->PressedPictureFrame(), roundRect, shadow, true); });
     }
     g.Step([&] { platform::SaveSetting(sBrandName, QStringLiteral("Settings"), QStringLiteral("BorderColor"), QString::number(colour)); });
     g.Step([&] { platform::SaveSetting(sBrandName, QStringLiteral("Settings"), QStringLiteral("BorderWidth"), cmbWidth->Text()); });

@@ -2,8 +2,8 @@
 // The border of picture frames: a width from the list (or none), a colour, and rounded corners or a
 // drop shadow. Opened for the frame pressed last (with the choice of every frame of its page or
 // cover part, or of the album) or, from the Edit menu, for every frame of the album's pages and
-// the album's defaults (bAllBorders). OK is one undo step; the main window's border writers write
-// the elements and build the frames again (app/main_window_link.h).
+// the album's defaults (bAllBorders). OK is one undo step; the border writers write the elements
+// through the element-edit entry point (frame_border_writers.h) and the views follow.
 
 #include "platform/ui/buttons.h"
 #include "platform/ui/form.h"

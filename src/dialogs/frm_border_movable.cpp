@@ -2,7 +2,6 @@
 
 #include "app/colour.h"
 #include "app/loaded_texts.h"
-#include "app/main_window_link.h"
 #include "app/ui/edition_icon.h"
 #include "dialogs/border_width_list.h"
 #include "dialogs/color_picker.h"
@@ -11,7 +10,7 @@
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
-#include "document/save_album.h"
+#include "document/element_edits.h"
 #include "document/undo_stack.h"
 #include "platform/errors.h"
 #include "platform/xml.h"
@@ -110,33 +109,21 @@ void frmBorderMovable::cmdOK_Click() {
     const int32_t colour = g.Value(0, [&] { return cmdColor->BackColor(); });
     const QString width = borderwidths::Chosen(*cmbWidth);
     const bool rounded = chkRoundRect->Value() == platform::vbChecked;
-    Canvases* window = WindowCanvases();
     Busy();
     g.Step([] { PushStack(); });
+    // Every block written below belongs to the step just taken; each page follows its blocks (the
+    // page shown built for editing with its marks and guides, the others with their bitmaps).
+    elementedits::OneStep step(true);
     g.Step([&] { Hide(); });
+    const auto write = [&](pugi::xml_node block) {
+        elementedits::Edit(g, block, [&](platform::Guard& g, pugi::xml_node block) { WriteBlock(g, block, colour, width, rounded); });
+    };
     if (all) {
-        // Every block of every page; the other pages' bitmaps are drawn again one after the other.
-        for (pugi::xml_node page = domAlbum.documentElement().first_child(); page; page = page.next_sibling()) {
-            if (page.type() != pugi::node_element) continue;
-            for (pugi::xml_node block = page.child(kBlock); block; block = block.next_sibling(kBlock))
-                WriteBlock(g, block, colour, width, rounded);
-            const int32_t nr = NrOf(page);
-            if (nr == iCurPage || !window) continue;
-            g.Step([&] { window->CreatePage(nr, true); });
-            g.Step([&] { window->SaveThumb(nr); });
-        }
+        for (pugi::xml_node page = domAlbum.documentElement().first_child(); page; page = page.next_sibling())
+            for (pugi::xml_node block = page.child(kBlock); block; block = block.next_sibling(kBlock)) write(block);
     } else {
-        WriteBlock(g, CurrentBlock(), colour, width, rounded);
+        write(CurrentBlock());
     }
-    if (!window) {
-        g.Step([] { platform::Raise(platform::errObjectNotSet); });
-    } else {
-        g.Step([&] { window->UnloadPage(int16_t(iCurPage)); });
-        g.Step([&] { window->CreatePage(iCurPage, false); });
-        // As every rebuild of the page view: its binding marks and guides over it again.
-        g.Step([&] { window->DrawHolesAndLines(iCurPage); });
-    }
-    g.Step([] { DOMChanged(); });
     NotBusy();
     g.Step([&] { Unload(); });
 }

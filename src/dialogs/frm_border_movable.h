@@ -1,8 +1,9 @@
 #pragma once
 // The border of the desk calendar's movable text block: a width from the list (or none), a colour
 // and rounded corners, for the block of the page shown or, with the all-pages box, every block of
-// the album (the other pages' bitmaps drawn again, the page shown built once at the end). OK is one
-// undo step; a page without a block, with nothing else to write, changes nothing.
+// the album. OK is one undo step, each block written through the element-edit entry point: the page
+// shown is built again for editing and the other pages' bitmaps are drawn again as the views follow.
+// A page without a block, with nothing else to write, changes nothing.
 
 #include "platform/ui/buttons.h"
 #include "platform/ui/form.h"

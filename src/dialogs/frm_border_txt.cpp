@@ -9,10 +9,12 @@
 #include "dialogs/color_picker.h"
 #include "dialogs/decoration_rules.h"
 #include "dialogs/dialog_busy.h"
+#include "dialogs/frame_border_writers.h"
 #include "dialogs/frame_lookup.h"
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
+#include "document/element_edits.h"
 #include "document/undo_stack.h"
 #include "platform/errors.h"
 #include "platform/settings.h"
@@ -170,9 +172,11 @@ void frmBorderTxt::cmdBackgroundColor_Click() {
 
 void frmBorderTxt::cmdOK_Click() {
     platform::Guard g(QStringLiteral("frmBorderTxt:cmdOK_Click"));
-    Canvases* window = WindowCanvases();
+    const Canvases* window = WindowCanvases();
     Busy();
     g.Step([] { PushStack(); });
+    // Every write below belongs to the step just taken.
+    elementedits::OneStep step(true);
     g.Step([&] { Hide(); });
     const int32_t colour = g.Value(0, [&] { return cmdColor->BackColor(); });
     const QString width = borderwidths::Chosen(*cmbWidth);
@@ -183,19 +187,20 @@ void frmBorderTxt::cmdOK_Click() {
         const framelookup::ShownPart part = g.Value(framelookup::ShownPart{}, [&] { return framelookup::ShownPartOf(*window, cover, iMaxTxt); });
         int i = 0;
         for (pugi::xml_node t = part.element.child(xmlel::TEXT); t && i < iMaxTxt; t = t.next_sibling(xmlel::TEXT), ++i)
-            g.Step([&] { window->SetBorderTxt(colour, width, fill, int16_t(part.firstIndex + i)); });
+            g.Step([&] { SetBorderTxt(colour, width, fill, int16_t(part.firstIndex + i)); });
     };
     if (!window) {
         g.Step([] { platform::Raise(platform::errObjectNotSet); });
     } else if (bAllBorders) {
-        g.Step([&] { window->SetAllBordersTxt(colour, width, fill); });
+        g.Step([&] { SetAllBordersTxt(colour, width, fill); });
     } else if (chkAll->Value() == platform::vbChecked) {
-        g.Step([&] { window->SetAllBordersTxt(colour, width, fill); });
+        g.Step([&] { SetAllBordersTxt(colour, width, fill); });
+        // Not a repeat: without a border the one-frame writer keeps the fill the album's clears.
         eachOfPart(false);
     } else if (chkAllPage->Value() == platform::vbChecked) {
         eachOfPart(view == View::CoverPart);
     } else {
-        g.Step([&] { window->SetBorderTxt(colour, width, fill, window->PressedTextFrame()); });
+        g.Step([&] { SetBorderTxt(colour, width, fill, window->PressedTextFrame()); });
     }
     g.Step([&] { platform::SaveSetting(sBrandName, kSettings, QStringLiteral("BorderTxtColor"), QString::number(colour)); });
     g.Step([&] { platform::SaveSetting(sBrandName, kSettings, QStringLiteral("BorderTxtWidth"), cmbWidth->Text()); });

@@ -3,7 +3,8 @@
 // border colour, and no fill or one colour. Opened for the text frame pressed last (with the choice
 // of every text frame of its page or cover part, or, on a page, of the album) or, from the Edit
 // menu, for every text frame of the album's pages (bAllBorders). OK is one undo step, remembers the
-// border in the settings and has the main window's writers write and rebuild the frames.
+// border in the settings; the border writers write through the element-edit entry point
+// (frame_border_writers.h) and the views follow.
 
 #include "platform/ui/buttons.h"
 #include "platform/ui/form.h"

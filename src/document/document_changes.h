@@ -53,6 +53,10 @@ public:
     // A page's or cover part's look was written: the views that show the part draw that look again,
     // with the binding marks and guides where they rebuild the page.
     virtual void PartLookChanged(platform::Guard& g, const PartPlace& part, PartLook look) {}
+    // The frames of `kind` (PICTURE, CLIPART) of a page or cover part were put in another order
+    // (document/stacking_rules.h): the elements of slots first to last changed places; the views
+    // that show the part build those slots again and restack the part.
+    virtual void FramesRestacked(platform::Guard& g, const PartPlace& part, const char* kind, int first, int last) {}
     // Another album document is in memory (loaded or newly created); its first page becomes the current one.
     virtual void DocumentReplaced(platform::Guard& g) {}
     // The album is closed: its documents are empty and its pages and layouts are to leave the views.
@@ -127,6 +131,9 @@ inline void AnnounceElementChanged(platform::Guard& g, const ElementPlace& place
 }
 inline void AnnouncePartLookChanged(platform::Guard& g, const PartPlace& part, PartLook look) {
     detail::Announce([&](DocumentObserver& o) { o.PartLookChanged(g, part, look); });
+}
+inline void AnnounceFramesRestacked(platform::Guard& g, const PartPlace& part, const char* kind, int first, int last) {
+    detail::Announce([&](DocumentObserver& o) { o.FramesRestacked(g, part, kind, first, last); });
 }
 inline void AnnounceDocumentReplaced(platform::Guard& g) {
     detail::Announce([&](DocumentObserver& o) { o.DocumentReplaced(g); });

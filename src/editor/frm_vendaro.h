@@ -828,10 +828,6 @@ public:
     int32_t FixedTextColour(int label) const override { return ftxtPage(label).ForeColor(); }
     void SetFixedTextColour(int label, int32_t colour) override { ftxtPage(label).SetForeColor(colour); }
     void RedrawFade(platform::Guard& g, int frame, const QString& percent) override;
-    void SetBorder(int32_t colour, const QString& width, int16_t frame, int16_t roundRect, int16_t shadow, bool toFront) override;
-    void SetAllBorders(int32_t colour, const QString& width, int16_t roundRect, int16_t shadow) override;
-    void SetBorderTxt(int32_t colour, const QString& width, const QString& fill, int16_t frame) override;
-    void SetAllBordersTxt(int32_t colour, const QString& width, const QString& fill) override;
     int16_t PressedTextFrame() const override;
     QString BackgroundFolder(int n) override;                                      // frm_vendaro_options.cpp
     void WriteBackground(platform::Guard& g, const modGlobal::BackgroundWrite& write) override;

@@ -22,7 +22,6 @@
 #include "document/file_commands.h"
 #include "document/page_copy.h"
 #include "document/pages.h"
-#include "editor/canvas/frame_borders.h"
 #include "editor/canvas/frame_shapes.h"
 #include "editor/canvas/pattern.h"
 #include "editor/canvas/view_state.h"
@@ -88,18 +87,6 @@ int16_t frmVendaro::PressedFixedText() const { return calendar::iSelFixedTxt; }
 int16_t frmVendaro::PressedPictureFrame() const { return iSelPic; }
 void frmVendaro::RedrawFade(platform::Guard& g, int frame, const QString& percent) {
     modGlobal::RedrawFade(g, SideOf(ShownView() == View::CoverPart), currentAlbumSpec, int16_t(frame), percent);
-}
-void frmVendaro::SetBorder(int32_t colour, const QString& width, int16_t frame, int16_t roundRect, int16_t shadow, bool toFront) {
-    modGlobal::SetBorder(colour, width, frame, roundRect, shadow, toFront);
-}
-void frmVendaro::SetAllBorders(int32_t colour, const QString& width, int16_t roundRect, int16_t shadow) {
-    modGlobal::SetAllBorders(colour, width, roundRect, shadow);
-}
-void frmVendaro::SetBorderTxt(int32_t colour, const QString& width, const QString& fill, int16_t frame) {
-    modGlobal::SetBorderTxt(colour, width, fill, frame);
-}
-void frmVendaro::SetAllBordersTxt(int32_t colour, const QString& width, const QString& fill) {
-    modGlobal::SetAllBordersTxt(colour, width, fill);
 }
 int16_t frmVendaro::PressedTextFrame() const { return iSelTxt; }
 void frmVendaro::CommitPickUp() {

@@ -10,7 +10,6 @@
 #include "editor/canvas/canvas_scaling.h"
 #include "editor/canvas/clipart_frames.h"
 #include "editor/canvas/cover_canvas.h"
-#include "editor/canvas/frame_borders.h"
 #include "editor/canvas/frame_shapes.h"
 #include "editor/canvas/frame_slot_move.h"
 #include "editor/canvas/grid.h"
@@ -33,17 +32,13 @@ CanvasSide& Covers() { return W().coverSide; }
 // The side of the tab shown: the cover side on a cover tab, else the page side.
 CanvasSide& ShownSide() { return W().SideOf(W().ShownView() == View::CoverPart); }
 
-// What the look and border setters need of the window beside its sides.
+// What the look setters need of the window beside its sides.
 SetterWindow Setter() {
     frmVendaro& w = W();
     SetterWindow window;
     window.shown = w.ShownView();
     window.surface = w.picSlidePage;
     window.unloadPage = [&w](int16_t page) { w.UnloadPage(page); };
-    window.unloadPicture = [&w](bool cover, int index) { cover ? w.UnloadPicCvr(index) : w.UnloadPic(index); };
-    window.unloadText = [&w](bool cover, int index) { cover ? w.UnloadTxtCvr(index) : w.UnloadTxt(index); };
-    window.unloadPageTexts = [&w](int16_t page) { w.UnloadTxtPage(page); };
-    window.pictureToFront = [&w](int index) { w.Fig2Front(index, false, false); };
     return window;
 }
 
@@ -228,17 +223,5 @@ void SetAllVersoGradients(const QString& sColor1, const QString& sColor2, const 
     Look(false, N::SetAllVersoGradients, Gradient(sColor1, sColor2, sDirection), iPage);
 }
 
-void SetAllBorders(int32_t lColor, const QString& sWidth, int16_t iRoundRect, int16_t iShadow) {
-    SetAllBorders(Pages(), currentAlbumSpec, Setter(), lColor, sWidth, iRoundRect, iShadow);
-}
-void SetBorder(int32_t lColor, const QString& sWidth, int16_t iIndex, int16_t iRoundRect, int16_t iShadow, bool bToFront) {
-    SetBorder(ShownSide(), currentAlbumSpec, Setter(), lColor, sWidth, iIndex, iRoundRect, iShadow, bToFront);
-}
-void SetAllBordersTxt(int32_t lColor, const QString& sWidth, const QString& sBackColor) {
-    SetAllBordersTxt(Pages(), currentAlbumSpec, Setter(), lColor, sWidth, sBackColor);
-}
-void SetBorderTxt(int32_t lColor, const QString& sWidth, const QString& sBackColor, int16_t iIndex) {
-    SetBorderTxt(ShownSide(), currentAlbumSpec, Setter(), lColor, sWidth, sBackColor, iIndex);
-}
 
 } // namespace modGlobal

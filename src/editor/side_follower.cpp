@@ -11,6 +11,7 @@
 #include "editor/canvas/vendaro_extra.h"
 #include "editor/canvas/canvas_side.h"
 #include "editor/frm_vendaro.h"
+#include "editor/interaction/stacking.h"
 #include "platform/errors.h"
 #include "platform/xml.h"
 
@@ -115,6 +116,18 @@ void SideFollower::PartLookChanged(platform::Guard& g, const PartPlace& at, Part
         g.Step([cover] { cover ? modVendaroExtra::ReOrderCover() : modVendaroExtra::ReOrderPage(); });
         break;
     }
+}
+
+// The moved slots built again where the part is edited, as the window's own stacking commands build
+// them; elsewhere the page again as on the overview.
+void SideFollower::FramesRestacked(platform::Guard& g, const PartPlace& at, const char* kind, int first, int last) {
+    if (at.cover != m_side.cover || !m_window.IsInstalledWindow()) return;
+    if (!EditedHere(at.number)) {
+        if (FollowsPages()) RebuildOverviewPage(g, at.number);
+        return;
+    }
+    const pugi::xml_node element = m_window.SideOf(m_side.cover).Element(at.number);
+    stacking::ShowRestacked(g, m_window, m_side.cover, at.number, element, kind, stacking::Moved{first, last});
 }
 
 // Another page is built as on the overview; the page shown is built for editing, with its binding

@@ -23,6 +23,7 @@ public:
     void PageChanged(platform::Guard& g, int page) override;
     void ElementChanged(platform::Guard& g, const modGlobal::ElementPlace& place) override;
     void PartLookChanged(platform::Guard& g, const modGlobal::PartPlace& part, modGlobal::PartLook look) override;
+    void FramesRestacked(platform::Guard& g, const modGlobal::PartPlace& part, const char* kind, int first, int last) override;
     void PageExchanged(platform::Guard& g, int page) override;
     void PageCleared(platform::Guard& g, int page) override;
     void PagesRebuilt(platform::Guard& g) override;

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+
 namespace {
 
 using namespace modGlobal;
@@ -77,6 +78,29 @@ protected:
         EXPECT_TRUE(main.frmHoles->Visible()) << what;
         EXPECT_FALSE(main.frmHoles->WindowRegion().value_or(QRegion()).isEmpty()) << what;
         EXPECT_EQ(visibleHoles(main), 16) << what;
+    }
+    // The text frames' controls and the canvas of the page shown (an empty text is a frame alone).
+    static std::vector<const platform::Control*> textAndCanvasControls(frmVendaro& main) {
+        std::vector<const platform::Control*> out{&main.frmPage(iCurPage)};
+        for (int k : {1, 2}) {
+            const int i = ControlIndex(iCurPage, k, iMaxTxt);
+            if (main.txtPage.Exists(i)) out.push_back(&main.txtPage(i));
+            if (main.frmTxtPage.Exists(i)) out.push_back(&main.frmTxtPage(i));
+        }
+        return out;
+    }
+    // Places on a page's overview canvas (135 x 96 pixels here): the left edge of the second picture
+    // frame, the lower edge of the first text frame.
+    static constexpr QPoint kPictureEdge{86, 25}, kTextEdge{46, 86};
+    static QColor overviewPixel(frmVendaro& main, int nr, QPoint at) {
+        const QImage image = main.frmPage(nr).widget()->grab().toImage();
+        EXPECT_EQ(image.size(), QSize(135, 96)) << "page " << nr;
+        return image.valid(at) ? QColor(image.pixel(at)) : QColor();
+    }
+    static QColor bitmapPixel(int nr, QPoint at) {
+        const QImage image(platform::NativePath(sAlbumsRoot + sAlbumName + u'/' + PageBitmapFile(nr)));
+        EXPECT_EQ(image.size(), QSize(135, 96)) << "page " << nr << "'s bitmap";
+        return image.valid(at) ? QColor(image.pixel(at)) : QColor();
     }
     std::string reported() const {
         std::string out;
@@ -179,6 +203,94 @@ TEST_F(AllPagesCommandsTest, UndoingBordersWithAShadowAndBuildingAgainReportsNot
     bordersWithShadow();
     main.mnuUndo_Click();
     main.mnuRedo_Click();
+    EXPECT_TRUE(errors.empty()) << reported();
+}
+
+// The borders of all picture frames from the Edit menu, on the page view of page 2: the page shown
+// rebuilds its picture frames alone, the other pages are drawn again with their bitmaps, and one
+// undo takes it all back.
+TEST_F(AllPagesCommandsTest, BordersOfAllPictureFramesReachEveryViewAndTheRestStays) {
+    frmVendaro& main = openBook();
+    const std::vector<const platform::Control*> kept = textAndCanvasControls(main);
+    ASSERT_EQ(kept.size(), 3u) << "the canvas, the first text's box, the empty text's frame";
+    const QColor blue(0, 0, 255);
+    for (int nr : {1, 3}) EXPECT_NE(overviewPixel(main, nr, kPictureEdge), blue) << "page " << nr << " before";
+    const int stack = iStack;
+    dialogtest::OpenFromMenu<frmBorder>(main, "mnuChangeBorders", [](frmBorder& d) {
+        d.cmbWidth->SetListIndex(3);
+        d.cmdColor->SetBackColor(0xFF0000);
+        d.cmdOK->Press();
+    });
+    EXPECT_EQ(iStack, stack + 1);
+    // Every frame of the page shown shows the border: 2.0 mm is 6 pixels at this fit.
+    for (int k : {1, 2}) {
+        const int i = ControlIndex(iCurPage, k, iMaxPic);
+        ASSERT_TRUE(main.shpPicPage.Exists(i)) << k;
+        EXPECT_TRUE(main.shpPicPage(i).Visible()) << k;
+        EXPECT_EQ(main.shpPicPage(i).BorderColor(), 0xFF0000) << k;
+        EXPECT_EQ(main.shpPicPage(i).BorderWidth(), 6) << k;
+    }
+    // The texts and the canvas of the page shown were not built again.
+    EXPECT_EQ(textAndCanvasControls(main), kept);
+    // The other pages' overview canvases and their bitmaps show the second frame's left edge.
+    for (int nr : {1, 3}) {
+        EXPECT_EQ(overviewPixel(main, nr, kPictureEdge), blue) << "page " << nr;
+        EXPECT_EQ(bitmapPixel(nr, kPictureEdge), blue) << "page " << nr;
+    }
+    expectLayersOnShownPage(main, "after the borders");
+    EXPECT_TRUE(errors.empty()) << reported();
+
+    main.mnuUndo_Click();
+    EXPECT_EQ(iStack, stack);
+    for (int nr : {1, 2, 3})
+        for (int k : {0, 1}) EXPECT_EQ(platform::Attr(NthChildNamed(ChildAt(domAlbum.documentElement(), nr - 1), "PICTURE", k), "BORDERWIDTH"), QStringLiteral("0.0"));
+    EXPECT_EQ(platform::Attr(domAlbum.documentElement(), "BORDERCOLOR"), QStringLiteral("00FF00"));
+    EXPECT_FALSE(main.shpPicPage(ControlIndex(iCurPage, 1, iMaxPic)).Visible());
+    // The frame without a picture keeps the outline it always shows, no longer in the border's colour.
+    EXPECT_NE(main.shpPicPage(ControlIndex(iCurPage, 2, iMaxPic)).BorderColor(), 0xFF0000);
+    for (int nr : {1, 3}) EXPECT_NE(overviewPixel(main, nr, kPictureEdge), blue) << "page " << nr << " after the undo";
+    expectLayersOnShownPage(main, "after the undo");
+    EXPECT_TRUE(errors.empty()) << reported();
+}
+
+// The same for the borders of all text frames: the page shown builds its texts again, its picture
+// frames and canvas stay.
+TEST_F(AllPagesCommandsTest, BordersOfAllTextFramesReachEveryViewAndThePicturesStay) {
+    frmVendaro& main = openBook();
+    std::vector<const platform::Control*> kept{&main.frmPage(iCurPage)};
+    for (int k : {1, 2}) kept.push_back(&main.frmPicPage(ControlIndex(iCurPage, k, iMaxPic)));
+    const QColor blue(0, 0, 255);
+    const int stack = iStack;
+    dialogtest::OpenFromMenu<frmBorderTxt>(main, "mnuChangeBordersTxt", [](frmBorderTxt& d) {
+        d.cmbWidth->SetListIndex(3);
+        d.cmdColor->SetBackColor(0xFF0000);
+        d.cmdOK->Press();
+    });
+    EXPECT_EQ(iStack, stack + 1);
+    for (int k : {1, 2}) {
+        const int i = ControlIndex(iCurPage, k, iMaxTxt);
+        ASSERT_TRUE(main.shpTxtPage.Exists(i)) << k;
+        EXPECT_TRUE(main.shpTxtPage(i).Visible()) << k;
+        EXPECT_EQ(main.shpTxtPage(i).BorderColor(), 0xFF0000) << k;
+        EXPECT_EQ(main.shpTxtPage(i).BorderWidth(), 6) << k;
+    }
+    std::vector<const platform::Control*> now{&main.frmPage(iCurPage)};
+    for (int k : {1, 2}) now.push_back(&main.frmPicPage(ControlIndex(iCurPage, k, iMaxPic)));
+    EXPECT_EQ(now, kept);
+    for (int nr : {1, 3}) {
+        EXPECT_EQ(overviewPixel(main, nr, kTextEdge), blue) << "page " << nr;
+        EXPECT_EQ(bitmapPixel(nr, kTextEdge), blue) << "page " << nr;
+    }
+    expectLayersOnShownPage(main, "after the borders");
+    main.mnuUndo_Click();
+    EXPECT_EQ(iStack, stack);
+    EXPECT_EQ(platform::Attr(ChildAt(domAlbum.documentElement(), 0).child("TEXT"), "BORDERWIDTH"), QStringLiteral("0.0"));
+    const int first = ControlIndex(iCurPage, 1, iMaxTxt), empty = ControlIndex(iCurPage, 2, iMaxTxt);
+    EXPECT_FALSE(main.shpTxtPage.Exists(first) && main.shpTxtPage(first).Visible());
+    // The empty text keeps the outline it always shows, no longer in the border's colour.
+    ASSERT_TRUE(main.shpTxtPage.Exists(empty));
+    EXPECT_NE(main.shpTxtPage(empty).BorderColor(), 0xFF0000);
+    for (int nr : {1, 3}) EXPECT_NE(overviewPixel(main, nr, kTextEdge), blue) << "page " << nr << " after the undo";
     EXPECT_TRUE(errors.empty()) << reported();
 }
 

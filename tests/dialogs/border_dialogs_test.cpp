@@ -66,6 +66,51 @@ TEST(BorderRulesTest, AStoredWidthIsShownAsItsEntryAndAnEntryStoresItsWidth) {
         EXPECT_EQ(borders::WidthOf(entry), QLatin1String(width)) << entry.toStdString();
 }
 
+// What the document store announced: "page 2 PICTURE 1" (an element written), "page 1 picture
+// borders" (a part's look), "page 2 PICTURE 1-3 restacked".
+class Announcements : public DocumentObserver {
+public:
+    Announcements() { AddDocumentObserver(this); }
+    ~Announcements() override { RemoveDocumentObserver(this); }
+    Announcements(const Announcements&) = delete;
+    Announcements& operator=(const Announcements&) = delete;
+    QStringList heard;
+    void ElementChanged(platform::Guard&, const ElementPlace& p) override {
+        heard << Part(p.part) + QStringLiteral(" %1 %2").arg(QString::fromUtf8(p.element.name())).arg(p.rank);
+    }
+    void PartLookChanged(platform::Guard&, const PartPlace& p, PartLook look) override {
+        heard << Part(p) + (look == PartLook::PictureBorders ? QStringLiteral(" picture borders")
+                            : look == PartLook::TextBorders  ? QStringLiteral(" text borders")
+                                                             : QStringLiteral(" background"));
+    }
+    void FramesRestacked(platform::Guard&, const PartPlace& p, const char* kind, int first, int last) override {
+        heard << Part(p) + QStringLiteral(" %1 %2-%3 restacked").arg(QLatin1String(kind)).arg(first).arg(last);
+    }
+
+private:
+    static QString Part(const PartPlace& p) { return (p.cover ? QStringLiteral("cover ") : QStringLiteral("page ")) + QString::number(p.number); }
+};
+
+// The attributes of the elements named `kind` of a part, in document order: "BORDERCOLOR|BORDERWIDTH|
+// ROUNDRECT|SHADOW" for pictures and the root, "BORDERCOLOR|BORDERWIDTH|BACKGROUNDCOLOR" for texts,
+// "-" for one the element lacks.
+QString Values(const pugi::xml_node& e, std::initializer_list<const char*> names) {
+    QStringList out;
+    for (const char* n : names) out << (platform::HasAttr(e, n) ? platform::Attr(e, n) : QStringLiteral("-"));
+    return out.join(u'|');
+}
+QStringList PicturesOf(const pugi::xml_node& part) {
+    QStringList out;
+    for (pugi::xml_node p : part.children("PICTURE")) out << Values(p, {"BORDERCOLOR", "BORDERWIDTH", "ROUNDRECT", "SHADOW"});
+    return out;
+}
+QStringList TextsOf(const pugi::xml_node& part) {
+    QStringList out;
+    for (pugi::xml_node t : part.children("TEXT")) out << Values(t, {"BORDERCOLOR", "BORDERWIDTH", "BACKGROUNDCOLOR"});
+    return out;
+}
+pugi::xml_node AlbumPart(int n) { return ChildAt(domAlbum.documentElement(), n - 1); }
+
 // --- against a recording window ---
 
 class BorderStepsTest : public startuptest::StartupTest {
@@ -113,6 +158,7 @@ protected:
                                                        "</PAGE><PAGE NR=\"3\"/></ALBUM>")));
     }
     testsupport::RecordingMainWindow window;
+    Announcements announced;
 };
 
 TEST_F(BorderStepsTest, TheTextDialogGrowsForItsScopesOnlyWhenItEditsOneFrame) {
@@ -223,31 +269,36 @@ TEST_F(BorderStepsTest, RoundedCornersAndShadowAndTheTwoScopesExcludeEachOther) 
     EXPECT_EQ(d.chkAllPage->Value(), platform::vbUnchecked);
 }
 
-// Each mode and scope as the writers receive it, with the settings OK remembers.
-TEST_F(BorderStepsTest, OKHandsEachScopeToTheWritersWithOneUndoStep) {
-    album("<PICTURE BORDERWIDTH=\"1.0\" BORDERCOLOR=\"FF0000\" SHADOW=\"1\"/><CLIPART/><PICTURE/><PICTURE ELLIPSE=\"1\"/>");
-    ASSERT_TRUE(domCover.LoadXML(QStringLiteral("<COVER><PART/><PART><PICTURE/><PICTURE/></PART></COVER>")));
-    sCover = QStringLiteral("WP");
-    const QString one = QStringLiteral("SetBorder(255,1.0 mm (line width),%1,0,1,%2)");
+// Each mode and scope as the document takes it and the store announces it, with the settings OK
+// remembers; the dialog commands no view of the window.
+TEST_F(BorderStepsTest, OKWritesEachScopeAsOneUndoStep) {
+    const QString red = QStringLiteral("FF0000|1.0|0|1"), oval = QStringLiteral("FF0000|1.0|-|-"), bare = QStringLiteral("-|-|-|-");
+    const QStringList pageOfThree{red, red, oval}, looks{"page 1 picture borders", "page 2 picture borders", "page 3 picture borders"};
     const struct {
         bool all;
         const char* tab;
         int frame;
         const char* scope; // "", "page", "album", "album page"
-        QStringList calls;
+        QStringList page2, cover2;
+        QString root;
+        QStringList heard;
     } cases[] = {
-        {false, "tab2", 10, "", {one.arg(10).arg(1)}},
-        {false, "tab2", 10, "page", {one.arg(10).arg(0), one.arg(11).arg(0), one.arg(12).arg(0)}},
-        {false, "tab2", 10, "album", {"SetAllBorders(255,1.0 mm (line width),0,1)", one.arg(10).arg(0), one.arg(11).arg(0), one.arg(12).arg(0)}},
+        // The frame comes to the front of the page's pictures: its element the last of them.
+        {false, "tab2", 10, "", {bare, bare, red}, {}, "0000FF|2.0|1|-", {"page 2 PICTURE 1", "page 2 PICTURE 1-3 restacked"}},
+        {false, "tab2", 10, "page", pageOfThree, {}, "0000FF|2.0|1|-", {"page 2 PICTURE 1", "page 2 PICTURE 2", "page 2 PICTURE 3"}},
+        // The pages' frames follow the album's writer as their look; the page shown among them.
+        {false, "tab2", 10, "album", pageOfThree, {}, red, looks},
         // The album's scope ticked first and the page's after: only the page's remains.
-        {false, "tab2", 10, "album page", {one.arg(10).arg(0), one.arg(11).arg(0), one.arg(12).arg(0)}},
-        // The frames of the page shown are built again after the album's writer.
-        {true, "tab2", 10, "", {"SetAllBorders(255,1.0 mm (line width),0,1)", one.arg(10).arg(0), one.arg(11).arg(0), one.arg(12).arg(0)}},
-        {false, "tab3", 1, "page", {"SetBorder(16777215,None,10,0,0,0)", "SetBorder(16777215,None,11,0,0,0)"}},
-        // The album's defaults on the overview.
-        {true, "tab1", 0, "", {"SetAllBorders(16711680,2.0 mm (line width),1,0)"}},
+        {false, "tab2", 10, "album page", pageOfThree, {}, "0000FF|2.0|1|-", {"page 2 PICTURE 1", "page 2 PICTURE 2", "page 2 PICTURE 3"}},
+        {true, "tab2", 10, "", pageOfThree, {}, red, looks},
+        {false, "tab3", 1, "page", {"FF0000|1.0|-|1", bare, bare}, {"|0.0|0|0", "|0.0|0|0"}, "0000FF|2.0|1|-", {"cover 2 PICTURE 1", "cover 2 PICTURE 2"}},
+        // The album's defaults on the overview start the dialog.
+        {true, "tab1", 0, "", {"0000FF|2.0|1|0", "0000FF|2.0|1|0", "0000FF|2.0|-|-"}, {}, "0000FF|2.0|1|0", looks},
     };
     for (const auto& c : cases) {
+        album("<PICTURE BORDERWIDTH=\"1.0\" BORDERCOLOR=\"FF0000\" SHADOW=\"1\"/><CLIPART/><PICTURE/><PICTURE ELLIPSE=\"1\"/>");
+        ASSERT_TRUE(domCover.LoadXML(QStringLiteral("<COVER><PART/><PART><PICTURE/><PICTURE/></PART></COVER>")));
+        sCover = QStringLiteral("WP");
         bAllBorders = c.all;
         window.tabKey = QLatin1String(c.tab);
         window.coverPart = 2;
@@ -258,10 +309,17 @@ TEST_F(BorderStepsTest, OKHandsEachScopeToTheWritersWithOneUndoStep) {
         if (scope.startsWith(QLatin1String("album"))) d.chkAll->SetValue(platform::vbChecked);
         if (scope.endsWith(QLatin1String("page"))) d.chkAllPage->SetValue(platform::vbChecked);
         window.calls.clear();
+        announced.heard.clear();
         const int stack = iStack;
+        bSaved = true;
         d.cmdOK_Click();
-        EXPECT_EQ(window.calls, c.calls) << what;
+        EXPECT_EQ(PicturesOf(AlbumPart(2)), c.page2) << what;
+        EXPECT_EQ(PicturesOf(ChildAt(domCover.documentElement(), 1)), c.cover2.isEmpty() ? (QStringList{bare, bare}) : c.cover2) << what;
+        EXPECT_EQ(Values(domAlbum.documentElement(), {"BORDERCOLOR", "BORDERWIDTH", "ROUNDRECT", "SHADOW"}), c.root) << what;
+        EXPECT_EQ(announced.heard, c.heard) << what;
+        EXPECT_TRUE(window.calls.isEmpty()) << what << ": " << window.calls.join(u' ').toStdString();
         EXPECT_EQ(iStack, stack + 1) << what;
+        EXPECT_FALSE(bSaved) << what;
         EXPECT_FALSE(d.IsLoaded()) << what;
     }
     EXPECT_EQ(Setting("BorderColor"), QStringLiteral("16711680"));
@@ -270,12 +328,16 @@ TEST_F(BorderStepsTest, OKHandsEachScopeToTheWritersWithOneUndoStep) {
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(BorderStepsTest, AnOddFramePassesMinusOneForItsShapesAndNoWidthChosenIsNoBorder) {
+TEST_F(BorderStepsTest, AnOddFrameKeepsItsShapesAndNoWidthChosenIsNoBorder) {
     album("<PICTURE ELLIPSE=\"1\" BORDERWIDTH=\"2.0\"/><PICTURE BORDERWIDTH=\"1.5\" BORDERCOLOR=\"FFFFFF\"/>");
     window.pressedPictureFrame = 10;
     frmBorder::Get().cmdOK_Click();
-    window.pressedPictureFrame = 11;
+    // The elliptic frame, brought to the front, keeps its corners and shadow unwritten.
+    EXPECT_EQ(PicturesOf(AlbumPart(2)), (QStringList{"FFFFFF|1.5|-|-", "FFFFFF|2.0|-|-"}));
+    // The kept width written back, with the shapes the boxes show.
+    window.pressedPictureFrame = 10;
     frmBorder::Get().cmdOK_Click();
+    EXPECT_EQ(PicturesOf(AlbumPart(2)), (QStringList{"FFFFFF|2.0|-|-", "FFFFFF|1.5|0|0"}));
     // Before any frame was pressed nothing is chosen: OK gives no border, never an empty width.
     window.pressedPictureFrame = 0;
     bAllBorders = true;
@@ -283,9 +345,11 @@ TEST_F(BorderStepsTest, AnOddFramePassesMinusOneForItsShapesAndNoWidthChosenIsNo
     EXPECT_EQ(d.cmbWidth->ListIndex(), -1);
     d.cmdColor->SetBackColor(0x00FF00);
     d.cmdOK_Click();
-    EXPECT_EQ(window.calls, (QStringList{"SetBorder(16777215,2.0 mm (line width),10,-1,-1,1)", "SetBorder(16777215,1.5 mm (line width),11,0,0,1)",
-                                         "SetAllBorders(65280,None,0,0)", "SetBorder(65280,None,10,0,0,0)", "SetBorder(65280,None,11,0,0,0)"}));
+    EXPECT_EQ(PicturesOf(AlbumPart(2)), (QStringList{"|0.0|-|-", "|0.0|0|0"}));
+    EXPECT_EQ(Values(domAlbum.documentElement(), {"BORDERCOLOR", "BORDERWIDTH", "ROUNDRECT", "SHADOW"}), QStringLiteral("||0|0"));
     EXPECT_EQ(Setting("BorderWidth"), QString()) << "the list's text as shown";
+    EXPECT_EQ(iStack, 3);
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(BorderStepsTest, CancelWritesNothingNotEvenTheSettings) {
@@ -356,36 +420,40 @@ TEST_F(BorderStepsTest, TheTextDialogsFillIsAColourOnlyWhileItsOptionIsSelected)
     EXPECT_FALSE(d.optBackgroundColor[1]->Value());
     d.cmbWidth->SetListIndex(3);
     d.chkAllPage->SetValue(platform::vbChecked);
-    window.calls.clear();
+    announced.heard.clear();
     d.cmdOK_Click();
     // Every text frame of page 2 by its slot, without a fill though the button shows one.
-    EXPECT_EQ(window.calls, (QStringList{"SetBorderTxt(16777215,2.0 mm (line width),,7)", "SetBorderTxt(16777215,2.0 mm (line width),,8)",
-                                         "SetBorderTxt(16777215,2.0 mm (line width),,9)"}));
+    EXPECT_EQ(TextsOf(AlbumPart(2)), (QStringList{"FFFFFF|2.0|", "FFFFFF|2.0|", "FFFFFF|2.0|"}));
+    EXPECT_EQ(announced.heard, (QStringList{"page 2 TEXT 1", "page 2 TEXT 2", "page 2 TEXT 3"}));
     EXPECT_EQ(Setting("BorderTxtWidth"), k20);
     EXPECT_EQ(Setting("BorderTxtColor"), QStringLiteral("16777215"));
     EXPECT_EQ(iStack, 1);
 }
 
+// Without a border the album's writer clears the fill and the one-frame writer keeps the one passed:
+// with the album's scope the texts of the page shown take the fill after the album's writer.
 TEST_F(BorderStepsTest, TheTextDialogsScopes) {
-    album("<TEXT BACKGROUNDCOLOR=\"0000FF\"/><TEXT/>");
-    ASSERT_TRUE(domCover.LoadXML(QStringLiteral("<COVER><PART><TEXT/></PART></COVER>")));
-    sCover = QStringLiteral("WP");
-    const QString fill = QString::number(0xFF0000);
+    const QString none = QStringLiteral("|0.0|"), filled = QStringLiteral("|0.0|0000FF"), first = QStringLiteral("-|-|0000FF"), bare = QStringLiteral("-|-|-");
+    const QStringList looks{"page 1 text borders", "page 2 text borders", "page 3 text borders"};
     const struct {
         bool all;
         const char* tab;
         int frame;
         const char* scope;
-        QStringList calls;
+        QStringList page2;
+        QString cover;
+        QStringList heard;
     } cases[] = {
-        {false, "tab2", 8, "", {"SetBorderTxt(16777215,None,,8)"}},
-        {false, "tab2", 7, "", {"SetBorderTxt(16777215,None," + fill + ",7)"}},
-        {false, "tab2", 7, "album", {"SetAllBordersTxt(16777215,None," + fill + ")", "SetBorderTxt(16777215,None," + fill + ",7)",
-                                     "SetBorderTxt(16777215,None," + fill + ",8)"}},
-        {true, "tab2", 7, "", {"SetAllBordersTxt(16777215,None," + fill + ")"}},
-        {false, "tab3", 1, "page", {"SetBorderTxt(16777215,None,,1)"}},
+        {false, "tab2", 8, "", {first, none}, bare, {"page 2 TEXT 2"}},
+        {false, "tab2", 7, "", {filled, bare}, bare, {"page 2 TEXT 1"}},
+        {false, "tab2", 7, "album", {filled, filled}, bare, looks + QStringList{"page 2 TEXT 1", "page 2 TEXT 2"}},
+        {true, "tab2", 7, "", {none, none}, bare, looks},
+        {false, "tab3", 1, "page", {first, bare}, none, {"cover 1 TEXT 1"}},
     };
     for (const auto& c : cases) {
+        album("<TEXT BACKGROUNDCOLOR=\"0000FF\"/><TEXT/>");
+        ASSERT_TRUE(domCover.LoadXML(QStringLiteral("<COVER><PART><TEXT/></PART></COVER>")));
+        sCover = QStringLiteral("WP");
         bAllBorders = c.all;
         window.tabKey = QLatin1String(c.tab);
         window.pressedTextFrame = int16_t(c.frame);
@@ -393,8 +461,15 @@ TEST_F(BorderStepsTest, TheTextDialogsScopes) {
         if (QLatin1String(c.scope) == QLatin1String("album")) d.chkAll->SetValue(platform::vbChecked);
         if (QLatin1String(c.scope) == QLatin1String("page")) d.chkAllPage->SetValue(platform::vbChecked);
         window.calls.clear();
+        announced.heard.clear();
+        const int stack = iStack;
         d.cmdOK_Click();
-        EXPECT_EQ(window.calls, c.calls) << c.tab << " " << c.scope;
+        const std::string what = std::string(c.tab) + " " + c.scope + (c.all ? " all" : "");
+        EXPECT_EQ(TextsOf(AlbumPart(2)), c.page2) << what;
+        EXPECT_EQ(TextsOf(domCover.documentElement().first_child()).value(0), c.cover) << what;
+        EXPECT_EQ(announced.heard, c.heard) << what;
+        EXPECT_TRUE(window.calls.isEmpty()) << what << ": " << window.calls.join(u' ').toStdString();
+        EXPECT_EQ(iStack, stack + 1) << what;
     }
     EXPECT_TRUE(errors.empty());
 }
@@ -433,11 +508,13 @@ TEST_F(BlockBorderTest, TheBlockOfThePageShownStartsTheDialogAndAloneIsWritten) 
     // The kept width is written again as it was, with the button's colour.
     frmBorderMovable& d = frmBorderMovable::Get();
     window.calls.clear();
+    announced.heard.clear();
     bSaved = true;
     d.cmdOK_Click();
     EXPECT_EQ(block(2), QStringLiteral("1.5|FFFFFF|0"));
     EXPECT_EQ(block(1), QStringLiteral("||"));
-    EXPECT_EQ(window.calls, (QStringList{"UnloadPage(2)", "CreatePage(2,0)", "DrawHolesAndLines(2)"}));
+    EXPECT_EQ(announced.heard, QStringList{"page 2 MOVABLE_TEXT 1"});
+    EXPECT_TRUE(window.calls.isEmpty()) << window.calls.join(u' ').toStdString();
     EXPECT_EQ(iStack, 1);
     EXPECT_FALSE(bSaved);
     // No border: the colour goes, whatever the button shows.
@@ -450,7 +527,7 @@ TEST_F(BlockBorderTest, TheBlockOfThePageShownStartsTheDialogAndAloneIsWritten) 
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(BlockBorderTest, AllPagesWritesEveryBlockDrawsTheOtherBitmapsAndBuildsThePageShownLast) {
+TEST_F(BlockBorderTest, AllPagesWritesEveryBlockOfEveryPage) {
     desk("<MOVABLE_TEXT/><MOVABLE_TEXT/>", "", "<MOVABLE_TEXT BORDERWIDTH=\"2.0\"/>");
     frmBorderMovable& d = frmBorderMovable::Get();
     EXPECT_EQ(d.cmbWidth->ListIndex(), -1) << "page 2 has no block";
@@ -458,10 +535,11 @@ TEST_F(BlockBorderTest, AllPagesWritesEveryBlockDrawsTheOtherBitmapsAndBuildsThe
     d.cmdColor->SetBackColor(0x0000FF);
     d.chkAll->SetValue(platform::vbChecked);
     window.calls.clear();
+    announced.heard.clear();
     d.cmdOK_Click();
     for (const auto& [nr, k] : {std::pair{1, 0}, std::pair{1, 1}, std::pair{3, 0}}) EXPECT_EQ(block(nr, k), QStringLiteral("0.5|FF0000|0")) << nr << " " << k;
-    EXPECT_EQ(window.calls, (QStringList{"CreatePage(1,1)", "SaveThumb(1)", "CreatePage(3,1)", "SaveThumb(3)", "UnloadPage(2)", "CreatePage(2,0)",
-                                         "DrawHolesAndLines(2)"}));
+    EXPECT_EQ(announced.heard, (QStringList{"page 1 MOVABLE_TEXT 1", "page 1 MOVABLE_TEXT 2", "page 3 MOVABLE_TEXT 1"}));
+    EXPECT_TRUE(window.calls.isEmpty()) << window.calls.join(u' ').toStdString();
     EXPECT_EQ(iStack, 1);
 }
 

@@ -120,18 +120,6 @@ public:
     void RedrawFade(platform::Guard&, int frame, const QString& percent) override {
         calls << QStringLiteral("RedrawFade(%1,%2)").arg(frame).arg(percent);
     }
-    void SetBorder(int32_t colour, const QString& width, int16_t frame, int16_t roundRect, int16_t shadow, bool toFront) override {
-        calls << QStringLiteral("SetBorder(%1,%2,%3,%4,%5,%6)").arg(colour).arg(width).arg(frame).arg(roundRect).arg(shadow).arg(toFront ? 1 : 0);
-    }
-    void SetAllBorders(int32_t colour, const QString& width, int16_t roundRect, int16_t shadow) override {
-        calls << QStringLiteral("SetAllBorders(%1,%2,%3,%4)").arg(colour).arg(width).arg(roundRect).arg(shadow);
-    }
-    void SetBorderTxt(int32_t colour, const QString& width, const QString& fill, int16_t frame) override {
-        calls << QStringLiteral("SetBorderTxt(%1,%2,%3,%4)").arg(colour).arg(width, fill).arg(frame);
-    }
-    void SetAllBordersTxt(int32_t colour, const QString& width, const QString& fill) override {
-        calls << QStringLiteral("SetAllBordersTxt(%1,%2,%3)").arg(colour).arg(width, fill);
-    }
     int16_t pressedTextFrame = 0;
     int16_t PressedTextFrame() const override { return pressedTextFrame; }
     void RebuildTextFrame(platform::Guard&, bool cover, int index) override {

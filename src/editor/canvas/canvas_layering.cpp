@@ -8,42 +8,8 @@
 #include "platform/errors.h"
 #include "platform/xml.h"
 
-#include <cstring>
-#include <vector>
 
 using namespace modGlobal;
-
-namespace layering {
-
-namespace {
-constexpr const char* kPageKinds[] = {xmlel::FIXED_PICTURE, xmlel::PICTURE,    xmlel::CLIPART,
-                                      xmlel::MOVABLE_TEXT,  xmlel::FIXED_TEXT, xmlel::TEXT};
-constexpr const char* kCoverKinds[] = {xmlel::PICTURE, xmlel::CLIPART, xmlel::TEXT};
-} // namespace
-
-std::span<const char* const> PageKinds() { return kPageKinds; }
-std::span<const char* const> CoverKinds() { return kCoverKinds; }
-
-void RegroupByKind(pugi::xml_node part, std::span<const char* const> kinds) {
-    platform::Require(part);
-    std::vector<pugi::xml_node> children;
-    for (pugi::xml_node child : part.children()) children.push_back(child);
-    const auto known = [&](const pugi::xml_node& n) {
-        if (n.type() != pugi::node_element) return false;
-        for (const char* kind : kinds)
-            if (std::strcmp(n.name(), kind) == 0) return true;
-        return false;
-    };
-    // Moving the nodes keeps every attribute and all content, and the part stays the same node, so
-    // a caller holding it still holds the page.
-    for (const char* kind : kinds)
-        for (const pugi::xml_node& child : children)
-            if (child.type() == pugi::node_element && std::strcmp(child.name(), kind) == 0) part.append_move(child);
-    for (const pugi::xml_node& child : children)
-        if (!known(child)) part.append_move(child);
-}
-
-} // namespace layering
 
 namespace {
 

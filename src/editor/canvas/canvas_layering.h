@@ -15,6 +15,7 @@
 #include "app/main_window_link.h"
 #include "document/album_documents.h"
 #include "document/album_spec.h"
+#include "document/stacking_rules.h"
 
 #include <pugixml.hpp>
 
@@ -56,14 +57,10 @@ namespace layering {
 using modGlobal::SlotRange;
 using modGlobal::SlotRangeOf;
 
-// The kinds of a page and of a cover part, in stacking order from the bottom.
-std::span<const char* const> PageKinds();
-std::span<const char* const> CoverKinds();
-
-// Regroups the children of part by the kinds given, each group in document order. Children of other
-// kinds (from documents written elsewhere) follow the known groups in their own order, never dropped.
-// The element keeps its name, its attributes and its identity.
-void RegroupByKind(pugi::xml_node part, std::span<const char* const> kinds);
+// The stacking order of the document (document/stacking_rules.h).
+using stacking::CoverKinds;
+using stacking::PageKinds;
+using stacking::RegroupByKind;
 
 // Repaints the canvas of part `part` of a page side and then its frame controls, kind after kind,
 // reported at `location`; nothing while `surface`, what the page canvases lie on, is hidden (none

@@ -26,17 +26,13 @@ class Guard;
 
 namespace modGlobal {
 
-// What the look and border setters ask of the window that shows the sides: the tab it shows, the
-// surface its page canvases lie on (a restack repaints while it shows), and its unloads, which know
-// its selection and held object: a page's frame controls (its canvas stays), one picture or text
-// frame of the page or cover side, the texts of a page; and bringing a picture frame to the front.
+// What the look setters ask of the window that shows the sides: the tab it shows, the surface its
+// page canvases lie on (a restack repaints while it shows), and its unload of a page's frame
+// controls (its canvas stays), which knows its selection and held object.
 struct SetterWindow {
     View shown = View::None;
     const platform::Control* surface = nullptr;
     std::function<void(int16_t page)> unloadPage;
-    std::function<void(bool cover, int index)> unloadPicture, unloadText;
-    std::function<void(int16_t page)> unloadPageTexts;
-    std::function<void(int index)> pictureToFront;
 };
 
 // A page that is not being edited, after its look or frames changed: emptied, built again for the

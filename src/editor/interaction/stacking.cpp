@@ -19,6 +19,8 @@
 #include "editor/interaction/interaction_state.h"
 #include "platform/errors.h"
 
+#include <cstring>
+
 using namespace modGlobal;
 
 namespace {
@@ -75,7 +77,6 @@ void frmVendaro::Restack(bool front, int iIndex, bool bPush, bool bNoTabs) {
     if (!cover || index < 1 || iMaxPic < 1) return;
     CanvasSide& s = SideOf(*cover);
     const ControlSlot at = SlotOfIndex(index, iMaxPic);
-    const int base = at.position * iMaxPic;
     const pugi::xml_node part = g.Value(pugi::xml_node(), [&] { return platform::Require(s.Element(at.position + 1)); });
     if (!part) return;
     const char* kind = clipart ? xmlel::CLIPART : xmlel::PICTURE;
@@ -87,28 +88,34 @@ void frmVendaro::Restack(bool front, int iIndex, bool bPush, bool bNoTabs) {
             return bool(moved);
         },
         bPush);
+    stacking::ShowRestacked(g, *this, *cover, at.position + 1, part, kind, moved);
+}
+
+void stacking::ShowRestacked(platform::Guard& g, frmVendaro& w, bool cover, int n, pugi::xml_node part, const char* kind, Moved moved) {
+    CanvasSide& s = w.SideOf(cover);
+    const bool clipart = std::strcmp(kind, xmlel::CLIPART) == 0;
+    const int base = (n - 1) * iMaxPic;
     if (moved) {
         if (clipart) {
             const int16_t shown = int16_t(s.shown);
-            g.Step([&] { *cover ? UnloadClpCover(shown) : UnloadClpPage(shown); });
-            g.Step([&] { *cover ? modVendaroExtra::CreateClpCover(shown) : modVendaroExtra::CreateClpPage(shown, false); });
-        } else if (!*cover && bTheme) {
+            g.Step([&] { cover ? w.UnloadClpCover(shown) : w.UnloadClpPage(shown); });
+            g.Step([&] { cover ? modVendaroExtra::CreateClpCover(shown) : modVendaroExtra::CreateClpPage(shown, false); });
+        } else if (!cover && bTheme) {
             // A themed page's pictures are bare on the page, built together for the page.
-            const int n = at.position + 1;
             for (int k = moved.first; k <= moved.last; ++k)
                 g.Step([&] {
-                    if (picPage.Exists(base + k)) picPage.Unload(base + k);
-                    if (img_ori.Exists(base + k)) img_ori.Unload(base + k);
+                    if (w.picPage.Exists(base + k)) w.picPage.Unload(base + k);
+                    if (w.img_ori.Exists(base + k)) w.img_ori.Unload(base + k);
                 });
             g.Step([&] { modVendaroExtra::FillArrPic(part, false); });
             g.Step([&] { theme::BuildThemedPictures(part, n, false, QStringLiteral("frmVendaro:Fig2Front")); });
         } else {
-            RebuildPictures(g, *this, s, part, base, moved);
+            RebuildPictures(g, w, s, part, base, moved);
         }
     }
-    if (!clipart && !(!*cover && bTheme)) StackPictures(g, s, part, base);
-    if (!*cover && bTheme && gifFG.Exists(iCurPage)) g.Step([&] { gifFG(iCurPage).ZOrder(0); });
-    g.Step([&] { *cover ? modVendaroExtra::ReOrderCover() : modVendaroExtra::ReOrderPage(); });
+    if (!clipart && !(!cover && bTheme)) StackPictures(g, s, part, base);
+    if (!cover && bTheme && w.gifFG.Exists(iCurPage)) g.Step([&] { w.gifFG(iCurPage).ZOrder(0); });
+    g.Step([&] { cover ? modVendaroExtra::ReOrderCover() : modVendaroExtra::ReOrderPage(); });
 }
 
 void frmVendaro::mnuFig2Front_Click() {

@@ -1,39 +1,23 @@
 #pragma once
-// Stacking order on a page or cover part is document order: the k-th element of a kind is the frame
-// of slot k and lies above the (k - 1)-th. These rules reorder the children of one part; the window's
-// commands (stacking.cpp) edit the document with them first and then rebuild the moved slots from
-// it, so that document, slots and screen cannot end out of step.
-//
-// Elements keep their identity, attributes and content; children of kinds the rules do not know stay
-// in the part.
+// The slots a restack moved, shown again on the window's side of the part: the window's own
+// stacking commands and the side's follower of a restack made elsewhere (a border dialog's "to the
+// front") build them alike. The rules themselves are the document's (document/stacking_rules.h).
+
+#include "document/stacking_rules.h"
 
 #include <pugixml.hpp>
 
-#include <functional>
+class frmVendaro;
+namespace platform {
+class Guard;
+}
 
 namespace stacking {
 
-// Each rule calls `beforeChange` just before it edits (the caller's undo step), and not at all when
-// nothing moves.
-using BeforeChange = std::function<void()>;
-
-// The k-th child named `kind` (1-based) made the last of its kind, the part then regrouped by kind
-// (page or cover kinds). Returns the slots that changed, [first, last]; none when the element
-// already was the last (or there is no k-th).
-struct Moved {
-    int first = 0, last = 0;
-    bool operator==(const Moved&) const = default;
-    explicit operator bool() const { return first > 0; }
-};
-Moved ToFront(pugi::xml_node part, const char* kind, int k, bool cover, const BeforeChange& beforeChange = {});
-// The k-th child named `kind` made the first of its kind; nothing else moves.
-Moved ToBack(pugi::xml_node part, const char* kind, int k, const BeforeChange& beforeChange = {});
-
-// Text frames: to the front the k-th TEXT becomes the part's last child (false when it already is
-// the last TEXT, or there is none). To the back the children are ordered: FIXED_PICTURE, PICTURE and
-// CLIPART in their order, the k-th TEXT, the other TEXTs, FIXED_TEXT and MOVABLE_TEXT in their order,
-// and last the children of other kinds in their order. Both tell whether the order changed.
-bool TextToFront(pugi::xml_node part, int k, const BeforeChange& beforeChange = {});
-bool TextToBack(pugi::xml_node part, int k, const BeforeChange& beforeChange = {});
+// The frames of `kind` (PICTURE or CLIPART) of part `part` (its element `element`) on the page or
+// cover side: the slots of `moved` built again from their elements (all clip-art of the part for a
+// clip-art; a themed page's bare pictures together), the part's pictures stacked in document order
+// and the part restacked. With nothing moved only the stacking is put right.
+void ShowRestacked(platform::Guard& g, frmVendaro& w, bool cover, int part, pugi::xml_node element, const char* kind, Moved moved);
 
 } // namespace stacking

@@ -1,7 +1,7 @@
-#include "editor/interaction/stacking.h"
+#include "document/stacking_rules.h"
 
 #include "document/album_documents.h"
-#include "editor/canvas/canvas_layering.h"
+#include "platform/xml.h"
 
 #include <cstring>
 #include <vector>
@@ -22,7 +22,33 @@ void Before(const BeforeChange& f) {
     if (f) f();
 }
 
+constexpr const char* kPageKinds[] = {modGlobal::xmlel::FIXED_PICTURE, modGlobal::xmlel::PICTURE,    modGlobal::xmlel::CLIPART,
+                                      modGlobal::xmlel::MOVABLE_TEXT,  modGlobal::xmlel::FIXED_TEXT, modGlobal::xmlel::TEXT};
+constexpr const char* kCoverKinds[] = {modGlobal::xmlel::PICTURE, modGlobal::xmlel::CLIPART, modGlobal::xmlel::TEXT};
+
 } // namespace
+
+std::span<const char* const> PageKinds() { return kPageKinds; }
+std::span<const char* const> CoverKinds() { return kCoverKinds; }
+
+void RegroupByKind(pugi::xml_node part, std::span<const char* const> kinds) {
+    platform::Require(part);
+    std::vector<pugi::xml_node> children;
+    for (pugi::xml_node child : part.children()) children.push_back(child);
+    const auto known = [&](const pugi::xml_node& n) {
+        if (n.type() != pugi::node_element) return false;
+        for (const char* kind : kinds)
+            if (Named(n, kind)) return true;
+        return false;
+    };
+    // Moving the nodes keeps every attribute and all content, and the part stays the same node, so
+    // a caller holding it still holds the page.
+    for (const char* kind : kinds)
+        for (const pugi::xml_node& child : children)
+            if (child.type() == pugi::node_element && Named(child, kind)) part.append_move(child);
+    for (const pugi::xml_node& child : children)
+        if (!known(child)) part.append_move(child);
+}
 
 Moved ToFront(pugi::xml_node part, const char* kind, int k, bool cover, const BeforeChange& beforeChange) {
     const int n = CountOf(part, kind);
@@ -30,7 +56,7 @@ Moved ToFront(pugi::xml_node part, const char* kind, int k, bool cover, const Be
     if (k < 1 || !chosen || k >= n) return {};
     Before(beforeChange);
     part.insert_move_after(chosen, part.last_child());
-    layering::RegroupByKind(part, cover ? layering::CoverKinds() : layering::PageKinds());
+    RegroupByKind(part, cover ? CoverKinds() : PageKinds());
     return {k, n};
 }
 

@@ -1,12 +1,13 @@
 // Borders of picture and text frames: what every frame of the album and one frame get, what turned
-// and elliptic frames keep, the fill of text frames, and the frames built again where they show.
+// and elliptic frames keep, the fill of text frames, and the frames the main window builds again
+// where they show as it follows the writers.
 #include "editor/main_window_fixture.h"
 
 #include "app/colour.h"
 #include "app/loaded_texts.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"
-#include "editor/canvas/frame_borders.h"
+#include "dialogs/frame_border_writers.h"
 #include "platform/xml.h"
 
 namespace {
@@ -113,7 +114,8 @@ TEST_F(FrameBordersTest, OnePictureFrameIsBuiltAgainWithItsBorder) {
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(FrameBordersTest, AllFramesOnACoverTabWriteThePagesAndRebuildNone) {
+// The pages follow under a cover tab too, so the overview shows the new borders when it comes back.
+TEST_F(FrameBordersTest, AllFramesOnACoverTabWriteThePagesAndLeaveTheCoverAlone) {
     frmVendaro& main = openAlbum(Pictures(), R"(<PICTURE LEFT="100" TOP="100" WIDTH="2000" HEIGHT="1500" BORDERWIDTH="0.0" BORDERCOLOR=""/>)");
     main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab3")));
     ASSERT_EQ(main.ShownView(), View::CoverPart);
@@ -122,7 +124,7 @@ TEST_F(FrameBordersTest, AllFramesOnACoverTabWriteThePagesAndRebuildNone) {
     SetAllBorders(RGB2VB(QStringLiteral("00FF00")), QStringLiteral("0.5 mm (fine)"), -1, -1);
     EXPECT_EQ(Attrs(picture(2, 0), {"BORDERCOLOR", "BORDERWIDTH"}), QStringLiteral("00FF00|0.5"));
     EXPECT_EQ(Attrs(domAlbum.documentElement().child("COVER").child("PICTURE"), {"BORDERCOLOR", "BORDERWIDTH"}), QStringLiteral("|0.0"));
-    EXPECT_FALSE(QFile::exists(bitmap)) << "no page is rebuilt while a cover part is shown";
+    EXPECT_TRUE(QFile::exists(bitmap)) << "the page's bitmap made again";
 
     // One frame of the one-piece cover, found by its slot.
     SetBorder(RGB2VB(QStringLiteral("0000FF")), QStringLiteral("2.0 mm (thick)"), 1, -1, -1, false);
