@@ -80,6 +80,8 @@ void frmPrintPreview::Form_Unload(int&) { RemoveDocumentObserver(this); }
 void frmPrintPreview::ElementChanged(Guard& g, const modGlobal::ElementPlace& place) { FollowEdit(g, place.part); }
 void frmPrintPreview::PartLookChanged(Guard& g, const modGlobal::PartPlace& part, modGlobal::PartLook) { FollowEdit(g, part); }
 
+void frmPrintPreview::FramesRestacked(Guard& g, const modGlobal::PartPlace& part, const char*, int, int) { FollowEdit(g, part); }
+
 void frmPrintPreview::FollowEdit(Guard& g, const modGlobal::PartPlace& part) {
     if (!m_opened || !IsLoaded()) return;
     if (part.cover) {
