@@ -261,6 +261,10 @@ TEST_F(BackgroundDialogTest, NothingChosenWritesNothing) {
 TEST_F(BackgroundDialogTest, TheCardsSidesTakeAPictureAndItsPartner) {
     sPageType = QStringLiteral("CRD10");
     sBGFolder = QStringLiteral("Backgrounds\\CRD10\\");
+    const QString albumsRoot = sAlbumsRoot, albumName = sAlbumName;
+    sAlbumsRoot = home.path() + QStringLiteral("/albums/");
+    sAlbumName = QStringLiteral("Card");
+    QDir().mkpath(sAlbumsRoot + sAlbumName);
     QDir().mkpath(sDataFolder + QStringLiteral("Backgrounds/CRD10"));
     for (const char* name : {"12.jpg", "12_.jpg"}) {
         writePicture(library + QLatin1String(name), 40, 40);
@@ -291,7 +295,10 @@ TEST_F(BackgroundDialogTest, TheCardsSidesTakeAPictureAndItsPartner) {
     ticked.IkThumb2->Select(2);
     ticked.cmdOK_Click();
     EXPECT_EQ(backgrounds(), (QStringList{"12.jpg", "12.jpg", "12.jpg", "12.jpg", "12.jpg"}));
+    EXPECT_TRUE(QFile::exists(sAlbumsRoot + QStringLiteral("Card/12.jpg"))) << "a numbered picture is copied into the album";
     EXPECT_TRUE(errors.empty());
+    sAlbumsRoot = albumsRoot;
+    sAlbumName = albumName;
     sBGFolder.clear();
 }
 
