@@ -24,20 +24,6 @@ namespace modGlobal {
 // What the tab strip over the editor area shows; None before its tabs exist.
 enum class View { None, Overview, Page, CoverPart };
 
-// A background for the page decoration's writers: which look, onto which pages.
-struct BackgroundWrite {
-    enum class Look { Picture, PaperColour, Gradient, Pattern };
-    // One page or cover part; all pages; all rectos or all versos (odd and even pages).
-    enum class Scope { One, All, AllRectos, AllVersos };
-    Look look = Look::Picture;
-    Scope scope = Scope::One;
-    QString file;          // a picture's or a pattern's file name
-    int16_t transparency = 0;
-    QString colour1, colour2; // the paper colour, or the gradient's two, RRGGBB
-    QString direction;     // the gradient's: "H" or "V"
-    int16_t page = 0;      // the writers' page argument
-};
-
 // Menu items and tool buttons of the main window, by name ("mnuChangePages") or 1-based index, its
 // title and its busy state.
 class MenusAndTitle {
@@ -70,15 +56,6 @@ public:
     // The canvas of page n (0 the overview) and of cover part n; nullptr when there is none.
     virtual platform::DrawingSurface* PageCanvas(int page) = 0;
     virtual platform::DrawingSurface* CoverCanvas(int part) = 0;
-    // The drawn layer of page n's canvas and of cover part n's wiped (the snap grid); none, nothing.
-    virtual void ClearPageDrawing(int page) = 0;
-    virtual void ClearCoverDrawing(int part) = 0;
-
-    // Painters on the canvas of a page, and the snapping grid on the current page or cover part.
-    virtual void DrawGradient(int page, bool horizontal, int r1, int g1, int b1, int r2, int g2, int b2) = 0;
-    virtual void DrawPattern(int page, const QString& file) = 0;
-    virtual void DrawGrid(int16_t size) = 0;
-    virtual void DrawGridCvr(int16_t size) = 0;
 
     virtual void SetPageButtonCaption(int page, const QString& caption) = 0;
     // The frame controls of page n; its canvas stays.
@@ -113,11 +90,6 @@ public:
     virtual void RebuildPageTexts(platform::Guard& g) = 0;
     // The background library's folder for page (or, on a cover tab, cover part) n.
     virtual QString BackgroundFolder(int n) = 0;
-    // The writer of the look and scope, which redraws the views it changes.
-    virtual void WriteBackground(platform::Guard& g, const BackgroundWrite& write) = 0;
-    // The picture editor opened on a picture of the user's own for the page or cover part shown,
-    // to store it as a new background.
-    virtual void AddOwnBackground(const QString& path) = 0;
     // After a change of the cover type: the layout strip and the view tabs again.
     virtual void RebuildStylesAndTabs() = 0;
     // The layout strip again, for the layout type the product values give now; the view tabs, the
@@ -170,6 +142,9 @@ public:
     virtual void ShowQuickstart() = 0;
     virtual void ShowStyleStandard() = 0;
     virtual void ShowBackground() = 0;
+    // The picture editor opened on a picture of the user's own for the page or cover part shown,
+    // to store it as a new background.
+    virtual void AddOwnBackground(const QString& path) = 0;
     virtual void ShowNewAlbumWizard() = 0;
     virtual void ShowStartDialog() = 0;
     virtual void ShowOrder(int index) = 0;

@@ -5,7 +5,7 @@
 // the card's picture pairs, the picture size a background needs and the message for one too small,
 // and the window's position kept on the screen. Pure functions: every input is an argument.
 
-#include "app/main_window_link.h"
+#include "dialogs/look_writers.h"
 
 #include <QRect>
 #include <QString>

@@ -13,10 +13,12 @@
 #include "catalogue/album_spec.h"
 #include "dialogs/background_rules.h"
 #include "dialogs/dialog_busy.h"
+#include "dialogs/look_writers.h"
 #include "dialogs/color_picker.h"
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
+#include "document/element_edits.h"
 #include "document/undo_stack.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -421,7 +423,11 @@ void frmBackground::cmdAddBackground_Click() {
         size.ReadImageInfo(path);
         if (backgroundrules::LargeEnough(size.Width(), size.Height(), iPageWidthMM, iPageHeightMM, iDPI)) {
             g.Step([&] { Hide(); });
-            g.Step([&] { RequireWindow().AddOwnBackground(path); });
+            g.Step([&] {
+                FollowUpDialogs* dialogs = WindowDialogs();
+                if (!dialogs) platform::Raise(platform::errObjectNotSet);
+                dialogs->AddOwnBackground(path);
+            });
             return;
         }
         const auto text = [](const char* key) { return GetFromINI(QStringLiteral("frmBackground"), QLatin1String(key)); };
@@ -490,10 +496,11 @@ void frmBackground::cmdOK_Click() {
     if (look) g.Step([] { PushStack(); });
     g.Step([&] { Hide(); });
     Canvases* window = WindowCanvases();
-    const bool pageTab = ShownViewOfWindow() == View::Page, coverTab = CoverTab();
-    if (window && pageTab && bSnap2Grid) g.Step([&] { window->ClearPageDrawing(iCurPage); });
+    const bool coverTab = CoverTab();
 
     if (look && window) {
+        // Every page written is within the undo step just taken; the views follow what is written.
+        const elementedits::OneStep step(true);
         const int16_t transparency = int16_t(sbTransparency->Value() * 10);
         const bool scopeChecked = chkAll->Value() == platform::vbChecked;
         // The card's two sides take a picture and its partner (one without goes on the current page)
@@ -512,7 +519,8 @@ void frmBackground::cmdOK_Click() {
                     w.file = name;
                     w.transparency = transparency;
                     w.page = int16_t(page);
-                    window->WriteBackground(g, w);
+                    w.folder = window->BackgroundFolder(page);
+                    WriteBackground(w);
                 });
         } else {
             const backgroundrules::Write to =
@@ -525,6 +533,7 @@ void frmBackground::cmdOK_Click() {
             case Look::Picture:
                 w.file = picture;
                 w.transparency = transparency;
+                if (to.scope == BackgroundWrite::Scope::One) w.folder = g.Value(QString(), [&] { return window->BackgroundFolder(to.page); });
                 break;
             case Look::PaperColour: w.colour1 = VB2RGB(cmdPaperColor->BackColor()); break;
             case Look::Gradient:
@@ -534,18 +543,7 @@ void frmBackground::cmdOK_Click() {
                 break;
             case Look::Pattern: w.file = pattern; break;
             }
-            g.Step([&] { window->WriteBackground(g, w); });
-        }
-    }
-
-    if (window) {
-        if (pageTab && bSnap2Grid) {
-            g.Step([&] { window->DrawGrid(int16_t(iGridSize)); });
-        } else if (coverTab && bSnap2Grid) {
-            g.Step([&] { window->ClearCoverDrawing(CurrentCover()); });
-            g.Step([&] { window->DrawGridCvr(int16_t(iGridSize)); });
-        } else if (ShownViewOfWindow() == View::Overview) {
-            g.Step([&] { window->ClearPageDrawing(iCurPage); });
+            g.Step([&] { WriteBackground(w); });
         }
     }
     NotBusy();

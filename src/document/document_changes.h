@@ -63,6 +63,9 @@ public:
     virtual void DocumentClosed(platform::Guard& g) {}
     // After a close, with the album's state cleared: the views go back to the page overview.
     virtual void ViewsReset(platform::Guard& g) {}
+    // The view settings were confirmed (the snap grid on or off, its size): the canvas shown draws
+    // the look of its drawn layer and the grid again.
+    virtual void ViewSettingsChanged(platform::Guard& g) {}
 
     // While pages are added or removed (busy): page n joined the album, its document element in
     // place; laidOut when it is a new page that takes the next layout of the album's set.
@@ -143,6 +146,9 @@ inline void AnnounceDocumentClosed(platform::Guard& g) {
 }
 inline void AnnounceViewsReset(platform::Guard& g) {
     detail::Announce([&](DocumentObserver& o) { o.ViewsReset(g); });
+}
+inline void AnnounceViewSettingsChanged(platform::Guard& g) {
+    detail::Announce([&](DocumentObserver& o) { o.ViewSettingsChanged(g); });
 }
 inline void AnnouncePageAdded(platform::Guard& g, int page, bool laidOut) {
     detail::Announce([&](DocumentObserver& o) { o.PageAdded(g, page, laidOut); });

@@ -806,13 +806,11 @@ public:
     QString BrowserTabKey() const override;
     platform::DrawingSurface* PageCanvas(int page) override;
     platform::DrawingSurface* CoverCanvas(int part) override;
-    void ClearPageDrawing(int page) override;
-    void ClearCoverDrawing(int part) override;
+    void ClearPageDrawing(int page);
+    void ClearCoverDrawing(int part);
     void SetBusy(bool busy) override { busy ? Busy() : NotBusy(); }
-    void DrawGradient(int page, bool horizontal, int r1, int g1, int b1, int r2, int g2, int b2) override;
-    void DrawPattern(int page, const QString& file) override;
-    void DrawGrid(int16_t size) override;
-    void DrawGridCvr(int16_t size) override;
+    void DrawGrid(int16_t size);
+    void DrawGridCvr(int16_t size);
     int16_t PagesShown() const;
     void LoadPage(int16_t page, const QString& toolTip, bool foreground);
     void SetPageButton(int16_t page, const QString& picture, const QString& caption);
@@ -830,7 +828,6 @@ public:
     void RedrawFade(platform::Guard& g, int frame, const QString& percent) override;
     int16_t PressedTextFrame() const override;
     QString BackgroundFolder(int n) override;                                      // frm_vendaro_options.cpp
-    void WriteBackground(platform::Guard& g, const modGlobal::BackgroundWrite& write) override;
     void AddOwnBackground(const QString& path) override;
     void SetThumbnailMaker(platform::ThumbnailView& pane) override;
     void RebuildTextFrame(platform::Guard& g, bool cover, int index) override; // text_frame_commands.cpp

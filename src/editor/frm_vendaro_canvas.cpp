@@ -23,12 +23,10 @@
 #include "document/page_copy.h"
 #include "document/pages.h"
 #include "editor/canvas/frame_shapes.h"
-#include "editor/canvas/pattern.h"
 #include "editor/canvas/view_state.h"
 #include "editor/canvas/grid.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "editor/interaction/interaction_state.h"
-#include "imaging/gradient.h"
 #include "layouts/layout_library.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
@@ -67,12 +65,6 @@ void frmVendaro::ZoomCvr(float fFactor) { ZoomSide(coverSide, fFactor, QStringLi
 void frmVendaro::CreatePageThumbs() { modVendaroExtra::CreatePageThumbs(); }
 void frmVendaro::DrawGrid(int16_t size) { modVendaroExtra::DrawGrid(size); }
 void frmVendaro::DrawGridCvr(int16_t size) { modVendaroExtra::DrawGridCvr(size); }
-// A page without a canvas raises (340), so that the caller reports it.
-void frmVendaro::DrawGradient(int page, bool horizontal, int r1, int g1, int b1, int r2, int g2, int b2) {
-    const auto draw = horizontal ? modGradient::DrawGradientH : modGradient::DrawGradientV;
-    draw(frmPage(page), int16_t(r1), int16_t(g1), int16_t(b1), int16_t(r2), int16_t(g2), int16_t(b2));
-}
-void frmVendaro::DrawPattern(int page, const QString& file) { modGlobal::DrawPattern(frmPage(page), file, nullptr); }
 void frmVendaro::SetOverviewCaptions() { modVendaroExtra::SetOverviewCaptions(); }
 void frmVendaro::RefreshPage() { modVendaroExtra::RefreshPage(); }
 void frmVendaro::RefreshCover() { modVendaroExtra::RefreshCover(); }

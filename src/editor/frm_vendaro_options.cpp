@@ -2,7 +2,8 @@
 // both sides of a sheet and on its front only.
 #include "editor/frm_vendaro.h"
 
-#include "editor/canvas/page_decoration.h"
+#include "dialogs/look_writers.h"
+#include "document/element_edits.h"
 
 #include "app/colour.h"
 #include "app/edition.h"
@@ -138,6 +139,7 @@ void frmVendaro::mnuChangeBackground_Click() {
         const std::optional<int32_t> chosen = g.Value(std::optional<int32_t>(), [&] { return PickColour(widget(), back); });
         if (chosen && *chosen != back) {
             g.Step([] { PushStack(); });
+            const elementedits::OneStep step(true);
             g.Step([&] { SetPaperColor(VB2RGB(*chosen), int16_t(iCurCover)); });
         }
         if (bSnap2Grid) {
@@ -163,47 +165,6 @@ void frmVendaro::ShowBackground() {
 }
 
 QString frmVendaro::BackgroundFolder(int n) { return GetBGPath(n); }
-
-void frmVendaro::WriteBackground(platform::Guard& g, const BackgroundWrite& w) {
-    using Look = BackgroundWrite::Look;
-    using Scope = BackgroundWrite::Scope;
-    g.Step([&] {
-        switch (w.look) {
-        case Look::Picture:
-            switch (w.scope) {
-            case Scope::One: SetBackground(w.file, w.page, w.transparency); break;
-            case Scope::All: SetAllBackgrounds(w.file, w.page, w.transparency); break;
-            case Scope::AllRectos: SetAllRectoBackgrounds(w.file, w.page, w.transparency); break;
-            case Scope::AllVersos: SetAllVersoBackgrounds(w.file, w.page, w.transparency); break;
-            }
-            break;
-        case Look::PaperColour:
-            switch (w.scope) {
-            case Scope::One: SetPaperColor(w.colour1, w.page); break;
-            case Scope::All: SetAllPaperColors(w.colour1, w.page); break;
-            case Scope::AllRectos: SetAllRectoPaperColors(w.colour1, w.page); break;
-            case Scope::AllVersos: SetAllVersoPaperColors(w.colour1, w.page); break;
-            }
-            break;
-        case Look::Gradient:
-            switch (w.scope) {
-            case Scope::One: SetGradient(w.colour1, w.colour2, w.direction, w.page); break;
-            case Scope::All: SetAllGradients(w.colour1, w.colour2, w.direction, w.page); break;
-            case Scope::AllRectos: SetAllRectoGradients(w.colour1, w.colour2, w.direction, w.page); break;
-            case Scope::AllVersos: SetAllVersoGradients(w.colour1, w.colour2, w.direction, w.page); break;
-            }
-            break;
-        case Look::Pattern:
-            switch (w.scope) {
-            case Scope::One: SetPattern(w.file, w.page); break;
-            case Scope::All: SetAllPatterns(w.file, w.page); break;
-            case Scope::AllRectos: SetAllRectoPatterns(w.file, w.page); break;
-            case Scope::AllVersos: SetAllVersoPatterns(w.file, w.page); break;
-            }
-            break;
-        }
-    });
-}
 
 void frmVendaro::AddOwnBackground(const QString& path) {
     bFixedPic = false;

@@ -42,13 +42,6 @@ SetterWindow Setter() {
     return window;
 }
 
-void Look(bool shownSide, LookSetterName setter, const LookValue& value, int16_t iPage) {
-    SetLook(shownSide ? ShownSide() : Pages(), currentAlbumSpec, Setter(), setter, value, iPage);
-}
-LookValue File(const QString& file, int16_t transparency = 0) { return {file, {}, {}, {}, transparency}; }
-LookValue Colour(const QString& colour) { return {{}, colour, {}, {}, 0}; }
-LookValue Gradient(const QString& c1, const QString& c2, const QString& direction) { return {{}, c1, c2, direction, 0}; }
-
 } // namespace
 
 // --- the loaded-slot tests, the repaints and the restacks ---------------------------------------
@@ -186,41 +179,12 @@ bool HandleResizedRotatedTextFrame(platform::PictureBox& box, platform::PictureB
 
 } // namespace modHandleText
 
-// --- the look and border setters ----------------------------------------------------------------
+// --- the overview rebuild and the border setters -----------------------------------------------
 
 namespace modGlobal {
 
 void RebuildOverviewPage(platform::Guard& g, const pugi::xml_node& page) {
     RebuildOverviewPage(g, Pages(), [](int16_t nr) { W().UnloadPage(nr); }, page);
-}
-
-using N = LookSetterName;
-void SetBackground(const QString& sFile, int16_t iPage, int16_t iTransparency) { Look(true, N::SetBackground, File(sFile, iTransparency), iPage); }
-void SetAllBackgrounds(const QString& sFile, int16_t iPage, int16_t iTransparency) { Look(false, N::SetAllBackgrounds, File(sFile, iTransparency), iPage); }
-void SetAllRectoBackgrounds(const QString& sFile, int16_t iPage, int16_t iTransparency) { Look(false, N::SetAllRectoBackgrounds, File(sFile, iTransparency), iPage); }
-void SetAllVersoBackgrounds(const QString& sFile, int16_t iPage, int16_t iTransparency) { Look(false, N::SetAllVersoBackgrounds, File(sFile, iTransparency), iPage); }
-
-void SetPaperColor(const QString& sColor, int16_t iPage) { Look(true, N::SetPaperColor, Colour(sColor), iPage); }
-void SetAllPaperColors(const QString& sColor, int16_t iPage) { Look(false, N::SetAllPaperColors, Colour(sColor), iPage); }
-void SetAllRectoPaperColors(const QString& sColor, int16_t iPage) { Look(false, N::SetAllRectoPaperColors, Colour(sColor), iPage); }
-void SetAllVersoPaperColors(const QString& sColor, int16_t iPage) { Look(false, N::SetAllVersoPaperColors, Colour(sColor), iPage); }
-
-void SetPattern(const QString& sFile, int16_t iPage) { Look(true, N::SetPattern, File(sFile), iPage); }
-void SetAllPatterns(const QString& sFile, int16_t iPage) { Look(false, N::SetAllPatterns, File(sFile), iPage); }
-void SetAllRectoPatterns(const QString& sFile, int16_t iPage) { Look(false, N::SetAllRectoPatterns, File(sFile), iPage); }
-void SetAllVersoPatterns(const QString& sFile, int16_t iPage) { Look(false, N::SetAllVersoPatterns, File(sFile), iPage); }
-
-void SetGradient(const QString& sColor1, const QString& sColor2, const QString& sDirection, int16_t iPage) {
-    Look(true, N::SetGradient, Gradient(sColor1, sColor2, sDirection), iPage);
-}
-void SetAllGradients(const QString& sColor1, const QString& sColor2, const QString& sDirection, int16_t iPage) {
-    Look(false, N::SetAllGradients, Gradient(sColor1, sColor2, sDirection), iPage);
-}
-void SetAllRectoGradients(const QString& sColor1, const QString& sColor2, const QString& sDirection, int16_t iPage) {
-    Look(false, N::SetAllRectoGradients, Gradient(sColor1, sColor2, sDirection), iPage);
-}
-void SetAllVersoGradients(const QString& sColor1, const QString& sColor2, const QString& sDirection, int16_t iPage) {
-    Look(false, N::SetAllVersoGradients, Gradient(sColor1, sColor2, sDirection), iPage);
 }
 
 

@@ -1,17 +1,20 @@
 #include "editor/side_follower.h"
 
+#include "app/colour.h"
 #include "app/settings_state.h"
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
 #include "editor/canvas/canvas_layering.h"
 #include "editor/canvas/page_decoration.h"
+#include "editor/canvas/pattern.h"
 #include "editor/canvas/picture_frames.h"
 #include "editor/canvas/picture_lists.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "editor/canvas/canvas_side.h"
 #include "editor/frm_vendaro.h"
 #include "editor/interaction/stacking.h"
+#include "imaging/gradient.h"
 #include "platform/errors.h"
 #include "platform/xml.h"
 
@@ -190,4 +193,44 @@ void SideFollower::CoverPartCleared(platform::Guard& g, int part) {
     g.Step([&] { m_window.DrawHolesAndLinesCvr(part); });
     g.Step([] { modVendaroExtra::ReOrderCover(); });
     if (bSnap2Grid) g.Step([&] { m_window.DrawGridCvr(static_cast<int16_t>(iGridSize)); });
+}
+
+// The page shown: its drawn layer wiped, the gradient or pattern drawn into it again, and the grid
+// when it is on; a cover part shown only with the grid on; on the overview the current page's layer
+// wiped.
+void SideFollower::ViewSettingsChanged(platform::Guard& g) {
+    if (!m_window.IsInstalledWindow()) return;
+    const View view = g.Value(View::None, [&] { return m_window.ShownView(); });
+    if (m_side.cover) {
+        if (view != View::CoverPart || !bSnap2Grid) return;
+        g.Step([&] { m_window.ClearCoverDrawing(m_window.CurrentCoverPart()); });
+        g.Step([&] { m_window.DrawGridCvr(static_cast<int16_t>(iGridSize)); });
+        return;
+    }
+    if (view == View::Overview) {
+        g.Step([&] { m_window.ClearPageDrawing(iCurPage); });
+        return;
+    }
+    if (view != View::Page || sAlbumName.isEmpty()) return;
+    g.Step([&] { m_window.ClearPageDrawing(iCurPage); });
+    pugi::xml_node page;
+    g.Step([&] { page = platform::Require(modVendaroExtra::ChildWithNr(platform::Require(domAlbum.documentElement()), iCurPage)); });
+    if (page) {
+        const QString gradient = platform::Attr(page, "GRADIENT");
+        const QString from = platform::Attr(page, "GRADIENT1"), to = platform::Attr(page, "GRADIENT2");
+        const QString pattern = platform::Attr(page, "PATTERN");
+        if (!gradient.isEmpty() && !from.isEmpty() && !to.isEmpty()) {
+            // A page without a canvas raises (340), so that the step is reported.
+            g.Step([&] { m_window.frmPage(iCurPage).SetPicture(QImage()); });
+            if (gradient == QLatin1String("H") || gradient == QLatin1String("V"))
+                g.Step([&] {
+                    const int32_t c1 = RGB2VB(from), c2 = RGB2VB(to);
+                    (gradient == QLatin1String("H") ? modGradient::DrawGradientH : modGradient::DrawGradientV)(
+                        m_window.frmPage(iCurPage), ExtractR(c1), ExtractG(c1), ExtractB(c1), ExtractR(c2), ExtractG(c2), ExtractB(c2));
+                });
+        } else if (!pattern.isEmpty()) {
+            g.Step([&] { DrawPattern(m_window.frmPage(iCurPage), pattern, nullptr); });
+        }
+    }
+    if (bSnap2Grid) g.Step([&] { m_window.DrawGrid(static_cast<int16_t>(iGridSize)); });
 }

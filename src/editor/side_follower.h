@@ -29,6 +29,7 @@ public:
     void PagesRebuilt(platform::Guard& g) override;
     void CoverPartExchanged(platform::Guard& g, int part, bool inAlbumDocument) override;
     void CoverPartCleared(platform::Guard& g, int part) override;
+    void ViewSettingsChanged(platform::Guard& g) override;
 
 private:
     bool FollowsPages() const;

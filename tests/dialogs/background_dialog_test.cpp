@@ -1,5 +1,5 @@
 // The background dialog against a recording main window whose panes list their folders: the layout
-// it opens in, the look it preselects, what OK hands the writers, the card's pairs, the colour
+// it opens in, the look it preselects, what OK writes onto which pages, the card's pairs, the colour
 // buttons, adding and deleting own backgrounds, the move of old ones and the window's position.
 #include "app/startup_fixture.h"
 
@@ -118,7 +118,20 @@ protected:
             if (pane.Selected(n)) return n;
         return 0;
     }
-    QStringList writes() const { return window.calls.filter(QStringLiteral("WriteBackground")); }
+    // The seven look attributes of an element ("-" for one it lacks), joined by "|".
+    static QString lookOf(const pugi::xml_node& e) {
+        QStringList parts;
+        for (const char* n : {"BACKGROUND", "TRANSPARENCY", "PAPERCOLOR", "GRADIENT1", "GRADIENT2", "GRADIENT", "PATTERN"})
+            parts << (e.attribute(n) ? platform::Attr(e, n) : QStringLiteral("-"));
+        return parts.join(u'|');
+    }
+    // The album default's look, then each page's.
+    static QStringList looks() {
+        QStringList all{lookOf(domAlbum.documentElement())};
+        for (int nr = 1; nr <= 4; ++nr) all << lookOf(page(nr));
+        return all;
+    }
+    static QString none() { return QStringLiteral("-|-|-|-|-|-|-"); }
 
     Window window;
     QString library;
@@ -181,25 +194,28 @@ TEST_F(BackgroundDialogTest, ThePagesPictureAndTransparencyArePreselected) {
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(BackgroundDialogTest, OkHandsTheWriterOfTheScopeTheChoiceAsOneUndoStep) {
+TEST_F(BackgroundDialogTest, OkWritesTheChoiceOntoThePagesOfItsScopeAsOneUndoStep) {
+    const QString n = none();
     frmBackground& d = open();
     d.IkThumb2->Select(3); // White.jpg (name order: 0001, Sand, White)
     d.sbTransparency->SetValue(7);
     d.cmdOK_Click();
-    EXPECT_EQ(writes(), QStringList{QStringLiteral("WriteBackground(Picture,One,White.jpg,70,,1)")});
+    EXPECT_EQ(looks(), (QStringList{n, "White.jpg|70|||||", n, n, n}));
     EXPECT_EQ(iStack, 1);
     EXPECT_FALSE(d.IsLoaded());
 
-    // All pages where versos are printed: the rectos.
+    // All pages where versos are printed: the rectos, and the album default.
     bAllBackgrounds = true;
     sVersoFolder = QStringLiteral("Backgrounds\\KALV\\");
     frmBackground& all = open();
     all.optBackground[1]->SetValue(true);
     all.cmdPaperColor->SetBackColor(0x00FF00);
     all.cmdOK_Click();
-    EXPECT_EQ(writes(), QStringList{QStringLiteral("WriteBackground(PaperColour,AllRectos,,0,00FF00,0)")});
+    const QString paper = QStringLiteral("||00FF00||||");
+    EXPECT_EQ(looks(), (QStringList{paper, paper, n, paper, n}));
+    EXPECT_EQ(iStack, 2) << "one step for all the pages";
 
-    // The scope box on an even page of such a calendar: the versos from it on.
+    // The scope box on an even page of such a calendar: the versos, the default left alone.
     bAllBackgrounds = false;
     iCurPage = 4;
     frmBackground& versos = open();
@@ -207,31 +223,36 @@ TEST_F(BackgroundDialogTest, OkHandsTheWriterOfTheScopeTheChoiceAsOneUndoStep) {
     versos.optBackground[2]->SetValue(true);
     versos.optOrientation[0]->SetValue(true);
     versos.cmdOK_Click();
-    EXPECT_EQ(writes(), QStringList{QStringLiteral("WriteBackground(Gradient,AllVersos,,0,FFFFFFFFFFFFH,4)")});
+    const QString gradient = QStringLiteral("|||FFFFFF|FFFFFF|H|");
+    EXPECT_EQ(looks(), (QStringList{paper, paper, gradient, paper, gradient}));
 
     // A cover tab: the cover part shown.
     sVersoFolder.clear();
+    ASSERT_TRUE(domCover.LoadXML(QStringLiteral("<COVER><PAGE NR=\"1\"/><PAGE NR=\"2\"/></COVER>")));
     window.tabKey = QStringLiteral("tab4");
     window.coverShown = 2;
     frmBackground& cover = open();
     cover.IkThumb1->Select(1);
     cover.optBackground[3]->SetValue(true);
     cover.cmdOK_Click();
-    EXPECT_EQ(writes(), QStringList{QStringLiteral("WriteBackground(Pattern,One,Dots.png,0,,2)")});
+    EXPECT_EQ(lookOf(ChildAt(domCover.documentElement(), 1)), QStringLiteral("||||||Dots.png"));
+    EXPECT_EQ(lookOf(ChildAt(domCover.documentElement(), 0)), n);
+    EXPECT_EQ(looks(), (QStringList{paper, paper, gradient, paper, gradient}));
     EXPECT_EQ(iStack, 4);
     EXPECT_TRUE(errors.empty());
 }
 
 // OK with nothing chosen writes nothing and takes no undo step.
 TEST_F(BackgroundDialogTest, NothingChosenWritesNothing) {
+    const QStringList before = looks();
     frmBackground& d = open();
     d.cmdOK_Click();
-    EXPECT_TRUE(writes().isEmpty());
+    EXPECT_EQ(looks(), before);
     EXPECT_EQ(iStack, 0);
     frmBackground& pattern = open();
     pattern.optBackground[3]->SetValue(true);
     pattern.cmdOK_Click();
-    EXPECT_TRUE(writes().isEmpty());
+    EXPECT_EQ(looks(), before);
     EXPECT_EQ(iStack, 0);
 }
 
@@ -239,26 +260,46 @@ TEST_F(BackgroundDialogTest, NothingChosenWritesNothing) {
 // dialog serves all pages.
 TEST_F(BackgroundDialogTest, TheCardsSidesTakeAPictureAndItsPartner) {
     sPageType = QStringLiteral("CRD10");
-    for (const char* name : {"12.jpg", "12_.jpg"}) writePicture(library + QLatin1String(name), 40, 40);
+    sBGFolder = QStringLiteral("Backgrounds\\CRD10\\");
+    const QString albumsRoot = sAlbumsRoot, albumName = sAlbumName;
+    sAlbumsRoot = home.path() + QStringLiteral("/albums/");
+    sAlbumName = QStringLiteral("Card");
+    QDir().mkpath(sAlbumsRoot + sAlbumName);
+    QDir().mkpath(sDataFolder + QStringLiteral("Backgrounds/CRD10"));
+    for (const char* name : {"12.jpg", "12_.jpg"}) {
+        writePicture(library + QLatin1String(name), 40, 40);
+        writePicture(sDataFolder + QStringLiteral("Backgrounds/CRD10/") + QLatin1String(name), 40, 40);
+    }
+    const auto backgrounds = [] {
+        QStringList b{platform::Attr(domAlbum.documentElement(), "BACKGROUND")};
+        for (int nr = 1; nr <= 4; ++nr) b << platform::Attr(page(nr), "BACKGROUND");
+        return b;
+    };
     frmBackground& d = open();
     d.IkThumb2->Select(2); // 0001, 12, 12_, Sand, White
     ASSERT_EQ(d.IkThumb2->FileNameOf(2), QStringLiteral("12.jpg"));
     d.cmdOK_Click();
-    EXPECT_EQ(writes(), (QStringList{"WriteBackground(Picture,One,12.jpg,0,,1)", "WriteBackground(Picture,One,12_.jpg,0,,2)"}));
+    EXPECT_EQ(backgrounds(), (QStringList{"", "12.jpg", "12_.jpg", "", ""}));
+    EXPECT_EQ(iStack, 1) << "both sides in one step";
 
+    ASSERT_TRUE(domAlbum.LoadXML(QStringLiteral("<ALBUM PAGETYPE=\"CRD10\"><PAGE NR=\"1\"/><PAGE NR=\"2\"/><PAGE NR=\"3\"/><PAGE NR=\"4\"/></ALBUM>")));
     bAllBackgrounds = true;
     frmBackground& all = open();
     all.IkThumb2->Select(2);
     all.cmdOK_Click();
-    EXPECT_EQ(writes(), (QStringList{"WriteBackground(Picture,One,12.jpg,0,,1)", "WriteBackground(Picture,One,12_.jpg,0,,2)"}));
+    EXPECT_EQ(backgrounds(), (QStringList{"", "12.jpg", "12_.jpg", "", ""}));
 
     bAllBackgrounds = false;
     frmBackground& ticked = open();
     ticked.chkAll->SetValue(platform::vbChecked);
     ticked.IkThumb2->Select(2);
     ticked.cmdOK_Click();
-    EXPECT_EQ(writes(), QStringList{QStringLiteral("WriteBackground(Picture,All,12.jpg,0,,1)")});
+    EXPECT_EQ(backgrounds(), (QStringList{"12.jpg", "12.jpg", "12.jpg", "12.jpg", "12.jpg"}));
+    EXPECT_TRUE(QFile::exists(sAlbumsRoot + QStringLiteral("Card/12.jpg"))) << "a numbered picture is copied into the album";
     EXPECT_TRUE(errors.empty());
+    sAlbumsRoot = albumsRoot;
+    sAlbumName = albumName;
+    sBGFolder.clear();
 }
 
 TEST_F(BackgroundDialogTest, AColourButtonSelectsItsModeOnlyForANewColour) {
@@ -353,7 +394,7 @@ TEST_F(BackgroundDialogTest, TheWindowKeepsItsPlaceOnTheScreen) {
     d.cmdCancel_Click();
     EXPECT_EQ(platform::GetSetting(sBrandName, QStringLiteral("Settings"), QStringLiteral("frmBackground_L")), QStringLiteral("1500"));
     EXPECT_EQ(platform::GetSetting(sBrandName, QStringLiteral("Settings"), QStringLiteral("frmBackground_T")), QStringLiteral("1200"));
-    EXPECT_TRUE(writes().isEmpty());
+    EXPECT_EQ(looks(), (QStringList{none(), none(), none(), none(), none()}));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "document/undo_stack.h"
+#include "editor/canvas/page_bitmaps.h"
 #include "editor/canvas/page_look.h"
 #include "platform/ui/menu.h"
 #include "platform/xml.h"
@@ -174,6 +175,109 @@ TEST_F(BackgroundWindowTest, TheFoldedCardsSidesTakeAPictureAndItsPartner) {
         EXPECT_EQ(platform::Attr(page2, "BACKGROUND"), QString::fromLatin1(c.page2));
         EXPECT_TRUE(errors.empty());
     }
+}
+
+
+// Edit > Backgrounds of All Pages on the page view: the page shown takes the paper colour in place,
+// keeping its frame controls, its binding marks, guides and grid; every other page's overview canvas
+// and bitmap take it too, and the two pages the product passes over ("11A7": 1 and 22) keep theirs.
+// One undo takes it all back.
+TEST_F(BackgroundWindowTest, AllPagesPaperColourFollowsOnEveryViewWithoutRebuildingThePageShown) {
+    frmVendaro& main = loadSized();
+    QByteArray xml = "<ALBUM PAGETYPE=\"11A7\" COVER=\"W\" VERSION=\"3.7v\" PAPERCOLOR=\"FFFFFF\">";
+    for (int p = 1; p <= 22; ++p)
+        xml += "<PAGE NR=\"" + QByteArray::number(p) + "\" PAPERCOLOR=\"FFFFFF\">"
+               "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"100\" TOP=\"100\" WIDTH=\"800\" HEIGHT=\"200\">One</TEXT>"
+               "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"100\" TOP=\"400\" WIDTH=\"800\" HEIGHT=\"200\">Two</TEXT></PAGE>";
+    xml += "</ALBUM>";
+    ASSERT_TRUE(openDocument(QStringLiteral("Looks"), xml));
+    ASSERT_TRUE(sVersoFolder.isEmpty());
+    bSnap2Grid = true;
+    iGridSize = 10;
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+    iCurPage = 2;
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
+    errors.clear();
+
+    const QColor white(255, 255, 255), blue(0, 0, 255);
+    platform::PictureBox& shown = main.frmPage(2);
+    // The frame controls of the page shown, by object.
+    std::vector<const platform::Control*> frames;
+    for (int i : main.txtPage.Indices())
+        if (i >= 1) frames.push_back(&main.txtPage(i));
+    ASSERT_EQ(frames.size(), 2u);
+    const auto layerDrawn = [](platform::PictureBox& canvas) {
+        const QImage& layer = canvas.Layer();
+        for (int y = 0; y < layer.height(); ++y)
+            for (int x = 0; x < layer.width(); ++x)
+                if (layer.pixelColor(x, y).alpha() > 0) return true;
+        return false;
+    };
+    ASSERT_TRUE(layerDrawn(shown)) << "the grid is drawn";
+    const bool holes = main.frmHoles && main.frmHoles->Visible();
+    const bool lines = main.frmLines && main.frmLines->Visible();
+    // A spot of the page shown that neither a frame nor the grid covers.
+    const auto emptySpot = [&] {
+        const QImage& layer = shown.Layer();
+        for (int y = layer.height() - 3; y > layer.height() / 2; --y)
+            for (int x = layer.width() - 3; x > layer.width() / 2; --x)
+                if (layer.pixelColor(x, y).alpha() == 0) return QPoint(x, y);
+        return QPoint(-1, -1);
+    };
+    const QPoint spot = emptySpot();
+    ASSERT_GE(spot.x(), 0);
+    const auto shownAt = [&](QPoint p) { return QColor(shown.widget()->grab().toImage().pixel(p)); };
+    ASSERT_EQ(shownAt(spot), white);
+    const auto bitmap = [](int page) {
+        const QImage b(platform::NativePath(sAlbumsRoot + sAlbumName + u'\\' + PageBitmapFile(page)));
+        return b.isNull() ? QColor() : QColor(b.pixel(b.width() - 2, b.height() - 2));
+    };
+    const auto overview = [&](int page) {
+        const QImage& picture = main.frmPage(page).Picture();
+        return picture.isNull() ? QColor() : QColor(picture.pixel(picture.width() - 2, picture.height() - 2));
+    };
+    for (int p : {1, 3, 21, 22}) {
+        ASSERT_EQ(overview(p), white) << p;
+        ASSERT_EQ(bitmap(p), white) << p;
+    }
+    const int stack = iStack;
+
+    choose(main, "mnuChangeBackgrounds", [](frmBackground& d) {
+        d.optBackground[1]->SetValue(true);
+        d.cmdPaperColor->SetBackColor(0xFF0000); // blue
+        d.cmdOK->Press();
+    });
+    EXPECT_EQ(iStack, stack + 1);
+    EXPECT_EQ(&main.frmPage(2), &shown);
+    std::vector<const platform::Control*> after;
+    for (int i : main.txtPage.Indices())
+        if (i >= 1) after.push_back(&main.txtPage(i));
+    EXPECT_EQ(after, frames) << "the page shown keeps its frames";
+    EXPECT_EQ(shownAt(spot), blue);
+    EXPECT_TRUE(layerDrawn(shown)) << "the grid is drawn again";
+    EXPECT_EQ(main.frmHoles && main.frmHoles->Visible(), holes);
+    EXPECT_EQ(main.frmLines && main.frmLines->Visible(), lines);
+    for (int p : {3, 21}) {
+        EXPECT_EQ(overview(p), blue) << p;
+        EXPECT_EQ(bitmap(p), blue) << p;
+    }
+    for (int p : {1, 22}) {
+        EXPECT_EQ(overview(p), white) << "passed over: " << p;
+        EXPECT_EQ(bitmap(p), white) << "passed over: " << p;
+        EXPECT_EQ(platform::Attr(ChildAt(domAlbum.documentElement(), p - 1), "PAPERCOLOR"), QStringLiteral("FFFFFF"));
+    }
+    EXPECT_EQ(platform::Attr(domAlbum.documentElement(), "PAPERCOLOR"), QStringLiteral("0000FF"));
+
+    // The undo builds the other pages from the document again, as it does for every edit.
+    mnuUndo_Click();
+    EXPECT_EQ(iStack, stack);
+    EXPECT_EQ(shownAt(spot), white);
+    for (int p : {3, 21}) {
+        const QImage drawn = main.frmPage(p).widget()->grab().toImage();
+        EXPECT_EQ(QColor(drawn.pixel(drawn.width() - 2, drawn.height() - 2)), white) << p;
+    }
+    EXPECT_TRUE(errors.empty());
+    bSnap2Grid = false;
 }
 
 } // namespace

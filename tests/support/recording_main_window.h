@@ -70,23 +70,15 @@ public:
     QString SelectedTabKey() const override { return tabKey; }
     platform::DrawingSurface* PageCanvas(int page) override { return pageCanvases.value(page, nullptr); }
     platform::DrawingSurface* CoverCanvas(int part) override { return coverCanvases.value(part, nullptr); }
-    void ClearPageDrawing(int page) override { cleared << QStringLiteral("page %1").arg(page); }
-    void ClearCoverDrawing(int part) override { cleared << QStringLiteral("cover %1").arg(part); }
+    void ClearPageDrawing(int page) { cleared << QStringLiteral("page %1").arg(page); }
+    void ClearCoverDrawing(int part) { cleared << QStringLiteral("cover %1").arg(part); }
     std::function<void(bool)> onBusy;   // told of each busy change, if a test needs the order
     void SetBusy(bool b) override {
         busy << QStringLiteral("SetBusy(%1)").arg(b ? 1 : 0);
         if (onBusy) onBusy(b);
     }
-    void DrawGradient(int page, bool horizontal, int r1, int g1, int b1, int r2, int g2, int b2) override {
-        calls << QStringLiteral("DrawGradient(%1,%2,%3,%4,%5,%6,%7,%8)")
-                     .arg(page).arg(horizontal ? QStringLiteral("H") : QStringLiteral("V"))
-                     .arg(r1).arg(g1).arg(b1).arg(r2).arg(g2).arg(b2);
-    }
-    void DrawPattern(int page, const QString& file) override {
-        calls << QStringLiteral("DrawPattern(%1,%2)").arg(page).arg(file);
-    }
-    void DrawGrid(int16_t size) override { calls << QStringLiteral("DrawGrid(%1)").arg(size); }
-    void DrawGridCvr(int16_t size) override { calls << QStringLiteral("DrawGridCvr(%1)").arg(size); }
+    void DrawGrid(int16_t size) { calls << QStringLiteral("DrawGrid(%1)").arg(size); }
+    void DrawGridCvr(int16_t size) { calls << QStringLiteral("DrawGridCvr(%1)").arg(size); }
 
     void UnloadPage(int16_t page) override { calls << QStringLiteral("UnloadPage(%1)").arg(page); }
 
@@ -128,15 +120,6 @@ public:
     void RebuildPageTexts(platform::Guard&) override { calls << QStringLiteral("RebuildPageTexts"); }
     void DrawHolesAndLines(int p) override { calls << QStringLiteral("DrawHolesAndLines(%1)").arg(p); }
     QString BackgroundFolder(int n) override { return backgroundFolders.value(n); }
-    void WriteBackground(platform::Guard&, const modGlobal::BackgroundWrite& w) override {
-        static const char* const looks[] = {"Picture", "PaperColour", "Gradient", "Pattern"};
-        static const char* const scopes[] = {"One", "All", "AllRectos", "AllVersos"};
-        calls << QStringLiteral("WriteBackground(%1,%2,%3,%4,%5%6%7,%8)")
-                     .arg(QLatin1String(looks[int(w.look)]), QLatin1String(scopes[int(w.scope)]), w.file)
-                     .arg(w.transparency)
-                     .arg(w.colour1, w.colour2, w.direction)
-                     .arg(w.page);
-    }
     void AddOwnBackground(const QString& path) override { calls << QStringLiteral("AddOwnBackground(%1)").arg(path); }
     void SetThumbnailMaker(platform::ThumbnailView&) override { calls << QStringLiteral("SetThumbnailMaker"); }
     void UnloadCover(int c) override { calls << QStringLiteral("UnloadCover(%1)").arg(c); }
@@ -169,6 +152,9 @@ public:
     }
     void ViewsReset(platform::Guard&) override {
         if (Installed()) calls << QStringLiteral("ViewsReset");
+    }
+    void ViewSettingsChanged(platform::Guard&) override {
+        if (Installed()) calls << QStringLiteral("ViewSettingsChanged");
     }
     void DocumentReplaced(platform::Guard&) override {
         if (Installed()) calls << QStringLiteral("DocumentReplaced");

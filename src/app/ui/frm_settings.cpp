@@ -1,5 +1,7 @@
 #include "app/ui/frm_settings.h"
 
+#include "document/document_changes.h"
+
 #include "app/browse_for_folder.h"
 #include "app/colour.h"
 #include "app/ui/control_routines.h"
@@ -20,6 +22,7 @@
 // of the views it asks the main window (app/main_window_link.h).
 #include "catalogue/album_spec.h"
 #include "document/album_state.h"
+#include "document/document_changes.h"
 
 #include <QImage>
 
@@ -411,54 +414,8 @@ void frmSettings::cmdOK_Click() {
     g.Step([&] { UnloadObject(*this); });
 }
 
-void frmSettings::redrawShownCanvas(platform::Guard& g) {
-    using namespace modGlobal;
-    Canvases* window = WindowCanvases();
-    if (!window) return;
-    const View view = g.Value(View::None, [&] { return window->ShownView(); });
-
-    if (view == View::Page && !sAlbumName.isEmpty()) {
-        platform::DrawingSurface* canvas = window->PageCanvas(iCurPage);
-        if (canvas) g.Step([&] { canvas->Cls(); });
-        pugi::xml_node page;
-        g.Step([&] {
-            const pugi::xml_node root = platform::Require(domAlbum.documentElement());
-            for (pugi::xml_node n = root.first_child(); n; n = n.next_sibling()) {
-                if (n.type() != pugi::node_element) continue;
-                bool ok = false;
-                const int nr = platform::Attr(n, "NR").trimmed().toInt(&ok);
-                if (ok && nr == iCurPage) {
-                    page = n;
-                    break;
-                }
-            }
-            platform::Require(page);
-        });
-        if (page) {
-            const QString gradient = platform::Attr(page, "GRADIENT");
-            const QString from = platform::Attr(page, "GRADIENT1"), to = platform::Attr(page, "GRADIENT2");
-            const QString pattern = platform::Attr(page, "PATTERN");
-            if (!gradient.isEmpty() && !from.isEmpty() && !to.isEmpty()) {
-                if (canvas) g.Step([&] { canvas->SetPicture(QImage()); });
-                if (gradient == QLatin1String("H") || gradient == QLatin1String("V")) {
-                    g.Step([&] {
-                        const int32_t c1 = RGB2VB(from), c2 = RGB2VB(to);
-                        window->DrawGradient(iCurPage, gradient == QLatin1String("H"), ExtractR(c1), ExtractG(c1),
-                                             ExtractB(c1), ExtractR(c2), ExtractG(c2), ExtractB(c2));
-                    });
-                }
-            } else if (!pattern.isEmpty()) {
-                g.Step([&] { window->DrawPattern(iCurPage, pattern); });
-            }
-        }
-        if (bSnap2Grid) g.Step([&] { window->DrawGrid(static_cast<int16_t>(iGridSize)); });
-    } else if (view == View::CoverPart && bSnap2Grid) {
-        if (platform::DrawingSurface* canvas = window->CoverCanvas(window->CurrentCoverPart())) g.Step([&] { canvas->Cls(); });
-        g.Step([&] { window->DrawGridCvr(static_cast<int16_t>(iGridSize)); });
-    } else if (view == View::Overview) {
-        if (platform::DrawingSurface* canvas = window->PageCanvas(iCurPage)) g.Step([&] { canvas->Cls(); });
-    }
-}
+// The window follows: the canvas shown draws its look and the grid again.
+void frmSettings::redrawShownCanvas(platform::Guard& g) { modGlobal::AnnounceViewSettingsChanged(g); }
 
 void frmSettings::applyThumbnailLayout(platform::Guard& g) {
     using namespace modGlobal;

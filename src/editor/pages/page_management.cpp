@@ -8,7 +8,9 @@
 #include "document/document_changes.h"
 #include "document/pages.h"
 #include "document/undo_stack.h"
-#include "editor/canvas/page_decoration.h"
+#include "dialogs/look_writers.h"
+#include "document/element_edits.h"
+#include "editor/canvas/page_look.h"
 #include "editor/canvas/picture_lists.h"
 #include "editor/canvas/build_pictures.h"
 #include "editor/canvas/vendaro_extra.h"
@@ -53,7 +55,12 @@ void CopyInDocument(platform::Guard& g, int from, int to, const pagecopy::Produc
     pagecopy::CopyResult r;
     g.Step([&] { r = pagecopy::ElemCopy(src, dst, shift, product, {}); });
     if (!r.stockBackground.isEmpty() && to <= iPages)
-        g.Step([&] { SetBackground(r.stockBackground, int16_t(NrOf(dst)), r.transparency); });
+        g.Step([&] {
+            // Within the copy's own undo step.
+            const elementedits::OneStep step(true);
+            const int16_t page = int16_t(NrOf(dst));
+            SetBackground(r.stockBackground, page, r.transparency, GetBGPath(page));
+        });
 }
 
 // A page with new content, announced: the views build it again. The build adds a foreground the

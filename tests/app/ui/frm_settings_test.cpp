@@ -516,9 +516,10 @@ TEST_F(SettingsDialogTest, OkStoresTextsAndAppliesThemAtOnce) {
     EXPECT_EQ(main.window.thumbRows, 5);
     EXPECT_EQ(main.window.thumbCols, 6);
     EXPECT_EQ(main.window.thumbSize, 150);
-    // The thumbnails are rebuilt before the layout is applied; the refresh comes last.
-    EXPECT_EQ(main.window.calls, QStringList({"CreatePicThumbs(C:\\Pictures)", "SetThumbRows(5)", "SetThumbCols(6)",
-                                              "SetThumbSize(150)", "mnuRefresh_Click"}));
+    // The thumbnails are rebuilt before the layout is applied, the canvas shown after the new
+    // settings; the refresh comes last.
+    EXPECT_EQ(main.window.calls, QStringList({"CreatePicThumbs(C:\\Pictures)", "ViewSettingsChanged", "SetThumbRows(5)",
+                                              "SetThumbCols(6)", "SetThumbSize(150)", "mnuRefresh_Click"}));
 
     // The two messages, titled with the brand: a blank before "dpi", none before "%".
     const auto& shown = testsupport::Dialogs().shown;
@@ -649,57 +650,30 @@ TEST_F(SettingsDialogTest, CancelWritesAndChangesNothing) {
 
 // --- the redraw of the shown canvas -----------------------------------------------------------------
 
-TEST_F(SettingsDialogTest, OkRedrawsTheCanvasThatIsShown) {
+// The dialog draws on no canvas: it announces that the view settings changed, once per OK, and the
+// window draws the canvas it shows again (tests/editor/frm_vendaro_refresh_test.cpp).
+TEST_F(SettingsDialogTest, OkAnnouncesTheViewSettingsAndDrawsNothingItself) {
     TestCanvas page, cover;
     main.window.pageCanvases[3] = &page;
     main.window.coverCanvases[2] = &cover;
-    const char* album =
-        "<ALBUM><PAGE NR=\"1\" PATTERN=\"one.jpg\"/>"
-        "<PAGE NR=\"3\" GRADIENT=\"%1\" GRADIENT1=\"FF8000\" GRADIENT2=\"0000FF\" PATTERN=\"%2\"/>"
-        "<PAGE NR=\"3\" PATTERN=\"second.jpg\"/></ALBUM>";
-    const struct {
-        const char* name;
-        const char* tab;
-        bool albumOpen, snapping;
-        const char* gradient;
-        const char* pattern;
-        QStringList calls;
-        bool pageCleared, pictureRemoved, coverCleared;
-    } cases[] = {
-        {"horizontal gradient", "tab2", true, false, "H", "p.jpg", {"DrawGradient(3,H,255,128,0,0,0,255)"},
-         true, true, false},
-        {"vertical gradient and grid", "tab2", true, true, "V", "",
-         {"DrawGradient(3,V,255,128,0,0,0,255)", "DrawGrid(15)"}, true, true, false},
-        {"unknown direction draws nothing", "tab2", true, false, "X", "p.jpg", {}, true, true, false},
-        {"pattern", "tab2", true, true, "", "p.jpg", {"DrawPattern(3,p.jpg)", "DrawGrid(15)"}, true, false, false},
-        {"no album open", "tab2", false, true, "H", "", {}, false, false, false},
-        {"cover part with grid", "tab4", true, true, "H", "", {"DrawGridCvr(15)"}, false, false, true},
-        {"cover part without grid", "tab6", true, false, "H", "", {}, false, false, false},
-        {"overview", "tab1", true, true, "H", "", {}, true, false, false},
-        {"unknown tab", "other", true, true, "H", "", {}, false, false, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        domAlbum.LoadXML(QString::fromLatin1(album).arg(QLatin1String(c.gradient), QLatin1String(c.pattern)));
-        sAlbumName = c.albumOpen ? QStringLiteral("Trip") : QString();
-        iCurPage = 3;
-        main.window.coverPart = 2;
-        bSnap2Grid = c.snapping;
-        iGridSize = 15;
-        main.window.tabKey = QString::fromLatin1(c.tab);
+    domAlbum.LoadXML(QStringLiteral("<ALBUM><PAGE NR=\"3\" GRADIENT=\"H\" GRADIENT1=\"FF8000\" GRADIENT2=\"0000FF\"/></ALBUM>"));
+    sAlbumName = QStringLiteral("Trip");
+    iCurPage = 3;
+    bSnap2Grid = true;
+    iGridSize = 15;
+    for (const char* tab : {"tab1", "tab2", "tab4"}) {
+        SCOPED_TRACE(tab);
+        main.window.tabKey = QString::fromLatin1(tab);
         page.SetPicture(solid(40, 30));
         page.Line(0, 0, 150, 150, 0xFF, true, true);
         cover.Line(0, 0, 150, 150, 0xFF, true, true);
         frmSettings& f = open();
         main.window.calls.clear();
         f.cmdOK_Click();
-        QStringList draws;
-        for (const QString& call : main.window.calls)
-            if (call.startsWith(QLatin1String("Draw"))) draws << call;
-        EXPECT_EQ(draws, c.calls);
-        EXPECT_EQ(page.Layer().pixelColor(2, 2).alpha() == 0, c.pageCleared);
-        EXPECT_EQ(page.Picture().isNull(), c.pictureRemoved);
-        EXPECT_EQ(cover.Layer().pixelColor(2, 2).alpha() == 0, c.coverCleared);
+        EXPECT_EQ(main.window.calls.filter(QStringLiteral("ViewSettingsChanged")).size(), 1);
+        EXPECT_GT(page.Layer().pixelColor(2, 2).alpha(), 0) << "the page's layer is the window's to wipe";
+        EXPECT_FALSE(page.Picture().isNull());
+        EXPECT_GT(cover.Layer().pixelColor(2, 2).alpha(), 0);
     }
     EXPECT_TRUE(errors.empty());
 }

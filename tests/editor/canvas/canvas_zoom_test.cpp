@@ -4,7 +4,7 @@
 #include "editor/canvas/relayout_fixture.h"
 
 #include "editor/canvas/handle_text.h"
-#include "editor/canvas/page_decoration.h"
+#include "dialogs/look_writers.h"
 #include "editor/canvas/grid.h"
 #include "../../platform/ui_test_util.h"
 #include "platform/strings.h"

@@ -7,7 +7,8 @@
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
-#include "editor/canvas/page_decoration.h"
+#include "dialogs/look_writers.h"
+#include "editor/canvas/page_look.h"
 #include "editor/canvas/view_state.h"
 #include "platform/xml.h"
 
@@ -202,7 +203,7 @@ TEST_F(PictureBackgroundTest, AnOwnNumberedPictureIsCopiedIntoTheAlbumAndShownOn
     sBGFolder = QStringLiteral("Backgrounds\\A4W\\");
     showPage(main, 2);
 
-    SetBackground(QStringLiteral("07.jpg"), 2, 0);
+    SetBackground(QStringLiteral("07.jpg"), 2, 0, GetBGPath(2));
     EXPECT_EQ(LookOf(page(2)), QStringLiteral("07.jpg|0|||||"));
     EXPECT_TRUE(QFile::exists(platform::NativePath(sAlbumsRoot + sAlbumName + QStringLiteral("/07.jpg"))));
     const QImage shown = main.frmPage(2).widget()->grab().toImage();
@@ -257,9 +258,9 @@ TEST_F(MirroredBackgroundTest, OwnPicturesAreNeverMirrored) {
         const QImage shown = main.frmPage(2).widget()->grab().toImage();
         return QColor(shown.pixel(shown.width() / 8, shown.height() / 2));
     };
-    SetBackground(QStringLiteral("Sky.jpg"), 2, 0);
+    SetBackground(QStringLiteral("Sky.jpg"), 2, 0, GetBGPath(2));
     EXPECT_GT(leftColour().blue(), 200) << "a library picture on a left page is mirrored";
-    SetBackground(QStringLiteral("07.jpg"), 2, 0);
+    SetBackground(QStringLiteral("07.jpg"), 2, 0, GetBGPath(2));
     EXPECT_GT(leftColour().red(), 200) << "the user's own picture is not";
     EXPECT_TRUE(errors.empty());
 }

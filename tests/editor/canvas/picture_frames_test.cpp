@@ -9,7 +9,7 @@
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "editor/canvas/view_state.h"
-#include "editor/canvas/page_decoration.h"
+#include "dialogs/look_writers.h"
 #include "editor/canvas/picture_frames.h"
 #include "document/file_commands.h"
 #include "editor/canvas/vendaro_extra.h"
