@@ -131,34 +131,30 @@ protected:
     }
 };
 
-TEST_F(FrameShapesTest, PolygonFramesFollowTheirTagAndReportWhatTheyLack) {
+TEST_F(FrameShapesTest, PolygonFramesFollowTheirCodeAndReportWhatTheyLack) {
     frmVendaro& main = pageWith("<PICTURE LEFT=\"0\" TOP=\"0\" WIDTH=\"1000\" HEIGHT=\"1000\"/>");
     platform::PictureBox& frm = main.frmPicPage(1);
     frm.Move(frm.Left(), frm.Top(), 1500, 1200);
-    frm.SetTag(QStringLiteral("P3;0,0 200,0 100,150 "));
-    DrawPolygon(frm);
+    DrawPolygon(frm, QStringLiteral("P3;0,0 200,0 100,150 "));
     ASSERT_TRUE(frm.WindowRegion());
     ExpectPixels(*frm.WindowRegion(), {{50, 5, true}, {50, 70, true}, {5, 40, false}, {95, 40, false}}, "triangle");
     EXPECT_TRUE(errors.empty());
 
     // Four points named, three written: the fourth is (0, 0), reported once.
-    frm.SetTag(QStringLiteral("P4;0,0 10,0 10,10 "));
-    DrawPolygon(frm);
+    DrawPolygon(frm, QStringLiteral("P4;0,0 10,0 10,10 "));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].location, QStringLiteral("modGlobal:DrawPolygon"));
     ExpectPixels(*frm.WindowRegion(), {{95, 60, true}, {5, 75, false}}, "three written points");
 
     // A point list without extent would hide the frame: it is reported and the frame shown whole.
     errors.clear();
-    frm.SetTag(QStringLiteral("P2;0,0 0,5 "));
-    DrawPolygon(frm);
+    DrawPolygon(frm, QStringLiteral("P2;0,0 0,5 "));
     EXPECT_FALSE(frm.WindowRegion());
     EXPECT_EQ(errors.size(), 1u);
 
     // A tag that names thousands of points it does not hold costs one report, not one per point.
     errors.clear();
-    frm.SetTag(QStringLiteral("P30000;0,0 10,0 10,10 "));
-    DrawPolygon(frm);
+    DrawPolygon(frm, QStringLiteral("P30000;0,0 10,0 10,10 "));
     EXPECT_EQ(errors.size(), 1u);
 }
 
