@@ -508,7 +508,7 @@ TEST_F(DecorationDialogsTest, TheBarStartsAtTheStoredValueHalvesToEven) {
     } cases[] = {{"25", "90", 2}, {"35", "", 4}, {"30", "30", 3}, {"", "60", 0}, {"x", "x", 0}, {"150", "", 0}, {"100", "", 10}};
     for (const auto& c : cases) {
         platform::SetAttr(firstPage().child("PICTURE"), "TRANSPARENCY", QString::fromLatin1(c.stored));
-        main.picPage(1).SetTag(QString::fromLatin1(c.tag));
+        main.pageSide.pictureFacts[1].fade = QString::fromLatin1(c.tag);
         iSelPic = 1;
         int bar = -1;
         QString caption;
@@ -546,7 +546,7 @@ TEST_F(DecorationDialogsTest, OKWritesThePercentageAndTheFrameShowsIt) {
             d.cmdOK_Click();
         });
         EXPECT_EQ(platform::Attr(firstPage().child("PICTURE"), "TRANSPARENCY"), QString::fromLatin1(c.stored)) << c.bar;
-        EXPECT_EQ(main.picPage(1).Tag(), QString::fromLatin1(c.stored)) << c.bar;
+        EXPECT_EQ(main.pageSide.PictureAt(1).fade, QString::fromLatin1(c.stored)) << c.bar;
         const QColor shown = shownCentre(main.frmPicPage(1));
         EXPECT_EQ(shown.red(), 255) << c.bar;
         EXPECT_NEAR(shown.green(), c.green, 3) << c.bar;
@@ -566,7 +566,7 @@ TEST_F(DecorationDialogsTest, AShadowedFrameKeepsOneShadowOfTheSameSize) {
     CanvasRelayoutTest::showPage(main);
     errors.clear();
     platform::PictureBox& frame = main.frmPicPage(2);
-    ASSERT_EQ(frame.Tag(), QStringLiteral("S"));
+    ASSERT_TRUE(main.pageSide.PictureAt(2).shadow);
     const QSizeF size(frame.Width(), frame.Height());
     const QImage before = frame.widget()->grab().toImage();
     iSelPic = 2;
@@ -631,7 +631,7 @@ TEST_F(DecorationDialogsTest, AOnePieceCoversFrameIsFoundAfterTheLastPage) {
     const pugi::xml_node root = domAlbum.documentElement();
     EXPECT_EQ(platform::Attr(root.child("COVER").child("PICTURE"), "TRANSPARENCY"), QStringLiteral("100"));
     EXPECT_EQ(platform::Attr(root.child("PAGE").child("PICTURE"), "TRANSPARENCY"), QStringLiteral("70"));
-    EXPECT_EQ(main.picCvr(1).Tag(), QStringLiteral("100"));
+    EXPECT_EQ(main.coverSide.PictureAt(1).fade, QStringLiteral("100"));
     EXPECT_EQ(shownCentre(main.frmPicCvr(1)).rgb(), qRgb(255, 255, 255));
     EXPECT_TRUE(errors.empty()) << reported();
     mnuUndo_Click();
@@ -685,7 +685,7 @@ TEST_F(DecorationDialogsTest, WithoutAFrameOrWithCancelNothingChanges) {
         bSaved = true;
         errors.clear();
         const std::string before = domAlbum.xml().toStdString();
-        const QString tag = main.picPage.Exists(1) ? main.picPage(1).Tag() : QString();
+        const QString tag = main.picPage.Exists(1) ? main.pageSide.PictureAt(1).fade : QString();
         const int stack = iStack;
         iSelPic = int16_t(c.frame);
         openFromMenu<frmTransparency>(main, "mnuChangeTransparency", [&](frmTransparency& d) {
@@ -695,7 +695,7 @@ TEST_F(DecorationDialogsTest, WithoutAFrameOrWithCancelNothingChanges) {
         EXPECT_EQ(domAlbum.xml().toStdString(), before) << c.what;
         EXPECT_EQ(iStack, stack) << c.what;
         EXPECT_TRUE(bSaved) << c.what;
-        if (main.picPage.Exists(1)) EXPECT_EQ(main.picPage(1).Tag(), tag) << c.what;
+        if (main.picPage.Exists(1)) EXPECT_EQ(main.pageSide.PictureAt(1).fade, tag) << c.what;
         if (std::string_view(c.tab) == "tab2") EXPECT_EQ(shownCentre(main.frmPicPage(1)).green(), 127) << c.what;
         EXPECT_TRUE(errors.empty()) << c.what << ": " << reported();
     }

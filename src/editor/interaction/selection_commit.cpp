@@ -118,7 +118,7 @@ void PutBackPicture(platform::Guard& g, frmVendaro& w, CanvasSide& s, int i, Han
     h.iSlots = iMaxPic;
     h.rect = UnitsOf(InsideFrameBorder(g, s, i, RectOf(frame)), s);
     h.sElement = QStringLiteral("PICTURE");
-    if (shape == QLatin1String("S")) g.Step([&] { modDropShadow::DrawDropShadow(frame); });
+    if (s.PictureAt(i).shadow) g.Step([&] { modDropShadow::DrawDropShadow(frame); });
 }
 
 void PutBackRotated(platform::Guard& g, frmVendaro& w, CanvasSide& s, int i, Handed& h) {

@@ -201,7 +201,7 @@ TEST_F(FrameShapesTest, AShadowedEllipseOrPolygonFrameIsClippedToTheBoxTheDocume
         const int h = platform::RoundEven(platform::RoundHalfEven(kHeight * s) / ty);
         const int depth = platform::CInt(main.frmPage(1).HeightTwips() / ty * 2.5 / iPageHeightMM);
         ASSERT_GT(depth, 2);
-        EXPECT_EQ(frm.Tag(), QStringLiteral("S"));
+        EXPECT_TRUE(main.pageSide.PictureAt(1).shadow);
         EXPECT_NEAR(frm.LeftTwips(), kLeft * s, 1);
         EXPECT_NEAR(frm.TopTwips(), kTop * s, 1);
         EXPECT_NEAR(frm.WidthTwips(), (w + depth) * tx, tx) << "the frame grows by the shadow";
@@ -288,7 +288,7 @@ TEST_F(FrameShapesTest, APlainFrameIsPaintedIntoItsContainerAndFadedTowardsWhite
         errors.clear();
         main.frmPicPage(1).Cls();
         main.picPage(1).SetVisible(true);
-        main.picPage(1).SetTag(QString::fromLatin1(c.tag));
+        main.pageSide.pictureFacts[1].fade = QString::fromLatin1(c.tag);
         DrawFadePicture(1);
         EXPECT_FALSE(main.picPage(1).Visible()) << c.tag;
         const QColor shown = centre(main.frmPicPage(1));
@@ -299,7 +299,7 @@ TEST_F(FrameShapesTest, APlainFrameIsPaintedIntoItsContainerAndFadedTowardsWhite
         for (const auto& e : errors) EXPECT_EQ(e.location, QStringLiteral("modGlobal:DrawFadePicture"));
     }
     // The tag is read, never written.
-    EXPECT_EQ(main.picPage(1).Tag(), QString());
+    EXPECT_EQ(main.pageSide.PictureAt(1).fade, QString());
 }
 
 TEST_F(FrameShapesTest, ABorderedFrameFillsExactlyTheInsideOfItsBorder) {
@@ -309,7 +309,7 @@ TEST_F(FrameShapesTest, ABorderedFrameFillsExactlyTheInsideOfItsBorder) {
     platform::PictureBox& frm = main.frmPicPage(1);
     const int b = main.shpPicPage(1).BorderWidth();
     ASSERT_GT(b, 1);
-    main.picPage(1).SetTag(QStringLiteral("0"));
+    main.pageSide.pictureFacts[1].fade = QStringLiteral("0");
     frm.Cls();
     DrawFadePicture(1);
     const QImage image = frm.Image();
@@ -328,7 +328,7 @@ TEST_F(FrameShapesTest, ATurnedFrameIsFadedInItsTurnedDrawingOnly) {
     ASSERT_TRUE(main.picPage.Exists(1));
     EXPECT_EQ(centre(main.picPageRot(1)).rgb(), qRgb(0, 0, 255)) << "unfaded before";
     const bool visible = main.picPage(1).Visible();
-    main.picPage(1).SetTag(QStringLiteral("50"));
+    main.pageSide.pictureFacts[1].fade = QStringLiteral("50");
     DrawFadePicture(1);
     const QColor faded = centre(main.picPageRot(1));
     EXPECT_NEAR(faded.red(), 127, 3);
@@ -346,12 +346,12 @@ TEST_F(FrameShapesTest, AThemedPicturesAngleIsNeverTakenForAFade) {
                                 {{"Red.png", Qt::red}});
     // A themed album's bare picture draws no fade, whatever its tag holds.
     bTheme = true;
-    main.picPage(1).SetTag(QStringLiteral("45"));
+    main.pageSide.pictureFacts[1].fade = QStringLiteral("45");
     main.frmPicPage(1).Cls();
     DrawFadePicture(1);
     bTheme = false;
     EXPECT_TRUE(main.picPage(1).Visible());
-    EXPECT_EQ(main.picPage(1).Tag(), QStringLiteral("45"));
+    EXPECT_EQ(main.pageSide.PictureAt(1).fade, QStringLiteral("45"));
     EXPECT_NE(centre(main.frmPicPage(1)).green(), 115) << "45 percent of white would show";
     EXPECT_TRUE(errors.empty());
 }

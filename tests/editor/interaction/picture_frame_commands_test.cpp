@@ -77,8 +77,8 @@ TEST_F(PictureFrameCommandsTest, ClearingTakesThePictureOutAndKeepsTheFrame) {
         "<PICTURE LEFT=\"3000\" TOP=\"500\" WIDTH=\"2000\" HEIGHT=\"2000\" FILE=\"Red.png\" ROUNDRECT=\"1\" BORDERWIDTH=\"2.0\"/>"
         "<PICTURE LEFT=\"500\" TOP=\"3000\" WIDTH=\"2000\" HEIGHT=\"2000\" WIDTH2=\"1600\" HEIGHT2=\"1200\" FILE=\"Red.png\" ROTATION=\"15\"/>"
         "<PICTURE LEFT=\"3000\" TOP=\"3000\" WIDTH=\"1800\" HEIGHT=\"1200\" FILE=\"Red.png\" SHADOW=\"1\"/>");
-    ASSERT_EQ(main.frmPicPage(1).Tag(), QStringLiteral("E"));
-    ASSERT_EQ(main.frmPicPage(4).Tag(), QStringLiteral("S"));
+    ASSERT_EQ(main.pageSide.PictureAt(1).ShapeCode(), QStringLiteral("E"));
+    ASSERT_EQ(main.pageSide.PictureAt(4).ShapeCode(), QStringLiteral("S"));
     ASSERT_TRUE(main.frmPicPageRot.Exists(3));
     for (int k = 1; k <= 4; ++k) {
         iSelPic = int16_t(k);
@@ -94,14 +94,14 @@ TEST_F(PictureFrameCommandsTest, ClearingTakesThePictureOutAndKeepsTheFrame) {
     }
     EXPECT_NE(attr(1, "ELLIPSE"), QStringLiteral("1"));
     EXPECT_EQ(attr(1, "TRANSPARENCY"), QString());
-    EXPECT_NE(main.frmPicPage(1).Tag(), QStringLiteral("E")) << "an elliptic frame becomes a rectangle";
-    EXPECT_EQ(main.frmPicPage(2).Tag(), QStringLiteral("R")) << "a rounded frame keeps its outline";
+    EXPECT_NE(main.pageSide.PictureAt(1).ShapeCode(), QStringLiteral("E")) << "an elliptic frame becomes a rectangle";
+    EXPECT_EQ(main.pageSide.PictureAt(2).ShapeCode(), QStringLiteral("R")) << "a rounded frame keeps its outline";
     EXPECT_TRUE(main.framePicPage.Exists(2));
     EXPECT_EQ(attr(3, "ROTATION"), QStringLiteral("15"));
     EXPECT_EQ(attr(3, "WIDTH2"), QStringLiteral("1600"));
     EXPECT_EQ(attr(3, "HEIGHT2"), QStringLiteral("1200"));
     EXPECT_TRUE(main.frmPicPageRot.Exists(3)) << "the turned outline is drawn again";
-    EXPECT_EQ(main.frmPicPage(4).Tag(), QStringLiteral("S")) << "the shadow is drawn around the empty frame";
+    EXPECT_EQ(main.pageSide.PictureAt(4).ShapeCode(), QStringLiteral("S")) << "the shadow is drawn around the empty frame";
     EXPECT_FALSE(bSaved);
     mnuUndo_Click();
     EXPECT_EQ(attr(4, "FILE"), QStringLiteral("Red.png")) << "one undo step per clear";
@@ -345,7 +345,7 @@ TEST_F(PictureFrameCommandsTest, ABorderIsLeftOutOfThePicturesOwnSize) {
 TEST_F(PictureFrameCommandsTest, APolygonsExtentsAreWrittenBeforeItsTranslations) {
     frmVendaro& main = shown("<PICTURE LEFT=\"1000\" TOP=\"1000\" WIDTH=\"400\" HEIGHT=\"300\" FILE=\"Red.png\" POLYGON=\"3\" "
                              "POINTS=\"0,0 40,10 20,30 \" XMAX=\"40\" YMAX=\"30\"/>");
-    ASSERT_TRUE(main.frmPicPage(1).Tag().startsWith(u'P'));
+    ASSERT_TRUE(main.pageSide.PictureAt(1).ShapeCode().startsWith(u'P'));
     iSelPic = 1;
     answer(QStringLiteral("30"));
     main.mnuRotFig_Click();
@@ -360,7 +360,7 @@ TEST_F(PictureFrameCommandsTest, APolygonsExtentsAreWrittenBeforeItsTranslations
 TEST_F(PictureFrameCommandsTest, AShadowedPolygonsExtentsAreWrittenToo) {
     frmVendaro& main = shown("<PICTURE LEFT=\"1000\" TOP=\"1000\" WIDTH=\"400\" HEIGHT=\"300\" FILE=\"Red.png\" POLYGON=\"3\" "
                              "POINTS=\"0,0 40,10 20,30 \" XMAX=\"40\" YMAX=\"30\" SHADOW=\"1\"/>");
-    ASSERT_EQ(main.frmPicPage(1).Tag(), QStringLiteral("S"));
+    ASSERT_EQ(main.pageSide.PictureAt(1).ShapeCode(), QStringLiteral("S"));
     iSelPic = 1;
     answer(QStringLiteral("30"));
     main.mnuRotFig_Click();
@@ -546,7 +546,7 @@ TEST_F(ThemedPictureCommandsTest, ClearingShowsThePlaceholderTurnedAsThePictureW
     const Case cases[] = {{"ELLIPSE=\"1\" TRANSPARENCY=\"50\"", 0}, {"ROTATION=\"10\" ELLIPSE=\"1\" TRANSPARENCY=\"50\"", 10}};
     for (const Case& c : cases) {
         frmVendaro& main = openAlbum(c.attributes);
-        main.picPage(1).SetTag(QStringLiteral("50"));
+        main.pageSide.pictureFacts[1].fade = QStringLiteral("50");
         iSelPic = 1;
         const int stack = iStack;
         main.mnuDelFigure_Click();
