@@ -33,6 +33,17 @@ canvasInstance=$( (git grep -o 'frmVendaro::Instance()' -- src/editor/canvas || 
 storeCommands=$( (git grep -nE 'Window(Canvases|Menus|Thumbnails|Dialogs)\(\)' -- src/document || true) | wc -l)
 # What a file command wants next is the window's to open, not an announcement.
 wanted=$(grep -cE 'virtual void [A-Za-z_0-9]*Wanted\(' src/document/document_changes.h || true)
+# Control Tags that carry a fact of the model. Every Tag read or write under src outside the platform
+# counts, less those that only name a control for the platform's sake:
+#   picDyn / selectionFrame (and the selection frame as `frame` where the held object is read):
+#     the held object's kind and index;
+#   optPage / frmPage: a strip button's page number;
+#   HScroll1 in the text editor: its own flag that the bar was laid out.
+tagUses=$( (git grep -hoE '[A-Za-z0-9_>.()-]*[A-Za-z0-9_>.)-](Tag\(\)|SetTag\()' -- src ':!src/platform' || true) |
+          grep -vE '(picDyn->|selectionFrame->)(Tag\(\)|SetTag\()$' |
+          grep -vE '^HeldObjectOf\(frame\.Tag\(\)$' |
+          grep -vE '^w\.(optPage|frmPage)\(nr\)\.SetTag\($' |
+          grep -cvE '^HScroll1->SetTag\($' || true)
 exceptions=$(bash tools/check_layers.sh | grep -oE '[0-9]+ exceptions' | grep -oE '[0-9]+')
 
 printf '%-72s %s\n' \
@@ -44,4 +55,5 @@ printf '%-72s %s\n' \
     "frmVendaro::Instance() calls under src/editor/canvas" "$canvasInstance" \
     "calls through the window's roles from src/document" "$storeCommands" \
     "...Wanted announcements of the store" "$wanted" \
-    "exceptions in the layering check" "$exceptions"
+    "exceptions in the layering check" "$exceptions" \
+    "Tag reads and writes that carry a model fact" "$tagUses"
