@@ -495,6 +495,52 @@ TEST_F(PictureFrameCommandsTest, CommandsThatFindNoFrameChangeNothing) {
 
 // --- the window's menu ---
 
+// The frame behind a deleted one moves down a slot with what its element states: it shows its
+// shadow and its triangle in the new slot, the slot it left keeps nothing of them, and the undo's
+// rebuild gives each slot its own again.
+TEST_F(PictureFrameCommandsTest, AShadowedPolygonMovedDownASlotKeepsItsShadowAndOutline) {
+    constexpr double kWidth = 2400, kHeight = 1600;
+    frmVendaro& main = shown("<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"1000\" HEIGHT=\"1000\" FILE=\"Red.png\"/>"
+                             "<PICTURE LEFT=\"3000\" TOP=\"1200\" WIDTH=\"2400\" HEIGHT=\"1600\" FILE=\"Red.png\" SHADOW=\"1\" "
+                             "POLYGON=\"3\" POINTS=\"0,0 200,0 100,150 \"/>");
+    const QString triangle = QStringLiteral("P3;0,0 200,0 100,150 ");
+    const CanvasSide& side = main.pageSide;
+    ASSERT_TRUE(main.picPage.Exists(2));
+    iSelPic = 1;
+    main.Menu(QStringLiteral("mnuDelPicturebox"))->Trigger();
+    ASSERT_EQ(count("PICTURE"), 1);
+    ASSERT_TRUE(main.frmPicPage.Exists(1));
+    EXPECT_FALSE(main.frmPicPage.Exists(2));
+    EXPECT_TRUE(side.PictureAt(1).shadow);
+    EXPECT_EQ(side.PolygonCode(1), triangle);
+    EXPECT_FALSE(side.PictureAt(2).shadow) << "the slot left keeps no shadow";
+    EXPECT_TRUE(side.PictureAt(2).outline.isEmpty());
+
+    // On screen: the frame's own box grown by the shadow (2.5 mm of the page's height), cut to the triangle.
+    const platform::PictureBox& frm = main.frmPicPage(1);
+    const double tx = iTwipsPerPixelX, ty = iTwipsPerPixelY, s = double(fResz) * fZoom;
+    const int w = platform::RoundEven(platform::RoundHalfEven(kWidth * s) / tx);
+    const int h = platform::RoundEven(platform::RoundHalfEven(kHeight * s) / ty);
+    const int depth = platform::CInt(main.frmPage(1).HeightTwips() / ty * 2.5 / iPageHeightMM);
+    ASSERT_GT(depth, 2);
+    EXPECT_NEAR(frm.LeftTwips(), 3000 * s, tx);
+    EXPECT_NEAR(frm.WidthTwips(), (w + depth) * tx, tx) << "the shadow drawn around the moved frame";
+    EXPECT_NEAR(frm.HeightTwips(), (h + depth) * ty, ty);
+    ASSERT_TRUE(frm.WindowRegion());
+    const auto at = [&](double fx, double fy) { return QPoint(int(fx * w), int(fy * h)); };
+    for (const QPoint p : {at(0.5, 0.25), at(0.1, 0.05), at(0.5, 0.9)}) EXPECT_TRUE(frm.WindowRegion()->contains(p)) << p.x() << "," << p.y();
+    for (const QPoint p : {at(0.1, 0.9), at(0.9, 0.9)}) EXPECT_FALSE(frm.WindowRegion()->contains(p)) << p.x() << "," << p.y();
+
+    mnuUndo_Click();
+    ASSERT_EQ(count("PICTURE"), 2);
+    EXPECT_FALSE(side.PictureAt(1).shadow);
+    EXPECT_TRUE(side.PolygonCode(1).isEmpty());
+    EXPECT_FALSE(main.frmPicPage(1).WindowRegion()) << "the plain frame is not cut";
+    EXPECT_TRUE(side.PictureAt(2).shadow);
+    EXPECT_EQ(side.PolygonCode(2), triangle);
+    EXPECT_TRUE(errors.empty()) << reported();
+}
+
 TEST_F(PictureFrameCommandsTest, TheMenuItemsRunTheCommands) {
     frmVendaro& main = shown(kThreeFrames);
     iSelPic = 1;
