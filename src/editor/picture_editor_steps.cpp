@@ -195,9 +195,10 @@ void PastePicture(EditorPicture& e) {
     }
 
     CanvasSide& side = sideShown();
-    platform::PictureBox& frame = side.frmPic(i);
-    platform::Image& pic = side.pic(i);
-    platform::Shape& border = side.shpPic(i);
+    // The frame's controls must be there; a missing one raises to the caller's guard.
+    (void)side.frmPic(i);
+    (void)side.pic(i);
+    (void)side.shpPic(i);
     const bool hasBorder = side.PictureAt(i).borderWidth != QStringLiteral("0.0");
     if (loaded) ShowPastedPicture(g, side, i, picture, hasBorder, e.bEllipse);
     // The rounded corners are drawn again around the picture, inside the border when there is one.

@@ -356,7 +356,7 @@ TEST_F(PictureFrameCommandsTest, APolygonsExtentsAreWrittenBeforeItsTranslations
     EXPECT_TRUE(errors.empty()) << "the first turn finds its extents";
 }
 
-// A shadowed polygon is a polygon too: its container says "S", and its extents are written all the same.
+// A shadowed polygon is a polygon too: its extents are written all the same.
 TEST_F(PictureFrameCommandsTest, AShadowedPolygonsExtentsAreWrittenToo) {
     frmVendaro& main = shown("<PICTURE LEFT=\"1000\" TOP=\"1000\" WIDTH=\"400\" HEIGHT=\"300\" FILE=\"Red.png\" POLYGON=\"3\" "
                              "POINTS=\"0,0 40,10 20,30 \" XMAX=\"40\" YMAX=\"30\" SHADOW=\"1\"/>");
