@@ -83,7 +83,7 @@ public:
     // text block and its inner surface, moved to the page built last. Themed albums: the unturned
     // twin of each page picture, the twelve in-frame adjustment icons, one foreground per page above
     // everything of the page, and the in-frame angle of each page picture by control index, in
-    // degrees, not brought into 0..359 (kept apart from the picture's Tag, which a fade may hold).
+    // degrees, not brought into 0..359.
     platform::ControlArray<platform::Label> ftxt;
     platform::ControlArray<platform::Image> fpic;
     platform::PictureBox* frmMovable = nullptr;
