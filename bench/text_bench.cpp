@@ -90,8 +90,9 @@ void BM_TextFrameLayouts(benchmark::State& state) {
     SetPage();
     const Book book(int(state.range(0)));
     platform::RichTextBox& box = *TextForm::Get().box;
+    CanvasSide::TextFacts shown;
     for (auto _ : state)
-        for (const pugi::xml_node& t : book.texts) modHandleText::HandleText(box, t, false, 1.0f);
+        for (const pugi::xml_node& t : book.texts) modHandleText::HandleText(box, t, false, 1.0f, shown);
     state.SetItemsProcessed(state.iterations() * int64_t(book.texts.size()));
 }
 

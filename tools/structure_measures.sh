@@ -63,6 +63,17 @@ for f in files:
 print(len(canvas), calls)
 PY2
 )
+# Control Tags that carry a fact of the model. Every Tag read or write under src outside the platform
+# counts, less those that only name a control for the platform's sake:
+#   picDyn / selectionFrame (and the selection frame as `frame` where the held object is read):
+#     the held object's kind and index;
+#   optPage / frmPage: a strip button's page number;
+#   HScroll1 in the text editor: its own flag that the bar was laid out.
+tagUses=$( (git grep -hoE '[A-Za-z0-9_>.()-]*[A-Za-z0-9_>.)-](Tag\(\)|SetTag\()' -- src ':!src/platform' || true) |
+          grep -vE '(picDyn->|selectionFrame->)(Tag\(\)|SetTag\()$' |
+          grep -vE '^HeldObjectOf\(frame\.Tag\(\)$' |
+          grep -vE '^w\.(optPage|frmPage)\(nr\)\.SetTag\($' |
+          grep -cvE '^HScroll1->SetTag\($' || true)
 exceptions=$(bash tools/check_layers.sh | grep -oE '[0-9]+ exceptions' | grep -oE '[0-9]+')
 
 printf '%-72s %s\n' \
@@ -77,4 +88,5 @@ printf '%-72s %s\n' \
     "...Wanted announcements of the store" "$wanted" \
     "commands of the Canvases role" "$canvasCommands" \
     "calls from dialogs, wizard, library, preview on role commands of a view" "$viewCalls" \
-    "exceptions in the layering check" "$exceptions"
+    "exceptions in the layering check" "$exceptions" \
+    "Tag reads and writes that carry a model fact" "$tagUses"

@@ -141,7 +141,8 @@ void loadFrameControls(frmVendaro& w, const EmptyFrame& f) {
     frame.SetVisible(true);
     if (!side.shpPic.Exists(i)) side.shpPic.Load(i);
     side.shpPic(i).SetContainer(&frame);
-    side.shpPic(i).SetTag(platform::Attr(f.element, "BORDERWIDTH"));
+    (void)side.shpPic(i);
+    side.pictureFacts[i].borderWidth = platform::Attr(f.element, "BORDERWIDTH");
     side.shpPic(i).Move(0, 0, frame.Width(), frame.Height());
     placementflow::PrepareFramePicture(side, int16_t(i));
 }

@@ -166,14 +166,15 @@ InnerSize SelectionInner(const QString& location, const std::optional<InnerSize>
 bool HandleResizedText(platform::RichTextBox& box, std::optional<InnerSize> inner) {
     return HandleResizedText(box, SelectionInner(QStringLiteral("modHandleText:HandleResizedText"), inner));
 }
-bool HandleResizedTextFrame(platform::RichTextBox& box, platform::PictureBox& frame, std::optional<InnerSize> inner) {
-    return HandleResizedTextFrame(box, frame, SelectionInner(QStringLiteral("modHandleText:HandleResizedTextFrame"), inner));
+bool HandleResizedTextFrame(platform::RichTextBox& box, platform::PictureBox& frame, bool ring, std::optional<InnerSize> inner) {
+    return HandleResizedTextFrame(box, frame, ring, SelectionInner(QStringLiteral("modHandleText:HandleResizedTextFrame"), inner));
 }
-bool HandleResizedRotatedText(platform::PictureBox& box, std::optional<InnerSize> inner) {
-    return HandleResizedRotatedText(box, SelectionInner(QStringLiteral("modHandleText:HandleResizedRotatedText"), inner));
+bool HandleResizedRotatedText(platform::PictureBox& box, const TextShown& shown, std::optional<InnerSize> inner) {
+    return HandleResizedRotatedText(box, shown, SelectionInner(QStringLiteral("modHandleText:HandleResizedRotatedText"), inner));
 }
-bool HandleResizedRotatedTextFrame(platform::PictureBox& box, platform::PictureBox& frame, std::optional<InnerSize> inner) {
-    return HandleResizedRotatedTextFrame(box, frame,
+bool HandleResizedRotatedTextFrame(platform::PictureBox& box, platform::PictureBox& frame, const TextShown& shown,
+                                   std::optional<InnerSize> inner) {
+    return HandleResizedRotatedTextFrame(box, frame, shown,
                                          SelectionInner(QStringLiteral("modHandleText:HandleResizedRotatedTextFrame"), inner));
 }
 

@@ -195,18 +195,19 @@ void PastePicture(EditorPicture& e) {
     }
 
     CanvasSide& side = sideShown();
-    platform::PictureBox& frame = side.frmPic(i);
-    platform::Image& pic = side.pic(i);
-    platform::Shape& border = side.shpPic(i);
-    const bool hasBorder = border.Tag() != QStringLiteral("0.0");
+    // The frame's controls must be there; a missing one raises to the caller's guard.
+    (void)side.frmPic(i);
+    (void)side.pic(i);
+    (void)side.shpPic(i);
+    const bool hasBorder = side.PictureAt(i).borderWidth != QStringLiteral("0.0");
     if (loaded) ShowPastedPicture(g, side, i, picture, hasBorder, e.bEllipse);
     // The rounded corners are drawn again around the picture, inside the border when there is one.
     if (RestoreBorder(g, side, i, hasBorder)) g.Step([&] { DrawRoundRect(int16_t(i)); });
     if (side.picRot.Exists(i)) g.Step([&] { TurnPastedFrame(side, currentAlbumSpec, i); });
     if (s.bPolygonCut) CutPolygon(g, side, i, s, loaded, e.bEllipse);
     // The fade and the shadow are drawn again over the new picture.
-    if (!pic.Tag().isEmpty()) g.Step([&] { DrawFadePicture(int16_t(i)); });
-    if (placement::DrawsShadow(frame.Tag(), e.bEllipse)) g.Step([&] { modDropShadow::DrawFrameShadow(side, i); });
+    if (!side.PictureAt(i).fade.isEmpty()) g.Step([&] { DrawFadePicture(int16_t(i)); });
+    if (placement::DrawsShadow(side.PictureAt(i).ShapeCode(), e.bEllipse)) g.Step([&] { modDropShadow::DrawFrameShadow(side, i); });
 }
 
 bool AddBackground(EditorPicture& e) {

@@ -86,22 +86,17 @@ QPoint RotatePoint(int32_t lCenterX, int32_t lCenterY, QPoint& pt, double dAngle
 }
 
 void RotatePicture(platform::PictureBox& frmPic, platform::Shape& shpBorder, platform::Control& frmPicRot,
-                   platform::PictureBox& picRot, platform::Image* imgPic) {
-    RotatePicture(frmPic, shpBorder, frmPicRot, picRot, imgPic, frmPic.Tag());
-}
-
-void RotatePicture(platform::PictureBox& frmPic, platform::Shape& shpBorder, platform::Control& frmPicRot,
-                   platform::PictureBox& picRot, platform::Image* imgPic, const QString& shapeTag) {
+                   platform::PictureBox& picRot, platform::Image* imgPic, const Turn& turn) {
     const double tx = platform::TwipsPerPixelX(), ty = platform::TwipsPerPixelY();
     const bool hasPicture = imgPic && !imgPic->Picture().isNull();
-    const bool hasBorder = shpBorder.Tag() != QLatin1String("0.0");
+    const bool hasBorder = turn.borderWidth != QLatin1String("0.0");
 
     // Angle, fill text, the unturned interior.
     int angle = 0;
-    step([&] { angle = platform::CInt(picRot.Tag()); });
+    step([&] { angle = platform::CInt(turn.angle); });
     angle %= 360;
     if (angle < 0) angle += 360;
-    const QString fill = frmPicRot.Tag();
+    const QString& fill = turn.fill;
     const double Wf = float(frmPic.WidthTwips()), Hf = float(frmPic.HeightTwips());
     const int d = shpBorder.BorderWidth();
     int32_t W = RoundEven(Wf), H = RoundEven(Hf);
@@ -186,7 +181,7 @@ void RotatePicture(platform::PictureBox& frmPic, platform::Shape& shpBorder, pla
     // top-left went to.
     bool polygon = false;
     step([&] {
-        const QString& tag = shapeTag;
+        const QString& tag = turn.polygon;
         if (!tag.startsWith(u'P')) return;
         polygon = true;
         const int semi = tag.indexOf(u';');

@@ -6,9 +6,8 @@
 // state: every redraw calls it again with the same five controls.
 //
 // Positions and sizes of controls are twips, drawing inside picRot pixels; a positive angle turns
-// counter-clockwise on screen. picRot's tag holds the angle, frmPicRot's the fill colour text,
-// shpBorder's the border width text ("0.0" = none) and frmPic's the shape tag ("P<n>;x,y x,y ... "
-// for a polygon). A step that fails is skipped and the next one runs.
+// counter-clockwise on screen. What the frame's element states comes as a Turn. A step that fails
+// is skipped and the next one runs.
 
 #include <QPoint>
 #include <QString>
@@ -24,12 +23,17 @@ class Shape;
 
 namespace modRotatePicture {
 
+// What the turned frame's element states, as its side read it when the frame was built.
+struct Turn {
+    QString angle;       // ROTATION as written, whole degrees (read as the platform reads a number)
+    QString fill;        // FILLCOLOR as written, empty without a fill
+    QString borderWidth; // BORDERWIDTH as written: "0.0" none
+    QString polygon;     // "P<n>;x,y x,y ... " for a polygon frame, else empty
+};
+
 // imgPic is null for a frame without a picture.
 void RotatePicture(platform::PictureBox& frmPic, platform::Shape& shpBorder, platform::Control& frmPicRot,
-                   platform::PictureBox& picRot, platform::Image* imgPic);
-// The same with the shape tag given: a shadowed polygon's container says "S" in its own.
-void RotatePicture(platform::PictureBox& frmPic, platform::Shape& shpBorder, platform::Control& frmPicRot,
-                   platform::PictureBox& picRot, platform::Image* imgPic, const QString& shapeTag);
+                   platform::PictureBox& picRot, platform::Image* imgPic, const Turn& turn);
 
 // Turns pt about the centre by dAngle radians (each coordinate rounded half to even); pt is turned
 // in place and returned.

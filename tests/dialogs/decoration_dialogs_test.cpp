@@ -8,6 +8,7 @@
 #include "app/loaded_texts.h"
 #include "dialogs/color_picker.h"
 #include "dialogs/decoration_rules.h"
+#include "dialogs/frm_border.h"
 #include "dialogs/frm_color.h"
 #include "dialogs/frm_transparency.h"
 #include "document/album_documents.h"
@@ -16,6 +17,7 @@
 #include "editor/interaction/interaction_state.h"
 #include "editor/pages/calendar_cells.h"
 #include "platform/files.h"
+#include "platform/strings.h"
 #include "platform/ui/menu.h"
 #include "platform/ui_test_util.h"
 #include "platform/xml.h"
@@ -508,7 +510,7 @@ TEST_F(DecorationDialogsTest, TheBarStartsAtTheStoredValueHalvesToEven) {
     } cases[] = {{"25", "90", 2}, {"35", "", 4}, {"30", "30", 3}, {"", "60", 0}, {"x", "x", 0}, {"150", "", 0}, {"100", "", 10}};
     for (const auto& c : cases) {
         platform::SetAttr(firstPage().child("PICTURE"), "TRANSPARENCY", QString::fromLatin1(c.stored));
-        main.picPage(1).SetTag(QString::fromLatin1(c.tag));
+        main.pageSide.pictureFacts[1].fade = QString::fromLatin1(c.tag);
         iSelPic = 1;
         int bar = -1;
         QString caption;
@@ -546,7 +548,7 @@ TEST_F(DecorationDialogsTest, OKWritesThePercentageAndTheFrameShowsIt) {
             d.cmdOK_Click();
         });
         EXPECT_EQ(platform::Attr(firstPage().child("PICTURE"), "TRANSPARENCY"), QString::fromLatin1(c.stored)) << c.bar;
-        EXPECT_EQ(main.picPage(1).Tag(), QString::fromLatin1(c.stored)) << c.bar;
+        EXPECT_EQ(main.pageSide.PictureAt(1).fade, QString::fromLatin1(c.stored)) << c.bar;
         const QColor shown = shownCentre(main.frmPicPage(1));
         EXPECT_EQ(shown.red(), 255) << c.bar;
         EXPECT_NEAR(shown.green(), c.green, 3) << c.bar;
@@ -566,7 +568,7 @@ TEST_F(DecorationDialogsTest, AShadowedFrameKeepsOneShadowOfTheSameSize) {
     CanvasRelayoutTest::showPage(main);
     errors.clear();
     platform::PictureBox& frame = main.frmPicPage(2);
-    ASSERT_EQ(frame.Tag(), QStringLiteral("S"));
+    ASSERT_TRUE(main.pageSide.PictureAt(2).shadow);
     const QSizeF size(frame.Width(), frame.Height());
     const QImage before = frame.widget()->grab().toImage();
     iSelPic = 2;
@@ -631,11 +633,79 @@ TEST_F(DecorationDialogsTest, AOnePieceCoversFrameIsFoundAfterTheLastPage) {
     const pugi::xml_node root = domAlbum.documentElement();
     EXPECT_EQ(platform::Attr(root.child("COVER").child("PICTURE"), "TRANSPARENCY"), QStringLiteral("100"));
     EXPECT_EQ(platform::Attr(root.child("PAGE").child("PICTURE"), "TRANSPARENCY"), QStringLiteral("70"));
-    EXPECT_EQ(main.picCvr(1).Tag(), QStringLiteral("100"));
+    EXPECT_EQ(main.coverSide.PictureAt(1).fade, QStringLiteral("100"));
     EXPECT_EQ(shownCentre(main.frmPicCvr(1)).rgb(), qRgb(255, 255, 255));
     EXPECT_TRUE(errors.empty()) << reported();
     mnuUndo_Click();
     EXPECT_EQ(platform::Attr(domAlbum.documentElement().child("COVER").child("PICTURE"), "TRANSPARENCY"), QStringLiteral("30"));
+}
+
+// The fade set in the dialog is the side's from then on: a rebuild of the page (the overview and
+// back, a zoom step) shows the frame faded as the dialog left it.
+TEST_F(DecorationDialogsTest, AFadeSetInTheDialogSurvivesARebuildOfThePage) {
+    const struct {
+        int bar;
+        const char* stored;
+        int green; // of the red picture as the user sees it
+    } cases[] = {{8, "80", 204}, {0, "0", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bar);
+        frmVendaro& main = openAfresh(kTwoFrames);
+        errors.clear();
+        iSelPic = 1;
+        openFromMenu<frmTransparency>(main, "mnuChangeTransparency", [&](frmTransparency& d) {
+            d.sbTransparency->SetValue(c.bar);
+            d.cmdOK_Click();
+        });
+        ASSERT_EQ(platform::Attr(firstPage().child("PICTURE"), "TRANSPARENCY"), QString::fromLatin1(c.stored));
+        select(main, "tab1");
+        select(main, "tab2");
+        ASSERT_TRUE(main.picPage.Exists(1));
+        EXPECT_EQ(main.pageSide.PictureAt(1).fade.isEmpty(), c.bar == 0) << "built again from the element";
+        QColor shown = shownCentre(main.frmPicPage(1));
+        EXPECT_EQ(shown.red(), 255);
+        EXPECT_NEAR(shown.green(), c.green, 3);
+        main.cmdPage_Click(7); // zoom in
+        shown = shownCentre(main.frmPicPage(1));
+        EXPECT_NEAR(shown.green(), c.green, 3) << "after a zoom step";
+        EXPECT_TRUE(errors.empty()) << reported();
+    }
+}
+
+// A shadow given in the border dialog and taken back by the undo leaves no shadow drawn: the frame
+// is its own size again, the page beside it unshaded.
+TEST_F(DecorationDialogsTest, UndoingAShadowFromTheBorderDialogDrawsNone) {
+    frmVendaro& main = openAfresh(kTwoFrames);
+    errors.clear();
+    const double tx = iTwipsPerPixelX, ty = iTwipsPerPixelY, s = double(fResz) * fZoom;
+    const int w = platform::RoundEven(platform::RoundHalfEven(3000 * s) / tx);
+    const int h = platform::RoundEven(platform::RoundHalfEven(2000 * s) / ty);
+    const int depth = platform::CInt(main.frmPage(1).HeightTwips() / ty * 2.5 / iPageHeightMM);
+    ASSERT_GT(depth, 2);
+    ASSERT_FALSE(main.pageSide.PictureAt(1).shadow);
+    ASSERT_NEAR(main.frmPicPage(1).WidthTwips(), w * tx, tx);
+    iSelPic = 1;
+    openFromMenu<frmBorder>(main, "mnuChangeBorder", [](frmBorder& d) {
+        d.chkShadow->SetValue(platform::vbChecked);
+        d.cmdOK->Press();
+    });
+    ASSERT_EQ(platform::Attr(firstPage().child("PICTURE"), "SHADOW"), QStringLiteral("1"));
+    EXPECT_TRUE(main.pageSide.PictureAt(1).shadow);
+    EXPECT_NEAR(main.frmPicPage(1).WidthTwips(), (w + depth) * tx, tx) << "the shadow drawn";
+
+    mnuUndo_Click();
+    EXPECT_EQ(platform::Attr(firstPage().child("PICTURE"), "SHADOW"), QString());
+    EXPECT_FALSE(main.pageSide.PictureAt(1).shadow);
+    EXPECT_NEAR(main.frmPicPage(1).WidthTwips(), w * tx, tx) << "no shadow around the frame";
+    EXPECT_NEAR(main.frmPicPage(1).HeightTwips(), h * ty, ty);
+    // Where the shadow's right strip lay, the page shows its own white.
+    const platform::PictureBox& page = main.frmPage(1);
+    const QImage seen = page.widget()->grab().toImage();
+    const int x = int(main.frmPicPage(1).LeftTwips() / tx) + w + depth / 2, y = int(main.frmPicPage(1).TopTwips() / ty) + h / 2;
+    EXPECT_EQ(QColor(seen.pixel(x, y)), QColor(255, 255, 255));
+    // The second frame keeps its own shadow.
+    EXPECT_TRUE(main.pageSide.PictureAt(2).shadow);
+    EXPECT_TRUE(errors.empty()) << reported();
 }
 
 // A photo cover's part: the frame is the cover document's, in the part the index names.
@@ -685,7 +755,7 @@ TEST_F(DecorationDialogsTest, WithoutAFrameOrWithCancelNothingChanges) {
         bSaved = true;
         errors.clear();
         const std::string before = domAlbum.xml().toStdString();
-        const QString tag = main.picPage.Exists(1) ? main.picPage(1).Tag() : QString();
+        const QString tag = main.picPage.Exists(1) ? main.pageSide.PictureAt(1).fade : QString();
         const int stack = iStack;
         iSelPic = int16_t(c.frame);
         openFromMenu<frmTransparency>(main, "mnuChangeTransparency", [&](frmTransparency& d) {
@@ -695,7 +765,7 @@ TEST_F(DecorationDialogsTest, WithoutAFrameOrWithCancelNothingChanges) {
         EXPECT_EQ(domAlbum.xml().toStdString(), before) << c.what;
         EXPECT_EQ(iStack, stack) << c.what;
         EXPECT_TRUE(bSaved) << c.what;
-        if (main.picPage.Exists(1)) EXPECT_EQ(main.picPage(1).Tag(), tag) << c.what;
+        if (main.picPage.Exists(1)) EXPECT_EQ(main.pageSide.PictureAt(1).fade, tag) << c.what;
         if (std::string_view(c.tab) == "tab2") EXPECT_EQ(shownCentre(main.frmPicPage(1)).green(), 127) << c.what;
         EXPECT_TRUE(errors.empty()) << c.what << ": " << reported();
     }

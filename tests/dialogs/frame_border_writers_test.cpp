@@ -109,7 +109,7 @@ TEST_F(FrameBordersTest, OnePictureFrameIsBuiltAgainWithItsBorder) {
     EXPECT_EQ(Attrs(picture(1, 2), {"BORDERCOLOR", "BORDERWIDTH"}), QStringLiteral("FF0000|1.0"));
     EXPECT_EQ(Attrs(picture(2, 0), {"BORDERCOLOR", "BORDERWIDTH"}), QStringLiteral("|0.0"));
     ASSERT_TRUE(main.shpPicPage.Exists(front));
-    EXPECT_EQ(main.shpPicPage(front).Tag(), QStringLiteral("1.0"));
+    EXPECT_EQ(main.pageSide.PictureAt(front).borderWidth, QStringLiteral("1.0"));
     EXPECT_FALSE(bSaved);
     EXPECT_TRUE(errors.empty());
 }

@@ -160,12 +160,10 @@ protected:
     void turn(int angle) {
         sizePixels(box, 100, 100, 100, 1000 / 15.0);
         box.SetVisible(false);
-        form.shpPicPage->SetTag(QStringLiteral("0.0"));
         rot.MoveTwips(1500, 1500, 10, 10);
-        rot.SetTag(QString());
-        drawing.SetTag(QString::number(angle));
         form.picPage->SetPicture(solid(30, 20, green));
-        modRotatePicture::RotatePicture(box, *form.shpPicPage, rot, drawing, form.picPage);
+        modRotatePicture::RotatePicture(box, *form.shpPicPage, rot, drawing, form.picPage,
+                                        {QString::number(angle), QString(), QStringLiteral("0.0"), QString()});
         modDropShadow::DrawTurnedDropShadow(rot, drawing, {300, modGlobal::arrPic});
         shown = canvas.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }

@@ -38,27 +38,27 @@ protected:
     void SetUp() override {
         frmPic.MoveTwips(0, 0, 1500, 1000);
         frmPic.SetBackColor(0x404040);
-        frmPic.SetTag(QString());
-        shp.SetTag(QStringLiteral("0.0"));
+        facts = {};
+        facts.borderWidth = QStringLiteral("0.0");
         shp.SetBorderWidth(1);
         shp.SetBorderColor(0x0000FF);
         rot.MoveTwips(1500, 1500, 10, 10);
-        rot.SetTag(QString());
         pic.MoveTwips(0, 0, 10, 10);
         form.picPage->SetPicture(solid(30, 20, qRgb(0, 200, 0)));
     }
     void TearDown() override { UnloadAllForms(); }
     void turn(int angle, bool withPicture) {
-        pic.SetTag(QString::number(angle));
-        modRotatePicture::RotatePicture(frmPic, shp, rot, pic, withPicture ? form.picPage : nullptr);
+        facts.angle = QString::number(angle);
+        modRotatePicture::RotatePicture(frmPic, shp, rot, pic, withPicture ? form.picPage : nullptr, facts);
     }
     void border(int pixels) {
-        shp.SetTag(QStringLiteral("%1.0").arg(pixels));
+        facts.borderWidth = QStringLiteral("%1.0").arg(pixels);
         shp.SetBorderWidth(pixels);
         frmPic.MoveTwips(0, 0, 1500 + 30 * pixels, 1000 + 30 * pixels);
     }
 
     EffectsForm& form = EffectsForm::Get();
+    modRotatePicture::Turn facts;
     PictureBox& frmPic = *form.frmPicPage;
     Shape& shp = *form.shpPicPage;
     Frame& rot = *form.frmPicPageRot;
@@ -129,7 +129,7 @@ TEST_F(RotatePictureTest, PictureIsTurnedCounterClockwise) {
     EXPECT_EQ(shown.pixel(56, 50), qRgb(0, 0, 255));
 }
 
-TEST_F(RotatePictureTest, AngleTagsAreReducedToAFullTurn) {
+TEST_F(RotatePictureTest, AnglesAreReducedToAFullTurn) {
     const struct {
         const char* tag;
         int same;
@@ -140,8 +140,8 @@ TEST_F(RotatePictureTest, AngleTagsAreReducedToAFullTurn) {
         const QRegion want = *pic.WindowRegion();
         const double w = pic.WidthTwips();
         SetUp();
-        pic.SetTag(QString::fromLatin1(c.tag));
-        modRotatePicture::RotatePicture(frmPic, shp, rot, pic, nullptr);
+        facts.angle = QString::fromLatin1(c.tag);
+        modRotatePicture::RotatePicture(frmPic, shp, rot, pic, nullptr, facts);
         EXPECT_EQ(*pic.WindowRegion(), want) << c.tag;
         EXPECT_DOUBLE_EQ(pic.WidthTwips(), w) << c.tag;
     }
@@ -201,7 +201,7 @@ TEST_F(RotatePictureTest, BackgroundAndOutlineOfEmptyAndFilledFrames) {
     for (const auto& c : cases) {
         SetUp();
         if (c.border) border(c.border);
-        rot.SetTag(QString::fromLatin1(c.fill));
+        facts.fill = QString::fromLatin1(c.fill);
         turn(0, c.picture);
         EXPECT_EQ(pic.BackColor(), c.back) << c.what;
         const QImage shown = pic.Image();
@@ -220,14 +220,14 @@ TEST_F(RotatePictureTest, PolygonFramesAreScaledToTheFrameAndTurned) {
     };
     for (const auto& c : cases) {
         SetUp();
-        frmPic.SetTag(QStringLiteral("P4;0,0 200,0 200,100 0,100 "));
+        facts.polygon = QStringLiteral("P4;0,0 200,0 200,100 0,100 ");
         turn(c.angle, false);
         EXPECT_EQ(*pic.WindowRegion(), outline(c.vertices)) << c.angle;
         EXPECT_EQ(*rot.WindowRegion(), outline(c.vertices)) << c.angle;
     }
     // A largest coordinate of 0: every vertex at the origin and nothing shows.
     SetUp();
-    frmPic.SetTag(QStringLiteral("P3;0,0 0,0 0,0 "));
+    facts.polygon = QStringLiteral("P3;0,0 0,0 0,0 ");
     turn(0, false);
     EXPECT_TRUE(pic.WindowRegion() && pic.WindowRegion()->isEmpty());
 }
@@ -236,7 +236,7 @@ TEST_F(RotatePictureTest, PolygonBorderRingFollowsEveryVertex) {
     // A pentagon on a frame with a 2-pixel border: the ring must surround its fourth and fifth
     // vertices too, not only the first four.
     border(2);
-    frmPic.SetTag(QStringLiteral("P5;0,0 100,0 100,50 50,100 0,50 "));
+    facts.polygon = QStringLiteral("P5;0,0 100,0 100,50 50,100 0,50 ");
     turn(0, true);
     const QRegion picture = pic.WindowRegion()->translated(2, 2); // picRot lies at (bx, by)
     const QRegion ring = *rot.WindowRegion();

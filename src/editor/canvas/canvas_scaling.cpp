@@ -77,14 +77,12 @@ pugi::xml_node childOfSlot(const CanvasSide& side, const AlbumSpec& albumSpec, c
 
 // The frame, its picture and its border where the build puts them at scale s.scale.
 void placeFromDocument(const CanvasSide& side, const Scaling& s, const pugi::xml_node& e, platform::PictureBox& frame, platform::Shape& border,
-                       platform::Image* picture, double canvasPixels) {
+                       platform::Image* picture, double canvasPixels, bool ellipse) {
     const double k = s.scale, tx = iTwipsPerPixelX, ty = iTwipsPerPixelY;
     const auto R = [](double v) { return RoundEven(v); };
     double L = R(AttrNumber(e, "LEFT") * k), T = R(AttrNumber(e, "TOP") * k), W = R(AttrNumber(e, "WIDTH") * k), H = R(AttrNumber(e, "HEIGHT") * k);
     const FrameFacts facts = FrameFactsAsBuilt(e);
     const bool bordered = facts.Bordered();
-    // The outline drawn: an ellipse pasted into a polygon frame shows as one until the next build.
-    const bool ellipse = frame.Tag() == QStringLiteral("E");
     if (!bordered) {
         MoveControl(frame, int32_t(L), int32_t(T), int32_t(W), int32_t(H));
         if (picture) MoveControl(*picture, 0, 0, int32_t(W), int32_t(H));
@@ -140,7 +138,7 @@ int ScaledBorderWidth(int width, double f) {
 void RemoveShadows(CanvasSide& side, const AlbumSpec& albumSpec, const Scaling& s) {
     platform::Guard g = guardFor(side, s);
     forEachInRange(side.frmPic, pictureRange(s), [&](platform::PictureBox& frame, int i) {
-        if (frame.Tag() == QStringLiteral("S"))
+        if (side.PictureAt(i).shadow)
             g.Step([&] { modDropShadow::RemoveFrameShadow(side, albumSpec, i, s.shadowFactor); });
     });
 }
@@ -165,15 +163,16 @@ void ScalePictureFrames(CanvasSide& side, const AlbumSpec& albumSpec, const Scal
     };
 
     forEachInRange(frames, range, [&](platform::PictureBox& frame, int i) {
-        // The outline drawn on the controls, which a pasted cut changes before the next build.
-        const QString tag = frame.Tag();
+        // The outline drawn, which a pasted cut changes before the next build: an ellipse pasted into
+        // a polygon frame shows as one until then.
+        const CanvasSide::PictureFacts facts = side.PictureAt(i);
         const QString polygon = side.PolygonCode(i);
         const pugi::xml_node e = s.scale > 0 && !turned.Exists(i) ? childOfSlot(side, albumSpec, s, "PICTURE", SlotOfIndex(i, iMaxPic).slot + 1) : pugi::xml_node();
         if (e) {
             g.Step([&] {
                 const auto& canvases = side.canvas;
                 placeFromDocument(side, s, e, frame, borders(i), hasPicture(side, i) ? &pictures(i) : nullptr,
-                                  canvases(s.part).Width());
+                                  canvases(s.part).Width(), facts.outline == QStringLiteral("E"));
             });
         } else {
             g.Step([&] { ScaleControl(frame, f); });
@@ -184,16 +183,16 @@ void ScalePictureFrames(CanvasSide& side, const AlbumSpec& albumSpec, const Scal
                 border.SetBorderWidth(ScaledBorderWidth(border.BorderWidth(), f));
             });
         }
-        if (tag == QStringLiteral("E")) g.Step([&] { DrawEllipse(frame, borders(i)); });
+        if (facts.outline == QStringLiteral("E")) g.Step([&] { DrawEllipse(frame, borders(i)); });
         else if (!polygon.isEmpty()) g.Step([&] { DrawPolygon(frame, polygon); });
-        else if (tag == QStringLiteral("R")) {
+        else if (facts.outline == QStringLiteral("R")) {
             const bool loaded = side.framePic.Exists(i);
             if (loaded) g.Step([&] { ScaleControl(rounded(i), f); });
             g.Step([&] { DrawRoundRect(side, shown, int16_t(i)); });
         }
         if (faded(i)) g.Step([&] { DrawFadePicture(side, albumSpec, int16_t(i)); });
         // A turned frame's shadow follows its turned outline, drawn once it is turned again below.
-        if (tag == QStringLiteral("S") && !turned.Exists(i)) g.Step([&] { modDropShadow::DrawFrameShadow(side, i); });
+        if (facts.shadow && !turned.Exists(i)) g.Step([&] { modDropShadow::DrawFrameShadow(side, i); });
     });
 
     // A turned frame is scaled as the unturned one it shows and turned again.
@@ -208,10 +207,13 @@ void ScalePictureFrames(CanvasSide& side, const AlbumSpec& albumSpec, const Scal
         });
         g.Step([&] {
             modRotatePicture::RotatePicture(frames(i), borders(i), frame, turnedPictures(i),
-                                            hasPicture(side, i) ? &pictures(i) : nullptr, side.PolygonCode(i));
+                                            hasPicture(side, i) ? &pictures(i) : nullptr, side.TurnAt(i));
         });
         if (faded(i)) g.Step([&] { DrawFadePicture(side, albumSpec, int16_t(i)); });
-        if (g.Value(false, [&] { return frames(i).Tag() == QStringLiteral("S"); }))
+        if (g.Value(false, [&] {
+                (void)frames(i);
+                return side.PictureAt(i).shadow;
+            }))
             g.Step([&] { modDropShadow::DrawFrameShadow(side, i); });
     });
 }

@@ -26,13 +26,27 @@ View CanvasSide::ShownView() const {
     return cover ? View::CoverPart : View::Page;
 }
 
+const CanvasSide::PictureFacts& CanvasSide::PictureAt(int index) const {
+    static const PictureFacts none;
+    const auto at = pictureFacts.find(index);
+    return at == pictureFacts.end() ? none : at->second;
+}
+
+const CanvasSide::TextFacts& CanvasSide::TextAt(int index) const {
+    static const TextFacts none;
+    const auto at = textFacts.find(index);
+    return at == textFacts.end() ? none : at->second;
+}
+
 QString CanvasSide::PolygonCode(int index) const {
     if (!frmPic.Exists(index)) return {};
-    const QString tag = frmPic(index).Tag();
-    if (tag.startsWith(u'P')) return tag;
-    if (tag != QLatin1String("S")) return {};
-    const auto kept = shadowedPolygons.find(index);
-    return kept == shadowedPolygons.end() ? QString() : kept->second;
+    const QString& outline = PictureAt(index).outline;
+    return outline.startsWith(u'P') ? outline : QString();
+}
+
+modRotatePicture::Turn CanvasSide::TurnAt(int index) const {
+    const PictureFacts& f = PictureAt(index);
+    return {f.rotation, f.fill, f.borderWidth, PolygonCode(index)};
 }
 
 float CanvasSide::Scale() const { return m_windowsView || m_own.scale <= 0 ? fResz : m_own.scale; }

@@ -5,6 +5,7 @@
 // that works alike on both takes the side instead of choosing arrays, zoom and document itself, so
 // that the page and cover builds stay one routine.
 
+#include "imaging/rotate_picture.h"
 #include "platform/ui/ani_gif.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/rich_text_box.h"
@@ -82,7 +83,7 @@ public:
     // text block and its inner surface, moved to the page built last. Themed albums: the unturned
     // twin of each page picture, the twelve in-frame adjustment icons, one foreground per page above
     // everything of the page, and the in-frame angle of each page picture by control index, in
-    // degrees, not brought into 0..359 (kept apart from the picture's Tag, which a fade may hold).
+    // degrees, not brought into 0..359.
     platform::ControlArray<platform::Label> ftxt;
     platform::ControlArray<platform::Image> fpic;
     platform::PictureBox* frmMovable = nullptr;
@@ -91,12 +92,33 @@ public:
     platform::ControlArray<platform::Image> imgInterface;
     platform::ControlArray<platform::ucAniGIF> gifFG;
     std::map<int, int16_t> themedAngles;
-    // The polygon code ("P<n>;x,y ...") of each shadowed polygon frame by control index: its
-    // container's Tag says "S" for the shadow, and the outline is drawn from the code kept here.
-    std::map<int, QString> shadowedPolygons;
-    // The polygon code slot `index` is outlined by: its container's Tag when that is one, the kept
-    // code while the Tag says "S", else empty (not a polygon).
+    // What a slot draws that its element states, read when its frame is built and kept with the
+    // slot: moved with its controls, dropped when they unload. A slot never built reads as empty.
+    struct PictureFacts {
+        // The outline drawn: "E" ellipse, "R" rounded corners, "P<n>;x,y ..." a polygon, empty a box.
+        // A shadowed frame keeps only a polygon's: its other redraws treat it as a box.
+        QString outline;
+        bool shadow = false;
+        QString fade;        // the picture's fade percentage (TRANSPARENCY), empty when not faded
+        QString borderWidth; // BORDERWIDTH as built: "0.0" none
+        QString rotation;    // a turned frame's ROTATION
+        QString fill;        // a turned frame's FILLCOLOR
+        // The frame's shape as the placement and menu rules name it: "S" while shadowed.
+        QString ShapeCode() const { return shadow ? QStringLiteral("S") : outline; }
+    };
+    struct TextFacts {
+        bool ring = false;   // a border without background: the frame is cut to its ring
+        QString borderWidth; // BORDERWIDTH of a bordered frame
+        QString halign, rotation, text; // HALIGN, ROTATION and the text shown
+    };
+    std::map<int, PictureFacts> pictureFacts;
+    std::map<int, TextFacts> textFacts;
+    const PictureFacts& PictureAt(int index) const;
+    const TextFacts& TextAt(int index) const;
+    // The polygon code slot `index` is outlined by, empty when it is no polygon.
     QString PolygonCode(int index) const;
+    // What slot `index`'s turned set is drawn from.
+    modRotatePicture::Turn TurnAt(int index) const;
 
     // What the side's passes ask of the window that shows it, given by that window when it makes the
     // side: its busy state and the repaint of the part shown (the grid's redraw). Unset on a side

@@ -49,7 +49,8 @@ void UnloadOne(ControlArray<T>& array, int index) {
 // Picture frames and rotated frames of a part. Every picture of the range goes, also one that an
 // UnloadPic left in the canvas without its frame; img_ori (themed pages) follows the picture slots.
 void UnloadPictureFrames(CanvasSide& s, SlotRange r, platform::Guard& g, ControlArray<platform::Image>* kept) {
-    std::erase_if(s.shadowedPolygons, [&](const auto& entry) { return r.Holds(entry.first); });
+    // The facts go with the controls that showed them.
+    std::erase_if(s.pictureFacts, [&](const auto& entry) { return r.Holds(entry.first); });
     g.Step([&] { UnloadInRange(s.pic, r); });
     if (kept) g.Step([&] { UnloadInRange(*kept, r); });
     g.Step([&] { UnloadInRange(s.framePic, r); });
@@ -86,7 +87,12 @@ void UnloadFrameButPicture(CanvasSide& s, int index) {
     if (index < 1) return;
     platform::Ignore([&] { s.pic(index).SetVisible(false); });
     platform::Ignore([&] { s.pic(index).SetContainer(&s.canvas(s.shown)); });
-    s.shadowedPolygons.erase(index);
+    // The picture keeps its fade; the rest of the frame's facts go with it.
+    if (const auto kept = s.pictureFacts.find(index); kept != s.pictureFacts.end()) {
+        CanvasSide::PictureFacts facts;
+        facts.fade = kept->second.fade;
+        kept->second = facts;
+    }
     UnloadOne(s.shpPic, index);
     UnloadOne(s.framePic, index);
     UnloadOne(s.frmPic, index);
@@ -95,6 +101,7 @@ void UnloadFrameButPicture(CanvasSide& s, int index) {
 }
 
 void UnloadTextFrame(CanvasSide& s, int index) {
+    s.textFacts.erase(index);
     UnloadOne(s.txt, index);
     UnloadOne(s.txtRot, index);
     UnloadOne(s.shpTxt, index);
@@ -135,11 +142,13 @@ void UnloadAllOf(CanvasSide& s, platform::Guard& g, const std::function<void(pla
     }
     all(s.gif);
     if (between && *between) (*between)(g);
+    s.textFacts.clear();
     all(s.txt);
     all(s.txtRot);
     all(s.shpTxt);
     all(s.frmTxt);
     if (!s.cover) all(s.ftxt);
+    s.pictureFacts.clear();
     all(s.pic);
     all(s.framePic);
     all(s.shpPic);
@@ -160,6 +169,7 @@ void UnloadClipart(CanvasSide& s, int part, const QString& location) {
 void UnloadTexts(CanvasSide& s, int part, const QString& location) {
     platform::Guard g(location);
     const SlotRange r = SlotRangeOf(part, iMaxTxt);
+    std::erase_if(s.textFacts, [&](const auto& entry) { return r.Holds(entry.first); });
     g.Step([&] { UnloadInRange(s.txt, r); });
     g.Step([&] { UnloadInRange(s.txtRot, r); });
     g.Step([&] { UnloadInRange(s.shpTxt, r); });
@@ -177,8 +187,6 @@ void UnloadEverything(CanvasSide& page, CanvasSide& cover, const WindowTools& to
     page.pictureFiles = QStringList{QString()};
     cover.pictureFiles = QStringList{QString()};
     page.themedAngles.clear();
-    page.shadowedPolygons.clear();
-    cover.shadowedPolygons.clear();
 
     // Contents before containers, page frames before the page canvases, the cover canvases last.
     g.Step([&] { UnloadInRange(page.guides->shpHole, kEverySlot); });

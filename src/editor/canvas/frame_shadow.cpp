@@ -28,8 +28,8 @@ void RemoveFrameShadow(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, 
     // The turned set is laid out from the upright controls alone: turning it again leaves no shadow.
     platform::Image* pic = side.pic.Exists(index) ? &side.pic(index) : nullptr;
     modRotatePicture::RotatePicture(side.frmPic(index), side.shpPic(index), side.frmPicRot(index), side.picRot(index), pic,
-                                    side.PolygonCode(index));
-    if (pic && !pic->Tag().isEmpty()) modGlobal::DrawFadePicture(side, albumSpec, int16_t(index));
+                                    side.TurnAt(index));
+    if (pic && !side.PictureAt(index).fade.isEmpty()) modGlobal::DrawFadePicture(side, albumSpec, int16_t(index));
 }
 
 } // namespace modDropShadow

@@ -139,8 +139,6 @@ void DrawEllipse(platform::PictureBox& frmPic, const platform::Shape& shpBorder)
     });
 }
 
-void DrawPolygon(platform::PictureBox& frmPic) { DrawPolygon(frmPic, frmPic.Tag()); }
-
 void DrawPolygon(platform::PictureBox& frmPic, const QString& tag) {
     platform::Guard g(QStringLiteral("modGlobal:DrawPolygon"));
     int32_t n = 0;
@@ -205,7 +203,8 @@ void DrawFadePicture(CanvasSide& canvasSide, const AlbumSpec& albumSpec, int16_t
 
     const auto fade = [&](platform::PictureBox& surface) {
         std::optional<int> percent;
-        g.Step([&] { percent = platform::CByte(platform::CDbl(side.pic().Tag())); });
+        g.Step([&] { (void)side.pic();
+            percent = platform::CByte(platform::CDbl(canvasSide.PictureAt(index).fade)); });
         if (!percent) return;
         g.Step([&] {
             platform::PictureBox& white = *frmAbout::Get().picWhite;
@@ -219,7 +218,7 @@ void DrawFadePicture(CanvasSide& canvasSide, const AlbumSpec& albumSpec, int16_t
     if (g.Cond([&] { return side.hasPicRot(); })) {
         g.Step([&] {
             platform::Image* pic = side.hasPic() ? &side.pic() : nullptr;
-            modRotatePicture::RotatePicture(side.frm(), side.shp(), side.rot(), side.picRot(), pic, canvasSide.PolygonCode(index));
+            modRotatePicture::RotatePicture(side.frm(), side.shp(), side.rot(), side.picRot(), pic, canvasSide.TurnAt(index));
         });
         platform::Ignore([&] { fade(side.picRot()); });
         return;
@@ -258,10 +257,16 @@ void DrawFadePicture(CanvasSide& canvasSide, const AlbumSpec& albumSpec, int16_t
 }
 
 void RedrawFade(platform::Guard& g, CanvasSide& side, const AlbumSpec& albumSpec, int16_t index, const QString& percent) {
-    g.Step([&] { side.pic(index).SetTag(percent); });
+    g.Step([&] {
+        (void)side.pic(index);
+        side.pictureFacts[index].fade = percent;
+    });
     // The shadow is drawn from the canvas beside the frame: off before the picture is painted again,
     // and on again around the new picture.
-    const bool shadow = g.Value(false, [&] { return side.frmPic(index).Tag() == QLatin1String("S"); });
+    const bool shadow = g.Value(false, [&] {
+        (void)side.frmPic(index);
+        return side.PictureAt(index).shadow;
+    });
     const modDropShadow::ShadowPart part{side.cover ? iCoverHeightMM : iPageHeightMM, side.pictureFiles};
     if (shadow) g.Step([&] { modDropShadow::RemoveFrameShadow(side, albumSpec, index, 1.0f, part); });
     g.Step([&] { DrawFadePicture(side, albumSpec, index); });

@@ -29,10 +29,8 @@ namespace modGlobal {
 
 // The container clipped to the ellipse of its box; a shown border lends the container its colour.
 void DrawEllipse(platform::PictureBox& frmPic, const platform::Shape& shpBorder);
-// The container clipped to the polygon of its tag "P<n>;x,y x,y ... ", stretched over its box.
-void DrawPolygon(platform::PictureBox& frmPic);
-// The same with the polygon code given: a shadowed polygon's container says "S" in its Tag.
-void DrawPolygon(platform::PictureBox& frmPic, const QString& polygonTag);
+// The container clipped to the polygon of its code "P<n>;x,y x,y ... ", stretched over its box.
+void DrawPolygon(platform::PictureBox& frmPic, const QString& polygonCode);
 // Rounded corners for picture slot `index` of the side: its container and, when loaded, its shaping
 // surface; nothing unless `shown` is a page or a cover part (the overview).
 void DrawRoundRect(CanvasSide& side, View shown, int16_t index);

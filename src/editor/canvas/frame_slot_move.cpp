@@ -95,7 +95,7 @@ void MoveThemed(CanvasSide& side, int iFrom, int iTo, platform::Guard& g) {
     g.Step([&] {
         platform::Image& pic = pics(iTo);
         MoveTo(pic, src.Left(), src.Top(), src.Width(), src.Height());
-        pic.SetTag(src.Tag());
+        side.pictureFacts[iTo].fade = side.PictureAt(iFrom).fade;
         SetInFrameAngle(side, iTo, InFrameAngle(side, iFrom));
         SetInFrameAngle(side, iFrom, 0);
         pic.SetVisible(src.Visible());
@@ -117,6 +117,7 @@ void MoveThemed(CanvasSide& side, int iFrom, int iTo, platform::Guard& g) {
     });
     UnloadObject(pics, iFrom);
     UnloadObject(twins, iFrom);
+    if (!pics.Exists(iFrom)) side.pictureFacts[iFrom].fade.clear();
 }
 
 void MoveFrame(CanvasSide& side, const AlbumSpec& albumSpec, View shown, int iFrom, int iTo, int iOffsetX, pugi::xml_node picElem,
@@ -137,7 +138,7 @@ void MoveFrame(CanvasSide& side, const AlbumSpec& albumSpec, View shown, int iFr
     bool shadow = false;
     if (frms.Exists(iFrom)) {
         platform::PictureBox& sf = frms(iFrom);
-        shadow = sf.Tag() == QStringLiteral("S");
+        shadow = side.PictureAt(iFrom).shadow;
         // Shadow strips off first, so that the target gets the frame's own size.
         if (shadow) g.Step([&] { modDropShadow::RemoveFrameShadow(side, albumSpec, iFrom, 1.0f); });
         // The target's container and border; a spare slot keeps those its caller gave it.
@@ -154,10 +155,10 @@ void MoveFrame(CanvasSide& side, const AlbumSpec& albumSpec, View shown, int iFr
             platform::PictureBox& tf = frms(iTo);
             MoveTo(tf, sf.Left() + iOffsetX, sf.Top(), sf.Width(), sf.Height());
             tf.SetBackColor(sf.BackColor());
-            tf.SetTag(sf.Tag());
-            if (const auto kept = side.shadowedPolygons.find(iFrom); kept != side.shadowedPolygons.end())
-                side.shadowedPolygons[iTo] = kept->second;
-            else side.shadowedPolygons.erase(iTo);
+            const CanvasSide::PictureFacts from = side.PictureAt(iFrom);
+            CanvasSide::PictureFacts& to = side.pictureFacts[iTo];
+            to.outline = from.outline;
+            to.shadow = from.shadow;
             tf.SetVisible(sf.Visible());
             tf.SetEnabled(sf.Visible());
         });
@@ -168,7 +169,7 @@ void MoveFrame(CanvasSide& side, const AlbumSpec& albumSpec, View shown, int iFr
             MoveTo(to, from.Left(), from.Top(), from.Width(), from.Height());
             to.SetBorderWidth(from.BorderWidth());
             to.SetBorderColor(from.BorderColor());
-            to.SetTag(from.Tag());
+            side.pictureFacts[iTo].borderWidth = side.PictureAt(iFrom).borderWidth;
             to.SetShapeType(from.ShapeType());
             to.SetVisible(from.Visible());
         };
@@ -180,7 +181,7 @@ void MoveFrame(CanvasSide& side, const AlbumSpec& albumSpec, View shown, int iFr
         g.Step([&] {
             platform::PictureBox& tf = frms(iTo);
             const QString polygon = side.PolygonCode(iTo);
-            if (tf.Tag() == QStringLiteral("E")) DrawEllipse(tf, borders(iTo));
+            if (side.PictureAt(iTo).outline == QStringLiteral("E")) DrawEllipse(tf, borders(iTo));
             else if (!polygon.isEmpty()) DrawPolygon(tf, polygon);
         });
         // The picture; a frame whose file is gone has an entry but no picture control: it stays empty.
@@ -191,21 +192,26 @@ void MoveFrame(CanvasSide& side, const AlbumSpec& albumSpec, View shown, int iFr
                 platform::Image& to = pics(iTo);
                 to.SetContainer(&frms(iTo));
                 MoveTo(to, from.Left(), from.Top(), from.Width(), from.Height());
-                to.SetTag(from.Tag());
+                side.pictureFacts[iTo].fade = side.PictureAt(iFrom).fade;
                 to.SetVisible(from.Visible());
                 to.SetBorderStyle(from.BorderStyle());
                 to.SetStretch(from.Stretch());
                 to.SetPicture(from.Picture());
             });
             g.Step([&] {
-                if (!pics(iTo).Tag().isEmpty()) TakeRendered(frms(iTo), sf);
+                (void)pics(iTo);
+                if (!side.PictureAt(iTo).fade.isEmpty()) TakeRendered(frms(iTo), sf);
             });
         }
         // Rounded frames: the inner surface travels when the frame has a border, or when it has
         // neither border nor picture and no fill colour of its own (what the build gave it one for).
-        if (g.Cond([&] { return frms(iTo).Tag() == QStringLiteral("R"); })) {
+        if (g.Cond([&] {
+                (void)frms(iTo);
+                return side.PictureAt(iTo).outline == QStringLiteral("R");
+            })) {
             const bool carried = surfaces.Exists(iFrom) && g.Cond([&] {
-                if (borders(iTo).Tag() != QStringLiteral("0.0")) return true;
+                (void)borders(iTo);
+                if (side.PictureAt(iTo).borderWidth != QStringLiteral("0.0")) return true;
                 if (!entryEmpty(iTo)) return false;
                 const pugi::xml_node e = picElem ? picElem : ElementOfSlot(albumSpec, iFrom, cover);
                 if (!e) platform::Raise(platform::errObjectNotSet, QStringLiteral("No PICTURE element for slot %1").arg(iFrom));
@@ -223,7 +229,7 @@ void MoveFrame(CanvasSide& side, const AlbumSpec& albumSpec, View shown, int iFr
                         platform::Image& pic = pics(iTo);
                         pic.SetContainer(&inner);
                         MoveTo(pic, 0, 0, inner.Width(), inner.Height());
-                        if (!pic.Tag().isEmpty()) TakeRendered(inner, from);
+                        if (!side.PictureAt(iTo).fade.isEmpty()) TakeRendered(inner, from);
                     }
                     inner.SetVisible(true);
                 });
@@ -236,11 +242,16 @@ void MoveFrame(CanvasSide& side, const AlbumSpec& albumSpec, View shown, int iFr
             g.Step([&] { modDropShadow::DrawDropShadow(frms(iTo)); });
         }
         if (bUnloadSource) {
-            side.shadowedPolygons.erase(iFrom);
             UnloadObject(pics, iFrom);
             UnloadObject(surfaces, iFrom);
             UnloadObject(borders, iFrom);
             UnloadObject(frms, iFrom);
+            // The frame's facts went to the target; a turned set's go with it below.
+            CanvasSide::PictureFacts& gone = side.pictureFacts[iFrom];
+            gone.outline.clear();
+            gone.shadow = false;
+            gone.fade.clear();
+            gone.borderWidth.clear();
         }
     }
 
@@ -267,19 +278,23 @@ void MoveFrame(CanvasSide& side, const AlbumSpec& albumSpec, View shown, int iFr
         MoveTo(holders(iTo), L + pL + iOffsetX, T + pT, W - 2 * pL, H - 2 * pT);
     });
     g.Step([&] { MoveTo(drawings(iTo), 0, 0, W, H); });
-    // Tags and visibility of the turned set; the holder's tag is the fill colour of an empty turned frame.
+    // Angle, fill and visibility of the turned set.
     g.Step([&] {
-        drawings(iTo).SetTag(drawings(iFrom).Tag());
-        holders(iTo).SetTag(sr.Tag());
+        (void)drawings(iFrom);
+        (void)drawings(iTo);
+        CanvasSide::PictureFacts& to = side.pictureFacts[iTo];
+        to.rotation = side.PictureAt(iFrom).rotation;
+        to.fill = side.PictureAt(iFrom).fill;
         holders(iTo).SetVisible(true);
         holders(iTo).ZOrder(0);
     });
     if (g.Cond([&] { return entryEmpty(iTo); }) || !pics.Exists(iTo)) {
-        g.Step([&] { modRotatePicture::RotatePicture(frms(iTo), borders(iTo), holders(iTo), drawings(iTo), nullptr, side.PolygonCode(iTo)); });
+        g.Step([&] { modRotatePicture::RotatePicture(frms(iTo), borders(iTo), holders(iTo), drawings(iTo), nullptr, side.TurnAt(iTo)); });
     } else {
-        g.Step([&] { modRotatePicture::RotatePicture(frms(iTo), borders(iTo), holders(iTo), drawings(iTo), &pics(iTo), side.PolygonCode(iTo)); });
+        g.Step([&] { modRotatePicture::RotatePicture(frms(iTo), borders(iTo), holders(iTo), drawings(iTo), &pics(iTo), side.TurnAt(iTo)); });
         g.Step([&] {
-            if (!pics(iTo).Tag().isEmpty()) TakeRendered(drawings(iTo), drawings(iFrom));
+            (void)pics(iTo);
+            if (!side.PictureAt(iTo).fade.isEmpty()) TakeRendered(drawings(iTo), drawings(iFrom));
         });
     }
     if (shadow) {
@@ -289,6 +304,7 @@ void MoveFrame(CanvasSide& side, const AlbumSpec& albumSpec, View shown, int iFr
     if (bUnloadSource) {
         UnloadObject(drawings, iFrom);
         UnloadObject(holders, iFrom);
+        side.pictureFacts.erase(iFrom);
     }
 }
 

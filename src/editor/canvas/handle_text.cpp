@@ -188,8 +188,10 @@ QString DisplayText(const pugi::xml_node& oText) {
     return modGlobal::GetSoftReturnTags(modGlobal::XMLToString(platform::NodeText(oText)));
 }
 
-QString TextFrameTag(const pugi::xml_node& oText, const QString& displayText) {
-    return platform::Attr(oText, "HALIGN") + u'|' + platform::Attr(oText, "ROTATION") + u'#' + displayText;
+void ReadShownText(CanvasSide::TextFacts& shown, const pugi::xml_node& oText, const QString& displayText) {
+    shown.halign = platform::Attr(oText, "HALIGN");
+    shown.rotation = platform::Attr(oText, "ROTATION");
+    shown.text = displayText;
 }
 
 std::optional<double> PrintSizeFromBox(double boxTwips, int mm, int32_t viewTwips, float zoom) {
@@ -221,7 +223,7 @@ bool ThumbnailElement(const pugi::xml_node& oText, pugi::xml_document& copy, pug
 
 } // namespace
 
-void HandleText(platform::RichTextBox& ctlText, const pugi::xml_node& element, bool bThumb, float zoom) {
+void HandleText(platform::RichTextBox& ctlText, const pugi::xml_node& element, bool bThumb, float zoom, CanvasSide::TextFacts& shown) {
     pugi::xml_document copy;
     pugi::xml_node oText = element;
     if (bThumb && !ThumbnailElement(element, copy, oText)) return;
@@ -229,7 +231,7 @@ void HandleText(platform::RichTextBox& ctlText, const pugi::xml_node& element, b
     const QString text = g.Value(QString(), [&] { return DisplayText(oText); });
     g.Step([&] { SizePrintBox(g, oText, WidthTwipsOf(ctlText), HeightTwipsOf(ctlText), zoom, bThumb); });
     ReadPrintFontSize(g, oText);
-    g.Step([&] { ctlText.SetTag(TextFrameTag(oText, text)); });
+    g.Step([&] { ReadShownText(shown, oText, text); });
 
     // The screen font in proportion to the box: what the scaled layout shows.
     const double boxTwips = WidthTwipsOf(ctlText);
@@ -254,7 +256,7 @@ namespace {
 // Lays a turned text out at print size and draws it into its box, cut to its glyphs. The print size
 // is the element's, or with sizeFromBox the one the box's present size stands for.
 void DrawRotatedText(platform::Guard& g, platform::PictureBox& ctlText, const pugi::xml_node& oText, float zoom, bool sizeFromBox,
-                     bool thumb = false) {
+                     CanvasSide::TextFacts& shown, bool thumb = false) {
     const QString text = g.Value(QString(), [&] { return DisplayText(oText); });
     const QString rotation = platform::Attr(oText, "ROTATION");
     const bool half = HalfTurn(rotation);
@@ -275,7 +277,7 @@ void DrawRotatedText(platform::Guard& g, platform::PictureBox& ctlText, const pu
     const int code = AlignmentCode(halign);
     g.Step([&] { LayOut(text, font, code); });
 
-    g.Step([&] { ctlText.SetTag(TextFrameTag(oText, text)); });
+    g.Step([&] { ReadShownText(shown, oText, text); });
     g.Step([&] { ctlText.SetFont(font); });
     const int32_t colour = TextColour(g, oText, [&] { return ctlText.ForeColor(); });
     g.Step([&] { ctlText.SetForeColor(colour); });
@@ -317,19 +319,19 @@ void DrawRotatedText(platform::Guard& g, platform::PictureBox& ctlText, const pu
 
 } // namespace
 
-void HandleRotatedText(platform::PictureBox& ctlText, const pugi::xml_node& element, bool bThumb, float zoom) {
+void HandleRotatedText(platform::PictureBox& ctlText, const pugi::xml_node& element, bool bThumb, float zoom, CanvasSide::TextFacts& shown) {
     pugi::xml_document copy;
     pugi::xml_node oText = element;
     if (bThumb && !ThumbnailElement(element, copy, oText)) return;
     platform::Guard g(QStringLiteral("modHandleText:HandleRotatedText"));
-    DrawRotatedText(g, ctlText, oText, zoom, false, bThumb);
+    DrawRotatedText(g, ctlText, oText, zoom, false, shown, bThumb);
     g.Step([&] { ctlText.SetVisible(true); });
     g.Step([&] { ctlText.ZOrder(0); });
 }
 
-void RedrawResizedRotatedText(platform::PictureBox& ctlText, const pugi::xml_node& oText, float zoom) {
+void RedrawResizedRotatedText(platform::PictureBox& ctlText, const pugi::xml_node& oText, float zoom, CanvasSide::TextFacts& shown) {
     platform::Guard g(QStringLiteral("modHandleText:RedrawResizedRotatedText"));
-    DrawRotatedText(g, ctlText, oText, zoom, true);
+    DrawRotatedText(g, ctlText, oText, zoom, true, shown);
 }
 
 } // namespace modHandleText

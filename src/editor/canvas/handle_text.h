@@ -7,6 +7,7 @@
 // The last print-size layout stays readable until the next one: the selection frame's commit stores
 // the element's text with its soft returns from it, right after it laid the text out.
 
+#include "editor/canvas/canvas_side.h"
 #include <QString>
 #include <QStringList>
 
@@ -43,8 +44,8 @@ const PrintLayout& LastPrintLayout();
 
 // A frame's display text: the stored text decoded, its stored soft returns turned back to blanks.
 QString DisplayText(const pugi::xml_node& oText);
-// HALIGN "|" ROTATION "#" display text: the Tag of every on-screen text control.
-QString TextFrameTag(const pugi::xml_node& oText, const QString& displayText);
+// What the side keeps of a text it shows: HALIGN, ROTATION and the display text.
+void ReadShownText(CanvasSide::TextFacts& shown, const pugi::xml_node& oText, const QString& displayText);
 
 // The printed width or height (twips) of an on-screen box edge: boxTwips shown at zoom in a view of
 // viewTwips for a page or part of mm millimetres; none when the zoom or the view is 0.
@@ -62,13 +63,13 @@ const PrintLayout& PrintLayoutOf(const pugi::xml_node& oText);
 // (bThumb, the overview's scale) takes its print size from the element alone, so that the page
 // bitmaps show the page's texts as the page view does; it reports no missing underline or colour and
 // shows nothing of an element without its WIDTH and HEIGHT.
-void HandleText(platform::RichTextBox& ctlText, const pugi::xml_node& oText, bool bThumb, float zoom);
+void HandleText(platform::RichTextBox& ctlText, const pugi::xml_node& oText, bool bThumb, float zoom, CanvasSide::TextFacts& shown);
 // The same for a turned text, drawn into its picture box by ROTATION and cut to its glyphs.
-void HandleRotatedText(platform::PictureBox& ctlText, const pugi::xml_node& oText, bool bThumb, float zoom);
+void HandleRotatedText(platform::PictureBox& ctlText, const pugi::xml_node& oText, bool bThumb, float zoom, CanvasSide::TextFacts& shown);
 // A turned text drawn again while the selection frame resizes it: the same print-size layout, for the
 // print size its box's present size stands for (the element keeps its size until the commit). The
 // box keeps its place in the stacking and its visibility.
-void RedrawResizedRotatedText(platform::PictureBox& ctlText, const pugi::xml_node& oText, float zoom);
+void RedrawResizedRotatedText(platform::PictureBox& ctlText, const pugi::xml_node& oText, float zoom, CanvasSide::TextFacts& shown);
 
 // Counting and comparing line starts of boxes that hold the same text.
 // The positions 1 to n on the last line (n = length; a single line gives n).

@@ -36,8 +36,7 @@ void RedrawShadows(platform::Guard& g, CanvasSide& side, const AlbumSpec& albumS
     const SlotRange range = SlotRangeOf(part, iMaxPic);
     for (int i : side.frmPic.Indices()) {
         if (i < 1 || i < range.first || i > range.last) continue;
-        platform::PictureBox& frame = side.frmPic(i);
-        if (frame.Tag() != QLatin1String("S")) continue;
+        if (!side.PictureAt(i).shadow) continue;
         g.Step([&] { modDropShadow::RemoveFrameShadow(side, albumSpec, i, 1.0f); });
         g.Step([&] { modDropShadow::DrawFrameShadow(side, i); });
     }

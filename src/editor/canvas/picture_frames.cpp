@@ -139,8 +139,11 @@ void BuildPictureFrame(CanvasSide& side, pugi::xml_node e, int index, bool bOver
     load(side.shpPic, &frm);
     if (!side.shpPic.Exists(index)) return;
     platform::Shape& shp = side.shpPic(index);
-    frm.SetTag(QString());
-    side.shadowedPolygons.erase(index);
+    // The frame's facts are read anew; the fade stays with a picture kept from before until it is
+    // placed again below.
+    CanvasSide::PictureFacts& slot = side.pictureFacts[index];
+    slot.outline.clear();
+    slot.shadow = false;
     frm.SetWindowRegion(std::nullopt);
 
     // Frame box, above the frames built before it.
@@ -152,7 +155,7 @@ void BuildPictureFrame(CanvasSide& side, pugi::xml_node e, int index, bool bOver
     // Missing attributes, border width and colour.
     picframes::WriteDefaults(e);
     const FrameFacts facts = FrameFactsOf(e);
-    shp.SetTag(facts.borderWidth);
+    slot.borderWidth = facts.borderWidth;
     const QString c = picframes::BorderColour(e, platform::Attr(domAlbum.documentElement(), "BORDERCOLOR"), side.cover);
     const QString fill = platform::Attr(e, "FILLCOLOR");
     const QString file = platform::Attr(e, "FILE");
@@ -174,6 +177,7 @@ void BuildPictureFrame(CanvasSide& side, pugi::xml_node e, int index, bool bOver
             }
         }
         if (!placed && side.pic.Exists(index)) platform::Ignore([&] { side.pic.Unload(index); });
+        if (!side.pic.Exists(index)) slot.fade.clear();
     }
     platform::Image* pic = placed ? &side.pic(index) : nullptr;
     QString clip; // the clip shape, only with a picture
@@ -196,8 +200,8 @@ void BuildPictureFrame(CanvasSide& side, pugi::xml_node e, int index, bool bOver
         });
         // The clip shapes need a picture; rounding and shadow come later and win.
         clip = facts.ClipCode();
-        frm.SetTag(clip);
-        if (clip.startsWith(u'P')) g.Step([&] { DrawPolygon(frm); });
+        slot.outline = clip;
+        if (clip.startsWith(u'P')) g.Step([&] { DrawPolygon(frm, clip); });
         // Border line of a picture frame.
         if (c.isEmpty()) shp.SetVisible(false);
         else {
@@ -248,7 +252,7 @@ void BuildPictureFrame(CanvasSide& side, pugi::xml_node e, int index, bool bOver
 
     // Rounded corners, a bordered frame showing its border as a ring around an inner surface.
     if (facts.roundRect && !bOverview) {
-        frm.SetTag(QStringLiteral("R"));
+        slot.outline = QStringLiteral("R");
         g.Step([&] {
             if (bordered || (!pic && fill.isEmpty())) {
                 shp.SetVisible(false);
@@ -304,30 +308,29 @@ void BuildPictureFrame(CanvasSide& side, pugi::xml_node e, int index, bool bOver
             // The turned drawing carries the border; the shape only lends it width and colour.
             shp.Move(0, 0, W, H);
         });
-        drawing.SetTag(platform::Attr(e, "ROTATION"));
-        holder.SetTag(fill);
+        slot.rotation = platform::Attr(e, "ROTATION");
+        slot.fill = fill;
         // A rounded fill with a border lent the frame the border's colour for its ring; the turned
         // drawing is the fill, its border the holder's.
         if (!pic && !fill.isEmpty() && bordered && side.framePic.Exists(index)) frm.SetBackColor(RGB2VB(fill));
         g.Step([&] {
             if (pic) pic->Move(pic->Left(), pic->Top(), frm.Width(), frm.Height());
-            modRotatePicture::RotatePicture(frm, shp, holder, drawing, pic);
+            modRotatePicture::RotatePicture(frm, shp, holder, drawing, pic, side.TurnAt(index));
             holder.ZOrder(0);
         });
     }
 
     // Fade.
     if (pic && facts.Faded()) {
-        pic->SetTag(facts.fade);
+        slot.fade = facts.fade;
         g.Step([&] { DrawFadePicture(side, currentAlbumSpec, int16_t(index)); });
     }
 
     // Drop shadow; drawn only in the editing views, a turned frame's under its turned outline.
     if (facts.shadow) {
-        // The Tag tells the shadow from now on; a polygon's outline is kept beside it for the
-        // redraws that turn or size the frame.
-        if (frm.Tag().startsWith(u'P')) side.shadowedPolygons[index] = frm.Tag();
-        frm.SetTag(QStringLiteral("S"));
+        // The redraws of a shadowed frame keep a polygon's outline, not an ellipse's or rounding's.
+        if (!slot.outline.startsWith(u'P')) slot.outline.clear();
+        slot.shadow = true;
         if (!bOverview) g.Step([&] { modDropShadow::DrawFrameShadow(side, index); });
     }
 }

@@ -65,7 +65,7 @@ std::optional<RectTwips> FitFrame(platform::Guard& g, CanvasSide& side, int i, p
             fi.bBatch = rule.path == placement::FitPath::PageBatch;
             fi.frame = rectOf(frame);
             fi.picture = rectOf(picture);
-            fi.sBorderTag = border.Tag();
+            fi.sBorderTag = side.PictureAt(i).borderWidth;
             fi.iBorderWidth = border.BorderWidth();
             fi.iTwipsPerPixelX = int32_t(platform::TwipsPerPixelX());
             fi.iTwipsPerPixelY = int32_t(platform::TwipsPerPixelY());
@@ -115,6 +115,15 @@ void PasteFixedPicture(platform::Guard& g, CanvasSide& side, int i, const QImage
     g.Step([&] { side.fpic(i).SetBorderStyle(0); });
 }
 
+// The frame's shape after a paste, by the placement's rule: an ellipse or a polygon cut takes the
+// shadow's place, a rectangle keeps a shadowed frame's.
+static void TakePastedShape(CanvasSide& side, int i, bool loaded, bool ellipse, bool cut, int32_t points, const QString& code) {
+    CanvasSide::PictureFacts& f = side.pictureFacts[i];
+    const QString shape = placement::PastedFrameTag(f.ShapeCode(), loaded, ellipse, cut, points, code);
+    f.shadow = shape == QStringLiteral("S");
+    if (!f.shadow) f.outline = shape;
+}
+
 void ShowPastedPicture(platform::Guard& g, CanvasSide& side, int i, const QImage& picture, bool hasBorder, bool ellipse) {
     platform::PictureBox& frame = side.frmPic(i);
     platform::Image& pic = side.pic(i);
@@ -130,10 +139,13 @@ void ShowPastedPicture(platform::Guard& g, CanvasSide& side, int i, const QImage
                 border.SetBorderWidth(eb.iBorderWidth);
             });
         g.Step([&] { DrawEllipse(frame, border); });
-    } else if (frame.Tag() == QStringLiteral("E")) {
+    } else if (side.PictureAt(i).outline == QStringLiteral("E")) {
         g.Step([&] { frame.SetWindowRegion(std::nullopt); });
     }
-    g.Step([&] { frame.SetTag(placement::PastedFrameTag(frame.Tag(), true, ellipse, false, 0, QString())); });
+    g.Step([&] {
+        (void)side.frmPic(i);
+        TakePastedShape(side, i, true, ellipse, false, 0, QString());
+    });
 }
 
 bool RestoreBorder(platform::Guard& g, CanvasSide& side, int i, bool hasBorder) {
@@ -187,7 +199,7 @@ void TurnPastedFrame(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, in
     moveTo(holder, box);
     modGlobal::MoveControl(turned, 0, 0, platform::RoundEven(holder.WidthTwips()), platform::RoundEven(holder.HeightTwips()));
     const bool empty = i >= side.pictureFiles.size() || side.pictureFiles[i].isEmpty();
-    modRotatePicture::RotatePicture(frame, border, holder, turned, empty ? nullptr : &pic, side.PolygonCode(i));
+    modRotatePicture::RotatePicture(frame, border, holder, turned, empty ? nullptr : &pic, side.TurnAt(i));
 }
 
 void CutPolygon(platform::Guard& g, CanvasSide& side, int i, const placement::PlacementSession& s, bool loaded, bool ellipse) {
@@ -196,9 +208,7 @@ void CutPolygon(platform::Guard& g, CanvasSide& side, int i, const placement::Pl
         const std::vector<QPoint> points = placement::PolygonRegionPoints(
             s, frame.WidthTwips(), frame.HeightTwips(), int32_t(platform::TwipsPerPixelX()), int32_t(platform::TwipsPerPixelY()));
         frame.SetWindowRegion(QRegion(QPolygon(QList<QPoint>(points.begin(), points.end())), Qt::WindingFill));
-        frame.SetTag(placement::PastedFrameTag(frame.Tag(), loaded, ellipse, true, s.lPointCount,
-                                               placement::PolygonPoints(s.arrPointsX, s.arrPointsY, s.lPointCount)));
-        side.shadowedPolygons.erase(i);
+        TakePastedShape(side, i, loaded, ellipse, true, s.lPointCount, placement::PolygonPoints(s.arrPointsX, s.arrPointsY, s.lPointCount));
     });
 }
 
@@ -217,7 +227,7 @@ void PlacePanoramaFrame(CanvasSide& side, int i, const RectTwips& r, double z) {
                                      platform::RoundEven(r.height * z)});
     for (platform::Control* c : std::initializer_list<platform::Control*>{&side.shpPic(i), &side.pic(i)})
         modGlobal::MoveControl(*c, 0, 0, platform::RoundEven(side.frmPic(i).WidthTwips()), platform::RoundEven(side.frmPic(i).HeightTwips()));
-    side.shpPic(i).SetTag(QStringLiteral("0.0"));
+    side.pictureFacts[i].borderWidth = QStringLiteral("0.0");
 }
 
 void ShowPanoramaFrame(CanvasSide& side, int i) {
@@ -226,7 +236,7 @@ void ShowPanoramaFrame(CanvasSide& side, int i) {
 }
 
 bool KeepsItsShape(const CanvasSide& side, int index) {
-    return (side.frmPic.Exists(index) && side.frmPic(index).Tag() == QStringLiteral("R")) || side.picRot.Exists(index);
+    return (side.frmPic.Exists(index) && side.PictureAt(index).outline == QStringLiteral("R")) || side.picRot.Exists(index);
 }
 
 void DropEmptyPicture(CanvasSide& side, int i) {
@@ -234,7 +244,7 @@ void DropEmptyPicture(CanvasSide& side, int i) {
 }
 
 void RedrawFrameShadow(CanvasSide& side, int i) {
-    if (i > 0 && side.frmPic.Exists(i) && side.frmPic(i).Tag() == QStringLiteral("S")) modDropShadow::DrawFrameShadow(side, i);
+    if (i > 0 && side.frmPic.Exists(i) && side.PictureAt(i).shadow) modDropShadow::DrawFrameShadow(side, i);
 }
 
 void PrepareFramePicture(CanvasSide& side, int16_t index) {

@@ -101,7 +101,7 @@ bool RestoreBorder(platform::Guard& g, CanvasSide& side, int index, bool hasBord
 // A turned frame around its new picture: its element takes the turned frame's origin first, then the
 // holder is laid from it and the picture turned again.
 void TurnPastedFrame(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, int index);
-// The selection's polygon cuts the frame, and the frame's Tag keeps its points.
+// The selection's polygon cuts the frame, and the side keeps its points as the frame's outline.
 void CutPolygon(platform::Guard& g, CanvasSide& side, int index, const placement::PlacementSession& s, bool loaded, bool ellipse);
 
 // A new frame for one half of a panorama on canvas `page`, its picture shown; laid out by

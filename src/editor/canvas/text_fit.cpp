@@ -82,9 +82,9 @@ bool Growing(const platform::Control& box, const PictureBox* frame, double inner
 }
 
 // A frame box cut to its border ring shows whole while it is resized.
-void ShowRingWhole(Guard& g, PictureBox* frame) {
+void ShowRingWhole(Guard& g, PictureBox* frame, bool ring) {
     if (!frame) return;
-    if (g.Cond([&] { return frame->Tag() == QLatin1String("0"); })) g.Step([&] { frame->SetWindowRegion(std::nullopt); });
+    if (ring) g.Step([&] { frame->SetWindowRegion(std::nullopt); });
 }
 
 // What an upright box measures with: the style it prints in and the box twips per print twip, from
@@ -103,7 +103,7 @@ UprightSource SourceOf(const RichTextBox& box) {
     return {box.Text(), TextStyle{f.family(), f.pointSizeF(), f.bold(), f.italic(), f.underline(), platform::pfaLeft}, 1.0, false};
 }
 
-bool ResizedText(const QString& location, RichTextBox& box, PictureBox* frame, InnerSize inner) {
+bool ResizedText(const QString& location, RichTextBox& box, PictureBox* frame, bool ring, InnerSize inner) {
     const double innerWidth = inner.width, innerHeight = inner.height;
     Guard g(location);
     bool result = false;
@@ -136,7 +136,7 @@ bool ResizedText(const QString& location, RichTextBox& box, PictureBox* frame, I
             g.Step([&] { box.SetHeight(oldHeight); });
         } else {
             g.Step([&] { GiveWholeRegion(box); });
-            ShowRingWhole(g, frame);
+            ShowRingWhole(g, frame, ring);
             // The box breaks where the print at its new size will, in glyphs of the same size.
             g.Step([&] {
                 if (source.shown && now.layout) box.ShowLayout(now.layout, box.ShownLayoutColor());
@@ -150,20 +150,19 @@ bool ResizedText(const QString& location, RichTextBox& box, PictureBox* frame, I
     return result;
 }
 
-int AlignmentOfTag(const QString& tag) {
-    const QString halign = tag.left(std::max<qsizetype>(0, tag.indexOf(u'|')));
+int AlignmentOf(const QString& halign) {
     if (halign == QLatin1String("RIGHT")) return platform::pfaRight;
     if (halign == QLatin1String("CENTER")) return platform::pfaCenter;
     if (halign == QLatin1String("JUSTIFY")) return platform::pfaJustify;
     return platform::pfaLeft;
 }
 
-bool ResizedRotatedText(const QString& location, PictureBox& box, PictureBox* frame, InnerSize inner) {
+bool ResizedRotatedText(const QString& location, PictureBox& box, PictureBox* frame, const TextShown& shown, InnerSize inner) {
     const double innerWidth = inner.width, innerHeight = inner.height;
     Guard g(location);
     bool half = false;
     if (g.Cond([&] {
-            const QString rotation = RotationOfTag(box.Tag());
+            const QString& rotation = shown.rotation;
             return rotation == QLatin1String("180") || rotation == QLatin1String("-180");
         }))
         half = true;
@@ -173,11 +172,11 @@ bool ResizedRotatedText(const QString& location, PictureBox& box, PictureBox* fr
     g.Step([&] { lineTwips = platform::CLng(half ? innerWidth : innerHeight); });
     g.Step([&] { textHeightTwips = platform::CLng(half ? innerHeight : innerWidth); });
     QString text;
-    g.Step([&] { text = TextOfTag(box.Tag()); });
+    text = shown.text;
     TextStyle style;
     g.Step([&] {
         const QFont f = box.Font();
-        style = TextStyle{f.family(), f.pointSizeF(), f.bold(), f.italic(), f.underline(), AlignmentOfTag(box.Tag())};
+        style = TextStyle{f.family(), f.pointSizeF(), f.bold(), f.italic(), f.underline(), AlignmentOf(shown.halign)};
     });
     // The box's font is the print font at the view's scale: its layout breaks as the print does.
     const auto measure = [&] { return MeasureTextFit(text, style, alongLines(), 1.0); };
@@ -200,17 +199,12 @@ bool ResizedRotatedText(const QString& location, PictureBox& box, PictureBox* fr
         return false;
     }
     g.Step([&] { GiveWholeRegion(box); });
-    ShowRingWhole(g, frame);
+    ShowRingWhole(g, frame, shown.ring);
     return true;
 }
 
 } // namespace
 
-QString RotationOfTag(const QString& tag) {
-    const long bar = platform::InStr(tag, QStringLiteral("|"));
-    return platform::Mid(tag, bar + 1, platform::InStr(tag, QStringLiteral("#")) - bar - 1);
-}
-QString TextOfTag(const QString& tag) { return platform::Mid(tag, platform::InStr(tag, QStringLiteral("#")) + 1); }
 
 
 TextFitMeasure MeasureTextFit(const QString& text, const TextStyle& style, double lineTwips, double boxTwipsPerLayoutTwip) {
@@ -220,19 +214,19 @@ TextFitMeasure MeasureTextFit(const QString& text, const TextStyle& style, doubl
 }
 
 bool HandleResizedText(RichTextBox& box, InnerSize inner) {
-    return ResizedText(QStringLiteral("modHandleText:HandleResizedText"), box, nullptr, inner);
+    return ResizedText(QStringLiteral("modHandleText:HandleResizedText"), box, nullptr, false, inner);
 }
 
-bool HandleResizedTextFrame(RichTextBox& box, PictureBox& frame, InnerSize inner) {
-    return ResizedText(QStringLiteral("modHandleText:HandleResizedTextFrame"), box, &frame, inner);
+bool HandleResizedTextFrame(RichTextBox& box, PictureBox& frame, bool ring, InnerSize inner) {
+    return ResizedText(QStringLiteral("modHandleText:HandleResizedTextFrame"), box, &frame, ring, inner);
 }
 
-bool HandleResizedRotatedText(PictureBox& box, InnerSize inner) {
-    return ResizedRotatedText(QStringLiteral("modHandleText:HandleResizedRotatedText"), box, nullptr, inner);
+bool HandleResizedRotatedText(PictureBox& box, const TextShown& shown, InnerSize inner) {
+    return ResizedRotatedText(QStringLiteral("modHandleText:HandleResizedRotatedText"), box, nullptr, shown, inner);
 }
 
-bool HandleResizedRotatedTextFrame(PictureBox& box, PictureBox& frame, InnerSize inner) {
-    return ResizedRotatedText(QStringLiteral("modHandleText:HandleResizedRotatedTextFrame"), box, &frame, inner);
+bool HandleResizedRotatedTextFrame(PictureBox& box, PictureBox& frame, const TextShown& shown, InnerSize inner) {
+    return ResizedRotatedText(QStringLiteral("modHandleText:HandleResizedRotatedTextFrame"), box, &frame, shown, inner);
 }
 
 } // namespace modHandleText

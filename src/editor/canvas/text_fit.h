@@ -16,6 +16,7 @@
 // Sizes are twips. The caller gives the selection frame's inner size; the editor's forms without it
 // read it from its own selection frame.
 
+#include "editor/canvas/canvas_side.h"
 #include "platform/ui/text_layout.h"
 
 #include <QString>
@@ -35,27 +36,26 @@ struct InnerSize {
     double width = 0, height = 0;
 };
 
-// The parts of a turned text's Tag: the rotation between the first "|" and the first "#" (a Tag
-// without "#", or with it before the "|", has none), the text after the first "#".
-QString RotationOfTag(const QString& tag);
-QString TextOfTag(const QString& tag);
+// What the side read of the text frame when it was built (CanvasSide::TextFacts).
+using TextShown = CanvasSide::TextFacts;
 
 bool HandleResizedText(platform::RichTextBox& box, InnerSize inner);
-// The text box changes by the frame box's difference to the inner size; a ring frame box (Tag "0")
-// shows whole on success.
-bool HandleResizedTextFrame(platform::RichTextBox& box, platform::PictureBox& frame, InnerSize inner);
+// The text box changes by the frame box's difference to the inner size; a ring frame box shows whole
+// on success.
+bool HandleResizedTextFrame(platform::RichTextBox& box, platform::PictureBox& frame, bool ring, InnerSize inner);
 
-// A turned text's picture box, by the turn of its Tag (HALIGN|ROTATION#text): a half turn runs its
-// lines along the width, a quarter turn along the height.
-bool HandleResizedRotatedText(platform::PictureBox& box, InnerSize inner);
-bool HandleResizedRotatedTextFrame(platform::PictureBox& box, platform::PictureBox& frame, InnerSize inner);
+// A turned text's picture box, by the text's turn as shown: a half turn runs its lines along the
+// width, a quarter turn along the height.
+bool HandleResizedRotatedText(platform::PictureBox& box, const TextShown& shown, InnerSize inner);
+bool HandleResizedRotatedTextFrame(platform::PictureBox& box, platform::PictureBox& frame, const TextShown& shown, InnerSize inner);
 
 // The editor defines these over its selection frame: without an inner size given, its inner size
 // (a frame that is not there is reported at the check's location, and the size taken is 0 by 0).
 bool HandleResizedText(platform::RichTextBox& box, std::optional<InnerSize> inner = std::nullopt);
-bool HandleResizedTextFrame(platform::RichTextBox& box, platform::PictureBox& frame, std::optional<InnerSize> inner = std::nullopt);
-bool HandleResizedRotatedText(platform::PictureBox& box, std::optional<InnerSize> inner = std::nullopt);
-bool HandleResizedRotatedTextFrame(platform::PictureBox& box, platform::PictureBox& frame,
+bool HandleResizedTextFrame(platform::RichTextBox& box, platform::PictureBox& frame, bool ring,
+                            std::optional<InnerSize> inner = std::nullopt);
+bool HandleResizedRotatedText(platform::PictureBox& box, const TextShown& shown, std::optional<InnerSize> inner = std::nullopt);
+bool HandleResizedRotatedTextFrame(platform::PictureBox& box, platform::PictureBox& frame, const TextShown& shown,
                                    std::optional<InnerSize> inner = std::nullopt);
 
 // What a text needs of a box whose lines are lineTwips long, in screen pixels.

@@ -53,9 +53,10 @@ void GrowForBorder(platform::PictureBox& frame, platform::Shape& shape, int w) {
     shape.SetBorderWidth(w);
 }
 
-void FinishShape(platform::Shape& shape, const pugi::xml_node& text) {
+void FinishShape(CanvasSide& s, int i, const pugi::xml_node& text) {
+    platform::Shape& shape = s.shpTxt(i);
     shape.SetBorderColor(modGlobal::RGB2VB(platform::Attr(text, "BORDERCOLOR")));
-    shape.SetTag(platform::Attr(text, "BORDERWIDTH"));
+    s.textFacts[i].borderWidth = platform::Attr(text, "BORDERWIDTH");
     shape.SetVisible(true);
     shape.ZOrder(0);
 }
@@ -93,9 +94,9 @@ void Decorate(CanvasSide& s, platform::Guard& g, const pugi::xml_node& text, int
                 modGlobal::MoveControl(T, int32_t(int16_t(w * modGlobal::iTwipsPerPixelX)), int32_t(int16_t(w * modGlobal::iTwipsPerPixelY)), 0, 0);
             });
     }
-    if (border) g.Step([&] { FinishShape(s.shpTxt(i), text); });
+    if (border) g.Step([&] { FinishShape(s, i, text); });
     if (border && !background) {
-        g.Step([&] { frame.SetTag(QStringLiteral("0")); });
+        s.textFacts[i].ring = true;
         g.Step([&] {
             frame.SetWindowRegion(RingRegion(frame.Width(), frame.Height(), w, modGlobal::iTwipsPerPixelX, modGlobal::iTwipsPerPixelY));
         });
@@ -110,7 +111,7 @@ void BuildEmpty(CanvasSide& s, platform::Guard& g, const pugi::xml_node& text, i
     g.Step([&] { s.frmTxt(i).SetContainer(&canvas); });
     platform::PictureBox& frame = s.frmTxt(i);
     g.Step([&] { modGlobal::MoveControl(frame, r.left, r.top, r.width, r.height); });
-    g.Step([&] { frame.SetTag(platform::Attr(text, "HALIGN") + u'|' + platform::Attr(text, "ROTATION") + u'#'); });
+    g.Step([&] { modHandleText::ReadShownText(s.textFacts[i], text, QString()); });
     g.Step([&] { frame.SetVisible(true); });
     g.Step([&] { frame.ZOrder(0); });
     if (HasBackground(text)) g.Step([&] { frame.SetBackColor(modGlobal::RGB2VB(platform::Attr(text, "BACKGROUNDCOLOR"))); });
@@ -124,7 +125,7 @@ void BuildEmpty(CanvasSide& s, platform::Guard& g, const pugi::xml_node& text, i
             GrowForBorder(frame, s.shpTxt(i), w);
         });
     }
-    g.Step([&] { FinishShape(s.shpTxt(i), text); });
+    g.Step([&] { FinishShape(s, i, text); });
 }
 
 } // namespace
@@ -181,7 +182,7 @@ void BuildTextFrame(CanvasSide& s, const pugi::xml_node& text, int index, bool o
         // The page shows through a text box without background.
         g.Step([&] { box.SetTransparent(true); });
         g.Step([&] { modGlobal::MoveControl(box, r.left, r.top, r.width, r.height); });
-        g.Step([&] { modHandleText::HandleText(box, text, overview, s.zoom); });
+        g.Step([&] { modHandleText::HandleText(box, text, overview, s.zoom, s.textFacts[index]); });
         Decorate(s, g, text, index, canvas, box, overview);
         return;
     }
@@ -189,7 +190,7 @@ void BuildTextFrame(CanvasSide& s, const pugi::xml_node& text, int index, bool o
     platform::PictureBox& box = s.txtRot(index);
     g.Step([&] { box.SetContainer(&canvas); });
     g.Step([&] { modGlobal::MoveControl(box, r.left, r.top, r.width, r.height); });
-    g.Step([&] { modHandleText::HandleRotatedText(box, text, overview, s.zoom); });
+    g.Step([&] { modHandleText::HandleRotatedText(box, text, overview, s.zoom, s.textFacts[index]); });
     Decorate(s, g, text, index, canvas, box, overview);
 }
 

@@ -80,9 +80,9 @@ void BuildOne(CanvasSide& w, pugi::xml_node e, int index, int nr, double scale, 
         ori.SetPicture(pic.Picture());
         ori.MoveTwips(pic.LeftTwips(), pic.TopTwips(), pic.WidthTwips(), pic.HeightTwips());
     });
-    // A slot taken over from an earlier build keeps no angle and no tag of its own.
+    // A slot taken over from an earlier build keeps no angle and no fade of its own.
     theme::SetInFrameAngle(w, index, 0);
-    pic.SetTag(QString());
+    w.pictureFacts[index].fade.clear();
     const QString rotation = platform::Attr(e, "ROTATION");
     if (!platform::HasAttr(e, "ROTATION") || rotation.isEmpty() || rotation == QStringLiteral("0")) return;
     g.Step([&] {

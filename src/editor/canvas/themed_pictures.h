@@ -58,8 +58,8 @@ bool MirrorForeground(const modGlobal::AlbumSpec& albumSpec, int nr);
 
 // A length in twips of the page view in whole layout units (halves to even).
 int32_t TwipsToUnits(double twips);
-// The in-frame angle of the themed page picture at control index (0 for none), apart from the
-// picture's Tag; the build sets it from ROTATION, the turn icons change it.
+// The in-frame angle of the themed page picture at control index (0 for none), kept by the side;
+// the build sets it from ROTATION, the turn icons change it.
 int16_t InFrameAngle(const CanvasSide& side, int index);
 void SetInFrameAngle(CanvasSide& side, int index, int16_t angle);
 // The same on the main window's page side; the editor defines them.

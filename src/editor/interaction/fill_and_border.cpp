@@ -39,7 +39,7 @@ void frmVendaro::mnuChooseFillColor_Click() {
     const bool noBorder = platform::Attr(e, "BORDERCOLOR").isEmpty();
     // An unfilled frame without a border colour shows its border shape as a thin outline.
     if (noBorder && s.shpPic.Exists(i)) g.Step([&] { s.shpPic(i).SetVisible(false); });
-    const bool shadow = g.Value(false, [&] { return s.frmPic(i).Tag() == QLatin1String("S"); });
+    const bool shadow = s.PictureAt(i).shadow;
     if (shadow) g.Step([&] { modDropShadow::RemoveFrameShadow(s, currentAlbumSpec, i, 1.0f); });
     g.Step([&] {
         if (s.framePic.Exists(i) && noBorder) {
@@ -54,7 +54,8 @@ void frmVendaro::mnuChooseFillColor_Click() {
     if (s.picRot.Exists(i))
         g.Step([&] {
             s.picRot(i).SetBackColor(c);
-            s.frmPicRot(i).SetTag(VB2RGB(c));
+            (void)s.frmPicRot(i);
+            s.pictureFacts[i].fill = VB2RGB(c);
         });
     if (shadow) g.Step([&] { modDropShadow::DrawFrameShadow(s, i); });
     g.Step([&] { cover ? modVendaroExtra::RefreshCover() : modVendaroExtra::RefreshPage(); });

@@ -36,7 +36,7 @@ void FitHeldText(platform::Guard& g, CanvasSide& s, int index, const platform::P
     const double w = dyn.ScaleWidth(), h = dyn.ScaleHeight();
     const bool framed = s.frmTxt.Exists(index);
     if (framed) g.Step([&] { s.frmTxt(index).Move(0, 0, w, h); });
-    const bool ring = framed && g.Value(false, [&] { return s.frmTxt(index).Tag() == QLatin1String("0"); });
+    const bool ring = framed && g.Value(false, [&] { (void)s.frmTxt(index); return s.TextAt(index).ring; });
     platform::Control* text = TextOf(s, index);
     if (!text || (framed && !ring)) return;
     g.Step([&] {

@@ -96,11 +96,11 @@ bool frmVendaro::ResizeHeld(platform::Guard& g, bool cover, const QStringView ki
         if (accepted) {
             g.Step([&] { frame.Move(0, 0, W, H); });
             helds::FitFrameContents(g, s, i);
-            const QString shape = g.Value(QString(), [&] { return frame.Tag(); });
+            const QString shape = s.PictureAt(i).outline;
             const QString polygon = s.PolygonCode(i);
             if (placed && shape == QLatin1String("E")) g.Step([&] { DrawEllipse(frame, s.shpPic(i)); });
             if (placed && !polygon.isEmpty()) g.Step([&] { DrawPolygon(frame, polygon); });
-            if (placed && g.Value(false, [&] { return !s.pic(i).Tag().isEmpty(); }))
+            if (placed && g.Value(false, [&] { (void)s.pic(i); return !s.PictureAt(i).fade.isEmpty(); }))
                 g.Step([&] { DrawFadePicture(int16_t(i)); });
         }
         return accepted;
@@ -110,7 +110,7 @@ bool frmVendaro::ResizeHeld(platform::Guard& g, bool cover, const QStringView ki
         platform::PictureBox& frame = s.frmPic(i);
         platform::Frame& box = s.frmPicRot(i);
         platform::PictureBox& drawing = s.picRot(i);
-        const double angle = g.Value(0.0, [&] { return platform::CDbl(drawing.Tag()); });
+        const double angle = g.Value(0.0, [&] { return platform::CDbl(s.PictureAt(i).rotation); });
         const sizingrules::TurnedBefore before{frame.Width(), frame.Height(), box.Width(), box.Height()};
         const sizingrules::Typed typed = bTypedWidth ? sizingrules::Typed::Width
                                          : bTypedHeight ? sizingrules::Typed::Height : sizingrules::Typed::None;
@@ -125,8 +125,8 @@ bool frmVendaro::ResizeHeld(platform::Guard& g, bool cover, const QStringView ki
             const double dw = box.Width() - 2 * drawing.Left(), dh = box.Height() - 2 * drawing.Top();
             if (dw > 0 && dh > 0) drawing.Move(drawing.Left(), drawing.Top(), dw, dh);
         });
-        g.Step([&] { modRotatePicture::RotatePicture(frame, s.shpPic(i), box, drawing, placed ? &s.pic(i) : nullptr, s.PolygonCode(i)); });
-        if (placed && g.Value(false, [&] { return !s.pic(i).Tag().isEmpty(); })) g.Step([&] { DrawFadePicture(int16_t(i)); });
+        g.Step([&] { modRotatePicture::RotatePicture(frame, s.shpPic(i), box, drawing, placed ? &s.pic(i) : nullptr, s.TurnAt(i)); });
+        if (placed && g.Value(false, [&] { (void)s.pic(i); return !s.PictureAt(i).fade.isEmpty(); })) g.Step([&] { DrawFadePicture(int16_t(i)); });
         return true;
     }
 
@@ -142,15 +142,15 @@ bool frmVendaro::ResizeHeld(platform::Guard& g, bool cover, const QStringView ki
             const modHandleText::InnerSize inner{W, H};
             accepted = g.Value(false, [&] {
                 if (s.txt.Exists(i))
-                    return framed ? modHandleText::HandleResizedTextFrame(s.txt(i), s.frmTxt(i), inner)
+                    return framed ? modHandleText::HandleResizedTextFrame(s.txt(i), s.frmTxt(i), s.TextAt(i).ring, inner)
                                   : modHandleText::HandleResizedText(s.txt(i), inner);
-                return framed ? modHandleText::HandleResizedRotatedTextFrame(s.txtRot(i), s.frmTxt(i), inner)
-                              : modHandleText::HandleResizedRotatedText(s.txtRot(i), inner);
+                return framed ? modHandleText::HandleResizedRotatedTextFrame(s.txtRot(i), s.frmTxt(i), s.TextAt(i), inner)
+                              : modHandleText::HandleResizedRotatedText(s.txtRot(i), s.TextAt(i), inner);
             });
         }
         // A turned text shows the print-size layout of its box's size, as the build and the print do.
         if (s.txtRot.Exists(i) && !s.txt.Exists(i))
-            g.Step([&] { modHandleText::RedrawResizedRotatedText(s.txtRot(i), s.SlotElement(xmlel::TEXT, i, iMaxTxt), s.zoom); });
+            g.Step([&] { modHandleText::RedrawResizedRotatedText(s.txtRot(i), s.SlotElement(xmlel::TEXT, i, iMaxTxt), s.zoom, s.textFacts[i]); });
         if (framed && accepted) {
             platform::PictureBox& frame = s.frmTxt(i);
             if (s.shpTxt.Exists(i))
@@ -192,7 +192,7 @@ void frmVendaro::picDyn_Resize() {
         }
         if (kind == u"PI") {
             CanvasSide& s = SideOf(*cover);
-            if (g.Value(false, [&] { return s.frmPic(i).Tag() == QLatin1String("R"); })) g.Step([&] { DrawRoundRect(int16_t(i)); });
+            if (g.Value(false, [&] { (void)s.frmPic(i); return s.PictureAt(i).outline == QLatin1String("R"); })) g.Step([&] { DrawRoundRect(int16_t(i)); });
         }
     }
     g.Step([] { modVendaroExtra::SetGrabHandles(); });

@@ -56,7 +56,7 @@ void frmVendaro::PickUp(bool cover, const char* kind, int index, platform::Contr
     CanvasSide& s = SideOf(cover);
     const QLatin1String k(kind);
     // A held frame has no shadow: the selection frame takes its own box (a turned one's turned box).
-    if ((k == QLatin1String("PI") || k == QLatin1String("RP")) && g.Value(false, [&] { return s.frmPic(index).Tag() == QLatin1String("S"); }))
+    if ((k == QLatin1String("PI") || k == QLatin1String("RP")) && g.Value(false, [&] { (void)s.frmPic(index); return s.PictureAt(index).shadow; }))
         g.Step([&] { modDropShadow::RemoveFrameShadow(s, currentAlbumSpec, index, 1); });
 
     g.Step([&] { picDyn->SetVisible(false); });
@@ -66,7 +66,7 @@ void frmVendaro::PickUp(bool cover, const char* kind, int index, platform::Contr
     if (k == QLatin1String("TE")) {
         // A ring frame holds its text beside it, inset by the border; an enclosing frame holds it inside.
         const bool framed = s.frmTxt.Exists(index);
-        const bool ring = framed && g.Value(false, [&] { return s.frmTxt(index).Tag() == QLatin1String("0"); });
+        const bool ring = framed && g.Value(false, [&] { (void)s.frmTxt(index); return s.TextAt(index).ring; });
         platform::Control* text = helds::TextOf(s, index);
         if (framed) Hold(g, s.frmTxt(index));
         if (text && (!framed || ring)) Hold(g, *text);
@@ -93,7 +93,8 @@ void frmVendaro::PickUp(bool cover, const char* kind, int index, platform::Contr
         // A slot the picture list does not reach is a fault: reported, and sized from its corners.
         cornersOnly = g.Value(true, [&] {
             if (index < 0 || index >= s.pictureFiles.size()) platform::Raise(platform::errIndexOutOfBounds);
-            const QString angle = s.picRot(index).Tag();
+            (void)s.picRot(index);
+            const QString angle = s.PictureAt(index).rotation;
             return !s.pictureFiles.at(index).isEmpty() || angle == QLatin1String("45") || angle == QLatin1String("135") ||
                    angle == QLatin1String("225") || angle == QLatin1String("315");
         });

@@ -188,7 +188,7 @@ void frmVendaro::mnuEdtFigure_Click() {
         const bool turned = s->picRot.Exists(i);
         // The editor draws the shadow again (a themed page's pictures have none).
         const bool themedPicture = !turned && !s->cover && bTheme;
-        const bool shadow = !themedPicture && s->frmPic.Exists(i) && s->frmPic(i).Tag() == QStringLiteral("S");
+        const bool shadow = !themedPicture && s->frmPic.Exists(i) && s->PictureAt(i).shadow;
         if (shadow) g.Step([&] { modDropShadow::RemoveFrameShadow(*s, currentAlbumSpec, i, 1); });
         if (turned) {
             g.Step([&] {
@@ -404,7 +404,7 @@ void frmVendaro::MirrorFigure(bool leftToRight, const QString& location) {
     if (!g.Step([&] { e = ElementOf(*s, xmlel::PICTURE, i); })) return;
     const bool themed = !s->cover && bTheme;
     std::optional<QString> points;
-    if (!themed && s->frmPic.Exists(i)) points = framecommands::MirroredPoints(s->frmPic(i).Tag(), leftToRight);
+    if (!themed && s->frmPic.Exists(i)) points = framecommands::MirroredPoints(s->PictureAt(i).ShapeCode(), leftToRight);
     const elementedits::DrawnByCaller drawn; // this handler shows the edit itself
     if (!elementedits::Mirror(g, e, *name, points)) return;
     g.Step([&] { EntryOf(s->pictureFiles, i) = *name + u'|' + folder + previous; });

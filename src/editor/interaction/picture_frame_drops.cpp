@@ -89,7 +89,7 @@ void dropOnFrame(frmVendaro& w, Target target, int16_t index, platform::Control&
     bFixedPic = false;
     if (target != Target::ThemedPicture) {
         // The shadow goes while the editor works; the editor draws it again.
-        if (side.frmPic(index).Tag() == QStringLiteral("S")) g.Step([&] { modDropShadow::RemoveFrameShadow(side, currentAlbumSpec, index, 1); });
+        if ((void)side.frmPic(index), side.PictureAt(index).shadow) g.Step([&] { modDropShadow::RemoveFrameShadow(side, currentAlbumSpec, index, 1); });
         const bool empty = index >= side.pictureFiles.size() || side.pictureFiles[index].isEmpty();
         if (empty) g.Step([&] { framedrops::GiveEmptyFrameItsPicture(side, index); });
     }

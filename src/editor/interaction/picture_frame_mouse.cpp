@@ -130,7 +130,7 @@ void frmVendaro::FrameMouseDown(bool cover, bool rotated, int16_t Index, int But
         // The clip-art pop-up shares this menu and renames one item.
         g.Step([&] { Menu(QStringLiteral("mnuDelPicturebox"))->SetCaption(sVendaro_mnuDelPictureBox_Caption); });
         const pictureframes::MenuCase menuCase = g.Value(pictureframes::MenuCase::EmptyOther, [&] {
-            return pictureframes::MenuCaseOf(rotated, HoldsPicture(s, Index), rotated ? QString() : s.frmPic(Index).Tag());
+            return pictureframes::MenuCaseOf(rotated, HoldsPicture(s, Index), rotated ? QString() : ((void)s.frmPic(Index), s.PictureAt(Index).ShapeCode()));
         });
         const bool cutEmpty = oCutObject.Empty();
         for (const auto& [item, shown] : pictureframes::FigureMenu(menuCase, cutEmpty))

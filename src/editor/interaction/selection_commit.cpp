@@ -68,7 +68,7 @@ void PutBackText(platform::Guard& g, frmVendaro& w, CanvasSide& s, int i, Handed
     const bool bordered = s.shpTxt.Exists(i);
     const int b = bordered ? s.shpTxt(i).BorderWidth() : 0;
     const TwipsRect r1 = selectionrules::InsideBorder(r0, b, iTwipsPerPixelX, iTwipsPerPixelY);
-    const bool ring = framed && g.Value(false, [&] { return s.frmTxt(i).Tag() == QLatin1String("0"); });
+    const bool ring = framed && g.Value(false, [&] { (void)s.frmTxt(i); return s.TextAt(i).ring; });
 
     platform::Control* text = helds::TextOf(s, i);
     if (!framed && text) {
@@ -98,7 +98,7 @@ void PutBackText(platform::Guard& g, frmVendaro& w, CanvasSide& s, int i, Handed
 TwipsRect InsideFrameBorder(platform::Guard& g, CanvasSide& s, int i, const TwipsRect& r) {
     return g.Value(r, [&] {
         const platform::Shape& border = s.shpPic(i);
-        if (border.Tag() == QLatin1String("0.0")) return r;
+        if (s.PictureAt(i).borderWidth == QLatin1String("0.0")) return r;
         return selectionrules::InsideBorder(r, border.BorderWidth(), iTwipsPerPixelX, iTwipsPerPixelY);
     });
 }
@@ -110,15 +110,15 @@ void PutBackPicture(platform::Guard& g, frmVendaro& w, CanvasSide& s, int i, Han
     g.Step([&] { frame.SetContainer(dyn.Parent()); });
     g.Step([&] { MoveControl(frame, RoundEven(dyn.Left()), RoundEven(dyn.Top()), RoundEven(dyn.Width()), RoundEven(dyn.Height())); });
     helds::FitFrameContents(g, s, i);
-    const QString shape = g.Value(QString(), [&] { return frame.Tag(); });
+    const QString shape = s.PictureAt(i).outline;
     if (shape == QLatin1String("E")) g.Step([&] { DrawEllipse(frame, s.shpPic(i)); });
     if (const QString polygon = s.PolygonCode(i); !polygon.isEmpty()) g.Step([&] { DrawPolygon(frame, polygon); });
-    if (g.Value(false, [&] { return !s.pictureFiles.value(i).isEmpty() && !s.pic(i).Tag().isEmpty(); }))
+    if (g.Value(false, [&] { return !s.pictureFiles.value(i).isEmpty() && ((void)s.pic(i), !s.PictureAt(i).fade.isEmpty()); }))
         g.Step([&] { DrawFadePicture(int16_t(i)); });
     h.iSlots = iMaxPic;
     h.rect = UnitsOf(InsideFrameBorder(g, s, i, RectOf(frame)), s);
     h.sElement = QStringLiteral("PICTURE");
-    if (shape == QLatin1String("S")) g.Step([&] { modDropShadow::DrawDropShadow(frame); });
+    if (s.PictureAt(i).shadow) g.Step([&] { modDropShadow::DrawDropShadow(frame); });
 }
 
 void PutBackRotated(platform::Guard& g, frmVendaro& w, CanvasSide& s, int i, Handed& h) {
@@ -143,7 +143,7 @@ void PutBackRotated(platform::Guard& g, frmVendaro& w, CanvasSide& s, int i, Han
         }
     });
     h.sElement = QStringLiteral("PICTURE");
-    if (g.Value(false, [&] { return s.frmPic(i).Tag() == QLatin1String("S"); })) g.Step([&] { modDropShadow::DrawFrameShadow(s, i); });
+    if (g.Value(false, [&] { (void)s.frmPic(i); return s.PictureAt(i).shadow; })) g.Step([&] { modDropShadow::DrawFrameShadow(s, i); });
 }
 
 void PutBackClipart(platform::Guard& g, frmVendaro& w, CanvasSide& s, int i, Handed& h) {
@@ -200,8 +200,8 @@ void WriteElement(platform::Guard& g, CanvasSide& s, int i, pugi::xml_node e, co
     if (relayout == Relayout::None) return;
     // The layout reads the new size from the element, so it follows the write.
     g.Step([&] {
-        if (relayout == Relayout::Upright) modHandleText::HandleText(s.txt(i), e, false, s.zoom);
-        else modHandleText::HandleRotatedText(s.txtRot(i), e, false, s.zoom);
+        if (relayout == Relayout::Upright) modHandleText::HandleText(s.txt(i), e, false, s.zoom, s.textFacts[i]);
+        else modHandleText::HandleRotatedText(s.txtRot(i), e, false, s.zoom, s.textFacts[i]);
         const modHandleText::PrintLayout& laid = modHandleText::LastPrintLayout();
         platform::SetNodeText(e, StringToXML(SetSoftReturnTags(modHandleText::DisplayText(e), laid.lineStarts)));
     });

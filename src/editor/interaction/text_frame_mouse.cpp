@@ -46,7 +46,7 @@ platform::Control& PressedOf(CanvasSide& s, TextPart part, int index) {
 }
 
 // A frame cut to its border ring, its text lying beside it on the canvas.
-bool RingFrame(CanvasSide& s, int index) { return s.frmTxt.Exists(index) && s.frmTxt(index).Tag() == QLatin1String("0"); }
+bool RingFrame(CanvasSide& s, int index) { return s.frmTxt.Exists(index) && s.TextAt(index).ring; }
 
 } // namespace
 
@@ -84,7 +84,7 @@ static objectdrag::Kind TextKind(frmVendaro& w, platform::Guard& g, bool cover, 
     k.writes = [&s, part, index](platform::Guard& g, const platform::Control& text, const QRectF& before) {
         pictureframes::ReleasedFrame f = releasedplace::FrameOf(text, s.zoom);
         g.Step([&] {
-            f.borderTag = part != TextPart::Turned && s.shpTxt.Exists(index) ? s.shpTxt(index).Tag() : QStringLiteral("0.0");
+            f.borderTag = part != TextPart::Turned && s.shpTxt.Exists(index) ? s.TextAt(index).borderWidth : QStringLiteral("0.0");
             f.borderWidthPx = s.shpTxt.Exists(index) ? s.shpTxt(index).BorderWidth() : 0;
         });
         return releasedplace::PlaceOf(pictureframes::LayoutOf(f), f.width != before.width(), f.height != before.height());

@@ -250,8 +250,8 @@ void WritePictureElement(pugi::xml_node element, const PictureValues& values);
 enum class PasteTarget { ThemedPage, Cover, Batch, FixedPicture, Page };
 PasteTarget PasteTargetOf(int tabDigit, bool bTheme, bool bBatchFit, bool bFixedPic);
 
-// The frame container's Tag after pasting: "E" for the ellipse, cleared from "E" by the rectangle,
-// "P" n ";" POINTS for a polygon cut; "R" and "S" stay under the rectangle.
+// The frame's shape code after pasting ("S" a shadowed frame): "E" for the ellipse, cleared from
+// "E" by the rectangle, "P" n ";" POINTS for a polygon cut; "R" and "S" stay under the rectangle.
 QString PastedFrameTag(const QString& sTag, bool bFileLoaded, bool bEllipse, bool bPolygonCut,
                        int32_t lPointCount, const QString& sPoints);
 // A shadow frame draws its shadow only under the rectangle.

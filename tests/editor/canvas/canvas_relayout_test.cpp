@@ -13,7 +13,7 @@ TEST_F(CanvasRelayoutTest, APageReLaidOutAtThreeSizesAndBackMatchesAFreshBuild) 
     frmVendaro& main = openAlbum(kMixedPage);
     showPage(main);
     ASSERT_TRUE(main.frmPicPage.Exists(4));
-    ASSERT_EQ(main.frmPicPage(4).Tag(), QStringLiteral("S"));
+    ASSERT_EQ(main.pageSide.PictureAt(4).ShapeCode(), QStringLiteral("S"));
     const float scale = fResz;
     const Geometry start = geometry(main);
     for (const QSize size : {QSize(16000, 11000), QSize(26000, 17000), QSize(12000, 9000)}) {

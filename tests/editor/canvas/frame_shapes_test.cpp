@@ -131,34 +131,30 @@ protected:
     }
 };
 
-TEST_F(FrameShapesTest, PolygonFramesFollowTheirTagAndReportWhatTheyLack) {
+TEST_F(FrameShapesTest, PolygonFramesFollowTheirCodeAndReportWhatTheyLack) {
     frmVendaro& main = pageWith("<PICTURE LEFT=\"0\" TOP=\"0\" WIDTH=\"1000\" HEIGHT=\"1000\"/>");
     platform::PictureBox& frm = main.frmPicPage(1);
     frm.Move(frm.Left(), frm.Top(), 1500, 1200);
-    frm.SetTag(QStringLiteral("P3;0,0 200,0 100,150 "));
-    DrawPolygon(frm);
+    DrawPolygon(frm, QStringLiteral("P3;0,0 200,0 100,150 "));
     ASSERT_TRUE(frm.WindowRegion());
     ExpectPixels(*frm.WindowRegion(), {{50, 5, true}, {50, 70, true}, {5, 40, false}, {95, 40, false}}, "triangle");
     EXPECT_TRUE(errors.empty());
 
     // Four points named, three written: the fourth is (0, 0), reported once.
-    frm.SetTag(QStringLiteral("P4;0,0 10,0 10,10 "));
-    DrawPolygon(frm);
+    DrawPolygon(frm, QStringLiteral("P4;0,0 10,0 10,10 "));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].location, QStringLiteral("modGlobal:DrawPolygon"));
     ExpectPixels(*frm.WindowRegion(), {{95, 60, true}, {5, 75, false}}, "three written points");
 
     // A point list without extent would hide the frame: it is reported and the frame shown whole.
     errors.clear();
-    frm.SetTag(QStringLiteral("P2;0,0 0,5 "));
-    DrawPolygon(frm);
+    DrawPolygon(frm, QStringLiteral("P2;0,0 0,5 "));
     EXPECT_FALSE(frm.WindowRegion());
     EXPECT_EQ(errors.size(), 1u);
 
     // A tag that names thousands of points it does not hold costs one report, not one per point.
     errors.clear();
-    frm.SetTag(QStringLiteral("P30000;0,0 10,0 10,10 "));
-    DrawPolygon(frm);
+    DrawPolygon(frm, QStringLiteral("P30000;0,0 10,0 10,10 "));
     EXPECT_EQ(errors.size(), 1u);
 }
 
@@ -205,7 +201,7 @@ TEST_F(FrameShapesTest, AShadowedEllipseOrPolygonFrameIsClippedToTheBoxTheDocume
         const int h = platform::RoundEven(platform::RoundHalfEven(kHeight * s) / ty);
         const int depth = platform::CInt(main.frmPage(1).HeightTwips() / ty * 2.5 / iPageHeightMM);
         ASSERT_GT(depth, 2);
-        EXPECT_EQ(frm.Tag(), QStringLiteral("S"));
+        EXPECT_TRUE(main.pageSide.PictureAt(1).shadow);
         EXPECT_NEAR(frm.LeftTwips(), kLeft * s, 1);
         EXPECT_NEAR(frm.TopTwips(), kTop * s, 1);
         EXPECT_NEAR(frm.WidthTwips(), (w + depth) * tx, tx) << "the frame grows by the shadow";
@@ -292,7 +288,7 @@ TEST_F(FrameShapesTest, APlainFrameIsPaintedIntoItsContainerAndFadedTowardsWhite
         errors.clear();
         main.frmPicPage(1).Cls();
         main.picPage(1).SetVisible(true);
-        main.picPage(1).SetTag(QString::fromLatin1(c.tag));
+        main.pageSide.pictureFacts[1].fade = QString::fromLatin1(c.tag);
         DrawFadePicture(1);
         EXPECT_FALSE(main.picPage(1).Visible()) << c.tag;
         const QColor shown = centre(main.frmPicPage(1));
@@ -303,7 +299,7 @@ TEST_F(FrameShapesTest, APlainFrameIsPaintedIntoItsContainerAndFadedTowardsWhite
         for (const auto& e : errors) EXPECT_EQ(e.location, QStringLiteral("modGlobal:DrawFadePicture"));
     }
     // The tag is read, never written.
-    EXPECT_EQ(main.picPage(1).Tag(), QString());
+    EXPECT_EQ(main.pageSide.PictureAt(1).fade, QString());
 }
 
 TEST_F(FrameShapesTest, ABorderedFrameFillsExactlyTheInsideOfItsBorder) {
@@ -313,7 +309,7 @@ TEST_F(FrameShapesTest, ABorderedFrameFillsExactlyTheInsideOfItsBorder) {
     platform::PictureBox& frm = main.frmPicPage(1);
     const int b = main.shpPicPage(1).BorderWidth();
     ASSERT_GT(b, 1);
-    main.picPage(1).SetTag(QStringLiteral("0"));
+    main.pageSide.pictureFacts[1].fade = QStringLiteral("0");
     frm.Cls();
     DrawFadePicture(1);
     const QImage image = frm.Image();
@@ -332,7 +328,7 @@ TEST_F(FrameShapesTest, ATurnedFrameIsFadedInItsTurnedDrawingOnly) {
     ASSERT_TRUE(main.picPage.Exists(1));
     EXPECT_EQ(centre(main.picPageRot(1)).rgb(), qRgb(0, 0, 255)) << "unfaded before";
     const bool visible = main.picPage(1).Visible();
-    main.picPage(1).SetTag(QStringLiteral("50"));
+    main.pageSide.pictureFacts[1].fade = QStringLiteral("50");
     DrawFadePicture(1);
     const QColor faded = centre(main.picPageRot(1));
     EXPECT_NEAR(faded.red(), 127, 3);
@@ -350,12 +346,12 @@ TEST_F(FrameShapesTest, AThemedPicturesAngleIsNeverTakenForAFade) {
                                 {{"Red.png", Qt::red}});
     // A themed album's bare picture draws no fade, whatever its tag holds.
     bTheme = true;
-    main.picPage(1).SetTag(QStringLiteral("45"));
+    main.pageSide.pictureFacts[1].fade = QStringLiteral("45");
     main.frmPicPage(1).Cls();
     DrawFadePicture(1);
     bTheme = false;
     EXPECT_TRUE(main.picPage(1).Visible());
-    EXPECT_EQ(main.picPage(1).Tag(), QStringLiteral("45"));
+    EXPECT_EQ(main.pageSide.PictureAt(1).fade, QStringLiteral("45"));
     EXPECT_NE(centre(main.frmPicPage(1)).green(), 115) << "45 percent of white would show";
     EXPECT_TRUE(errors.empty());
 }

@@ -36,23 +36,23 @@ struct Look {
 
 QRectF Rect(const platform::Control& c) { return {c.Left(), c.Top(), c.Width(), c.Height()}; }
 
-Look LookOf(platform::PictureBox& frm, platform::Shape& shp, platform::Image* pic) {
+Look LookOf(const CanvasSide& side, int i, platform::PictureBox& frm, platform::Shape& shp, platform::Image* pic) {
     Look l;
     l.box = Rect(frm);
     l.back = frm.BackColor();
-    l.tag = frm.Tag();
+    l.tag = side.PictureAt(i).ShapeCode();
     l.visible = frm.Visible();
     l.parent = frm.Parent();
     l.border = Rect(shp);
     l.borderWidth = shp.BorderWidth();
     l.borderColor = shp.BorderColor();
     l.shape = shp.ShapeType();
-    l.borderTag = shp.Tag();
+    l.borderTag = side.PictureAt(i).borderWidth;
     l.borderVisible = shp.Visible();
     if (pic) {
         l.hasPicture = true;
         l.picture = Rect(*pic);
-        l.pictureTag = pic->Tag();
+        l.pictureTag = side.PictureAt(i).fade;
         l.pictureVisible = pic->Visible();
         l.image = pic->Picture();
     }
@@ -102,7 +102,7 @@ protected:
         errors.clear();
     }
     static Look pageLook(frmVendaro& main, int i) {
-        return LookOf(main.frmPicPage(i), main.shpPicPage(i), main.picPage.Exists(i) ? &main.picPage(i) : nullptr);
+        return LookOf(main.pageSide, i, main.frmPicPage(i), main.shpPicPage(i), main.picPage.Exists(i) ? &main.picPage(i) : nullptr);
     }
     static bool anyPageControlAt(frmVendaro& main, int i) {
         return main.frmPicPage.Exists(i) || main.shpPicPage.Exists(i) || main.picPage.Exists(i) ||
@@ -208,7 +208,7 @@ TEST_F(FrameSlotMoveTest, ATurnedFrameTakesItsHolderAndDrawingAlong) {
         const int to = from + 2;
         ASSERT_TRUE(main.frmPicPageRot.Exists(from));
         const QRectF holder = Rect(main.frmPicPageRot(from));
-        const QString angle = main.picPageRot(from).Tag(), fill = main.frmPicPageRot(from).Tag();
+        const QString angle = main.pageSide.PictureAt(from).rotation, fill = main.pageSide.PictureAt(from).fill;
         const QImage drawn = main.picPageRot(from).Image();
         picPageCopy(int16_t(from), int16_t(to), 0);
         EXPECT_FALSE(anyPageControlAt(main, from));
@@ -216,8 +216,8 @@ TEST_F(FrameSlotMoveTest, ATurnedFrameTakesItsHolderAndDrawingAlong) {
         ASSERT_TRUE(main.picPageRot.Exists(to));
         EXPECT_EQ(main.frmPicPageRot(to).Parent(), &main.frmPage(1));
         EXPECT_EQ(main.picPageRot(to).Parent(), &main.frmPicPageRot(to));
-        EXPECT_EQ(main.picPageRot(to).Tag(), angle);
-        EXPECT_EQ(main.frmPicPageRot(to).Tag(), fill);
+        EXPECT_EQ(main.pageSide.PictureAt(to).rotation, angle);
+        EXPECT_EQ(main.pageSide.PictureAt(to).fill, fill);
         EXPECT_TRUE(main.frmPicPageRot(to).Visible());
         EXPECT_FALSE(main.frmPicPage(to).Visible()) << "a turned frame shows through its holder only";
         // The turned drawing is made again from the moved controls: the same place and pixels.
@@ -237,20 +237,20 @@ TEST_F(FrameSlotMoveTest, CoverFramesMoveInTheCoverArraysAndList) {
     errors.clear();
     ASSERT_TRUE(main.frmPicCvr.Exists(1));
     ASSERT_TRUE(main.frmPicCvrRot.Exists(2));
-    const Look before = LookOf(main.frmPicCvr(1), main.shpPicCvr(1), &main.picCvr(1));
+    const Look before = LookOf(main.coverSide, 1, main.frmPicCvr(1), main.shpPicCvr(1), &main.picCvr(1));
     const QString entry = arrPicCvr[1];
-    const QString angle = main.picCvrRot(2).Tag();
+    const QString angle = main.coverSide.PictureAt(2).rotation;
     picCvrCopy(1, 3, 0);
     picCvrCopy(2, 4, 0);
     for (int gone : {1, 2})
         EXPECT_FALSE(main.frmPicCvr.Exists(gone) || main.shpPicCvr.Exists(gone) || main.picCvr.Exists(gone) ||
                      main.frmPicCvrRot.Exists(gone) || main.picCvrRot.Exists(gone));
     ASSERT_TRUE(main.frmPicCvr.Exists(3));
-    EXPECT_EQ(LookOf(main.frmPicCvr(3), main.shpPicCvr(3), &main.picCvr(3)), before);
+    EXPECT_EQ(LookOf(main.coverSide, 3, main.frmPicCvr(3), main.shpPicCvr(3), &main.picCvr(3)), before);
     EXPECT_EQ(arrPicCvr[3], entry);
     EXPECT_FALSE(entry.isEmpty());
     ASSERT_TRUE(main.picCvrRot.Exists(4));
-    EXPECT_EQ(main.picCvrRot(4).Tag(), angle);
+    EXPECT_EQ(main.coverSide.PictureAt(4).rotation, angle);
     EXPECT_EQ(main.frmPicCvrRot(4).Parent(), &main.frmCvr(1));
     EXPECT_FALSE(main.frmPicPage.Exists(3)) << "the page arrays are not touched";
     EXPECT_TRUE(errors.empty());

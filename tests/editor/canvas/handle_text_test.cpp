@@ -21,11 +21,12 @@ namespace {
 
 using namespace modGlobal;
 using namespace modHandleText;
+using textframetest::Joined;
 
 class HandleTextTest : public textframetest::TextFrameTest {};
 
 TEST_F(HandleTextTest, HelloWorldBreaksAfterItsFirstWordOnScreenAsInPrint) {
-    HandleText(box, Text(QStringLiteral("Hello world")), false, 1.0f);
+    HandleText(box, Text(QStringLiteral("Hello world")), false, 1.0f, shown);
     const PrintLayout& print = LastPrintLayout();
     ASSERT_TRUE(print.layout);
     EXPECT_NEAR(print.widthTwips, 800, 0.5);
@@ -38,12 +39,12 @@ TEST_F(HandleTextTest, HelloWorldBreaksAfterItsFirstWordOnScreenAsInPrint) {
     EXPECT_EQ(box.Text(), QStringLiteral("Hello world"));
     EXPECT_EQ(box.GetLineFromChar(6), 1);
     EXPECT_FALSE(SmallerSoftReturnPositions(box, print.softReturnPositions));
-    EXPECT_EQ(box.Tag(), QStringLiteral("CENTER|0#Hello world"));
+    EXPECT_EQ(Joined(shown), QStringLiteral("CENTER|0#Hello world"));
     EXPECT_TRUE(box.Visible());
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
 
     // Hard breaks start lines in both, and markup is decoded before the layout.
-    HandleText(box, Text(QStringLiteral("A<RETURN/>B<SOFT_RETURN/>C<EURO/>")), false, 1.0f);
+    HandleText(box, Text(QStringLiteral("A<RETURN/>B<SOFT_RETURN/>C<EURO/>")), false, 1.0f, shown);
     EXPECT_EQ(box.Text(), QStringLiteral("A\r\nB C") + QChar(0x20AC));
     EXPECT_EQ(LastPrintLayout().softReturnPositions, QStringLiteral("3,"));
 }
@@ -54,29 +55,29 @@ TEST_F(HandleTextTest, AThumbnailShowsItsTextBrokenAtThePrintSizeOfItsElement) {
     box.SetVisible(false);
     turned.SetVisible(false);
     box.Move(0, 0, 750, 375);
-    HandleText(box, Text(QStringLiteral("Hello world")), true, 1.0f);
+    HandleText(box, Text(QStringLiteral("Hello world")), true, 1.0f, shown);
     EXPECT_NEAR(LastPrintLayout().widthTwips, 800, 0.5);
     EXPECT_EQ(LastPrintLayout().softReturnPositions, QStringLiteral("6,"));
     EXPECT_EQ(box.Text(), QStringLiteral("Hello world"));
     EXPECT_EQ(box.GetLineFromChar(6), 1);
     EXPECT_TRUE(box.Visible());
-    HandleRotatedText(turned, Text(QStringLiteral("Second"), {{"ROTATION", "90"}}), true, 1.0f);
+    HandleRotatedText(turned, Text(QStringLiteral("Second"), {{"ROTATION", "90"}}), true, 1.0f, shown);
     EXPECT_TRUE(turned.Visible());
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
 
     // What the page view reports missing, the overview takes as the control's own in silence; without
     // its printed size a thumbnail shows nothing.
     box.SetVisible(false);
-    HandleText(box, Text(QStringLiteral("Third"), {{"UNDERLINE", nullptr}, {"COLOR", nullptr}}), true, 1.0f);
+    HandleText(box, Text(QStringLiteral("Third"), {{"UNDERLINE", nullptr}, {"COLOR", nullptr}}), true, 1.0f, shown);
     EXPECT_EQ(box.Text(), QStringLiteral("Third"));
     EXPECT_TRUE(box.Visible());
     EXPECT_FALSE(box.Font().underline());
     box.SetVisible(false);
-    HandleText(box, Text(QStringLiteral("Fourth"), {{"WIDTH", nullptr}}), true, 1.0f);
+    HandleText(box, Text(QStringLiteral("Fourth"), {{"WIDTH", nullptr}}), true, 1.0f, shown);
     EXPECT_EQ(box.Text(), QStringLiteral("Third"));
     EXPECT_FALSE(box.Visible());
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
-    HandleText(box, Text(QStringLiteral("Fifth"), {{"UNDERLINE", nullptr}}), false, 1.0f);
+    HandleText(box, Text(QStringLiteral("Fifth"), {{"UNDERLINE", nullptr}}), false, 1.0f, shown);
     EXPECT_FALSE(errors.isEmpty()) << "the page view reports it";
 }
 
@@ -93,7 +94,7 @@ TEST_F(HandleTextTest, ColourEmphasisSizeAndAlignmentComeFromTheElement) {
                           Case{"EMPH", "ITALIC", 0, 0xFFFFFF, false, true}, Case{"EMPH", "BOLDITALIC", 0, 0xFFFFFF, true, true},
                           Case{"EMPH", "bold", 0, 0xFFFFFF, false, false}}) {
         SCOPED_TRACE(std::string(c.name) + "=" + c.value);
-        HandleText(box, Text(QStringLiteral("Some words"), {{c.name, c.value}}), false, 1.0f);
+        HandleText(box, Text(QStringLiteral("Some words"), {{c.name, c.value}}), false, 1.0f, shown);
         box.SetSelStart(0);
         box.SetSelLength(4);
         EXPECT_EQ(box.SelColor(), c.textColour);
@@ -107,25 +108,25 @@ TEST_F(HandleTextTest, ColourEmphasisSizeAndAlignmentComeFromTheElement) {
     // SIZE with either separator; too short or missing keeps the last size.
     for (const auto& [size, points] : {std::pair{"10,5pt", 10.5}, std::pair{"10.5pt", 10.5}, std::pair{"1", 10.5},
                                        std::pair{"24pt", 24.0}, std::pair{"", 24.0}}) {
-        HandleText(box, Text(QStringLiteral("Some words"), {{"SIZE", size}}), false, 1.0f);
+        HandleText(box, Text(QStringLiteral("Some words"), {{"SIZE", size}}), false, 1.0f, shown);
         EXPECT_DOUBLE_EQ(LastPrintLayout().fontSize, points) << size;
         EXPECT_DOUBLE_EQ(LastPrintLayout().layout->Style().points, points) << size;
     }
     // The screen font is the print size scaled to the box: 3000 twips for 800 at print.
-    HandleText(box, Text(QStringLiteral("Some words"), {{"SIZE", "8pt"}}), false, 1.0f);
+    HandleText(box, Text(QStringLiteral("Some words"), {{"SIZE", "8pt"}}), false, 1.0f, shown);
     EXPECT_NEAR(box.Font().pointSizeF(), 8.0 * 3000 / 800, 0.01);
 
-    HandleText(box, Text(QStringLiteral("Some words"), {{"HALIGN", "JUSTIFY"}}), false, 1.0f);
+    HandleText(box, Text(QStringLiteral("Some words"), {{"HALIGN", "JUSTIFY"}}), false, 1.0f, shown);
     EXPECT_EQ(box.ParagraphAlignment(), platform::pfaJustify);
     EXPECT_EQ(LastPrintLayout().layout->Style().alignment, platform::pfaJustify);
-    HandleText(box, Text(QStringLiteral("Some words"), {{"HALIGN", "RIGHT"}}), false, 1.0f);
+    HandleText(box, Text(QStringLiteral("Some words"), {{"HALIGN", "RIGHT"}}), false, 1.0f, shown);
     EXPECT_EQ(box.ParagraphAlignment(), platform::pfaRight);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
 }
 
 TEST_F(HandleTextTest, MissingAttributesAreReportedWhereTheyMatterAndTheLastValuesStay) {
-    HandleText(box, Text(QStringLiteral("Some words"), {{"COLOR", "FF0000"}}), false, 1.0f);
-    HandleText(box, Text(QStringLiteral("Some words"), {{"COLOR", nullptr}, {"UNDERLINE", nullptr}, {"WIDTH", nullptr}}), false, 1.0f);
+    HandleText(box, Text(QStringLiteral("Some words"), {{"COLOR", "FF0000"}}), false, 1.0f, shown);
+    HandleText(box, Text(QStringLiteral("Some words"), {{"COLOR", nullptr}, {"UNDERLINE", nullptr}, {"WIDTH", nullptr}}), false, 1.0f, shown);
     EXPECT_EQ(errors, (QStringList{"94 modHandleText:HandleText", "94 modHandleText:HandleText", "94 modHandleText:HandleText"}));
     box.SetSelStart(0);
     box.SetSelLength(1);
@@ -133,13 +134,13 @@ TEST_F(HandleTextTest, MissingAttributesAreReportedWhereTheyMatterAndTheLastValu
     EXPECT_NEAR(LastPrintLayout().widthTwips, 800, 0.5);    // the last layout's width
     errors.clear();
     // Missing HALIGN and ROTATION only shorten the tag.
-    HandleText(box, Text(QStringLiteral("Hi"), {{"HALIGN", nullptr}, {"ROTATION", nullptr}}), false, 1.0f);
-    EXPECT_EQ(box.Tag(), QStringLiteral("|#Hi"));
+    HandleText(box, Text(QStringLiteral("Hi"), {{"HALIGN", nullptr}, {"ROTATION", nullptr}}), false, 1.0f, shown);
+    EXPECT_EQ(Joined(shown), QStringLiteral("|#Hi"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
 }
 
 TEST_F(HandleTextTest, ABoxNarrowerThanOneCharacterEnds) {
-    HandleText(box, Text(QStringLiteral("Hello"), {{"WIDTH", "1"}}), false, 1.0f);
+    HandleText(box, Text(QStringLiteral("Hello"), {{"WIDTH", "1"}}), false, 1.0f, shown);
     EXPECT_EQ(LastPrintLayout().softReturnPositions, QStringLiteral("2,3,4,"));   // a break after the first character is not listed
     EXPECT_EQ(LastPrintLayout().layout->LineCount(), 5);
     EXPECT_TRUE(box.Visible());
@@ -187,21 +188,21 @@ TEST_F(HandleTextTest, TurnedTextsLayOutAlongTheirLinesAndAreCutToTheirGlyphs) {
         SCOPED_TRACE(rotation);
         const bool half = std::string_view(rotation).find("180") != std::string_view::npos;
         HandleRotatedText(turned, Text(QStringLiteral("Turned words"), {{"ROTATION", rotation}, {"WIDTH", "1000"}, {"HEIGHT", "3000"}}),
-                          false, 1.0f);
+                          false, 1.0f, shown);
         EXPECT_NEAR(LastPrintLayout().widthTwips, (half ? 1000 : 3000) * 0.56692913, 0.5);
         EXPECT_NEAR(LastPrintLayout().heightTwips, (half ? 3000 : 1000) * 0.56692913, 0.5);
-        EXPECT_EQ(turned.Tag(), QStringLiteral("CENTER|") + QLatin1String(rotation) + QStringLiteral("#Turned words"));
+        EXPECT_EQ(Joined(shown), QStringLiteral("CENTER|") + QLatin1String(rotation) + QStringLiteral("#Turned words"));
         ASSERT_TRUE(turned.WindowRegion());
         EXPECT_FALSE(turned.WindowRegion()->isEmpty());
         EXPECT_TRUE(turned.Visible());
     }
-    HandleRotatedText(turned, Text(QStringLiteral("White"), {{"ROTATION", "90"}, {"COLOR", "FFFFFF"}}), false, 1.0f);
+    HandleRotatedText(turned, Text(QStringLiteral("White"), {{"ROTATION", "90"}, {"COLOR", "FFFFFF"}}), false, 1.0f, shown);
     EXPECT_EQ(turned.ForeColor(), 0xFFFFFF);
     EXPECT_EQ(turned.BackColor(), 0);
     // An empty text draws nothing and leaves the box whole.
-    HandleRotatedText(turned, Text(QString(), {{"ROTATION", "90"}}), false, 1.0f);
+    HandleRotatedText(turned, Text(QString(), {{"ROTATION", "90"}}), false, 1.0f, shown);
     EXPECT_FALSE(turned.WindowRegion());
-    EXPECT_EQ(turned.Tag(), QStringLiteral("CENTER|90#"));
+    EXPECT_EQ(Joined(shown), QStringLiteral("CENTER|90#"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
 }
 
@@ -270,7 +271,7 @@ TEST_F(CoverTextFramesTest, ACoverTextIsCompletedAndLaidOutAsPrinted) {
     ASSERT_TRUE(main.txtCvr.Exists(1));
     ASSERT_TRUE(main.txtCvr(1).ShownLayout());
     EXPECT_NEAR(main.txtCvr(1).ShownLayout()->WidthTwips(), *PrintSizeFromUnits(3000, iCoverWidthMM, lCoverWidth), 0.5);
-    EXPECT_EQ(main.txtCvr(1).Tag(), QStringLiteral("CENTER|0#Front cover title words"));
+    EXPECT_EQ(textframetest::Joined(main.coverSide.TextAt(1)), QStringLiteral("CENTER|0#Front cover title words"));
     EXPECT_TRUE(errors.empty());
 }
 

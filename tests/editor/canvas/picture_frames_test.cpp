@@ -365,7 +365,7 @@ TEST_F(PictureFramesTest, ABorderedPictureGrowsByItsBorderAndTakesTheAlbumColour
     const int n = picframes::BorderPixels(QStringLiteral("2.0"), main.frmPage(1).Width(), iPageWidthMM);
     const double unit = double(fResz) / iTwipsPerPixelX; // pixels per layout unit
     EXPECT_NEAR(main.frmPicPage(1).Width() / iTwipsPerPixelX, 2000 * unit + 2 * n, 1);
-    EXPECT_EQ(main.shpPicPage(1).Tag(), QStringLiteral("2.0"));
+    EXPECT_EQ(main.pageSide.PictureAt(1).borderWidth, QStringLiteral("2.0"));
     const int cx = int(2000 * unit), cy = int(2000 * unit);
     EXPECT_EQ(QColor(image.pixel(cx, cy)).rgb(), qRgb(255, 0, 0));
     const int edge = int(1000 * unit) - n / 2 - 1;
@@ -380,14 +380,14 @@ TEST_F(PictureFramesTest, TurnedFadedAndEllipticFramesDrawAsTheDocumentSays) {
     writePicture(sAlbumsRoot + sAlbumName + QStringLiteral("\\Blue.png"), Qt::blue);
     const QImage image = buildEdit(main);
     const double unit = double(fResz) / iTwipsPerPixelX;
-    EXPECT_EQ(main.frmPicPage(1).Tag(), QStringLiteral("E"));
+    EXPECT_EQ(main.pageSide.PictureAt(1).ShapeCode(), QStringLiteral("E"));
     EXPECT_EQ(QColor(image.pixel(int(1000 * unit), int(1000 * unit))).rgb(), qRgb(0, 0, 255));
     EXPECT_NE(QColor(image.pixel(1, 1)).rgb(), qRgb(0, 0, 255)) << "the corner lies outside the ellipse";
     // "0.0" builds the turned set; the fade halves the blue towards white.
     ASSERT_TRUE(main.frmPicPageRot.Exists(2));
     EXPECT_FALSE(main.frmPicPage(2).Visible());
-    EXPECT_EQ(main.picPageRot(2).Tag(), QStringLiteral("0.0"));
-    EXPECT_EQ(main.picPage(2).Tag(), QStringLiteral("50"));
+    EXPECT_EQ(main.pageSide.PictureAt(2).rotation, QStringLiteral("0.0"));
+    EXPECT_EQ(main.pageSide.PictureAt(2).fade, QStringLiteral("50"));
     const QColor faded(image.pixel(int(4000 * unit), int(1000 * unit)));
     EXPECT_NEAR(faded.red(), 128, 6);
     EXPECT_EQ(faded.blue(), 255);
@@ -461,7 +461,7 @@ TEST_F(PictureFramesTest, ATurnedFramesShadowLiesUnderItsTurnedOutlineAndAnUprig
     };
 
     // The upright box of the turned frame stays hidden; the turned outline's corners on the canvas.
-    EXPECT_EQ(main.frmPicPage(1).Tag(), QStringLiteral("S"));
+    EXPECT_EQ(main.pageSide.PictureAt(1).ShapeCode(), QStringLiteral("S"));
     EXPECT_FALSE(main.frmPicPage(1).Visible());
     const double W = 3000 * unit, H = 2000 * unit, sn = 0.5, cs = std::sqrt(3.0) / 2;
     const QPointF o(1000 * unit, 1000 * unit);

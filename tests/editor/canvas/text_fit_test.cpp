@@ -42,7 +42,7 @@ protected:
     // The upright box at kW x kH showing text laid out at print size, with a region to watch.
     void LayOutUpright(const QString& text = QStringLiteral("Hello world")) {
         box.Move(0, 0, kW, kH);
-        HandleText(box, Text(text, {{"HALIGN", "LEFT"}, {"HEIGHT", "1411"}}), false, 1.0f);
+        HandleText(box, Text(text, {{"HALIGN", "LEFT"}, {"HEIGHT", "1411"}}), false, 1.0f, shown);
         box.SetWindowRegion(kUntouched);
         box.SetSelStart(1);
         box.SetSelLength(2);
@@ -68,7 +68,7 @@ protected:
             SCOPED_TRACE(c.what);
             layOut();
             frame.Move(0, 0, fw, fh);
-            frame.SetTag(QString::fromLatin1(c.tag));
+            shown.ring = std::string_view(c.tag) == "0";
             frame.SetWindowRegion(kUntouched);
             EXPECT_EQ(check(c.width, c.height), c.fits);
             EXPECT_DOUBLE_EQ(target.Width(), c.boxWidth);
@@ -205,7 +205,7 @@ TEST_F(TextFitTest, AFramedTextChangesByTheFrameBoxsDifferenceAndARingShowsWhole
         },
         box, fw, fh, [&] { LayOutUpright(); },
         [&](double width, double height) {
-            const bool fits = HandleResizedTextFrame(box, frame, InnerSize{width, height});
+            const bool fits = HandleResizedTextFrame(box, frame, shown.ring, InnerSize{width, height});
             EXPECT_TRUE(box.Visible());
             EXPECT_EQ(box.SelLength(), 0);
             return fits;
@@ -242,7 +242,7 @@ TEST_F(TextFitTest, AnErrorInATestRunsWhatItGuards) {
         errors.clear();
         iTwipsPerPixelY = 0;
         const InnerSize inner{kW - 15, 15};
-        const bool fits = c.framed ? HandleResizedTextFrame(box, frame, inner) : HandleResizedText(box, inner);
+        const bool fits = c.framed ? HandleResizedTextFrame(box, frame, false, inner) : HandleResizedText(box, inner);
         iTwipsPerPixelY = 15;
         EXPECT_TRUE(fits);
         EXPECT_DOUBLE_EQ(box.Height(), 15);
@@ -267,7 +267,7 @@ protected:
         HandleRotatedText(turned,
                           Text(QStringLiteral("Hello world"), {{"HALIGN", "LEFT"}, {"ROTATION", rotation},
                                                                {"WIDTH", half ? "1411" : "5000"}, {"HEIGHT", half ? "5000" : "1411"}}),
-                          false, 1.0f);
+                          false, 1.0f, shown);
         turned.SetWindowRegion(kUntouched);
     }
     TextFitMeasure TurnedNeeds(double along) const {
@@ -314,7 +314,7 @@ TEST_F(RotatedTextFitTest, EachTurnComparesItsLinesAcrossAndItsFirstCharacterAlo
             LayOutTurned(rotation);
             const auto [width, height] = Inner(c.along, c.across);
             const auto [oldWidth, oldHeight] = Inner(kAlong, kAcross);
-            EXPECT_EQ(HandleResizedRotatedText(turned, InnerSize{width, height}), c.fits);
+            EXPECT_EQ(HandleResizedRotatedText(turned, shown, InnerSize{width, height}), c.fits);
             EXPECT_DOUBLE_EQ(turned.Width(), c.fits ? width : oldWidth);
             EXPECT_DOUBLE_EQ(turned.Height(), c.fits ? height : oldHeight);
             ASSERT_TRUE(turned.WindowRegion());
@@ -337,25 +337,26 @@ TEST_F(RotatedTextFitTest, AFramedTurnedTextChangesByTheFrameBoxsDifference) {
             {"higher than the box but not than the frame grows nothing", "1", 15, kAlong + 100, false, kAcross, kAlong},
         },
         turned, fw, fh, [&] { LayOutTurned("90"); },
-        [&](double width, double height) { return HandleResizedRotatedTextFrame(turned, frame, InnerSize{width, height}); });
+        [&](double width, double height) { return HandleResizedRotatedTextFrame(turned, frame, shown, InnerSize{width, height}); });
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
 }
 
-TEST_F(RotatedTextFitTest, ATagWithoutItsTurnIsReportedAndTakenForAHalfTurn) {
+TEST_F(RotatedTextFitTest, TheTurnTheSideKeepsDecidesWhichWayTheLinesRun) {
     LayOutTurned("90"); // 6000 wide, 1200 high: its lines along the height
     // Across a half turn's lines this holds no line; across a quarter turn's it holds them all.
     const InnerSize inner{kAcross, Twips(TurnedNeeds(kAlong).lineHeight) - 1};
     struct Case {
-        const char* tag;
-        bool reported, fits;
+        const char* rotation;
+        bool fits;
     };
-    for (const Case& c : {Case{"LEFT|90", true, false}, Case{"LEFT#90|x", true, false}, Case{"LEFT|90#Hello world", false, true}}) {
-        SCOPED_TRACE(c.tag);
+    for (const Case& c : {Case{"90", true}, Case{"-90", true}, Case{"180", false}, Case{"-180", false}}) {
+        SCOPED_TRACE(c.rotation);
         LayOutTurned("90");
-        turned.SetTag(QString::fromLatin1(c.tag));
+        CanvasSide::TextFacts facts = shown;
+        facts.rotation = QString::fromLatin1(c.rotation);
         errors.clear();
-        EXPECT_EQ(HandleResizedRotatedText(turned, inner), c.fits);
-        EXPECT_EQ(errors, c.reported ? QStringList{QStringLiteral("5 modHandleText:HandleResizedRotatedText")} : QStringList{});
+        EXPECT_EQ(HandleResizedRotatedText(turned, facts, inner), c.fits);
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
     }
 }
 
@@ -376,7 +377,8 @@ TEST_F(TextFitOnTheMainWindowTest, TheChecksTakeTheSelectionFramesInnerSize) {
         t.append_attribute(name).set_value(value);
     t.append_child(pugi::node_pcdata).set_value("Hello world");
     box.Move(0, 0, 1200, 6000);
-    HandleText(box, t, false, 1.0f);
+    CanvasSide::TextFacts shown;
+    HandleText(box, t, false, 1.0f, shown);
     main.picDyn->SetBorderStyle(1); // the frame has none; with one, its inside is what counts
     main.picDyn->MoveTwips(0, 0, 2400, 3000);
     const double innerWidth = main.picDyn->ScaleWidth(), innerHeight = main.picDyn->ScaleHeight();
@@ -385,7 +387,7 @@ TEST_F(TextFitOnTheMainWindowTest, TheChecksTakeTheSelectionFramesInnerSize) {
     EXPECT_DOUBLE_EQ(box.Width(), innerWidth);
     EXPECT_DOUBLE_EQ(box.Height(), innerHeight);
     frame.Move(0, 0, innerWidth - 100, innerHeight - 100);
-    EXPECT_TRUE(HandleResizedTextFrame(box, frame));
+    EXPECT_TRUE(HandleResizedTextFrame(box, frame, false));
     EXPECT_DOUBLE_EQ(box.Width(), innerWidth + 100);
     EXPECT_TRUE(errors.empty());
     platform::UnloadAllForms();

@@ -3,6 +3,7 @@
 // picture box and a frame box), and TEXT elements with every attribute a built frame has.
 
 #include "document/album_spec.h"
+#include "editor/canvas/canvas_side.h"
 #include "platform/errors.h"
 #include "platform/ui/form.h"
 #include "platform/ui/picture_box.h"
@@ -34,6 +35,9 @@ struct TextForm : platform::FormOf<TextForm> {
         frame->SetBorderStyle(0);
     }
 };
+
+// What a side keeps of the text shown, as HALIGN "|" ROTATION "#" text.
+inline QString Joined(const CanvasSide::TextFacts& f) { return f.halign + u'|' + f.rotation + u'#' + f.text; }
 
 class TextFrameTest : public ::testing::Test {
 protected:
@@ -74,6 +78,7 @@ protected:
     platform::RichTextBox& box = *TextForm::Get().box;
     platform::PictureBox& turned = *TextForm::Get().turned;
     platform::PictureBox& frame = *TextForm::Get().frame;
+    CanvasSide::TextFacts shown; // what the frame's side keeps of the text last laid out
     pugi::xml_document doc;
     QStringList errors;
 };

@@ -143,14 +143,14 @@ TEST_F(TextFramesTest, EachKindLoadsItsControlsWhereItsElementSays) {
     // 2: a ring around the text, which stays on the canvas under the hole.
     ASSERT_TRUE(main.frmTxtPage.Exists(2));
     EXPECT_EQ(main.txtPage(2).Parent(), &canvas);
-    EXPECT_EQ(main.frmTxtPage(2).Tag(), QStringLiteral("0"));
+    EXPECT_TRUE(main.pageSide.TextAt(2).ring);
     EXPECT_EQ(Rect(main.frmTxtPage(2)), Placed(e[1]).adjusted(-w2 * tppx, -w2 * tppx, w2 * tppx, w2 * tppx));
     ASSERT_TRUE(main.frmTxtPage(2).WindowRegion());
     EXPECT_EQ(*main.frmTxtPage(2).WindowRegion(),
               textframes::RingRegion(main.frmTxtPage(2).Width(), main.frmTxtPage(2).Height(), w2, tppx, iTwipsPerPixelY));
     EXPECT_EQ(main.shpTxtPage(2).BorderWidth(), w2);
     EXPECT_EQ(main.shpTxtPage(2).BorderColor(), RGB2VB(QStringLiteral("FF0000")));
-    EXPECT_EQ(main.shpTxtPage(2).Tag(), QStringLiteral("2.0"));
+    EXPECT_EQ(main.pageSide.TextAt(2).borderWidth, QStringLiteral("2.0"));
     EXPECT_TRUE(main.txtPage(2).Enabled());
 
     // 3: a background: the text inside its frame, disabled, filling it.
@@ -159,7 +159,7 @@ TEST_F(TextFramesTest, EachKindLoadsItsControlsWhereItsElementSays) {
     EXPECT_EQ(main.txtPage(3).Parent(), &main.frmTxtPage(3));
     EXPECT_FALSE(main.txtPage(3).Enabled());
     EXPECT_EQ(main.frmTxtPage(3).BackColor(), RGB2VB(QStringLiteral("FFFF00")));
-    EXPECT_EQ(main.frmTxtPage(3).Tag(), QString());
+    EXPECT_FALSE(main.pageSide.TextAt(3).ring);
     EXPECT_FALSE(main.frmTxtPage(3).WindowRegion());
     EXPECT_EQ(Rect(main.frmTxtPage(3)), Placed(e[2]));
     EXPECT_EQ(Rect(main.txtPage(3)).topLeft(), QPoint(0, 0));
@@ -174,7 +174,9 @@ TEST_F(TextFramesTest, EachKindLoadsItsControlsWhereItsElementSays) {
     EXPECT_FALSE(main.txtPage.Exists(5));
     EXPECT_FALSE(main.txtPageRot.Exists(5));
     ASSERT_TRUE(main.frmTxtPage.Exists(5));
-    EXPECT_EQ(main.frmTxtPage(5).Tag(), QStringLiteral("CENTER|90#"));
+    EXPECT_EQ(main.pageSide.TextAt(5).halign, QStringLiteral("CENTER"));
+    EXPECT_EQ(main.pageSide.TextAt(5).rotation, QStringLiteral("90"));
+    EXPECT_EQ(main.pageSide.TextAt(5).text, QString());
     EXPECT_TRUE(main.shpTxtPage(5).Visible());
     EXPECT_EQ(main.shpTxtPage(5).BorderWidth(), 1);
     EXPECT_EQ(main.shpTxtPage(5).BorderColor(), 0);
@@ -261,11 +263,13 @@ TEST_F(TextFramesTest, ACoverPartsTextsTakeItsSlotsAndItsWidth) {
     ASSERT_EQ(main.ShownCoverPart(), 3);
     ASSERT_TRUE(main.txtCvr.Exists(65));
     EXPECT_EQ(main.txtCvr(65).Parent(), &main.frmCvr(3));
-    EXPECT_EQ(main.frmTxtCvr(65).Tag(), QStringLiteral("0"));
+    EXPECT_TRUE(main.coverSide.TextAt(65).ring);
     EXPECT_EQ(main.shpTxtCvr(65).BorderWidth(),
               picframes::BorderPixels(QStringLiteral("2.0"), main.frmCvr(3).widget()->width(), iCoverWidthMM));
     ASSERT_TRUE(main.frmTxtCvr.Exists(66));
-    EXPECT_EQ(main.frmTxtCvr(66).Tag(), QStringLiteral("CENTER|0#"));
+    EXPECT_EQ(main.coverSide.TextAt(66).halign, QStringLiteral("CENTER"));
+    EXPECT_EQ(main.coverSide.TextAt(66).rotation, QStringLiteral("0"));
+    EXPECT_FALSE(main.coverSide.TextAt(66).ring);
     EXPECT_FALSE(main.txtCvr.Exists(66));
     EXPECT_TRUE(errors.empty());
 }

@@ -129,7 +129,7 @@ TEST_F(ThemedPicturesTest, PicturesAreBareInTheirSlotsWithAnUnturnedTwin) {
 
     const QImage sky = loaded(albumFolder() + QStringLiteral("/Sky.png"));
     EXPECT_EQ(theme::InFrameAngle(2), 15);
-    EXPECT_TRUE(main.picPage(2).Tag().isEmpty()) << "the angle is held apart from the tag";
+    EXPECT_TRUE(main.pageSide.PictureAt(2).fade.isEmpty()) << "the angle is held apart from the tag";
     EXPECT_EQ(rgb(main.img_ori(2).Picture()), sky) << "the twin keeps the picture unturned";
     EXPECT_EQ(main.picPage(2).Picture().size(), sky.size()) << "turned within the picture's own size";
     EXPECT_NE(rgb(main.picPage(2).Picture()), sky);
@@ -377,7 +377,7 @@ TEST_F(ThemedPicturesTest, WriteBackUpdatesThePictureOfTheSlotAsOneUndoStep) {
     EXPECT_FALSE(bSaved);
 
     // What the tag holds (a fade) is no angle: only the picture's own angle becomes ROTATION.
-    main.picPage(index).SetTag(QStringLiteral("40"));
+    main.pageSide.pictureFacts[index].fade = QStringLiteral("40");
     theme::SetInFrameAngle(index, 0);
     modVendaroExtra::UpdateXML();
     EXPECT_EQ(platform::Attr(b, "ROTATION"), QStringLiteral("0"));

@@ -107,7 +107,7 @@ TEST_F(PickUpTest, ATurnedFrameOffersTheCornersByItsPictureAndAngle) {
     const QRectF frameRect = rectOf(main.frmPicPageRot(3));
     const QRectF drawingRect = rectOf(main.picPageRot(3));
     for (const auto& c : cases) {
-        main.picPageRot(3).SetTag(QString::fromLatin1(c.angle));
+        main.pageSide.pictureFacts[3].rotation = QString::fromLatin1(c.angle);
         arrPic[3] = QString::fromLatin1(c.picture);
         main.frmPicPageRot_DblClick(3);
         ASSERT_EQ(main.picDyn->Tag(), QStringLiteral("PRP3")) << c.angle;
@@ -115,7 +115,7 @@ TEST_F(PickUpTest, ATurnedFrameOffersTheCornersByItsPictureAndAngle) {
         EXPECT_DOUBLE_EQ(main.picDyn->Width(), frameRect.width()) << "nothing is shrunk";
         EXPECT_EQ(rectOf(main.picPageRot(3)), drawingRect) << "the drawing keeps its size and place";
         // Back as stored, so that the commit writes nothing and the frame keeps its slot.
-        main.picPageRot(3).SetTag(QStringLiteral("30"));
+        main.pageSide.pictureFacts[3].rotation = QStringLiteral("30");
         arrPic[3].clear();
         main.TP_Update();
     }
@@ -123,7 +123,7 @@ TEST_F(PickUpTest, ATurnedFrameOffersTheCornersByItsPictureAndAngle) {
 
     // The menu command picks a turned frame up through its own handler.
     arrPic[3].clear();
-    main.picPageRot(3).SetTag(QStringLiteral("30"));
+    main.pageSide.pictureFacts[3].rotation = QStringLiteral("30");
     iSelPic = 3;
     main.mnuMoveFigure_Click();
     EXPECT_EQ(main.picDyn->Tag(), QStringLiteral("PRP3"));
@@ -190,13 +190,13 @@ TEST_F(PickUpTest, AShadowedPolygonFrameKeepsItsPolygonThroughAPickUp) {
     ASSERT_EQ(main.picDyn->Tag(), QStringLiteral("PRP1"));
     main.TP_Update();
     EXPECT_EQ(main.frmPicPageRot(1).WindowRegion(), std::optional<QRegion>(turned));
-    EXPECT_EQ(main.frmPicPage(1).Tag(), QStringLiteral("S"));
+    EXPECT_EQ(main.pageSide.PictureAt(1).ShapeCode(), QStringLiteral("S"));
 
     main.frmPicPage_DblClick(2);
     ASSERT_EQ(main.picDyn->Tag(), QStringLiteral("PPI2"));
     main.TP_Update();
     EXPECT_EQ(main.frmPicPage(2).WindowRegion(), std::optional<QRegion>(upright));
-    EXPECT_EQ(main.frmPicPage(2).Tag(), QStringLiteral("S"));
+    EXPECT_EQ(main.pageSide.PictureAt(2).ShapeCode(), QStringLiteral("S"));
     EXPECT_TRUE(errors.empty());
 }
 

@@ -77,8 +77,8 @@ TEST_F(PictureFrameCommandsTest, ClearingTakesThePictureOutAndKeepsTheFrame) {
         "<PICTURE LEFT=\"3000\" TOP=\"500\" WIDTH=\"2000\" HEIGHT=\"2000\" FILE=\"Red.png\" ROUNDRECT=\"1\" BORDERWIDTH=\"2.0\"/>"
         "<PICTURE LEFT=\"500\" TOP=\"3000\" WIDTH=\"2000\" HEIGHT=\"2000\" WIDTH2=\"1600\" HEIGHT2=\"1200\" FILE=\"Red.png\" ROTATION=\"15\"/>"
         "<PICTURE LEFT=\"3000\" TOP=\"3000\" WIDTH=\"1800\" HEIGHT=\"1200\" FILE=\"Red.png\" SHADOW=\"1\"/>");
-    ASSERT_EQ(main.frmPicPage(1).Tag(), QStringLiteral("E"));
-    ASSERT_EQ(main.frmPicPage(4).Tag(), QStringLiteral("S"));
+    ASSERT_EQ(main.pageSide.PictureAt(1).ShapeCode(), QStringLiteral("E"));
+    ASSERT_EQ(main.pageSide.PictureAt(4).ShapeCode(), QStringLiteral("S"));
     ASSERT_TRUE(main.frmPicPageRot.Exists(3));
     for (int k = 1; k <= 4; ++k) {
         iSelPic = int16_t(k);
@@ -94,14 +94,14 @@ TEST_F(PictureFrameCommandsTest, ClearingTakesThePictureOutAndKeepsTheFrame) {
     }
     EXPECT_NE(attr(1, "ELLIPSE"), QStringLiteral("1"));
     EXPECT_EQ(attr(1, "TRANSPARENCY"), QString());
-    EXPECT_NE(main.frmPicPage(1).Tag(), QStringLiteral("E")) << "an elliptic frame becomes a rectangle";
-    EXPECT_EQ(main.frmPicPage(2).Tag(), QStringLiteral("R")) << "a rounded frame keeps its outline";
+    EXPECT_NE(main.pageSide.PictureAt(1).ShapeCode(), QStringLiteral("E")) << "an elliptic frame becomes a rectangle";
+    EXPECT_EQ(main.pageSide.PictureAt(2).ShapeCode(), QStringLiteral("R")) << "a rounded frame keeps its outline";
     EXPECT_TRUE(main.framePicPage.Exists(2));
     EXPECT_EQ(attr(3, "ROTATION"), QStringLiteral("15"));
     EXPECT_EQ(attr(3, "WIDTH2"), QStringLiteral("1600"));
     EXPECT_EQ(attr(3, "HEIGHT2"), QStringLiteral("1200"));
     EXPECT_TRUE(main.frmPicPageRot.Exists(3)) << "the turned outline is drawn again";
-    EXPECT_EQ(main.frmPicPage(4).Tag(), QStringLiteral("S")) << "the shadow is drawn around the empty frame";
+    EXPECT_EQ(main.pageSide.PictureAt(4).ShapeCode(), QStringLiteral("S")) << "the shadow is drawn around the empty frame";
     EXPECT_FALSE(bSaved);
     mnuUndo_Click();
     EXPECT_EQ(attr(4, "FILE"), QStringLiteral("Red.png")) << "one undo step per clear";
@@ -345,7 +345,7 @@ TEST_F(PictureFrameCommandsTest, ABorderIsLeftOutOfThePicturesOwnSize) {
 TEST_F(PictureFrameCommandsTest, APolygonsExtentsAreWrittenBeforeItsTranslations) {
     frmVendaro& main = shown("<PICTURE LEFT=\"1000\" TOP=\"1000\" WIDTH=\"400\" HEIGHT=\"300\" FILE=\"Red.png\" POLYGON=\"3\" "
                              "POINTS=\"0,0 40,10 20,30 \" XMAX=\"40\" YMAX=\"30\"/>");
-    ASSERT_TRUE(main.frmPicPage(1).Tag().startsWith(u'P'));
+    ASSERT_TRUE(main.pageSide.PictureAt(1).ShapeCode().startsWith(u'P'));
     iSelPic = 1;
     answer(QStringLiteral("30"));
     main.mnuRotFig_Click();
@@ -356,11 +356,11 @@ TEST_F(PictureFrameCommandsTest, APolygonsExtentsAreWrittenBeforeItsTranslations
     EXPECT_TRUE(errors.empty()) << "the first turn finds its extents";
 }
 
-// A shadowed polygon is a polygon too: its container says "S", and its extents are written all the same.
+// A shadowed polygon is a polygon too: its extents are written all the same.
 TEST_F(PictureFrameCommandsTest, AShadowedPolygonsExtentsAreWrittenToo) {
     frmVendaro& main = shown("<PICTURE LEFT=\"1000\" TOP=\"1000\" WIDTH=\"400\" HEIGHT=\"300\" FILE=\"Red.png\" POLYGON=\"3\" "
                              "POINTS=\"0,0 40,10 20,30 \" XMAX=\"40\" YMAX=\"30\" SHADOW=\"1\"/>");
-    ASSERT_EQ(main.frmPicPage(1).Tag(), QStringLiteral("S"));
+    ASSERT_EQ(main.pageSide.PictureAt(1).ShapeCode(), QStringLiteral("S"));
     iSelPic = 1;
     answer(QStringLiteral("30"));
     main.mnuRotFig_Click();
@@ -495,6 +495,52 @@ TEST_F(PictureFrameCommandsTest, CommandsThatFindNoFrameChangeNothing) {
 
 // --- the window's menu ---
 
+// The frame behind a deleted one moves down a slot with what its element states: it shows its
+// shadow and its triangle in the new slot, the slot it left keeps nothing of them, and the undo's
+// rebuild gives each slot its own again.
+TEST_F(PictureFrameCommandsTest, AShadowedPolygonMovedDownASlotKeepsItsShadowAndOutline) {
+    constexpr double kWidth = 2400, kHeight = 1600;
+    frmVendaro& main = shown("<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"1000\" HEIGHT=\"1000\" FILE=\"Red.png\"/>"
+                             "<PICTURE LEFT=\"3000\" TOP=\"1200\" WIDTH=\"2400\" HEIGHT=\"1600\" FILE=\"Red.png\" SHADOW=\"1\" "
+                             "POLYGON=\"3\" POINTS=\"0,0 200,0 100,150 \"/>");
+    const QString triangle = QStringLiteral("P3;0,0 200,0 100,150 ");
+    const CanvasSide& side = main.pageSide;
+    ASSERT_TRUE(main.picPage.Exists(2));
+    iSelPic = 1;
+    main.Menu(QStringLiteral("mnuDelPicturebox"))->Trigger();
+    ASSERT_EQ(count("PICTURE"), 1);
+    ASSERT_TRUE(main.frmPicPage.Exists(1));
+    EXPECT_FALSE(main.frmPicPage.Exists(2));
+    EXPECT_TRUE(side.PictureAt(1).shadow);
+    EXPECT_EQ(side.PolygonCode(1), triangle);
+    EXPECT_FALSE(side.PictureAt(2).shadow) << "the slot left keeps no shadow";
+    EXPECT_TRUE(side.PictureAt(2).outline.isEmpty());
+
+    // On screen: the frame's own box grown by the shadow (2.5 mm of the page's height), cut to the triangle.
+    const platform::PictureBox& frm = main.frmPicPage(1);
+    const double tx = iTwipsPerPixelX, ty = iTwipsPerPixelY, s = double(fResz) * fZoom;
+    const int w = platform::RoundEven(platform::RoundHalfEven(kWidth * s) / tx);
+    const int h = platform::RoundEven(platform::RoundHalfEven(kHeight * s) / ty);
+    const int depth = platform::CInt(main.frmPage(1).HeightTwips() / ty * 2.5 / iPageHeightMM);
+    ASSERT_GT(depth, 2);
+    EXPECT_NEAR(frm.LeftTwips(), 3000 * s, tx);
+    EXPECT_NEAR(frm.WidthTwips(), (w + depth) * tx, tx) << "the shadow drawn around the moved frame";
+    EXPECT_NEAR(frm.HeightTwips(), (h + depth) * ty, ty);
+    ASSERT_TRUE(frm.WindowRegion());
+    const auto at = [&](double fx, double fy) { return QPoint(int(fx * w), int(fy * h)); };
+    for (const QPoint p : {at(0.5, 0.25), at(0.1, 0.05), at(0.5, 0.9)}) EXPECT_TRUE(frm.WindowRegion()->contains(p)) << p.x() << "," << p.y();
+    for (const QPoint p : {at(0.1, 0.9), at(0.9, 0.9)}) EXPECT_FALSE(frm.WindowRegion()->contains(p)) << p.x() << "," << p.y();
+
+    mnuUndo_Click();
+    ASSERT_EQ(count("PICTURE"), 2);
+    EXPECT_FALSE(side.PictureAt(1).shadow);
+    EXPECT_TRUE(side.PolygonCode(1).isEmpty());
+    EXPECT_FALSE(main.frmPicPage(1).WindowRegion()) << "the plain frame is not cut";
+    EXPECT_TRUE(side.PictureAt(2).shadow);
+    EXPECT_EQ(side.PolygonCode(2), triangle);
+    EXPECT_TRUE(errors.empty()) << reported();
+}
+
 TEST_F(PictureFrameCommandsTest, TheMenuItemsRunTheCommands) {
     frmVendaro& main = shown(kThreeFrames);
     iSelPic = 1;
@@ -546,7 +592,7 @@ TEST_F(ThemedPictureCommandsTest, ClearingShowsThePlaceholderTurnedAsThePictureW
     const Case cases[] = {{"ELLIPSE=\"1\" TRANSPARENCY=\"50\"", 0}, {"ROTATION=\"10\" ELLIPSE=\"1\" TRANSPARENCY=\"50\"", 10}};
     for (const Case& c : cases) {
         frmVendaro& main = openAlbum(c.attributes);
-        main.picPage(1).SetTag(QStringLiteral("50"));
+        main.pageSide.pictureFacts[1].fade = QStringLiteral("50");
         iSelPic = 1;
         const int stack = iStack;
         main.mnuDelFigure_Click();

@@ -160,7 +160,7 @@ TEST_F(PictureFrameMouseTest, AReleaseWritesTheSizeTheClampGaveTheFrame) {
     const int stack = iStack;
     dragtest::dragTo(frame, frame);
     ASSERT_NE(frame.Width(), full - 30) << "the clamp left the size alone";
-    const int border = main.shpPicPage(1).Tag() == QStringLiteral("0.0") ? 0 : main.shpPicPage(1).BorderWidth();
+    const int border = main.pageSide.PictureAt(1).borderWidth == QStringLiteral("0.0") ? 0 : main.shpPicPage(1).BorderWidth();
     EXPECT_EQ(attr(1, "WIDTH").toInt(), platform::RoundEven((frame.Width() - 2 * border * iTwipsPerPixelX) / fResz / fZoom));
     EXPECT_EQ(attr(1, "LEFT").toInt(), platform::RoundEven((frame.Left() + border * iTwipsPerPixelX) / fResz / fZoom));
     EXPECT_EQ(attr(1, "HEIGHT"), QStringLiteral("1500")) << "the height stays where the clamp kept it";
@@ -171,7 +171,7 @@ TEST_F(PictureFrameMouseTest, ThePopupOffersWhatTheFrameCanDo) {
     frmVendaro& main = shownPage();
     // The clip-art pop-up renamed the delete item; a frame's pop-up names it again.
     main.Menu(QStringLiteral("mnuDelPicturebox"))->SetCaption(QStringLiteral("Delete clip-art"));
-    main.frmPicPage(1).SetTag(QStringLiteral("P10,10,200,10,100,200"));
+    main.pageSide.pictureFacts[1].outline = QStringLiteral("P10,10,200,10,100,200");
     dragtest::press(main.frmPicPage(1), Qt::RightButton);
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups.back().menu, QStringLiteral("mnuPopupFigure"));

@@ -196,7 +196,7 @@ TEST_F(StackingTest, ATurnedFrameMovesWithItsTurnedControls) {
     ASSERT_TRUE(main.frmPicPageRot.Exists(5));
     EXPECT_GT(layer(main.frmPicPageRot(5)), layer(main.frmPicPage(4)));
     // The frames that followed moved down a slot with their shadow and their rounded shape.
-    EXPECT_EQ(main.frmPicPage(3).Tag(), QStringLiteral("S"));
+    EXPECT_EQ(main.pageSide.PictureAt(3).ShapeCode(), QStringLiteral("S"));
     EXPECT_TRUE(main.framePicPage.Exists(4));
     EXPECT_FALSE(main.framePicPage.Exists(5));
     EXPECT_TRUE(errors.empty());

@@ -66,7 +66,7 @@ protected:
 TEST_F(TextFrameTest, ADragOnARingFrameCarriesItsTextAndIsOneUndoStep) {
     frmVendaro& main = shownPage();
     ASSERT_TRUE(main.frmTxtPage.Exists(1));
-    ASSERT_EQ(main.frmTxtPage(1).Tag(), QStringLiteral("0")) << "a border and no background";
+    ASSERT_TRUE(main.pageSide.TextAt(1).ring) << "a border and no background";
     platform::PictureBox& frame = main.frmTxtPage(1);
     platform::RichTextBox& box = main.txtPage(1);
     const int border = main.shpTxtPage(1).BorderWidth();

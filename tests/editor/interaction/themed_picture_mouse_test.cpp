@@ -239,7 +239,7 @@ TEST_F(ThemedPictureMouseTest, EachIconClickAdjustsThePictureAndWritesItBackAsOn
     click(main.imgInterface(10));
     EXPECT_EQ(theme::InFrameAngle(1), -5);
     EXPECT_EQ(platform::Attr(picture(1), "ROTATION"), QStringLiteral("355"));
-    EXPECT_TRUE(pic.Tag().isEmpty());
+    EXPECT_TRUE(main.pageSide.PictureAt(1).fade.isEmpty());
     theme::SetInFrameAngle(1, 355);
     click(main.imgInterface(9));
     EXPECT_EQ(theme::InFrameAngle(1), 360);

@@ -58,7 +58,6 @@ void GuideOverlay::Create(platform::Form& form, platform::Container* parent) {
         s->Move(0, 0, side, side);
         s->SetVisible(false);
     }
-    hole.SetTag(QStringLiteral("0"));
     const auto label = [&](platform::Image*& image, const char* name, const char* file, int width, int height) {
         form.Create(image, QString::fromLatin1(name), frmHoles);
         image->SetStretch(true);
