@@ -82,9 +82,6 @@ void frmVendaro::CreatePage(int page, bool overview) {
 void frmVendaro::SaveThumb(int page) { modGlobal::SaveThumb(int16_t(page)); }
 int16_t frmVendaro::PressedFixedText() const { return calendar::iSelFixedTxt; }
 int16_t frmVendaro::PressedPictureFrame() const { return iSelPic; }
-void frmVendaro::RedrawFade(platform::Guard& g, int frame, const QString& percent) {
-    modGlobal::RedrawFade(g, SideOf(ShownView() == View::CoverPart), currentAlbumSpec, int16_t(frame), percent);
-}
 void frmVendaro::SetBorder(int32_t colour, const QString& width, int16_t frame, int16_t roundRect, int16_t shadow, bool toFront) {
     modGlobal::SetBorder(colour, width, frame, roundRect, shadow, toFront);
 }
@@ -121,14 +118,6 @@ void frmVendaro::DrawHolesAndLinesCvr(int part) {
 }
 
 int frmVendaro::CurrentCoverPart() const { return iCurCover; }
-
-void frmVendaro::RebuildStylesAndTabs() {
-    platform::Guard g(QStringLiteral("frmVendaro:UndoRedo"));
-    g.Step([&] { RebuildStyles(); });
-    g.Step([&] { RebuildTabs(); });
-}
-
-void frmVendaro::RebuildTabs() { modVendaroExtra::CreateTabs(); }
 
 platform::DrawingSurface* frmVendaro::PageCanvas(int page) {
     return frmPage.Exists(page) ? &frmPage(page) : nullptr;

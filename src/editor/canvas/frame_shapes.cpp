@@ -257,15 +257,4 @@ void DrawFadePicture(CanvasSide& canvasSide, const AlbumSpec& albumSpec, int16_t
     fade(*surface);
 }
 
-void RedrawFade(platform::Guard& g, CanvasSide& side, const AlbumSpec& albumSpec, int16_t index, const QString& percent) {
-    g.Step([&] { side.pic(index).SetTag(percent); });
-    // The shadow is drawn from the canvas beside the frame: off before the picture is painted again,
-    // and on again around the new picture.
-    const bool shadow = g.Value(false, [&] { return side.frmPic(index).Tag() == QLatin1String("S"); });
-    const modDropShadow::ShadowPart part{side.cover ? iCoverHeightMM : iPageHeightMM, side.pictureFiles};
-    if (shadow) g.Step([&] { modDropShadow::RemoveFrameShadow(side, albumSpec, index, 1.0f, part); });
-    g.Step([&] { DrawFadePicture(side, albumSpec, index); });
-    if (shadow) g.Step([&] { modDropShadow::DrawFrameShadow(side, index, part); });
-}
-
 } // namespace modGlobal
