@@ -75,27 +75,12 @@ public:
     // The fixed text and the picture frame pressed last, by control index (0 before the first press).
     virtual int16_t PressedFixedText() const = 0;
     virtual int16_t PressedPictureFrame() const = 0;
-    // The text colour of fixed-text label n of the pages; both raise 340 while it is not loaded.
+    // The text colour of fixed-text label n of the pages; raises 340 while it is not loaded.
     virtual int32_t FixedTextColour(int label) const = 0;
-    virtual void SetFixedTextColour(int label, int32_t colour) = 0;
-    // Frame n of the view shown painted again faded by `percent` (0 to 100, as text), a drop shadow
-    // taken off before and drawn again after; each failing step goes to g and the next one runs.
-    virtual void RedrawFade(platform::Guard& g, int frame, const QString& percent) = 0;
     // The text frame pressed last, by control index (0 before the first press).
     virtual int16_t PressedTextFrame() const = 0;
-    // Text frame `index` of the pages (or of the cover) built again from its element, the stacking
-    // restored; nothing while its page or cover part is not the one shown, which is built from the
-    // document when it is. Every text of the page shown built again. Failing steps go to g.
-    virtual void RebuildTextFrame(platform::Guard& g, bool cover, int index) = 0;
-    virtual void RebuildPageTexts(platform::Guard& g) = 0;
     // The background library's folder for page (or, on a cover tab, cover part) n.
     virtual QString BackgroundFolder(int n) = 0;
-    // After a change of the cover type: the layout strip and the view tabs again.
-    virtual void RebuildStylesAndTabs() = 0;
-    // The layout strip again, for the layout type the product values give now; the view tabs, the
-    // cover canvases and the binding marks again for the cover code.
-    virtual void RebuildStyles() = 0;
-    virtual void RebuildTabs() = 0;
     // Closing the album: the layout chooser unloaded; the tabs back to overview and page, the overview
     // shown, the strips' scroll bars reset.
     virtual void UnloadStyles() = 0;

@@ -1,7 +1,6 @@
 #include "dialogs/cover_change.h"
 
 #include "app/edition.h"
-#include "app/main_window_link.h"
 #include "app/ui/frm_progress.h"
 #include "app/ui_texts.h"
 #include "catalogue/album_spec.h"
@@ -10,6 +9,7 @@
 #include "document/album_spec.h"
 #include "document/album_state.h"
 #include "document/busy.h"
+#include "document/document_changes.h"
 #include "document/save_album.h"
 #include "document/undo_stack.h"
 #include "platform/dialogs.h"
@@ -53,13 +53,12 @@ void Apply(platform::Guard& g, const Change& change, bool styles) {
         if (change.newCoverParts > 0) g.Step([] { CreateCML(); });
     }
     g.Step([] { platform::SetAttr(platform::Require(domAlbum.documentElement()), "COVER", sCover); });
-    Canvases* window = WindowCanvases();
-    if (window && (styles || sStyleType != styleTypeBefore)) {
-        g.Step([] { Busy(); });
-        g.Step([&] { window->RebuildStyles(); });
-        g.Step([] { NotBusy(); });
-    }
-    if (window) g.Step([&] { window->RebuildTabs(); });
+    // The views follow: the view tabs always, the layout strip where the layout type may have
+    // changed, the window busy meanwhile.
+    const bool layouts = styles || sStyleType != styleTypeBefore;
+    if (layouts) g.Step([] { Busy(); });
+    AnnounceCoverTypeChanged(g, layouts);
+    if (layouts) g.Step([] { NotBusy(); });
     g.Step([] { DOMChanged(); });
 }
 

@@ -11,8 +11,7 @@
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
-#include "document/save_album.h"
-#include "document/undo_stack.h"
+#include "document/element_edits.h"
 #include "platform/errors.h"
 #include "platform/xml.h"
 
@@ -25,18 +24,15 @@ bool DeskCalendar() { return CalendarKindOf(sPageType).deskBlock; }
 // The album's page at position `position` (from 0) among the root's children.
 pugi::xml_node PageAt(int32_t position) { return ChildAt(domAlbum.documentElement(), position); }
 
-void ColourTexts(const pugi::xml_node& page, const QString& colour) {
-    for (pugi::xml_node text = page.child(xmlel::FIXED_TEXT); text; text = text.next_sibling(xmlel::FIXED_TEXT))
-        platform::SetAttr(text, "COLOR", colour);
-}
-
-// Every label of the page shown takes the colour. A page has fewer texts than slots as a rule, so a
-// slot without a label is passed over; any other failure is reported.
-void ColourLabelsOfPage(platform::Guard& g, Canvases& window, int32_t colour) {
-    for (int k = 1; k <= textcolour::kTextsPerPage; ++k) {
-        const platform::ErrObject e = platform::Try([&] { window.SetFixedTextColour(textcolour::LabelOf(iCurPage, k), colour); });
-        if (e && e.Number != platform::errControlArrayElement) platform::ReportError(e, g.location());
-    }
+// Every fixed text of the page takes the colour; the views show it where they show the page (the
+// page view its labels, the overview the page's canvas and bitmap).
+void ColourTexts(platform::Guard& g, const pugi::xml_node& page, const QString& colour) {
+    elementedits::EditLook(g, page, PartLook::FixedTextColours, [&](platform::Guard& g, pugi::xml_node page) {
+        g.Step([&] {
+            for (pugi::xml_node text = page.child(xmlel::FIXED_TEXT); text; text = text.next_sibling(xmlel::FIXED_TEXT))
+                platform::SetAttr(text, "COLOR", colour);
+        });
+    });
 }
 
 } // namespace
@@ -110,41 +106,29 @@ void frmColor::cmdOK_Click() {
     const QString text = VB2RGB(colour);
     Canvases* window = WindowCanvases();
     Busy();
-    g.Step([] { PushStack(); });
+    // One undo step before anything changes, whatever the pages written.
+    const elementedits::OneStep step;
     g.Step([&] { Hide(); });
-    if (!window) {
-        g.Step([] { platform::Raise(platform::errObjectNotSet); });
-    } else if (DeskCalendar()) {
-        ColourLabelsOfPage(g, *window, colour);
+    if (DeskCalendar()) {
         if (g.Value(false, [&] { return chkAll->Value() == platform::vbChecked; })) {
-            // The other pages' bitmaps are drawn again one after the other; the page shown is built
-            // once, at the end.
-            for (pugi::xml_node page = domAlbum.documentElement().first_child(); page; page = page.next_sibling()) {
-                if (page.type() != pugi::node_element) continue;
-                g.Step([&] { ColourTexts(page, text); });
-                const int32_t nr = NrOf(page);
-                if (nr == iCurPage) continue;
-                g.Step([&] { window->CreatePage(nr, true); });
-                g.Step([&] { window->SaveThumb(nr); });
-            }
-            g.Step([&] { window->UnloadPage(int16_t(iCurPage)); });
-            g.Step([&] { window->CreatePage(iCurPage, false); });
-            // As every rebuild of the page view: its binding marks and guides over it again.
-            g.Step([&] { window->DrawHolesAndLines(iCurPage); });
+            // The other pages' bitmaps are drawn again one after the other, as they are written.
+            for (pugi::xml_node page = domAlbum.documentElement().first_child(); page; page = page.next_sibling())
+                if (page.type() == pugi::node_element) ColourTexts(g, page, text);
         } else {
-            g.Step([&] { ColourTexts(PageAt(iCurPage - 1), text); });
+            ColourTexts(g, PageAt(iCurPage - 1), text);
         }
+    } else if (!window) {
+        g.Step([] { platform::Raise(platform::errObjectNotSet); });
     } else {
         const int16_t label = window->PressedFixedText();
-        g.Step([&] { window->SetFixedTextColour(label, colour); });
+        pugi::xml_node e;
         g.Step([&] {
             const std::optional<ControlSlot> at = textcolour::TextOf(label);
-            const pugi::xml_node e = at ? NthChildNamed(PageAt(at->position), xmlel::FIXED_TEXT, at->slot) : pugi::xml_node();
+            e = at ? NthChildNamed(PageAt(at->position), xmlel::FIXED_TEXT, at->slot) : pugi::xml_node();
             if (!e) platform::Raise(platform::errSubscript);
-            platform::SetAttr(e, "COLOR", text);
         });
+        if (e) elementedits::Edit(g, e, [&](platform::Guard& g, pugi::xml_node e) { g.Step([&] { platform::SetAttr(e, "COLOR", text); }); });
     }
-    g.Step([] { DOMChanged(); });
     NotBusy();
     g.Step([&] { Unload(); });
 }

@@ -2,10 +2,11 @@
 // The text colour of fixed calendar texts (the day numbers and names of a template page). On most
 // calendars it colours the one text the user pressed; on the desk calendar, whose texts stand
 // together in its movable block, every text of the page shown or, with the all-pages box, of every
-// page. The colour is only written at OK, as one undo step.
+// page. The colour is only written at OK, as one undo step, through the document's entry point; the
+// views follow its announcements.
 //
-// What it needs of the editor (the pressed text, the labels' colours, the page rebuilds) it asks
-// the main window's canvases role (app/main_window_link.h).
+// It asks the main window's canvases role (app/main_window_link.h) for the pressed text and the
+// colour its label shows.
 
 #include "platform/ui/buttons.h"
 #include "platform/ui/form.h"

@@ -4,7 +4,6 @@
 #include "app/edition.h"
 #include "app/fonts.h"
 #include "app/loaded_texts.h"
-#include "app/main_window_link.h"
 #include "app/small_routines.h"
 #include "app/startup_state.h"
 #include "app/ui/edition_icon.h"
@@ -14,6 +13,7 @@
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
+#include "document/element_edits.h"
 #include "document/save_album.h"
 #include "document/text_markup.h"
 #include "document/undo_stack.h"
@@ -679,7 +679,7 @@ void frmTextProcessor::cmdOK_Click() {
     }
     // One undo step for the whole commit, taken before any text changes, so that undoing it brings
     // back the other texts' format too.
-    g.Step([] { PushStack(); });
+    const elementedits::OneStep step;
     if (g.Value(false, [&] { return chkSave->Value() == platform::vbChecked; })) SaveTextSettings(g);
     if (all) ChangeAllTextSettings(g);
 
@@ -700,19 +700,19 @@ void frmTextProcessor::cmdOK_Click() {
     }
     if (e) {
         const texteditor::Format f = ShownFormat();
-        g.Step([&] {
-            for (const auto& [name, value] : texteditor::AttributesOf(f)) platform::SetAttr(e, name.toLatin1().constData(), value);
+        elementedits::Edit(g, e, [&](platform::Guard& g, pugi::xml_node e) {
+            g.Step([&] {
+                for (const auto& [name, value] : texteditor::AttributesOf(f)) platform::SetAttr(e, name.toLatin1().constData(), value);
+            });
+            g.Step([&] {
+                // The soft returns where the page will break the lines: the layout the box showed.
+                const std::shared_ptr<const platform::TextLayout> layout = LayOut();
+                std::vector<int> starts;
+                for (int start : layout->LineStarts())
+                    if (start >= 2) starts.push_back(start);
+                platform::SetNodeText(e, StringToXML(SetSoftReturnTags(layout->Text(), starts)));
+            });
         });
-        g.Step([&] {
-            // The soft returns where the page will break the lines: the layout the box showed.
-            const std::shared_ptr<const platform::TextLayout> layout = LayOut();
-            std::vector<int> starts;
-            for (int start : layout->LineStarts())
-                if (start >= 2) starts.push_back(start);
-            platform::SetNodeText(e, StringToXML(SetSoftReturnTags(layout->Text(), starts)));
-        });
-        if (Canvases* window = WindowCanvases()) g.Step([&] { window->RebuildTextFrame(g, m_target.cover, m_target.index); });
-        g.Step([] { DOMChanged(); });
     }
     Close();
 }
@@ -721,18 +721,23 @@ void frmTextProcessor::ChangeAllTextSettings(platform::Guard& g) {
     const texteditor::Format f = ShownFormat();
     const texteditor::Values values = texteditor::AttributesForAllOf(f);
     const pugi::xml_node root = domAlbum.documentElement();
+    // Each page's texts show the new format where the page is shown: the page view, the overview.
     for (int32_t page = 1; page <= iPages; ++page) {
-        g.Step([&] {
-            const pugi::xml_node p = ChildAt(root, page - 1);
-            if (!p) platform::Raise(platform::errSubscript);
-            for (pugi::xml_node t = p.child(xmlel::TEXT); t; t = t.next_sibling(xmlel::TEXT)) {
-                for (const auto& [name, value] : values) platform::SetAttr(t, name.toLatin1().constData(), value);
-                platform::SetNodeText(t, GetSoftReturnTags(platform::NodeText(t)));
-            }
+        pugi::xml_node p;
+        if (!g.Step([&] {
+                p = ChildAt(root, page - 1);
+                if (!p) platform::Raise(platform::errSubscript);
+            }))
+            continue;
+        elementedits::EditLook(g, p, PartLook::TextFormat, [&](platform::Guard& g, pugi::xml_node p) {
+            g.Step([&] {
+                for (pugi::xml_node t = p.child(xmlel::TEXT); t; t = t.next_sibling(xmlel::TEXT)) {
+                    for (const auto& [name, value] : values) platform::SetAttr(t, name.toLatin1().constData(), value);
+                    platform::SetNodeText(t, GetSoftReturnTags(platform::NodeText(t)));
+                }
+            });
         });
     }
-    // The page's texts on the screen show the new format.
-    if (Canvases* window = WindowCanvases()) g.Step([&] { window->RebuildPageTexts(g); });
 }
 
 void frmTextProcessor::SaveTextSettings(platform::Guard& g) {
@@ -747,13 +752,10 @@ void frmTextProcessor::cmdCancel_Click() {
     Close();
 }
 
+// The views show what OK wrote already: they followed its edits.
 void frmTextProcessor::Close() {
     platform::Guard g(Location("Close"));
     g.Step([&] { Unload(); });
-    if (Canvases* window = WindowCanvases()) {
-        g.Step([&] { window->RefreshPage(); });
-        g.Step([&] { window->RefreshCover(); });
-    }
 }
 
 void frmTextProcessor::chkAll_Click() {

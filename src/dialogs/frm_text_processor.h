@@ -3,12 +3,11 @@
 // of the frame's printed size. The box shows the text laid out exactly as the page and the print lay
 // it out, and every change that would make the text taller than the frame is undone with a message.
 // OK writes the frame's TEXT element as one undo step (optionally the format to every text of the
-// album's pages, and as the default for new texts) and has the main window build the frame again;
-// Cancel writes nothing. The window is not modal.
+// album's pages, and as the default for new texts) through the document's entry point, whose
+// announcements the views follow; Cancel writes nothing. The window is not modal.
 //
 // The frame is fixed when the editor opens: what the user presses in the main window meanwhile does
-// not change which element OK writes. What it needs of the editor (the frame's rebuild, the page's
-// texts rebuilt, the repaint) it asks the main window's canvases role (app/main_window_link.h).
+// not change which element OK writes.
 
 #include "dialogs/text_editor_rules.h"
 #include "document/document_changes.h"
@@ -136,7 +135,6 @@ private:
     std::shared_ptr<const platform::TextLayout> LayOut() const;
     void ChangeAllTextSettings(platform::Guard& g);
     void SaveTextSettings(platform::Guard& g);
-    // Unload, then the main window's views repainted.
     void Close();
 
     Target m_target;

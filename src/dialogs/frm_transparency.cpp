@@ -7,8 +7,7 @@
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
-#include "document/save_album.h"
-#include "document/undo_stack.h"
+#include "document/element_edits.h"
 #include "platform/errors.h"
 #include "platform/xml.h"
 
@@ -92,13 +91,12 @@ void frmTransparency::cmdOK_Click() {
     platform::Guard g(QStringLiteral("frmTransparency:cmdOK_Click"));
     // No frame behind the press (the overview, a frame gone): nothing to write or draw.
     const pugi::xml_node e = g.Value(pugi::xml_node(), [] { return FrameElement(); });
-    Canvases* window = WindowCanvases();
-    if (e && window) {
+    if (e) {
         Busy();
-        g.Step([] { PushStack(); });
-        g.Step([&] { platform::SetAttr(e, "TRANSPARENCY", transparency::PercentOf(sbTransparency->Value())); });
-        window->RedrawFade(g, window->PressedPictureFrame(), platform::Attr(e, "TRANSPARENCY"));
-        g.Step([] { DOMChanged(); });
+        // The frame is drawn again with its new fade where its part is shown.
+        elementedits::Edit(g, e, [&](platform::Guard& g, pugi::xml_node e) {
+            g.Step([&] { platform::SetAttr(e, "TRANSPARENCY", transparency::PercentOf(sbTransparency->Value())); });
+        });
         NotBusy();
     }
     g.Step([&] { Unload(); });

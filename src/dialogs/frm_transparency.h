@@ -1,7 +1,8 @@
 #pragma once
 // How strongly the picture of one frame is faded towards white, in steps of 10 %: the frame pressed
 // last on the page or cover part shown. The bar starts at what the frame's element stores; OK writes
-// TRANSPARENCY as one undo step and has the main window paint the frame again faded.
+// TRANSPARENCY as one undo step through the document's entry point; the views draw the frame again
+// faded.
 
 #include "platform/ui/buttons.h"
 #include "platform/ui/form.h"

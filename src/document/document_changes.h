@@ -39,8 +39,10 @@ struct ElementPlace {
 };
 
 // What of a page's or cover part's look an edit wrote: its background (picture, paper colour,
-// gradient or pattern), or the borders of all its picture frames or of all its text frames.
-enum class PartLook { Background, PictureBorders, TextBorders };
+// gradient or pattern), or the borders of all its picture frames or of all its text frames; the
+// format of all its texts (font, size, colour, alignment, emphasis); the colour of all its fixed
+// (calendar) texts.
+enum class PartLook { Background, PictureBorders, TextBorders, TextFormat, FixedTextColours };
 
 class DocumentObserver {
 public:
@@ -90,9 +92,10 @@ public:
     // The element of cover part `part` (the one shown) was exchanged; inAlbumDocument for the spread
     // cover, which lives in the album document.
     virtual void CoverPartExchanged(platform::Guard& g, int part, bool inAlbumDocument) {}
-    // The album came back with another cover type, or another printing mode (bRectoOnly: the pages'
-    // numbers).
-    virtual void CoverTypeChanged(platform::Guard& g) {}
+    // The album has another cover type (changed, or come back with an undo), or another printing
+    // mode (bRectoOnly: the pages' numbers). layoutTypeChanged: the layouts offered for the pages
+    // may differ too.
+    virtual void CoverTypeChanged(platform::Guard& g, bool layoutTypeChanged) {}
     virtual void PageNumberingChanged(platform::Guard& g) {}
     // Whether there is an edit to undo, or one to redo.
     virtual void UndoAvailable(platform::Guard& g, bool available) {}
@@ -181,8 +184,8 @@ inline void AnnouncePageExchanged(platform::Guard& g, int page) {
 inline void AnnounceCoverPartExchanged(platform::Guard& g, int part, bool inAlbumDocument) {
     detail::Announce([&](DocumentObserver& o) { o.CoverPartExchanged(g, part, inAlbumDocument); });
 }
-inline void AnnounceCoverTypeChanged(platform::Guard& g) {
-    detail::Announce([&](DocumentObserver& o) { o.CoverTypeChanged(g); });
+inline void AnnounceCoverTypeChanged(platform::Guard& g, bool layoutTypeChanged) {
+    detail::Announce([&](DocumentObserver& o) { o.CoverTypeChanged(g, layoutTypeChanged); });
 }
 inline void AnnouncePageNumberingChanged(platform::Guard& g) {
     detail::Announce([&](DocumentObserver& o) { o.PageNumberingChanged(g); });

@@ -87,7 +87,7 @@ void RebuildOverview(Guard& g, const XmlDocument& old, const QString& oldCover, 
     const int oldCount = ChildCount(old), newCount = ChildCount(now);
     if (coverExchanged ||
         (oldCover != u"SP" && Attr(old.documentElement(), "COVER") != Attr(now.documentElement(), "COVER"))) {
-        AnnounceCoverTypeChanged(g);
+        AnnounceCoverTypeChanged(g, true);
     } else if (oldCover != u"SP" && oldRecto != bRectoOnly) {
         AnnouncePageNumberingChanged(g);
     } else if (newCount < oldCount) {

@@ -359,7 +359,7 @@ public:
     void mnuMirStyleHor_Click();
     void mnuMirStyleVer_Click();
     // The layout strip built again from the layout files and laid out, none of its buttons pressed.
-    void RebuildStyles() override;
+    void RebuildStyles();
     // --- end of the layout strip events ---
 
     // --- the user's own layouts and the grid generator (user_layout_commands.cpp) ---
@@ -824,21 +824,15 @@ public:
     int16_t PressedFixedText() const override;
     int16_t PressedPictureFrame() const override;
     int32_t FixedTextColour(int label) const override { return ftxtPage(label).ForeColor(); }
-    void SetFixedTextColour(int label, int32_t colour) override { ftxtPage(label).SetForeColor(colour); }
-    void RedrawFade(platform::Guard& g, int frame, const QString& percent) override;
     int16_t PressedTextFrame() const override;
     QString BackgroundFolder(int n) override;                                      // frm_vendaro_options.cpp
     void AddOwnBackground(const QString& path) override;
     void SetThumbnailMaker(platform::ThumbnailView& pane) override;
-    void RebuildTextFrame(platform::Guard& g, bool cover, int index) override; // text_frame_commands.cpp
-    void RebuildPageTexts(platform::Guard& g) override;
     void CreateCover(int part) override;
     void CommitPickUp() override;
     void DrawHolesAndLines(int page) override;
     void DrawHolesAndLinesCvr(int part) override;
     int CurrentCoverPart() const override;
-    void RebuildStylesAndTabs() override;
-    void RebuildTabs() override;
     void UnloadStyles() override; // layout_strip.cpp
     void ResetTabsToOverview(const QString& overviewCaption, const QString& pageCaption) override;
     void SetStyleOnPage(int16_t layout, int16_t page); // page_strip.cpp
@@ -978,7 +972,7 @@ public:
     // frm_vendaro_document_changes.cpp
     void UndoRedoStarting(platform::Guard& g) override;
     void UndoRedoFinished(platform::Guard& g) override;
-    void CoverTypeChanged(platform::Guard& g) override;
+    void CoverTypeChanged(platform::Guard& g, bool layoutTypeChanged) override;
     void PageNumberingChanged(platform::Guard& g) override;
     void UndoAvailable(platform::Guard& g, bool available) override;
     void RedoAvailable(platform::Guard& g, bool available) override;

@@ -77,9 +77,6 @@ void frmVendaro::CreatePage(int page, bool overview) {
 void frmVendaro::SaveThumb(int page) { modGlobal::SaveThumb(int16_t(page)); }
 int16_t frmVendaro::PressedFixedText() const { return calendar::iSelFixedTxt; }
 int16_t frmVendaro::PressedPictureFrame() const { return iSelPic; }
-void frmVendaro::RedrawFade(platform::Guard& g, int frame, const QString& percent) {
-    modGlobal::RedrawFade(g, SideOf(ShownView() == View::CoverPart), currentAlbumSpec, int16_t(frame), percent);
-}
 int16_t frmVendaro::PressedTextFrame() const { return iSelTxt; }
 void frmVendaro::CommitPickUp() {
     if (picDyn && !picDyn->Tag().isEmpty()) TP_Update();
@@ -104,14 +101,6 @@ void frmVendaro::DrawHolesAndLinesCvr(int part) {
 }
 
 int frmVendaro::CurrentCoverPart() const { return iCurCover; }
-
-void frmVendaro::RebuildStylesAndTabs() {
-    platform::Guard g(QStringLiteral("frmVendaro:UndoRedo"));
-    g.Step([&] { RebuildStyles(); });
-    g.Step([&] { RebuildTabs(); });
-}
-
-void frmVendaro::RebuildTabs() { modVendaroExtra::CreateTabs(); }
 
 platform::DrawingSurface* frmVendaro::PageCanvas(int page) {
     return frmPage.Exists(page) ? &frmPage(page) : nullptr;

@@ -10,6 +10,7 @@
 #include "app/settings_state.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
+#include "editor/canvas/vendaro_extra.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
 
@@ -48,8 +49,12 @@ void frmVendaro::UndoRedoFinished(platform::Guard& g) {
     RenewUsedMarks();
 }
 
-void frmVendaro::CoverTypeChanged(platform::Guard& g) {
-    if (IsInstalledWindow()) g.Step([&] { RebuildStylesAndTabs(); });
+// The layout strip again when the layouts offered may differ; the view tabs, the cover canvases and
+// the binding marks always, for the new cover code.
+void frmVendaro::CoverTypeChanged(platform::Guard& g, bool layoutTypeChanged) {
+    if (!IsInstalledWindow()) return;
+    if (layoutTypeChanged) g.Step([&] { RebuildStyles(); });
+    g.Step([] { modVendaroExtra::CreateTabs(); });
 }
 
 // Printed on one side, the strip counts the sheets' fronts: 1, 3, 5, ...

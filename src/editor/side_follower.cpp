@@ -22,6 +22,18 @@ using namespace modGlobal;
 
 SideFollower::SideFollower(frmVendaro& window, const CanvasSide& side) : m_window(window), m_side(side) {}
 
+namespace {
+
+// A calendar cell's text shows its element's colour; the rest of its label stays. A page holds
+// fewer texts than cells as a rule: a cell without a label has nothing to show.
+void ColourFixedText(platform::Guard& g, CanvasSide& side, int part, const pugi::xml_node& e, int rank) {
+    if (rank < 1 || rank > kMaxFixedTxt) return;
+    const int index = ControlIndex(part, rank, kMaxFixedTxt);
+    if (side.ftxt.Exists(index)) g.Step([&] { side.ftxt(index).SetForeColor(RGB2VB(platform::Attr(e, "COLOR"))); });
+}
+
+} // namespace
+
 bool SideFollower::FollowsPages() const { return !m_side.cover; }
 
 void SideFollower::RebuildOverviewPage(platform::Guard& g, int page) {
@@ -74,6 +86,8 @@ void SideFollower::ElementChanged(platform::Guard& g, const ElementPlace& place)
         g.Step([&] { picframes::BuildPictureFrame(side, place.element, index, false, true,
                                                   cover ? QStringLiteral("modVendaroExtra:CreatePicCvr") : QStringLiteral("modVendaroExtra:CreatePic")); });
         g.Step([cover] { cover ? modVendaroExtra::ReOrderCover() : modVendaroExtra::ReOrderPage(); });
+    } else if (name == QLatin1String(xmlel::FIXED_TEXT) && !cover) {
+        ColourFixedText(g, side, part, place.element, place.rank);
     } else if (name == QLatin1String(xmlel::TEXT) && place.rank <= iMaxTxt) {
         const int index = ControlIndex(part, place.rank, iMaxTxt);
         g.Step([&] { cover ? m_window.UnloadTxtCvr(index) : m_window.UnloadTxt(index); });
@@ -114,10 +128,18 @@ void SideFollower::PartLookChanged(platform::Guard& g, const PartPlace& at, Part
         break;
     }
     case PartLook::TextBorders:
+    case PartLook::TextFormat:
         g.Step([&] { cover ? m_window.UnloadTxtCover(static_cast<int16_t>(part)) : m_window.UnloadTxtPage(static_cast<int16_t>(part)); });
         g.Step([&] { cover ? modVendaroExtra::CreateTxtCover(static_cast<int16_t>(part)) : modVendaroExtra::CreateTxtPage(static_cast<int16_t>(part), false); });
         g.Step([cover] { cover ? modVendaroExtra::ReOrderCover() : modVendaroExtra::ReOrderPage(); });
         break;
+    case PartLook::FixedTextColours: {
+        if (cover) break;
+        int rank = 1;
+        for (pugi::xml_node t = element.child(xmlel::FIXED_TEXT); t; t = t.next_sibling(xmlel::FIXED_TEXT), ++rank)
+            ColourFixedText(g, side, part, t, rank);
+        break;
+    }
     }
 }
 

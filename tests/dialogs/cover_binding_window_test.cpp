@@ -266,6 +266,29 @@ TEST_F(CoverBindingWindowTest, APlainCoverInPlaceOfTheSpecialOneTakesTheScrewPos
     EXPECT_TRUE(errors.empty()) << errors.front().location.toStdString();
 }
 
+// A new cover type whose pages keep their layout type leaves the layout strip as it is (the same
+// buttons); the tabs follow the new cover.
+TEST_F(CoverBindingWindowTest, ACoverThatKeepsTheLayoutTypeLeavesTheLayoutStripAlone) {
+    frmVendaro& main = openProduct("24A4", "W");
+    ASSERT_EQ(sStyleType, QStringLiteral("A4W"));
+    const auto buttons = [&] {
+        std::vector<const platform::Control*> out;
+        for (int i : main.optStyle.Indices())
+            if (i > 0) out.push_back(&main.optStyle(i));
+        return out;
+    };
+    const std::vector<const platform::Control*> before = buttons();
+    ASSERT_EQ(before.size(), 2u);
+    coverTo(main, 1);
+    EXPECT_EQ(sCover, QStringLiteral("WP"));
+    EXPECT_EQ(tabKeys(main), kFourCoverTabs);
+    EXPECT_EQ(sStyleType, QStringLiteral("A4W"));
+    EXPECT_EQ(buttons(), before) << "the strip is not built again";
+    EXPECT_EQ(layoutButtons(main), 2);
+    EXPECT_FALSE(bSaved);
+    EXPECT_TRUE(errors.empty()) << errors.front().location.toStdString();
+}
+
 TEST_F(CoverBindingWindowTest, TheDialogsOpenOnTheAlbumsCodeAndCancelChangesNothing) {
     frmVendaro& main = openProduct("24A4", "B");
     const int steps = iStack;

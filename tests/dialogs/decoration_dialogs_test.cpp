@@ -104,19 +104,18 @@ TEST(DecorationRulesTest, TheBarStandsAtATenthOfTheStoredPercentageHalvesToEven)
 
 // --- the order of OK's steps, against a recording window ---
 
-// While OK writes, the whole screen shows the hourglass and the dialog takes no input; the desk
-// calendar's all-pages choice draws the other pages' bitmaps one after the other and builds the page
-// shown once, at the end.
+// While OK writes and the views follow, the whole screen shows the hourglass and the dialog takes
+// no input; the desk calendar's all-pages choice announces the pages one after the other.
 class DecorationStepsTest : public startuptest::StartupTest {
 protected:
     struct WatchingWindow : testsupport::RecordingMainWindow {
         std::function<void()> during;
-        void CreatePage(int p, bool o) override {
-            RecordingMainWindow::CreatePage(p, o);
+        void ElementChanged(platform::Guard&, const ElementPlace& at) override {
+            calls << QStringLiteral("ElementChanged(%1,%2 %3)").arg(at.part.number).arg(QString::fromUtf8(at.element.name())).arg(at.rank);
             if (during) during();
         }
-        void RedrawFade(platform::Guard& g, int frame, const QString& percent) override {
-            RecordingMainWindow::RedrawFade(g, frame, percent);
+        void PartLookChanged(platform::Guard&, const PartPlace& at, PartLook look) override {
+            calls << QStringLiteral("PartLookChanged(%1,%2)").arg(at.number).arg(look == PartLook::FixedTextColours ? "FixedTextColours" : "other");
             if (during) during();
         }
     };
@@ -142,7 +141,7 @@ protected:
     QStringList seen; // what the screen and the dialog showed during the window's work
 };
 
-TEST_F(DecorationStepsTest, TheDeskCalendarsAllPagesDrawsTheOtherBitmapsThenBuildsThePageShown) {
+TEST_F(DecorationStepsTest, TheDeskCalendarsAllPagesAnnouncesEveryPageInTurn) {
     ASSERT_TRUE(domAlbum.LoadXML(QStringLiteral(
         "<ALBUM PAGETYPE=\"KALBUR\"><PAGE NR=\"1\"><FIXED_TEXT COLOR=\"336699\"/></PAGE>"
         "<PAGE NR=\"2\"><FIXED_TEXT/><FIXED_TEXT/></PAGE><PAGE NR=\"3\"/></ALBUM>")));
@@ -156,9 +155,10 @@ TEST_F(DecorationStepsTest, TheDeskCalendarsAllPagesDrawsTheOtherBitmapsThenBuil
     };
     window.calls.clear();
     d.cmdOK_Click();
-    EXPECT_EQ(window.calls, (QStringList{"CreatePage(1,1)", "SaveThumb(1)", "CreatePage(3,1)", "SaveThumb(3)", "UnloadPage(2)", "CreatePage(2,0)", "DrawHolesAndLines(2)"}));
+    EXPECT_EQ(window.calls, (QStringList{"PartLookChanged(1,FixedTextColours)", "PartLookChanged(2,FixedTextColours)",
+                                         "PartLookChanged(3,FixedTextColours)"}));
     EXPECT_EQ(seen, QStringList(3, QStringLiteral("11 0 0"))) << "hourglass, hidden, nothing to press";
-    EXPECT_EQ(window.fixedTextColours[47], 0x996633);
+    EXPECT_EQ(iStack, 1) << "one undo step";
     for (int nr = 1; nr <= 2; ++nr)
         for (pugi::xml_node t : ChildAt(domAlbum.documentElement(), nr - 1).children("FIXED_TEXT"))
             EXPECT_EQ(platform::Attr(t, "COLOR"), QStringLiteral("336699")) << nr;
@@ -180,7 +180,7 @@ TEST_F(DecorationStepsTest, TheFadeIsDrawnWithTheStoredPercentageWhileTheDialogI
     };
     window.calls.clear();
     d.cmdOK_Click();
-    EXPECT_EQ(window.calls, QStringList{QStringLiteral("RedrawFade(11,70)")});
+    EXPECT_EQ(window.calls, QStringList{QStringLiteral("ElementChanged(2,PICTURE 2)")});
     EXPECT_EQ(seen, QStringList{QStringLiteral("11 0")});
     EXPECT_EQ(platform::Attr(ChildAt(ChildAt(domAlbum.documentElement(), 1), 2), "TRANSPARENCY"), QStringLiteral("70"));
     EXPECT_EQ(iStack, 1);
@@ -441,8 +441,8 @@ TEST_F(DecorationDialogsTest, ADeskPageWithFewerTextsThanSlotsIsColouredWithoutA
 }
 
 // All pages: every text of the album takes the colour; the other pages' bitmaps show it, the page
-// shown keeps its bitmap and is built again at the end.
-TEST_F(DecorationDialogsTest, OnTheDeskCalendarAllPagesRenewsTheOtherBitmapsAndRebuildsThePageShown) {
+// shown keeps its bitmap and its labels take the colour in place.
+TEST_F(DecorationDialogsTest, OnTheDeskCalendarAllPagesRenewsTheOtherBitmapsAndColoursThePageShownInPlace) {
     frmVendaro& main = openDeskCalendar();
     showPage(main, 2);
     bSaved = true;
@@ -462,8 +462,8 @@ TEST_F(DecorationDialogsTest, OnTheDeskCalendarAllPagesRenewsTheOtherBitmapsAndR
         if (nr != 2) EXPECT_GT(redPixels(nr), 0) << "page " << nr << "'s bitmap shows the new colour";
     }
     EXPECT_EQ(platform::ReadFileBytes(bitmapOf(2)), shownBitmap) << "the page shown keeps its bitmap";
-    EXPECT_EQ(main.ftxtPage(47).Caption(), QStringLiteral("88")) << "the page shown is built again";
-    EXPECT_EQ(guidesOf(main), guides) << "the guides stand over the rebuilt page as before";
+    EXPECT_EQ(main.ftxtPage(47).Caption(), QStringLiteral("marker")) << "the page shown is not built again";
+    EXPECT_EQ(guidesOf(main), guides) << "the guides stand over the page as before";
     for (int i = 46; i <= 90; ++i) EXPECT_EQ(main.ftxtPage(i).ForeColor(), 0x0000FF) << i;
     EXPECT_EQ(iStack, stack + 1) << "one undo step for the whole album";
     EXPECT_FALSE(bSaved);
@@ -528,19 +528,22 @@ TEST_F(DecorationDialogsTest, TheBarStartsAtTheStoredValueHalvesToEven) {
     EXPECT_TRUE(errors.empty()) << reported();
 }
 
-// OK writes the bar's percentage, also unchanged, and the frame shows it at once.
+// OK writes the bar's percentage, also unchanged, and the frame shows it at once; the page's other
+// frame keeps its controls.
 TEST_F(DecorationDialogsTest, OKWritesThePercentageAndTheFrameShowsIt) {
     const struct {
         int bar; // -1: not moved
         const char* stored;
         int green; // of the red picture as the user sees it
-    } cases[] = {{10, "100", 255}, {0, "0", 0}, {-1, "50", 127}};
+        const char* drawn; // the fade the side keeps for the frame: none for an unfaded one
+    } cases[] = {{10, "100", 255, "100"}, {0, "0", 0, ""}, {-1, "50", 127, "50"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bar);
         frmVendaro& main = openAfresh(kTwoFrames);
         bSaved = true;
         errors.clear();
         ASSERT_EQ(shownCentre(main.frmPicPage(1)).green(), 127) << "built half faded";
+        const std::vector<const platform::Control*> other = {&main.frmPicPage(2), &main.picPage(2), &main.shpPicPage(2)};
         iSelPic = 1;
         const int stack = iStack;
         openFromMenu<frmTransparency>(main, "mnuChangeTransparency", [&](frmTransparency& d) {
@@ -548,7 +551,9 @@ TEST_F(DecorationDialogsTest, OKWritesThePercentageAndTheFrameShowsIt) {
             d.cmdOK_Click();
         });
         EXPECT_EQ(platform::Attr(firstPage().child("PICTURE"), "TRANSPARENCY"), QString::fromLatin1(c.stored)) << c.bar;
-        EXPECT_EQ(main.pageSide.PictureAt(1).fade, QString::fromLatin1(c.stored)) << c.bar;
+        EXPECT_EQ(main.pageSide.PictureAt(1).fade, QString::fromLatin1(c.drawn)) << c.bar;
+        EXPECT_EQ((std::vector<const platform::Control*>{&main.frmPicPage(2), &main.picPage(2), &main.shpPicPage(2)}), other)
+            << "the other frame is not built again";
         const QColor shown = shownCentre(main.frmPicPage(1));
         EXPECT_EQ(shown.red(), 255) << c.bar;
         EXPECT_NEAR(shown.green(), c.green, 3) << c.bar;
@@ -567,15 +572,15 @@ TEST_F(DecorationDialogsTest, AShadowedFrameKeepsOneShadowOfTheSameSize) {
     frmVendaro& main = openAlbum(kTwoFrames);
     CanvasRelayoutTest::showPage(main);
     errors.clear();
-    platform::PictureBox& frame = main.frmPicPage(2);
     ASSERT_TRUE(main.pageSide.PictureAt(2).shadow);
-    const QSizeF size(frame.Width(), frame.Height());
-    const QImage before = frame.widget()->grab().toImage();
+    const QSizeF size(main.frmPicPage(2).Width(), main.frmPicPage(2).Height());
+    const QImage before = main.frmPicPage(2).widget()->grab().toImage();
     iSelPic = 2;
     openFromMenu<frmTransparency>(main, "mnuChangeTransparency", [](frmTransparency& d) {
         d.sbTransparency->SetValue(10);
         d.cmdOK_Click();
     });
+    platform::PictureBox& frame = main.frmPicPage(2); // the frame drawn again
     EXPECT_EQ(QSizeF(frame.Width(), frame.Height()), size);
     const QImage after = frame.widget()->grab().toImage();
     ASSERT_EQ(after.size(), before.size());

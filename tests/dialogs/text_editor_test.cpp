@@ -49,6 +49,24 @@ struct FrameHost : platform::FormOf<FrameHost> {
 constexpr int kMM = 100;
 constexpr int32_t kView = 5669;
 
+// The recording window with the edits' announcements recorded in its calls:
+// "ElementChanged(page 1,TEXT 2)", "PartLookChanged(page 2,TextFormat)".
+struct AnnouncedWindow : testsupport::RecordingMainWindow {
+    void ElementChanged(platform::Guard&, const ElementPlace& at) override {
+        calls << QStringLiteral("ElementChanged(%1 %2,%3 %4)")
+                     .arg(at.part.cover ? QStringLiteral("cover") : QStringLiteral("page"))
+                     .arg(at.part.number)
+                     .arg(QString::fromUtf8(at.element.name()))
+                     .arg(at.rank);
+    }
+    void PartLookChanged(platform::Guard&, const PartPlace& at, PartLook look) override {
+        calls << QStringLiteral("PartLookChanged(%1 %2,%3)")
+                     .arg(at.cover ? QStringLiteral("cover") : QStringLiteral("page"))
+                     .arg(at.number)
+                     .arg(look == PartLook::TextFormat ? QStringLiteral("TextFormat") : QStringLiteral("other"));
+    }
+};
+
 class TextEditorTest : public startuptest::StartupTest {
 protected:
     void SetUp() override {
@@ -136,7 +154,7 @@ protected:
     }
     static int lines(const frmTextProcessor& e) { return e.ShownLayout() ? e.ShownLayout()->LineCount() : 0; }
 
-    testsupport::RecordingMainWindow window;
+    AnnouncedWindow window;
     FrameHost& host = FrameHost::Instance();
     frmTextProcessor& editor = frmTextProcessor::Instance();
 };
@@ -409,7 +427,7 @@ TEST_F(TextEditorTest, OkWritesTheCleanedTextAndTheFormatAsOneUndoStep) {
     EXPECT_EQ(attr(1, "SIZE"), QStringLiteral("12pt"));
     EXPECT_EQ(iStack, 1);
     EXPECT_FALSE(bSaved);
-    EXPECT_EQ(window.calls, (QStringList{"RebuildTextFrame(page,1)", "RefreshPage", "RefreshCover"}));
+    EXPECT_EQ(window.calls, QStringList{"ElementChanged(page 1,TEXT 1)"}) << "the views follow the text alone";
     EXPECT_FALSE(e.IsLoaded());
     mnuUndo_Click();
     EXPECT_EQ(stored(1), QStringLiteral("Hello"));
@@ -498,7 +516,8 @@ TEST_F(TextEditorTest, AllTextsTakeTheFormatOnlyWhenTheUserConfirmsAndOneUndoBri
         EXPECT_FALSE(platform::NodeText(t).contains(kTagNbsp));
     }
     EXPECT_EQ(platform::NodeText(other), QStringLiteral("On page two"));
-    EXPECT_TRUE(window.calls.contains(QStringLiteral("RebuildPageTexts")));
+    EXPECT_EQ(window.calls, (QStringList{"PartLookChanged(page 1,TextFormat)", "PartLookChanged(page 2,TextFormat)", "ElementChanged(page 1,TEXT 1)"}))
+        << "every page's texts, then the edited one";
     EXPECT_EQ(platform::GetSetting(sBrandName, QStringLiteral("Settings"), QStringLiteral("FontAlign")), QStringLiteral("C"));
     EXPECT_EQ(iStack, 1) << "one step for the whole commit";
     mnuUndo_Click();
@@ -556,9 +575,10 @@ TEST_F(TextEditorTest, ACoverTextIsFoundInItsCoverDocumentOrAfterThePages) {
         int index;
         pugi::xml_node element;
         const char* opens;
-    } cases[] = {{"WP", 11, ChildAt(domCover.documentElement(), 1).child("TEXT"), "Back"},
-                 {"WP", 1, ChildAt(domCover.documentElement(), 0).child("TEXT"), "Front"},
-                 {"SP", 11, spCover.child("TEXT"), "One piece"}};
+        const char* announced;
+    } cases[] = {{"WP", 11, ChildAt(domCover.documentElement(), 1).child("TEXT"), "Back", "ElementChanged(cover 2,TEXT 1)"},
+                 {"WP", 1, ChildAt(domCover.documentElement(), 0).child("TEXT"), "Front", "ElementChanged(cover 1,TEXT 1)"},
+                 {"SP", 11, spCover.child("TEXT"), "One piece", "ElementChanged(cover 1,TEXT 1)"}};
     for (const auto& c : cases) {
         sCover = QString::fromLatin1(c.cover);
         frmTextProcessor::Target at = target(c.index, 2835, 1500);
@@ -570,13 +590,13 @@ TEST_F(TextEditorTest, ACoverTextIsFoundInItsCoverDocumentOrAfterThePages) {
         window.calls.clear();
         editor.cmdOK_Click();
         EXPECT_EQ(GetSoftReturnTags(XMLToString(platform::NodeText(c.element))), QString::fromLatin1(c.opens) + u'!') << c.cover << ' ' << c.index;
-        EXPECT_EQ(window.calls.value(0), QStringLiteral("RebuildTextFrame(cover,%1)").arg(c.index));
+        EXPECT_EQ(window.calls, QStringList{QString::fromLatin1(c.announced)}) << c.cover << ' ' << c.index;
     }
     domCover.Clear();
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(TextEditorTest, CancelWritesNothingAndRepaintsTheViews) {
+TEST_F(TextEditorTest, CancelWritesNothingAndAnnouncesNothing) {
     showFont("Times New Roman", 12);
     frmTextProcessor& e = openText(1);
     type(e, QStringLiteral(" there"));
@@ -585,7 +605,7 @@ TEST_F(TextEditorTest, CancelWritesNothingAndRepaintsTheViews) {
     EXPECT_EQ(stored(1), QStringLiteral("Hello"));
     EXPECT_EQ(iStack, 0);
     EXPECT_TRUE(bSaved);
-    EXPECT_EQ(window.calls, (QStringList{"RefreshPage", "RefreshCover"}));
+    EXPECT_EQ(window.calls, QStringList{});
     EXPECT_FALSE(e.IsLoaded());
 }
 

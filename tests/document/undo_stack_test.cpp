@@ -338,7 +338,8 @@ TEST_F(UndoStackTest, UndoingACoverChangeRebuildsLayoutsAndTabs) {
     window.window.calls.clear();
     mnuUndo_Click();
     EXPECT_EQ(sCover, QStringLiteral("WP"));
-    EXPECT_TRUE(window.window.calls.contains(QStringLiteral("RebuildStylesAndTabs")));
+    EXPECT_TRUE(window.window.calls.contains(QStringLiteral("RebuildStyles")));
+    EXPECT_TRUE(window.window.calls.contains(QStringLiteral("RebuildTabs")));
 }
 
 TEST_F(UndoStackTest, AStepOfBothDocumentsGivesBothBackAndAgain) {
@@ -359,7 +360,8 @@ TEST_F(UndoStackTest, AStepOfBothDocumentsGivesBothBackAndAgain) {
     EXPECT_EQ(domAlbum.xml(), album);
     EXPECT_EQ(domCover.xml(), cover);
     EXPECT_EQ(sCover, QStringLiteral("WP"));
-    EXPECT_TRUE(window.window.calls.contains(QStringLiteral("RebuildStylesAndTabs")));
+    EXPECT_TRUE(window.window.calls.contains(QStringLiteral("RebuildStyles")));
+    EXPECT_TRUE(window.window.calls.contains(QStringLiteral("RebuildTabs")));
     mnuRedo_Click();
     EXPECT_EQ(domAlbum.xml(), albumAfter);
     EXPECT_EQ(domCover.xml(), coverAfter);

@@ -105,19 +105,8 @@ public:
         if (!fixedTextColours.contains(label)) platform::Raise(platform::errControlArrayElement);
         return fixedTextColours.value(label);
     }
-    void SetFixedTextColour(int label, int32_t colour) override {
-        if (!fixedTextColours.contains(label)) platform::Raise(platform::errControlArrayElement);
-        fixedTextColours[label] = colour;
-    }
-    void RedrawFade(platform::Guard&, int frame, const QString& percent) override {
-        calls << QStringLiteral("RedrawFade(%1,%2)").arg(frame).arg(percent);
-    }
     int16_t pressedTextFrame = 0;
     int16_t PressedTextFrame() const override { return pressedTextFrame; }
-    void RebuildTextFrame(platform::Guard&, bool cover, int index) override {
-        calls << QStringLiteral("RebuildTextFrame(%1,%2)").arg(cover ? QStringLiteral("cover") : QStringLiteral("page")).arg(index);
-    }
-    void RebuildPageTexts(platform::Guard&) override { calls << QStringLiteral("RebuildPageTexts"); }
     void DrawHolesAndLines(int p) override { calls << QStringLiteral("DrawHolesAndLines(%1)").arg(p); }
     QString BackgroundFolder(int n) override { return backgroundFolders.value(n); }
     void AddOwnBackground(const QString& path) override { calls << QStringLiteral("AddOwnBackground(%1)").arg(path); }
@@ -126,9 +115,9 @@ public:
     void CreateCover(int c) override { calls << QStringLiteral("CreateCover(%1)").arg(c); }
     void DrawHolesAndLinesCvr(int c) override { calls << QStringLiteral("DrawHolesAndLinesCvr(%1)").arg(c); }
     int CurrentCoverPart() const override { return coverPart; }
-    void RebuildStylesAndTabs() override { calls << QStringLiteral("RebuildStylesAndTabs"); }
-    void RebuildStyles() override { calls << QStringLiteral("RebuildStyles"); }
-    void RebuildTabs() override { calls << QStringLiteral("RebuildTabs"); }
+    // The window's answers to a new cover type: the layout strip, the view tabs.
+    void RebuildStyles() { calls << QStringLiteral("RebuildStyles"); }
+    void RebuildTabs() { calls << QStringLiteral("RebuildTabs"); }
     void SetPageButtonCaption(int p, const QString& c) override { pageButtonCaptions[p] = c; }
     void UnloadStyles() override { calls << QStringLiteral("UnloadStyles"); }
     void ResetTabsToOverview(const QString& o, const QString& p) override {
@@ -208,8 +197,10 @@ public:
         DrawHolesAndLinesCvr(part);
         if (inAlbumDocument && modGlobal::bSnap2Grid) ClearCoverDrawing(part);
     }
-    void CoverTypeChanged(platform::Guard&) override {
-        if (Installed()) RebuildStylesAndTabs();
+    void CoverTypeChanged(platform::Guard&, bool layoutTypeChanged) override {
+        if (!Installed()) return;
+        if (layoutTypeChanged) RebuildStyles();
+        RebuildTabs();
     }
     void PageNumberingChanged(platform::Guard&) override {
         if (!Installed()) return;

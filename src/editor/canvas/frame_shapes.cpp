@@ -256,21 +256,4 @@ void DrawFadePicture(CanvasSide& canvasSide, const AlbumSpec& albumSpec, int16_t
     fade(*surface);
 }
 
-void RedrawFade(platform::Guard& g, CanvasSide& side, const AlbumSpec& albumSpec, int16_t index, const QString& percent) {
-    g.Step([&] {
-        (void)side.pic(index);
-        side.pictureFacts[index].fade = percent;
-    });
-    // The shadow is drawn from the canvas beside the frame: off before the picture is painted again,
-    // and on again around the new picture.
-    const bool shadow = g.Value(false, [&] {
-        (void)side.frmPic(index);
-        return side.PictureAt(index).shadow;
-    });
-    const modDropShadow::ShadowPart part{side.cover ? iCoverHeightMM : iPageHeightMM, side.pictureFiles};
-    if (shadow) g.Step([&] { modDropShadow::RemoveFrameShadow(side, albumSpec, index, 1.0f, part); });
-    g.Step([&] { DrawFadePicture(side, albumSpec, index); });
-    if (shadow) g.Step([&] { modDropShadow::DrawFrameShadow(side, index, part); });
-}
-
 } // namespace modGlobal

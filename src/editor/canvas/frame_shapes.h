@@ -40,11 +40,6 @@ void DrawRoundRectMovable(platform::PictureBox& frmMovable, platform::PictureBox
 // The side's slot picture faded towards white by the percentage in its picture control's tag. A
 // themed album's page pictures have no frame to fade into, and the call does nothing.
 void DrawFadePicture(CanvasSide& side, const AlbumSpec& albumSpec, int16_t index);
-// Slot `index` of the side faded anew by `percent` (0 to 100, as text): the tag of its picture
-// control set to it and the fade drawn, a drop shadow (the container's tag "S") taken off first and
-// drawn again after, so that the frame keeps one shadow of the same depth. Each failing step goes to
-// g and the next one runs.
-void RedrawFade(platform::Guard& g, CanvasSide& side, const AlbumSpec& albumSpec, int16_t index, const QString& percent);
 
 // The editor defines these over its window: the slot on the side of the tab shown (DrawFadePicture:
 // the side in hand first), and the window's own desk block.

@@ -320,7 +320,8 @@ void BuildPictureFrame(CanvasSide& side, pugi::xml_node e, int index, bool bOver
         });
     }
 
-    // Fade.
+    // Fade. A picture taken over keeps no fade its frame no longer has.
+    if (pic && !facts.Faded()) slot.fade.clear();
     if (pic && facts.Faded()) {
         slot.fade = facts.fade;
         g.Step([&] { DrawFadePicture(side, currentAlbumSpec, int16_t(index)); });

@@ -134,22 +134,6 @@ void frmVendaro::mnuEditText_Click() {
     });
 }
 
-// Only the part shown has controls to build; another one is built from its element when shown.
-void frmVendaro::RebuildTextFrame(platform::Guard& g, bool cover, int index) {
-    if (index < 1 || iMaxTxt < 1) return;
-    const int part = cover && sCover == QLatin1String("SP") ? 1 : (index - 1) / iMaxTxt + 1;
-    const bool shown = cover ? ShownView() == View::CoverPart && iCurCover == part : ShownView() == View::Page && iCurPage == part;
-    if (!shown) return;
-    pugi::xml_node e;
-    if (!g.Step([&] { e = TextElementOf(SideOf(cover), index); })) return;
-    RebuildText(g, *this, cover, index, e);
-}
-
-void frmVendaro::RebuildPageTexts(platform::Guard& g) {
-    if (iCurPage < 1) return;
-    RebuildTexts(g, *this, false);
-}
-
 // Every child of the element goes; the frame keeps its place, size, angle and looks.
 void frmVendaro::mnuDeleteText_Click() {
     const std::optional<bool> cover = selectionframe::CoverShown();

@@ -3,6 +3,7 @@
 // writes it back; the pop-up's commands, the quarter turns, the cut and the paste.
 #include "editor/interaction/selection_fixture.h"
 
+#include "app/fonts.h"
 #include "app/loaded_texts.h"
 #include "app/ui_texts.h"
 #include "dialogs/frm_text_processor.h"
@@ -473,6 +474,105 @@ TEST_F(TextFrameTest, ATextTypedToItsLastLineShowsTheSameLinesOnThePageAtEveryZo
     EXPECT_EQ(pageLines(), inEditor) << "reopened";
     mnuUndo_Click();
     EXPECT_TRUE(errors.empty());
+}
+
+// A text of the text editor on the page view of a three-page album: OK shows the new text in its
+// frame alone, the page's other frames and the other pages' overview canvases stay as they are;
+// "all texts" with a new font and colour reaches the page view and every other page's overview
+// canvas (the page bitmap it shows). Each OK is one undo step.
+TEST_F(TextFrameTest, TheEditorsTextShowsInItsFrameAloneAndAllTextsReachEveryPagesOverview) {
+    const auto frame = [](int top, const char* words) {
+        return "<TEXT FONT=\"Times New Roman\" SIZE=\"24pt\" COLOR=\"000000\" HALIGN=\"LEFT\" UNDERLINE=\"0\" EMPH=\"\" "
+               "ROTATION=\"0\" LEFT=\"500\" TOP=\"" + QByteArray::number(top) + "\" WIDTH=\"3000\" HEIGHT=\"1500\" "
+               "BORDERWIDTH=\"0.0\">" + QByteArray(words) + "</TEXT>";
+    };
+    const QByteArray picture = "<PICTURE LEFT=\"4000\" TOP=\"500\" WIDTH=\"2000\" HEIGHT=\"1500\" FILE=\"Blue.png\"/>";
+    frmVendaro& main = openWith("W", "<PAGE NR=\"1\">" + frame(500, "Hello") + picture + frame(3000, "Second") + "</PAGE>"
+                                     "<PAGE NR=\"2\">" + picture + frame(500, "Page two") + "</PAGE>"
+                                     "<PAGE NR=\"3\">" + frame(500, "Page three") + "</PAGE>");
+    writePicture(sAlbumsRoot + sAlbumName + QStringLiteral("\\Blue.png"), Qt::blue);
+    // The fonts the editor offers, as the start-up finds them installed.
+    struct Fonts {
+        std::vector<QString> kept = arrFonts;
+        Fonts() { arrFonts = {QStringLiteral("Arial"), QStringLiteral("Times New Roman")}; }
+        ~Fonts() { arrFonts = kept; }
+    } fonts;
+    showPage(main);
+    errors.clear();
+    bSaved = true;
+    // Pixels of a page's overview canvas in a strong red: the colour the texts take.
+    const auto redOn = [&](int page) {
+        const QImage shown = main.frmPage(page).Picture();
+        int n = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor c(shown.pixel(x, y));
+                if (c.red() - c.green() > 60 && c.red() - c.blue() > 60) ++n;
+            }
+        return n;
+    };
+    for (int page : {2, 3}) {
+        ASSERT_FALSE(main.frmPage(page).Picture().isNull()) << "page " << page << " shows its bitmap";
+        ASSERT_EQ(redOn(page), 0) << page;
+    }
+    const qint64 bitmaps[] = {main.frmPage(2).Picture().cacheKey(), main.frmPage(3).Picture().cacheKey()};
+    const std::vector<const platform::Control*> others = {&main.txtPage(2), &main.frmPicPage(1), &main.picPage(1)};
+    const auto edit = [&](const std::function<void(frmTextProcessor&)>& work) {
+        iSelTxt = 1;
+        main.Menu(QStringLiteral("mnuEditText"))->Click();
+        frmTextProcessor& editor = frmTextProcessor::Instance();
+        ASSERT_TRUE(editor.IsLoaded() && editor.Visible());
+        work(editor);
+        editor.cmdOK_Click();
+        ASSERT_FALSE(editor.IsLoaded());
+    };
+
+    const int stack = iStack;
+    edit([](frmTextProcessor& editor) {
+        for (QChar c : QStringLiteral(" there")) {
+            QKeyEvent press(QEvent::KeyPress, c == u' ' ? Qt::Key_Space : Qt::Key_A, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(editor.txtText->Editor(), &press);
+        }
+    });
+    ASSERT_TRUE(main.txtPage.Exists(1));
+    EXPECT_EQ(main.txtPage(1).Text(), QStringLiteral("Hello there"));
+    ASSERT_TRUE(main.txtPage(1).ShownLayout());
+    EXPECT_EQ(main.txtPage(1).ShownLayout()->LineCount(), 1);
+    EXPECT_EQ((std::vector<const platform::Control*>{&main.txtPage(2), &main.frmPicPage(1), &main.picPage(1)}), others)
+        << "the page's other frames keep their controls";
+    EXPECT_EQ(main.frmPage(2).Picture().cacheKey(), bitmaps[0]) << "the other pages are not drawn again";
+    EXPECT_EQ(main.frmPage(3).Picture().cacheKey(), bitmaps[1]);
+    EXPECT_EQ(iStack, stack + 1);
+    EXPECT_FALSE(bSaved);
+
+    testsupport::Dialogs().msgBoxAnswers = {platform::vbYes};
+    edit([](frmTextProcessor& editor) {
+        int arial = -1;
+        for (int i = 0; i < editor.cmbFont->ListCount(); ++i)
+            if (editor.cmbFont->List(i) == QLatin1String("Arial")) arial = i;
+        ASSERT_GE(arial, 0) << "the font list offers Arial";
+        editor.cmbFont->SetListIndex(arial);
+        editor.SetForeColor(0x0000FF);
+        editor.chkAll->SetValue(platform::vbChecked);
+    });
+    for (int k : {1, 2}) {
+        ASSERT_TRUE(main.txtPage.Exists(k));
+        EXPECT_EQ(main.txtPage(k).Font().family(), QStringLiteral("Arial")) << "page view, text " << k;
+    }
+    EXPECT_EQ(main.txtPage(1).Text(), QStringLiteral("Hello there"));
+    for (int page : {2, 3}) {
+        EXPECT_EQ(platform::Attr(domAlbum.documentElement().find_child_by_attribute("PAGE", "NR", std::to_string(page).c_str()).child("TEXT"), "FONT"),
+                  QStringLiteral("Arial"));
+        EXPECT_GT(redOn(page), 10) << "page " << page << "'s overview shows the texts' new format";
+    }
+    EXPECT_EQ(&main.frmPicPage(1), others[1]) << "the page view's pictures stay";
+    EXPECT_EQ(&main.picPage(1), others[2]);
+    EXPECT_EQ(iStack, stack + 2) << "one step for all texts";
+
+    mnuUndo_Click();
+    EXPECT_EQ(platform::Attr(ChildAt(domAlbum.documentElement(), 1).child("TEXT"), "FONT"), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(modHandleText::DisplayText(text(1)), QStringLiteral("Hello there")) << "the first OK stays";
+    EXPECT_TRUE(errors.empty()) << errors.front().location.toStdString();
 }
 
 // Word processors put control characters on the clipboard: pasted into the editor, a vertical tab
