@@ -46,6 +46,10 @@ class Canvases {
 public:
     virtual ~Canvases() = default;
 
+    // What the window shows and what was pressed last: queries only. What an edit changes reaches the
+    // canvases as the document's announcements (document/document_changes.h), which the window's
+    // sides follow.
+
     // The key of the tab selected over the editor area: "tab1" overview, "tab2" one page, "tab3".. cover.
     virtual QString SelectedTabKey() const = 0;
     // The views ask these rather than the keys.
@@ -53,25 +57,6 @@ public:
     // The cover part whose tab is selected (1 for "tab3"); 0 while no cover part is shown.
     int ShownCoverPart() const;
     virtual int CurrentCoverPart() const = 0;
-    // The canvas of page n (0 the overview) and of cover part n; nullptr when there is none.
-    virtual platform::DrawingSurface* PageCanvas(int page) = 0;
-    virtual platform::DrawingSurface* CoverCanvas(int part) = 0;
-
-    virtual void SetPageButtonCaption(int page, const QString& caption) = 0;
-    // The frame controls of page n; its canvas stays.
-    virtual void UnloadPage(int16_t page) = 0;
-    virtual void RefreshPage() = 0;
-    virtual void RefreshCover() = 0;
-    // A picked-up object is committed to the document (nothing when none is picked up).
-    virtual void CommitPickUp() = 0;
-    // Page n (1-based) or cover part n rebuilt from the document, with its picture list; the page
-    // bitmap renewed; binding marks and guide lines drawn.
-    virtual void CreatePage(int page, bool overview) = 0;
-    virtual void SaveThumb(int page) = 0;
-    virtual void DrawHolesAndLines(int page) = 0;
-    virtual void UnloadCover(int part) = 0;
-    virtual void CreateCover(int part) = 0;
-    virtual void DrawHolesAndLinesCvr(int part) = 0;
     // The fixed text and the picture frame pressed last, by control index (0 before the first press).
     virtual int16_t PressedFixedText() const = 0;
     virtual int16_t PressedPictureFrame() const = 0;
@@ -81,10 +66,6 @@ public:
     virtual int16_t PressedTextFrame() const = 0;
     // The background library's folder for page (or, on a cover tab, cover part) n.
     virtual QString BackgroundFolder(int n) = 0;
-    // Closing the album: the layout chooser unloaded; the tabs back to overview and page, the overview
-    // shown, the strips' scroll bars reset.
-    virtual void UnloadStyles() = 0;
-    virtual void ResetTabsToOverview(const QString& overviewCaption, const QString& pageCaption) = 0;
 };
 
 // The picture browser: its folder tree, its tabs and the thumbnail pane's live layout and look.

@@ -265,9 +265,9 @@ public:
 
     // --- canvases (frm_vendaro_canvas.cpp) ---
     void UnloadPages();
-    void UnloadPage(int16_t iPg) override;
+    void UnloadPage(int16_t iPg);
     void UnloadPageControls(int16_t page);
-    void UnloadCover(int iCvr) override;
+    void UnloadCover(int iCvr);
     void UnloadTxt(int iIndex);
     // A frame's controls but its picture, which stays loaded, hidden, on the shown page or cover part.
     void UnloadPic(int iIndex);
@@ -804,8 +804,6 @@ public:
     void CreatePicThumbs(const QString& sPath) override;
     void mnuRefresh_Click() override; // frm_vendaro_commands.cpp
     QString BrowserTabKey() const override;
-    platform::DrawingSurface* PageCanvas(int page) override;
-    platform::DrawingSurface* CoverCanvas(int part) override;
     void ClearPageDrawing(int page);
     void ClearCoverDrawing(int part);
     void SetBusy(bool busy) override { busy ? Busy() : NotBusy(); }
@@ -814,13 +812,13 @@ public:
     int16_t PagesShown() const;
     void LoadPage(int16_t page, const QString& toolTip, bool foreground);
     void SetPageButton(int16_t page, const QString& picture, const QString& caption);
-    void SetPageButtonCaption(int page, const QString& caption) override;
+    void SetPageButtonCaption(int page, const QString& caption);
     void SetOverviewCaptions();
     void SetPageTabCaption(const QString& caption);
-    void RefreshPage() override;
-    void RefreshCover() override;
-    void CreatePage(int page, bool overview) override;
-    void SaveThumb(int page) override;
+    void RefreshPage();
+    void RefreshCover();
+    void CreatePage(int page, bool overview);
+    void SaveThumb(int page);
     int16_t PressedFixedText() const override;
     int16_t PressedPictureFrame() const override;
     int32_t FixedTextColour(int label) const override { return ftxtPage(label).ForeColor(); }
@@ -828,13 +826,13 @@ public:
     QString BackgroundFolder(int n) override;                                      // frm_vendaro_options.cpp
     void AddOwnBackground(const QString& path) override;
     void SetThumbnailMaker(platform::ThumbnailView& pane) override;
-    void CreateCover(int part) override;
-    void CommitPickUp() override;
-    void DrawHolesAndLines(int page) override;
-    void DrawHolesAndLinesCvr(int part) override;
+    void CreateCover(int part);
+    void CommitPickUp();
+    void DrawHolesAndLines(int page);
+    void DrawHolesAndLinesCvr(int part);
     int CurrentCoverPart() const override;
-    void UnloadStyles() override; // layout_strip.cpp
-    void ResetTabsToOverview(const QString& overviewCaption, const QString& pageCaption) override;
+    void UnloadStyles(); // layout_strip.cpp
+    void ResetTabsToOverview(const QString& overviewCaption, const QString& pageCaption);
     void SetStyleOnPage(int16_t layout, int16_t page); // page_strip.cpp
     void ClearThumbFolder() {} // waits (docs/ARCHITECTURE.md)
 

@@ -102,12 +102,6 @@ void frmVendaro::DrawHolesAndLinesCvr(int part) {
 
 int frmVendaro::CurrentCoverPart() const { return iCurCover; }
 
-platform::DrawingSurface* frmVendaro::PageCanvas(int page) {
-    return frmPage.Exists(page) ? &frmPage(page) : nullptr;
-}
-platform::DrawingSurface* frmVendaro::CoverCanvas(int part) {
-    return frmCvr.Exists(part) ? &frmCvr(part) : nullptr;
-}
 void frmVendaro::ClearPageDrawing(int page) {
     if (frmPage.Exists(page)) frmPage(page).Cls();
 }

@@ -68,8 +68,8 @@ public:
     void ArrangeThumbs() override { calls << QStringLiteral("ArrangeThumbs"); }
     void mnuRefresh_Click() override { calls << QStringLiteral("mnuRefresh_Click"); }
     QString SelectedTabKey() const override { return tabKey; }
-    platform::DrawingSurface* PageCanvas(int page) override { return pageCanvases.value(page, nullptr); }
-    platform::DrawingSurface* CoverCanvas(int part) override { return coverCanvases.value(part, nullptr); }
+    platform::DrawingSurface* PageCanvas(int page) { return pageCanvases.value(page, nullptr); }
+    platform::DrawingSurface* CoverCanvas(int part) { return coverCanvases.value(part, nullptr); }
     void ClearPageDrawing(int page) { cleared << QStringLiteral("page %1").arg(page); }
     void ClearCoverDrawing(int part) { cleared << QStringLiteral("cover %1").arg(part); }
     std::function<void(bool)> onBusy;   // told of each busy change, if a test needs the order
@@ -80,7 +80,7 @@ public:
     void DrawGrid(int16_t size) { calls << QStringLiteral("DrawGrid(%1)").arg(size); }
     void DrawGridCvr(int16_t size) { calls << QStringLiteral("DrawGridCvr(%1)").arg(size); }
 
-    void UnloadPage(int16_t page) override { calls << QStringLiteral("UnloadPage(%1)").arg(page); }
+    void UnloadPage(int16_t page) { calls << QStringLiteral("UnloadPage(%1)").arg(page); }
 
     // Menus and tool buttons, the browser's tabs, the views' rebuilds and the file commands' windows.
     QHash<QString, bool> enabled;     // menu name -> Enabled (menus start enabled)
@@ -92,11 +92,12 @@ public:
     void SetToolButtonEnabled(int i, bool v) override { buttons[i] = v; }
     void SetFolderView(const QString& p) override { calls << QStringLiteral("SetFolderView(%1)").arg(p); }
     QString BrowserTabKey() const override { return browserTabKey; }
-    void RefreshPage() override { calls << QStringLiteral("RefreshPage"); }
-    void RefreshCover() override { calls << QStringLiteral("RefreshCover"); }
-    void CommitPickUp() override { calls << QStringLiteral("CommitPickUp"); }
-    void CreatePage(int p, bool o) override { calls << QStringLiteral("CreatePage(%1,%2)").arg(p).arg(o ? 1 : 0); }
-    void SaveThumb(int p) override { calls << QStringLiteral("SaveThumb(%1)").arg(p); }
+    void RefreshPage() { calls << QStringLiteral("RefreshPage"); }
+    void RefreshCover() { calls << QStringLiteral("RefreshCover"); }
+    // Its own, as the window's: a test may commit a pick-up of its own.
+    virtual void CommitPickUp() { calls << QStringLiteral("CommitPickUp"); }
+    void CreatePage(int p, bool o) { calls << QStringLiteral("CreatePage(%1,%2)").arg(p).arg(o ? 1 : 0); }
+    void SaveThumb(int p) { calls << QStringLiteral("SaveThumb(%1)").arg(p); }
     int16_t pressedFixedText = 0, pressedPictureFrame = 0;
     QHash<int, int32_t> fixedTextColours; // the loaded labels
     int16_t PressedFixedText() const override { return pressedFixedText; }
@@ -107,20 +108,20 @@ public:
     }
     int16_t pressedTextFrame = 0;
     int16_t PressedTextFrame() const override { return pressedTextFrame; }
-    void DrawHolesAndLines(int p) override { calls << QStringLiteral("DrawHolesAndLines(%1)").arg(p); }
+    void DrawHolesAndLines(int p) { calls << QStringLiteral("DrawHolesAndLines(%1)").arg(p); }
     QString BackgroundFolder(int n) override { return backgroundFolders.value(n); }
     void AddOwnBackground(const QString& path) override { calls << QStringLiteral("AddOwnBackground(%1)").arg(path); }
     void SetThumbnailMaker(platform::ThumbnailView&) override { calls << QStringLiteral("SetThumbnailMaker"); }
-    void UnloadCover(int c) override { calls << QStringLiteral("UnloadCover(%1)").arg(c); }
-    void CreateCover(int c) override { calls << QStringLiteral("CreateCover(%1)").arg(c); }
-    void DrawHolesAndLinesCvr(int c) override { calls << QStringLiteral("DrawHolesAndLinesCvr(%1)").arg(c); }
+    void UnloadCover(int c) { calls << QStringLiteral("UnloadCover(%1)").arg(c); }
+    void CreateCover(int c) { calls << QStringLiteral("CreateCover(%1)").arg(c); }
+    void DrawHolesAndLinesCvr(int c) { calls << QStringLiteral("DrawHolesAndLinesCvr(%1)").arg(c); }
     int CurrentCoverPart() const override { return coverPart; }
     // The window's answers to a new cover type: the layout strip, the view tabs.
     void RebuildStyles() { calls << QStringLiteral("RebuildStyles"); }
     void RebuildTabs() { calls << QStringLiteral("RebuildTabs"); }
-    void SetPageButtonCaption(int p, const QString& c) override { pageButtonCaptions[p] = c; }
-    void UnloadStyles() override { calls << QStringLiteral("UnloadStyles"); }
-    void ResetTabsToOverview(const QString& o, const QString& p) override {
+    void SetPageButtonCaption(int p, const QString& c) { pageButtonCaptions[p] = c; }
+    void UnloadStyles() { calls << QStringLiteral("UnloadStyles"); }
+    void ResetTabsToOverview(const QString& o, const QString& p) {
         calls << QStringLiteral("ResetTabsToOverview(%1,%2)").arg(o, p);
     }
     void ShowNewAlbumWizard() override { calls << QStringLiteral("ShowNewAlbumWizard"); }
