@@ -16,7 +16,9 @@ shuffled() {
   if "$program" --gtest_shuffle --gtest_random_seed="$3" >"$log" 2>&1; then
     echo "  $(basename "$program"): passed"
   else
-    echo "  $(basename "$program"): FAILED (seed $3)"; grep -E '^\[  FAILED  \]' "$log" | sort -u; return 1
+    echo "  $(basename "$program"): FAILED (seed $3)"; grep -E '^\[  FAILED  \]' "$log" | sort -u
+    # What each failed check said, so that a failure seen once can be read afterwards.
+    grep -E -A6 '(Failure|error:|Segmentation|Aborted)' "$log" | head -80; return 1
   fi
 }
 export -f shuffled
