@@ -404,7 +404,7 @@ void frmVendaro::MirrorFigure(bool leftToRight, const QString& location) {
     if (!g.Step([&] { e = ElementOf(*s, xmlel::PICTURE, i); })) return;
     const bool themed = !s->cover && bTheme;
     std::optional<QString> points;
-    if (!themed && s->frmPic.Exists(i)) points = framecommands::MirroredPoints(s->PictureAt(i).ShapeCode(), leftToRight);
+    if (!themed && s->frmPic.Exists(i)) points = framecommands::MirroredPoints(s->PolygonCode(i), leftToRight); // a shadowed one's too
     const elementedits::DrawnByCaller drawn; // this handler shows the edit itself
     if (!elementedits::Mirror(g, e, *name, points)) return;
     g.Step([&] { EntryOf(s->pictureFiles, i) = *name + u'|' + folder + previous; });

@@ -446,6 +446,20 @@ TEST_F(PictureFrameCommandsTest, APolygonCutIsMirroredWithItsPicture) {
     EXPECT_TRUE(errors.empty()) << reported();
 }
 
+// A shadowed polygon's points are mirrored with its picture too: its outline is the polygon's.
+TEST_F(PictureFrameCommandsTest, AShadowedPolygonCutIsMirroredWithItsPicture) {
+    frmVendaro& main = shown("<PICTURE LEFT=\"1000\" TOP=\"1000\" WIDTH=\"400\" HEIGHT=\"300\" FILE=\"Red.png\" POLYGON=\"3\" "
+                             "POINTS=\"0,0 40,10 20,30 \" XMAX=\"40\" YMAX=\"30\" SHADOW=\"1\"/>");
+    ASSERT_TRUE(main.pageSide.PictureAt(1).shadow);
+    arrPic[1] = QStringLiteral("Red.png|C:\\red.png");
+    iSelPic = 1;
+    main.mnuMirFigHor_Click();
+    EXPECT_EQ(attr(1, "POINTS"), QStringLiteral("40,0 0,10 20,30 "));
+    EXPECT_EQ(attr(1, "FILE"), QStringLiteral("_1.jpg"));
+    EXPECT_TRUE(main.pageSide.PictureAt(1).shadow) << "the shadow stays";
+    EXPECT_TRUE(errors.empty()) << reported();
+}
+
 TEST_F(PictureFrameCommandsTest, AFailedSaveOfTheMirroredPictureChangesNothing) {
     frmVendaro& main = shown("<PICTURE LEFT=\"1000\" TOP=\"1000\" WIDTH=\"400\" HEIGHT=\"300\" FILE=\"Red.png\" POLYGON=\"3\" "
                              "POINTS=\"0,0 40,10 20,30 \" XMAX=\"40\" YMAX=\"30\"/>");
