@@ -4,25 +4,14 @@
 #include "editor/interaction/canvas_events.h"
 
 #include "app/edition.h"
-#include "app/ui/frm_about.h"
-#include "app/picture_header.h"
-#include "catalogue/agenda_pages.h"
 #include "catalogue/album_spec.h"
-#include "document/album_state.h"
-#include "editor/pages/object_insertion.h"
-#include "editor/canvas/vendaro_extra.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
-#include "platform/ui/menu.h"
 
-#include <QAction>
 #include <QFileInfo>
-#include <QMenu>
 
-#include <algorithm>
 #include <functional>
-#include <vector>
 
 using namespace modGlobal;
 

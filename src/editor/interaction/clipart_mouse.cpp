@@ -1,19 +1,9 @@
 // The rules of the clip-art's mouse handlers (editor/frm_vendaro_clipart_mouse.cpp).
 #include "editor/interaction/clipart_mouse.h"
 
-#include "app/loaded_texts.h"
-#include "app/ui/frm_about.h"
 #include "document/album_documents.h"
-#include "document/album_state.h"
-#include "document/save_album.h"
-#include "document/undo_stack.h"
-#include "editor/canvas/view_state.h"
-#include "editor/interaction/released_place.h"
-#include "editor/interaction/canvas_events.h"
-#include "editor/interaction/interaction_state.h"
-#include "platform/errors.h"
+#include "document/xml_access.h"
 #include "platform/strings.h"
-#include "platform/ui/menu.h"
 #include "platform/xml.h"
 
 using namespace modGlobal;

@@ -2,28 +2,10 @@
 // (editor/frm_vendaro_movable_block.cpp).
 #include "editor/interaction/movable_block.h"
 
-#include "app/colour.h"
-#include "app/startup_state.h"
-#include "app/ui_texts.h"
-#include "dialogs/color_picker.h"
-#include "dialogs/frm_border_movable.h"
-#include "document/album_documents.h"
-#include "document/album_state.h"
-#include "document/element_edits.h"
-#include "editor/canvas/view_state.h"
-#include "editor/canvas/vendaro_extra.h"
-#include "editor/pages/calendar_cells.h"
-#include "catalogue/album_spec.h"
-#include "platform/ui/menu.h"
-#include "platform/dialogs.h"
-#include "platform/errors.h"
 #include "platform/strings.h"
-#include "platform/xml.h"
 
 #include <cmath>
 #include <limits>
-
-using namespace modGlobal;
 
 namespace movableblock {
 

@@ -1,12 +1,5 @@
 #include "editor/interaction/typed_coordinates.h"
 
-#include "app/startup_state.h"
-#include "document/album_spec.h"
-#include "editor/canvas/view_state.h"
-#include "editor/interaction/frame_geometry.h"
-#include "editor/interaction/help_lines.h"
-#include "editor/interaction/interaction_state.h"
-#include "platform/errors.h"
 #include "platform/strings.h"
 
 #include <QLocale>
