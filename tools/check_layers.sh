@@ -17,26 +17,6 @@ areas=(platform app document layouts catalogue platform/ui app/ui library wizard
 read -r -d '' default_exceptions <<'LIST' || true
 # including file                       included header                         why it reaches up
 app/ui/main.cpp                         editor/frm_vendaro.h                    the entry point shows the main window
-editor/pages/calendar_commands.cpp      editor/frm_vendaro.h                    the cells' commands are the main window's own
-editor/pages/page_management.cpp        editor/frm_vendaro.h                    a page move rebuilds the main window's overview
-editor/interaction/calendar_cell_mouse.cpp editor/frm_vendaro.h                 the handlers are the main window's own
-editor/interaction/canvas_events.cpp    editor/frm_vendaro.h                    the handlers are the main window's own
-editor/interaction/clipart_mouse.cpp    editor/frm_vendaro.h                    the handlers are the main window's own
-editor/interaction/stacking.cpp         editor/frm_vendaro.h                    the stacking commands are the main window's own
-editor/interaction/fill_and_border.cpp  editor/frm_vendaro.h                    the handlers are the main window's own
-editor/interaction/held_resize.cpp      editor/frm_vendaro.h                    the handlers are the main window's own
-editor/interaction/object_drag.h        editor/frm_vendaro.h                    the drag routine sets the main window's drag flags and wires its handlers
-editor/interaction/movable_block.cpp    editor/frm_vendaro.h                    the handlers are the main window's own
-editor/interaction/picture_frame_drops.cpp editor/frm_vendaro.h                 the handlers are the main window's own
-editor/interaction/picture_frame_mouse.cpp editor/frm_vendaro.h                 the handlers are the main window's own
-editor/interaction/picture_frame_commands.cpp editor/frm_vendaro.h              the handlers are the main window's own
-editor/interaction/object_pickup.cpp    editor/frm_vendaro.h                    the handlers are the main window's own
-editor/interaction/selection_commit.cpp editor/frm_vendaro.h                    the handlers are the main window's own
-editor/interaction/selection_input.cpp  editor/frm_vendaro.h                    the handlers are the main window's own
-editor/interaction/typed_coordinates.cpp editor/frm_vendaro.h                   the handlers are the main window's own
-editor/interaction/themed_picture_mouse.cpp editor/frm_vendaro.h               the handlers are the main window's own
-editor/interaction/text_frame_mouse.cpp editor/frm_vendaro.h                  the handlers are the main window's own
-editor/interaction/text_frame_commands.cpp editor/frm_vendaro.h               the handlers are the main window's own
 LIST
 
 if [[ $# -ge 2 ]]; then exceptions="$(cat "$2")"; else exceptions="$default_exceptions"; fi

@@ -212,8 +212,8 @@ private:
     void ShowPrintPreview();   // page_commands.cpp
     void ShowCopyPages();      // page_commands.cpp
     void ShowPages();          // page_commands.cpp
-    void ShowBorder();         // fill_and_border.cpp
-    void ShowBorderTxt();      // fill_and_border.cpp
+    void ShowBorder();         // frm_vendaro_fill_and_border.cpp
+    void ShowBorderTxt();      // frm_vendaro_fill_and_border.cpp
     void ShowCover();          // page_commands.cpp
     void ShowBinding();        // page_commands.cpp
 
@@ -375,7 +375,7 @@ public:
     void mnuCrtStyle_Click();
     // --- end of the user's own layouts ---
 
-    // --- drops on picture frames (interaction/picture_frame_drops.cpp) ---
+    // --- drops on picture frames (frm_vendaro_picture_frame_drops.cpp) ---
     // A browser thumbnail dropped on a picture frame of the page or cover view opens the picture
     // editor for that frame (a GIF becomes clip-art at the drop point); in a themed album the
     // picture itself takes the drop. X and Y in twips of the control dropped on.
@@ -395,7 +395,7 @@ public:
     void frmPicCvrRot_DragOver(int16_t Index, platform::Control& Source, float X, float Y, int State);
     bool bTipChanged = false;
     // themed pictures
-    // A themed album's bare page pictures under the pointer (interaction/themed_picture_mouse.cpp): a
+    // A themed album's bare page pictures under the pointer (frm_vendaro_themed_picture_mouse.cpp): a
     // hover shows the picture's tip and the twelve adjustment icons over it, a left drag pans it, the
     // release writes it back; the right button opens a reduced picture pop-up. X and Y in twips of the
     // picture. The icons nudge, turn or zoom the picture iInterfacePic, each click one undo step.
@@ -410,7 +410,7 @@ public:
     // The in-frame angle of each themed page picture (the page side's).
     std::map<int, int16_t>& themedAngles = pageSide.themedAngles;
     // picture frame mouse
-    // The plain and turned frames of page and cover under the mouse (interaction/picture_frame_mouse.cpp):
+    // The plain and turned frames of page and cover under the mouse (frm_vendaro_picture_frame_mouse.cpp):
     // a left press starts a move that the release writes to the frame's element as one undo step, a
     // right press opens the frame pop-up, each move keeps the frame's tip current. A frame held in the
     // selection frame hands its events on to it.
@@ -448,7 +448,7 @@ public:
     // object moves and unloaded at its release.
     platform::ControlArray<platform::PictureBox>& HelpLines = selection.HelpLines;
 
-    // --- the held object (editor/interaction: object_pickup.cpp, selection_commit.cpp) ---
+    // --- the held object (frm_vendaro_object_pickup.cpp, frm_vendaro_selection_commit.cpp) ---
     // The double click on an object picks it up into picDyn (Tag side, kind and index); on the held
     // one it ends the editing. PickUp lays picDyn over `object` and moves the object's controls in.
     void frmPicPage_DblClick(int16_t Index);
@@ -473,7 +473,7 @@ public:
     int CommitOtherHold(bool cover, const char* kind, int index);
     void WireHeldObject(platform::Control& c, bool cover, const char* kind, int index, void (frmVendaro::*pickUp)(int16_t));
     // Every new size of picDyn: the held object takes it (its controls follow) or refuses it, picDyn
-    // going back to its last accepted rectangle (held_resize.cpp).
+    // going back to its last accepted rectangle (frm_vendaro_held_resize.cpp).
     void picDyn_Resize();
     bool ResizeHeld(platform::Guard& g, bool cover, QStringView kind, int i);
     // The grab handles drag an edge or corner of picDyn, the opposite edges fixed.
@@ -498,7 +498,7 @@ public:
     int16_t iInfoPic = 0; // the picture whose header the resize read last
     QRect heldAtPickUp;   // picDyn's rectangle (whole twips) when the object was picked up
 
-    // The held object under the pointer (selection_input.cpp): a left drag moves the frame with it,
+    // The held object under the pointer (frm_vendaro_selection_input.cpp): a left drag moves the frame with it,
     // keeping the point grabbed; the release puts the frame back inside its page or cover part; the
     // right button opens the frame's pop-up; a double click ends the edit as one undo step. X and Y in
     // twips of the pressed control; the held object's own handlers pass theirs on.
@@ -521,7 +521,7 @@ public:
     // The object pop-ups' move commands pick the pressed object up.
     void mnuMoveFigure_Click();
     void mnuMoveText_Click();
-    // The coordinate boxes (typed_coordinates.cpp): a change by the user or a change command applies
+    // The coordinate boxes (frm_vendaro_typed_coordinates.cpp): a change by the user or a change command applies
     // the box's millimetres to the frame; the program's own writes do not. Index 0 width, 1 height,
     // 2 left, 3 right, 4 top, 5 bottom.
     void txtDyn_Change(int16_t Index);
@@ -614,7 +614,7 @@ public:
     // The pane's cache written and closed when the window goes.
     void CloseThumbnailCache();
 
-    // --- page and cover canvas events (canvas_events.cpp) ---
+    // --- page and cover canvas events (frm_vendaro_canvas_events.cpp) ---
     void WireCanvasEvents(); // once per load
     void WirePageCanvas(platform::PictureBox& canvas, int index);
     void WireCoverCanvas(platform::PictureBox& canvas, int index);
@@ -635,7 +635,7 @@ public:
     void frmCvr_FileDrop(int16_t Index, const QStringList& Files, float X, float Y);
     // --- end of the canvas events ---
 
-    // --- the desk calendar's text block (movable_block.cpp) ---
+    // --- the desk calendar's text block (frm_vendaro_movable_block.cpp) ---
     void WireMovableBlock(); // once per load
     void WireThumbnailPane(); // once per load (picture_browser.cpp)
     // The block's outer frame and its inner area behave alike: a left press grabs the block (with
@@ -847,7 +847,7 @@ public:
     void TextMouseDown(bool cover, TextPart part, int16_t Index, int Button, int Shift, float X, float Y);
     void TextMouseMove(bool cover, TextPart part, int16_t Index, int Button, int Shift, float X, float Y);
     void TextMouseUp(bool cover, TextPart part, int16_t Index, int Button, int Shift, float X, float Y);
-    // The pop-up's commands on iSelTxt in the view shown (text_frame_commands.cpp).
+    // The pop-up's commands on iSelTxt in the view shown (frm_vendaro_text_frame_commands.cpp).
     void mnuEditText_Click();
     void mnuDeleteText_Click();
     void mnuDeleteTextbox_Click();
@@ -860,7 +860,7 @@ public:
     void WireTextCommands(); // once per load
     void TurnText(int step, const QString& location);
 
-    // --- picture frame commands (interaction/picture_frame_commands.cpp) ---
+    // --- picture frame commands (frm_vendaro_picture_frame_commands.cpp) ---
     // The frame pop-up's commands on frame iSelPic (the delete and the cut on clip-art iSelClipart
     // while its menu is open) of the page or cover part shown; each change one undo step.
     void WirePictureFrameCommands(); // once per load
@@ -874,7 +874,7 @@ public:
     void mnuMirFigVer_Click();
     void MirrorFigure(bool leftToRight, const QString& location);
 
-    // --- insertion and stacking (pages/object_insertion.cpp, interaction/stacking.cpp) ---
+    // --- insertion and stacking (pages/object_insertion.cpp, frm_vendaro_stacking.cpp) ---
     // Picture frame iIndex (or, while a clip-art's pop-up is open, that clip-art) brought to the front
     // of its kind on its page or cover part: the side from the view, or with bNoTabs from the held
     // object's tag; bPush takes the undo step (only when something moves).
@@ -892,7 +892,7 @@ public:
     // The text colour of the calendar texts, and the fade of the frame pressed last: modal dialogs.
     void mnuChangeColor_Click();
     void mnuChangeTransparency_Click();
-    // The clip-art of pages and cover parts under the mouse (interaction/clipart_mouse.cpp): a left
+    // The clip-art of pages and cover parts under the mouse (frm_vendaro_clipart_mouse.cpp): a left
     // press starts a move with guide lines, the release clamps it and writes its place (one undo step
     // when it changed), a right press opens its pop-up; drops of browser thumbnails insert.
     void WireClipartMouse(platform::ucAniGIF& c, int index, bool cover);
@@ -920,8 +920,8 @@ private:
 public:
 
     // --- calendar cells (pages/calendar_cells.cpp) ---
-    // Commands in pages/calendar_commands.cpp, the cells' and texts' mouse in
-    // interaction/calendar_cell_mouse.cpp and interaction/movable_block.cpp.
+    // Commands in frm_vendaro_calendar_commands.cpp, the cells' and texts' mouse in
+    // frm_vendaro_calendar_cell_mouse.cpp and frm_vendaro_movable_block.cpp.
     void WireCalendarCells(); // once per load: the pop-up commands
     void WireFixedPicture(platform::Image& cell, int index);
     void WireFixedText(platform::Label& label, int index);
@@ -942,7 +942,7 @@ public:
     CutBuffer oCutFixedPic;
     void ClearFixedPicCut();
 
-    // --- page management (pages/page_management.cpp, dialogs of the page count and page copies) ---
+    // --- page management (page_moves.cpp, pages/page_management.cpp, dialogs of the page count and page copies) ---
     // page_commands.cpp: the page strip's copy commands, clearing, the page count item.
     void WirePageCommands();
     void mnuCopyPage1_Click();

@@ -6,7 +6,7 @@
 #include "editor/canvas/picture_lists.h"
 #include "editor/canvas/picture_reports.h"
 #include "editor/pages/calendar_cells.h"
-#include "editor/pages/page_management.h"
+#include "editor/page_moves.h"
 
 #include "app/colour.h"
 #include "app/edition.h"

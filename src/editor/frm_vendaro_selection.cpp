@@ -7,6 +7,7 @@
 #include "editor/interaction/grab_handles.h"
 #include "editor/interaction/help_lines.h"
 #include "editor/interaction/selection_panel.h"
+#include "editor/coordinate_read_out.h"
 #include "editor/interaction/typed_coordinates.h"
 
 #include <optional>

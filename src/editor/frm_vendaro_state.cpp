@@ -10,6 +10,7 @@
 #include "editor/batch_fill.h"
 #include "editor/canvas/view_state.h"
 #include "editor/interaction/help_lines.h"
+#include "editor/coordinate_read_out.h"
 #include "editor/interaction/typed_coordinates.h"
 #include "layouts/layout_library.h"
 #include "platform/errors.h"

@@ -20,6 +20,7 @@
 #include "editor/canvas/view_state.h"
 #include "editor/frm_vendaro.h"
 #include "document/page_copy.h"
+#include "editor/page_moves.h"
 #include "editor/pages/page_management.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"

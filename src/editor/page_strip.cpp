@@ -14,6 +14,7 @@
 #include "document/save_album.h"
 #include "document/undo_stack.h"
 #include "editor/frm_vendaro.h"
+#include "editor/page_moves.h"
 #include "editor/pages/page_management.h"
 #include "editor/canvas/vendaro_extra.h"
 #include "layouts/apply_layout.h"

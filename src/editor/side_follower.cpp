@@ -13,7 +13,7 @@
 #include "editor/canvas/vendaro_extra.h"
 #include "editor/canvas/canvas_side.h"
 #include "editor/frm_vendaro.h"
-#include "editor/interaction/stacking.h"
+#include "editor/stacking.h"
 #include "imaging/gradient.h"
 #include "platform/errors.h"
 #include "platform/xml.h"

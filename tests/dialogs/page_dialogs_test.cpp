@@ -13,7 +13,7 @@
 #include "document/album_state.h"
 #include "document/undo_stack.h"
 #include "editor/canvas/view_state.h"
-#include "editor/pages/page_management.h"
+#include "editor/page_moves.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/strings.h"

@@ -15,6 +15,7 @@
 #include "document/save_album.h"
 #include "document/undo_stack.h"
 #include "catalogue/agenda_pages.h"
+#include "editor/page_moves.h"
 #include "editor/pages/page_management.h"
 #include "editor/page_strip.h"
 #include "editor/canvas/canvas_layering.h"

@@ -12,6 +12,7 @@
 #include "document/undo_stack.h"
 #include "editor/canvas/canvas_layering.h"
 #include "editor/canvas/view_state.h"
+#include "editor/page_moves.h"
 #include "editor/pages/page_management.h"
 #include "platform/xml.h"
 #include "support/recording_dialogs.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The rules behind the events of the bare page and cover canvases: which background pop-up items a
 // right click shows, which drag icon a browser thumbnail gets over a canvas, and which insertion
-// command a dropped picture runs with which path. The handlers in canvas_events.cpp read the window
-// and the album state and apply these; the rules themselves touch nothing.
+// command a dropped picture runs with which path. The handlers (editor/frm_vendaro_canvas_events.cpp)
+// read the window and the album state and apply these; the rules themselves touch nothing.
 
 #include "document/album_spec.h"
 

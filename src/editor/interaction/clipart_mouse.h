@@ -1,5 +1,5 @@
 #pragma once
-// The rules behind the clip-art's mouse handlers (clipart_mouse.cpp): what its pop-up shows, where
+// The rules behind the clip-art's mouse handlers (editor/frm_vendaro_clipart_mouse.cpp): what its pop-up shows, where
 // a released clip-art is written, and which element a control index names. They touch no window.
 
 #include <pugixml.hpp>

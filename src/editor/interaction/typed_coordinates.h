@@ -1,10 +1,8 @@
 #pragma once
-// The selection frame's coordinate boxes: the read-out that writes the held frame's size and place
-// in millimetres of the printed product into them (GetWidthHeight), and the rules by which a value
-// typed into one moves or resizes the frame (the handlers are frmVendaro's own, typed_coordinates.cpp).
-// The two keep out of each other's way through bSettingSize and bTypingSize (interaction_state.h).
-//
-// The arithmetic is pure, below, so that tests check it without a window.
+// The selection frame's coordinate boxes: the rules by which the held frame's size and place read in
+// millimetres of the printed product, and by which a value typed into one moves or resizes the frame.
+// The read-out and the handlers are the window's (editor/coordinate_read_out.h,
+// editor/frm_vendaro_typed_coordinates.cpp); the arithmetic is pure, so that tests check it without a window.
 
 #include <QString>
 
@@ -55,18 +53,3 @@ double ClampStart(double start, double extent, double farEdge, double margin);
 double ClampExtent(double extent, double start, double farEdge, double margin);
 
 } // namespace typedcoords
-
-namespace selectionframe {
-
-// The side the tab shown edits: false the page, true a cover part, none on the overview.
-std::optional<bool> CoverShown();
-
-} // namespace selectionframe
-
-namespace modVendaroExtra {
-
-// The held frame's width, height, ratio and four edge distances written into the coordinate boxes,
-// page or cover by the tab shown; nothing while a typed value is applied or on the overview.
-void GetWidthHeight();
-
-} // namespace modVendaroExtra

@@ -7,6 +7,7 @@
 #include "app/settings_state.h"
 #include "app/startup_state.h"
 #include "editor/interaction/interaction_state.h"
+#include "editor/coordinate_read_out.h"
 #include "editor/interaction/typed_coordinates.h"
 #include "platform/strings.h"
 #include "platform/ui/menu.h"

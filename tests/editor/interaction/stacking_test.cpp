@@ -1,6 +1,6 @@
 // Stacking on a page or cover part: the reorder rules on elements, and the commands on the real
 // main window, where document order, slot order and screen stacking must agree after each.
-#include "editor/interaction/stacking.h"
+#include "editor/stacking.h"
 
 #include "editor/interaction/clipart_mouse.h"
 #include "editor/interaction/selection_fixture.h"

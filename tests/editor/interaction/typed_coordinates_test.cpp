@@ -2,6 +2,7 @@
 // them, as rules and on the real main window.
 #include "editor/interaction/selection_fixture.h"
 
+#include "editor/coordinate_read_out.h"
 #include "editor/interaction/typed_coordinates.h"
 #include "support/mouse_drag.h"
 

@@ -3,7 +3,7 @@
 // changed are then built again from it, so that the k-th element of a kind is always the frame of
 // slot k and a failing step cannot leave the two out of step. A command that moves nothing takes no
 // undo step and leaves the album unmarked.
-#include "editor/interaction/stacking.h"
+#include "editor/stacking.h"
 
 #include "document/album_documents.h"
 #include "document/album_state.h"

@@ -11,6 +11,7 @@
 #include "editor/interaction/held_controls.h"
 #include "editor/interaction/grab_handles.h"
 #include "editor/interaction/help_lines.h"
+#include "editor/coordinate_read_out.h"
 #include "editor/interaction/typed_coordinates.h"
 #include "editor/interaction/interaction_state.h"
 #include "editor/canvas/shown_shadow.h"

@@ -7,6 +7,7 @@
 #include "editor/interaction/frame_geometry.h"
 #include "editor/interaction/help_lines.h"
 #include "editor/interaction/interaction_state.h"
+#include "editor/coordinate_read_out.h"
 #include "editor/interaction/typed_coordinates.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"

@@ -22,6 +22,7 @@
 #include "editor/interaction/held_controls.h"
 #include "editor/interaction/help_lines.h"
 #include "editor/interaction/sizing_rules.h"
+#include "editor/coordinate_read_out.h"
 #include "editor/interaction/typed_coordinates.h"
 #include "imaging/rotate_picture.h"
 #include "platform/errors.h"

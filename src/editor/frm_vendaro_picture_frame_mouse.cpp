@@ -15,7 +15,7 @@
 #include "editor/canvas/view_state.h"
 #include "editor/frm_vendaro.h"
 #include "editor/interaction/released_place.h"
-#include "editor/interaction/object_drag.h"
+#include "editor/object_drag.h"
 #include "editor/interaction/picture_frame_rules.h"
 #include "editor/interaction/sizing_rules.h"
 #include "platform/errors.h"

@@ -20,6 +20,7 @@
 #include "editor/interaction/frame_geometry.h"
 #include "editor/interaction/interaction_state.h"
 #include "editor/interaction/text_frame_rules.h"
+#include "editor/coordinate_read_out.h"
 #include "editor/interaction/typed_coordinates.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"

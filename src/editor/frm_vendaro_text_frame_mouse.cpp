@@ -11,7 +11,7 @@
 #include "editor/frm_vendaro.h"
 #include "editor/interaction/released_place.h"
 #include "editor/interaction/held_controls.h"
-#include "editor/interaction/object_drag.h"
+#include "editor/object_drag.h"
 #include "editor/interaction/interaction_state.h"
 #include "editor/interaction/picture_frame_rules.h"
 #include "editor/interaction/text_frame_rules.h"

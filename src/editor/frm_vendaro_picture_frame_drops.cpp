@@ -126,26 +126,6 @@ void dragOverFrame(frmVendaro& w, bool cover, platform::Control& source, int sta
 
 } // namespace
 
-namespace framedrops {
-
-// An empty frame gets its picture control, inside the border, for the editor to fill.
-void GiveEmptyFrameItsPicture(CanvasSide& side, int16_t index) {
-    if (!side.pic.Exists(index)) side.pic.Load(index);
-    platform::Image& pic = side.pic(index);
-    platform::PictureBox& frame = side.frmPic(index);
-    pic.SetContainer(&frame);
-    pic.SetVisible(true);
-    const platform::Shape& border = side.shpPic(index);
-    if (!FrameFactsAsBuilt(side.SlotElement(xmlel::PICTURE, index, iMaxPic)).Bordered()) {
-        modGlobal::MoveControl(pic, 0, 0, platform::RoundEven(frame.WidthTwips()), platform::RoundEven(frame.HeightTwips()));
-    } else {
-        const int bx = border.BorderWidth() * int(platform::TwipsPerPixelX()), by = border.BorderWidth() * int(platform::TwipsPerPixelY());
-        modGlobal::MoveControl(pic, bx, by, platform::RoundEven(frame.WidthTwips() - 2 * bx), platform::RoundEven(frame.HeightTwips() - 2 * by));
-    }
-}
-
-} // namespace framedrops
-
 void frmVendaro::WirePictureFrame(platform::PictureBox& frame, int index, bool cover) {
     const auto i = int16_t(index);
     WireHeldObject(frame, cover, "PI", index, cover ? &frmVendaro::frmPicCvr_DblClick : &frmVendaro::frmPicPage_DblClick);

@@ -1,4 +1,4 @@
-#include "editor/interaction/object_drag.h"
+#include "editor/object_drag.h"
 
 #include "document/element_edits.h"
 #include "editor/canvas/canvas_layering.h"
