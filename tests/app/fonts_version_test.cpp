@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "platform/fonts.h"
 #include "renamed_font.h"
+#include "support/installed_faces.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -37,19 +38,7 @@ const struct {
     {"Century Schoolbook", "C059"},       {"Bookman Old Style", "URW Bookman"},
 };
 
-// A face of that family among the system's fonts (the platform's list may name it with its foundry,
-// "Nimbus Sans [urw]").
-bool Installed(const QString& face) {
-    const QByteArray family = face.toUtf8();
-    FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family.constData(), nullptr);
-    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
-    FcFontSet* faces = FcFontList(nullptr, pattern, objects);
-    const bool found = faces && faces->nfont > 0;
-    if (faces) FcFontSetDestroy(faces);
-    FcObjectSetDestroy(objects);
-    FcPatternDestroy(pattern);
-    return found;
-}
+bool Installed(const QString& face) { return testsupport::FaceInstalled(face); }
 
 TEST(FontExists, ANameCountsWhereTheSystemHasAFaceDeclaredToMeasureAsIt) {
     QStringList missing;
