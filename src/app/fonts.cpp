@@ -1,6 +1,7 @@
 #include "app/fonts.h"
 
 #include "platform/errors.h"
+#include "platform/fonts.h"
 
 #include <QFontDatabase>
 
@@ -31,10 +32,10 @@ const char* const kCandidateFonts[] = {
 bool FontExists(const QString& name) {
     return platform::Value<bool>(QStringLiteral("modGlobal:FontExists"), false, [&] {
         if (name.isEmpty()) return false;
-        // The database lists the faces themselves; the aliases that font matching would use to stand
-        // in for a missing face are not among them.
-        const QStringList families = QFontDatabase::families();
-        return families.contains(name, Qt::CaseInsensitive);
+        // The face itself, or one the font configuration declares to measure as it: the text then
+        // breaks where the documents' fonts break it. A mere fallback does not count.
+        if (QFontDatabase::families().contains(name, Qt::CaseInsensitive)) return true;
+        return !platform::MetricCompatibleFace(name).isEmpty();
     });
 }
 

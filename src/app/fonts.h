@@ -13,8 +13,9 @@ namespace modGlobal {
 // start-up fills it, and when none of the candidates is installed.
 inline std::vector<QString> arrFonts;
 
-// True when a font of this face name is installed, whatever the case of the letters. Only a face the
-// platform really has counts; a face it would substitute for the name does not.
+// True when a font of this face name is installed, whatever the case of the letters: the face itself,
+// or a face the system's font configuration declares metric-compatible for the name (Liberation Sans
+// for "Arial"). A fallback the system would draw for any name does not count.
 bool FontExists(const QString& name);
 
 // The 111 face names the start-up looks for, in their order.

@@ -2,7 +2,9 @@
 #include "app/win_version.h"
 
 #include "platform/errors.h"
+#include "platform/fonts.h"
 #include "renamed_font.h"
+#include "support/installed_faces.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -10,6 +12,7 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QSysInfo>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,12 +26,59 @@ TEST(FontExists, FindsInstalledFacesWhateverTheCase) {
         EXPECT_FALSE(FontExists(QString::fromLatin1(name))) << name;
 }
 
-TEST(FontExists, AFaceThePlatformWouldSubstituteDoesNotCount) {
-    // This machine has no Helvetica; font matching hands out another face for it.
-    ASSERT_FALSE(QFontDatabase::families().contains(QStringLiteral("Helvetica"), Qt::CaseInsensitive))
-        << "Helvetica is installed here: the case has no meaning on this machine";
-    EXPECT_FALSE(QFontInfo(QFont(QStringLiteral("Helvetica"))).family().isEmpty());
-    EXPECT_FALSE(FontExists(QStringLiteral("Helvetica")));
+// Names documents use, and the free face this system's font configuration declares to measure as
+// each (the packages tools/deps.sh installs).
+const struct {
+    const char* name;
+    const char* face;
+} kMetricTwins[] = {
+    {"Arial", "Liberation Sans"},         {"Times New Roman", "Liberation Serif"},
+    {"Courier New", "Liberation Mono"},   {"Helvetica", "Nimbus Sans"},
+    {"Calibri", "Carlito"},               {"Palatino Linotype", "P052"},
+    {"Century Schoolbook", "C059"},       {"Bookman Old Style", "URW Bookman"},
+};
+
+bool Installed(const QString& face) { return testsupport::FaceInstalled(face); }
+
+TEST(FontExists, ANameCountsWhereTheSystemHasAFaceDeclaredToMeasureAsIt) {
+    QStringList missing;
+    for (const auto& t : kMetricTwins) {
+        const QString name = QString::fromLatin1(t.name), face = QString::fromLatin1(t.face);
+        if (!Installed(face)) {
+            missing << face;
+            continue;
+        }
+        EXPECT_TRUE(FontExists(name)) << t.name;
+        EXPECT_TRUE(FontExists(name.toUpper())) << t.name;
+        if (!Installed(name)) {
+            EXPECT_EQ(platform::MetricCompatibleFace(name), face) << t.name;
+        }
+    }
+    if (!missing.isEmpty()) GTEST_SKIP() << "not installed here (tools/deps.sh installs them): " << missing.join(u", ").toStdString();
+}
+
+TEST(FontExists, AFaceThePlatformWouldOnlyFallBackToDoesNotCount) {
+    // Font matching hands out some face for any name; none of these has one declared to measure as it.
+    for (const char* name : {"Tahoma", "Century Gothic", "No Such Face"}) {
+        ASSERT_FALSE(Installed(QString::fromLatin1(name))) << name << " is installed here: the case has no meaning on this machine";
+        EXPECT_FALSE(QFontInfo(QFont(QString::fromLatin1(name))).family().isEmpty()) << name;
+        EXPECT_FALSE(FontExists(QString::fromLatin1(name))) << name;
+        EXPECT_TRUE(platform::MetricCompatibleFace(QString::fromLatin1(name)).isEmpty()) << name;
+    }
+}
+
+TEST(FontExists, TheFontConfigurationDecidesWhichAliasMeasuresAsTheName) {
+    // Two made-up names given the same face: one as its metric alias, one as a mere preference.
+    if (!Installed(QStringLiteral("Liberation Sans"))) GTEST_SKIP() << "Liberation Sans is not installed (tools/deps.sh installs it)";
+    const char* rules =
+        "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\"><fontconfig>"
+        "<alias binding=\"same\"><family>Vendaro Measured Sans</family><accept><family>Liberation Sans</family></accept></alias>"
+        "<alias><family>Vendaro Preferred Sans</family><prefer><family>Liberation Sans</family></prefer></alias>"
+        "</fontconfig>";
+    ASSERT_TRUE(FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(rules), FcTrue));
+    EXPECT_TRUE(FontExists(QStringLiteral("Vendaro Measured Sans")));
+    EXPECT_EQ(platform::MetricCompatibleFace(QStringLiteral("vendaro measured sans")), QStringLiteral("Liberation Sans"));
+    EXPECT_FALSE(FontExists(QStringLiteral("Vendaro Preferred Sans"))) << "the face is preferred, not declared to measure as the name";
 }
 
 TEST(FontList, KeepsTheInstalledCandidatesInListOrder) {
@@ -53,7 +103,11 @@ TEST(FontList, KeepsTheInstalledCandidatesInListOrder) {
     }
     EXPECT_NE(std::find(arrFonts.begin(), arrFonts.end(), QStringLiteral("Dymo")), arrFonts.end());
     EXPECT_NE(std::find(arrFonts.begin(), arrFonts.end(), QStringLiteral("Ransom")), arrFonts.end());
-    EXPECT_EQ(std::find(arrFonts.begin(), arrFonts.end(), QStringLiteral("Helvetica")), arrFonts.end());
+    // A name the system has a metric-compatible face for, and one it only falls back for.
+    if (Installed(QStringLiteral("Liberation Sans"))) {
+        EXPECT_NE(std::find(arrFonts.begin(), arrFonts.end(), QStringLiteral("Arial")), arrFonts.end());
+    }
+    EXPECT_EQ(std::find(arrFonts.begin(), arrFonts.end(), QStringLiteral("Tahoma")), arrFonts.end());
     arrFonts.clear();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/ui/rich_text_box.h"
 #include "platform/ui/text_layout.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -72,6 +73,24 @@ TEST(TextLayout, EmphasisAndAlignmentKeepTheirOwnBreaksAndJustifyBreaksAsLeft) {
     const TextLayout heavy(text, bold, 3400);
     EXPECT_GE(heavy.LineCount(), left.LineCount());
     EXPECT_GT(heavy.HeightTwips(), 0);
+}
+
+TEST(TextLayout, ANameDrawnWithAMetricCompatibleFaceBreaksWhereThatFaceBreaks) {
+    // The system has no Arial; its font configuration gives Liberation Sans, made to Arial's advances.
+    if (!QFontDatabase::families().contains(QStringLiteral("Liberation Sans")))
+        GTEST_SKIP() << "Liberation Sans is not installed (tools/deps.sh installs fonts-liberation2)";
+    // "Hello world" is 4945 thousandths of an em in Arial: 1186.8 twips at 12 pt. 1500 twips hold
+    // "Hello world " and not "Hello world Hello": the second line starts at 12.
+    const QString text = QStringLiteral("Hello world Hello world");
+    const TextLayout named(text, TextStyle{QStringLiteral("Arial"), 12}, 1500);
+    const TextLayout twin(text, TextStyle{QStringLiteral("Liberation Sans"), 12}, 1500);
+    for (const TextLayout* l : {&named, &twin}) {
+        SCOPED_TRACE(l->Style().family.toStdString());
+        EXPECT_NEAR(l->TextWidthTwips(QStringLiteral("Hello world")), 1186.8, 1186.8 / 200);
+        EXPECT_EQ(l->LineStarts(), (std::vector<int>{12}));
+    }
+    EXPECT_EQ(named.TextWidthTwips(text), twin.TextWidthTwips(text));
+    EXPECT_EQ(named.HeightTwips(), twin.HeightTwips());
 }
 
 // Drawn at the scales of three zooms, the ink keeps its proportions: each line's band of ink starts

@@ -1,0 +1,14 @@
+#pragma once
+// The face the system's font configuration gives for a font name, when that configuration binds it to
+// the name: the name's own face, or one it declares metric-compatible (fontconfig's metric aliases,
+// such as Liberation Sans for "Arial"). Documents keep the name; text drawn in it measures as designed.
+
+#include <QString>
+
+namespace platform {
+
+// The family of that face, or empty when the configuration only offers a fallback for the name (any
+// other face, bound weakly) or the name is empty. Letter case is ignored, as the configuration does.
+QString MetricCompatibleFace(const QString& family);
+
+} // namespace platform
