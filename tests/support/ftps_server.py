@@ -7,6 +7,7 @@ to --log, one a line ("PASS" without its value), with "secure" or "clear" for th
 Faults on request, by remote file name (the last part of the STOR path; "*.cml" names every file
 with that ending):
   --drop NAME   the first send of NAME loses its connection after 64 KiB
+  --cut NAME    every send of NAME loses its connection after 64 KiB
   --full NAME   every send of NAME is refused with the disk-full reply
   --refuse-once NAME  the first send of NAME is refused, the next ones are taken
   --hang NAME   the first send of NAME is never answered
@@ -33,6 +34,7 @@ p.add_argument("--log", required=True)
 p.add_argument("--plain", action="store_true")
 p.add_argument("--readonly", action="store_true")
 p.add_argument("--drop", default="")
+p.add_argument("--cut", default="")
 p.add_argument("--full", default="")
 p.add_argument("--hang", default="")
 p.add_argument("--short", default="")
@@ -91,6 +93,8 @@ class FaultFS(AbstractedFS):
         name = os.path.basename(filename)
         if "w" in mode and matches(args.drop, name) and name not in done_once:
             done_once.add(name)
+            return DroppingFile(f, self.cmd_channel)
+        if "w" in mode and matches(args.cut, name):
             return DroppingFile(f, self.cmd_channel)
         if "w" in mode and matches(args.short, name) and ("short", name) not in done_once:
             done_once.add(("short", name))
