@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """A local FTP server for the upload tests: explicit TLS required (unless --plain), one account, its
-home a folder the test gives. It prints "PORT <n>" once it listens on 127.0.0.1 and ends when its
-standard input closes (the test ended) or after --lifetime seconds. Every command it receives goes
-to --log, one a line ("PASS" without its value), with "secure" or "clear" for the control channel.
+home a folder the test gives. It prints "PORT <n>" once it listens on 127.0.0.1 (--port, or a free
+port) and ends when its standard input closes (the test ended) or after --lifetime seconds. Every
+command it receives goes to --log, one a line ("PASS" without its value), with "secure" or "clear" for the control channel.
 
 Faults on request, by remote file name (the last part of the STOR path; "*.cml" names every file
 with that ending):
@@ -40,6 +40,7 @@ p.add_argument("--hang", default="")
 p.add_argument("--short", default="")
 p.add_argument("--refuse-once", default="")
 p.add_argument("--lifetime", type=float, default=600)
+p.add_argument("--port", type=int, default=0)  # 0: a free one
 args = p.parse_args()
 
 log = open(args.log, "a", buffering=1)
@@ -173,7 +174,7 @@ authorizer = DummyAuthorizer()
 authorizer.add_user(args.user, args.password, args.root, perm="elr" if args.readonly else "elradfmw")
 handler.authorizer = authorizer
 
-server = FTPServer(("127.0.0.1", 0), handler)
+server = FTPServer(("127.0.0.1", args.port), handler)
 port = server.socket.getsockname()[1]
 
 
