@@ -8,7 +8,7 @@ packages=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-image-formats-plugins libpugixml-dev libcurl4-openssl-dev libturbojpeg0-dev libgif-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2 fonts-dejavu-core xvfb
+  fonts-liberation2 fonts-dejavu-core xvfb xauth
   fonts-crosextra-carlito fonts-crosextra-caladea fonts-urw-base35 libfontconfig-dev
   python3-pyftpdlib python3-openssl openssl
 )

@@ -2,21 +2,38 @@
 # Checks the layering of src/, builds and runs every test, headless, and prints ctest's summary.
 # Besides ctest's one test per process, each test program also runs whole with its tests shuffled, so
 # state one test leaves for the next is found. The seed is new each run and printed; SEED=N repeats one.
+# The eyedropper's tests read the screen: they run on a virtual X server (Xvfb) that this script starts
+# on a free display and stops at the end; everything else runs offscreen.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/tools/check_layers.sh"
 "$root/tools/build.sh"
 export QT_QPA_PLATFORM=offscreen
 
+# -displayfd picks a free display and writes its number once the server accepts connections.
+xfifo="$(mktemp -u)"; mkfifo "$xfifo"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$xfifo" >/dev/null 2>&1 &
+xvfb_pid=$!
+trap 'kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true' EXIT
+read -r -t 30 xdisplay <"$xfifo" || { echo "Xvfb did not start"; exit 1; }
+rm -f "$xfifo"
+# The ctest entry of the X11 tests takes this display instead of starting a server of its own.
+export VENDARO_X11_DISPLAY=":$xdisplay"
+x11_tests='EyedropperOnX11.*'
+
 seed="${SEED:-$(( (RANDOM << 15 | RANDOM) % 99999 + 1 ))}"
 echo "Shuffled runs of each test program with seed $seed (SEED=$seed tools/test.sh repeats them)"
 logs="$(mktemp -d)"
+# shuffled PROGRAM LOGS SEED [LABEL ARGS...]: one whole run with its tests shuffled.
 shuffled() {
-  local program="$1" log="$2/$(basename "$1").log"
-  if "$program" --gtest_shuffle --gtest_random_seed="$3" >"$log" 2>&1; then
-    echo "  $(basename "$program"): passed"
+  local program="$1" logs="$2" seed="$3" name
+  name="$(basename "$program")${4:-}"
+  shift 3; [ $# -gt 0 ] && shift
+  local log="$logs/${name// /_}.log"
+  if "$program" --gtest_shuffle --gtest_random_seed="$seed" "$@" >"$log" 2>&1; then
+    echo "  $name: passed"
   else
-    echo "  $(basename "$program"): FAILED (seed $3)"; grep -E '^\[  FAILED  \]' "$log" | sort -u
+    echo "  $name: FAILED (seed $seed)"; grep -E '^\[  FAILED  \]' "$log" | sort -u
     # What each failed check said, so that a failure seen once can be read afterwards.
     grep -E -A6 '(Failure|error:|Segmentation|Aborted)' "$log" | head -80; return 1
   fi
@@ -25,6 +42,8 @@ export -f shuffled
 failed=0
 find "$root/build/tests" -maxdepth 1 -type f -name '*_tests' -perm -u+x | sort |
   xargs -P "$(nproc)" -I{} bash -c 'shuffled "$@"' _ {} "$logs" "$seed" || failed=1
+DISPLAY="$VENDARO_X11_DISPLAY" QT_QPA_PLATFORM=xcb VENDARO_TEST_DISPLAY=x11 \
+  shuffled "$root/build/tests/dialogs_tests" "$logs" "$seed" " (X11)" --gtest_filter="$x11_tests" || failed=1
 rm -rf "$logs"
 
 ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)" --timeout 300

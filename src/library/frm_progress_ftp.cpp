@@ -34,6 +34,23 @@ QString OrderText(const char* key) { return GetFromINI(QStringLiteral("frmOrderI
 const QString kFirewall = QStringLiteral(
     "FTP-error, possibly due to firewall. Please abort this order, disable your firewall and try again.");
 
+// What a failed transfer did, in words under the message; the transfer library's own text only where
+// it adds the reason (a certificate's fault, a failure of no known kind).
+QString FailureDetail(const platform::FtpResult& r) {
+    const auto text = [](const char* key) { return GetFromINI(QStringLiteral("frmProgressFTP"), QString::fromLatin1(key)); };
+    switch (r.failure) {
+    case platform::FtpFailure::NoEncryption: return text("NoEncryption");
+    case platform::FtpFailure::LoginRefused: return text("LoginRefused");
+    case platform::FtpFailure::Certificate: return text("CertificateUnchecked").replace(QStringLiteral("%1"), r.error);
+    case platform::FtpFailure::ConnectionCut: return text("ConnectionCut");
+    case platform::FtpFailure::Unreachable: return text("Unreachable");
+    case platform::FtpFailure::Refused: return text("FileRefused");
+    case platform::FtpFailure::None:
+    case platform::FtpFailure::Other: break;
+    }
+    return text("TransferFailed").replace(QStringLiteral("%1"), r.error);
+}
+
 platform::FtpAccount UploadAccount() {
     platform::FtpAccount a;
     a.host = sFTPServer.isEmpty() ? sFTPHost : sFTPServer;
@@ -106,12 +123,12 @@ void frmProgressFTP::FileProgress(int percent) {
     platform::Ignore([&] { frmProgress->SetCaption(u'\'' + m_currentFile + QStringLiteral("': ") + QString::number(shown) + u'%'); });
 }
 
-bool frmProgressFTP::SendWithTries(const QString& local, const QString& remote, bool picture, QString& error) {
+bool frmProgressFTP::SendWithTries(const QString& local, const QString& remote, bool picture, platform::FtpResult& failure) {
     for (int tries = 0; tries < kTries && !m_cancel; ++tries) {
         if (picture) FileProgress(0);
         const platform::FtpResult r = m_ftp->Send(local, remote, [&](int p) { if (picture) FileProgress(p); });
         if (r.ok) return true;
-        error = r.error;
+        failure = r;
     }
     return false;
 }
@@ -175,7 +192,7 @@ void frmProgressFTP::FTPAlbum(const QString& sFirst, const QString& sLast, const
     m_ftp = std::make_unique<platform::FtpClient>(UploadAccount());
     const platform::FtpResult made = m_ftp->MakeFolders({u'/' + sMail, u'/' + sMail + u'/' + stamp});
     if (!made.ok && made.connectionFailed) {
-        g.Step([&] { platform::MsgBox(kFirewall + platform::vbCrLf + platform::vbCrLf + made.error, platform::vbCritical, sBrandName); });
+        g.Step([&] { platform::MsgBox(kFirewall + platform::vbCrLf + platform::vbCrLf + FailureDetail(made), platform::vbCritical, sBrandName); });
         Stop(g);
         return;
     }
@@ -186,18 +203,18 @@ void frmProgressFTP::FTPAlbum(const QString& sFirst, const QString& sLast, const
     });
 
     // Every file or none: the first one that fails all its tries ends the order unregistered.
-    const auto failed = [&](const QString& name, const QString& why) {
+    const auto failed = [&](const QString& name, const platform::FtpResult& why) {
         if (m_cancel) {
             Stop(g);
             return;
         }
         g.Step([&] {
-            platform::MsgBox(OrderText("SendFailed") + platform::vbCrLf + platform::vbCrLf + name + platform::vbCrLf + why,
+            platform::MsgBox(OrderText("SendFailed") + platform::vbCrLf + platform::vbCrLf + name + platform::vbCrLf + FailureDetail(why),
                              platform::vbCritical, sBrandName);
         });
         Stop(g);
     };
-    QString why;
+    platform::FtpResult why;
     if (!SendWithTries(albumFile, sMail + u'/' + stamp + QStringLiteral(".aml"), false, why)) return failed(albumName + QStringLiteral(".aml"), why);
     const bool hasCover = g.Value(false, [&] { return platform::FileExists(coverFile); });
     if (hasCover && !SendWithTries(coverFile, sMail + u'/' + stamp + QStringLiteral(".cml"), false, why))

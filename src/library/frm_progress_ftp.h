@@ -58,8 +58,8 @@ protected:
 
 private:
     // Sends one file with its tries; false once the tries are spent (or Cancel stopped them), with
-    // the last failure's text in error.
-    bool SendWithTries(const QString& local, const QString& remote, bool picture, QString& error);
+    // the last failure in failure.
+    bool SendWithTries(const QString& local, const QString& remote, bool picture, platform::FtpResult& failure);
     void Stop(platform::Guard& g);
     void CleanAlbumFolder(platform::Guard& g, const QString& folder);
 

@@ -63,6 +63,29 @@ bool IsSessionFailure(CURLcode code) {
     }
 }
 
+FtpFailure FailureOf(CURLcode code) {
+    switch (code) {
+    case CURLE_OK: return FtpFailure::None;
+    case CURLE_USE_SSL_FAILED: return FtpFailure::NoEncryption;
+    case CURLE_LOGIN_DENIED: return FtpFailure::LoginRefused;
+    case CURLE_PEER_FAILED_VERIFICATION: // also CURLE_SSL_CACERT
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_CRL_BADFILE:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH: return FtpFailure::Certificate;
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_FTP_ACCEPT_TIMEOUT: return FtpFailure::ConnectionCut;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT: return FtpFailure::Unreachable;
+    case CURLE_UPLOAD_FAILED:
+    case CURLE_REMOTE_DISK_FULL: return FtpFailure::Refused;
+    default: return FtpFailure::Other;
+    }
+}
+
 QString EncodedPath(const QString& path) {
     QStringList parts = path.split(u'/');
     for (QString& p : parts) p = QString::fromLatin1(QUrl::toPercentEncoding(p));
@@ -143,6 +166,7 @@ FtpResult ResultOf(CURLcode code, const char* errorText) {
     if (!r.ok) {
         r.error = QString::fromUtf8(*errorText ? errorText : curl_easy_strerror(code));
         r.connectionFailed = IsSessionFailure(code);
+        r.failure = FailureOf(code);
     }
     return r;
 }
@@ -153,7 +177,7 @@ FtpResult FtpClient::MakeFolders(const QStringList& paths) {
     State& s = *m_state;
     // An event handled during a send may not start another on the same connection.
     std::unique_lock lock(s.busy, std::try_to_lock);
-    if (!lock.owns_lock() || !s.curl) return {false, QStringLiteral("the transfer is busy"), false};
+    if (!lock.owns_lock() || !s.curl) return {false, QStringLiteral("the transfer is busy"), false, FtpFailure::Other};
     s.errorText[0] = 0;
     const CURLcode code = RunBeside(s, [&] {
         SetSession(s.curl, m_account, s.errorText);
@@ -176,11 +200,11 @@ FtpResult FtpClient::Send(const QString& localPath, const QString& remoteName, c
     State& s = *m_state;
     // An event handled during a send may not start another on the same connection.
     std::unique_lock lock(s.busy, std::try_to_lock);
-    if (!lock.owns_lock() || !s.curl) return {false, QStringLiteral("the transfer is busy"), false};
+    if (!lock.owns_lock() || !s.curl) return {false, QStringLiteral("the transfer is busy"), false, FtpFailure::Other};
     s.errorText[0] = 0;
     // Through the file layer: a plain file only, by the bytes of its name.
     QFile file;
-    if (!Ignore([&] { OpenToRead(file, localPath); })) return {false, QStringLiteral("cannot read ") + localPath, false};
+    if (!Ignore([&] { OpenToRead(file, localPath); })) return {false, QStringLiteral("cannot read ") + localPath, false, FtpFailure::Other};
     Transfer t{&s, &file};
     const long long size = file.size();
     const CURLcode code = RunBeside(s, [&] {

@@ -25,10 +25,23 @@ struct FtpAccount {
     int timeoutMs = 15000;
 };
 
+// What went wrong, for a message in words; the transfer library's own text stays in FtpResult::error.
+enum class FtpFailure {
+    None,
+    NoEncryption,   // the server refused TLS: nothing went in the clear
+    LoginRefused,   // the user name or password was refused
+    Certificate,    // the server's certificate could not be checked (error says why)
+    ConnectionCut,  // the connection broke or stayed silent past the time-out
+    Unreachable,    // no connection could be made to the host
+    Refused,        // the server did not take the file (no right to write, no room)
+    Other,
+};
+
 struct FtpResult {
     bool ok = false;
     QString error; // why it failed (empty when ok)
     bool connectionFailed = false; // the session itself could not be made (connect, TLS, login)
+    FtpFailure failure = FtpFailure::None;
 };
 
 class FtpClient {

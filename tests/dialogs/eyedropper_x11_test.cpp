@@ -1,5 +1,5 @@
 // The eyedropper on a real display: it reads the screen's pixels, so it runs only under X11 (its
-// own CTest entry starts a virtual display); offscreen it is skipped.
+// own CTest entry and tools/test.sh give it a virtual display); offscreen it is skipped.
 #include "dialogs/color_picker.h"
 #include "dialogs/color_picker_rules.h"
 #include "support/color_picker_driver.h"
@@ -39,7 +39,12 @@ void Send(QWidget* popup, QEvent::Type type, QPoint global, Qt::MouseButton butt
 class EyedropperOnX11 : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X11 display";
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+            // A run that asked for the X11 display must not pass by skipping everything.
+            if (qgetenv("VENDARO_TEST_DISPLAY") == "x11")
+                FAIL() << "asked for X11 but running on " << QGuiApplication::platformName().toStdString();
+            GTEST_SKIP() << "needs an X11 display";
+        }
         testsupport::Dialogs().Reset();
         target.setObjectName(QStringLiteral("KnownColour"));
         target.setAutoFillBackground(true);

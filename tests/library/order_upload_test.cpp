@@ -28,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -209,16 +210,23 @@ TEST_F(OrderUploadTest, APhotoCoverSendsItsCoverDocumentUnderTheStamp) {
     EXPECT_EQ(registration.targets.size(), 1);
 }
 
-// Each file has six tries; one that fails them all stops the order unregistered and names the file.
+// Each file has six tries; one that fails them all stops the order unregistered and names the file,
+// with what happened in words.
 TEST_F(OrderUploadTest, AFileThatFailsEveryTryStopsTheOrderAndIsNamed) {
+    const QString sendFailed = QStringLiteral("Your order was not placed: this file could not be sent. Please try again later.\r\n\r\n");
     const struct {
         const char* what;
         FtpsOptions options;
         const char* file;
         int stores; // sends the server saw
+        const char* detail;
     } cases[] = {
-        {"every send refused", {.readonly = true}, "Summer.aml", 6},
-        {"full disk", {.full = QStringLiteral("_3.jpg")}, "_3.jpg", 6},
+        {"every send refused", {.readonly = true}, "Summer.aml", 6,
+         "The upload server did not accept the file."},
+        {"full disk", {.full = QStringLiteral("_3.jpg")}, "_3.jpg", 6,
+         "The upload server did not accept the file."},
+        {"every send cut in the middle", {.cut = QStringLiteral("_3.jpg")}, "_3.jpg", 6,
+         "The connection to the upload server was cut."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -229,7 +237,7 @@ TEST_F(OrderUploadTest, AFileThatFailsEveryTryStopsTheOrderAndIsNamed) {
         const QString sent = QString::fromLatin1(c.file) == u"Summer.aml" ? QStringLiteral(".aml") : QString::fromLatin1(c.file);
         EXPECT_EQ(server.count(QStringLiteral("STOR"), sent), c.stores);
         ASSERT_EQ(Messages().size(), 1);
-        EXPECT_TRUE(Messages()[0].contains(QString::fromLatin1(c.file))) << Messages()[0].toStdString();
+        EXPECT_EQ(Messages()[0], sendFailed + QString::fromLatin1(c.file) + QStringLiteral("\r\n") + QString::fromUtf8(c.detail));
         EXPECT_TRUE(registration.targets.isEmpty());
         EXPECT_EQ(AlbumOrder(), QString());
         EXPECT_FALSE(frmProgressFTP::Instance().IsLoaded());
@@ -281,32 +289,56 @@ TEST_F(OrderUploadTest, AnInterruptedTryIsMadeAgainAndTheOrderArrivesWhole) {
     }
 }
 
-// The session cannot be made: nothing is sent, nothing registered, and the message shows no secret.
+// The session cannot be made: nothing is sent, nothing registered, and the fixed message says in
+// words what happened, without a secret.
 TEST_F(OrderUploadTest, ARefusedSessionSendsNothing) {
+    const QString firewall = QStringLiteral(
+        "FTP-error, possibly due to firewall. Please abort this order, disable your firewall and try again.\r\n\r\n");
     const struct {
         const char* what;
         FtpsOptions options;
+        bool trustTheTestCertificate;
+        const char* detail;
     } cases[] = {
-        {"login refused", {.password = QStringLiteral("another-one")}},
-        {"TLS refused by the server", {.plain = true}},
+        {"login refused", {.password = QStringLiteral("another-one")}, true,
+         "The upload server refused the user name or password."},
+        {"TLS refused by the server", {.plain = true}, true,
+         "The upload server offers no encryption, so nothing was sent to it."},
+        {"a certificate the system does not trust", {}, false,
+         "The upload server's certificate could not be checked: SSL certificate problem: self-signed certificate"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Dialogs().Reset();
+        sFTPCAFile = c.trustTheTestCertificate ? testsupport::CertificateFile() : QString();
         LocalFtpsServer server(c.options);
         Order(server);
         EXPECT_EQ(server.count(QStringLiteral("STOR")), 0);
         EXPECT_EQ(server.count(QStringLiteral("MKD")), 0);
         EXPECT_TRUE(registration.targets.isEmpty());
         ASSERT_EQ(Messages().size(), 1);
-        EXPECT_TRUE(Messages()[0].startsWith(QStringLiteral("FTP-error"))) << Messages()[0].toStdString();
+        EXPECT_EQ(Messages()[0], firewall + QString::fromUtf8(c.detail));
         EXPECT_FALSE(Messages()[0].contains(sFTPPassword));
         EXPECT_EQ(AlbumOrder(), QString());
     }
     // Without TLS the server never saw the account.
+    sFTPCAFile = testsupport::CertificateFile();
     LocalFtpsServer plain({.plain = true});
     Order(plain);
     for (const QString& command : plain.commands()) EXPECT_TRUE(command.startsWith(QStringLiteral("clear AUTH"))) << command.toStdString();
+}
+
+// Nothing listens on the upload port.
+TEST_F(OrderUploadTest, AnUnreachableServerIsSaidSo) {
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    iFTPPort = closed.serverPort();
+    closed.close();
+    frmProgressFTP::Instance().FTPAlbum(QStringLiteral("Anna"), QStringLiteral("Berg"), kMail);
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0], QStringLiteral("FTP-error, possibly due to firewall. Please abort this order, disable your firewall and "
+                                            "try again.\r\n\r\nThe upload server could not be reached."));
+    EXPECT_TRUE(registration.targets.isEmpty());
 }
 
 TEST_F(OrderUploadTest, CancelDuringAPictureEndsTheOrderWithoutRegistration) {

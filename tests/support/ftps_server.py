@@ -1,12 +1,13 @@
 #!/usr/bin/python3
 """A local FTP server for the upload tests: explicit TLS required (unless --plain), one account, its
-home a folder the test gives. It prints "PORT <n>" once it listens on 127.0.0.1 and ends when its
-standard input closes (the test ended) or after --lifetime seconds. Every command it receives goes
-to --log, one a line ("PASS" without its value), with "secure" or "clear" for the control channel.
+home a folder the test gives. It prints "PORT <n>" once it listens on 127.0.0.1 (--port, or a free
+port) and ends when its standard input closes (the test ended) or after --lifetime seconds. Every
+command it receives goes to --log, one a line ("PASS" without its value), with "secure" or "clear" for the control channel.
 
 Faults on request, by remote file name (the last part of the STOR path; "*.cml" names every file
 with that ending):
   --drop NAME   the first send of NAME loses its connection after 64 KiB
+  --cut NAME    every send of NAME loses its connection after 64 KiB
   --full NAME   every send of NAME is refused with the disk-full reply
   --refuse-once NAME  the first send of NAME is refused, the next ones are taken
   --hang NAME   the first send of NAME is never answered
@@ -33,11 +34,13 @@ p.add_argument("--log", required=True)
 p.add_argument("--plain", action="store_true")
 p.add_argument("--readonly", action="store_true")
 p.add_argument("--drop", default="")
+p.add_argument("--cut", default="")
 p.add_argument("--full", default="")
 p.add_argument("--hang", default="")
 p.add_argument("--short", default="")
 p.add_argument("--refuse-once", default="")
 p.add_argument("--lifetime", type=float, default=600)
+p.add_argument("--port", type=int, default=0)  # 0: a free one
 args = p.parse_args()
 
 log = open(args.log, "a", buffering=1)
@@ -91,6 +94,8 @@ class FaultFS(AbstractedFS):
         name = os.path.basename(filename)
         if "w" in mode and matches(args.drop, name) and name not in done_once:
             done_once.add(name)
+            return DroppingFile(f, self.cmd_channel)
+        if "w" in mode and matches(args.cut, name):
             return DroppingFile(f, self.cmd_channel)
         if "w" in mode and matches(args.short, name) and ("short", name) not in done_once:
             done_once.add(("short", name))
@@ -169,7 +174,7 @@ authorizer = DummyAuthorizer()
 authorizer.add_user(args.user, args.password, args.root, perm="elr" if args.readonly else "elradfmw")
 handler.authorizer = authorizer
 
-server = FTPServer(("127.0.0.1", 0), handler)
+server = FTPServer(("127.0.0.1", args.port), handler)
 port = server.socket.getsockname()[1]
 
 

@@ -17,7 +17,7 @@ namespace testsupport {
 struct FtpsOptions {
     bool plain = false;    // a server without TLS
     bool readonly = false; // every send refused
-    QString drop, full, hang, shortened, refuseOnce; // file names (see the script)
+    QString drop, full, hang, shortened, refuseOnce, cut; // file names (see the script)
     QString user = QStringLiteral("tester");
     QString password = QStringLiteral("s3cret-upload");
 };
@@ -59,6 +59,7 @@ public:
         if (!options.hang.isEmpty()) a << QStringLiteral("--hang") << options.hang;
         if (!options.shortened.isEmpty()) a << QStringLiteral("--short") << options.shortened;
         if (!options.refuseOnce.isEmpty()) a << QStringLiteral("--refuse-once") << options.refuseOnce;
+        if (!options.cut.isEmpty()) a << QStringLiteral("--cut") << options.cut;
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
         m_process.start(QStringLiteral("/usr/bin/python3"), a);
         if (!m_process.waitForStarted(10000)) return;
