@@ -1,15 +1,45 @@
 #pragma once
 // Folders of the program's own data that the main window settles at start-up.
+//
+// The data folder is the user's (the platform's data location + "Vendaro"): everything the program
+// writes of its data goes there. The program folder ships the same tree (layouts, backgrounds,
+// patterns, clip-art) and is only ever read: a folder of the tree that the user's data folder lacks
+// is read from the program folder.
 
 #include <QString>
 
 namespace modGlobal {
 
-// The data folder (layout files, clip-art, backgrounds, patterns), ending with "\". Empty until the
-// main window sets it: readers then take the program folder.
+// The data folder (layout files, clip-art, backgrounds, patterns), ending with a separator. Empty
+// until the main window sets it: DataFolder() then gives the user's.
 inline QString sDataFolder;
 // The layouts as installed and the user's own, both in the data folder.
 inline QString sStylesFile;
 inline QString sStyles2File;
+
+// The user's data folder, ending with "/" (not made here).
+QString UserDataFolder();
+// The program folder as the shipped data folder, ending with a separator; never written.
+QString ShippedDataFolder();
+// sDataFolder, or the user's data folder while it is not set.
+QString DataFolder();
+
+// The installer's step, done at every start: the user's data folder is made and the program
+// folder's "Styles.xml" copied into it when it has none (an existing one is never overwritten).
+// Sets sDataFolder, sStylesFile and sStyles2File.
+void SettleDataFolder();
+
+// A folder below the data folder ("Backgrounds\A4B\", ending with "\") as a full path: the user's
+// when it is there or the program folder has none, else the program folder's.
+QString DataFolderFor(const QString& relative);
+// Whether a full path lies in the program folder's shipped data (and not in the user's data folder).
+bool IsShippedDataPath(const QString& path);
+// The folder to write into for a folder DataFolderFor gave: a shipped one becomes the same folder of
+// the user's data folder, made on first use with the shipped files copied in, so that it still
+// shows what it showed. Any other folder is made when missing and given back as it is.
+QString UserFolderOf(const QString& folder);
+// The thumbnail cache of a folder: beside its pictures, except for a shipped folder, whose cache
+// lives below the user's data folder ("Thumbnails\" and the folder's relative path).
+QString ThumbnailCacheOf(const QString& folder);
 
 } // namespace modGlobal

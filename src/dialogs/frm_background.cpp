@@ -69,13 +69,14 @@ QImage GradientSample(bool horizontal) {
     return img;
 }
 
-// The pane reads its folder anew, its cache in that folder; errors are passed over.
+// The pane reads its folder anew, its cache in that folder (a shipped folder's in the user's data
+// folder); errors are passed over.
 void ReadFolder(platform::ThumbnailView& pane, const QString& folder) {
     platform::Try([&] {
         if (!pane.CacheFile().isEmpty()) pane.CloseCache();
     });
     pane.SetFolder(folder);
-    pane.SetCacheFile(folder + QStringLiteral("thumbnail.dat"));
+    pane.SetCacheFile(ThumbnailCacheOf(folder));
     platform::Try([&] { pane.Rebuild(); });
 }
 
@@ -276,31 +277,27 @@ void frmBackground::Layout(platform::Guard& g) {
     });
 }
 
-// Old own backgrounds in the program folder move once into the data folder. Only the files that
-// were copied go; the folder goes when nothing is left in it, so a failed copy is tried again at
-// the next opening and no picture is lost.
+// Old own backgrounds in the program folder are taken into the user's folder of the format once,
+// when that folder is made. The program folder is never written: they stay there, and a later
+// opening finds the user's folder and takes nothing again (so a deleted one does not come back).
 void frmBackground::MoveOwnBackgrounds(platform::Guard& g) {
     const std::optional<backgroundrules::Move> move = backgroundrules::OwnBackgroundMove(sFormat, sCover);
     if (!move) return;
     const QString source = platform::ProgramFile(move->source);
     if (!g.Value(false, [&] { return platform::FolderExists(source); })) return;
-    const QString target = sDataFolder + move->target;
-    g.Step([&] {
-        if (!platform::FolderExists(target)) platform::MkDir(target);
-    });
+    if (g.Value(true, [&] { return platform::FolderExists(DataFolder() + move->target); })) return;
+    const QString target = g.Value(QString(), [&] { return UserFolderOf(DataFolderFor(move->target)); });
+    if (target.isEmpty()) return;
     for (const QString& name : g.Value(QStringList(), [&] { return platform::ListFiles(source); })) {
         if (!backgroundrules::IsOwnBackground(name)) continue;
-        const QString from = source + u'\\' + name;
-        if (g.Step([&] { platform::FileCopy(from, target + name); })) g.Step([&] { platform::Kill(from); });
+        g.Step([&] {
+            if (!platform::FileExists(target + name)) platform::FileCopy(source + u'\\' + name, target + name);
+        });
     }
-    g.Step([&] {
-        if (!platform::ListFiles(source).isEmpty() || !platform::ListFolders(source).isEmpty()) return;
-        platform::RmDir(source);
-    });
 }
 
 void frmBackground::FillPatterns(platform::Guard&) {
-    ReadFolder(*IkThumb1, sDataFolder + QStringLiteral("Patterns\\"));
+    ReadFolder(*IkThumb1, DataFolderFor(QStringLiteral("Patterns\\")));
     iPatternCount = int16_t(std::min(IkThumb1->Count(), 32767));
 }
 
@@ -460,10 +457,8 @@ void frmBackground::mnuDeleteBackground_Click() {
         }) != platform::vbYes)
         return;
     const QString folder = g.Value(QString(), [&] { return RequireWindow().BackgroundFolder(CoverTab() ? CurrentCover() : iCurPage); });
-    g.Step([&] {
-        const QString path = folder + name;
-        platform::Kill(path);
-    });
+    // A shipped picture goes from the user's copy of its folder; the program folder is never written.
+    g.Step([&] { platform::Kill(UserFolderOf(folder) + name); });
     RefreshThumbs();
 }
 

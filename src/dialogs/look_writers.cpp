@@ -122,9 +122,7 @@ bool TakePicture(platform::Guard& g, const QString& folder, const QString& file)
 
 // A tile that is not in the Patterns folder is reported and nothing is set.
 bool TakePattern(platform::Guard& g, const QString& file) {
-    QString folder = sDataFolder.isEmpty() ? platform::ProgramFile(QString()) : sDataFolder;
-    if (!folder.endsWith(u'\\') && !folder.endsWith(u'/')) folder += u'\\';
-    const QString path = platform::ConfinedPath(folder + QStringLiteral("Patterns\\"), file);
+    const QString path = platform::ConfinedPath(DataFolderFor(QStringLiteral("Patterns\\")), file);
     if (!path.isEmpty() && platform::FileExists(path)) return true;
     g.Step([] { platform::Raise(platform::errFileNotFound); });
     return false;
@@ -192,13 +190,13 @@ void SetBackground(const QString& sFile, int16_t iPage, int16_t iTransparency, c
     SetOne(Location("SetBackground"), Picture(sFile, iTransparency), iPage);
 }
 void SetAllBackgrounds(const QString& sFile, int16_t, int16_t iTransparency) {
-    SetPictureScope("SetAllBackgrounds", sDataFolder + sBGFolder, sFile, iTransparency, LookScope::All);
+    SetPictureScope("SetAllBackgrounds", DataFolderFor(sBGFolder), sFile, iTransparency, LookScope::All);
 }
 void SetAllRectoBackgrounds(const QString& sFile, int16_t, int16_t iTransparency) {
-    SetPictureScope("SetAllRectoBackgrounds", sDataFolder + sBGFolder, sFile, iTransparency, LookScope::Recto);
+    SetPictureScope("SetAllRectoBackgrounds", DataFolderFor(sBGFolder), sFile, iTransparency, LookScope::Recto);
 }
 void SetAllVersoBackgrounds(const QString& sFile, int16_t, int16_t iTransparency) {
-    SetPictureScope("SetAllVersoBackgrounds", sDataFolder + sVersoFolder, sFile, iTransparency, LookScope::Verso);
+    SetPictureScope("SetAllVersoBackgrounds", DataFolderFor(sVersoFolder), sFile, iTransparency, LookScope::Verso);
 }
 
 void SetPaperColor(const QString& sColor, int16_t iPage) { Paper("SetPaperColor", sColor, std::nullopt, iPage); }

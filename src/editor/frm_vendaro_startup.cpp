@@ -203,21 +203,14 @@ void frmVendaro::Form_Load() {
                                  QStringLiteral("Please create it manually."),
                              platform::vbCritical, sBrandName);
     });
-    // The data folder in the user's application data serves only when it holds the layouts.
-    g.Step([] {
-        sDataFolder = Join(platform::AppDataFolder(), QStringLiteral("Vendaro/"));
-        sStylesFile = sDataFolder + QStringLiteral("Styles.xml");
-        sStyles2File = sDataFolder + QStringLiteral("Styles2.xml");
-        if (platform::FileExists(sStylesFile)) return;
-        sDataFolder = Join(platform::AppPath(), QString());
-        sStylesFile = sDataFolder + QStringLiteral("Styles.xml");
-        sStyles2File = sDataFolder + QStringLiteral("Styles2.xml");
-    });
+    // The data folder is the user's: the first start copies the installed layouts there, so that
+    // nothing the program writes lands in its own folder.
+    g.Step([] { SettleDataFolder(); });
     // The user's layouts start as a copy of the installed ones; an existing copy is never touched.
     g.Step([] {
         if (!platform::FileExists(sStyles2File)) platform::FileCopy(sStylesFile, sStyles2File);
     });
-    g.Step([&] { m_clipartRoot = sDataFolder + QStringLiteral("Cliparts\\"); });
+    g.Step([&] { m_clipartRoot = DataFolderFor(QStringLiteral("Cliparts\\")); });
     g.Step([&] { RootClipartTree(); });
 
     platform::Ignore([&] { wizard::Run(frmWizard::Instance()); });

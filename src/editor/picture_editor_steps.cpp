@@ -214,11 +214,12 @@ bool AddBackground(EditorPicture& e) {
     placement::PlacementSession& s = e.session;
     platform::Guard g(QStringLiteral("frmPictureProcessor:AddBackground"));
     const bool cover = coverShown();
-    const QString target = g.Value(QString(), [&] { return GetBGPath(cover ? iCurCover : iCurPage); });
+    // An own background goes into the user's folder, never beside the shipped ones.
+    const QString target = g.Value(QString(), [&] { return UserFolderOf(GetBGPath(cover ? iCurCover : iCurPage)); });
     const auto listing = [](const QString& folder) { return folder.isEmpty() ? QStringList() : platform::ListFiles(folder); };
     const int32_t n = g.Value(1, [&] {
-        return placement::FirstFreeBackgroundNumber(cover, !sVersoFolder.isEmpty(), listing(sDataFolder + sBGFolder),
-                                                    listing(sVersoFolder.isEmpty() ? QString() : sDataFolder + sVersoFolder),
+        return placement::FirstFreeBackgroundNumber(cover, !sVersoFolder.isEmpty(), listing(DataFolderFor(sBGFolder)),
+                                                    listing(sVersoFolder.isEmpty() ? QString() : DataFolderFor(sVersoFolder)),
                                                     listing(target));
     });
     g.Step([&] { s.iLocalDPI = placement::SetLocalDPI(s, CurrentAlbumFacts(), false); });

@@ -1,5 +1,6 @@
 #include "imaging/thumbnail_pane.h"
 
+#include "app/folders.h"
 #include "app/edition.h"
 #include "app/ui/frm_progress2.h"
 #include "app/ui_texts.h"
@@ -75,7 +76,7 @@ void GetThumbs(platform::ThumbnailView& ikThumb, const QString& sPath) {
     if (!g.Value(false, [&] { return !sPath.isEmpty() && platform::FolderExists(sPath); })) return;
     if (!ikThumb.CacheFile().isEmpty()) platform::Ignore([&] { ikThumb.CloseCache(); });
     g.Step([&] { ikThumb.SetFolder(sPath); });
-    g.Step([&] { ikThumb.SetCacheFile(modImageKit::ThumbnailCachePath(sPath)); });
+    g.Step([&] { ikThumb.SetCacheFile(modGlobal::ThumbnailCacheOf(sPath)); });
     // Counted in full: a folder of more pictures than a 16-bit count holds still shows its bar.
     const int count = g.Value(0, [&] { return CountPictureFiles(sPath, ikThumb.Filter()); });
 

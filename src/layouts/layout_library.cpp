@@ -27,11 +27,6 @@ namespace {
 
 const QString kGetStylesLocation = QStringLiteral("modGlobal:GetStyles");
 
-QString DataFolder() {
-    if (!sDataFolder.isEmpty()) return sDataFolder;
-    const QString app = AppPath();
-    return app.endsWith(u'\\') || app.endsWith(u'/') ? app : app + u'\\';
-}
 QString StylesFile() { return sStylesFile.isEmpty() ? DataFolder() + QStringLiteral("Styles.xml") : sStylesFile; }
 QString Styles2File() { return sStyles2File.isEmpty() ? DataFolder() + QStringLiteral("Styles2.xml") : sStyles2File; }
 

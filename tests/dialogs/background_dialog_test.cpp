@@ -367,20 +367,21 @@ TEST_F(BackgroundDialogTest, OnlyOwnBackgroundsAreDeletedAndOneThePagesUseAsksAg
 }
 
 // Old own backgrounds move out of the program folder once; what was not copied stays where it was.
-TEST_F(BackgroundDialogTest, OldOwnBackgroundsMoveIntoTheDataFolder) {
+// The program folder is never written: the own ones are copied once, when the user's folder is made.
+TEST_F(BackgroundDialogTest, OldOwnBackgroundsAreTakenIntoTheDataFolderOnceAndStayInTheProgramFolder) {
     sCover = QStringLiteral("B");
     const QString source = dir.path() + QStringLiteral("/Backgrounds/A4/");
+    const QString target = sDataFolder + QStringLiteral("Backgrounds/A4B/");
     QDir().mkpath(source);
-    QDir().mkpath(sDataFolder + QStringLiteral("Backgrounds/A4B"));
     for (const char* name : {"012.jpg", "015.JPG", "0.jpg", "0A.jpg", "12.jpg"}) writePicture(source + QLatin1String(name), 10, 10);
     open().Unload();
-    for (const char* name : {"012.jpg", "015.JPG", "0.jpg"})
-        EXPECT_TRUE(QFile::exists(sDataFolder + QStringLiteral("Backgrounds/A4B/") + QLatin1String(name))) << name;
-    for (const char* name : {"0A.jpg", "12.jpg"}) {
-        EXPECT_FALSE(QFile::exists(sDataFolder + QStringLiteral("Backgrounds/A4B/") + QLatin1String(name))) << name;
-        EXPECT_TRUE(QFile::exists(source + QLatin1String(name))) << name;
-    }
-    EXPECT_FALSE(QFile::exists(source + QStringLiteral("012.jpg")));
+    for (const char* name : {"012.jpg", "015.JPG", "0.jpg"}) EXPECT_TRUE(QFile::exists(target + QLatin1String(name))) << name;
+    for (const char* name : {"0A.jpg", "12.jpg"}) EXPECT_FALSE(QFile::exists(target + QLatin1String(name))) << name;
+    EXPECT_EQ(QDir(source).entryList(QDir::Files).size(), 5);
+    // One the user deleted does not come back.
+    QFile::remove(target + QStringLiteral("012.jpg"));
+    open().Unload();
+    EXPECT_FALSE(QFile::exists(target + QStringLiteral("012.jpg")));
     EXPECT_TRUE(errors.empty());
 }
 

@@ -8,10 +8,13 @@
 #include "app/settings_state.h"
 #include "app/ui_texts.h"
 #include "app/win_version.h"
+#include "layouts/layout_library.h"
+#include "platform/files.h"
 #include "platform/settings.h"
 #include "support/modal_windows.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 
@@ -263,37 +266,72 @@ TEST_F(FrmVendaroStartupTest, AnAlbumsFolderThatCannotBeMadeIsSaidAndTheStartUpG
     EXPECT_TRUE(ModalShown().contains(QStringLiteral("frmWizard")));
 }
 
-TEST_F(FrmVendaroStartupTest, TheDataFolderIsTheUsersOnlyWhenItHoldsTheLayouts) {
+// Every file and folder below a folder with its size and time of change, to see it untouched.
+QStringList Snapshot(const QString& folder) {
+    QStringList rows;
+    for (QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+        const QFileInfo f(it.next());
+        rows << QDir(folder).relativeFilePath(f.filePath()) + u' ' + QString::number(f.size()) + u' ' +
+                    QString::number(f.lastModified().toMSecsSinceEpoch());
+    }
+    rows.sort();
+    return rows;
+}
+
+TEST_F(FrmVendaroStartupTest, TheFirstStartCopiesTheLayoutsIntoTheUsersDataFolderAndNeverWritesTheProgramFolder) {
     const QString userData = appData + QStringLiteral("/Vendaro/");
-    const QString program = dir.path() + u'/';
+    const QString program = dir.path();
+    write(dir.filePath(QStringLiteral("Styles.xml")),
+          R"(<STYLES><STYLE TYPE="A4B" NAME="one"/><STYLE TYPE="A5W" NAME="two"/></STYLES>)");
+    write(dir.filePath(QStringLiteral("Patterns/dots.png")), "tile");
+    // The tests run as root, for whom no mode bit stops a write: the listing and times tell.
+    QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                       QFileDevice::ExeGroup);
+    const QStringList before = Snapshot(program);
 
-    // Only a copy of the user's layouts there: the program folder serves, and gets its own copy.
-    write(userData + QStringLiteral("Styles2.xml"), "<STYLES>user</STYLES>");
-    start();
-    EXPECT_EQ(sDataFolder, program);
-    EXPECT_EQ(sStylesFile, program + QStringLiteral("Styles.xml"));
-    EXPECT_EQ(sStyles2File, program + QStringLiteral("Styles2.xml"));
-    EXPECT_EQ(read(program + QStringLiteral("Styles2.xml")), QByteArray("<STYLES></STYLES>"));
-    EXPECT_EQ(frmVendaro::Instance().ClipartRoot(), program + QStringLiteral("Cliparts\\"));
-    frmVendaro::Instance().Unload();
-
-    // With the installed layouts in the user's folder it is the data folder, and its copy stays.
-    write(userData + QStringLiteral("Styles.xml"), "<STYLES>installed</STYLES>");
     start();
     EXPECT_EQ(sDataFolder, userData);
-    EXPECT_EQ(read(userData + QStringLiteral("Styles2.xml")), QByteArray("<STYLES>user</STYLES>"));
+    EXPECT_EQ(sStylesFile, userData + QStringLiteral("Styles.xml"));
+    EXPECT_EQ(sStyles2File, userData + QStringLiteral("Styles2.xml"));
+    EXPECT_EQ(read(userData + QStringLiteral("Styles.xml")), read(dir.filePath(QStringLiteral("Styles.xml"))));
+    EXPECT_EQ(read(userData + QStringLiteral("Styles2.xml")), read(dir.filePath(QStringLiteral("Styles.xml"))));
+    // What the user's folder lacks is read where it ships.
+    EXPECT_EQ(DataFolderFor(QStringLiteral("Patterns\\")), program + QStringLiteral("\\Patterns\\"));
+
+    // Opening a product takes its layouts over: into the user's files only.
+    sStyleType = QStringLiteral("A4B");
+    GetStyles();
+    EXPECT_EQ(iStyleCount, 1);
+    EXPECT_EQ(read(userData + QStringLiteral("Styles.xml")), QByteArray(R"(<STYLES><STYLE TYPE="A5W" NAME="two"/></STYLES>)"));
     frmVendaro::Instance().Unload();
 
-    // Without a copy one is made once; a later change to the installed file does not reach it.
-    QFile::remove(userData + QStringLiteral("Styles2.xml"));
+    // A later start keeps the user's files, also when the installed ones change.
+    QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    write(dir.filePath(QStringLiteral("Styles.xml")), "<STYLES/>");
+    const QStringList changed = Snapshot(program);
     start();
-    EXPECT_EQ(read(userData + QStringLiteral("Styles2.xml")), QByteArray("<STYLES>installed</STYLES>"));
-    frmVendaro::Instance().Unload();
-    write(userData + QStringLiteral("Styles.xml"), "<STYLES>updated</STYLES>");
-    start();
-    EXPECT_EQ(read(userData + QStringLiteral("Styles2.xml")), QByteArray("<STYLES>installed</STYLES>"));
+    EXPECT_EQ(read(userData + QStringLiteral("Styles.xml")), QByteArray(R"(<STYLES><STYLE TYPE="A5W" NAME="two"/></STYLES>)"));
     EXPECT_TRUE(errors.empty());
-    EXPECT_FALSE(QDir(userData + QStringLiteral("Cliparts")).exists()) << "no folder is made for the data";
+    EXPECT_EQ(Snapshot(program), changed) << "the program folder is never written";
+    EXPECT_NE(before, changed);
+}
+
+TEST_F(FrmVendaroStartupTest, AnOwnBackgroundOfAShippedFolderGoesIntoTheUsersCopyOfIt) {
+    write(dir.filePath(QStringLiteral("Backgrounds/A4B/01.jpg")), "shipped");
+    write(dir.filePath(QStringLiteral("Backgrounds/A4B/thumbnail.dat")), "cache");
+    const QStringList before = Snapshot(dir.path());
+    start();
+    const QString shipped = DataFolderFor(QStringLiteral("Backgrounds\\A4B\\"));
+    EXPECT_TRUE(IsShippedDataPath(shipped));
+    EXPECT_EQ(ThumbnailCacheOf(shipped), sDataFolder + QStringLiteral("Thumbnails\\Backgrounds\\A4B\\thumbnail.dat"));
+    const QString own = UserFolderOf(shipped);
+    EXPECT_EQ(own, sDataFolder + QStringLiteral("Backgrounds\\A4B\\"));
+    write(platform::NativePath(own + QStringLiteral("U001.jpg")), "own");
+    // From now on the user's copy is the folder: the shipped picture and the own one, no cache.
+    EXPECT_EQ(DataFolderFor(QStringLiteral("Backgrounds\\A4B\\")), own);
+    EXPECT_EQ(platform::ListFiles(own), (QStringList{QStringLiteral("01.jpg"), QStringLiteral("U001.jpg")}));
+    EXPECT_EQ(UserFolderOf(own), own);
+    EXPECT_EQ(Snapshot(dir.path()), before);
 }
 
 TEST_F(FrmVendaroStartupTest, LayoutsMissingEverywhereAreReportedAndLeaveNoCopy) {

@@ -233,14 +233,18 @@ TEST(CompareElements, TwoLevelsOfNamesAndAttributesInOrder) {
     EXPECT_FALSE(CompareElements(one.documentElement(), pugi::xml_node()));
 }
 
-TEST_F(GetStylesTest, TheDataFolderIsTheProgramFolderUntilItIsSet) {
+TEST_F(GetStylesTest, TheDataFolderIsTheUsersUntilItIsSetNeverTheProgramFolder) {
+    QTemporaryDir home;
+    platform::SetUserFoldersHome(home.path());
     Write(program.filePath(QStringLiteral("Styles2.xml")), R"(<STYLES><STYLE NAME="program" TYPE="A4W"/></STYLES>)");
+    Write(home.filePath(QStringLiteral("AppData/Vendaro/Styles2.xml")), R"(<STYLES><STYLE NAME="user" TYPE="A4W"/></STYLES>)");
     WriteData("Styles2.xml", R"(<STYLES><STYLE NAME="data" TYPE="A4W"/></STYLES>)");
     GetStyles();
     EXPECT_EQ(Library(), QStringList{"data"});
     sDataFolder.clear();
     GetStyles();
-    EXPECT_EQ(Library(), QStringList{"program"});
+    platform::SetUserFoldersHome({});
+    EXPECT_EQ(Library(), QStringList{"user"});
 }
 
 TEST_F(GetStylesTest, CalendarsLeaveTheirTemplateOutOfTheCount) {

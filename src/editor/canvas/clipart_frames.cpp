@@ -89,7 +89,7 @@ QString ClipartPath(const QString& file) {
         return platform::ConfinedPath(sAlbumsRoot + sAlbumName + u'\\', file);
     }
     if (sDataFolder.isEmpty()) return {};
-    return platform::ConfinedPath(sDataFolder + QStringLiteral("Cliparts\\"), file);
+    return platform::ConfinedPath(DataFolderFor(QStringLiteral("Cliparts\\")), file);
 }
 
 void LoadGifFile(platform::ucAniGIF& control, const QString& path, int mirrored, bool still) {

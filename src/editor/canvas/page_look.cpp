@@ -106,7 +106,7 @@ QImage Mirrored(const QImage& picture) { return picture.isNull() ? QImage() : pi
 void prepareAlbumLook(platform::Guard& g, const CanvasSide& side) {
     const QString background = attr(domAlbum.documentElement(), "BACKGROUND");
     QString file = existingIn(albumFolder(), background);
-    if (file.isEmpty()) file = existingIn(sDataFolder + sBGFolder, background);
+    if (file.isEmpty()) file = existingIn(DataFolderFor(sBGFolder), background);
     const QSize size = thumbnailSize(side);
     const bool mirror = MirrorAlbumDefaultOverview(2, background);
     QDateTime stamp;
@@ -195,21 +195,21 @@ QString GetBGPath(int number) { return GetBGPath(number, ShownViewOfWindow()); }
 
 QString GetBGPath(int number, View shown) {
     // The verso folder of a calendar with one wins for every even number, on cover tabs as well.
-    if (number % 2 == 0 && !sVersoFolder.isEmpty()) return sDataFolder + sVersoFolder;
+    if (number % 2 == 0 && !sVersoFolder.isEmpty()) return DataFolderFor(sVersoFolder);
     // The title page of a 13-page calendar: the number asked about, not whichever page is current.
     if (CalendarKindOf(sPageType).titlePage && iPages == 13 && number == 1 && !bAllBackgrounds)
-        return sDataFolder + ParentFolder(sBGFolder) + QStringLiteral("B4P\\");
+        return DataFolderFor(ParentFolder(sBGFolder) + QStringLiteral("B4P\\"));
     // The cover folders lie beside the product's, whatever the length of its name ("LUX", "PSLUX").
     if (shown == View::CoverPart && sCover == QStringLiteral("BP")) {
         if (sFormat == QStringLiteral("A3") || sFormat == QStringLiteral("A4") || sFormat == QStringLiteral("A5"))
-            return sDataFolder + ParentFolder(sBGFolder) + QStringLiteral("B4_2\\");
-        if (sFormat.contains(QStringLiteral("LUX"))) return sDataFolder + ParentFolder(sBGFolder) + QStringLiteral("LUX3_2\\");
+            return DataFolderFor(ParentFolder(sBGFolder) + QStringLiteral("B4_2\\"));
+        if (sFormat.contains(QStringLiteral("LUX"))) return DataFolderFor(ParentFolder(sBGFolder) + QStringLiteral("LUX3_2\\"));
         // No library folder: nothing is looked up, not even in the working folder.
         return {};
     }
     if (shown == View::CoverPart && sCover == QStringLiteral("SP") && !sFormat.contains(QStringLiteral("_2")))
-        return sDataFolder + cutRight(sBGFolder, 1) + QStringLiteral("_2\\");
-    return sDataFolder + sBGFolder;
+        return DataFolderFor(cutRight(sBGFolder, 1) + QStringLiteral("_2\\"));
+    return DataFolderFor(sBGFolder);
 }
 
 } // namespace modGlobal

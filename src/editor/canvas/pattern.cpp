@@ -24,12 +24,6 @@ namespace modGlobal {
 
 namespace {
 
-QString dataFolder() {
-    QString folder = sDataFolder.isEmpty() ? platform::ProgramFile(QString()) : sDataFolder;
-    if (!folder.endsWith(u'\\') && !folder.endsWith(u'/')) folder += u'\\';
-    return folder;
-}
-
 int canvasPixels(const platform::DrawingSurface* canvas, bool width) {
     const QWidget* w = canvas ? canvas->SurfaceWidget() : nullptr;
     return w ? (width ? w->width() : w->height()) : 0;
@@ -38,7 +32,7 @@ int canvasPixels(const platform::DrawingSurface* canvas, bool width) {
 } // namespace
 
 QString PatternPath(const QString& sFile) {
-    return platform::ConfinedPath(dataFolder() + QStringLiteral("Patterns\\"), sFile);
+    return platform::ConfinedPath(DataFolderFor(QStringLiteral("Patterns\\")), sFile);
 }
 
 int32_t PatternStep(double tileTwips, double shownTwips, int mm, int twipsPerPixel) {

@@ -310,7 +310,7 @@ void InsertClipart(CanvasSide& pages, CanvasSide& covers, const QString& clipart
     PlaceClipart(pages, covers, QStringLiteral("modVendaroExtra:cmdClipart"), x, y, share, [&]() -> std::optional<ClipSource> {
         // FILE names library clip-art by its place in the library; a file elsewhere has no such name,
         // nor has one at the library's top whose name starts with "_", which reads as an album copy.
-        const QString name = LibraryName(sFile, sDataFolder + QStringLiteral("Cliparts\\"));
+        const QString name = LibraryName(sFile, DataFolderFor(QStringLiteral("Cliparts\\")));
         if (name.isEmpty() || name.startsWith(u'_') || clipart::ClipartPath(name).isEmpty())
             platform::Raise(platform::errBadFileName, sFile);
         if (!platform::FileExists(sFile)) platform::Raise(platform::errFileNotFound, sFile);
