@@ -144,11 +144,11 @@ void frmTextProcessor::CreateControls() {
     cmbFont->SetStyle(platform::vbComboDropdownList);
     // The size list is wider than the font list's neighbour was designed, so that "14.25pt" shows
     // whole beside the list's arrow.
-    cmbFont->Move(120, 120, 1815, 315);
+    cmbFont->Move(120, 120, 1935, 315); // the longest names of the font list whole
     cmbFont->Click = [this] { cmbFont_Click(); };
     Create(cmbSize, QStringLiteral("cmbSize"));
     cmbSize->SetStyle(platform::vbComboDropdownList);
-    cmbSize->Move(1935, 120, 1035, 315);
+    cmbSize->Move(2055, 120, 960, 315);
     cmbSize->Click = [this] { cmbSize_Click(); };
 
     // The emphasis and alignment buttons: a picture each, down while on.
