@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core xvfb
   python3-pyftpdlib python3-openssl openssl
+  xdotool
 )
 if [ "${1:-}" = "--bench" ]; then packages+=(libvips-tools imagemagick); fi
 
