@@ -8,9 +8,8 @@
 set -uo pipefail
 build="$(cd "$1" && pwd)"
 tmp="$(mktemp -d)"
-pid=""
-cleanup() { [[ -n "$pid" ]] && kill "$pid" 2>/dev/null; rm -rf "$tmp"; }
-trap cleanup EXIT
+# The run ends the program itself; a program left over loses its display with the virtual X server.
+trap 'rm -rf "$tmp"' EXIT
 failures=0
 fail() { echo "FAIL $*"; failures=1; }
 
@@ -53,7 +52,6 @@ if ! env -u VENDARO_HOME -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME -
         xvfb-run -a -s "-screen 0 1280x1024x24" bash "$tmp/run.sh"; then
     fail "the installed program did not show its start dialog"; cat "$tmp/program.log"
 fi
-pid="$(cat "$tmp/pid" 2>/dev/null)"
 
 # The Debian package of the same install. Its dependencies from dpkg-shlibdeps take CPack most of a
 # minute (one `file` run per installed file), so this package lists only the declared ones.
