@@ -295,8 +295,22 @@ QString AppPath() {
         QString p = QDir(QString::fromLocal8Bit(home)).absolutePath();
         return p;
     }
-    if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
+    if (QCoreApplication::instance()) return ProgramFolderOf(QCoreApplication::applicationDirPath());
     return QDir::currentPath();
+}
+
+#ifndef VENDARO_INSTALLED_PROGRAM_FOLDER
+#define VENDARO_INSTALLED_PROGRAM_FOLDER "../share/vendaro"
+#endif
+
+QString ProgramFolderOf(const QString& programDir) {
+    const QString textFile = QStringLiteral("Text.ini");
+    if (QFileInfo(QDir(programDir), textFile).isFile()) return programDir;
+    // An install keeps the program in bin/ and its files under share/, as the build's install rules put them.
+    const QString installed =
+        QDir::cleanPath(QDir(programDir).absoluteFilePath(QStringLiteral(VENDARO_INSTALLED_PROGRAM_FOLDER)));
+    if (QFileInfo(QDir(installed), textFile).isFile()) return installed;
+    return programDir;
 }
 
 void SetAppPath(const QString& path) { appPathOverride() = path; }

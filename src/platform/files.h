@@ -90,9 +90,12 @@ public:
     KeptFolderListings& operator=(const KeptFolderListings&) = delete;
 };
 
-// The program folder (the folder of the program file), without a trailing separator unless it is the
-// root. VENDARO_HOME overrides it, so the editor can run with the bundled resources as program folder.
+// The program folder (see ProgramFolderOf), without a trailing separator unless it is the root.
+// VENDARO_HOME overrides it, so the editor can run with the bundled resources as program folder.
 QString AppPath();
+// The program folder of a program file in `programDir`: that folder itself when it holds Text.ini (the
+// build's bin/, a copied folder), else the installed one, ../share/vendaro from it, when that holds it.
+QString ProgramFolderOf(const QString& programDir);
 void SetAppPath(const QString& path); // for tests
 
 // A file of the program folder: the folder, "\" unless it already ends in a separator, the name.

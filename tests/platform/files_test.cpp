@@ -128,6 +128,31 @@ TEST(ProgramFile, AddsOneSeparator) {
     EXPECT_FALSE(AppPath().isEmpty());
 }
 
+// The build runs the program beside its files; an install keeps them in share/vendaro beside bin/.
+TEST(ProgramFolderOf, BesideTheProgramElseTheInstalledFolder) {
+    struct Case {
+        const char* name;
+        bool besideHasText, installedHasText;
+        const char* expected; // below the temporary root
+    };
+    const Case cases[] = {
+        {"build tree", true, false, "bin"},
+        {"beside wins over installed", true, true, "bin"},
+        {"installed", false, true, "share/vendaro"},
+        {"neither: beside", false, false, "bin"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        const QString bin = root.path() + QStringLiteral("/bin");
+        const QString installed = root.path() + QStringLiteral("/share/vendaro");
+        ASSERT_TRUE(QDir().mkpath(bin) && QDir().mkpath(installed));
+        if (c.besideHasText) writeFile(bin + QStringLiteral("/Text.ini"), "[x]");
+        if (c.installedHasText) writeFile(installed + QStringLiteral("/Text.ini"), "[x]");
+        EXPECT_EQ(ProgramFolderOf(bin), root.path() + u'/' + QString::fromUtf8(c.expected)) << c.name;
+    }
+}
+
 TEST_F(FilesTest, FileStatementsRaiseTheFileErrors) {
     const QString album = root + QStringLiteral("/Album One");
     const QString aml = album + QStringLiteral("/Album.aml");

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix, checks where the files went, and starts the installed
+# program with a fresh home on a virtual X server until its start dialog is on the screen; then makes
+# the Debian package and checks its contents.
+# The start dialog is known by its window title ("Vendaro - Start": the brand and the dialog's caption
+# from the program folder's Text.ini) among the shown windows of a display that no other program uses;
+# an installed program that did not find its program folder has no caption to show.
+set -uo pipefail
+build="$(cd "$1" && pwd)"
+tmp="$(mktemp -d)"
+# The run ends the program itself; a program left over loses its display with the virtual X server.
+trap 'rm -rf "$tmp"' EXIT
+failures=0
+fail() { echo "FAIL $*"; failures=1; }
+
+prefix="$tmp/prefix"
+cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1 || { cat "$tmp/install.log"; fail "cmake --install"; exit 1; }
+for f in bin/vendaro share/vendaro/Text.ini share/vendaro/Styles.xml share/vendaro/Logo.bmp \
+         share/vendaro/Quickstart share/vendaro/Foregrounds share/vendaro/Backgrounds share/vendaro/Cliparts \
+         share/vendaro/Patterns share/vendaro/Versos share/vendaro/Images share/vendaro/Icons share/vendaro/Marks \
+         share/applications/vendaro.desktop share/icons/hicolor/32x32/apps/vendaro.png; do
+    [[ -e "$prefix/$f" ]] || fail "installed: $f missing"
+done
+[[ -x "$prefix/bin/vendaro" ]] || fail "installed: bin/vendaro not executable"
+[[ -e "$prefix/bin/Text.ini" ]] && fail "installed: program folder files beside the program in bin/"
+for line in "[Desktop Entry]" "Type=Application" "Name=Vendaro" "Exec=vendaro" "Icon=vendaro" "Categories=Graphics;"; do
+    grep -qxF -- "$line" "$prefix/share/applications/vendaro.desktop" || fail "desktop entry: no line '$line'"
+done
+# A PNG's signature, then its header's width and height.
+icon="$prefix/share/icons/hicolor/32x32/apps/vendaro.png"
+[[ "$(od -An -tx1 -N8 "$icon" | tr -d ' \n')" == 89504e470d0a1a0a &&
+   "$(od -An -tx1 -j16 -N8 "$icon" | tr -d ' \n')" == 0000002000000020 ]] || fail "icon: not a 32 x 32 PNG"
+
+# The run: nothing of the build tree or the caller's home, and a working folder of its own.
+home="$tmp/home"; mkdir -p "$home" "$tmp/runtime" "$tmp/cwd"; chmod 700 "$tmp/runtime"
+cat >"$tmp/run.sh" <<'RUN'
+cd "$CWD"
+"$PROGRAM" >"$LOG" 2>&1 &
+echo $! >"$PIDFILE"
+if timeout 120 xdotool search --sync --onlyvisible --name '^Vendaro - Start$' >/dev/null 2>&1; then
+    started=0
+else
+    started=1; echo "Shown windows:"; xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null
+fi
+kill -0 "$(cat "$PIDFILE")" 2>/dev/null || { echo "The program ended"; started=1; }
+kill "$(cat "$PIDFILE")" 2>/dev/null
+exit $started
+RUN
+if ! env -u VENDARO_HOME -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME -u XDG_DATA_DIRS -u XDG_CONFIG_DIRS \
+        HOME="$home" XDG_RUNTIME_DIR="$tmp/runtime" QT_QPA_PLATFORM=xcb CWD="$tmp/cwd" \
+        PROGRAM="$prefix/bin/vendaro" LOG="$tmp/program.log" PIDFILE="$tmp/pid" \
+        xvfb-run -a -s "-screen 0 1280x1024x24" bash "$tmp/run.sh"; then
+    fail "the installed program did not show its start dialog"; cat "$tmp/program.log"
+fi
+
+# The Debian package of the same install. Its dependencies from dpkg-shlibdeps take CPack most of a
+# minute (one `file` run per installed file), so this package lists only the declared ones.
+if cpack -G DEB -D CPACK_DEBIAN_PACKAGE_SHLIBDEPS=OFF --config "$build/CPackConfig.cmake" -B "$tmp/package" \
+        >"$tmp/cpack.log" 2>&1; then
+    deb="$(ls "$tmp"/package/vendaro_*.deb 2>/dev/null | head -1)"
+    if [[ -z "$deb" ]]; then
+        fail "cpack: no vendaro_*.deb"; ls "$tmp/package"
+    else
+        contents="$(dpkg-deb -c "$deb")"
+        for f in ./usr/bin/vendaro ./usr/share/applications/vendaro.desktop ./usr/share/vendaro/Text.ini \
+                 ./usr/share/vendaro/Styles.xml ./usr/share/icons/hicolor/32x32/apps/vendaro.png; do
+            grep -qE " ${f//./\\.}\$" <<<"$contents" || fail "package: $f missing"
+        done
+        [[ "$(dpkg-deb -f "$deb" Package)" == vendaro ]] || fail "package: not named vendaro"
+        [[ "$(dpkg-deb -f "$deb" Maintainer)" == *@* ]] || fail "package: no maintainer"
+    fi
+else
+    cat "$tmp/cpack.log"; fail "cpack -G DEB"
+fi
+[[ $failures -eq 0 ]] && echo "ok   installed, started to the start dialog, packaged"
+exit $failures
