@@ -92,6 +92,11 @@ TEST_F(FrmVendaroRefreshTest, F5ReadsThePicturesAgainOnlyOnThePicturesTabAndRepa
     ASSERT_NE(refresh->Action(), nullptr);
     EXPECT_EQ(refresh->Action()->shortcut(), QKeySequence(Qt::Key_F5));
     EXPECT_TRUE(refresh->Action()->isEnabled());
+    // A picture folder of its own is chosen, whatever an earlier test left the tree on.
+    QTemporaryDir pictures;
+    ASSERT_TRUE(pictures.isValid());
+    main.SetFolderView(pictures.path());
+    ASSERT_FALSE(main.SelectedPictureFolder().isEmpty());
 
     const struct {
         const char* browserTab;
