@@ -245,7 +245,7 @@ void AddStyleButton(platform::Guard& g, LayoutStripControls& s, const pugi::xml_
     g.Step([&] { s.optStyle(i).SetVisible(true); });
 }
 
-void AddThemeButton(platform::Guard& g, LayoutStripControls& s, int i) {
+void AddThemeButton(platform::Guard& g, LayoutStripControls& s, int i, QSize page, QSize button) {
     g.Step([&] {
         if (!s.optStyle.Exists(i)) s.optStyle.Load(i);
         s.optStyle(i).SetContainer(s.picSlideStyle);
@@ -256,7 +256,12 @@ void AddThemeButton(platform::Guard& g, LayoutStripControls& s, int i) {
         const QString file = miniature::ThemeThumbnail(sTheme, i);
         const QString path = file.isEmpty() ? QString() : platform::ConfinedPath(platform::AppPath(), file);
         if (path.isEmpty()) platform::Raise(platform::errFileNotFound);
-        s.optStyle(i).SetPicture(platform::LoadPicture(path));
+        // The thumbnail may be far larger than a miniature: the button would show its top band only.
+        const QImage thumbnail = platform::LoadPicture(path);
+        const QImage fitted = page.isEmpty() || thumbnail.isNull()
+                                  ? thumbnail
+                                  : thumbnail.scaled(page, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        s.optStyle(i).SetPicture(fitted.isNull() ? fitted : layoutstrip::ButtonPicture(fitted, button.width()));
     });
     g.Step([&] { s.optStyle(i).SetCaption(StyleCaption(i)); });
     g.Step([&] { s.optStyle(i).SetVisible(true); });
@@ -291,7 +296,7 @@ void BuildStrip(StripHost host) {
         platform::DoEvents();
         ++i;
         if (kind == "STYLE") AddStyleButton(g, s, entry, i, page, button);
-        else AddThemeButton(g, s, i);
+        else AddThemeButton(g, s, i, page, button);
     }
     g.Step([&] { s.picSlideStyle->SetVisible(true); });
     g.Step([&] { host.notBusy(); });

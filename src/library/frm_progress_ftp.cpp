@@ -62,13 +62,6 @@ platform::FtpAccount UploadAccount() {
     return a;
 }
 
-int PicCount(const platform::XmlDocument& doc) {
-    bool ok = false;
-    const int n = platform::Attr(doc.documentElement(), "PICCOUNT").toInt(&ok);
-    if (!ok) platform::Raise(platform::errTypeMismatch);
-    return n;
-}
-
 } // namespace
 
 void frmProgressFTP::CreateControls() {
@@ -181,9 +174,6 @@ void frmProgressFTP::FTPAlbum(const QString& sFirst, const QString& sLast, const
     const QString coverFile = folder + albumName + QStringLiteral(".cml");
     orderrules::Registration r{sMail, sFirst, sLast, stamp, {}, sCover, albumName, sLanguage, sPartner, sOrientation, bTheme, sTheme};
     g.Step([&] { r.pageType = platform::Attr(domAlbum.documentElement(), "PAGETYPE"); });
-    std::optional<int> albumPictures, coverPictures;
-    platform::Ignore([&] { albumPictures = PicCount(domAlbum); });
-    platform::Ignore([&] { coverPictures = PicCount(domCover); });
 
     CleanAlbumFolder(g, folder);
 
@@ -220,15 +210,18 @@ void frmProgressFTP::FTPAlbum(const QString& sFirst, const QString& sLast, const
     if (hasCover && !SendWithTries(coverFile, sMail + u'/' + stamp + QStringLiteral(".cml"), false, why))
         return failed(albumName + QStringLiteral(".cml"), why);
 
-    if (albumPictures && (!hasCover || coverPictures))
-        platform::Ignore([&] { PB1->SetMax(*albumPictures + (hasCover ? *coverPictures : 0)); });
+    // The total is what is sent: the picture counts leave out the copies of animated clip-art, which
+    // go with the pictures, and the count ran past its total ("15/14").
+    const QStringList files = g.Value(QStringList(), [&] { return platform::ListFiles(folder); });
+    QStringList toSend;
+    for (const QString& name : files)
+        if (orderrules::PictureToSend(name)) toSend << name;
+    platform::Ignore([&] { PB1->SetMax(int(toSend.size())); });
     int counter = 0;
     platform::Ignore([&] { PB1->SetValue(0); });
     const QString sendText = OrderText("FTPSend");
-    const QStringList files = g.Value(QStringList(), [&] { return platform::ListFiles(folder); });
-    for (const QString& name : files) {
+    for (const QString& name : toSend) {
         const std::optional<QString> remote = orderrules::PictureToSend(name);
-        if (!remote) continue;
         platform::DoEvents();
         ++counter;
         g.Step([&] { lblProgress->SetCaption(sendText + u' ' + QString::number(counter) + u'/' + QString::number(PB1->Max())); });

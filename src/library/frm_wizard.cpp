@@ -443,6 +443,11 @@ void frmWizard::orderSelected(const QString& location, bool onCD) {
     // The album was never opened in the editor: it is released, so that no window or later command
     // works on an album nobody sees.
     g.Step([] { CloseAlbum(); });
+    // Back to the list the order started from, read afresh (an internet order shows its number),
+    // rather than an empty main window.
+    g.Step([] {
+        if (FollowUpDialogs* dialogs = WindowDialogs()) dialogs->ShowStartDialog();
+    });
 }
 
 void frmWizard::mnuJoinAlbums_Click() { albumjoin::mnuJoinAlbums_Click(*this); }

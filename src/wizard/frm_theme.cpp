@@ -174,9 +174,10 @@ void frmTheme::lblEx_Click(int Index) {
     g.Step([&] { sTheme = arrThemes[Index] + themes::VariantSuffix(sPageType, sNewFormat); });
     g.Step([&] { sThemeCaption = optNewLayout(Index + 1).Caption(); });
     g.Step([&] { frmPreview::Instance().Show(platform::vbModal, this); });
-    // The example window's closing makes this window active again, which selects the no-theme row;
-    // a platform that does not report it gets the same here.
-    if (IsLoaded() && Visible()) FireFormEvent("Form_Activate", [&] { Form_Activate(); });
+    // The example window's closing makes this window active again, which selects the no-theme row.
+    // Once: the window system may report the activation only at the user's next click, and running
+    // it again then would undo the option that click chose.
+    Activate();
 }
 
 void frmTheme::lblEx_MouseMove(int Index) {

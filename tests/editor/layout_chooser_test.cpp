@@ -174,8 +174,11 @@ TEST_F(ChooserTest, AThemesButtonsAreNumberedAmongItsLayoutsAndShowItsThumbnails
               R"(<LAYOUTS><STYLE NAME="a"><PICTURE LEFT="0" TOP="0" WIDTH="3000" HEIGHT="3000"/></STYLE>)"
               R"(<FIXED_STYLE NAME="cells"/><STYLE NAME="b"/><STYLE NAME="c"/>)"
               R"(<LAYOUT THEME="Sea_Blue" NAME="d"/><LAYOUT THEME="Sea_Red" NAME="other variant"/></LAYOUTS>)");
+    // A thumbnail twice the miniature's size (135 x 96), red but for a blue band at its bottom.
+    std::vector<uint8_t> bands(270 * 192, 0);
+    std::fill(bands.begin() + 270 * 144, bands.end(), 1);
     writeFile(dir.filePath(QStringLiteral("Foregrounds/Sea/BlueT/04.gif")),
-              testsupport::IndexedGif(4, 2, {qRgb(255, 0, 0), qRgb(0, 0, 255)}, {0, 0, 1, 1, 0, 0, 1, 1}, false));
+              testsupport::IndexedGif(270, 192, {qRgb(255, 0, 0), qRgb(0, 0, 255)}, bands, false));
     ASSERT_TRUE(openDocument(QStringLiteral("Sea"), R"(<ALBUM PAGETYPE="24A4" COVER="W" VERSION="3.7v" THEME="Sea_Blue">)"
                                                     R"(<PAGE NR="1"/><PAGE NR="2"/></ALBUM>)"));
     ASSERT_TRUE(bTheme);
@@ -192,11 +195,14 @@ TEST_F(ChooserTest, AThemesButtonsAreNumberedAmongItsLayoutsAndShowItsThumbnails
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(platform::Attr(StyleOfButton(i), "NAME"), QLatin1String(names[i - 1]));
     EXPECT_EQ(EntryOfButton(2), 3);
     EXPECT_FALSE(StyleOfButton(5));
-    // Button 4 shows the theme's thumbnail 04.gif, not a drawn miniature.
-    const QImage thumbnail = main.optStyle(4).Picture();
-    ASSERT_EQ(thumbnail.size(), QSize(4, 2));
-    EXPECT_EQ(thumbnail.pixel(0, 0), qRgb(255, 0, 0));
-    EXPECT_EQ(thumbnail.pixel(3, 1), qRgb(0, 0, 255));
+    // Button 4 shows the theme's thumbnail 04.gif, not a drawn miniature: the whole of it, scaled
+    // into the miniature where a drawn one stands, its bottom band at the miniature's bottom.
+    ASSERT_EQ(main.optStyle(4).Picture().size(), main.optStyle(1).Picture().size());
+    const QImage thumbnail = MiniatureOf(main.optStyle(4), {135, 96});
+    for (const QPoint at : {QPoint(2, 2), QPoint(67, 10), QPoint(132, 60), QPoint(67, 68)})
+        EXPECT_EQ(thumbnail.pixel(at), qRgb(255, 0, 0)) << at.x() << ", " << at.y();
+    for (const QPoint at : {QPoint(2, 76), QPoint(67, 85), QPoint(132, 93), QPoint(67, 95)})
+        EXPECT_EQ(thumbnail.pixel(at), qRgb(0, 0, 255)) << at.x() << ", " << at.y();
     EXPECT_EQ(MiniatureOf(main.optStyle(1), {135, 96}).pixel(20, 20), kPicture);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 

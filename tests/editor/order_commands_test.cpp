@@ -112,6 +112,54 @@ TEST_F(OrderCommandsTest, NewAndTheStartDialogCommandOpenTheirWindowOnceTheAlbum
     for (const auto& e : errors) ADD_FAILURE() << e.number << " at " << e.location.toStdString();
 }
 
+// An order from the start dialog's pop-up menu ends back in the start dialog, loaded afresh, not
+// on an empty main window; whether the order dialog is sent or closed.
+TEST_F(OrderCommandsTest, AnOrderFromTheStartDialogReturnsToTheStartDialog) {
+    frmVendaro& main = loadSized();
+    writeAlbum(QStringLiteral("Trip"), QStringLiteral("20A4"), QStringLiteral("B"), 1);
+    writeAlbum(QStringLiteral("Other"), QStringLiteral("30A4"), QStringLiteral("B"), 1);
+    for (const char* item : {"mnuOrderCD", "mnuOrderInternet"}) {
+        SCOPED_TRACE(item);
+        int startShowings = 0;
+        QStringList rowsSeen, popups;
+        QString ordered;
+        platform::SetPopupMenuHook([&](platform::MenuItem& menu) {
+            popups << menu.Name();
+            frmWizard& start = frmWizard::Instance();
+            platform::MenuItem* choice = QString::fromLatin1(item) == u"mnuOrderCD" ? start.mnuOrderCD : start.mnuOrderInternet;
+            ASSERT_NE(choice, nullptr);
+            choice->Trigger();
+        });
+        testsupport::AnswerModal([&](platform::Form& f) {
+            if (&f == &frmWizard::Instance()) {
+                frmWizard& start = frmWizard::Instance();
+                platform::ListItemCollection& rows = start.LV1->ListItems();
+                QStringList names;
+                for (int i = 1; i <= rows.Count(); ++i) names << rows(i).Text();
+                rowsSeen << names.join(u',');
+                if (++startShowings > 1) return f.Hide(); // the user closes it the second time
+                for (int i = 1; i <= rows.Count(); ++i) rows(i).SetSelected(rows(i).Text() == u"Trip");
+                if (start.LV1->MouseUp) start.LV1->MouseUp(platform::vbRightButton, 0, 100, 100);
+                return;
+            }
+            ordered = f.Name() + u' ' + modGlobal::sAlbumName;
+            f.Hide(); // the order dialog closed
+        });
+        testsupport::ModalShown().clear();
+        main.Menu(QStringLiteral("mnuWizard"))->Click();
+        testsupport::AnswerModal({});
+        platform::SetPopupMenuHook({});
+        const QString dialog = QString::fromLatin1(item) == u"mnuOrderCD" ? QStringLiteral("frmOrderCD") : QStringLiteral("frmOrderInternet");
+        EXPECT_EQ(popups, QStringList{QStringLiteral("mnuPopupLV")});
+        EXPECT_EQ(ordered, dialog + QStringLiteral(" Trip"));
+        EXPECT_EQ(testsupport::ModalShown(), (QStringList{QStringLiteral("frmWizard"), dialog, QStringLiteral("frmWizard")}));
+        ASSERT_EQ(rowsSeen.size(), 2);
+        EXPECT_EQ(rowsSeen[1].split(u',').size(), 2) << "the list filled again: " << rowsSeen[1].toStdString();
+        EXPECT_TRUE(modGlobal::sAlbumName.isEmpty()) << "nothing open in the main window";
+    }
+    for (const auto& e : errors) ADD_FAILURE() << e.number << " at " << e.location.toStdString();
+}
+
 // The page shown is repainted when the order command is over, whether the order window opened or
 // the album was not ready for it; an order refused outright repaints nothing.
 TEST_F(OrderCommandsTest, TheOrderCommandRepaintsThePageUnlessTheOrderIsRefused) {

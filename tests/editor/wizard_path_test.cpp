@@ -687,9 +687,12 @@ TEST_F(WizardPathTest, ANewThemedPhotoBookOpensInTheEditorWithItsThemesLayouts) 
     // The theme's layouts, the other variant's left out, and the theme layout's thumbnail on its button.
     EXPECT_EQ(iStyleCount, 2);
     ASSERT_TRUE(main.optStyle.Exists(2));
+    // The 4 x 2 thumbnail scaled into the 135 pixels wide miniature, 6 right and 7 down of the
+    // button's corner (2 of them the button's own): red on its left, blue on its right.
     const QImage thumbnail = main.optStyle(2).Picture();
-    ASSERT_EQ(thumbnail.size(), QSize(4, 2));
-    EXPECT_EQ(thumbnail.pixel(0, 0), qRgb(255, 0, 0));
+    ASSERT_GE(thumbnail.width(), 4 + 135);
+    EXPECT_EQ(thumbnail.pixel(4 + 10, 5 + 30), qRgb(255, 0, 0));
+    EXPECT_EQ(thumbnail.pixel(4 + 125, 5 + 30), qRgb(0, 0, 255));
     for (const auto& e : errors) ADD_FAILURE() << e.number << " at " << e.location.toStdString();
 }
 

@@ -12,6 +12,7 @@
 #include "app/ui/control_routines.h"
 #include "app/ui_texts.h"
 #include "app/web.h"
+#include "document/album_io.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
 #include "platform/errors.h"
@@ -198,6 +199,41 @@ TEST_F(OrderUploadTest, AWholeOrderArrivesByteForByteAndItsNumberIsStored) {
     EXPECT_TRUE(Messages()[0].endsWith(QStringLiteral("A-20261228-77"))) << Messages()[0].toStdString();
     EXPECT_FALSE(frmProgressFTP::Instance().IsLoaded());
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// An animated clip-art's copy in the album folder goes with the pictures, but the album's picture
+// count leaves it out: the progress counts every file it sends against the number of them.
+TEST_F(OrderUploadTest, TheProgressCountsTheClipArtCopiesItSends) {
+    Write(QStringLiteral("_4.gif"), Noise(3000, 7));
+    WriteAlbum(R"(<ALBUM PAGETYPE="20A4" COVER="W" PICCOUNT="3"><PAGE NR="1" BACKGROUND="0001.jpg">)"
+               R"(<PICTURE FILE="_2.jpg" SOURCE="C:\a.jpg"/><PICTURE FILE="_3.jpg" SOURCE="C:\b.jpg"/>)"
+               R"(<CLIPART FILE="_4.gif"/></PAGE></ALBUM>)");
+    ASSERT_EQ(CntFigsInDom(domAlbum), 3) << "the count a save writes";
+    QStringList counts, totals;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        frmProgressFTP& p = frmProgressFTP::Instance();
+        if (!p.IsLoaded() || !p.Visible()) return;
+        const QString count = p.lblProgress->Caption(), total = p.frmTotalProgress->Caption();
+        if (counts.isEmpty() || counts.back() != count) counts << count;
+        if (totals.isEmpty() || totals.back() != total) totals << total;
+    });
+    watch.start();
+    LocalFtpsServer server;
+    Order(server);
+    watch.stop();
+    ASSERT_FALSE(OrderFolder(server).isEmpty()) << Messages().join(u'\n').toStdString();
+    EXPECT_EQ(QDir(OrderFolder(server)).entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("0001.jpg"), QStringLiteral("_2.jpg"), QStringLiteral("_3.jpg"), QStringLiteral("_4.gif")}));
+    // The label's first text, then one count per file, none past the total.
+    EXPECT_EQ(counts, (QStringList{sProgressFTP_lblProgress_Caption, QStringLiteral("Sending picture 1/4"),
+                                   QStringLiteral("Sending picture 2/4"), QStringLiteral("Sending picture 3/4"),
+                                   QStringLiteral("Sending picture 4/4")}));
+    const QString total = sProgressFTP_frmTotalProgress_Caption;
+    EXPECT_EQ(totals, (QStringList{total + QStringLiteral(": 0%"), total + QStringLiteral(": 25%"), total + QStringLiteral(": 50%"),
+                                   total + QStringLiteral(": 75%"), total + QStringLiteral(": 100%")}));
+    EXPECT_EQ(sOrderNr, QStringLiteral("A-20261228-77"));
 }
 
 TEST_F(OrderUploadTest, APhotoCoverSendsItsCoverDocumentUnderTheStamp) {

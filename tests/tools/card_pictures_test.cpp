@@ -71,7 +71,7 @@ void ExpectShippedAndDistinct(void (*write)(const QString&), const std::vector<d
 
 TEST(CardPictures, TheShippedPicturesAreTheGeneratorsAndEachProductHasItsOwn) {
     const std::vector<datagen::ProductPicture> pictures = datagen::CardAndAgendaPictures();
-    ASSERT_EQ(pictures.size(), 18u);
+    ASSERT_EQ(pictures.size(), 19u);
     ExpectShippedAndDistinct(&datagen::WriteCardAndAgendaPictures, pictures);
     ExpectLabelsWhole(pictures);
 }

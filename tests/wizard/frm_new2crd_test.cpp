@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include <cstdlib>
+
 namespace {
 
 using namespace modGlobal;
@@ -75,6 +77,29 @@ TEST_F(CardRoadTest, FirstShowingPresetsCRD13WithItsPictureAndCodes) {
     EXPECT_DOUBLE_EQ(f.cmdNext->TopTwips(), 4080);
     EXPECT_DOUBLE_EQ(f.cmdNext->LeftTwips(), 5640);
     EXPECT_TRUE(f.cmdNext->Default());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// "Flat card (15 x 10 cm)" shows a flat card: the column down the middle of the card, where a folded
+// card's fold line runs, is the card's own colour from its top edge to its bottom edge.
+TEST_F(CardRoadTest, TheFlatCard15x10ShowsNoFoldLine) {
+    frmNew2CRD& f = Type();
+    f.optNewFormat(6).SetValue(true); // a folded card first, then back to the flat one
+    f.optNewFormat(2).SetValue(true);
+    ASSERT_EQ(ChosenType(), 2);
+    const QImage shown = Shown(*f.imgProduct);
+    ASSERT_EQ(shown.size(), QSize(300, 300));
+    // The card lies at (30, 34)-(270, 194) in the 300 x 300 picture, filled in RGB 232, 220, 240.
+    int inked = 0;
+    for (int y = 40; y <= 188; ++y)
+        for (const int x : {148, 149, 150, 151, 152}) {
+            const QRgb px = shown.pixel(x, y);
+            if (std::abs(qRed(px) - 232) > 12 || std::abs(qGreen(px) - 220) > 12 || std::abs(qBlue(px) - 240) > 12) ++inked;
+        }
+    EXPECT_EQ(inked, 0) << "pixels of a fold line down the card's middle";
+    // Its outline is there, so the card is where the test looks.
+    EXPECT_LT(qGray(shown.pixel(30, 114)), 100);
+    EXPECT_LT(qGray(shown.pixel(150, 34)), 100);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 

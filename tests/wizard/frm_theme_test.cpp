@@ -25,7 +25,12 @@
 #include "wizard_runner.h"
 #include "wizard_fixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -243,6 +248,61 @@ TEST_F(ThemeTest, TheExampleLinkShowsTheThemesPagesAndLeavesNoThemeChosen) {
     EXPECT_EQ(sTheme, QStringLiteral("Autumn_CRD7"));
     EXPECT_EQ(sThemeCaption, QStringLiteral("Golden autumn"));
     EXPECT_EQ(caption, GetFromINI(QStringLiteral("frmPreview"), QStringLiteral("sThemeString")) + QStringLiteral(": Golden autumn (1/1)"));
+}
+
+// A click as the window system delivers it: to the window, at the control's centre.
+void ClickInWindow(platform::Form& form, platform::Control& control) {
+    QWidget* top = form.widget()->window();
+    QWindow* window = top->windowHandle();
+    ASSERT_NE(window, nullptr) << "the window of " << form.Name().toStdString() << " is not shown";
+    const QPoint at = control.widget()->mapTo(top, control.widget()->rect().center());
+    const QPoint global = top->mapToGlobal(at);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, QPointF(at), QPointF(at), QPointF(global), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &e);
+        QCoreApplication::processEvents();
+    }
+}
+
+// The example window opened by its link and closed by its close box: the first click on a theme
+// after it selects that theme.
+TEST_F(ThemeTest, AClickAfterTheExampleWindowClosedSelectsTheTheme) {
+    AddTheme(QStringLiteral("Autumn"), QStringLiteral("Golden autumn"));
+    AddTheme(QStringLiteral("Roses"), QStringLiteral("Roses"));
+    AddPage(QStringLiteral("Autumn"), QStringLiteral("CRD7"), QStringLiteral("01.jpg"), testsupport::PlainJpeg(8, 4));
+    sPageType = QStringLiteral("CRD7");
+    QStringList shown;
+    std::vector<int> chosen;
+    testsupport::AnswerModal([&](platform::Form& form) {
+        shown << form.Name();
+        if (form.Name() == u"frmPreview") {
+            // The user looks, then closes the window by its close box.
+            QTimer::singleShot(20, [&form] { form.widget()->close(); });
+            return;
+        }
+        auto& f = static_cast<frmTheme&>(form);
+        form.widget()->activateWindow();
+        QCoreApplication::processEvents();
+        ClickInWindow(f, f.optNewLayout(2));
+        chosen.push_back(wizard::FirstSelected(f.optNewLayout));
+        ClickInWindow(f, f.lblEx(0));
+        chosen.push_back(wizard::FirstSelected(f.optNewLayout)); // closing it chose no theme
+        ClickInWindow(f, f.optNewLayout(2));
+        chosen.push_back(wizard::FirstSelected(f.optNewLayout));
+        // The window system tells of the activation when it gets round to it.
+        form.widget()->activateWindow();
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+        chosen.push_back(wizard::FirstSelected(f.optNewLayout));
+        ClickInWindow(f, f.optNewLayout(1));
+        chosen.push_back(wizard::FirstSelected(f.optNewLayout));
+        f.Hide();
+    });
+    frmTheme::Instance().Show(platform::vbModal);
+    testsupport::AnswerModal({});
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("frmTheme"), QStringLiteral("frmPreview")}));
+    EXPECT_EQ(chosen, (std::vector<int>{2, 0, 2, 2, 1}));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
 TEST_F(ThemeTest, BackLeadsToTheProductsPreviousStep) {

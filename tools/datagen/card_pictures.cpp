@@ -114,6 +114,7 @@ const FoldedCard kCards[] = {
     {"CRD1",  210, 100, Fold::None,     "flat card",          qRgb(210, 228, 245)},
     {"CRD2",  120, 120, Fold::None,     "flat card",          qRgb(214, 236, 210)},
     {"CRD3",   90, 180, Fold::None,     "flat card",          qRgb(246, 220, 226)},
+    {"CRD13", 150, 100, Fold::None,     "flat card",          qRgb(232, 220, 240)},
     {"CRD7",  300, 100, Fold::Vertical, "folded card",        qRgb(206, 232, 232)},
     {"CRD8",  420, 100, Fold::Vertical, "folded card",        qRgb(236, 234, 196)},
     {"CRD9",  240, 120, Fold::Vertical, "folded card",        qRgb(220, 226, 250)},

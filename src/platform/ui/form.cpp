@@ -408,6 +408,12 @@ bool Form::HandleDialogKey(Control* from, QKeyEvent* e) {
 
 void Form::closeRequested() { Unload(vbFormControlMenu); }
 
+void Form::Activate() {
+    if (!m_loaded || !m_widget || !m_widget->isVisible()) return;
+    m_widget->activateWindow();
+    activated();
+}
+
 void Form::activated() {
     // The window system may report the activation of a window that was just unloaded.
     if (!m_loaded || g_activeForm == this) return;

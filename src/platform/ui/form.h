@@ -61,6 +61,9 @@ public:
     void Load();
     // Shows the window (loading it first); vbModal returns when it is hidden or unloaded.
     void Show(int modal = vbModeless, Form* owner = nullptr);
+    // Makes the shown window the active one again (after a window it owned has closed): Form_Activate
+    // runs now, and the window system's own report of it, however late, runs it no second time.
+    void Activate();
     void Hide();
     // Unloads the window; false when Form_QueryUnload or Form_Unload cancelled.
     bool Unload(int unloadMode = vbFormCode);
