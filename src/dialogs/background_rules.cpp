@@ -172,4 +172,11 @@ std::vector<std::pair<int, QString>> CardPairs(const QString& name, const std::f
     return {{currentPage, name}};
 }
 
+OwnPictureDialog OwnPictureDialogFor(const QString& picturesName, const QString& browserFolder, const QString& picturesFolder) {
+    // The formats the picture editor opens and writes back, and GIF, which the browser lists.
+    static const QString patterns = QStringLiteral("*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.tif;*.tiff;*.bmp;*.gif");
+    return {picturesName + QStringLiteral(" (") + patterns + QStringLiteral(")|") + patterns,
+            browserFolder.isEmpty() ? picturesFolder : browserFolder};
+}
+
 } // namespace backgroundrules

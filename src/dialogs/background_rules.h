@@ -109,6 +109,14 @@ int32_t NeededPixels(int pageMM, int dpi);
 QString TooSmallMessage(const std::function<QString(const char*)>& text, int pageWidthMM, int pageHeightMM, int dpi,
                         int widthPx, int heightPx, bool decimalPoint);
 
+// The file dialog of an own background: it opens in the browser's picture folder when there is one,
+// else in the user's pictures folder, and lists the picture files the editor reads.
+struct OwnPictureDialog {
+    QString filter;     // in the dialog seam's "description|patterns" form
+    QString initialDir;
+};
+OwnPictureDialog OwnPictureDialogFor(const QString& picturesName, const QString& browserFolder, const QString& picturesFolder);
+
 // --- applying ---
 
 using Scope = modGlobal::BackgroundWrite::Scope;

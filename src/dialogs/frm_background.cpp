@@ -412,8 +412,17 @@ void frmBackground::cmdGradient2_Click() { PickInto(*cmdGradient2, 2, "cmdGradie
 
 void frmBackground::cmdAddBackground_Click() {
     platform::Guard g(Location("cmdAddBackground_Click"));
+    platform::FileDialogRequest request;
+    g.Step([&] {
+        const ThumbnailPane* panes = WindowThumbnails();
+        const QString browsed = panes ? panes->SelectedPictureFolder() : QString();
+        const backgroundrules::OwnPictureDialog own = backgroundrules::OwnPictureDialogFor(
+            sPictures, !browsed.isEmpty() && platform::FolderExists(browsed) ? browsed : QString(), platform::PicturesFolder());
+        request.filter = own.filter;
+        request.initialDir = own.initialDir;
+    });
     for (int tries = 0; tries < 1000; ++tries) {
-        const QStringList chosen = g.Value(QStringList(), [&] { return platform::ShowFileDialog(platform::FileDialogRequest{}); });
+        const QStringList chosen = g.Value(QStringList(), [&] { return platform::ShowFileDialog(request); });
         if (chosen.isEmpty()) return;
         const QString path = chosen.first();
         clsResolution size;

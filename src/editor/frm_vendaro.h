@@ -367,6 +367,9 @@ public:
     // The current page saved as a new layout, first in the user's file and so button 1 of the strip
     // at once; an album with unsaved changes is saved first.
     void SaveStyle();
+    // The strip's button of the user's layout at `position` (from 0) in the user's file pressed and
+    // shown; raises 9 when the strip has none.
+    void MarkUserStyle(int position);
     void mnuSaveStyle_Click(); // the page canvas's pop-up
     void mnuSveStyle_Click();  // a page button's pop-up: the page pressed
     // The grid generator on the page or cover part shown; from the overview the page pressed is

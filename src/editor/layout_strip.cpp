@@ -356,6 +356,20 @@ void ArrangeStyles(LayoutStripControls& s) {
     });
 }
 
+void ScrollStyleIntoView(LayoutStripControls& s, int button) {
+    const platform::OptionButton& b = s.optStyle(button);
+    const int top = platform::RoundEven(b.Top()), height = platform::RoundEven(b.Height());
+    const int inner = platform::RoundEven(s.picStyles->ScaleHeight());
+    const int now = s.vsbStyle->Value();
+    int value = now;
+    if (top < now) value = top;
+    else if (top + height > now + inner) value = top + height - inner;
+    value = std::clamp(value, 0, std::max(0, s.vsbStyle->Max()));
+    if (value == now) return;
+    s.vsbStyle->SetValue(value); // its change moves the sheet
+    ScrollStyles(s);
+}
+
 void ScrollStyles(LayoutStripControls& s) {
     platform::Ignore([&] { s.picSlideStyle->SetTop(-s.vsbStyle->Value()); });
     platform::Ignore([&] { s.picStyles->SetFocus(); });

@@ -63,5 +63,7 @@ void UnloadStyles(LayoutStripControls& strip);
 void ArrangeStyles(LayoutStripControls& strip);
 // The scroll bar moved: the sheet follows, and the pane takes the focus from the bar.
 void ScrollStyles(LayoutStripControls& strip);
+// The strip scrolled, by whole rows, just so far that layout button `button` shows whole.
+void ScrollStyleIntoView(LayoutStripControls& strip, int button);
 
 } // namespace modGlobal

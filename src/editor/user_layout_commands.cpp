@@ -8,6 +8,8 @@
 #include "editor/frm_create_style.h"
 #include "editor/frm_vendaro.h"
 #include "editor/layout_moves.h"
+#include "editor/layout_strip.h"
+#include "layouts/layout_library.h"
 #include "layouts/user_layouts.h"
 #include "platform/errors.h"
 
@@ -27,11 +29,29 @@ void frmVendaro::SaveStyle() {
     pugi::xml_node page;
     if (!g.Step([&] { page = platform::Require(ChildAt(domAlbum.documentElement(), iCurPage - 1)); })) return;
     const int pageNumber = iCurPage;
+    int position = -1; // the new layout's among the file's entries, from 0
+    bool saved = false;
     g.Step([&] {
-        layoutmoves::EditUserStyles({}, [&](pugi::xml_node root, const std::vector<pugi::xml_node>&) {
-            return bool(userlayouts::TakePageFirst(root, page, pageNumber, currentAlbumSpec));
+        saved = layoutmoves::EditUserStyles({}, [&](pugi::xml_node root, const std::vector<pugi::xml_node>&) {
+            const pugi::xml_node style = userlayouts::TakePage(root, page, pageNumber, currentAlbumSpec);
+            position = 0;
+            for (pugi::xml_node e = style.previous_sibling(); e; e = e.previous_sibling()) position += e.type() == pugi::node_element;
+            return bool(style);
         });
     });
+    // The user sees where it went: its button pressed and scrolled into view.
+    if (saved) g.Step([&] { MarkUserStyle(position); });
+}
+
+void frmVendaro::MarkUserStyle(int position) {
+    for (int i : optStyle.Indices()) {
+        if (i == 0 || UserStylePositionOfButton(i) != position) continue;
+        optStyle(i).SetValue(true);
+        iSelStyle = int16_t(i);
+        ScrollStyleIntoView(layoutStrip, i);
+        return;
+    }
+    platform::Raise(platform::errSubscript, QStringLiteral("No layout button for the saved layout"));
 }
 
 void frmVendaro::mnuSaveStyle_Click() {

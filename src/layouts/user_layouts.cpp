@@ -82,12 +82,6 @@ pugi::xml_node TakePage(pugi::xml_node parent, const pugi::xml_node& pageNode, i
     return style;
 }
 
-pugi::xml_node TakePageFirst(pugi::xml_node parent, const pugi::xml_node& pageNode, int page, const AlbumSpec& albumSpec) {
-    pugi::xml_node style = TakePage(parent, pageNode, page, albumSpec);
-    const pugi::xml_node first = parent.first_child();
-    return first == style ? style : parent.insert_move_before(style, first);
-}
-
 int MirroredPictureRotation(int rotation) { return ((-rotation) % 360 + 360) % 360; }
 
 QString MirroredTextRotation(const QString& rotation, Mirror mirror) {

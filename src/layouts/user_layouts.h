@@ -26,9 +26,9 @@ bool Overhangs(const modGlobal::AlbumSpec& albumSpec, const pugi::xml_node& page
 // Appends to `parent` a STYLE of the product's layout type holding the page's picture and text
 // frames in their order: their attributes only (no text), without those of the picture or the look,
 // LEFT shifted by SaveShift. Calendar cells, clip-art and movable texts are not taken. Returns it.
+// Appended, not put first: new albums and added pages take layouts by number, so a saved layout
+// must not renumber those before it.
 pugi::xml_node TakePage(pugi::xml_node parent, const pugi::xml_node& pageNode, int page, const modGlobal::AlbumSpec& albumSpec);
-// The same STYLE put first among parent's children, so that it becomes layout 1 of its type.
-pugi::xml_node TakePageFirst(pugi::xml_node parent, const pugi::xml_node& pageNode, int page, const modGlobal::AlbumSpec& albumSpec);
 
 enum class Mirror { LeftToRight, TopToBottom };
 // A picture's turn mirrored either way: 360 - r, within 0..359 (0 stays 0). The box's position is

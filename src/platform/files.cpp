@@ -517,4 +517,6 @@ QString DocumentsFolder() { return userFolder(QStandardPaths::DocumentsLocation,
 QString AppDataFolder() { return userFolder(QStandardPaths::GenericDataLocation, "AppData"); }
 QString DesktopFolder() { return userFolder(QStandardPaths::DesktopLocation, "Desktop"); }
 
+QString PicturesFolder() { return userFolder(QStandardPaths::PicturesLocation, "Pictures"); }
+
 } // namespace platform

@@ -145,5 +145,7 @@ QString DesktopFolder();
 // For tests: the three folders become home + "/Documents", "/AppData" and "/Desktop"; empty gives
 // the user's own back.
 void SetUserFoldersHome(const QString& home);
+// The user's pictures folder (made when missing); under the tests' home, home + "/Pictures".
+QString PicturesFolder();
 
 } // namespace platform

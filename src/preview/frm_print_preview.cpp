@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -128,7 +129,6 @@ void frmPrintPreview::CreateControls() {
 
     Create(picInterface, QStringLiteral("picInterface"));
     picInterface->SetBorderStyle(0); // the buttons fill it to its edges
-    picInterface->MoveTwips(0, 0, 2040, 1170);
     picInterface->SetForeColor(0xFFFFFF);
     const struct {
         CommandButton** slot;
@@ -140,7 +140,6 @@ void frmPrintPreview::CreateControls() {
                  {&cmdLast, "cmdLast", StepKind::Last}};
     for (int i = 0; i < 4; ++i) {
         CommandButton* b = Create(*steps[i].slot, QLatin1String(steps[i].name), picInterface);
-        b->MoveTwips(510 * i, 0, 510, 450);
         b->SetPicture(StepPicture(steps[i].kind));
     }
     cmdFirst->Click = [this] { cmdFirst_Click(); };
@@ -148,27 +147,24 @@ void frmPrintPreview::CreateControls() {
     cmdNext->Click = [this] { cmdNext_Click(); };
     cmdLast->Click = [this] { cmdLast_Click(); };
     Create(lblThisPage, QStringLiteral("lblThisPage"), picInterface);
-    lblThisPage->MoveTwips(0, 480, 1695, 255);
     lblThisPage->SetAlignment(vbCenter);
     lblThisPage->SetBackStyle(vbTransparent);
     lblThisPage->SetForeColor(0);
     lblThisPage->MouseDown = [this](int b, int s, double x, double y) { lblThisPage_MouseDown(b, s, x, y); };
     lblThisPage->MouseMove = [this](int b, int s, double x, double y) { lblThisPage_MouseMove(b, s, x, y); };
     Create(txtThisPage, QStringLiteral("txtThisPage"), picInterface);
-    txtThisPage->MoveTwips(1665, 450, 375, 285);
     txtThisPage->SetAlignment(vbCenter);
     txtThisPage->SetBackColor(0xFFFFFF);
     txtThisPage->SetForeColor(0);
     txtThisPage->Change = [this] { txtThisPage_Change(); };
     Create(cmdChangeView, QStringLiteral("cmdChangeView"), picInterface);
-    cmdChangeView->MoveTwips(0, 720, 1065, 450);
     cmdChangeView->Click = [this] { cmdChangeView_Click(); };
     Create(cmdClose, QStringLiteral("cmdClose"), picInterface);
-    cmdClose->MoveTwips(1065, 720, 975, 450);
     cmdClose->SetDefault(true);
     // Escape closes the window as well.
     cmdClose->SetCancel(true);
     cmdClose->Click = [this] { cmdClose_Click(); };
+    SizePanel(QSizeF(1, 1));
     Create(tmrThisPage, QStringLiteral("tmrThisPage"));
     tmrThisPage->SetEnabled(false);
     tmrThisPage->SetInterval(kTypedPause);
@@ -176,6 +172,53 @@ void frmPrintPreview::CreateControls() {
 }
 
 // --- loading, opening, closing -------------------------------------------------------------------
+
+void frmPrintPreview::SizePanel(QSizeF growth) {
+    // The panel's arrangement at its least size; the texts of the screen's font may need more.
+    const struct {
+        Control* control;
+        double left, top, width, height;
+    } places[] = {
+        {cmdFirst, 0, 0, 510, 450},         {cmdPrevious, 510, 0, 510, 450},  {cmdNext, 1020, 0, 510, 450},
+        {cmdLast, 1530, 0, 510, 450},       {lblThisPage, 0, 480, 1695, 255}, {txtThisPage, 1665, 450, 375, 285},
+        {cmdChangeView, 0, 720, 1065, 450}, {cmdClose, 1065, 720, 975, 450},
+    };
+    const auto across = [growth](double v) { return std::round(v * growth.width()); };
+    const auto down = [growth](double v) { return std::round(v * growth.height()); };
+    picInterface->MoveTwips(picInterface->LeftTwips(), picInterface->TopTwips(), across(2040), down(1170));
+    for (const auto& p : places) p.control->MoveTwips(across(p.left), down(p.top), across(p.width), down(p.height));
+}
+
+void frmPrintPreview::FitPanelToTexts() {
+    const double tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
+    // A text in a control's font, with the room a button's or a box's frame takes around it.
+    const auto room = [&](const Control& c, const QString& text, int padX, int padY) {
+        const QFontMetrics fm(c.Font());
+        return QSizeF((fm.horizontalAdvance(text) + padX) * tx, (fm.height() + padY) * ty);
+    };
+    QString widestView;
+    for (const QString& name : {sTrueSize, sFitScreen, sTwoPages})
+        if (QFontMetrics(cmdChangeView->Font()).horizontalAdvance(name) > QFontMetrics(cmdChangeView->Font()).horizontalAdvance(widestView))
+            widestView = name;
+    // The label is centred on its width and must end before the page number box starts.
+    const double labelRoom = 2 * 1665 - 1695;
+    const QSizeF growth = previewlayout::PanelGrowth({
+        {room(*lblThisPage, lblThisPage->Caption(), 4, 0), QSizeF(labelRoom, 255)},
+        {room(*txtThisPage, QStringLiteral("000"), 10, 6), QSizeF(375, 285)},
+        {room(*cmdChangeView, widestView, 12, 8), QSizeF(1065, 450)},
+        {room(*cmdClose, cmdClose->Caption(), 12, 8), QSizeF(975, 450)},
+    });
+    SizePanel(growth);
+}
+
+void frmPrintPreview::PlacePanelBesidePage() {
+    const QRectF panel(picInterface->LeftTwips(), picInterface->TopTwips(), picInterface->WidthTwips(), picInterface->HeightTwips());
+    const QRectF page(pageBox.frmPage->LeftTwips(), pageBox.frmPage->TopTwips(), pageBox.frmPage->WidthTwips(),
+                      pageBox.frmPage->HeightTwips());
+    const QPointF at = previewlayout::PanelBesidePage(QRectF(previewlayout::ClampPanel(panel.topLeft(), panel.size(), WindowSize()), panel.size()),
+                                                      page, WindowSize());
+    picInterface->MoveTwips(at.x(), at.y(), panel.width(), panel.height());
+}
 
 QSizeF frmPrintPreview::WindowSize() const { return {ClientWidthTwips(), ClientHeightTwips()}; }
 
@@ -234,8 +277,12 @@ void frmPrintPreview::Form_Activate() {
     Guard g(Location("Form_Activate"));
     g.Step([&] { SetBackColor(0); });
     g.Step([&] {
-        lblThisPage->SetCaption(sCover == u"SP" ? QStringLiteral("Spread:") : GetFromINI(kSection, QStringLiteral("lblThisPage.Caption")));
+        // A cover part is no page: its number is the part's.
+        lblThisPage->SetCaption(sCover == u"SP"   ? QStringLiteral("Spread:")
+                                : CoverShown() ? GetFromINI(kSection, QStringLiteral("lblThisPage.CoverCaption"))
+                                               : GetFromINI(kSection, QStringLiteral("lblThisPage.Caption")));
     });
+    g.Step([&] { FitPanelToTexts(); });
     g.Step([&] { pageBox.frmPage->SetBackColor(bTheme ? 0xFFFFFF : 0); });
     iThisPage = 0;
     view = PreviewView::FitScreen;
@@ -248,6 +295,7 @@ void frmPrintPreview::Form_Activate() {
             fZoomX = fZoomY = previewlayout::FitScale(currentAlbumSpec, WindowSize(), QSizeF(lCoverWidth, lCoverHeight), true);
         });
         g.Step([&] { PlaceFitBox(QSizeF(lCoverWidth, lCoverHeight)); });
+        g.Step([&] { PlacePanelBesidePage(); });
         g.Step([&] { WriteThisPage(iCurCover); });
         g.Step([&] {
             for (Control* c : std::initializer_list<Control*>{cmdFirst, cmdPrevious, cmdNext, cmdLast, txtThisPage})
@@ -262,6 +310,7 @@ void frmPrintPreview::Form_Activate() {
         fZoomX = fZoomY = previewlayout::FitScale(currentAlbumSpec, WindowSize(), QSizeF(lPageWidth, lPageHeight), false);
     });
     g.Step([&] { PlaceFitBox(QSizeF(lPageWidth, lPageHeight)); });
+    g.Step([&] { PlacePanelBesidePage(); });
     // Frames in the order saving writes them; the album is not marked as changed.
     g.Step([&] { previewlayout::PreparePages(domAlbum.documentElement()); });
     g.Step([&] { WriteThisPage(iCurPage >= 1 && iCurPage <= iPages ? iCurPage : 1); });

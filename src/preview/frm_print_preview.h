@@ -128,6 +128,12 @@ private:
     void AcceptThisPage();
     // The name of a view, for the view button's caption.
     QString ViewName(previewlayout::View v) const;
+    // The panel's controls at their places grown by `growth` across and down, and the panel around them.
+    void SizePanel(QSizeF growth);
+    // The panel as large as its texts need in the screen's font.
+    void FitPanelToTexts();
+    // The panel moved off the first box when it covers it and there is room beside it.
+    void PlacePanelBesidePage();
     // The first box at the fit scale, centred on the window.
     void PlaceFitBox(QSizeF units);
     void PlaceTrueSize(QSize mm, QSizeF units);

@@ -282,6 +282,34 @@ QPointF ClampPanel(QPointF stored, QSizeF panel, QSizeF window) {
     return {onWindow(stored.x(), window.width() - panel.width()), onWindow(stored.y(), window.height() - panel.height())};
 }
 
+QSizeF PanelGrowth(std::initializer_list<TextRoom> rooms) {
+    QSizeF growth(1, 1);
+    for (const TextRoom& r : rooms) {
+        if (r.given.width() > 0) growth.setWidth(std::max(growth.width(), r.needed.width() / r.given.width()));
+        if (r.given.height() > 0) growth.setHeight(std::max(growth.height(), r.needed.height() / r.given.height()));
+    }
+    return growth;
+}
+
+QPointF PanelBesidePage(QRectF panel, QRectF page, QSizeF window) {
+    if (!panel.intersects(page)) return panel.topLeft();
+    const double w = panel.width(), h = panel.height();
+    const auto across = [&](double y) { return std::clamp(y, 0.0, std::max(0.0, window.height() - h)); };
+    const auto down = [&](double x) { return std::clamp(x, 0.0, std::max(0.0, window.width() - w)); };
+    const QPointF candidates[] = {{page.left() - w, across(panel.top())}, {page.right(), across(panel.top())},
+                                  {down(panel.left()), page.top() - h}, {down(panel.left()), page.bottom()}};
+    const QRectF onWindow(0, 0, window.width(), window.height());
+    std::optional<QPointF> best;
+    double bestDistance = 0;
+    for (const QPointF& c : candidates) {
+        const QRectF at(c, panel.size());
+        if (!onWindow.contains(at) || at.intersects(page)) continue;
+        const double distance = std::abs(c.x() - panel.left()) + std::abs(c.y() - panel.top());
+        if (!best || distance < bestDistance) best = c, bestDistance = distance;
+    }
+    return best.value_or(panel.topLeft());
+}
+
 bool PreparePages(pugi::xml_node root) {
     bool moved = false;
     for (pugi::xml_node page : root.children("PAGE")) moved = PreparePage(page) || moved;

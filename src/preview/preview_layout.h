@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 
 #include <pugixml.hpp>
@@ -87,6 +88,17 @@ TwoPages ArrangeTwoPages(const modGlobal::AlbumSpec& albumSpec, QSizeF window, i
 
 // The panel's place kept in the settings, held so that the whole panel lies on the window.
 QPointF ClampPanel(QPointF stored, QSizeF panel, QSizeF window);
+
+// The room a text needs and the room its control has, in twips.
+struct TextRoom {
+    QSizeF needed, given;
+};
+// The factors across and down by which the panel grows, its arrangement kept, so that every text has
+// the room it needs (1 where all have it already).
+QSizeF PanelGrowth(std::initializer_list<TextRoom> rooms);
+// Where the panel stands: at `panel` unless that covers the page box, then at the nearest place beside
+// the box (left, right, above or below it) that lies on the window; with no such room where it was.
+QPointF PanelBesidePage(QRectF panel, QRectF page, QSizeF window);
 
 // Puts each page's picture-kind children (PICTURE, CLIPART, FIXED_PICTURE) before its text-kind
 // children (TEXT, FIXED_TEXT, MOVABLE_TEXT), each group in its order, the rest after them; whole

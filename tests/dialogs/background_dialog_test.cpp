@@ -343,6 +343,39 @@ TEST_F(BackgroundDialogTest, AnOwnPictureMustCoverThePageBeforeThePictureEditorO
     iDPI = 200;
 }
 
+// The file dialog of "Add Your Own..." opens where the user keeps pictures and lists picture files.
+TEST_F(BackgroundDialogTest, AnOwnPictureIsChosenFromThePicturesFolderAmongPictureFiles) {
+    const QString browsed = home.path() + QStringLiteral("/Holiday");
+    QDir().mkpath(browsed);
+    const QString pictures = home.path() + QStringLiteral("/Pictures");
+    sPictures = QStringLiteral("Pictures"); // the browser's tab caption names the filter
+    const struct Case {
+        const char* what;
+        QString browserFolder, expected;
+    } cases[] = {
+        {"the browser's folder", browsed, browsed},
+        {"no folder in the browser", QString(), pictures},
+        {"a browser folder that is gone", home.path() + QStringLiteral("/Gone"), pictures},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window.pictureFolder = c.browserFolder;
+        frmBackground& d = open();
+        testsupport::Dialogs().Reset();
+        testsupport::Dialogs().textAnswers = {QString()}; // cancelled
+        d.cmdAddBackground->Press();
+        ASSERT_EQ(testsupport::Dialogs().shown.size(), 1);
+        const testsupport::ShownDialog& file = testsupport::Dialogs().shown[0];
+        EXPECT_EQ(file.kind, QStringLiteral("File"));
+        EXPECT_EQ(file.initialDir, c.expected);
+        EXPECT_EQ(file.prompt, QStringLiteral("Pictures (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.tif;*.tiff;*.bmp;*.gif)|"
+                                              "*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.tif;*.tiff;*.bmp;*.gif"));
+        d.Unload();
+    }
+    EXPECT_TRUE(QFileInfo(pictures).isDir()) << "made when missing";
+    sPictures.clear();
+}
+
 TEST_F(BackgroundDialogTest, OnlyOwnBackgroundsAreDeletedAndOneThePagesUseAsksAgain) {
     platform::SetAttr(page(3), "BACKGROUND", QStringLiteral("0001.jpg"));
     frmBackground& d = open();

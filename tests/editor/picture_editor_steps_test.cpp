@@ -335,8 +335,10 @@ TEST_F(PicturePlacementTest, ADeepZoomOrAFineCutReadsTheWholeFile) {
     dropThumb(main, QStringLiteral("Photo.jpg"));
     ASSERT_TRUE(editor.IsLoaded());
     EXPECT_EQ(editor.doc.Width(), 2250) << "the decoder's 3/8 cover the frame";
-    editor.cmbZoom->SetText(editor.cmbZoom->List(3)); // 800%
+    EXPECT_EQ(editor.cmbZoom->Text(), QStringLiteral("     9%")) << "537 display pixels for the file's 6000";
+    editor.cmbZoom->SetText(editor.cmbZoom->List(3)); // eight times
     editor.cmbZoom_Click();
+    EXPECT_EQ(editor.cmbZoom->Text(), QStringLiteral("     72%"));
     EXPECT_EQ(editor.doc.Image.size(), QSize(6000, 4000));
     EXPECT_EQ(editor.IkDisp1->Selection().Right - editor.IkDisp1->Selection().Left, 4000) << "the proposed square, carried over";
     editor.cmdCancel_Click();

@@ -1,5 +1,5 @@
 // The user's own layouts on the real main window: a page saved from the canvas's or the page
-// button's pop-up is offered at once as layout 1 of the strip; the grid generator reached from the
+// button's pop-up is offered at once as the last layout of the strip, pressed and in view; the grid generator reached from the
 // same pop-ups lays out the page shown; layouts reordered by dragging one strip button onto another.
 #include "main_window_fixture.h"
 
@@ -116,7 +116,7 @@ protected:
 
 // --- saving a page as a layout ---
 
-TEST_F(UserLayoutsTest, APageSavedFromTheCanvasIsLayoutOneOfTheStripAtOnce) {
+TEST_F(UserLayoutsTest, APageSavedFromTheCanvasIsTheLastLayoutOfTheStripPressedAtOnce) {
     frmVendaro& main = openBook("<PICTURE FILE=\"a.jpg\" LEFT=\"1000\" TOP=\"500\" WIDTH=\"2000\" HEIGHT=\"1500\" BORDERWIDTH=\"1.0\" "
                                 "TRANSPARENCY=\"20\"/><TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"300\" TOP=\"4000\" "
                                 "WIDTH=\"3000\" HEIGHT=\"600\">Hi</TEXT>",
@@ -130,19 +130,48 @@ TEST_F(UserLayoutsTest, APageSavedFromTheCanvasIsLayoutOneOfTheStripAtOnce) {
 
     // Page 1 of a book with facing pages: the frames move beside the binding margin.
     const platform::XmlDocument file = UserFile();
-    EXPECT_EQ(Names(file.documentElement()), (QStringList{"new", "x", "a"}));
+    EXPECT_EQ(Names(file.documentElement()), (QStringList{"x", "a", "new"})) << "the layouts before it keep their numbers";
     const std::string saved = "<STYLE TYPE=\"" + sStyleType.toStdString() +
                               "\"><PICTURE LEFT=\"738\" TOP=\"500\" WIDTH=\"2000\" HEIGHT=\"1500\" TRANSPARENCY=\"20\"/>"
                               "<TEXT ROTATION=\"0\" LEFT=\"38\" TOP=\"4000\" WIDTH=\"3000\" HEIGHT=\"600\"/></STYLE>";
-    EXPECT_EQ(Xml(file.documentElement().first_child()), saved);
-    // Offered at once, first, without waiting for the message loop.
+    EXPECT_EQ(Xml(file.documentElement().last_child()), saved);
+    // Offered at once, last and pressed, without waiting for the message loop.
     ASSERT_EQ(main.optStyle.Count(), 3);
-    EXPECT_TRUE(main.optStyle(1).Visible());
-    EXPECT_EQ(Xml(domStyles.documentElement().first_child()), saved);
-    EXPECT_EQ(Names(domStyles.documentElement()), (QStringList{"new", "a"}));
+    EXPECT_TRUE(main.optStyle(2).Visible());
+    EXPECT_TRUE(main.optStyle(2).Value());
+    EXPECT_FALSE(main.optStyle(1).Value());
+    EXPECT_EQ(main.iSelStyle, 2);
+    EXPECT_EQ(Xml(domStyles.documentElement().last_child()), saved);
+    EXPECT_EQ(Names(domStyles.documentElement()), (QStringList{"a", "new"}));
     // A saved album is not written again; the album is not changed by it.
     EXPECT_EQ(QFileInfo(album).lastModified(), written);
     EXPECT_TRUE(bSaved);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// Behind a strip longer than its pane the new layout is scrolled into view.
+TEST_F(UserLayoutsTest, ASavedLayoutBehindALongStripIsScrolledIntoView) {
+    QByteArray many;
+    for (int i = 1; i <= 40; ++i) many += "<STYLE TYPE=\"T\" NAME=\"" + QByteArray::number(i) + "\"/>";
+    frmVendaro& main = openBook("<PICTURE LEFT=\"1000\" TOP=\"500\" WIDTH=\"2000\" HEIGHT=\"1500\"/>", many);
+    ASSERT_EQ(main.optStyle.Count(), 41);
+    ASSERT_GT(main.vsbStyle->Max(), 0) << "the strip must be longer than its pane";
+    ASSERT_EQ(main.vsbStyle->Value(), 0);
+    showPage(main, 1);
+    rightClickCanvas(main);
+    main.Menu(QStringLiteral("mnuSaveStyle"))->Trigger();
+
+    ASSERT_EQ(main.optStyle.Count(), 42);
+    EXPECT_EQ(Names(UserFile().documentElement()).last(), QStringLiteral("new"));
+    platform::OptionButton& added = main.optStyle(41);
+    EXPECT_TRUE(added.Value());
+    EXPECT_EQ(main.iSelStyle, 41);
+    // Whole in the pane: the sheet moved up by the bar's value.
+    const double top = main.picSlideStyle->Top() + added.Top();
+    EXPECT_EQ(main.picSlideStyle->Top(), -main.vsbStyle->Value());
+    EXPECT_GT(main.vsbStyle->Value(), 0);
+    EXPECT_GE(top, 0);
+    EXPECT_LE(top + added.Height(), main.picStyles->ScaleHeight());
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
@@ -153,7 +182,7 @@ TEST_F(UserLayoutsTest, APageSavedFromItsButtonIsThePagePressedAndUnsavedChanges
     rightClickPageButton(main, 2);
     EXPECT_EQ(iCurPage, 2);
     main.Menu(QStringLiteral("mnuSveStyle"))->Trigger();
-    // An empty page gives an empty layout, the first of the file.
+    // An empty page gives an empty layout, the only one of the file.
     const platform::XmlDocument file = UserFile();
     EXPECT_EQ(Xml(file.documentElement()), "<STYLES><STYLE TYPE=\"" + sStyleType.toStdString() + "\"/></STYLES>");
     EXPECT_EQ(main.optStyle.Count(), 2);

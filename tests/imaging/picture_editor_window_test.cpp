@@ -156,11 +156,17 @@ TEST_F(PictureEditorWindowTest, ZoomScalesFromTheFittedLongerSideAndTheShapeChoi
     ASSERT_EQ(f.IkDisp1->WidthTwips(), 8055);
     const platform::PictureSelection proposed = f.IkDisp1->Selection();
     ASSERT_FALSE(proposed.IsNone());
-    EXPECT_EQ(f.cmbZoom->ListCount(), 6);
-    EXPECT_EQ(f.cmbZoom->Text(), QStringLiteral("     100%"));
+    // The list names the zoom each entry shows: the whole 4000 pixels fitted into 537 are 13 %, the
+    // closer looks twice, four times ... that scale.
+    const QStringList shown = {QStringLiteral("     13%"),  QStringLiteral("     27%"),  QStringLiteral("     54%"),
+                               QStringLiteral("     107%"), QStringLiteral("     215%"), QStringLiteral("     430%")};
+    ASSERT_EQ(f.cmbZoom->ListCount(), 6);
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(f.cmbZoom->List(k), shown[k]) << k;
+    EXPECT_EQ(f.cmbZoom->Text(), QStringLiteral("     13%")) << "fitted, not 100 %";
     EXPECT_EQ(f.iZoom, 1);
 
-    f.cmbZoom->SetListIndex(3); // 800%
+    f.cmbZoom->SetListIndex(3); // eight times the fitted side
+    EXPECT_EQ(f.cmbZoom->Text(), QStringLiteral("     107%"));
     EXPECT_FALSE(f.IkDisp1->IsFitMode());
     EXPECT_NEAR(f.IkDisp1->Zoom(), 8055.0 * 8 / 4000 / 15, 1e-9);
     EXPECT_TRUE(f.IkDisp1->ZoomedView());
@@ -169,8 +175,9 @@ TEST_F(PictureEditorWindowTest, ZoomScalesFromTheFittedLongerSideAndTheShapeChoi
     EXPECT_TRUE(f.imgRect->Enabled());
 
     f.IkDisp1->SetSelection(0, 0, 1000, 1000); // moved by the user
-    f.cmbZoom->SetListIndex(1);                // 200%
+    f.cmbZoom->SetListIndex(1);                // twice
     EXPECT_NEAR(f.IkDisp1->Zoom(), 0.2685, 1e-9);
+    EXPECT_EQ(f.cmbZoom->Text(), QStringLiteral("     27%"));
     EXPECT_EQ(f.iZoom, 2);
 
     f.cmbZoom->SetListIndex(0);
@@ -183,7 +190,7 @@ TEST_F(PictureEditorWindowTest, ZoomScalesFromTheFittedLongerSideAndTheShapeChoi
     f.EffectClick(8);
     EXPECT_TRUE(f.IkDisp1->IsFitMode());
     EXPECT_EQ(f.iZoom, 1);
-    EXPECT_EQ(f.cmbZoom->Text(), QStringLiteral("     100%"));
+    EXPECT_EQ(f.cmbZoom->Text(), QStringLiteral("     13%"));
     EXPECT_TRUE(f.optSelection(0).Enabled());
     f.EffectClick(7); // the others keep the view
     f.cmbZoom->SetListIndex(1);
@@ -197,6 +204,12 @@ TEST_F(PictureEditorWindowTest, ZoomScalesFromTheFittedLongerSideAndTheShapeChoi
     g.cmbZoom->SetListIndex(2);
     // 8055 twips high: 537 pixels for 3000, at four times the whole picture's scale.
     EXPECT_NEAR(g.IkDisp1->Zoom(), 0.716, 1e-9);
+    EXPECT_EQ(g.cmbZoom->Text(), QStringLiteral("     72%"));
+
+    // A picture smaller than the display shows at its own size.
+    platform::UnloadAllForms();
+    frmPictureProcessor& h = open(plain(400, 300), 1, 10, 10);
+    EXPECT_EQ(h.cmbZoom->Text(), QStringLiteral("     100%"));
 }
 
 TEST_F(PictureEditorWindowTest, ResizingKeepsTheMarginsAndAZoomedViewGoesBackToTheWholePicture) {
@@ -217,7 +230,7 @@ TEST_F(PictureEditorWindowTest, ResizingKeepsTheMarginsAndAZoomedViewGoesBackToT
     QCoreApplication::processEvents();
     EXPECT_TRUE(f.IkDisp1->IsFitMode());
     EXPECT_EQ(f.iZoom, 1);
-    EXPECT_EQ(f.cmbZoom->Text(), QStringLiteral("     100%"));
+    EXPECT_EQ(f.cmbZoom->Text(), QStringLiteral("     13%")) << "4000 pixels fitted into 537";
     EXPECT_TRUE(f.optSelection(1).Enabled());
     EXPECT_EQ(f.IkDisp1->Selection(), proposed);
 }
@@ -301,7 +314,7 @@ TEST_F(PictureEditorWindowTest, ReloadPutsEverythingBack) {
     EXPECT_EQ(f.iBrightness, 0);
     EXPECT_FALSE(f.bRedEyeMode);
     EXPECT_EQ(f.cmdRedEye->ToolTipText(), modGlobal::sPictureProcessor_cmdRedEye_ToolTipText1);
-    EXPECT_EQ(f.cmbZoom->Text(), QStringLiteral("     100%"));
+    EXPECT_EQ(f.cmbZoom->Text(), QStringLiteral("     54%")) << "1000 pixels fitted into 537";
     EXPECT_EQ(f.iZoom, 1);
     EXPECT_TRUE(f.optSelection(0).Value());
     EXPECT_TRUE(f.Caption().contains(QStringLiteral("(1000x800 ")));

@@ -8,6 +8,8 @@
 
 #include <QLocale>
 
+#include <array>
+
 namespace {
 
 using namespace placement;
@@ -84,6 +86,25 @@ TEST(PlacementTarget, ARefusedTargetLeavesNothingOfTheLastPicture) {
     EXPECT_EQ(s.fFrameRatio, 0);
     EXPECT_FLOAT_EQ(s.fFrameWidthCM, 15.05f);
     EXPECT_EQ(s.fFrameHeightCM, 0);
+}
+
+// The zoom list names what each entry shows, in whole per cent of the file's pixels.
+TEST(PictureEditorZoom, EntriesNameTheFittedScaleAndItsMultiplesOfTheLongerSide) {
+    struct Case {
+        const char* what;
+        double fitted, longerSide;
+        std::array<int, 6> expected;
+    } cases[] = {
+        {"a large photo", 0.134250, 0.134250, {13, 27, 54, 107, 215, 430}},
+        {"a picture smaller than the display", 1, 1.7, {100, 340, 680, 1360, 2720, 5440}},
+        {"the fit by the other side", 0.5, 0.6, {50, 120, 240, 480, 960, 1920}},
+        {"halves to even", 0.125, 0.0025, {12, 0, 1, 2, 4, 8}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ZoomPercents(c.fitted, c.longerSide), c.expected);
+    }
+    EXPECT_EQ(ZoomEntry(13), QStringLiteral("     13%"));
 }
 
 TEST(PlacementTarget, ProCodeIsCaseSensitive) {

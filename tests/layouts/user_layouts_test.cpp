@@ -41,13 +41,13 @@ void Save(Saved& s, const char* frames, int page, const AlbumSpec& albumSpec) {
     pugi::xml_document pageDoc;
     ASSERT_TRUE(pageDoc.load_string((std::string("<PAGE NR=\"1\">") + frames + "</PAGE>").c_str()));
     ASSERT_TRUE(s.doc.load_string("<STYLES><STYLE TYPE=\"Other\"/></STYLES>"));
-    s.style = userlayouts::TakePageFirst(s.doc.document_element(), pageDoc.document_element(), page, albumSpec);
+    s.style = userlayouts::TakePage(s.doc.document_element(), pageDoc.document_element(), page, albumSpec);
 }
 
-TEST(SaveStyle, AnEmptyPageGivesAnEmptyLayoutOfTheTypeFirstInTheFile) {
+TEST(SaveStyle, AnEmptyPageGivesAnEmptyLayoutOfTheTypeLastInTheFile) {
     Saved s;
     Save(s, "", 1, Book("B", true));
-    EXPECT_EQ(Xml(s.doc), "<STYLES><STYLE TYPE=\"A4B\"/><STYLE TYPE=\"Other\"/></STYLES>");
+    EXPECT_EQ(Xml(s.doc), "<STYLES><STYLE TYPE=\"Other\"/><STYLE TYPE=\"A4B\"/></STYLES>");
 }
 
 TEST(SaveStyle, FramesKeepTheirPlaceAndTurnButNotTheirPictureOrLook) {

@@ -424,6 +424,48 @@ TEST(PreviewPanel, AStoredPlaceIsBroughtBackSoThatTheWholePanelLiesOnTheWindow) 
     }
 }
 
+// A panel over the page goes to the nearest side of it that has room on the window; one off the page
+// stays where it is.
+TEST(PreviewPanel, APanelOverThePageMovesBesideItWhereThereIsRoom) {
+    const QSizeF window(21600, 13500);
+    const QRectF portrait(6000, 0, 9600, 13500); // 6000 twips free on each side
+    const QRectF wide(0, 2000, 21600, 9500);     // 2000 free above and below
+    struct Case {
+        const char* what;
+        QRectF panel, page;
+        QPointF expected;
+    } cases[] = {
+        {"off the page", {100, 200, 2040, 1170}, portrait, {100, 200}},
+        {"over its left part", {7000, 5000, 2040, 1170}, portrait, {3960, 5000}},
+        {"over its right part", {14000, 3000, 2040, 1170}, portrait, {15600, 3000}},
+        {"touching its edge", {3960, 0, 2040, 1170}, portrait, {3960, 0}},
+        {"over a wide page's top", {8000, 2500, 2040, 1170}, wide, {8000, 830}},
+        {"over its bottom, the left edge kept on the window", {-300, 10000, 2040, 1170}, wide, {0, 11500}},
+        {"no room beside it", {8000, 2500, 2040, 2200}, wide, {8000, 2500}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(PanelBesidePage(c.panel, c.page, window), c.expected);
+    }
+}
+
+TEST(PreviewPanel, ThePanelGrowsAcrossAndDownAsItsWidestAndTallestTextNeed) {
+    struct Case {
+        const char* what;
+        std::initializer_list<TextRoom> rooms;
+        QSizeF expected;
+    } cases[] = {
+        {"room to spare", {{{900, 300}, {1065, 450}}, {{300, 200}, {375, 285}}}, {1, 1}},
+        {"a long caption", {{{2130, 300}, {1065, 450}}, {{300, 200}, {375, 285}}}, {2, 1}},
+        {"a tall font", {{{900, 300}, {1065, 450}}, {{300, 570}, {375, 285}}}, {1, 2}},
+        {"a control without room is no measure", {{{900, 300}, {0, 0}}}, {1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(PanelGrowth(c.rooms), c.expected);
+    }
+}
+
 std::string Children(pugi::xml_node node) {
     std::string names;
     for (pugi::xml_node child : node.children()) names += std::string(names.empty() ? "" : " ") + child.name();

@@ -11,6 +11,7 @@
 #include "editor/canvas/view_state.h"
 #include "platform/settings.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/twips.h"
 #include "platform/xml.h"
 #include "preview/frm_print_preview.h"
 
@@ -21,6 +22,7 @@
 #include <QKeySequence>
 #include <QAction>
 #include <QFile>
+#include <QFontMetrics>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +142,18 @@ protected:
         writeTextFile(text);
     }
 
+    // A line put first in the preview's section of the text file (the first key of a name is read).
+    void previewText(const QByteArray& line) {
+        QFile file(dir.filePath(QStringLiteral("Text.ini")));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QByteArray text = file.readAll();
+        file.close();
+        const qsizetype section = text.indexOf("[frmPrintPreview]");
+        ASSERT_GE(section, 0);
+        text.insert(text.indexOf('\n', section) + 1, line + "\r\n");
+        writeTextFile(text);
+    }
+
     QStringList errors;
 };
 
@@ -201,7 +215,7 @@ TEST_F(PrintPreviewWindowTest, PanelFollowsTheProductAndTheSideShown) {
         {"CV60X40_", "W", 1, "tab2", "Page:", false, "True size", true},     // wall art: the fit view only
         {"15B6_2", "SP", 4, "tab2", "Spread:", true, "True size", true},     // "_2" spreads: no two pages
         {"15B6_2", "SP", 4, "tab3", "Spread:", true, "True size", false},    // its cover
-        {"24A4", "BP", 4, "tab4", "Page:", true, "True size", false},        // a cover part of the cover document
+        {"24A4", "BP", 4, "tab4", "Cover part:", true, "True size", false},  // a cover part of the cover document
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.pageType) + " " + c.cover + " " + c.tab);
@@ -323,12 +337,67 @@ TEST_F(PrintPreviewWindowTest, TypedNumberRendersWhenComplete) {
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
+// The panel is as large as its texts need in the screen's font, keeps its arrangement, and stands
+// beside the page (or cover part) where the window leaves room for it, also when it was left over it.
+TEST_F(PrintPreviewWindowTest, PanelHoldsItsTextsWholeBesideThePage) {
+    previewText("sFitScreen=Fit the page to the screen");
+    const struct Case {
+        const char* pageType;
+        const char* cover;
+        const char* tab;
+        const char* storedLeft;
+        const char* storedTop;
+        const char* label;
+    } cases[] = {
+        {"24A4", "B", "tab2", "0", "0", "Page:"},              // where it first opens, over the page's top
+        {"24A4", "B", "tab2", "6000", "4000", "Page:"},        // left over the middle of the page
+        {"24A4", "BP", "tab4", "6000", "4000", "Cover part:"}, // a cover part
+        {"15B6_2", "SP", "tab3", "6000", "4000", "Spread:"},   // a spread cover
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pageType) + " " + c.tab + " " + c.storedLeft);
+        frmVendaro& main = openBook(c.pageType, c.cover, 4, c.tab);
+        platform::SaveSetting(sBrandName, QStringLiteral("Settings"), QStringLiteral("frmPrintPreview_L"), QString::fromLatin1(c.storedLeft));
+        platform::SaveSetting(sBrandName, QStringLiteral("Settings"), QStringLiteral("frmPrintPreview_T"), QString::fromLatin1(c.storedTop));
+        preview(main, [&](frmPrintPreview& f) {
+            EXPECT_EQ(f.lblThisPage->Caption(), QString::fromLatin1(c.label));
+            const QRectF panel = place(*f.picInterface);
+            const QRectF page = place(*f.pageBox.frmPage);
+            EXPECT_FALSE(panel.intersects(page)) << "panel " << panel.left() << "," << panel.top() << " " << panel.width() << " x "
+                                                 << panel.height() << ", page " << page.left() << "," << page.top() << " "
+                                                 << page.width() << " x " << page.height();
+            EXPECT_TRUE(QRectF(0, 0, f.ClientWidthTwips(), f.ClientHeightTwips()).contains(panel));
+            // Never smaller than its design, its arrangement kept: the buttons still fill it to its edges.
+            EXPECT_GE(panel.width(), 2040);
+            EXPECT_GE(panel.height(), 1170);
+            EXPECT_NEAR(f.cmdLast->LeftTwips() + f.cmdLast->WidthTwips(), panel.width(), 1);
+            EXPECT_NEAR(f.cmdClose->LeftTwips() + f.cmdClose->WidthTwips(), panel.width(), 1);
+            EXPECT_NEAR(f.cmdClose->TopTwips() + f.cmdClose->HeightTwips(), panel.height(), 1);
+            // Every text whole: the longest view name, Close, the label before the number box, three digits.
+            const auto fits = [&](const platform::Control& k, const QString& text) {
+                const QFontMetrics fm(k.Font());
+                EXPECT_LE(fm.horizontalAdvance(text) * platform::TwipsPerPixelX(), k.WidthTwips()) << k.Name().toStdString();
+                EXPECT_LE(fm.height() * platform::TwipsPerPixelY(), k.HeightTwips()) << k.Name().toStdString();
+            };
+            fits(*f.cmdChangeView, QStringLiteral("Fit the page to the screen"));
+            fits(*f.cmdClose, QStringLiteral("Close"));
+            fits(*f.txtThisPage, QStringLiteral("000"));
+            const double labelEnd = f.lblThisPage->WidthTwips() / 2 +
+                                    QFontMetrics(f.lblThisPage->Font()).horizontalAdvance(QString::fromLatin1(c.label)) * platform::TwipsPerPixelX() / 2;
+            EXPECT_LE(labelEnd, f.txtThisPage->LeftTwips()) << "the label ends before the number box";
+        });
+    }
+}
+
 TEST_F(PrintPreviewWindowTest, EnterAndEscapeCloseAndStoreThePanelsPlace) {
     frmVendaro& main = openBook("24A4", "B", 4);
+    // Places off the page, which fills the window's width between bands of 1724 twips above and below.
+    platform::SaveSetting(sBrandName, QStringLiteral("Settings"), QStringLiteral("frmPrintPreview_L"), QStringLiteral("0"));
+    platform::SaveSetting(sBrandName, QStringLiteral("Settings"), QStringLiteral("frmPrintPreview_T"), QStringLiteral("0"));
     const struct Case {
         int key;
         double left, top;
-    } cases[] = {{Qt::Key_Return, 3000, 2100}, {Qt::Key_Escape, 1500, 4500}};
+    } cases[] = {{Qt::Key_Return, 3000, 300}, {Qt::Key_Escape, 1500, 10500}};
     for (const Case& c : cases) {
         SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
         preview(main, [&](frmPrintPreview& f) {

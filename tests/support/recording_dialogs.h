@@ -19,6 +19,7 @@ struct ShownDialog {
     QString title;
     int style = 0;
     QString defaultText; // an input box's default answer
+    QString initialDir;  // the folder a file dialog opens in
 };
 
 class RecordingDialogs : public platform::DialogProvider {
@@ -53,7 +54,7 @@ public:
         return !answer.isEmpty();
     }
     QStringList FileDialog(const platform::FileDialogRequest& r) override {
-        shown.append({QStringLiteral("File"), r.filter, r.title, r.save ? 1 : 0, {}});
+        shown.append({QStringLiteral("File"), r.filter, r.title, r.save ? 1 : 0, {}, r.initialDir});
         const QString a = nextText({});
         return a.isEmpty() ? QStringList{} : QStringList{a};
     }

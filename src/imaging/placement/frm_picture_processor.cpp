@@ -13,6 +13,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/strings.h"
+#include "platform/ui/twips.h"
 
 #include <QWidget>
 
@@ -23,7 +24,6 @@ using pictureicons::Look;
 
 namespace {
 constexpr int kIconPixels = 40; // 600 twips
-const char* const kZoomItems[] = {"     100%", "     200%", "     400%", "     800%", "     1600%", "     3200%"};
 } // namespace
 
 QString InfoText(std::initializer_list<const char*> suffixes) {
@@ -279,8 +279,9 @@ void frmPictureProcessor::Form_Load() {
     });
     g.Step([&] {
         cmbZoom->Clear();
-        for (const char* item : kZoomItems) cmbZoom->AddItem(QLatin1String(item));
-        cmbZoom->SetText(QLatin1String(kZoomItems[0]));
+        // Their per cents are set once a picture shows (ShowZoomLevels).
+        for (const int level : placement::kZoomLevels) cmbZoom->AddItem(placement::ZoomEntry(100 * level));
+        cmbZoom->SetText(cmbZoom->List(0));
     });
     iZoom = 1;
     // The icons centred on their buttons, whatever their size.
@@ -307,7 +308,10 @@ void frmPictureProcessor::Form_Resize() {
                            (IkDisp1->HeightTwips() - ProgressBar1->HeightTwips()) / 2 + dt);
     });
     g.Step([&] { picInfo->Move(dl + IkDisp1->WidthTwips() - picInfo->WidthTwips(), picInfo->TopTwips()); });
-    if (iZoom < 2) return;
+    if (iZoom < 2) {
+        g.Step([&] { ShowZoomLevels(); });
+        return;
+    }
     g.Step([&] { IkDisp1->SetFitMode(); });
     g.Step([&] {
         if (!session.bEditFile) ShowRectangle();
@@ -317,7 +321,8 @@ void frmPictureProcessor::Form_Resize() {
         optSelection(1).SetEnabled(true);
     });
     iZoom = 1;
-    g.Step([&] { cmbZoom->SetText(QLatin1String(kZoomItems[0])); });
+    g.Step([&] { cmbZoom->SetText(cmbZoom->List(0)); });
+    g.Step([&] { ShowZoomLevels(); });
 }
 
 void frmPictureProcessor::Form_Unload(int&) {
@@ -402,8 +407,22 @@ void frmPictureProcessor::PartlyBusy() {
     setAdjusters(g, false);
 }
 
+void frmPictureProcessor::ShowZoomLevels() {
+    if (!IkDisp1->HasPicture() || cmbZoom->ListCount() != int(std::size(placement::kZoomLevels))) return;
+    const QImage& shown = IkDisp1->Picture();
+    const double areaX = IkDisp1->WidthTwips() / platform::TwipsPerPixelX(), areaY = IkDisp1->HeightTwips() / platform::TwipsPerPixelY();
+    // The display may hold a reduced copy: per cents count the file's own pixels.
+    const double wholeX = shown.width() * fToWhole, wholeY = shown.height() * fToWhole;
+    const double fitted = platform::FitPicture(float(areaX), float(areaY), shown.width(), shown.height()).Scale / fToWhole;
+    const double longerSide = wholeX > wholeY ? IkDisp1->WidthTwips() / wholeX / modGlobal::iTwipsPerPixelX
+                                              : IkDisp1->HeightTwips() / wholeY / modGlobal::iTwipsPerPixelY;
+    const auto percents = placement::ZoomPercents(fitted, longerSide);
+    for (size_t k = 0; k < percents.size(); ++k) cmbZoom->SetList(int(k), placement::ZoomEntry(percents[k]));
+}
+
 void frmPictureProcessor::NotBusy() {
     Guard g(QStringLiteral("frmPictureProcessor:NotBusy"));
+    g.Step([&] { ShowZoomLevels(); });
     g.Step([&] { ProgressBar1->SetVisible(false); });
     g.Step([&] { platform::SetScreenMousePointer(platform::vbDefault); });
     setShapeChoice(g, true);

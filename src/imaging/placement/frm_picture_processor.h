@@ -141,6 +141,8 @@ public:
     void cmdOK_Click();
     void cmdCancel_Click();
     void cmbZoom_Click();
+    // The zoom list's entries rewritten to the zoom each level shows of the picture in the display.
+    void ShowZoomLevels();
     void cmdReload_Click();
     void cmdRedEye_Click();
     void EffectClick(int k);

@@ -5,6 +5,7 @@
 #include "app/loaded_texts.h"
 #include "app/startup_state.h"
 #include "imaging/image_kit.h"
+#include "imaging/placement/placement_rules.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
 
@@ -15,9 +16,9 @@ using platform::Guard;
 using KeepView = platform::PictureDisplay::KeepView;
 
 void frmPictureProcessor::cmbZoom_Click() {
-    QString t = cmbZoom->Text().trimmed();
-    t.chop(3);
-    const int level = t.toInt();
+    // The entries name the zoom shown, not the level: the level is the entry's place.
+    const int index = cmbZoom->ListIndex();
+    const int level = index >= 0 && index < int(std::size(placement::kZoomLevels)) ? placement::kZoomLevels[index] : 0;
     if (level == iZoom || iZoom == 0 || level == 0) return;
     // A closer look shows the file's own pixels.
     if (level > iZoom) readWhole();

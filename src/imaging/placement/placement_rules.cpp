@@ -13,6 +13,15 @@
 
 namespace placement {
 
+std::array<int, std::size(kZoomLevels)> ZoomPercents(double fitted, double longerSide) {
+    std::array<int, std::size(kZoomLevels)> percents{};
+    for (size_t k = 0; k < percents.size(); ++k)
+        percents[k] = int(platform::RoundHalfEven(100 * (k == 0 ? fitted : kZoomLevels[k] * longerSide)));
+    return percents;
+}
+
+QString ZoomEntry(int percent) { return QStringLiteral("     ") + QString::number(percent) + QLatin1Char('%'); }
+
 namespace {
 
 constexpr double kCmPerInch = 2.54;

@@ -14,7 +14,9 @@
 
 #include <pugixml.hpp>
 
+#include <array>
 #include <cstdint>
+#include <iterator>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -33,6 +35,17 @@ struct AlbumFacts {
 
 // Whether a page type's code is a PRO type (case-sensitive, as the codes are written).
 bool IsProPageType(const QString& sPageType);
+
+// ---- The editor's zoom list ----
+
+// The levels of the zoom list, in its order: 1 the whole picture fitted into the display.
+inline constexpr int kZoomLevels[] = {1, 2, 4, 8, 16, 32};
+// The zoom each level shows, in whole per cent of the file's pixels: level 1 at `fitted` (display
+// pixels per file pixel of the fitted view), level L at L times `longerSide` (the display's side over
+// the picture's longer side, where the zoom starts from).
+std::array<int, std::size(kZoomLevels)> ZoomPercents(double fitted, double longerSide);
+// A list entry: five blanks for the magnifier lying over the list's left end, then the per cent.
+QString ZoomEntry(int percent);
 
 // ---- The target of an entry point ----
 
