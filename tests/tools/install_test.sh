@@ -31,8 +31,11 @@ icon="$prefix/share/icons/hicolor/32x32/apps/vendaro.png"
 [[ "$(od -An -tx1 -N8 "$icon" | tr -d ' \n')" == 89504e470d0a1a0a &&
    "$(od -An -tx1 -j16 -N8 "$icon" | tr -d ' \n')" == 0000002000000020 ]] || fail "icon: not a 32 x 32 PNG"
 
-# The run: nothing of the build tree or the caller's home, and a working folder of its own.
+# The run: nothing of the build tree or the caller's home, and a working folder of its own. The
+# installed files are read-only, as in a system install, and the run must leave them as they are.
 home="$tmp/home"; mkdir -p "$home" "$tmp/runtime" "$tmp/cwd"; chmod 700 "$tmp/runtime"
+chmod -R a-w "$prefix"
+before="$(cd "$prefix" && find . -printf '%p %s %T@\n' | sort)"
 cat >"$tmp/run.sh" <<'RUN'
 cd "$CWD"
 "$PROGRAM" >"$LOG" 2>&1 &
@@ -52,6 +55,12 @@ if ! env -u VENDARO_HOME -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME -
         xvfb-run -a -s "-screen 0 1280x1024x24" bash "$tmp/run.sh"; then
     fail "the installed program did not show its start dialog"; cat "$tmp/program.log"
 fi
+# The data folder is the user's: the layouts copied there at the first start, the program's own files
+# unchanged.
+[[ "$(cd "$prefix" && find . -printf '%p %s %T@\n' | sort)" == "$before" ]] || fail "the run wrote into the install"
+cmp -s "$prefix/share/vendaro/Styles.xml" "$home/.local/share/Vendaro/Styles.xml" ||
+    fail "the first start did not copy Styles.xml into ~/.local/share/Vendaro"
+chmod -R u+w "$prefix"
 
 # The Debian package of the same install. Its dependencies from dpkg-shlibdeps take CPack most of a
 # minute (one `file` run per installed file), so this package lists only the declared ones.
