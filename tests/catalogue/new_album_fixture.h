@@ -59,7 +59,10 @@ protected:
             ASSERT_TRUE(QFile::copy(file, to));
         }
         platform::SetAppPath(program.path());
-        modGlobal::sDataFolder.clear();
+        // The copy is the data folder too: the layouts are read, and written back, there alone.
+        modGlobal::sDataFolder = program.path() + u'\\';
+        modGlobal::sStylesFile.clear();
+        modGlobal::sStyles2File.clear();
         modGlobal::sAlbumsRoot = albums.path() + u'\\';
         modGlobal::sLanguage = QStringLiteral("en");
         modGlobal::sPartner = QStringLiteral("Brenzo");
@@ -84,6 +87,9 @@ protected:
         platform::DeleteSetting(modGlobal::sBrandName, QStringLiteral("Settings"), QStringLiteral("VB"));
         modGlobal::SetMainWindow(nullptr);
         platform::SetAppPath(QString());
+        modGlobal::sDataFolder.clear();
+        modGlobal::sStylesFile.clear();
+        modGlobal::sStyles2File.clear();
         modGlobal::sAlbumsRoot.clear();
         modGlobal::sLanguage.clear();
         modGlobal::sPartner.clear();
