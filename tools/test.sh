@@ -2,6 +2,7 @@
 # Checks the layering of src/, builds and runs every test, headless, and prints ctest's summary.
 # Besides ctest's one test per process, each test program also runs whole with its tests shuffled, so
 # state one test leaves for the next is found. The seed is new each run and printed; SEED=N repeats one.
+# The program folder (build/bin) must be as the build left it when the tests are done.
 # The eyedropper's tests read the screen: they run on a virtual X server (Xvfb) that this script starts
 # on a free display and stops at the end; everything else runs offscreen.
 set -euo pipefail
@@ -40,6 +41,9 @@ shuffled() {
 }
 export -f shuffled
 failed=0
+# The program folder is never written: what the tests leave in it is compared at the end.
+program_folder() { (cd "$root/build/bin" && find . -printf '%p %s %T@\n' | sort); }
+program_before="$(program_folder)"
 find "$root/build/tests" -maxdepth 1 -type f -name '*_tests' -perm -u+x | sort |
   xargs -P "$(nproc)" -I{} bash -c 'shuffled "$@"' _ {} "$logs" "$seed" || failed=1
 DISPLAY="$VENDARO_X11_DISPLAY" QT_QPA_PLATFORM=xcb VENDARO_TEST_DISPLAY=x11 \
@@ -48,3 +52,8 @@ rm -rf "$logs"
 
 ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)" --timeout 300
 [ "$failed" -eq 0 ] || { echo "A shuffled run failed (seed $seed)"; exit 1; }
+if [ "$(program_folder)" != "$program_before" ]; then
+  echo "The tests wrote into the program folder build/bin:"
+  diff <(echo "$program_before") <(program_folder) | head -20
+  exit 1
+fi
