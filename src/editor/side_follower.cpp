@@ -178,14 +178,7 @@ void SideFollower::PageCleared(platform::Guard& g, int page) {
         RebuildOverviewPage(g, page);
         return;
     }
-    const pugi::xml_node element = ChildAt(domAlbum.documentElement(), page - 1);
-    const auto p = static_cast<int16_t>(page);
-    g.Step([&] { modVendaroExtra::FillArrPic(element, false); });
-    g.Step([&] { m_window.UnloadPage(p); });
-    g.Step([&] { modVendaroExtra::CreatePage(element, false); });
-    g.Step([&] { m_window.DrawHolesAndLines(p); });
-    g.Step([] { modVendaroExtra::ReOrderPage(); });
-    if (bSnap2Grid) g.Step([&] { m_window.DrawGrid(static_cast<int16_t>(iGridSize)); });
+    RebuildEditedPart(g, page);
 }
 
 // Every page again, from the document (a booklet renumbered); the rebuild pairs its own busy state.
