@@ -4,8 +4,12 @@
 // window shows them. What the window adds to a page's render (its busy state, the page number box,
 // the back colour, the panel brought to the front) shows in the difference of the two per-page costs;
 // both paint each page once (the window's box grabbed after each step, as RenderPage grabs its own).
+// Those steps are the button's handler called one after the other, so the message loop never runs
+// between them. BM_WindowKeysEarlyAndLate leafs as the user does instead: the next-page key posted to
+// the window's own loop, page after page, with the time of the early pages beside that of the late
+// ones in the same pass.
 //
-//   QT_QPA_PLATFORM=offscreen build/bench/preview_window_bench --benchmark_repetitions=3 \
+//   QT_QPA_PLATFORM=offscreen build/bench/preview_window_bench --benchmark_repetitions=5 \
 //       --benchmark_enable_random_interleaving=true
 //
 // The album and its photos are made once, outside the timings.
@@ -86,7 +90,8 @@ std::pair<double, double> EarlyLate(const std::vector<qint64>& doneAt) {
     return {median(2), median(91)};
 }
 
-// The widgets in the window, shown or not (also those of unloaded controls that wait for deletion).
+// The widgets in the window, shown or not (also those of unloaded controls that wait there for
+// their deletion).
 double WidgetsIn(const frmPrintPreview& p) { return double(p.widget()->findChildren<QWidget*>().size()); }
 
 // What the window gained in widgets from page 2 to the last page.
@@ -114,7 +119,8 @@ private:
     }
 };
 
-// The window opened on page 1, then Next pressed until the last page: the 99 steps timed.
+// The window opened on page 1, then Next pressed until the last page: the 99 steps timed. The same
+// early and late figures as the row by keys, of this row's steps without the loop.
 void BM_WindowLeafForward(benchmark::State& state) {
     Book& book = Book::Get();
     if (!book.opened) return state.SkipWithError("the album did not open");
