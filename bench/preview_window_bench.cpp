@@ -4,8 +4,12 @@
 // window shows them. What the window adds to a page's render (its busy state, the page number box,
 // the back colour, the panel brought to the front) shows in the difference of the two per-page costs;
 // both paint each page once (the window's box grabbed after each step, as RenderPage grabs its own).
+// Those steps are the button's handler called one after the other, so the message loop never runs
+// between them. BM_WindowKeysEarlyAndLate leafs as the user does instead: the next-page key posted to
+// the window's own loop, page after page, with the time of the early pages beside that of the late
+// ones in the same pass.
 //
-//   QT_QPA_PLATFORM=offscreen build/bench/preview_window_bench --benchmark_repetitions=3 \
+//   QT_QPA_PLATFORM=offscreen build/bench/preview_window_bench --benchmark_repetitions=5 \
 //       --benchmark_enable_random_interleaving=true
 //
 // The album and its photos are made once, outside the timings.
@@ -17,11 +21,19 @@
 #include "preview/frm_print_preview.h"
 #include "preview/page_box.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -64,6 +76,27 @@ QByteArray PageXml(int nr) {
     return xml + "</PAGE>";
 }
 
+// The time a page took, in ms, the median of pages 2 to 11 and of pages 91 to 100 (the median, so
+// that a page stalled by the shared machine does not move the figure), from the times (ns) at which
+// pages 2 to 100 were done, counted from the step to page 2.
+std::pair<double, double> EarlyLate(const std::vector<qint64>& doneAt) {
+    const auto at = [&](int page) { return page < 2 ? qint64(0) : doneAt[size_t(page - 2)]; };
+    const auto median = [&](int from) {
+        std::vector<qint64> took;
+        for (int page = from; page < from + 10; ++page) took.push_back(at(page) - at(page - 1));
+        std::sort(took.begin(), took.end());
+        return double(took[4] + took[5]) / 2 / 1e6;
+    };
+    return {median(2), median(91)};
+}
+
+// The widgets in the window, shown or not (also those of unloaded controls that wait there for
+// their deletion).
+double WidgetsIn(const frmPrintPreview& p) { return double(p.widget()->findChildren<QWidget*>().size()); }
+
+// What the window gained in widgets from page 2 to the last page.
+double WidgetsGained(const std::vector<double>& widgets) { return widgets.size() == 2 ? widgets[1] - widgets[0] : -1; }
+
 class Book : public benchwindow::KeptWindow<Book> {
 public:
     bool opened = false;
@@ -86,7 +119,8 @@ private:
     }
 };
 
-// The window opened on page 1, then Next pressed until the last page: the 99 steps timed.
+// The window opened on page 1, then Next pressed until the last page: the 99 steps timed. The same
+// early and late figures as the row by keys, of this row's steps without the loop.
 void BM_WindowLeafForward(benchmark::State& state) {
     Book& book = Book::Get();
     if (!book.opened) return state.SkipWithError("the album did not open");
@@ -94,18 +128,30 @@ void BM_WindowLeafForward(benchmark::State& state) {
     frmVendaro::Instance().NextPage(); // away from page 1 and back, so the window opens on page 1
     frmVendaro::Instance().FirstPage();
     bool reached = true;
+    double early = 0, late = 0;
+    std::vector<double> widgets; // in the window at page 2 and at the last page, last pass
     testsupport::AnswerModal([&](platform::Form& f) {
         auto& p = dynamic_cast<frmPrintPreview&>(f);
         book.shown = QSize(int(p.pageBox.frmPage->WidthTwips() / 15), int(p.pageBox.frmPage->HeightTwips() / 15));
         for (auto _ : state) {
             state.PauseTiming();
             p.cmdFirst_Click();
+            widgets.clear();
             state.ResumeTiming();
+            // doneAt[i]: when page i + 2 was painted, ns from the first step.
+            std::vector<qint64> doneAt;
+            QElapsedTimer clock;
+            clock.start();
             for (int i = 1; i < kPages; ++i) {
                 p.cmdNext_Click();
                 // Painted as the screen shows it, as RenderPage paints into its image.
                 benchmark::DoNotOptimize(p.pageBox.frmPage->widget()->grab());
+                doneAt.push_back(clock.nsecsElapsed());
+                if (p.iThisPage == 2 || p.iThisPage == kPages) widgets.push_back(WidgetsIn(p));
             }
+            const auto [e, l] = EarlyLate(doneAt);
+            early += e;
+            late += l;
             reached = reached && p.iThisPage == kPages;
         }
         p.cmdClose_Click();
@@ -114,6 +160,10 @@ void BM_WindowLeafForward(benchmark::State& state) {
     testsupport::AnswerModal({});
     state.counters["per_page"] =
         benchmark::Counter(double(kPages - 1) * double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["early_ms"] = early / double(state.iterations());
+    state.counters["late_ms"] = late / double(state.iterations());
+    state.counters["late_over_early"] = early > 0 ? late / early : 0;
+    state.counters["widgets_gained"] = WidgetsGained(widgets);
     if (!book.Skipped(state) && !reached) state.SkipWithError("the window did not reach the last page");
 }
 
@@ -132,8 +182,82 @@ void BM_RenderPageSamePages(benchmark::State& state) {
     book.Skipped(state);
 }
 
+// Leafing as the user does it: the window opened by File > Print Preview on page 1 runs its own
+// modal loop, and the next-page key (Page Down) is posted to it 99 times, one key after the page
+// of the last is painted (its box grabbed), as a held key repeats. A page's time runs from its key
+// to the next key, so what the loop does between keys counts too. `early_ms` is the median page of
+// pages 2 to 11, `late_ms` of pages 91 to 100, `late_over_early` their ratio, all of the same pass;
+// `widgets_gained` what the window holds more at the last page than at page 2.
+void BM_WindowKeysEarlyAndLate(benchmark::State& state) {
+    Book& book = Book::Get();
+    if (!book.opened) return state.SkipWithError("the album did not open");
+    book.takeReports();
+    double early = 0, late = 0;
+    std::vector<double> widgets; // in the window at page 2 and at the last page
+    bool reached = true;
+    for (auto _ : state) {
+        frmVendaro::Instance().NextPage(); // away from page 1 and back, so the window opens on page 1
+        frmVendaro::Instance().FirstPage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        widgets.clear();
+        std::vector<qint64> keyAt; // when each key was posted, ns; then when the last page was done
+        QElapsedTimer clock;
+        std::function<void()> next; // lives until the window has closed: Click returns only then
+        testsupport::AnswerModal([&](platform::Form& f) {
+            auto& p = dynamic_cast<frmPrintPreview&>(f);
+            const auto key = [&p](QEvent::Type type) {
+                QWidget* target = QApplication::focusWidget();
+                if (!target || target->window() != p.widget()) target = p.widget();
+                QCoreApplication::postEvent(target, new QKeyEvent(type, Qt::Key_PageDown, Qt::NoModifier));
+            };
+            next = [&, key] {
+                if (!p.IsLoaded()) return;
+                if (keyAt.size() == size_t(kPages - 1)) {
+                    keyAt.push_back(clock.nsecsElapsed());
+                    reached = reached && p.iThisPage == kPages;
+                    p.cmdClose_Click();
+                    return;
+                }
+                keyAt.push_back(clock.nsecsElapsed());
+                key(QEvent::KeyPress);
+                key(QEvent::KeyRelease);
+                // After the key, in the loop's order: the page painted, then the next key.
+                QTimer::singleShot(0, p.widget(), [&] {
+                    if (!p.IsLoaded()) return;
+                    benchmark::DoNotOptimize(p.pageBox.frmPage->widget()->grab());
+                    if (p.iThisPage == 2 || p.iThisPage == kPages) widgets.push_back(WidgetsIn(p));
+                    QTimer::singleShot(0, p.widget(), next);
+                });
+            };
+            QTimer::singleShot(0, p.widget(), [&] {
+                clock.start();
+                next();
+            });
+        });
+        frmVendaro::Instance().Menu(QStringLiteral("mnuPrintPreview"))->Click();
+        testsupport::AnswerModal({});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (keyAt.size() != size_t(kPages)) {
+            reached = false;
+            state.SetIterationTime(0);
+            continue;
+        }
+        // keyAt[i] is the key that shows page i + 2, so page n ends at keyAt[n - 1].
+        std::vector<qint64> doneAt;
+        for (size_t i = 1; i < keyAt.size(); ++i) doneAt.push_back(keyAt[i] - keyAt[0]);
+        std::tie(early, late) = EarlyLate(doneAt);
+        state.SetIterationTime(double(keyAt.back() - keyAt.front()) / 1e9);
+    }
+    state.counters["early_ms"] = early;
+    state.counters["late_ms"] = late;
+    state.counters["late_over_early"] = early > 0 ? late / early : 0;
+    state.counters["widgets_gained"] = WidgetsGained(widgets);
+    if (!book.Skipped(state) && !reached) state.SkipWithError("the window did not reach the last page");
+}
+
 BENCHMARK(BM_WindowLeafForward)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderPageSamePages)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WindowKeysEarlyAndLate)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace
 
