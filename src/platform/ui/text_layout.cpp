@@ -84,6 +84,7 @@ TextLayout::TextLayout(QString text, TextStyle style, double widthTwips)
         start = int(end + br.size());
     }
     m_height = y;
+    s_charactersLaidOut += m_text.size();
 }
 
 TextLayout::~TextLayout() = default;

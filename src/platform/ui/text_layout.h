@@ -13,6 +13,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -61,6 +62,10 @@ public:
     // above the text, the last below); never one inside a paragraph break.
     int PositionAt(QPointF twips) const;
 
+    // The characters laid out by every layout made so far, for the benches: how often a text is laid
+    // out per edit.
+    static int64_t CharactersLaidOut() { return s_charactersLaidOut; }
+
     // Draws the lines at the painter's origin, `scale` device units to the twip, in `color`.
     void Draw(QPainter& painter, double scale, const QColor& color) const;
 
@@ -94,6 +99,7 @@ private:
     double m_height = 0;
     int m_lineCount = 0;
     std::vector<Paragraph> m_paragraphs;
+    static inline int64_t s_charactersLaidOut = 0;
 };
 
 } // namespace platform
