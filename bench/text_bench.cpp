@@ -30,10 +30,28 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <dlfcn.h>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+// Every shaping of text goes through the shaping library's entry point; the bench puts itself in
+// front of it to count the characters shaped, so that a row shows how often a keystroke shapes its
+// text, whether for a layout or for a position asked of a layout that kept no glyphs.
+namespace {
+int64_t g_charactersShaped = 0;
+}
+
+extern "C" __attribute__((visibility("default"))) int hb_shape_full(void* font, void* buffer, const void* features,
+                                                                    unsigned count, const char* const* shapers) {
+    using Shape = int (*)(void*, void*, const void*, unsigned, const char* const*);
+    using Length = unsigned (*)(void*);
+    static const auto shape = reinterpret_cast<Shape>(dlsym(RTLD_NEXT, "hb_shape_full"));
+    static const auto length = reinterpret_cast<Length>(dlsym(RTLD_NEXT, "hb_buffer_get_length"));
+    if (length) g_charactersShaped += length(buffer);
+    return shape ? shape(font, buffer, features, count, shapers) : 0;
+}
 
 namespace {
 
@@ -200,7 +218,8 @@ void BM_EditorChange(benchmark::State& state) {
 // middle of the text: a letter, then a backspace, each pressed and released into the box, the box's
 // pending paint done as the event loop does it next. Beside the time per key, how many times a key
 // lays the text out: the box's own document (the characters of the paragraphs its changes touch)
-// and the print-size layouts (the characters of TextLayout), each over the text's length.
+// and the print-size layouts (the characters of TextLayout), and how many times it shapes it (the
+// characters shaped), each over the text's length.
 void BM_EditorKeystroke(benchmark::State& state) {
     const int words = int(state.range(0));
     modGlobal::iMaxTxt = 10;
@@ -254,7 +273,7 @@ void BM_EditorKeystroke(benchmark::State& state) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     };
     documentChars = 0;
-    const int64_t printBefore = platform::TextLayout::CharactersLaidOut();
+    const int64_t printBefore = platform::TextLayout::CharactersLaidOut(), shapedBefore = g_charactersShaped;
     for (auto _ : state) {
         press(Qt::Key_A, QStringLiteral("a"));
         press(Qt::Key_Backspace, QString());
@@ -267,6 +286,7 @@ void BM_EditorKeystroke(benchmark::State& state) {
     state.counters["per_key"] = benchmark::Counter(keysTyped, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["box_layouts"] = double(documentChars) / keysTyped / n;
     state.counters["print_layouts"] = double(platform::TextLayout::CharactersLaidOut() - printBefore) / keysTyped / n;
+    state.counters["shaped"] = double(g_charactersShaped - shapedBefore) / keysTyped / n;
     state.counters["paints"] = paints.count / keysTyped;
     state.counters["chars"] = n;
     state.SetItemsProcessed(int64_t(keysTyped));
