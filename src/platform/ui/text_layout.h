@@ -66,8 +66,9 @@ public:
     // out per edit.
     static int64_t CharactersLaidOut() { return s_charactersLaidOut; }
 
-    // Draws the lines at the painter's origin, `scale` device units to the twip, in `color`.
-    void Draw(QPainter& painter, double scale, const QColor& color) const;
+    // Draws the lines at the painter's origin, `scale` device units to the twip, in `color`; with a
+    // clip (twips), only the lines it meets.
+    void Draw(QPainter& painter, double scale, const QColor& color, const QRectF& clip = {}) const;
 
     // What an editor paints over the text: a selection of positions [selStart, selStart + selLength)
     // in its own colours (a selected paragraph break as a blank's width after its line), and a
@@ -80,7 +81,7 @@ public:
         int caret = -1;
         QColor caretColor;
     };
-    void Draw(QPainter& painter, double scale, const QColor& color, const Marks& marks) const;
+    void Draw(QPainter& painter, double scale, const QColor& color, const Marks& marks, const QRectF& clip = {}) const;
 
 private:
     struct Paragraph {
