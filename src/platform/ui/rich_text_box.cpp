@@ -1185,9 +1185,10 @@ void RichTextBox::paintShownLayout(QWidget* viewport, const QRect& exposed) cons
     QPainter painter(viewport);
     const double scale = layout.WidthTwips() > 0 ? viewport->width() / layout.WidthTwips() : 0;
     if (scale <= 0) return;
-    // Only the lines the paint shows: a long text in a box larger than its window is mostly out of
-    // sight.
-    const QRectF clip(exposed.x() / scale, exposed.y() / scale, exposed.width() / scale, exposed.height() / scale);
+    // Only the lines the paint shows (a pixel more each way for antialiasing): a long text in a box
+    // larger than its window is mostly out of sight.
+    const QRect around = exposed.adjusted(-1, -1, 1, 1);
+    const QRectF clip(around.x() / scale, around.y() / scale, around.width() / scale, around.height() / scale);
     if (!m_editsOverLayout) {
         layout.Draw(painter, scale, m_layoutColor, clip);
         return;
