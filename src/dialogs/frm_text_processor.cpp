@@ -388,14 +388,6 @@ void frmTextProcessor::optCenter_Click() { Align(platform::pfaCenter); }
 void frmTextProcessor::optRight_Click() { Align(platform::pfaRight); }
 void frmTextProcessor::optJustify_Click() { Align(platform::pfaJustify); }
 
-void frmTextProcessor::ReapplyAlignment() {
-    const std::optional<texteditor::Align> a = texteditor::AlignOf(ShownFormat().align);
-    if (!a) return;
-    WholeText whole(*txtText);
-    if (*a == texteditor::Align::Justify) modJustifyRichTextBox::SetAlignment(*txtText, platform::pfaJustify);
-    else txtText->SetSelAlignment(*a == texteditor::Align::Left ? platform::rtfLeft : *a == texteditor::Align::Right ? platform::rtfRight : platform::rtfCenter);
-}
-
 void frmTextProcessor::cmdColor_Click() {
     platform::Guard g(Location("cmdColor_Click"));
     int32_t initial = 0;
@@ -467,9 +459,22 @@ void frmTextProcessor::txtText_Change() {
             bLastUnderline = font.underline();
             iLastSelStart = txtText->SelStart();
         });
-        if (!bLoading) g.Step([&] { SetForeColor(cmdColor->BackColor()); });
     }
-    g.Step([&] { ReapplyAlignment(); });
+    // The colour (of an accepted change, once the editor is filled) and the alignment put back over
+    // the text where it lacks them. The caret stays: moving it over the whole text and back would
+    // have the box find positions in it, each time shaping the text again.
+    g.Step([&] {
+        const std::optional<texteditor::Align> a = texteditor::AlignOf(ShownFormat().align);
+        const bool colour = !refused && !bLoading;
+        txtText->SetWholeFormat(colour ? std::optional<int>(cmdColor->BackColor()) : std::nullopt,
+                                a ? std::optional<int>(CodeOf(*a)) : std::nullopt);
+        if (colour) {
+            const int32_t background = texteditor::BoxBackground(cmdColor->BackColor());
+            if (txtText->BackColor() != background) txtText->SetBackColor(background);
+        }
+        // A selection ends where it starts, as a step over the whole text leaves it.
+        if (txtText->SelLength() > 0) txtText->SetSelStart(txtText->SelStart());
+    });
     // An accepted state is the one just laid out; a refused one is laid out again as restored.
     g.Step([&] {
         m_layout = refused || !layout ? LayOut() : layout;

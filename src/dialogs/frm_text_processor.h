@@ -130,7 +130,6 @@ private:
     // The option button of an alignment pressed, as a click presses it.
     void PressAlignment(texteditor::Align a);
     void Align(int code);
-    void ReapplyAlignment();
     // The text laid out as the page lays it out; the box shows it.
     std::shared_ptr<const platform::TextLayout> LayOut() const;
     void ChangeAllTextSettings(platform::Guard& g);

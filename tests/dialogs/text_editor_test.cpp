@@ -152,6 +152,11 @@ protected:
     static void type(frmTextProcessor& e, const QString& keys) {
         for (QChar c : keys) key(e, c == u' ' ? Qt::Key_Space : Qt::Key_A, QString(c));
     }
+    static void ctrlKey(frmTextProcessor& e, int code, Qt::KeyboardModifiers more = {}) {
+        QKeyEvent press(QEvent::KeyPress, code, Qt::ControlModifier | more), release(QEvent::KeyRelease, code, Qt::ControlModifier | more);
+        QCoreApplication::sendEvent(e.txtText->Editor(), &press);
+        QCoreApplication::sendEvent(e.txtText->Editor(), &release);
+    }
     static int lines(const frmTextProcessor& e) { return e.ShownLayout() ? e.ShownLayout()->LineCount() : 0; }
 
     AnnouncedWindow window;
@@ -227,6 +232,83 @@ TEST_F(TextEditorTest, WhiteTextStandsOnBlackAndACancelledPickerKeepsTheColour) 
     e.cmdColor_Click();
     EXPECT_EQ(e.cmdColor->BackColor(), 0x00FF00);
     EXPECT_EQ(testsupport::PickersShown(), 2);
+    EXPECT_TRUE(errors.empty());
+}
+
+// What the box shows after each change: the text in the colour and alignment the controls show,
+// through the layout of the fit check; the picker opens on the text's colour, and white text stands
+// on black.
+void ExpectShownFormat(frmTextProcessor& e, int32_t colour, int alignmentCode, const char* where) {
+    ASSERT_TRUE(e.ShownLayout()) << where;
+    EXPECT_EQ(e.txtText->ShownLayout(), e.ShownLayout()) << where;
+    EXPECT_EQ(e.ShownLayout()->Text(), e.txtText->Text()) << where;
+    EXPECT_EQ(e.ShownLayout()->Style().alignment, alignmentCode) << where;
+    EXPECT_EQ(e.txtText->ShownLayoutColor(), platform::ToQColor(colour)) << where;
+    const int caret = e.txtText->SelStart();
+    e.txtText->SetSelLength(0);
+    e.txtText->SetSelStart(0);
+    e.txtText->SetSelLength(int(e.txtText->Text().size()));
+    EXPECT_EQ(e.txtText->ParagraphAlignment(), alignmentCode) << where << ": every paragraph";
+    e.txtText->SetSelStart(caret);
+    EXPECT_EQ(e.GetForeColor(), colour) << where << ": every character";
+    EXPECT_EQ(e.txtText->BackColor(), colour == 0xFFFFFF ? 0 : 0xFFFFFF) << where;
+    EXPECT_EQ(e.txtText->SelStart(), caret) << where;
+}
+
+TEST_F(TextEditorTest, TheChosenColourAndAlignmentHoldForTextTypedAnywhere) {
+    showFont("Times New Roman", 12);
+    frmTextProcessor& e = openText(1, 6000, 3000);
+    testsupport::AnswerPickerThroughDialog(0xFFFFFF);
+    e.cmdColor_Click();
+    ASSERT_EQ(e.cmdColor->BackColor(), 0xFFFFFF);
+    e.optCenter->SetValue(true);
+    ExpectShownFormat(e, 0xFFFFFF, platform::pfaCenter, "chosen");
+
+    type(e, QStringLiteral(" end"));
+    ExpectShownFormat(e, 0xFFFFFF, platform::pfaCenter, "typed at the end");
+    e.txtText->SetSelStart(2);
+    type(e, QStringLiteral("mid"));
+    EXPECT_EQ(e.txtText->Text(), QStringLiteral("Hemidllo end"));
+    EXPECT_EQ(e.txtText->SelStart(), 5);
+    ExpectShownFormat(e, 0xFFFFFF, platform::pfaCenter, "typed in the middle");
+    key(e, Qt::Key_Return);
+    type(e, QStringLiteral("new line"));
+    EXPECT_EQ(e.txtText->Text(), QStringLiteral("Hemid\r\nnew linello end"));
+    ExpectShownFormat(e, 0xFFFFFF, platform::pfaCenter, "a paragraph broken in the middle");
+
+    testsupport::AnswerPickerWithCell(20); // pure green
+    e.cmdColor_Click();
+    e.optRight->SetValue(true);
+    ctrlKey(e, Qt::Key_A);
+    key(e, Qt::Key_Backspace);
+    ASSERT_EQ(e.txtText->Text(), QString());
+    type(e, QStringLiteral("again"));
+    EXPECT_EQ(e.txtText->Text(), QStringLiteral("again"));
+    ExpectShownFormat(e, 0x00FF00, platform::pfaRight, "typed into the emptied box");
+    e.cmdOK_Click();
+    EXPECT_EQ(stored(1), QStringLiteral("again"));
+    EXPECT_EQ(attr(1, "COLOR"), QStringLiteral("00FF00"));
+    EXPECT_EQ(attr(1, "HALIGN"), QStringLiteral("RIGHT"));
+    EXPECT_TRUE(errors.empty());
+}
+
+// Ctrl+Z in the box takes back what was typed: putting the colour and the alignment back after each
+// key adds no steps of its own to the box's undo.
+TEST_F(TextEditorTest, UndoInTheBoxTakesBackTheTypingAndKeepsTheFormat) {
+    showFont("Times New Roman", 12);
+    frmTextProcessor& e = openText(1, 6000, 3000);
+    testsupport::AnswerPickerWithCell(20);
+    e.cmdColor_Click();
+    e.optJustify->SetValue(true);
+    type(e, QStringLiteral("xyz"));
+    ASSERT_EQ(e.txtText->Text(), QStringLiteral("Helloxyz"));
+    ctrlKey(e, Qt::Key_Z);
+    EXPECT_EQ(e.txtText->Text(), QStringLiteral("Hello"));
+    ExpectShownFormat(e, 0x00FF00, platform::pfaJustify, "undone");
+    ctrlKey(e, Qt::Key_Z, Qt::ShiftModifier);
+    EXPECT_EQ(e.txtText->Text(), QStringLiteral("Helloxyz")) << "and redone";
+    ExpectShownFormat(e, 0x00FF00, platform::pfaJustify, "redone");
+    EXPECT_TRUE(shownMessages().isEmpty());
     EXPECT_TRUE(errors.empty());
 }
 

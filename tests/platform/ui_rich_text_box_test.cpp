@@ -246,6 +246,48 @@ TEST_F(RichTextBoxTest, AlignmentAppliesToTheParagraphsTheSelectionTouches) {
 
 // --- RTF ---------------------------------------------------------------------------------------
 
+// The colour and alignment put back over a text after each change: only what lacks them changes,
+// in one change and one undo step, and the user's caret and selection stay.
+TEST_F(RichTextBoxTest, TheWholeFormatGoesOverWhatLacksItAndLeavesTheSelection) {
+    box.SetText(QStringLiteral("one two\r\nthree\r\n\r\nfour"));
+    select(4, 3);
+    box.SetSelColor(0x00FF00);
+    select(9, 0);
+    box.SetParagraphAlignment(pfaRight);
+    select(2, 7); // "e two\r\nt"
+    const QString before = box.TextRTF();
+    form.log.clear();
+
+    box.SetWholeFormat(0x0000FF, pfaCenter);
+    EXPECT_EQ(form.log, std::vector<QString>{"Change"}) << "one change, no move of the selection";
+    EXPECT_EQ(box.SelStart(), 2);
+    EXPECT_EQ(box.SelLength(), 7);
+    select(0, int(box.Text().size()));
+    EXPECT_EQ(box.SelColor(), 0x0000FF);
+    EXPECT_EQ(box.ParagraphAlignment(), pfaCenter) << "the empty paragraph too";
+
+    form.log.clear();
+    box.SetWholeFormat(0x0000FF, pfaCenter);
+    box.SetWholeFormat(std::nullopt, std::nullopt);
+    box.SetWholeFormat(0x0000FF, 9); // no alignment code: the alignment stays
+    EXPECT_TRUE(form.log.empty()) << "nothing lacks them: no change, and no step to undo";
+    box.Editor()->undo();
+    EXPECT_EQ(box.TextRTF(), before) << "one undo takes the whole format back";
+
+    // Only the alignment, or only the colour.
+    box.SetWholeFormat(std::nullopt, pfaJustify);
+    select(0, int(box.Text().size()));
+    EXPECT_EQ(box.ParagraphAlignment(), pfaJustify);
+    EXPECT_EQ(Try([&] { box.SelColor(); }).Number, 94) << "the colours stay mixed";
+
+    // An emptied box: what is typed next takes the colour.
+    box.SetText(QString());
+    box.SetWholeFormat(0xFF0000, std::nullopt);
+    uitest::key(box.Editor(), Qt::Key_X, QStringLiteral("x"));
+    select(0, 1);
+    EXPECT_EQ(box.SelColor(), 0xFF0000);
+}
+
 TEST_F(RichTextBoxTest, TextRtfRoundTripsEveryFormatExactly) {
     box.SetFont(font("DejaVu Sans", 11.25));
     box.SetText(QString::fromUtf16(u"Caf\u00e9 {braces} \\ 5 \u20ac\r\n\r\nbold\tred \U0001F600 last"));
@@ -601,6 +643,33 @@ TEST_F(EditOverLayoutTest, TheSelectionIsPaintedWhereTheLayoutShowsIt) {
     box.SetEditsOverLayout(false);
     shot = viewport()->grab().toImage();
     EXPECT_EQ(pixel(6), white) << "without the opt-in the shown layout is drawn without the selection";
+}
+
+// A paint draws only the lines it shows: a part of the viewport painted alone looks as it does in a
+// paint of the whole.
+TEST_F(RichTextBoxTest, APaintOfPartOfALongShownLayoutShowsItsLines) {
+    QString text;
+    for (int k = 0; k < 40; ++k) text += QStringLiteral("line %1 of a long text\r\n").arg(k);
+    box.SetHeight(40000);
+    box.SetText(text);
+    box.SetBackColor(0xFFFFFF);
+    const auto shown = std::make_shared<const TextLayout>(text, TextStyle{QStringLiteral("DejaVu Sans"), 12}, 3000);
+    box.SetEditsOverLayout(true);
+    box.ShowLayout(shown, Qt::black);
+    form.Show();
+    QWidget* viewport = box.Editor()->viewport();
+    const double scale = viewport->width() / shown->WidthTwips();
+    const QImage whole = viewport->grab().toImage();
+    for (const int line : {0, 17, 38}) {
+        const QRectF r = shown->CursorRect(shown->LineStart(line));
+        const QRect band(0, int(r.top() * scale), viewport->width(), int(r.height() * scale));
+        const QImage part = viewport->grab(band).toImage();
+        EXPECT_EQ(part, whole.copy(band)) << "line " << line;
+        EXPECT_TRUE(std::any_of(reinterpret_cast<const QRgb*>(part.constBits()),
+                                reinterpret_cast<const QRgb*>(part.constBits()) + part.width() * part.height(),
+                                [](QRgb p) { return qGray(p) < 128; }))
+            << "line " << line << " shows letters";
+    }
 }
 
 TEST_F(EditOverLayoutTest, TheCaretShowsWhileTheEditorHasTheFocusAndIsNotLocked) {

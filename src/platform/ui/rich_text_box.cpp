@@ -17,6 +17,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -84,7 +85,7 @@ private:
 class ShownLayoutPainter : public QObject {
 public:
     // Installed on the viewport (paints) and on the editor itself (only fills the document).
-    ShownLayoutPainter(QObject* parent, const RichTextBox& box, std::function<void(QWidget*)> paint)
+    ShownLayoutPainter(QObject* parent, const RichTextBox& box, std::function<void(QWidget*, const QRect&)> paint)
         : QObject(parent), m_box(box), m_paint(std::move(paint)) {}
     bool eventFilter(QObject* o, QEvent* e) override {
         // What the editor itself acts on (a press, a key, the focus) needs the text in its document.
@@ -103,13 +104,13 @@ public:
         default: return false;
         }
         if (!m_paint || !m_box.ShownLayout()) return false;
-        m_paint(static_cast<QWidget*>(o));
+        m_paint(static_cast<QWidget*>(o), static_cast<QPaintEvent*>(e)->rect());
         return true;
     }
 
 private:
     const RichTextBox& m_box;
-    std::function<void(QWidget*)> m_paint;
+    std::function<void(QWidget*, const QRect&)> m_paint;
 };
 
 // The box's editor. The control's event filters see every event first (MouseDown, KeyDown); what
@@ -490,7 +491,7 @@ RichTextBox::RichTextBox(Container* parent, QString name)
     forwardEventsFrom(e->viewport());
     e->installEventFilter(new EnterKeyFilter(m_context.get(), m_multiLine));
     e->viewport()->installEventFilter(
-        new ShownLayoutPainter(m_context.get(), *this, [this](QWidget* viewport) { paintShownLayout(viewport); }));
+        new ShownLayoutPainter(m_context.get(), *this, [this](QWidget* viewport, const QRect& exposed) { paintShownLayout(viewport, exposed); }));
     e->installEventFilter(new ShownLayoutPainter(m_context.get(), *this, {}));
     m_caretBlink = new QTimer(m_context.get());
     QObject::connect(m_caretBlink, &QTimer::timeout, m_context.get(), [this] {
@@ -503,7 +504,10 @@ RichTextBox::RichTextBox(Container* parent, QString name)
     };
     QObject::connect(e, &QTextEdit::textChanged, m_context.get(), [this] { contentsChanged(); });
     const auto relaidOut = [this] { m_lineStartsValid = false; };
-    QObject::connect(doc, &QTextDocument::contentsChange, m_context.get(), relaidOut);
+    QObject::connect(doc, &QTextDocument::contentsChange, m_context.get(), [this](int from, int, int added) {
+        m_lineStartsValid = false;
+        if (m_editsOverLayout) keepGlyphs(from, added);
+    });
     QObject::connect(doc->documentLayout(), &QAbstractTextDocumentLayout::update, m_context.get(), relaidOut);
     QObject::connect(doc->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, m_context.get(), relaidOut);
     QObject::connect(e, &QTextEdit::cursorPositionChanged, m_context.get(), [this] { cursorMoved(); });
@@ -1002,6 +1006,45 @@ void RichTextBox::SetContent(const QString& text, const QFont& font, int color, 
     Fire("Change", Change);
 }
 
+void RichTextBox::SetWholeFormat(std::optional<int> color, std::optional<int> alignmentCode) {
+    if (alignmentCode && (*alignmentCode < pfaLeft || *alignmentCode > pfaJustify)) alignmentCode.reset();
+    if (!color && !alignmentCode) return;
+    QTextEdit* e = Editor();
+    if (!e) return;
+    QTextDocument* d = e->document();
+    const QColor c = color ? ToQColor(*color) : QColor();
+    const int value = color ? FromQColor(c) : 0;
+    const auto lacksColour = [&](const QTextCharFormat& f) { return color && FromQColor(effective(f).foreground().color()) != value; };
+    bool colour = false, alignment = false;
+    for (QTextBlock b = d->begin(); b.isValid() && !(colour && alignment); b = b.next()) {
+        alignment = alignment || (alignmentCode && codeOf(b.blockFormat()) != *alignmentCode);
+        // An empty paragraph's typing format is its own; a paragraph with text types in its text's.
+        if (b.begin().atEnd()) colour = colour || lacksColour(b.charFormat());
+        for (auto it = b.begin(); !it.atEnd() && !colour; ++it)
+            if (it.fragment().isValid()) colour = lacksColour(it.fragment().charFormat());
+    }
+    if (!colour && !alignment) return;
+    changeAsOne([&] {
+        // A cursor of its own: the editor's caret and selection stay where the user has them.
+        QTextCursor all(d);
+        all.beginEditBlock();
+        all.select(QTextCursor::Document);
+        if (colour) {
+            QTextCharFormat m;
+            m.setForeground(c);
+            all.mergeCharFormat(m);
+            all.mergeBlockCharFormat(m);
+            if (!e->textCursor().hasSelection()) e->mergeCurrentCharFormat(m);
+        }
+        if (alignment) {
+            QTextBlockFormat f;
+            f.setAlignment(alignmentFor(*alignmentCode));
+            all.mergeBlockFormat(f);
+        }
+        all.endEditBlock();
+    });
+}
+
 QFont RichTextBox::Font() const { return m_pending ? m_pending->font : Control::Font(); }
 
 void RichTextBox::materialize() const {
@@ -1107,6 +1150,8 @@ void RichTextBox::ShowLayout(std::shared_ptr<const TextLayout> layout, const QCo
 
 void RichTextBox::SetEditsOverLayout(bool on) {
     m_editsOverLayout = on;
+    if (on && !m_pending)
+        if (QTextEdit* e = rawEditor()) keepGlyphs(0, e->document()->characterCount());
     m_goalX.reset();
     restartCaretBlink();
     repaintViewport();
@@ -1124,13 +1169,28 @@ void RichTextBox::restartCaretBlink() {
     else m_caretBlink->stop();
 }
 
-void RichTextBox::paintShownLayout(QWidget* viewport) const {
+void RichTextBox::keepGlyphs(int from, int length) const {
+    QTextEdit* e = rawEditor();
+    if (!e) return;
+    QTextDocument* d = e->document();
+    const QTextBlock last = d->findBlock(from + length);
+    for (QTextBlock b = d->findBlock(from); b.isValid(); b = b.next()) {
+        if (QTextLayout* l = b.layout()) l->setCacheEnabled(true);
+        if (b == last) break;
+    }
+}
+
+void RichTextBox::paintShownLayout(QWidget* viewport, const QRect& exposed) const {
     const TextLayout& layout = *m_shownLayout;
     QPainter painter(viewport);
     const double scale = layout.WidthTwips() > 0 ? viewport->width() / layout.WidthTwips() : 0;
     if (scale <= 0) return;
+    // Only the lines the paint shows (a pixel more each way for antialiasing): a long text in a box
+    // larger than its window is mostly out of sight.
+    const QRect around = exposed.adjusted(-1, -1, 1, 1);
+    const QRectF clip(around.x() / scale, around.y() / scale, around.width() / scale, around.height() / scale);
     if (!m_editsOverLayout) {
-        layout.Draw(painter, scale, m_layoutColor);
+        layout.Draw(painter, scale, m_layoutColor, clip);
         return;
     }
     QTextEdit* e = rawEditor();
@@ -1146,7 +1206,7 @@ void RichTextBox::paintShownLayout(QWidget* viewport) const {
         marks.selLength = SelLength();
     }
     if (focused && !m_locked && m_caretOn) marks.caret = m_pending ? 0 : caretPosition();
-    layout.Draw(painter, scale, m_layoutColor, marks);
+    layout.Draw(painter, scale, m_layoutColor, marks, clip);
 }
 
 bool RichTextBox::overLayoutEvent(QEvent* e) {

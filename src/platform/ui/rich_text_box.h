@@ -121,6 +121,11 @@ public:
     // reading the selection, or putting the caret at the start, does not ask.
     void SetContent(const QString& text, const QFont& font, int color, int alignmentCode);
 
+    // One colour (none: as it is) and one paragraph alignment code (none: as it is) over the whole
+    // text, in one change and only where the text lacks them; the caret and the selection stay, so
+    // that nothing of the text is laid out or shaped again for them. Text typed next takes the colour.
+    void SetWholeFormat(std::optional<int> color, std::optional<int> alignmentCode);
+
     // Several lines with word wrap at the box's width; a single-line box neither wraps nor takes Enter.
     bool MultiLine() const { return m_multiLine; }
     void SetMultiLine(bool on);
@@ -167,7 +172,10 @@ private:
     // Editing over the shown layout: the viewport's picture, and the events the box takes from the
     // editor (true: taken).
     bool editsShownLayout() const { return m_editsOverLayout && m_shownLayout; }
-    void paintShownLayout(QWidget* viewport) const;
+    void paintShownLayout(QWidget* viewport, const QRect& exposed) const;
+    // The paragraphs of [from, from + length] keep their glyphs between layouts while the box edits
+    // over a shown layout: the editor asks positions of them after every key.
+    void keepGlyphs(int from, int length) const;
     bool overLayoutEvent(QEvent* e);
     bool layoutMouse(QMouseEvent* e);
     bool layoutKey(QKeyEvent* e);

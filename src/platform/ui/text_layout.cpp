@@ -84,6 +84,7 @@ TextLayout::TextLayout(QString text, TextStyle style, double widthTwips)
         start = int(end + br.size());
     }
     m_height = y;
+    s_charactersLaidOut += m_text.size();
 }
 
 TextLayout::~TextLayout() = default;
@@ -164,17 +165,17 @@ int TextLayout::PositionAt(QPointF twips) const {
     return hit->start + std::clamp(offset, 0, hit->length);
 }
 
-void TextLayout::Draw(QPainter& painter, double scale, const QColor& color) const {
+void TextLayout::Draw(QPainter& painter, double scale, const QColor& color, const QRectF& clip) const {
     painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(scale, scale);
     painter.setPen(color);
-    for (const Paragraph& p : m_paragraphs) p.layout->draw(&painter, QPointF(0, 0));
+    for (const Paragraph& p : m_paragraphs) p.layout->draw(&painter, QPointF(0, 0), {}, clip);
     painter.restore();
 }
 
-void TextLayout::Draw(QPainter& painter, double scale, const QColor& color, const Marks& marks) const {
+void TextLayout::Draw(QPainter& painter, double scale, const QColor& color, const Marks& marks, const QRectF& clip) const {
     const int selFrom = std::max(0, marks.selStart), selTo = std::max(selFrom, marks.selStart + marks.selLength);
     QTextCharFormat selected;
     selected.setBackground(marks.highlight);
@@ -188,7 +189,7 @@ void TextLayout::Draw(QPainter& painter, double scale, const QColor& color, cons
         QList<QTextLayout::FormatRange> ranges;
         const int from = std::max(selFrom, p.start) - p.start, to = std::min(selTo, p.start + p.length) - p.start;
         if (to > from) ranges.append(QTextLayout::FormatRange{from, to - from, selected});
-        p.layout->draw(&painter, QPointF(0, 0), ranges);
+        p.layout->draw(&painter, QPointF(0, 0), ranges, clip);
         // A selected break shows as a blank's width after its paragraph's last line.
         const int breakAt = p.start + p.length;
         if (breakAt < m_text.size() && selFrom <= breakAt && selTo > breakAt && p.layout->lineCount() > 0) {

@@ -13,6 +13,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -61,8 +62,13 @@ public:
     // above the text, the last below); never one inside a paragraph break.
     int PositionAt(QPointF twips) const;
 
-    // Draws the lines at the painter's origin, `scale` device units to the twip, in `color`.
-    void Draw(QPainter& painter, double scale, const QColor& color) const;
+    // The characters laid out by every layout made so far, for the benches: how often a text is laid
+    // out per edit.
+    static int64_t CharactersLaidOut() { return s_charactersLaidOut; }
+
+    // Draws the lines at the painter's origin, `scale` device units to the twip, in `color`; with a
+    // clip (twips), only the lines it meets.
+    void Draw(QPainter& painter, double scale, const QColor& color, const QRectF& clip = {}) const;
 
     // What an editor paints over the text: a selection of positions [selStart, selStart + selLength)
     // in its own colours (a selected paragraph break as a blank's width after its line), and a
@@ -75,7 +81,7 @@ public:
         int caret = -1;
         QColor caretColor;
     };
-    void Draw(QPainter& painter, double scale, const QColor& color, const Marks& marks) const;
+    void Draw(QPainter& painter, double scale, const QColor& color, const Marks& marks, const QRectF& clip = {}) const;
 
 private:
     struct Paragraph {
@@ -94,6 +100,7 @@ private:
     double m_height = 0;
     int m_lineCount = 0;
     std::vector<Paragraph> m_paragraphs;
+    static inline int64_t s_charactersLaidOut = 0;
 };
 
 } // namespace platform
