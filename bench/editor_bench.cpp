@@ -53,9 +53,11 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -545,6 +547,14 @@ void TimeConfirms(benchmark::State& state, bool timeLoad) {
 void BM_ConfirmPicture24MP(benchmark::State& state) { TimeConfirms(state, true); }
 void BM_ConfirmPicture24MP_FitOnly(benchmark::State& state) { TimeConfirms(state, false); }
 
+// The pages the process has touched for the first time so far: each fresh page of a large picture
+// costs the kernel a fault, and on this machine that is a share of the timings worth counting.
+long MinorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
 // The centred rectangle of the frame's proportion (20 x 13 cm at 300 dpi) inside a picture of `size`.
 const QSize kPlacedFrame(2362, 1535);
 QRect CentredCrop(QSize size) {
@@ -569,6 +579,7 @@ void BM_Place_Ours(benchmark::State& state) {
     const QSize atLeast(int(std::ceil(benchphoto::kPhoto.width() * scale)), int(std::ceil(benchphoto::kPhoto.height() * scale)));
     QElapsedTimer clock;
     clock.start();
+    const long faultsBefore = MinorFaults();
     for (auto _ : state) {
         modImageKit::PictureDocument doc;
         doc.AtLeast = atLeast;
@@ -580,6 +591,7 @@ void BM_Place_Ours(benchmark::State& state) {
         modImageKit::SaveAsJPEG(out, 75, doc);
     }
     view.timings["bare"].push_back(double(clock.nsecsElapsed()) / 1e6 / double(state.iterations()));
+    state.counters["faults"] = double(MinorFaults() - faultsBefore) / double(state.iterations());
     const QSize size = QImageReader(out).size();
     if (view.Skipped(state)) return;
     if (size != kPlacedFrame) state.SkipWithError("the placed picture does not have the frame's size");
@@ -594,17 +606,21 @@ void BM_DropPicture24MP_Shown(benchmark::State& state) {
     view.takeReports();
     frmPictureProcessor& editor = frmPictureProcessor::Instance();
     bool done = true, shown = true, cut = true;
-    double timed = 0, phases[3] = {0, 0, 0};
+    double timed = 0, phases[3] = {0, 0, 0}, faults = 0;
     QElapsedTimer clock;
     for (auto _ : state) {
         state.PauseTiming();
         done = view.openConfirmAlbum() && view.browsePhotos() && done;
+        // What the open left to do (paints, decodes ahead) is done before the timing.
+        QCoreApplication::processEvents();
+        QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
         if (!done) {
             state.ResumeTiming();
             continue;
         }
         clock.start();
+        const long faultsBefore = MinorFaults();
         state.ResumeTiming();
         EditorView::dropPhotoOnFrame();
         QCoreApplication::processEvents();
@@ -621,6 +637,7 @@ void BM_DropPicture24MP_Shown(benchmark::State& state) {
         QCoreApplication::processEvents();
         state.PauseTiming();
         const qint64 all = clock.nsecsElapsed();
+        faults += double(MinorFaults() - faultsBefore);
         timed += double(all) / 1e6;
         phases[0] += double(opened) / 1e6;
         phases[1] += double(cutDone - opened) / 1e6;
@@ -629,7 +646,9 @@ void BM_DropPicture24MP_Shown(benchmark::State& state) {
         state.ResumeTiming();
     }
     view.timings["shown"].push_back(timed / double(state.iterations()));
-    // Milliseconds a drop: until the editor has painted the photo, the cut, the placement.
+    // Milliseconds a drop: until the editor has painted the photo, the cut, the placement; and the
+    // page faults of a drop.
+    state.counters["faults"] = faults / double(state.iterations());
     state.counters["open_ms"] = phases[0] / double(state.iterations());
     state.counters["cut_ms"] = phases[1] / double(state.iterations());
     state.counters["place_ms"] = phases[2] / double(state.iterations());
