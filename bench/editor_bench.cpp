@@ -611,10 +611,12 @@ void BM_DropPicture24MP_Shown(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         done = view.openConfirmAlbum() && view.browsePhotos() && done;
-        // What the open left to do (paints, decodes ahead) is done before the timing.
+        // What the open left to do (paints, decodes ahead, the page bitmaps it wrote on their way to
+        // the disk, which the stored picture's sync would otherwise wait for) is done before the timing.
         QCoreApplication::processEvents();
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
+        ::sync();
         if (!done) {
             state.ResumeTiming();
             continue;
