@@ -20,9 +20,16 @@
 // at the working resolution, stored as the album's "_1.jpg", pasted into the frame). The album is
 // opened again from its file and its stored picture removed before each confirm, so that every
 // confirm does the same work.
+//
+// The same photo dropped from the browser on that frame as the user drops it, the picture editor
+// shown with it, its OK pressed (the proposed cut, then the placement) until the frame shows the
+// picture; beside it, in the same run, the bare placement job of placement_bench, and the ratio of
+// their medians printed at the end.
 
 #include "camera_photo.h"
 #include "kept_window.h"
+
+#include "support/mouse_drag.h"
 
 #include "app/folders.h"
 #include "catalogue/agenda_pages.h"
@@ -31,11 +38,13 @@
 #include "document/file_commands.h"
 #include "editor/canvas/picture_placement.h"
 #include "editor/canvas/vendaro_extra.h"
+#include "imaging/image_kit.h"
 #include "imaging/placement/frm_picture_processor.h"
 #include "imaging/placement/placement_session.h"
 #include "platform/picture_decode.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -44,13 +53,20 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -217,6 +233,30 @@ public:
     }
     const QString& photo() const { return m_photo; }
 
+    // The browser shows the photo's folder, as when the user drags from it.
+    bool browsePhotos() {
+        frmVendaro& w = frmVendaro::Instance();
+        if (!m_browsing) {
+            w.SetFolderView(m_photos.path());
+            m_browsing = true;
+        }
+        return w.IkThumb1 && w.IkThumb1->Count() == 1;
+    }
+    // The photo dragged from the browser and released over the middle of frame 1, by the mouse.
+    static void dropPhotoOnFrame() {
+        frmVendaro& w = frmVendaro::Instance();
+        platform::PictureBox& frame = w.frmPicPage(1);
+        const QPoint at(frame.widget()->width() / 2, frame.widget()->height() / 2);
+        w.IkThumb1->SetFileName(QStringLiteral("IMG_0001.JPG"));
+        dragtest::press(*w.IkThumb1);
+        w.IkThumb1->Drag(platform::vbBeginDrag);
+        dragtest::moveOver(*w.IkThumb1, frame, at);
+        dragtest::releaseOver(*w.IkThumb1, frame, at);
+    }
+
+    // What the timed rows took, their mean per iteration in each repetition, by row.
+    std::map<std::string, std::vector<double>> timings;
+
 private:
     friend KeptWindow<EditorView>;
     static void select(platform::TabStrip& strip, const QString& key) {
@@ -297,8 +337,23 @@ private:
         return xml + "</ALBUM>";
     }
 
+    // Printed when the run ends: the shown drop beside the bare job it is held to.
+    void BeforeTearDown() {
+        const auto median = [this](const char* row) {
+            std::vector<double> t = timings[row];
+            if (t.empty()) return 0.0;
+            std::sort(t.begin(), t.end());
+            return t.size() % 2 ? t[t.size() / 2] : (t[t.size() / 2 - 1] + t[t.size() / 2]) / 2;
+        };
+        const double shown = median("shown"), bare = median("bare");
+        if (shown > 0 && bare > 0)
+            std::printf("drop with the editor shown / bare placement job: %.1f ms / %.1f ms = %.2f (medians of %zu and %zu)\n",
+                        shown, bare, shown / bare, timings["shown"].size(), timings["bare"].size());
+    }
+
     QTemporaryDir m_photos;
     QString m_photo;
+    bool m_browsing = false;
     QString m_folder;
     bool m_folderReady = false;
     Kind m_kind = Kind::Book;
@@ -492,6 +547,130 @@ void TimeConfirms(benchmark::State& state, bool timeLoad) {
 void BM_ConfirmPicture24MP(benchmark::State& state) { TimeConfirms(state, true); }
 void BM_ConfirmPicture24MP_FitOnly(benchmark::State& state) { TimeConfirms(state, false); }
 
+// The pages the process has touched for the first time so far: each fresh page of a large picture
+// costs the kernel a fault, and on this machine that is a share of the timings worth counting.
+long MinorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// The centred rectangle of the frame's proportion (20 x 13 cm at 300 dpi) inside a picture of `size`.
+const QSize kPlacedFrame(2362, 1535);
+QRect CentredCrop(QSize size) {
+    const double frame = double(kPlacedFrame.width()) / kPlacedFrame.height();
+    QSize crop = size;
+    if (double(size.width()) / size.height() > frame) crop.setWidth(int(std::lround(size.height() * frame)));
+    else crop.setHeight(int(std::lround(size.width() / frame)));
+    return QRect((size.width() - crop.width()) / 2, (size.height() - crop.height()) / 2, crop.width(), crop.height());
+}
+
+// placement_bench's BM_Place_Ours, here so that it runs interleaved with the drop: the load at the
+// decoder's scale that covers the frame, the centred crop, the resize and the JPEG at quality 75.
+void BM_Place_Ours(benchmark::State& state) {
+    EditorView& view = EditorView::Get();
+    if (!view.openConfirmAlbum()) { // writes the photo
+        state.SkipWithError("the album did not open");
+        return;
+    }
+    const QString out = platform::NativePath(modGlobal::sAlbumsRoot + QStringLiteral("ours.jpg"));
+    const QRect whole = CentredCrop(benchphoto::kPhoto);
+    const double scale = std::max(double(kPlacedFrame.width()) / whole.width(), double(kPlacedFrame.height()) / whole.height());
+    const QSize atLeast(int(std::ceil(benchphoto::kPhoto.width() * scale)), int(std::ceil(benchphoto::kPhoto.height() * scale)));
+    QElapsedTimer clock;
+    clock.start();
+    const long faultsBefore = MinorFaults();
+    for (auto _ : state) {
+        modImageKit::PictureDocument doc;
+        doc.AtLeast = atLeast;
+        modImageKit::LoadFile(view.photo(), doc);
+        const QRect crop = CentredCrop(doc.Image.size());
+        doc.Sel = {crop.left(), crop.top(), crop.left() + crop.width(), crop.top() + crop.height()};
+        modImageKit::Crop(doc);
+        modImageKit::Resize(doc, kPlacedFrame.width(), kPlacedFrame.height());
+        modImageKit::SaveAsJPEG(out, 75, doc);
+    }
+    view.timings["bare"].push_back(double(clock.nsecsElapsed()) / 1e6 / double(state.iterations()));
+    state.counters["faults"] = double(MinorFaults() - faultsBefore) / double(state.iterations());
+    const QSize size = QImageReader(out).size();
+    if (view.Skipped(state)) return;
+    if (size != kPlacedFrame) state.SkipWithError("the placed picture does not have the frame's size");
+}
+
+// The user's road: the photo dropped from the browser on the empty frame (through the main window's
+// drop), the picture editor shown with it and painted, OK pressed by the mouse for the proposed cut
+// and again for the placement, each followed by the repaints it asks for, until the frame shows the
+// picture. The album is opened afresh before each drop, outside the timing.
+void BM_DropPicture24MP_Shown(benchmark::State& state) {
+    EditorView& view = EditorView::Get();
+    view.takeReports();
+    frmPictureProcessor& editor = frmPictureProcessor::Instance();
+    bool done = true, shown = true, cut = true;
+    double timed = 0, phases[3] = {0, 0, 0}, faults = 0;
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        state.PauseTiming();
+        done = view.openConfirmAlbum() && view.browsePhotos() && done;
+        // What the open left to do (paints, decodes ahead, the page bitmaps it wrote on their way to
+        // the disk, which the stored picture's sync would otherwise wait for) is done before the timing.
+        QCoreApplication::processEvents();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        ::sync();
+        if (!done) {
+            state.ResumeTiming();
+            continue;
+        }
+        clock.start();
+        const long faultsBefore = MinorFaults();
+        state.ResumeTiming();
+        EditorView::dropPhotoOnFrame();
+        QCoreApplication::processEvents();
+        const qint64 opened = clock.nsecsElapsed();
+        shown = shown && editor.IsLoaded() && editor.Visible();
+        if (editor.IsLoaded() && editor.session.okMode == placement::OkMode::Cut) {
+            dragtest::dragTo(*editor.cmdOK, *editor.cmdOK);
+            QCoreApplication::processEvents();
+        } else {
+            cut = false;
+        }
+        const qint64 cutDone = clock.nsecsElapsed();
+        if (editor.IsLoaded()) dragtest::dragTo(*editor.cmdOK, *editor.cmdOK);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        const qint64 all = clock.nsecsElapsed();
+        faults += double(MinorFaults() - faultsBefore);
+        timed += double(all) / 1e6;
+        phases[0] += double(opened) / 1e6;
+        phases[1] += double(cutDone - opened) / 1e6;
+        phases[2] += double(all - cutDone) / 1e6;
+        done = !editor.IsLoaded() && done;
+        state.ResumeTiming();
+    }
+    view.timings["shown"].push_back(timed / double(state.iterations()));
+    // Milliseconds a drop: until the editor has painted the photo, the cut, the placement; and the
+    // page faults of a drop.
+    state.counters["faults"] = faults / double(state.iterations());
+    state.counters["open_ms"] = phases[0] / double(state.iterations());
+    state.counters["cut_ms"] = phases[1] / double(state.iterations());
+    state.counters["place_ms"] = phases[2] / double(state.iterations());
+    const pugi::xml_node element = modGlobal::ChildAt(modGlobal::domAlbum.documentElement(), 0).child("PICTURE");
+    const QString stored = platform::NativePath(modGlobal::sAlbumsRoot + modGlobal::sAlbumName + u'/' + platform::Attr(element, "FILE"));
+    const QSize size = QImageReader(stored).size();
+    state.counters["stored_bytes"] = double(QFileInfo(stored).size());
+    state.counters["stored_width"] = size.width();
+    state.counters["stored_height"] = size.height();
+    if (view.Skipped(state)) return;
+    if (!shown) state.SkipWithError("the picture editor was not shown with the photo");
+    else if (!cut) state.SkipWithError("the editor proposed no cut");
+    else if (!done) state.SkipWithError("a drop did not end with the editor closed");
+    else if (platform::Attr(element, "FILE") != QStringLiteral("_1.jpg") || size.isEmpty())
+        state.SkipWithError("the frame's element does not name its stored picture");
+    else if (frmVendaro::Instance().picPage(1).Picture().isNull()) state.SkipWithError("the frame does not show the picture");
+}
+
+BENCHMARK(BM_Place_Ours)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DropPicture24MP_Shown)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ConfirmPicture24MP)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ConfirmPicture24MP_FitOnly)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_BuildEditorViewBySize, book, Kind::Book)

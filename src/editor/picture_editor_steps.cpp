@@ -167,14 +167,20 @@ void PastePicture(EditorPicture& e) {
     const View view = w.ShownView();
     const int tabDigit = view == View::CoverPart ? 3 : view == View::Page ? 2 : 1;
     const bool exists = !e.sStoredFile.isEmpty() && platform::FileExists(e.sStoredFile);
+    const placement::PasteTarget target = placement::PasteTargetOf(tabDigit, bTheme, s.bBatchFit, s.bFixedTarget);
     QImage picture;
-    if (exists) {
-        picture = storedPicture(e.sStoredFile);
+    // The batch builds its page from the document. An opaque picture was encoded as it is: the frame
+    // shows those pixels, which the stored file gives back but for the JPEG's loss, without decoding
+    // it again (a decode that took as long as the rest of the step). One with transparency was stored over white
+    // and is read back.
+    if (exists && target != placement::PasteTarget::Batch) {
+        if (e.doc.Image.format() == QImage::Format_RGB32) picture = e.doc.Image;
+        else picture = storedPicture(e.sStoredFile);
         if (picture.isNull()) g.Step([&] { reportUnloadable(e.sStoredFile); });
     }
     const bool loaded = !picture.isNull();
 
-    switch (placement::PasteTargetOf(tabDigit, bTheme, s.bBatchFit, s.bFixedTarget)) {
+    switch (target) {
     case placement::PasteTarget::ThemedPage:
         if (!loaded) return;
         g.Step([&] { PasteThemedPicture(w.pageSide, w, i, picture); });

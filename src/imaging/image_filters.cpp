@@ -438,6 +438,12 @@ QImage ResampleLanczos3(const QImage& src, QSize size) {
 QImage CutRect(const QImage& src, const QRect& area) {
     if (area.width() <= 0 || area.height() <= 0) return {};
     const QRect inside = area.intersected(src.rect());
+    // A camera photo's cut is tens of megabytes: copying it costs more in fresh pages than in bytes.
+    if (inside == area && 2 * qint64(area.width()) * area.height() >= qint64(src.width()) * src.height()) {
+        auto* held = new QImage(src);
+        return QImage(held->constScanLine(area.y()) + qsizetype(area.x()) * qsizetype(sizeof(QRgb)), area.width(), area.height(),
+                      held->bytesPerLine(), held->format(), [](void* image) { delete static_cast<QImage*>(image); }, held);
+    }
     // White only where the area reaches past the picture.
     QImage out = inside == area ? QImage(area.size(), src.format()) : whiteCanvas(area.size(), src.format());
     if (out.isNull()) return out;

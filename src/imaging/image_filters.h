@@ -46,7 +46,10 @@ QImage RedEye(const QImage& src, const QRect& area);
 // as RGB32. A null image for a size without area.
 QImage ResampleLanczos3(const QImage& src, QSize size);
 
-// The rectangle `area` of src, exactly its size; pixels beyond the picture white.
+// The rectangle `area` of src, exactly its size; pixels beyond the picture white. A cut inside the
+// picture that keeps at least half of it reads src's own rows (src is held while the cut lives, and
+// a write into the cut copies it first); a smaller one is a copy, so that it holds no more than it
+// shows.
 QImage CutRect(const QImage& src, const QRect& area);
 // The same with every pixel outside the ellipse inscribed in the rectangle white.
 QImage CutEllipse(const QImage& src, const QRect& area);

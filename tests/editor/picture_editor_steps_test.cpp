@@ -5,6 +5,7 @@
 #include "support/allocation_cap.h"
 #include "support/byte_names.h"
 #include "support/deep_pictures.h"
+#include "support/exif_blocks.h"
 #include "support/mouse_drag.h"
 #include "support/online_errors.h"
 #include "support/peak_memory.h"
@@ -28,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -37,6 +39,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMimeData>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStringDecoder>
@@ -322,6 +325,81 @@ TEST_F(PicturePlacementTest, ThePlacedPictureHasTheSizeTheWholeFileGives) {
         EXPECT_FALSE(editor.IsLoaded());
         EXPECT_EQ(QImage(albumFile(platform::Attr(framePicture(), "FILE"))).size(), c.stored);
         testsupport::Dialogs().Reset(); // the too-small warning
+        EXPECT_TRUE(errors.empty());
+    }
+}
+
+// A dropped photo placed by OK, OK: the frame shows the proposed cut of the upright picture, what the
+// stored file holds. A camera JPEG turned by its EXIF orientation and a PNG with transparency (stored
+// over white) give fixed colours at fixed places of the frame's picture.
+TEST_F(PicturePlacementTest, TheFrameShowsTheProposedCutOfTheUprightPictureAsStored) {
+    // Upright 600 x 900: rows of thirds, each with its own colour left and right of the middle. The
+    // frame of 1000 units (3.8 cm) needs 449 pixels: the cut of 600 is usable.
+    const QColor colours[3][2] = {{Qt::red, Qt::yellow}, {Qt::green, Qt::cyan}, {Qt::blue, Qt::magenta}};
+    QImage upright(600, 900, QImage::Format_RGB32);
+    QImage holed(600, 900, QImage::Format_ARGB32);
+    holed.fill(Qt::transparent);
+    {
+        QPainter p(&upright), h(&holed);
+        for (int row = 0; row < 3; ++row)
+            for (int side = 0; side < 2; ++side) p.fillRect(side * 300, row * 300, 300, 300, colours[row][side]);
+        h.fillRect(300, 0, 300, 900, Qt::blue);
+    }
+    // The camera wrote it lying on its side; orientation 6 turns it a quarter clockwise.
+    const QImage sensor = upright.transformed(QTransform().rotate(-90));
+    const QByteArray camera = testsupport::WithExifPreview(modImageKit::EncodeJpeg(sensor, 95), QByteArray(), 6);
+    QByteArray png;
+    {
+        QBuffer b(&png);
+        b.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(holed.save(&b, "PNG"));
+    }
+    const struct {
+        const char* why;
+        const char* name;
+        QByteArray bytes;
+        // At a quarter and three quarters across, 15 % and 35 % down (the cut takes rows 150 to 750:
+        // the first third ends at 25 %) and 85 % down.
+        QColor expected[3][2];
+    } cases[] = {
+        {"an EXIF-turned camera JPEG", "Turned.jpg", camera,
+         {{Qt::red, Qt::yellow}, {Qt::green, Qt::cyan}, {Qt::blue, Qt::magenta}}},
+        {"a PNG with transparency", "Holed.png", png, {{Qt::white, Qt::blue}, {Qt::white, Qt::blue}, {Qt::white, Qt::blue}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        frmVendaro& main = openBook("<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"1000\" HEIGHT=\"1000\" BORDERWIDTH=\"0.0\"/>");
+        writeFile(photos() + u'/' + QLatin1String(c.name), c.bytes);
+        dropThumb(main, QLatin1String(c.name));
+        frmPictureProcessor& editor = frmPictureProcessor::Instance();
+        ASSERT_TRUE(editor.IsLoaded());
+        ASSERT_EQ(editor.session.okMode, placement::OkMode::Cut) << "a square cut proposed";
+        editor.cmdOK->Press();
+        editor.cmdOK->Press();
+        ASSERT_FALSE(editor.IsLoaded());
+        testsupport::Dialogs().Reset(); // the too-small warning
+        const QImage stored(albumFile(platform::Attr(framePicture(), "FILE")));
+        const QImage shown = main.picPage(1).Picture().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(stored.isNull());
+        ASSERT_EQ(shown.size(), stored.size());
+        EXPECT_NEAR(shown.width(), shown.height(), 1) << "the square cut";
+        const double down[3] = {0.15, 0.35, 0.85};
+        for (int row = 0; row < 3; ++row)
+            for (int side = 0; side < 2; ++side) {
+                const QPoint at(int(shown.width() * (side ? 0.75 : 0.25)), int(shown.height() * down[row]));
+                EXPECT_TRUE(near(shown.pixelColor(at), c.expected[row][side]) && shown.pixelColor(at).alpha() == 255)
+                    << row << ", " << side << ": " << shown.pixelColor(at).name(QColor::HexArgb).toStdString();
+            }
+        // Pixel by pixel the frame's picture is the stored file's but for the JPEG's loss.
+        const QImage file = stored.convertToFormat(QImage::Format_ARGB32);
+        double difference = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb a = shown.pixel(x, y), b = file.pixel(x, y);
+                difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) +
+                              std::abs(qAlpha(a) - qAlpha(b));
+            }
+        EXPECT_LT(difference / (4.0 * shown.width() * shown.height()), 2.0);
         EXPECT_TRUE(errors.empty());
     }
 }

@@ -4,6 +4,7 @@
 
 #include "imaging/image_filters.h"
 #include "imaging/raster.h"
+#include "support/peak_memory.h"
 
 #include <functional>
 #include <set>
@@ -264,6 +265,46 @@ TEST_F(ImageKitTest, CutsHaveTheSizeOfTheirSelectionOrPolygonAndWhiteOutside) {
         u.op(doc);
         EXPECT_EQ(doc.Image, Noise(40, 30)) << u.name;
     }
+}
+
+// A cut that keeps most of its picture reads the picture's own rows, side cuts with rows longer than
+// the cut's: the cut and the picture change apart, and what is made from the cut is what a copy gives.
+TEST_F(ImageKitTest, ACutOfMostOfAPictureTakesNoCopyAndChangesApartFromIt) {
+    const struct {
+        const char* why;
+        QRect area;
+    } cases[] = {{"a band across", {0, 3, 40, 24}}, {"inside on every side", {2, 1, 35, 27}}, {"a half", {20, 0, 20, 30}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const QImage picture = Noise(40, 30), copy = picture.copy(c.area);
+        PictureDocument doc = DocumentOf(picture);
+        doc.Sel = {c.area.left(), c.area.top(), c.area.right() + 1, c.area.bottom() + 1};
+        modImageKit::Crop(doc);
+        ASSERT_EQ(doc.Image, copy);
+        EXPECT_EQ(imagefilters::ResampleLanczos3(doc.Image, {13, 11}), imagefilters::ResampleLanczos3(copy, {13, 11}));
+        EXPECT_EQ(modImageKit::EncodeJpeg(doc.Image, 80), modImageKit::EncodeJpeg(copy, 80));
+
+        QImage source = picture;
+        QImage cut = doc.Image;
+        cut.setPixel(0, 0, qRgb(1, 2, 3));
+        source.setPixel(c.area.left() + 1, c.area.top() + 1, qRgb(4, 5, 6));
+        EXPECT_EQ(picture, Noise(40, 30)) << "a write into the cut leaves the picture";
+        EXPECT_EQ(doc.Image, copy) << "a write into the picture leaves the cut";
+        EXPECT_EQ(cut.pixel(1, 1), copy.pixel(1, 1));
+    }
+
+    // A 24 MP camera photo read at half its size and cut to a frame's proportion: no second 23 MB.
+    QImage photo(3000, 2000, QImage::Format_RGB32);
+    photo.fill(qRgb(90, 140, 60));
+    PictureDocument doc = DocumentOf(photo);
+    photo = QImage();
+    doc.Sel = {0, 25, 3000, 1975};
+    const bool measured = testsupport::ResetPeakMemory();
+    const int64_t before = testsupport::ResidentBytes();
+    modImageKit::Crop(doc);
+    ASSERT_EQ(doc.Image.size(), QSize(3000, 1950));
+    EXPECT_EQ(doc.Image.pixel(2999, 1949), qRgb(90, 140, 60));
+    if (measured) EXPECT_LT(testsupport::PeakMemoryBytes() - before, int64_t(4) << 20);
 }
 
 TEST_F(ImageKitTest, ResizeGivesExactlyTheSizeAsked) {

@@ -51,18 +51,38 @@ void frmPictureProcessor::CreateControls() {
     bScaledCutEllipse = false;
     iBaseBrightness = iBaseContrast = 0;
 
-    for (int k = 1; k <= kButtons; ++k) {
-        iml_n[k] = pictureicons::EffectIcon(k, Look::Normal, kIconPixels);
-        iml_h[k] = pictureicons::EffectIcon(k, Look::Hover, kIconPixels);
-        iml_d[k] = pictureicons::EffectIcon(k, Look::Disabled, kIconPixels);
-    }
-    iml_o[1] = pictureicons::RedEyeModeIcon(true, kIconPixels);
-    iml_o[2] = pictureicons::RedEyeModeIcon(false, kIconPixels);
-    for (int i = 0; i < 8; ++i) imgSelection[i] = pictureicons::ShapeIcon(i, i < 4 ? 31 : 32, 28);
-    imgZoom1 = pictureicons::ZoomIcon(true, 17);
-    imgZoom2 = pictureicons::ZoomIcon(false, 17);
-    imgInfo1 = pictureicons::InfoIcon(false, 24);
-    imgInfo2 = pictureicons::InfoIcon(true, 24);
+    // The window is made anew at every open; its sixty icons are drawn once.
+    struct Icons {
+        std::array<QImage, kButtons + 1> n, h, d;
+        std::array<QImage, 3> o;
+        std::array<QImage, 8> selection;
+        QImage zoom1, zoom2, info1, info2;
+    };
+    static const Icons icons = [] {
+        Icons i;
+        for (int k = 1; k <= kButtons; ++k) {
+            i.n[k] = pictureicons::EffectIcon(k, Look::Normal, kIconPixels);
+            i.h[k] = pictureicons::EffectIcon(k, Look::Hover, kIconPixels);
+            i.d[k] = pictureicons::EffectIcon(k, Look::Disabled, kIconPixels);
+        }
+        i.o[1] = pictureicons::RedEyeModeIcon(true, kIconPixels);
+        i.o[2] = pictureicons::RedEyeModeIcon(false, kIconPixels);
+        for (int k = 0; k < 8; ++k) i.selection[k] = pictureicons::ShapeIcon(k, k < 4 ? 31 : 32, 28);
+        i.zoom1 = pictureicons::ZoomIcon(true, 17);
+        i.zoom2 = pictureicons::ZoomIcon(false, 17);
+        i.info1 = pictureicons::InfoIcon(false, 24);
+        i.info2 = pictureicons::InfoIcon(true, 24);
+        return i;
+    }();
+    iml_n = icons.n;
+    iml_h = icons.h;
+    iml_d = icons.d;
+    iml_o = icons.o;
+    imgSelection = icons.selection;
+    imgZoom1 = icons.zoom1;
+    imgZoom2 = icons.zoom2;
+    imgInfo1 = icons.info1;
+    imgInfo2 = icons.info2;
 
     // The display first, so that the zoom list and the icons lying on it stay above it.
     Create(IkDisp1, QStringLiteral("IkDisp1"));
@@ -363,21 +383,20 @@ void frmPictureProcessor::setShapeChoice(platform::Guard& g, bool on) {
         g.Step([&] {
             optSelection(i).SetEnabled(on);
             pictures[i].first->SetPicture(imgSelection[pictures[i].second]);
-            pictures[i].first->Refresh();
             pictures[i].first->SetEnabled(on);
         });
 }
 
-// The brightness and contrast sliders with their boxes, repainted at once.
+// The brightness and contrast sliders with their boxes.
 void frmPictureProcessor::setAdjusters(platform::Guard& g, bool on) {
     for (platform::Control* c : {static_cast<platform::Control*>(sldBrightness), static_cast<platform::Control*>(txtBrightness),
                                  static_cast<platform::Control*>(sldContrast), static_cast<platform::Control*>(txtContrast)})
-        g.Step([&] {
-            c->SetEnabled(on);
-            c->Refresh();
-        });
+        g.Step([&] { c->SetEnabled(on); });
 }
 
+// The busy look is on the screen before the work that follows holds the message loop: the window is
+// repainted once, in one pass, when all its controls have changed (each control repainted on its own
+// took a pass over the window and its flush to the screen, some twenty-five of them).
 void frmPictureProcessor::Busy() {
     Guard g(QStringLiteral("frmPictureProcessor:Busy"));
     g.Step([&] { ProgressBar1->SetVisible(true); });
@@ -385,24 +404,25 @@ void frmPictureProcessor::Busy() {
     PartlyBusy();
     g.Step([&] { cmdReload->SetEnabled(false); });
     g.Step([&] { cmdRedEye->SetEnabled(false); });
-    g.Step([&] { setIcon(1, iml_d[1]); });
-    g.Step([&] { setIcon(2, bRedEyeMode ? iml_o[2] : iml_d[2]); });
+    g.Step([&] { picIcon[1]->SetPicture(iml_d[1]); });
+    g.Step([&] { picIcon[2]->SetPicture(bRedEyeMode ? iml_o[2] : iml_d[2]); });
     g.Step([&] {
         picZoom->SetEnabled(false);
         picZoom->SetPicture(imgZoom2);
     });
-    g.Step([&] {
-        cmbZoom->SetEnabled(false);
-        cmbZoom->Refresh();
-    });
+    g.Step([&] { cmbZoom->SetEnabled(false); });
     g.Step([&] { cmdCancel->SetEnabled(false); });
+    g.Step([&] {
+        if (Visible()) Refresh();
+    });
 }
 
+// Shown at the next paint: in red-eye mode the message loop runs on at once.
 void frmPictureProcessor::PartlyBusy() {
     Guard g(QStringLiteral("frmPictureProcessor:PartlyBusy"));
     setShapeChoice(g, false);
     for (int k = 3; k <= kButtons; ++k) g.Step([&] { m_buttons[k]->SetEnabled(false); });
-    for (int k = 3; k <= kButtons; ++k) g.Step([&] { setIcon(k, iml_d[k]); });
+    for (int k = 3; k <= kButtons; ++k) g.Step([&] { picIcon[k]->SetPicture(iml_d[k]); });
     g.Step([&] { cmdOK->SetEnabled(false); });
     setAdjusters(g, false);
 }
@@ -420,6 +440,8 @@ void frmPictureProcessor::ShowZoomLevels() {
     for (size_t k = 0; k < percents.size(); ++k) cmbZoom->SetList(int(k), placement::ZoomEntry(percents[k]));
 }
 
+// The controls come back at the next paint: repainted one by one now, each would be drawn and sent
+// to the screen on its own, and the window is often unloaded right after.
 void frmPictureProcessor::NotBusy() {
     Guard g(QStringLiteral("frmPictureProcessor:NotBusy"));
     g.Step([&] { ShowZoomLevels(); });
@@ -427,15 +449,12 @@ void frmPictureProcessor::NotBusy() {
     g.Step([&] { platform::SetScreenMousePointer(platform::vbDefault); });
     setShapeChoice(g, true);
     for (int k = 1; k <= kButtons; ++k) g.Step([&] { m_buttons[k]->SetEnabled(true); });
-    for (int k = 1; k <= kButtons; ++k) g.Step([&] { setIcon(k, iml_n[k]); });
+    for (int k = 1; k <= kButtons; ++k) g.Step([&] { picIcon[k]->SetPicture(iml_n[k]); });
     g.Step([&] {
         picZoom->SetEnabled(true);
         picZoom->SetPicture(imgZoom1);
     });
-    g.Step([&] {
-        cmbZoom->SetEnabled(true);
-        cmbZoom->Refresh();
-    });
+    g.Step([&] { cmbZoom->SetEnabled(true); });
     g.Step([&] { cmdOK->SetEnabled(true); });
     g.Step([&] { cmdCancel->SetEnabled(true); });
     setAdjusters(g, true);
