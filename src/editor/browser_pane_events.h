@@ -51,10 +51,10 @@ bool SameFile(const QString& a, const QString& b);
 // count per file (two frames may show one picture), kept per page so that an edit changes only the
 // page it wrote. It follows the document's announcements: a written, removed or restacked frame, a
 // page cleared or given new content reads that page again (a source it named before is not looked
-// up again), pages added or removed add or drop theirs, and an exchange of the whole
-// document (opened, closed, undo and redo, a booklet renumbered) makes it again from every page, once,
-// at the next lookup. A slot counts when its PICTURE names both FILE and SOURCE, the first iMaxPic
-// of a page, as the page's slots hold them; files are the same as SameFile finds them.
+// up again); pages added or removed add or drop theirs; an exchange of the whole document (opened,
+// closed, undo and redo, a booklet renumbered, another cover type) makes it again from every page,
+// once, at the next lookup. A frame counts when its PICTURE names both FILE and SOURCE, the first
+// iMaxPic of a page, as the page's slots hold them; files are the same as SameFile finds them.
 class UsedPictures : public modGlobal::DocumentObserver {
 public:
     // Whether a page of the open album uses the file at `path`.
