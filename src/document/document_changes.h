@@ -52,6 +52,9 @@ public:
     // An element of a page or cover part was written (its attributes or its content): the views that
     // show its part show it again, and nothing else of the part.
     virtual void ElementChanged(platform::Guard& g, const ElementPlace& place) {}
+    // An element named `name` was taken out of a page or cover part; the part's later elements of
+    // that name moved down a slot. The view it was removed on builds its slots again itself.
+    virtual void ElementRemoved(platform::Guard& g, const PartPlace& part, const QString& name) {}
     // A page's or cover part's look was written: the views that show the part draw that look again,
     // with the binding marks and guides where they rebuild the page.
     virtual void PartLookChanged(platform::Guard& g, const PartPlace& part, PartLook look) {}
@@ -134,6 +137,9 @@ inline void AnnouncePageChanged(platform::Guard& g, int page) {
 }
 inline void AnnounceElementChanged(platform::Guard& g, const ElementPlace& place) {
     detail::Announce([&](DocumentObserver& o) { o.ElementChanged(g, place); });
+}
+inline void AnnounceElementRemoved(platform::Guard& g, const PartPlace& part, const QString& name) {
+    detail::Announce([&](DocumentObserver& o) { o.ElementRemoved(g, part, name); });
 }
 inline void AnnouncePartLookChanged(platform::Guard& g, const PartPlace& part, PartLook look) {
     detail::Announce([&](DocumentObserver& o) { o.PartLookChanged(g, part, look); });

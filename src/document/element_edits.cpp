@@ -151,13 +151,16 @@ bool ClearContent(platform::Guard& g, pugi::xml_node e) {
     });
 }
 
-// The element is gone once written: nothing is announced of it, as the slots behind it move and
-// the caller's view builds them again.
+// The element is gone once written: its removal is announced by part and name, as the slots
+// behind it move and the caller's view builds them again.
 bool Remove(platform::Guard& g, pugi::xml_node e) {
     if (!Present(g, e)) return false;
+    const std::optional<modGlobal::PartPlace> part = PartOf(e.parent());
+    const QString name = QString::fromUtf8(e.name());
     UndoStep(g);
-    g.Step([&] { e.parent().remove_child(e); });
+    const bool removed = g.Step([&] { e.parent().remove_child(e); });
     MarkChanged(g);
+    if (removed && part) modGlobal::AnnounceElementRemoved(g, *part, name);
     return true;
 }
 

@@ -85,7 +85,8 @@ bool SetFillColour(platform::Guard& g, pugi::xml_node e, int32_t colour, std::in
 bool ClearFrames(platform::Guard& g, pugi::xml_node part);
 // Everything inside the element goes (a text emptied); its attributes stay.
 bool ClearContent(platform::Guard& g, pugi::xml_node e);
-// The element out of its page or cover part (a frame, a clip-art or a text deleted or cut).
+// The element out of its page or cover part (a frame, a clip-art or a text deleted or cut),
+// announced as removed from its part.
 bool Remove(platform::Guard& g, pugi::xml_node e);
 // A new last child of `parent` made by `make` (a duplicate, a paste), after the undo step; the new
 // element, or none when `make` made none or failed (the album is marked changed all the same, as the

@@ -8,7 +8,9 @@
 #include "app/ui/frm_progress2.h"
 #include "app/ui/tool_tip.h"
 #include "catalogue/album_spec.h"
+#include "document/album_documents.h"
 #include "document/album_state.h"
+#include "document/element_edits.h"
 #include "document/pages.h"
 #include "editor/browser_pane_events.h"
 #include "editor/canvas/picture_placement.h"
@@ -19,11 +21,14 @@
 #include "platform/strings.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/surface.h"
+#include "platform/xml.h"
 
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 using namespace modGlobal;
 
@@ -71,24 +76,130 @@ QString TipText(const QString& name, QSize pixels, long long bytes, int number, 
 
 bool SameFile(const QString& a, const QString& b) { return platform::SameFilePath(a, b); }
 
-// Comparing with the list it was made from costs nothing while the list shares its data with it,
-// which it does until the slots are written.
-bool UsedPictures::Has(const QStringList& pictures, const QString& path) {
-    if (!m_made || m_from != pictures) {
-        const platform::KeptFolderListings listOnce; // the slots' folders, for the letter-case lookups
-        m_files.clear();
-        for (int slot = 1; slot < pictures.size(); ++slot) {
-            const QString& entry = pictures.at(slot);
-            const int bar = int(entry.indexOf(u'|'));
-            const QString file = platform::FileIdentity(bar < 0 ? entry : entry.mid(bar + 1));
-            if (!file.isEmpty()) m_files.insert(file);
-        }
-        m_made = true;
-    }
-    m_from = pictures;
-    const QString file = platform::FileIdentity(path);
-    return !file.isEmpty() && m_files.contains(file);
+namespace {
+
+pugi::xml_node PageElement(int page) {
+    const pugi::xml_node e = modGlobal::ChildAt(modGlobal::domAlbum.documentElement(), page - 1);
+    const std::optional<modGlobal::PartPlace> place = elementedits::PartOf(e);
+    return place && !place->cover ? e : pugi::xml_node();
 }
+
+} // namespace
+
+bool UsedPictures::Has(const QString& path) {
+    if (!m_made) Make();
+    m_changed = false; // the marks are drawn from it now
+    const QString file = platform::FileIdentity(path);
+    return !file.isEmpty() && m_counts.contains(file);
+}
+
+void UsedPictures::Forget() { m_made = false; }
+
+void UsedPictures::Invalidate() {
+    m_made = false;
+    m_pages.clear();
+    m_counts.clear();
+    m_changed = true;
+    if (Changed) Changed();
+}
+
+void UsedPictures::Make() {
+    const platform::KeptFolderListings listOnce; // the pages' folders, for the letter-case lookups
+    m_pages.clear();
+    m_counts.clear();
+    m_made = true;
+    int page = 0;
+    for (pugi::xml_node e = modGlobal::domAlbum.documentElement().first_child(); e; e = e.next_sibling()) {
+        if (e.type() != pugi::node_element) continue;
+        ++page;
+        const std::optional<modGlobal::PartPlace> place = elementedits::PartOf(e);
+        if (place && !place->cover) ReadPage(page);
+    }
+}
+
+void UsedPictures::Count(const QString& file, int by) {
+    int& n = m_counts[file];
+    const bool was = n > 0;
+    n += by;
+    const bool is = n > 0;
+    if (!is) m_counts.remove(file);
+    if (was != is) {
+        m_changed = true;
+        if (Changed) Changed();
+    }
+}
+
+// A source the page named before keeps the file it was found as; only a new one is looked up. The
+// new slots are counted before the old ones are counted off, so that a picture that stays on the
+// page never looks unused.
+void UsedPictures::ReadPage(int page) {
+    if (page < 1) return;
+    if (int(m_pages.size()) < page) m_pages.resize(size_t(page));
+    std::vector<Slot>& before = m_pages[size_t(page - 1)];
+    std::vector<Slot> now;
+    int rank = 0;
+    const pugi::xml_node e = PageElement(page);
+    for (pugi::xml_node picture = e.child(xmlel::PICTURE); picture && rank < modGlobal::iMaxPic;
+         picture = picture.next_sibling(xmlel::PICTURE), ++rank) {
+        const QString source = platform::Attr(picture, "SOURCE");
+        if (source.isEmpty() || platform::Attr(picture, "FILE").isEmpty()) continue;
+        const auto known = std::find_if(before.begin(), before.end(), [&](const Slot& s) { return s.source == source; });
+        now.push_back({source, known != before.end() ? known->file : platform::FileIdentity(source)});
+    }
+    for (const Slot& s : now)
+        if (!s.file.isEmpty()) Count(s.file, 1);
+    for (const Slot& s : before)
+        if (!s.file.isEmpty()) Count(s.file, -1);
+    before = std::move(now);
+}
+
+void UsedPictures::ElementChanged(platform::Guard&, const modGlobal::ElementPlace& place) {
+    if (m_made && !place.part.cover && std::string_view(place.element.name()) == xmlel::PICTURE) ReadPage(place.part.number);
+}
+
+void UsedPictures::ElementRemoved(platform::Guard&, const modGlobal::PartPlace& part, const QString& name) {
+    if (m_made && !part.cover && name == QLatin1String(xmlel::PICTURE)) ReadPage(part.number);
+}
+
+void UsedPictures::FramesRestacked(platform::Guard&, const modGlobal::PartPlace& part, const char* kind, int, int) {
+    if (m_made && !part.cover && kind && std::string_view(kind) == xmlel::PICTURE) ReadPage(part.number);
+}
+
+void UsedPictures::PageChanged(platform::Guard&, int page) {
+    if (m_made) ReadPage(page);
+}
+
+void UsedPictures::PageCleared(platform::Guard&, int page) {
+    if (m_made) ReadPage(page);
+}
+
+// New pages come last (or before a spread cover, which is no page here).
+void UsedPictures::PageAdded(platform::Guard&, int page, bool) {
+    if (!m_made || page < 1) return;
+    if (int(m_pages.size()) >= page) m_pages.insert(m_pages.begin() + (page - 1), std::vector<Slot>());
+    ReadPage(page);
+}
+
+// Its element is gone already: its files are counted off from what the set kept.
+void UsedPictures::PageRemoved(platform::Guard&, int page) {
+    if (!m_made || page < 1 || int(m_pages.size()) < page) return;
+    const std::vector<Slot> gone = std::move(m_pages[size_t(page - 1)]);
+    m_pages.erase(m_pages.begin() + (page - 1));
+    for (const Slot& s : gone)
+        if (!s.file.isEmpty()) Count(s.file, -1);
+}
+
+void UsedPictures::PagesRebuilt(platform::Guard&) { Invalidate(); }
+
+void UsedPictures::PageCountChanged(platform::Guard&, modGlobal::PageCountChange how) {
+    if (how == modGlobal::PageCountChange::Rebuilt) Invalidate();
+}
+
+// A spread cover comes or goes after the pages; undo and redo may exchange the documents whole.
+void UsedPictures::CoverTypeChanged(platform::Guard&, bool) { Invalidate(); }
+void UsedPictures::UndoRedoFinished(platform::Guard&) { Invalidate(); }
+void UsedPictures::DocumentReplaced(platform::Guard&) { Invalidate(); }
+void UsedPictures::DocumentClosed(platform::Guard&) { Invalidate(); }
 
 } // namespace browserpane
 
@@ -244,9 +355,9 @@ void frmVendaro::IkThumb1_ThumbHover(const QString& FileName, int Number) {
     });
 }
 
-// Every change of the placed pictures asks here, with its command not yet over (the slots may still
-// move); the pane draws its thumbnails again once the event loop runs, and only when the slots then
-// differ from those its marks were drawn from.
+// The used set asks here when the files in use changed, with the command not yet over (more may
+// change); the pane draws its thumbnails again once the event loop runs, and only when it has not
+// drawn them from the set since.
 void frmVendaro::RenewUsedMarks() {
     QObject* pane = IkThumb1 ? IkThumb1->widget() : nullptr;
     if (!usedPictures.MayPostRenewal(pane)) return;
@@ -254,7 +365,7 @@ void frmVendaro::RenewUsedMarks() {
         pane,
         [this] {
             usedPictures.RenewalRan();
-            if (!IkThumb1 || usedPictures.DrawnFrom(arrPic)) return;
+            if (!IkThumb1 || !usedPictures.TakeChange()) return;
             RefreshThumbnails();
         },
         Qt::QueuedConnection);
@@ -276,5 +387,5 @@ void frmVendaro::IkThumb1_ThumbInfo(const QString& Folder, const QString& FileNa
         if (Number == iLastTipThumb && oToolTip) platform::Ignore([&] { SetPaneTip(*this, arrThumbTips[Number]); });
     }
     if (arrPic.size() < 2) return;
-    platform::Ignore([&] { IkThumb1->SetDrawColor(usedPictures.Has(arrPic, path) ? browserpane::kUsedMark : 0); });
+    platform::Ignore([&] { IkThumb1->SetDrawColor(usedPictures.Has(path) ? browserpane::kUsedMark : 0); });
 }

@@ -2,15 +2,19 @@
 // The rules behind the thumbnail pane's events on the main window (browser_pane_events.cpp).
 
 #include "app/main_window_link.h"
+#include "document/document_changes.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QPointer>
-#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace browserpane {
 
@@ -43,18 +47,24 @@ QString TipText(const QString& name, QSize pixels, long long bytes, int number, 
 // where the folder holds no entry of that exact case).
 bool SameFile(const QString& a, const QString& b);
 
-// The files that the page slots name as their sources, for the pane's mark of pictures in use. The
-// set is made from the slots once and again only after they changed, so a thumbnail's mark is one
-// lookup however many pictures the pages use; files are the same as SameFile finds them.
-class UsedPictures {
+// The files that the album's pages use as their pictures, for the pane's mark of pictures in use: a
+// count per file (two frames may show one picture), kept per page so that an edit changes only the
+// page it wrote. It follows the document's announcements: a written, removed or restacked frame, a
+// page cleared or given new content reads that page again (a source it named before is not looked
+// up again); pages added or removed add or drop theirs; an exchange of the whole document (opened,
+// closed, undo and redo, a booklet renumbered, another cover type) makes it again from every page,
+// once, at the next lookup. A frame counts when its PICTURE names both FILE and SOURCE, the first
+// iMaxPic of a page, as the page's slots hold them; files are the same as SameFile finds them.
+class UsedPictures : public modGlobal::DocumentObserver {
 public:
-    // Whether a page slot of `pictures` (from element 1; "file|source", or a bare source) names the
-    // file at `path`.
-    bool Has(const QStringList& pictures, const QString& path);
+    // Whether a page of the open album uses the file at `path`.
+    bool Has(const QString& path);
     // Files on disk may have come, gone or been renamed: the set is made again at the next lookup.
-    void Forget() { m_made = false; }
-    // Whether the marks were last drawn from these slots.
-    bool DrawnFrom(const QStringList& pictures) const { return m_made && m_from == pictures; }
+    void Forget();
+    // Told when the set of files in use may have changed, to draw the marks again.
+    std::function<void()> Changed;
+    // Whether the set changed since the marks were last drawn from it; asking clears it.
+    bool TakeChange() { return std::exchange(m_changed, false); }
     // A renewal of the marks is posted to the pane once, until it has run or the pane is gone.
     bool MayPostRenewal(QObject* pane) {
         if (!pane || m_posted == pane) return false;
@@ -63,10 +73,35 @@ public:
     }
     void RenewalRan() { m_posted = nullptr; }
 
+    void ElementChanged(platform::Guard& g, const modGlobal::ElementPlace& place) override;
+    void ElementRemoved(platform::Guard& g, const modGlobal::PartPlace& part, const QString& name) override;
+    void FramesRestacked(platform::Guard& g, const modGlobal::PartPlace& part, const char* kind, int first, int last) override;
+    void PageChanged(platform::Guard& g, int page) override;
+    void PageCleared(platform::Guard& g, int page) override;
+    void PageAdded(platform::Guard& g, int page, bool laidOut) override;
+    void PageRemoved(platform::Guard& g, int page) override;
+    void PagesRebuilt(platform::Guard& g) override;
+    void PageCountChanged(platform::Guard& g, modGlobal::PageCountChange how) override;
+    void CoverTypeChanged(platform::Guard& g, bool layoutTypeChanged) override;
+    void UndoRedoFinished(platform::Guard& g) override;
+    void DocumentReplaced(platform::Guard& g) override;
+    void DocumentClosed(platform::Guard& g) override;
+
 private:
-    QStringList m_from; // the slots the set was made from; shares their data while they are unchanged
-    QSet<QString> m_files;
+    void Make();
+    void Invalidate();
+    // The page's slots read again from its element.
+    void ReadPage(int page);
+    void Count(const QString& file, int by);
+
+    struct Slot {
+        QString source; // as the element names it
+        QString file;   // its identity (platform::FileIdentity)
+    };
+    std::vector<std::vector<Slot>> m_pages; // per page position, its slots that name a picture
+    QHash<QString, int> m_counts;              // the slots that use each file
     bool m_made = false;
+    bool m_changed = false;
     QPointer<QObject> m_posted;
 };
 

@@ -46,7 +46,6 @@ void frmVendaro::UndoRedoFinished(platform::Guard& g) {
         g.Step([&] { DrawGridCvr(static_cast<int16_t>(iGridSize)); });
     g.Step([&] { RefreshPage(); });
     g.Step([&] { RefreshCover(); });
-    RenewUsedMarks();
 }
 
 // The layout strip again when the layouts offered may differ; the view tabs, the cover canvases and
@@ -80,11 +79,9 @@ void frmVendaro::RedoAvailable(platform::Guard& g, bool available) {
     });
 }
 
-// The changed marker, once, at the end of the title while the album is unsaved. Every change of the
-// placed pictures marks the album changed: the browser's marks follow.
+// The changed marker, once, at the end of the title while the album is unsaved.
 void frmVendaro::UnsavedChanged(platform::Guard& g, bool unsaved) {
     if (!IsInstalledWindow()) return;
-    if (unsaved) RenewUsedMarks();
     g.Step([&] {
         const QString marker = u' ' + sChanged;
         const QString title = Caption();
@@ -103,7 +100,6 @@ void frmVendaro::LastPictureFolderLoaded(platform::Guard&, const QString& folder
 
 void frmVendaro::NoAlbumOpen(platform::Guard& g) {
     if (!IsInstalledWindow()) return;
-    RenewUsedMarks(); // no picture is in use
     for (const char* menu : kAlbumMenus) g.Step([&] { SetMenuEnabled(QString::fromLatin1(menu), false); });
     for (const int button : kAlbumButtons) g.Step([&] { SetToolButtonEnabled(button, false); });
     g.Step([&] { SetMenuVisible(QStringLiteral("mnuAddBackground"), false); });

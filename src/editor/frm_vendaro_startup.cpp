@@ -112,6 +112,8 @@ void frmVendaro::Form_Load() {
         modGlobal::AddDocumentObserver(this);
         modGlobal::AddDocumentObserver(&pageFollower);
         modGlobal::AddDocumentObserver(&coverFollower);
+        usedPictures.Changed = [this] { RenewUsedMarks(); };
+        modGlobal::AddDocumentObserver(&usedPictures);
     });
 
     // The splash window's load runs the start-up of the texts, the fonts and the update check.

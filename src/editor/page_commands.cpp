@@ -99,9 +99,7 @@ bool frmVendaro::DeletePage(bool cover, int part) {
         AnnounceCoverPartCleared(g, part);
     } else {
         if (optPage.Exists(p)) g.Step([&] { optPage(p).SetToolTipText(sVendaro_optPage_ToolTipText1); });
-        AnnouncePageCleared(g, part);
-        // The browser's marks of the pictures that were used here go.
-        if (content) g.Step([&] { CreatePicThumbs(ShownBrowserFolder()); });
+        AnnouncePageCleared(g, part); // the browser's marks of its pictures follow too
     }
     return false;
 }

@@ -9,6 +9,7 @@
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
+#include "document/element_edits.h"
 #include "document/pages.h"
 #include "document/save_album.h"
 #include "document/undo_stack.h"
@@ -137,12 +138,12 @@ bool SavePicture(EditorPicture& e, int32_t left, int32_t top, int32_t width, int
 
     const bool cover = !s.bFixedTarget && coverShown();
     const int i = s.iTargetIndex;
+    pugi::xml_node written;
     if (!s.bFixedTarget)
         g.Step([&] {
             QStringList& list = cover ? arrPicCvr : arrPic;
             while (list.size() <= i) list.append(QString());
             list[i] = name + u'|' + s.sSourceFile;
-            if (!cover && w.IkThumb1) w.IkThumb1->Refresh(); // its marks of pictures in use
         });
     g.Step([&] {
         const placement::FrameSide side = s.bFixedTarget ? placement::FrameSide::FixedPicture
@@ -154,8 +155,14 @@ bool SavePicture(EditorPicture& e, int32_t left, int32_t top, int32_t width, int
         if (!element) platform::Raise(platform::errElementNotFound, QStringLiteral("No element for picture frame %1").arg(i));
         const RectTwips rect{left, top, width, height};
         placement::WritePictureElement(element, placement::PictureValuesOf(s, name, iJPG, rect, s.bFixedTarget, e.bEllipse));
+        written = element;
     });
     g.Step([] { DOMChanged(); });
+    // The paste that follows shows it on the canvas; the browser's marks follow the announcement.
+    if (std::optional<ElementPlace> place = elementedits::PlaceOf(written)) {
+        place->drawnByCaller = true;
+        AnnounceElementChanged(g, *place);
+    }
     return true;
 }
 

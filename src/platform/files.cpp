@@ -206,9 +206,23 @@ Listings& listings() {
     return l;
 }
 
-QHash<QString, QString> ListByLower(const QString& folder) {
+// The names alone: a letter-case lookup asks nothing else of the entries, so none is looked at.
+QStringList EntryNames(const QString& folder) {
     QStringList names;
+#ifndef Q_OS_WIN
+    DIR* dir = ::opendir(FileSystemName(folder).constData());
+    if (!dir) return names;
+    while (const dirent* e = ::readdir(dir))
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names << FromFileSystemName(QByteArray(e->d_name));
+    ::closedir(dir);
+#else
     for (const FolderEntry& e : ListFolderEntries(folder)) names << e.Name;
+#endif
+    return names;
+}
+
+QHash<QString, QString> ListByLower(const QString& folder) {
+    QStringList names = EntryNames(folder);
     names.sort(); // the first of names that differ only in case is always the same one
     QHash<QString, QString> byLower;
     for (const QString& e : names) {

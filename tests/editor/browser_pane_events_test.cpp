@@ -12,7 +12,9 @@
 #include "catalogue/album_spec.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
+#include "document/element_edits.h"
 #include "document/pages.h"
+#include "document/undo_stack.h"
 #include "editor/browser_pane_events.h"
 #include "imaging/picture_document.h"
 #include "imaging/placement/frm_picture_processor.h"
@@ -27,6 +29,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QTemporaryDir>
+
 
 namespace {
 
@@ -139,28 +142,6 @@ TEST(BrowserPaneRules, PathsCompareAsTheFileSystemFindsThem) {
     EXPECT_FALSE(browserpane::SameFile(img, folder + QStringLiteral("\\IMG_2.jpg")));
     EXPECT_FALSE(browserpane::SameFile(img, QString()));
 
-    browserpane::UsedPictures used;
-    QStringList pageSlots{QString(), QString(), QStringLiteral("_2.jpg|") + folder + QStringLiteral("\\img_1.jpg")};
-    EXPECT_TRUE(used.Has(pageSlots, img));
-    EXPECT_TRUE(used.Has(pageSlots, folder + QStringLiteral("/IMG_1.jpg")));
-    EXPECT_FALSE(used.Has(pageSlots, folder + QStringLiteral("/Twin.jpg")));
-    EXPECT_FALSE(used.Has(pageSlots, QString()));
-    EXPECT_FALSE(used.Has(QStringList{QStringLiteral("_1.jpg|") + img}, img)) << "element 0 is no slot";
-    EXPECT_TRUE(used.Has(QStringList{QString(), img}, img)) << "an entry without | is its own source";
-
-    // The set follows the slots as they are written, and the disk after it is told to forget.
-    pageSlots[2] = QStringLiteral("_2.jpg|") + folder + QStringLiteral("\\Twin.jpg");
-    EXPECT_FALSE(used.Has(pageSlots, img));
-    EXPECT_TRUE(used.Has(pageSlots, folder + QStringLiteral("/Twin.jpg")));
-    EXPECT_FALSE(used.Has(pageSlots, folder + QStringLiteral("/twin.jpg")));
-    pageSlots[2] = QStringLiteral("_2.jpg|") + folder + QStringLiteral("\\IMG_1.JPG");
-    EXPECT_TRUE(used.Has(pageSlots, img)) << "no file of that exact case: it is this one";
-    QFile exact(folder + QStringLiteral("/IMG_1.JPG"));
-    ASSERT_TRUE(exact.open(QIODevice::WriteOnly));
-    exact.close();
-    used.Forget();
-    EXPECT_TRUE(used.Has(pageSlots, folder + QStringLiteral("/IMG_1.JPG")));
-    EXPECT_FALSE(used.Has(pageSlots, img)) << "now a file of its own";
 }
 
 // --- on the window ---
@@ -264,32 +245,52 @@ TEST_F(BrowserPaneEventsTest, EachThumbnailDrawnGetsItsTipOnceAndTheHoverShowsIt
     EXPECT_TRUE(errors.empty());
 }
 
+// The mark asks the file system as SameFile does: separators, letter case where the folder holds no
+// entry of that exact case, a frame that names no album file of its own counts for nothing.
 TEST_F(BrowserPaneEventsTest, APictureOnThePagesIsMarkedAsTheFileSystemFindsIt) {
     frmVendaro& main = loadSized();
     const QString folder = data.path() + QStringLiteral("/Photos");
     picture(QStringLiteral("Photos/Beach.jpg"), 40, 30);
     picture(QStringLiteral("Photos/Twin.jpg"), 40, 30);
     picture(QStringLiteral("Photos/twin.jpg"), 40, 30);
+    picture(QStringLiteral("Photos/IMG_1.jpg"), 40, 30);
+    ASSERT_TRUE(openDocument(QStringLiteral("Marks"), "<ALBUM PAGETYPE=\"24A4\" COVER=\"W\" VERSION=\"3.7v\"><PAGE NR=\"1\">"
+                                                      "<PICTURE FILE=\"_1.jpg\" SOURCE=\"\" LEFT=\"100\" TOP=\"100\" WIDTH=\"3000\" "
+                                                      "HEIGHT=\"2000\"/></PAGE><PAGE NR=\"2\"/></ALBUM>"));
+    const pugi::xml_node frame = page(1).child("PICTURE");
     const struct {
-        const char* source; // the page slot's source, below the folder
+        const char* file;
+        const char* source; // the frame's source, below the folder
         const char* drawn;
         bool marked;
     } cases[] = {
-        {"\\Beach.jpg", "Beach.jpg", true},
-        {"/Beach.jpg", "Beach.jpg", true},
-        {"\\BEACH.JPG", "Beach.jpg", true}, // no file of that exact case: it is this one
-        {"\\Twin.jpg", "twin.jpg", false},  // another file of the folder
-        {"\\twin.jpg", "twin.jpg", true},
-        {"\\Other.jpg", "Beach.jpg", false},
+        {"_1.jpg", "\\Beach.jpg", "Beach.jpg", true},
+        {"_1.jpg", "/Beach.jpg", "Beach.jpg", true},
+        {"_1.jpg", "\\BEACH.JPG", "Beach.jpg", true}, // no file of that exact case: it is this one
+        {"_1.jpg", "\\Twin.jpg", "twin.jpg", false},  // another file of the folder
+        {"_1.jpg", "\\twin.jpg", "twin.jpg", true},
+        {"_1.jpg", "\\Other.jpg", "Beach.jpg", false},
+        {"", "\\Beach.jpg", "Beach.jpg", false}, // no picture of the album's own: the frame is empty
+        {"_1.jpg", "\\IMG_1.JPG", "IMG_1.jpg", true},
     };
     for (const auto& c : cases) {
-        arrPic = QStringList{QString(), QString(), QStringLiteral("_2.jpg|") + folder + QLatin1String(c.source)};
+        platform::Guard g(QStringLiteral("test"));
+        elementedits::SetAttributes(g, frame, {{"FILE", QLatin1String(c.file)}, {"SOURCE", folder + QLatin1String(c.source)}});
         main.IkThumb1->SetDrawColor(12345);
         main.IkThumb1_ThumbInfo(folder, QLatin1String(c.drawn), 1, 3);
         EXPECT_EQ(main.IkThumb1->DrawColor(), c.marked ? browserpane::kUsedMark : 0) << c.source << ' ' << c.drawn;
     }
     EXPECT_EQ(browserpane::kUsedMark, 200 + (100 << 8) + (100 << 16));
-    arrPic.clear(); // no page pageSlots: the colour stays
+
+    // A file of the exact case comes: once the pane is filled again, the frame uses that one.
+    picture(QStringLiteral("Photos/IMG_1.JPG"), 40, 30);
+    main.SetFolderView(Stored(folder));
+    main.IkThumb1_ThumbInfo(folder, QStringLiteral("IMG_1.JPG"), 1, 3);
+    EXPECT_EQ(main.IkThumb1->DrawColor(), browserpane::kUsedMark);
+    main.IkThumb1_ThumbInfo(folder, QStringLiteral("IMG_1.jpg"), 2, 3);
+    EXPECT_EQ(main.IkThumb1->DrawColor(), 0) << "now a file of its own";
+
+    arrPic.clear(); // no page slots: the colour stays
     main.IkThumb1->SetDrawColor(12345);
     main.IkThumb1_ThumbInfo(folder, QStringLiteral("Beach.jpg"), 1, 3);
     EXPECT_EQ(main.IkThumb1->DrawColor(), 12345);
@@ -721,6 +722,8 @@ TEST_F(UsedMarksTest, EveryChangeOfThePlacedPicturesRenewsTheMarks) {
          },
          both, beach},
         {"batch fill", [](frmVendaro& main) { main.Menu(QStringLiteral("mnuBatch1"))->Trigger(); }, both, beach},
+        // The mirrored copy still shows Beach.jpg, the frame's source.
+        {"mirror", [](frmVendaro& main) { showPage(main, 1); frameMenu(main, 1, "mnuMirFigHor"); }, beach, beach},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
@@ -737,6 +740,64 @@ TEST_F(UsedMarksTest, EveryChangeOfThePlacedPicturesRenewsTheMarks) {
         bSaved = true;
         main.Unload();
     }
+}
+
+// The marks count the frames of each picture: one of two frames of a picture emptied leaves it
+// marked until no frame shows it.
+TEST_F(UsedMarksTest, APictureInTwoFramesStaysMarkedUntilBothAreGone) {
+    frmVendaro& main = openMarked();
+    const QStringList beach{QStringLiteral("Beach.jpg")};
+    showPage(main, 1);
+    const auto drop = [&](const char* name, platform::PictureBox& frame) {
+        main.IkThumb1->SetFileName(QLatin1String(name));
+        dragtest::press(*main.IkThumb1);
+        dragtest::moveOver(*main.IkThumb1, frame);
+        dragtest::releaseOver(*main.IkThumb1, frame);
+        placeInEditor();
+    };
+    drop("Beach.jpg", main.frmPicPage(2));
+    ASSERT_EQ(platform::Attr(page(1).child("PICTURE").next_sibling("PICTURE"), "SOURCE"), photos() + QStringLiteral("\\Beach.jpg"));
+    EXPECT_EQ(MarkedShown(main), beach);
+    frameMenu(main, 1, "mnuDelFigure");
+    EXPECT_EQ(MarkedShown(main), beach) << "the second frame still shows it";
+    frameMenu(main, 2, "mnuDelPicturebox");
+    EXPECT_EQ(MarkedShown(main), QStringList());
+    EXPECT_TRUE(errors.empty());
+}
+
+// Pages taken away take their pictures' marks; pages added bring none; the undo brings them back.
+TEST_F(UsedMarksTest, RemovedPagesTakeTheirMarksWithThem) {
+    frmVendaro& main = loadSized();
+    picture(QStringLiteral("Photos/Beach.jpg"), 120, 80);
+    picture(QStringLiteral("Photos/Sea.jpg"), 120, 80);
+    main.SetFolderView(photos());
+    const QString folder = sAlbumsRoot + QStringLiteral("Pages");
+    QDir().mkpath(platform::NativePath(folder));
+    for (const char* name : {"/_1.jpg", "/_2.jpg"})
+        writeFile(platform::NativePath(folder + QLatin1String(name)), platform::ReadFileBytes(picture(QStringLiteral("_1.jpg"), 120, 80)));
+    const QByteArray p = photos().toUtf8();
+    const QByteArray frame = "LEFT=\"100\" TOP=\"100\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\"/>";
+    ASSERT_TRUE(openDocument(QStringLiteral("Pages"),
+                             "<ALBUM PAGETYPE=\"24A4\" COVER=\"W\" VERSION=\"3.7v\"><PAGE NR=\"1\"><PICTURE FILE=\"_1.jpg\" SOURCE=\"" + p +
+                                 "\\Beach.jpg\" " + frame + "</PAGE><PAGE NR=\"2\"/><PAGE NR=\"3\"><PICTURE FILE=\"_2.jpg\" SOURCE=\"" + p +
+                                 "\\Sea.jpg\" " + frame + "</PAGE></ALBUM>"));
+    const QStringList beach{QStringLiteral("Beach.jpg")}, both{QStringLiteral("Beach.jpg"), QStringLiteral("Sea.jpg")};
+    ASSERT_EQ(MarkedShown(main), both);
+    // What the page-count dialog does.
+    PushStack();
+    DeletePages(1, false);
+    ASSERT_EQ(iPages, 2);
+    EXPECT_EQ(MarkedShown(main), beach);
+    PushStack();
+    AddPages(2, false);
+    ASSERT_EQ(iPages, 4);
+    EXPECT_EQ(MarkedShown(main), beach);
+    main.Menu(QStringLiteral("mnuUndo"))->Trigger();
+    main.Menu(QStringLiteral("mnuUndo"))->Trigger();
+    ASSERT_EQ(iPages, 3);
+    EXPECT_EQ(MarkedShown(main), both);
+    EXPECT_TRUE(errors.empty());
+    bSaved = true;
 }
 
 // The placed copy edited again becomes the frame's source, named in the stored form whatever form
