@@ -2,6 +2,7 @@
 
 #include "platform/events.h"
 #include "platform/files.h"
+#include "platform/network_module.h"
 
 #include <QDesktopServices>
 #include <QElapsedTimer>
@@ -11,7 +12,6 @@
 #include <curl/curl.h>
 
 #include <memory>
-#include <mutex>
 #include <vector>
 
 namespace platform {
@@ -30,6 +30,7 @@ struct WebTransfer {
     bool attached = false; // in the thread's transfer set
     bool done = false;
     CURLcode result = CURLE_OK;
+    QString loadError; // the network module could not be opened
     ~WebTransfer(); // leaves the transfer set, whatever unwound the waiting caller
 };
 
@@ -43,10 +44,8 @@ namespace {
 
 using detail::WebTransfer;
 
-void initCurl() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+// libcurl through the network module; only called once a transfer has a handle, so it is loaded.
+const net::Api& curl() { return *net::Network(); }
 
 size_t collect(char* data, size_t size, size_t count, void* target) {
     auto* t = static_cast<WebTransfer*>(target);
@@ -76,12 +75,12 @@ public:
         return set;
     }
     ~TransferSet() {
-        if (m_multi) curl_multi_cleanup(m_multi);
+        if (m_multi) curl().multi_cleanup(m_multi);
     }
 
     bool attach(WebTransfer& t) {
-        if (!m_multi) m_multi = curl_multi_init();
-        if (!m_multi || curl_multi_add_handle(m_multi, t.easy) != CURLM_OK) return false;
+        if (!m_multi) m_multi = curl().multi_init();
+        if (!m_multi || curl().multi_add_handle(m_multi, t.easy) != CURLM_OK) return false;
         t.attached = true;
         m_attached.push_back(&t);
         return true;
@@ -89,7 +88,7 @@ public:
 
     void detach(WebTransfer& t) {
         if (!t.attached) return;
-        curl_multi_remove_handle(m_multi, t.easy);
+        curl().multi_remove_handle(m_multi, t.easy);
         t.attached = false;
         std::erase(m_attached, &t);
     }
@@ -97,14 +96,14 @@ public:
     // One slice: wait up to waitMs for activity, move every transfer on, mark those that ended.
     void run(int waitMs) {
         if (m_attached.empty()) return;
-        if (waitMs > 0) curl_multi_poll(m_multi, nullptr, 0, waitMs, nullptr);
+        if (waitMs > 0) curl().multi_poll(m_multi, nullptr, 0, waitMs, nullptr);
         int running = 0;
-        curl_multi_perform(m_multi, &running);
+        curl().multi_perform(m_multi, &running);
         int queued = 0;
-        while (CURLMsg* msg = curl_multi_info_read(m_multi, &queued)) {
+        while (CURLMsg* msg = curl().multi_info_read(m_multi, &queued)) {
             if (msg->msg != CURLMSG_DONE) continue;
             WebTransfer* t = nullptr;
-            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+            curl().easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
             if (t && !t->done) {
                 t->result = msg->data.result;
                 t->done = true;
@@ -130,7 +129,7 @@ private:
 
 detail::WebTransfer::~WebTransfer() {
     TransferSet::ofThread().detach(*this);
-    if (easy) curl_easy_cleanup(easy);
+    if (easy) curl().easy_cleanup(easy);
 }
 
 namespace {
@@ -138,36 +137,41 @@ namespace {
 int effectiveTimeout(int timeoutMs) { return timeoutMs > 0 ? timeoutMs : kDefaultWebTimeoutMs; }
 
 std::shared_ptr<WebTransfer> startTransfer(const QString& url, int timeoutMs, bool headOnly, qsizetype maxBytes) {
-    initCurl();
     auto t = std::make_shared<WebTransfer>();
     t->timeoutMs = effectiveTimeout(timeoutMs);
     t->maxBytes = maxBytes > 0 ? maxBytes : kDefaultReplyLimitBytes;
     t->address = url.toUtf8();
     t->clock.start();
-    t->easy = curl_easy_init();
+    if (!net::Network()) {
+        t->done = true;
+        t->result = CURLE_FAILED_INIT;
+        t->loadError = net::LoadError();
+        return t;
+    }
+    t->easy = curl().easy_init();
     if (!t->easy) {
         t->done = true;
         t->result = CURLE_FAILED_INIT;
         return t;
     }
     CURL* easy = t->easy;
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, t.get());
-    curl_easy_setopt(easy, CURLOPT_URL, t->address.constData());
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
+    curl().easy_setopt(easy, CURLOPT_PRIVATE, t.get());
+    curl().easy_setopt(easy, CURLOPT_URL, t->address.constData());
+    curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect);
+    curl().easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
     // A reply that announces a longer body is refused before any of it is read; the head of a page
     // announces the page, which is not read.
-    if (!headOnly) curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->maxBytes));
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errbuf);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(t->timeoutMs));
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(t->timeoutMs));
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "Vendaro/3.7v");
-    if (headOnly) curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    if (!headOnly) curl().easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->maxBytes));
+    curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errbuf);
+    curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl().easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(t->timeoutMs));
+    curl().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(t->timeoutMs));
+    curl().easy_setopt(easy, CURLOPT_USERAGENT, "Vendaro/3.7v");
+    if (headOnly) curl().easy_setopt(easy, CURLOPT_NOBODY, 1L);
     if (!TransferSet::ofThread().attach(*t)) {
         t->done = true;
         t->result = CURLE_FAILED_INIT;
@@ -192,12 +196,14 @@ HttpReply finish(WebTransfer& t) {
         reply.error = QStringLiteral("The reply is longer than %1 bytes.").arg(t.maxBytes);
     } else if (t.result == CURLE_OK) {
         reply.ok = true;
-        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &reply.status);
+        curl().easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &reply.status);
         reply.body = std::move(t.body);
+    } else if (!t.loadError.isEmpty()) {
+        reply.error = t.loadError;
     } else {
-        reply.error = t.errbuf[0] ? QString::fromUtf8(t.errbuf) : QString::fromUtf8(curl_easy_strerror(t.result));
+        reply.error = t.errbuf[0] ? QString::fromUtf8(t.errbuf) : QString::fromUtf8(curl().easy_strerror(t.result));
     }
-    if (t.easy) curl_easy_cleanup(t.easy);
+    if (t.easy) curl().easy_cleanup(t.easy);
     t.easy = nullptr;
     t.body.clear();
     return reply;
