@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/network_module.h"
 
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -11,7 +12,16 @@
 
 #include <curl/curl.h>
 
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <cstdlib>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace platform {
@@ -210,6 +220,129 @@ HttpReply finish(WebTransfer& t) {
 }
 
 } // namespace
+
+namespace {
+
+// What a plain HEAD request got: a status line (answered), and where a redirect points.
+struct HeadAnswer {
+    bool answered = false;
+    int status = 0;
+    bool redirected = false;
+};
+
+// The head of the reply to a HEAD request over one TCP connection, read until the deadline.
+HeadAnswer plainHead(const QUrl& url, QDeadlineTimer deadline) {
+    HeadAnswer answer;
+    const QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
+    const QByteArray port = QByteArray::number(url.port(80));
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.constData(), port.constData(), &hints, &found) != 0) return answer;
+    QByteArray path = url.path(QUrl::FullyEncoded).toLatin1();
+    if (path.isEmpty()) path = "/";
+    if (url.hasQuery()) path += '?' + url.query(QUrl::FullyEncoded).toLatin1();
+    const QByteArray request = "HEAD " + path + " HTTP/1.1\r\nHost: " + host +
+                               (url.port() > 0 ? ':' + port : QByteArray()) +
+                               "\r\nUser-Agent: Vendaro/3.7v\r\nAccept: */*\r\nConnection: close\r\n\r\n";
+    const auto waitFor = [&](int fd, short events) {
+        pollfd p{fd, events, 0};
+        const qint64 left = deadline.remainingTime();
+        return left > 0 && poll(&p, 1, int(left)) == 1 && !(p.revents & (POLLERR | POLLNVAL));
+    };
+    for (addrinfo* a = found; a && !answer.answered && !deadline.hasExpired(); a = a->ai_next) {
+        const int fd = socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
+        if (fd < 0) continue;
+        int error = 0;
+        socklen_t size = sizeof error;
+        const bool connected = (::connect(fd, a->ai_addr, a->ai_addrlen) == 0 || errno == EINPROGRESS) &&
+                               waitFor(fd, POLLOUT) && getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 &&
+                               error == 0;
+        if (connected && send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL) == request.size()) {
+            QByteArray head;
+            char buffer[2048];
+            while (!head.contains("\r\n\r\n") && head.size() < 16384 && waitFor(fd, POLLIN)) {
+                const ssize_t n = recv(fd, buffer, sizeof buffer, 0);
+                if (n <= 0) break;
+                head.append(buffer, n);
+            }
+            // "HTTP/1.1 200 OK": a status line is an answer.
+            const QList<QByteArray> first = head.left(head.indexOf("\r\n")).split(' ');
+            bool number = false;
+            if (first.size() >= 2 && first[0].startsWith("HTTP/")) answer.status = first[1].toInt(&number);
+            answer.answered = number;
+            answer.redirected = number && answer.status >= 300 && answer.status < 400 &&
+                                head.toLower().contains("\r\nlocation:");
+        }
+        ::close(fd);
+    }
+    freeaddrinfo(found);
+    return answer;
+}
+
+// What curl would take from the environment for an http address.
+bool proxyInEnvironment() {
+    for (const char* name : {"http_proxy", "all_proxy", "ALL_PROXY"})
+        if (const char* v = std::getenv(name); v && *v) return true;
+    return false;
+}
+
+// The HEAD request through libcurl, on the calling thread, redirects followed.
+bool curlHead(const QByteArray& address, int timeoutMs) {
+    const net::Api* api = net::Network();
+    if (!api) return false;
+    CURL* easy = api->easy_init();
+    if (!easy) return false;
+    api->easy_setopt(easy, CURLOPT_URL, address.constData());
+    api->easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    api->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    api->easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    api->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    api->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    api->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    api->easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs));
+    api->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeoutMs));
+    api->easy_setopt(easy, CURLOPT_USERAGENT, "Vendaro/3.7v");
+    const bool ok = api->easy_perform(easy) == CURLE_OK;
+    api->easy_cleanup(easy);
+    return ok;
+}
+
+} // namespace
+
+bool AddressAnswers(const QString& url, int timeoutMs) {
+    timeoutMs = effectiveTimeout(timeoutMs);
+    const QUrl address(url);
+    const QByteArray encoded = address.toEncoded();
+    const bool plain = address.scheme().compare(u"http", Qt::CaseInsensitive) == 0 && !address.host().isEmpty() &&
+                       !proxyInEnvironment();
+    // The question runs on a thread of its own, so that a name lookup that hangs cannot keep the
+    // caller past the time-out; it is left to end by itself then.
+    struct Shared {
+        std::mutex m;
+        std::condition_variable done;
+        bool finished = false;
+        bool answers = false;
+    };
+    const auto shared = std::make_shared<Shared>();
+    std::thread([shared, address, encoded, plain, timeoutMs] {
+        const QDeadlineTimer deadline(timeoutMs);
+        bool answers = false;
+        if (plain) {
+            const HeadAnswer a = plainHead(address, deadline);
+            answers = a.answered && (!a.redirected || curlHead(encoded, int(std::max<qint64>(1, deadline.remainingTime()))));
+        } else {
+            answers = curlHead(encoded, timeoutMs);
+        }
+        const std::lock_guard lock(shared->m);
+        shared->answers = answers;
+        shared->finished = true;
+        shared->done.notify_all();
+    }).detach();
+    std::unique_lock lock(shared->m);
+    shared->done.wait_for(lock, std::chrono::milliseconds(timeoutMs + 500), [&] { return shared->finished; });
+    return shared->finished && shared->answers;
+}
 
 void RunWebTransfers() { TransferSet::ofThread().run(0); }
 

@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 
+#include <QAbstractFileIconProvider>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -23,6 +24,26 @@ bool inside(const QString& path, const QString& root) {
     if (root.isEmpty() || path.compare(root, Qt::CaseSensitive) == 0) return true;
     return path.startsWith(root.endsWith(u'/') ? root : root + u'/');
 }
+
+// Icons and types by kind alone: the model asks for every entry it lists, and the default provider
+// looks up each one's type, reading the content of files whose name does not tell it.
+class KindIconProvider : public QAbstractFileIconProvider {
+public:
+    // Made on the main thread; the model's reading thread only copies them.
+    KindIconProvider()
+        : m_drive(QAbstractFileIconProvider::icon(Drive)), m_folder(QAbstractFileIconProvider::icon(Folder)),
+          m_file(QAbstractFileIconProvider::icon(File)) {}
+    QIcon icon(IconType type) const override { return type == Drive ? m_drive : type == Folder ? m_folder : m_file; }
+    QIcon icon(const QFileInfo& info) const override {
+        return icon(info.isRoot() ? Drive : info.isDir() ? Folder : File);
+    }
+    QString type(const QFileInfo& info) const override {
+        return info.isRoot() ? QStringLiteral("Drive") : info.isDir() ? QStringLiteral("Folder") : QStringLiteral("File");
+    }
+
+private:
+    const QIcon m_drive, m_folder, m_file;
+};
 
 } // namespace
 
@@ -48,6 +69,8 @@ void FolderTree::makeModel() {
     QFileSystemModel* old = m_model;
     QObject::disconnect(m_selection); // the old selection model goes with its model
     m_model = new QFileSystemModel(view());
+    static KindIconProvider provider; // shared by every tree; it holds only its three icons
+    m_model->setIconProvider(&provider);
     m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     m_model->setReadOnly(true);
     m_model->setRootPath(m_root.isEmpty() ? QString() : NativePath(m_root));
