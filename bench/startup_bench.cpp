@@ -126,7 +126,6 @@ bool WaitForWindow(const std::string& title) {
         default: break;
         }
         std::free(e);
-        if (check && getenv("SB_DEBUG")) fprintf(stderr, "window %u: %s\n", check, WindowName(check).c_str());
         if (check && WindowName(check) == title) return true;
     }
     return false;
@@ -238,8 +237,10 @@ int main(int argc, char** argv) {
     // Another build of the program may be named (one in the same folder shares its program folder).
     static std::string named;
     if (argc > 1) g_program = (named = fs::absolute(argv[1]).string()).c_str(); // the start runs elsewhere
-    char pattern[] = "/tmp/startup_bench.XXXXXX";
-    if (!mkdtemp(pattern)) return 1;
+    // The homes lie beside the bench program, not in /tmp: the folder tree lists a home's parents, and
+    // like /home theirs hold few entries, where a shared /tmp holds hundreds.
+    std::string pattern = (fs::canonical("/proc/self/exe").parent_path() / "startup_bench.XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return 1;
     g_work = pattern;
     const bool displayStarted = StartDisplay();
     // The server goes with the bench, however it ends.

@@ -3,11 +3,12 @@
 #include "platform/files.h"
 #include "platform/strings.h"
 
-#include <QDateTime>
-#include <QFileInfo>
+#include <QFile>
 #include <QHash>
 #include <QSet>
 #include <QStringDecoder>
+
+#include <sys/stat.h>
 
 #include <mutex>
 
@@ -16,7 +17,7 @@ namespace platform {
 namespace {
 
 struct ParsedFile {
-    QDateTime modified;
+    qint64 modifiedNs = -1; // the file's modification time, from the epoch
     qint64 size = -1;
     // Lower-cased section -> lower-cased key -> value; only the first section and key of a name count.
     QHash<QString, QHash<QString, QString>> sections;
@@ -75,17 +76,21 @@ QString GetProfileString(const QString& path, const QString& section, const QStr
     static std::mutex mutex;
     static QHash<QString, ParsedFile> cache;
     const QString native = NativePath(path);
-    const QFileInfo fi(native);
+    // The file's own stat, not QFileInfo's times: those are made local times, which looks up the time
+    // zone on every call, and the start-up reads hundreds of keys.
+    struct stat st {};
+    const bool isFile = ::stat(QFile::encodeName(native).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    const qint64 modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     std::lock_guard lock(mutex);
-    if (!fi.isFile()) {
+    if (!isFile) {
         cache.remove(native);
         return {};
     }
     ParsedFile& entry = cache[native];
-    if (entry.size != fi.size() || entry.modified != fi.lastModified()) {
+    if (entry.size != qint64(st.st_size) || entry.modifiedNs != modifiedNs) {
         entry = ParsedFile{};
-        entry.size = fi.size();
-        entry.modified = fi.lastModified();
+        entry.size = qint64(st.st_size);
+        entry.modifiedNs = modifiedNs;
         try {
             parse(decode(ReadFileBytes(native)), entry);
         } catch (...) {
