@@ -11,6 +11,8 @@
 #include <QScrollBar>
 #include <QTreeView>
 
+#include <mutex>
+
 namespace platform {
 
 namespace {
@@ -26,23 +28,25 @@ bool inside(const QString& path, const QString& root) {
 }
 
 // Icons and types by kind alone: the model asks for every entry it lists, and the default provider
-// looks up each one's type, reading the content of files whose name does not tell it.
+// looks up each one's type, reading the content of files whose name does not tell it. The reading
+// thread gets no icon, so the model takes the kind's icon when it draws the row, on the window's
+// thread; the icons are made then, on first use.
 class KindIconProvider : public QAbstractFileIconProvider {
 public:
-    // Made on the main thread; the model's reading thread only copies them.
-    KindIconProvider()
-        : m_drive(QAbstractFileIconProvider::icon(Drive)), m_folder(QAbstractFileIconProvider::icon(Folder)),
-          m_file(QAbstractFileIconProvider::icon(File)) {}
-    QIcon icon(IconType type) const override { return type == Drive ? m_drive : type == Folder ? m_folder : m_file; }
-    QIcon icon(const QFileInfo& info) const override {
-        return icon(info.isRoot() ? Drive : info.isDir() ? Folder : File);
+    QIcon icon(IconType type) const override {
+        const std::lock_guard lock(m_lock);
+        QIcon& icon = type == Drive ? m_drive : type == Folder ? m_folder : m_file;
+        if (icon.isNull()) icon = QAbstractFileIconProvider::icon(type);
+        return icon;
     }
+    QIcon icon(const QFileInfo&) const override { return {}; }
     QString type(const QFileInfo& info) const override {
         return info.isRoot() ? QStringLiteral("Drive") : info.isDir() ? QStringLiteral("Folder") : QStringLiteral("File");
     }
 
 private:
-    const QIcon m_drive, m_folder, m_file;
+    mutable std::mutex m_lock;
+    mutable QIcon m_drive, m_folder, m_file;
 };
 
 } // namespace
