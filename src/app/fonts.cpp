@@ -5,6 +5,9 @@
 
 #include <QFontDatabase>
 
+#include <future>
+#include <mutex>
+
 namespace modGlobal {
 
 namespace {
@@ -45,11 +48,44 @@ QStringList CandidateFonts() {
     return list;
 }
 
+namespace {
+
+// The font configuration's half of the check for every candidate, which StartFontSearch runs on a
+// thread of its own while the windows are built.
+std::vector<bool> metricCompatible() {
+    std::vector<bool> found;
+    for (const QString& name : CandidateFonts()) found.push_back(!platform::MetricCompatibleFace(name).isEmpty());
+    return found;
+}
+
+std::mutex g_searchLock;
+std::future<std::vector<bool>> g_search;
+
+} // namespace
+
+void StartFontSearch() {
+    const std::lock_guard lock(g_searchLock);
+    if (!g_search.valid()) g_search = std::async(std::launch::async, metricCompatible);
+}
+
 void BuildFontList() {
     arrFonts.clear();
+    std::future<std::vector<bool>> search;
+    {
+        const std::lock_guard lock(g_searchLock);
+        search = std::move(g_search);
+    }
     const QStringList candidates = CandidateFonts();
-    for (const QString& name : candidates)
-        if (FontExists(name)) arrFonts.push_back(name);
+    if (!search.valid()) {
+        for (const QString& name : candidates)
+            if (FontExists(name)) arrFonts.push_back(name);
+        return;
+    }
+    // As FontExists: the face itself, or a face declared to measure as it.
+    const std::vector<bool> compatible = search.get();
+    const QStringList families = QFontDatabase::families();
+    for (qsizetype i = 0; i < candidates.size(); ++i)
+        if (families.contains(candidates[i], Qt::CaseInsensitive) || compatible[size_t(i)]) arrFonts.push_back(candidates[i]);
 }
 
 } // namespace modGlobal

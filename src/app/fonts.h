@@ -21,7 +21,11 @@ bool FontExists(const QString& name);
 // The 111 face names the start-up looks for, in their order.
 QStringList CandidateFonts();
 
-// Fills arrFonts with the installed candidates (the start-up's last step but one).
+// Fills arrFonts with the installed candidates (the start-up's last step but one). It uses the search
+// StartFontSearch began, if any, and searches now otherwise.
 void BuildFontList();
+// Begins the font configuration's search for the candidates on a thread of its own, so that it runs
+// while the start-up builds the windows (the entry point starts it).
+void StartFontSearch();
 
 } // namespace modGlobal

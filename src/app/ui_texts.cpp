@@ -29,10 +29,16 @@ QString piece(const char* section, const char* key) {
 }
 
 void loadRows(const LoadedText* rows, int count) {
+    // One look at the text file for all rows: a look per row costs the start-up a file check each.
+    QList<std::pair<QString, QString>> keys;
+    for (int i = 0; i < count; ++i) keys.append({QString::fromLatin1(rows[i].section), QString::fromLatin1(rows[i].key)});
+    const QStringList values = platform::Value<QStringList>(QStringLiteral("modGlobal:GetFromINI"), QStringList(), [&] {
+        return platform::GetProfileStrings(platform::ProgramFile(QStringLiteral("Text.ini")), keys);
+    });
     for (int i = 0; i < count; ++i) {
         const LoadedText& row = rows[i];
         platform::Step(kLoadLocation, [&] {
-            const QString value = GetFromINI(QString::fromLatin1(row.section), QString::fromLatin1(row.key));
+            const QString value = i < values.size() ? values[i] : QString();
             pieces().insert(QString::fromLatin1(row.section) + u'|' + QString::fromLatin1(row.key), value);
             if (row.variable) *row.variable = value;
         });

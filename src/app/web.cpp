@@ -35,7 +35,8 @@ void LoadServiceAddresses() {
 
 bool CheckInternet() {
     return platform::Value<bool>(QStringLiteral("modGlobal:CheckInternet"), false, [] {
-        return !platform::HttpGet(sSiteTestURL, iWebTimeoutMs, true).ok;
+        // Asked without letting window events run: at start-up the windows are still being built.
+        return !platform::AddressAnswers(sSiteTestURL, iWebTimeoutMs);
     });
 }
 

@@ -40,7 +40,8 @@ inline constexpr qsizetype kGreetingLimitBytes = 4 * 1024;
 // error report may have to go out while the splash window, which shows it as its Inet1, is unloaded.
 platform::Inet& Inet1();
 
-// True when the maker's web site could NOT be opened.
+// True when the maker's web site could NOT be opened. The caller waits for the answer (at most
+// iWebTimeoutMs) while no window event runs.
 bool CheckInternet();
 // One GET through the control, waiting (with window events running) while it is busy; the reply
 // text, or "" when the request failed (a reply longer than kServiceReplyLimitBytes fails).

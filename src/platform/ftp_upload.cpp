@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "platform/events.h"
 #include "platform/files.h"
+#include "platform/network_module.h"
 
 #include <QFile>
 #include <QUrl>
@@ -22,9 +23,13 @@ struct FtpClient::State {
     std::atomic<bool> abort{false};
     std::atomic<int> percent{0};
     char errorText[CURL_ERROR_SIZE] = {};
+    QString loadError; // the network module could not be opened
 };
 
 namespace {
+
+// libcurl through the network module; only called with a handle, which the loaded module made.
+const net::Api& curl() { return *net::Network(); }
 
 // Reached through the handle's private pointer from the transfer's callbacks (worker thread).
 struct Transfer {
@@ -95,13 +100,12 @@ QString EncodedPath(const QString& path) {
 } // namespace
 
 FtpClient::FtpClient(FtpAccount account) : m_account(std::move(account)), m_state(std::make_unique<State>()) {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    m_state->curl = curl_easy_init();
+    if (const net::Api* api = net::Network()) m_state->curl = api->easy_init();
+    else m_state->loadError = net::LoadError();
 }
 
 FtpClient::~FtpClient() {
-    if (m_state->curl) curl_easy_cleanup(m_state->curl);
+    if (m_state->curl) curl().easy_cleanup(m_state->curl);
 }
 
 void FtpClient::Abort() { m_state->abort.store(true); }
@@ -110,32 +114,32 @@ void FtpClient::ClearAbort() { m_state->abort.store(false); }
 namespace {
 
 void SetSession(CURL* c, const FtpAccount& a, char* errorText) {
-    curl_easy_reset(c); // keeps the open connection for the next operation
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl().easy_reset(c); // keeps the open connection for the next operation
+    curl().easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
+    curl().easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     const QByteArray user = a.user.toUtf8();
     const QByteArray password = a.password.toUtf8();
-    curl_easy_setopt(c, CURLOPT_USERNAME, user.constData()); // copied by the library
-    curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
-    curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-    curl_easy_setopt(c, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl().easy_setopt(c, CURLOPT_USERNAME, user.constData()); // copied by the library
+    curl().easy_setopt(c, CURLOPT_PASSWORD, password.constData());
+    curl().easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    curl().easy_setopt(c, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
+    curl().easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl().easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!a.caFile.isEmpty()) {
         const QByteArray ca = QFile::encodeName(NativePath(a.caFile));
-        curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
+        curl().easy_setopt(c, CURLOPT_CAINFO, ca.constData());
     }
     const long ms = a.timeoutMs > 0 ? a.timeoutMs : 15000;
     const long seconds = std::max(1L, (ms + 999) / 1000);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, ms);
-    curl_easy_setopt(c, CURLOPT_FTP_RESPONSE_TIMEOUT, seconds);
+    curl().easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, ms);
+    curl().easy_setopt(c, CURLOPT_FTP_RESPONSE_TIMEOUT, seconds);
     // A send that moves nothing for the time-out ends the try; a slow one goes on.
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, seconds);
-    curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_NOCWD));
+    curl().easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl().easy_setopt(c, CURLOPT_LOW_SPEED_TIME, seconds);
+    curl().easy_setopt(c, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_NOCWD));
     // The size query's lines and any other reply text are not the program's output.
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Discard);
-    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &Discard);
+    curl().easy_setopt(c, CURLOPT_WRITEFUNCTION, &Discard);
+    curl().easy_setopt(c, CURLOPT_HEADERFUNCTION, &Discard);
 }
 
 QByteArray BaseUrl(const FtpAccount& a) {
@@ -164,7 +168,7 @@ FtpResult ResultOf(CURLcode code, const char* errorText) {
     FtpResult r;
     r.ok = code == CURLE_OK;
     if (!r.ok) {
-        r.error = QString::fromUtf8(*errorText ? errorText : curl_easy_strerror(code));
+        r.error = QString::fromUtf8(*errorText ? errorText : curl().easy_strerror(code));
         r.connectionFailed = IsSessionFailure(code);
         r.failure = FailureOf(code);
     }
@@ -177,20 +181,21 @@ FtpResult FtpClient::MakeFolders(const QStringList& paths) {
     State& s = *m_state;
     // An event handled during a send may not start another on the same connection.
     std::unique_lock lock(s.busy, std::try_to_lock);
+    if (!s.loadError.isEmpty()) return {false, s.loadError, true, FtpFailure::Other};
     if (!lock.owns_lock() || !s.curl) return {false, QStringLiteral("the transfer is busy"), false, FtpFailure::Other};
     s.errorText[0] = 0;
     const CURLcode code = RunBeside(s, [&] {
         SetSession(s.curl, m_account, s.errorText);
         const QByteArray url = BaseUrl(m_account);
-        curl_easy_setopt(s.curl, CURLOPT_URL, url.constData());
-        curl_easy_setopt(s.curl, CURLOPT_NOBODY, 1L);
+        curl().easy_setopt(s.curl, CURLOPT_URL, url.constData());
+        curl().easy_setopt(s.curl, CURLOPT_NOBODY, 1L);
         curl_slist* quote = nullptr;
         // "*": a folder that exists already does not fail the command list.
-        for (const QString& p : paths) quote = curl_slist_append(quote, ("*MKD " + p.toUtf8()).constData());
-        curl_easy_setopt(s.curl, CURLOPT_QUOTE, quote);
-        const CURLcode c = curl_easy_perform(s.curl);
-        curl_easy_setopt(s.curl, CURLOPT_QUOTE, nullptr);
-        curl_slist_free_all(quote);
+        for (const QString& p : paths) quote = curl().slist_append(quote, ("*MKD " + p.toUtf8()).constData());
+        curl().easy_setopt(s.curl, CURLOPT_QUOTE, quote);
+        const CURLcode c = curl().easy_perform(s.curl);
+        curl().easy_setopt(s.curl, CURLOPT_QUOTE, nullptr);
+        curl().slist_free_all(quote);
         return c;
     }, {});
     return ResultOf(code, s.errorText);
@@ -200,6 +205,7 @@ FtpResult FtpClient::Send(const QString& localPath, const QString& remoteName, c
     State& s = *m_state;
     // An event handled during a send may not start another on the same connection.
     std::unique_lock lock(s.busy, std::try_to_lock);
+    if (!s.loadError.isEmpty()) return {false, s.loadError, true, FtpFailure::Other};
     if (!lock.owns_lock() || !s.curl) return {false, QStringLiteral("the transfer is busy"), false, FtpFailure::Other};
     s.errorText[0] = 0;
     // Through the file layer: a plain file only, by the bytes of its name.
@@ -211,23 +217,23 @@ FtpResult FtpClient::Send(const QString& localPath, const QString& remoteName, c
         if (s.abort.load()) return CURLE_ABORTED_BY_CALLBACK;
         SetSession(s.curl, m_account, s.errorText);
         const QByteArray url = BaseUrl(m_account) + EncodedPath(remoteName).toUtf8();
-        curl_easy_setopt(s.curl, CURLOPT_URL, url.constData());
-        curl_easy_setopt(s.curl, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(s.curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(size));
-        curl_easy_setopt(s.curl, CURLOPT_READFUNCTION, &ReadChunk);
-        curl_easy_setopt(s.curl, CURLOPT_READDATA, &t);
-        curl_easy_setopt(s.curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(s.curl, CURLOPT_XFERINFOFUNCTION, &Progress);
-        curl_easy_setopt(s.curl, CURLOPT_XFERINFODATA, &t);
-        CURLcode c = curl_easy_perform(s.curl);
+        curl().easy_setopt(s.curl, CURLOPT_URL, url.constData());
+        curl().easy_setopt(s.curl, CURLOPT_UPLOAD, 1L);
+        curl().easy_setopt(s.curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(size));
+        curl().easy_setopt(s.curl, CURLOPT_READFUNCTION, &ReadChunk);
+        curl().easy_setopt(s.curl, CURLOPT_READDATA, &t);
+        curl().easy_setopt(s.curl, CURLOPT_NOPROGRESS, 0L);
+        curl().easy_setopt(s.curl, CURLOPT_XFERINFOFUNCTION, &Progress);
+        curl().easy_setopt(s.curl, CURLOPT_XFERINFODATA, &t);
+        CURLcode c = curl().easy_perform(s.curl);
         // A server may answer a send as complete and keep less of it: the size it reports decides.
         if (c == CURLE_OK) {
-            curl_easy_setopt(s.curl, CURLOPT_UPLOAD, 0L);
-            curl_easy_setopt(s.curl, CURLOPT_NOBODY, 1L);
-            curl_easy_setopt(s.curl, CURLOPT_NOPROGRESS, 1L);
-            c = curl_easy_perform(s.curl);
+            curl().easy_setopt(s.curl, CURLOPT_UPLOAD, 0L);
+            curl().easy_setopt(s.curl, CURLOPT_NOBODY, 1L);
+            curl().easy_setopt(s.curl, CURLOPT_NOPROGRESS, 1L);
+            c = curl().easy_perform(s.curl);
             curl_off_t kept = -1;
-            if (c == CURLE_OK) curl_easy_getinfo(s.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &kept);
+            if (c == CURLE_OK) curl().easy_getinfo(s.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &kept);
             if (c == CURLE_OK && kept != curl_off_t(size)) {
                 std::snprintf(s.errorText, CURL_ERROR_SIZE, "the server kept %lld of %lld bytes", (long long)kept, size);
                 c = CURLE_PARTIAL_FILE;

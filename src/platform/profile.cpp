@@ -3,11 +3,12 @@
 #include "platform/files.h"
 #include "platform/strings.h"
 
-#include <QDateTime>
-#include <QFileInfo>
+#include <QFile>
 #include <QHash>
 #include <QSet>
 #include <QStringDecoder>
+
+#include <sys/stat.h>
 
 #include <mutex>
 
@@ -16,7 +17,7 @@ namespace platform {
 namespace {
 
 struct ParsedFile {
-    QDateTime modified;
+    qint64 modifiedNs = -1; // the file's modification time, from the epoch
     qint64 size = -1;
     // Lower-cased section -> lower-cased key -> value; only the first section and key of a name count.
     QHash<QString, QHash<QString, QString>> sections;
@@ -70,33 +71,62 @@ void parse(const QString& text, ParsedFile& out) {
 
 } // namespace
 
-QString GetProfileString(const QString& path, const QString& section, const QString& key) {
-    if (section.isEmpty() || key.isEmpty()) return {};
-    static std::mutex mutex;
+namespace {
+
+std::mutex g_cacheLock;
+
+// The parse of the file's current version, or null when it is missing or unreadable; g_cacheLock held.
+const ParsedFile* currentParse(const QString& path) {
     static QHash<QString, ParsedFile> cache;
     const QString native = NativePath(path);
-    const QFileInfo fi(native);
-    std::lock_guard lock(mutex);
-    if (!fi.isFile()) {
+    // The file's own stat, not QFileInfo's times: those are made local times, which looks up the time
+    // zone on every call, and the start-up reads hundreds of keys.
+    struct stat st {};
+    const bool isFile = ::stat(QFile::encodeName(native).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    const qint64 modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    if (!isFile) {
         cache.remove(native);
-        return {};
+        return nullptr;
     }
     ParsedFile& entry = cache[native];
-    if (entry.size != fi.size() || entry.modified != fi.lastModified()) {
+    if (entry.size != qint64(st.st_size) || entry.modifiedNs != modifiedNs) {
         entry = ParsedFile{};
-        entry.size = fi.size();
-        entry.modified = fi.lastModified();
+        entry.size = qint64(st.st_size);
+        entry.modifiedNs = modifiedNs;
         try {
             parse(decode(ReadFileBytes(native)), entry);
         } catch (...) {
             entry.size = -1; // unreadable now: try again next time
-            return {};
+            return nullptr;
         }
         ++g_parseCount;
     }
-    const auto s = entry.sections.constFind(section.toLower());
-    if (s == entry.sections.constEnd()) return {};
+    return &entry;
+}
+
+QString lookUp(const ParsedFile& file, const QString& section, const QString& key) {
+    if (section.isEmpty() || key.isEmpty()) return {};
+    const auto s = file.sections.constFind(section.toLower());
+    if (s == file.sections.constEnd()) return {};
     return s->value(key.toLower());
+}
+
+} // namespace
+
+QString GetProfileString(const QString& path, const QString& section, const QString& key) {
+    if (section.isEmpty() || key.isEmpty()) return {};
+    std::lock_guard lock(g_cacheLock);
+    const ParsedFile* file = currentParse(path);
+    return file ? lookUp(*file, section, key) : QString();
+}
+
+QStringList GetProfileStrings(const QString& path, const QList<std::pair<QString, QString>>& keys) {
+    QStringList values;
+    values.reserve(keys.size());
+    std::lock_guard lock(g_cacheLock);
+    const ParsedFile* file = currentParse(path);
+    for (const auto& [section, key] : keys) values << (file ? lookUp(*file, section, key) : QString());
+    return values;
 }
 
 int ProfileParseCount() { return g_parseCount; }

@@ -20,10 +20,13 @@
 
 #include <functional>
 
-class QTcpSocket;
 class QTimer;
 
 namespace platform {
+
+namespace net {
+class TcpLink;
+}
 
 enum WinsockStateConstants : int {
     sckClosed = 0, sckOpen = 1, sckListening = 2, sckConnectionPending = 3, sckResolvingHost = 4,
@@ -76,7 +79,7 @@ private:
     QString m_host;
     int m_port = 0;
     int m_endState = sckClosed; // what an unconnected socket reports: closed, closing or error
-    QTcpSocket* m_socket = nullptr;
+    net::TcpLink* m_socket = nullptr; // a QTcpSocket of the network module
     QTimer* m_timer = nullptr;    // the wait for the first data; a child of m_socket
     QTimer* m_deadline = nullptr; // the end of the whole connection, when DeadlineMs asks; also a child
 };

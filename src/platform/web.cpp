@@ -2,7 +2,9 @@
 
 #include "platform/events.h"
 #include "platform/files.h"
+#include "platform/network_module.h"
 
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -10,8 +12,16 @@
 
 #include <curl/curl.h>
 
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace platform {
@@ -30,6 +40,7 @@ struct WebTransfer {
     bool attached = false; // in the thread's transfer set
     bool done = false;
     CURLcode result = CURLE_OK;
+    QString loadError; // the network module could not be opened
     ~WebTransfer(); // leaves the transfer set, whatever unwound the waiting caller
 };
 
@@ -43,10 +54,8 @@ namespace {
 
 using detail::WebTransfer;
 
-void initCurl() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+// libcurl through the network module; only called once a transfer has a handle, so it is loaded.
+const net::Api& curl() { return *net::Network(); }
 
 size_t collect(char* data, size_t size, size_t count, void* target) {
     auto* t = static_cast<WebTransfer*>(target);
@@ -76,12 +85,12 @@ public:
         return set;
     }
     ~TransferSet() {
-        if (m_multi) curl_multi_cleanup(m_multi);
+        if (m_multi) curl().multi_cleanup(m_multi);
     }
 
     bool attach(WebTransfer& t) {
-        if (!m_multi) m_multi = curl_multi_init();
-        if (!m_multi || curl_multi_add_handle(m_multi, t.easy) != CURLM_OK) return false;
+        if (!m_multi) m_multi = curl().multi_init();
+        if (!m_multi || curl().multi_add_handle(m_multi, t.easy) != CURLM_OK) return false;
         t.attached = true;
         m_attached.push_back(&t);
         return true;
@@ -89,7 +98,7 @@ public:
 
     void detach(WebTransfer& t) {
         if (!t.attached) return;
-        curl_multi_remove_handle(m_multi, t.easy);
+        curl().multi_remove_handle(m_multi, t.easy);
         t.attached = false;
         std::erase(m_attached, &t);
     }
@@ -97,14 +106,14 @@ public:
     // One slice: wait up to waitMs for activity, move every transfer on, mark those that ended.
     void run(int waitMs) {
         if (m_attached.empty()) return;
-        if (waitMs > 0) curl_multi_poll(m_multi, nullptr, 0, waitMs, nullptr);
+        if (waitMs > 0) curl().multi_poll(m_multi, nullptr, 0, waitMs, nullptr);
         int running = 0;
-        curl_multi_perform(m_multi, &running);
+        curl().multi_perform(m_multi, &running);
         int queued = 0;
-        while (CURLMsg* msg = curl_multi_info_read(m_multi, &queued)) {
+        while (CURLMsg* msg = curl().multi_info_read(m_multi, &queued)) {
             if (msg->msg != CURLMSG_DONE) continue;
             WebTransfer* t = nullptr;
-            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+            curl().easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
             if (t && !t->done) {
                 t->result = msg->data.result;
                 t->done = true;
@@ -130,7 +139,7 @@ private:
 
 detail::WebTransfer::~WebTransfer() {
     TransferSet::ofThread().detach(*this);
-    if (easy) curl_easy_cleanup(easy);
+    if (easy) curl().easy_cleanup(easy);
 }
 
 namespace {
@@ -138,36 +147,41 @@ namespace {
 int effectiveTimeout(int timeoutMs) { return timeoutMs > 0 ? timeoutMs : kDefaultWebTimeoutMs; }
 
 std::shared_ptr<WebTransfer> startTransfer(const QString& url, int timeoutMs, bool headOnly, qsizetype maxBytes) {
-    initCurl();
     auto t = std::make_shared<WebTransfer>();
     t->timeoutMs = effectiveTimeout(timeoutMs);
     t->maxBytes = maxBytes > 0 ? maxBytes : kDefaultReplyLimitBytes;
     t->address = url.toUtf8();
     t->clock.start();
-    t->easy = curl_easy_init();
+    if (!net::Network()) {
+        t->done = true;
+        t->result = CURLE_FAILED_INIT;
+        t->loadError = net::LoadError();
+        return t;
+    }
+    t->easy = curl().easy_init();
     if (!t->easy) {
         t->done = true;
         t->result = CURLE_FAILED_INIT;
         return t;
     }
     CURL* easy = t->easy;
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, t.get());
-    curl_easy_setopt(easy, CURLOPT_URL, t->address.constData());
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
+    curl().easy_setopt(easy, CURLOPT_PRIVATE, t.get());
+    curl().easy_setopt(easy, CURLOPT_URL, t->address.constData());
+    curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect);
+    curl().easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
     // A reply that announces a longer body is refused before any of it is read; the head of a page
     // announces the page, which is not read.
-    if (!headOnly) curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->maxBytes));
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errbuf);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(t->timeoutMs));
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(t->timeoutMs));
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "Vendaro/3.7v");
-    if (headOnly) curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    if (!headOnly) curl().easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->maxBytes));
+    curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errbuf);
+    curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl().easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(t->timeoutMs));
+    curl().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(t->timeoutMs));
+    curl().easy_setopt(easy, CURLOPT_USERAGENT, "Vendaro/3.7v");
+    if (headOnly) curl().easy_setopt(easy, CURLOPT_NOBODY, 1L);
     if (!TransferSet::ofThread().attach(*t)) {
         t->done = true;
         t->result = CURLE_FAILED_INIT;
@@ -192,18 +206,143 @@ HttpReply finish(WebTransfer& t) {
         reply.error = QStringLiteral("The reply is longer than %1 bytes.").arg(t.maxBytes);
     } else if (t.result == CURLE_OK) {
         reply.ok = true;
-        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &reply.status);
+        curl().easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &reply.status);
         reply.body = std::move(t.body);
+    } else if (!t.loadError.isEmpty()) {
+        reply.error = t.loadError;
     } else {
-        reply.error = t.errbuf[0] ? QString::fromUtf8(t.errbuf) : QString::fromUtf8(curl_easy_strerror(t.result));
+        reply.error = t.errbuf[0] ? QString::fromUtf8(t.errbuf) : QString::fromUtf8(curl().easy_strerror(t.result));
     }
-    if (t.easy) curl_easy_cleanup(t.easy);
+    if (t.easy) curl().easy_cleanup(t.easy);
     t.easy = nullptr;
     t.body.clear();
     return reply;
 }
 
 } // namespace
+
+namespace {
+
+// What a plain HEAD request got: a status line (answered), and where a redirect points.
+struct HeadAnswer {
+    bool answered = false;
+    int status = 0;
+    bool redirected = false;
+};
+
+// The head of the reply to a HEAD request over one TCP connection, read until the deadline.
+HeadAnswer plainHead(const QUrl& url, QDeadlineTimer deadline) {
+    HeadAnswer answer;
+    const QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
+    const QByteArray port = QByteArray::number(url.port(80));
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.constData(), port.constData(), &hints, &found) != 0) return answer;
+    QByteArray path = url.path(QUrl::FullyEncoded).toLatin1();
+    if (path.isEmpty()) path = "/";
+    if (url.hasQuery()) path += '?' + url.query(QUrl::FullyEncoded).toLatin1();
+    const QByteArray request = "HEAD " + path + " HTTP/1.1\r\nHost: " + host +
+                               (url.port() > 0 ? ':' + port : QByteArray()) +
+                               "\r\nUser-Agent: Vendaro/3.7v\r\nAccept: */*\r\nConnection: close\r\n\r\n";
+    const auto waitFor = [&](int fd, short events) {
+        pollfd p{fd, events, 0};
+        const qint64 left = deadline.remainingTime();
+        return left > 0 && poll(&p, 1, int(left)) == 1 && !(p.revents & (POLLERR | POLLNVAL));
+    };
+    for (addrinfo* a = found; a && !answer.answered && !deadline.hasExpired(); a = a->ai_next) {
+        const int fd = socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
+        if (fd < 0) continue;
+        int error = 0;
+        socklen_t size = sizeof error;
+        const bool connected = (::connect(fd, a->ai_addr, a->ai_addrlen) == 0 || errno == EINPROGRESS) &&
+                               waitFor(fd, POLLOUT) && getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 &&
+                               error == 0;
+        if (connected && send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL) == request.size()) {
+            QByteArray head;
+            char buffer[2048];
+            while (!head.contains("\r\n\r\n") && head.size() < 16384 && waitFor(fd, POLLIN)) {
+                const ssize_t n = recv(fd, buffer, sizeof buffer, 0);
+                if (n <= 0) break;
+                head.append(buffer, n);
+            }
+            // "HTTP/1.1 200 OK": a status line is an answer.
+            const QList<QByteArray> first = head.left(head.indexOf("\r\n")).split(' ');
+            bool number = false;
+            if (first.size() >= 2 && first[0].startsWith("HTTP/")) answer.status = first[1].toInt(&number);
+            answer.answered = number;
+            answer.redirected = number && answer.status >= 300 && answer.status < 400 &&
+                                head.toLower().contains("\r\nlocation:");
+        }
+        ::close(fd);
+    }
+    freeaddrinfo(found);
+    return answer;
+}
+
+// What curl would take from the environment for an http address.
+bool proxyInEnvironment() {
+    for (const char* name : {"http_proxy", "all_proxy", "ALL_PROXY"})
+        if (const char* v = std::getenv(name); v && *v) return true;
+    return false;
+}
+
+// The HEAD request through libcurl, on the calling thread, redirects followed.
+bool curlHead(const QByteArray& address, int timeoutMs) {
+    const net::Api* api = net::Network();
+    if (!api) return false;
+    CURL* easy = api->easy_init();
+    if (!easy) return false;
+    api->easy_setopt(easy, CURLOPT_URL, address.constData());
+    api->easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    api->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    api->easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    api->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    api->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    api->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    api->easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs));
+    api->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeoutMs));
+    api->easy_setopt(easy, CURLOPT_USERAGENT, "Vendaro/3.7v");
+    const bool ok = api->easy_perform(easy) == CURLE_OK;
+    api->easy_cleanup(easy);
+    return ok;
+}
+
+} // namespace
+
+bool AddressAnswers(const QString& url, int timeoutMs) {
+    timeoutMs = effectiveTimeout(timeoutMs);
+    const QUrl address(url);
+    const QByteArray encoded = address.toEncoded();
+    const bool plain = address.scheme().compare(u"http", Qt::CaseInsensitive) == 0 && !address.host().isEmpty() &&
+                       !proxyInEnvironment();
+    // The question runs on a thread of its own, so that a name lookup that hangs cannot keep the
+    // caller past the time-out; it is left to end by itself then.
+    struct Shared {
+        std::mutex m;
+        std::condition_variable done;
+        bool finished = false;
+        bool answers = false;
+    };
+    const auto shared = std::make_shared<Shared>();
+    std::thread([shared, address, encoded, plain, timeoutMs] {
+        const QDeadlineTimer deadline(timeoutMs);
+        bool answers = false;
+        if (plain) {
+            const HeadAnswer a = plainHead(address, deadline);
+            answers = a.answered && (!a.redirected || curlHead(encoded, int(std::max<qint64>(1, deadline.remainingTime()))));
+        } else {
+            answers = curlHead(encoded, timeoutMs);
+        }
+        const std::lock_guard lock(shared->m);
+        shared->answers = answers;
+        shared->finished = true;
+        shared->done.notify_all();
+    }).detach();
+    std::unique_lock lock(shared->m);
+    shared->done.wait_for(lock, std::chrono::milliseconds(timeoutMs + 500), [&] { return shared->finished; });
+    return shared->finished && shared->answers;
+}
 
 void RunWebTransfers() { TransferSet::ofThread().run(0); }
 

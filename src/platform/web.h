@@ -29,6 +29,12 @@ struct HttpReply {
 HttpReply HttpGet(const QString& url, int timeoutMs = kDefaultWebTimeoutMs, bool headOnly = false,
                   qsizetype maxBytes = kDefaultReplyLimitBytes);
 
+// Whether an address answers a HEAD request (any status, redirects followed), asked without letting
+// window events run: the caller waits at most the time-out (0 or less: the default). A plain http
+// address is asked over a connection of its own, which needs no network module; a redirect, a proxy
+// set in the environment or another scheme go through libcurl.
+bool AddressAnswers(const QString& url, int timeoutMs = kDefaultWebTimeoutMs);
+
 // Moves the thread's requests on without waiting. DoEvents calls it, so that a loop that waits for a
 // request while letting events run sees the request end.
 void RunWebTransfers();

@@ -84,8 +84,8 @@ TEST_F(HandleErrorTest, AReachableSiteGetsASilentReportWithEncodedValues) {
     HandleError({91, QStringLiteral("Object variable not set")}, sub, 0);
 
     EXPECT_TRUE(Dialogs().shown.isEmpty());
-    ASSERT_EQ(service.targets.size(), 1);
-    const QString target = service.targets[0];
+    ASSERT_EQ(service.targets().size(), 1);
+    const QString target = service.targets()[0];
     EXPECT_TRUE(target.startsWith(QStringLiteral("/vendaro.php?ACTION=CLIENTERROR&NUMBER=261&SUB=")));
     const QStringList keys = [&] {
         QStringList k;
@@ -123,7 +123,7 @@ TEST_F(HandleErrorTest, AnErrorArrivingWhileTheReportIsUnderWayIsIgnored) {
     });
     HandleError({5, QString()}, QStringLiteral("A:first"), 0);
     EXPECT_TRUE(fired);
-    EXPECT_EQ(silent.targets.size(), 1);
+    EXPECT_EQ(silent.targets().size(), 1);
     EXPECT_TRUE(Dialogs().shown.isEmpty());
     EXPECT_FALSE(domErrors.xml().contains(QStringLiteral("B:during")));
 }

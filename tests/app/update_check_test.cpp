@@ -70,7 +70,7 @@ TEST_F(UpdateCheckTest, RequiredUpdateShowsItsMessageOpensTheSiteAndEndsTheStart
     frmAbout& f = runStartup();
 
     // The site test, then the request.
-    EXPECT_EQ(service.targets, (QStringList{QStringLiteral("/"), QString::fromLatin1(kRequest)}));
+    EXPECT_EQ(service.targets(), (QStringList{QStringLiteral("/"), QString::fromLatin1(kRequest)}));
     ASSERT_EQ(moments.moments.size(), 1u);
     const Moment& m = moments.moments[0];
     EXPECT_EQ(m.prompt, QStringLiteral("Please install the new version."));
@@ -150,7 +150,7 @@ TEST_F(UpdateCheckTest, OtherAnswersShowNothingAndTheProbeStillRuns) {
 
         runStartup();
 
-        EXPECT_EQ(service.targets.size(), 2);
+        EXPECT_EQ(service.targets().size(), 2);
         EXPECT_FALSE(bUpdateRequired);
         EXPECT_TRUE(opened.isEmpty());
         if (c.parseError) {
@@ -179,7 +179,7 @@ TEST_F(UpdateCheckTest, NoUpdateCheckAndNoProbeWhenTheSiteCannotBeReached) {
 
     frmAbout& f = runStartup();
 
-    EXPECT_TRUE(service.targets.isEmpty());
+    EXPECT_TRUE(service.targets().isEmpty());
     EXPECT_TRUE(moments.moments.empty());
     EXPECT_FALSE(bUpdateRequired);
     // The rest of the start-up runs.
@@ -316,8 +316,8 @@ TEST_F(UpdateCheckTest, TheRequestCarriesLanguageAndEditionPercentEncoded) {
 
     runStartup();
 
-    ASSERT_EQ(service.targets.size(), 2);
-    EXPECT_EQ(service.targets[1],
+    ASSERT_EQ(service.targets().size(), 2);
+    EXPECT_EQ(service.targets()[1],
               QStringLiteral("/vendaro.php?ACTION=UPDATECHECK2&VERSION=3.7v&LANG=a%20b%26c%3Dd&PARTNER=nNimbara"));
 }
 
@@ -349,8 +349,8 @@ TEST_F(UpdateCheckTest, ADeploymentPointsTheAddressesElsewhereThroughTheSettings
     LoadServiceAddresses();
     runStartup();
 
-    ASSERT_EQ(service.targets.size(), 2);
-    EXPECT_TRUE(service.targets[1].startsWith(QStringLiteral("/svc.php?ACTION=UPDATECHECK2&")));
+    ASSERT_EQ(service.targets().size(), 2);
+    EXPECT_TRUE(service.targets()[1].startsWith(QStringLiteral("/svc.php?ACTION=UPDATECHECK2&")));
     EXPECT_TRUE(RunEventsUntil([] { return sFTPServer == u"127.0.0.1"; }));
 
     // A port that is no port, or an empty value, keeps what was there.

@@ -3,6 +3,7 @@
 #include "support/local_http_server.h"
 #include "support/recording_dialogs.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,6 +39,23 @@ TEST_F(WebTest, SiteTestAnswersTrueWhenTheSiteCannotBeOpened) {
     testsupport::LocalHttpServer site;
     sSiteTestURL = site.url();
     EXPECT_FALSE(CheckInternet());
+}
+
+// The site test waits without running window events (at start-up the windows are half built), and
+// a site that never answers ends it by the time-out.
+TEST_F(WebTest, SiteTestRunsNoWindowEventWhileItWaits) {
+    for (const bool answers : {true, false}) {
+        testsupport::LocalHttpServer site("OK", answers);
+        sSiteTestURL = site.url();
+        iWebTimeoutMs = 400;
+        bool ran = false;
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { ran = true; }, Qt::QueuedConnection);
+        EXPECT_EQ(CheckInternet(), !answers) << answers;
+        EXPECT_FALSE(ran) << answers;
+        QCoreApplication::sendPostedEvents();
+        EXPECT_TRUE(ran) << answers;
+        EXPECT_EQ(site.targets(), QStringList{QStringLiteral("/")}) << answers;
+    }
 }
 
 TEST_F(WebTest, OpenUrlReturnsTheReplyOrNothing) {

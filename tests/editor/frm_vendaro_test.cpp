@@ -42,7 +42,7 @@ TEST_F(FrmVendaroTest, StartsBehindTheSplashAndHidesItAtTheEnd) {
     EXPECT_FALSE(bStarting);
     EXPECT_EQ(main.Caption(), QStringLiteral("Vendaro"));
     // The splash ran the start-up and is hidden again.
-    EXPECT_EQ(service.targets.size(), 2);
+    EXPECT_EQ(service.targets().size(), 2);
     EXPECT_EQ(sPage, QStringLiteral("Page"));
     EXPECT_TRUE(frmAbout::Instance().IsLoaded());
     EXPECT_FALSE(frmAbout::Instance().Visible());

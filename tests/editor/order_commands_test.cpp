@@ -348,8 +348,8 @@ TEST_F(OrderUploadWindowTest, WhileAPictureIsSentNothingClosesTheAlbumOrStartsAn
 
     const QString file = stamp();
     ASSERT_FALSE(file.isEmpty());
-    ASSERT_EQ(service.targets.size(), 1);
-    EXPECT_EQ(service.targets[0], QStringLiteral("/vendaro.php?ACTION=album.submit&EMAIL=anna%40example.org&NAME=Anna+Berg&FILE=") + file +
+    ASSERT_EQ(service.targets().size(), 1);
+    EXPECT_EQ(service.targets()[0], QStringLiteral("/vendaro.php?ACTION=album.submit&EMAIL=anna%40example.org&NAME=Anna+Berg&FILE=") + file +
                                       QStringLiteral("&PAGETYPE=20A4&COVER=B&ALBUMNAME=Trip&VERSION=3.7v&LANG=en&PARTNER=Brenzo&ORIENTATION="));
     EXPECT_EQ(storedOrder(), QStringLiteral("T-4711"));
     EXPECT_EQ(modGlobal::sAlbumName, QStringLiteral("Trip"));
@@ -376,7 +376,7 @@ TEST_F(OrderUploadWindowTest, TheProgressWindowsCloseBoxCancelsTheOrder) {
     EXPECT_LT(clock.elapsed(), 8000) << "the unanswered send was stopped";
     EXPECT_TRUE(stillShown) << "the window stays until the order has ended";
     EXPECT_FALSE(frmProgressFTP::Instance().IsLoaded());
-    EXPECT_TRUE(service.targets.isEmpty());
+    EXPECT_TRUE(service.targets().isEmpty());
     EXPECT_EQ(storedOrder(), QString());
     EXPECT_EQ(modGlobal::sAlbumName, QStringLiteral("Trip"));
     EXPECT_EQ(messages().mid(shown), QStringList{});

@@ -539,7 +539,7 @@ TEST_F(WizardPathTest, ABookMadeFilledAndOrderedInTheWindowArrivesWholeOnTheServ
     const QString document = folder + sAlbumName + QStringLiteral(".aml");
     EXPECT_TRUE(platform::ReadFileBytes(platform::StoredPath(order + QStringLiteral(".aml"))) ==
                 platform::ReadFileBytes(platform::StoredPath(document + QStringLiteral(".bak"))));
-    EXPECT_EQ(service.targets.size(), 1);
+    EXPECT_EQ(service.targets().size(), 1);
     platform::XmlDocument album;
     ASSERT_TRUE(album.Load(document));
     EXPECT_EQ(platform::Attr(album.documentElement(), "ORDER"), QStringLiteral("B-1234"));

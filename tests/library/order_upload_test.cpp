@@ -188,9 +188,9 @@ TEST_F(OrderUploadTest, AWholeOrderArrivesByteForByteAndItsNumberIsStored) {
 
     // Everything after the greeting's AUTH went over TLS.
     for (const QString& c : server.commands()) if (!c.startsWith(QStringLiteral("clear AUTH"))) EXPECT_TRUE(c.startsWith(QStringLiteral("secure "))) << c.toStdString();
-    ASSERT_EQ(registration.targets.size(), 1);
+    ASSERT_EQ(registration.targets().size(), 1);
     const QString stamp = QFileInfo(order).fileName();
-    EXPECT_EQ(registration.targets[0],
+    EXPECT_EQ(registration.targets()[0],
               QStringLiteral("/vendaro.php?ACTION=album.submit&EMAIL=anna.berg%40example.org&NAME=Anna+Berg&FILE=") + stamp +
                   QStringLiteral("&PAGETYPE=20A4&COVER=W&ALBUMNAME=Summer&VERSION=3.7v&LANG=en&PARTNER=Brenzo&ORIENTATION=H"));
     EXPECT_EQ(sOrderNr, QStringLiteral("A-20261228-77"));
@@ -243,7 +243,7 @@ TEST_F(OrderUploadTest, APhotoCoverSendsItsCoverDocumentUnderTheStamp) {
     const QString order = OrderFolder(server);
     ASSERT_FALSE(order.isEmpty());
     EXPECT_EQ(Bytes(order + QStringLiteral(".cml")), QByteArray("<COVER/>"));
-    EXPECT_EQ(registration.targets.size(), 1);
+    EXPECT_EQ(registration.targets().size(), 1);
 }
 
 // Each file has six tries; one that fails them all stops the order unregistered and names the file,
@@ -267,14 +267,14 @@ TEST_F(OrderUploadTest, AFileThatFailsEveryTryStopsTheOrderAndIsNamed) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Dialogs().Reset();
-        registration.targets.clear();
+        registration.ClearTargets();
         LocalFtpsServer server(c.options);
         Order(server);
         const QString sent = QString::fromLatin1(c.file) == u"Summer.aml" ? QStringLiteral(".aml") : QString::fromLatin1(c.file);
         EXPECT_EQ(server.count(QStringLiteral("STOR"), sent), c.stores);
         ASSERT_EQ(Messages().size(), 1);
         EXPECT_EQ(Messages()[0], sendFailed + QString::fromLatin1(c.file) + QStringLiteral("\r\n") + QString::fromUtf8(c.detail));
-        EXPECT_TRUE(registration.targets.isEmpty());
+        EXPECT_TRUE(registration.targets().isEmpty());
         EXPECT_EQ(AlbumOrder(), QString());
         EXPECT_FALSE(frmProgressFTP::Instance().IsLoaded());
     }
@@ -289,7 +289,7 @@ TEST_F(OrderUploadTest, TheCoverDocumentHasItsOwnSixTries) {
     EXPECT_EQ(server.count(QStringLiteral("STOR"), QStringLiteral(".cml")), 6);
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_TRUE(Messages()[0].contains(QStringLiteral("Summer.cml")));
-    EXPECT_TRUE(registration.targets.isEmpty());
+    EXPECT_TRUE(registration.targets().isEmpty());
 }
 
 // A try that fails in passing (cut connection, a server that stops answering) is made again, and the
@@ -305,7 +305,7 @@ TEST_F(OrderUploadTest, AnInterruptedTryIsMadeAgainAndTheOrderArrivesWhole) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        registration.targets.clear();
+        registration.ClearTargets();
         Dialogs().Reset();
         LocalFtpsServer server(c.options);
         QElapsedTimer clock;
@@ -319,7 +319,7 @@ TEST_F(OrderUploadTest, AnInterruptedTryIsMadeAgainAndTheOrderArrivesWhole) {
         const int tries = server.count(QStringLiteral("STOR"), QStringLiteral("/_3.jpg"));
         EXPECT_GE(tries, 2) << server.commands().join(u'\n').toStdString();
         EXPECT_LE(tries, 6) << server.commands().join(u'\n').toStdString();
-        EXPECT_EQ(registration.targets.size(), 1);
+        EXPECT_EQ(registration.targets().size(), 1);
         EXPECT_LT(clock.elapsed(), 15000);
         EXPECT_EQ(AlbumOrder(), QStringLiteral("A-20261228-77"));
     }
@@ -351,7 +351,7 @@ TEST_F(OrderUploadTest, ARefusedSessionSendsNothing) {
         Order(server);
         EXPECT_EQ(server.count(QStringLiteral("STOR")), 0);
         EXPECT_EQ(server.count(QStringLiteral("MKD")), 0);
-        EXPECT_TRUE(registration.targets.isEmpty());
+        EXPECT_TRUE(registration.targets().isEmpty());
         ASSERT_EQ(Messages().size(), 1);
         EXPECT_EQ(Messages()[0], firewall + QString::fromUtf8(c.detail));
         EXPECT_FALSE(Messages()[0].contains(sFTPPassword));
@@ -374,7 +374,7 @@ TEST_F(OrderUploadTest, AnUnreachableServerIsSaidSo) {
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_EQ(Messages()[0], QStringLiteral("FTP-error, possibly due to firewall. Please abort this order, disable your firewall and "
                                             "try again.\r\n\r\nThe upload server could not be reached."));
-    EXPECT_TRUE(registration.targets.isEmpty());
+    EXPECT_TRUE(registration.targets().isEmpty());
 }
 
 TEST_F(OrderUploadTest, CancelDuringAPictureEndsTheOrderWithoutRegistration) {
@@ -388,7 +388,7 @@ TEST_F(OrderUploadTest, CancelDuringAPictureEndsTheOrderWithoutRegistration) {
     clock.start();
     Order(server);
     EXPECT_LT(clock.elapsed(), 8000);
-    EXPECT_TRUE(registration.targets.isEmpty());
+    EXPECT_TRUE(registration.targets().isEmpty());
     EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u'\n').toStdString();
     EXPECT_EQ(AlbumOrder(), QString());
     EXPECT_FALSE(frmProgressFTP::Instance().IsLoaded());
@@ -421,8 +421,8 @@ TEST_F(OrderUploadTest, TheRegistrationTakesTheAlbumAsTheOrderStarted) {
     ASSERT_TRUE(changed);
     const QString order = OrderFolder(server);
     ASSERT_FALSE(order.isEmpty());
-    ASSERT_EQ(registration.targets.size(), 1);
-    EXPECT_EQ(registration.targets[0],
+    ASSERT_EQ(registration.targets().size(), 1);
+    EXPECT_EQ(registration.targets()[0],
               QStringLiteral("/vendaro.php?ACTION=album.submit&EMAIL=anna.berg%40example.org&NAME=Anna+Berg&FILE=") +
                   QFileInfo(order).fileName() +
                   QStringLiteral("&PAGETYPE=20A4&COVER=W&ALBUMNAME=Summer&VERSION=3.7v&LANG=en&PARTNER=Brenzo&ORIENTATION=V"));
@@ -434,7 +434,7 @@ TEST_F(OrderUploadTest, AnOrderWhoseNumberCannotBeSavedStillTellsIt) {
     ASSERT_TRUE(QDir(folder).mkpath(QStringLiteral("Summer.aml.bak"))); // the save's backup cannot be made
     LocalFtpsServer server;
     Order(server);
-    EXPECT_EQ(registration.targets.size(), 1);
+    EXPECT_EQ(registration.targets().size(), 1);
     EXPECT_EQ(AlbumOrder(), QString());
     EXPECT_EQ(platform::Attr(domAlbum.documentElement(), "ORDER"), QStringLiteral("A-20261228-77"));
     ASSERT_EQ(Messages().size(), 2) << Messages().join(u'\n').toStdString();
@@ -459,7 +459,7 @@ TEST_F(OrderUploadTest, AReplyWithoutOrderNumberIsAFailure) {
         sServiceURL = service.url(QStringLiteral("/vendaro.php"));
         LocalFtpsServer server;
         Order(server);
-        EXPECT_EQ(service.targets.size(), 1);
+        EXPECT_EQ(service.targets().size(), 1);
         ASSERT_EQ(Messages().size(), 1);
         EXPECT_TRUE(Messages()[0].startsWith(QString::fromLatin1(c.message))) << Messages()[0].toStdString();
         EXPECT_EQ(AlbumOrder(), QString());
@@ -471,7 +471,7 @@ TEST_F(OrderUploadTest, AnAddressWithAControlCharacterNamesNoRemoteFolder) {
     LocalFtpsServer server;
     Order(server, QStringLiteral("anna\n@example.org"));
     EXPECT_EQ(server.count(QStringLiteral("MKD")), 0);
-    EXPECT_TRUE(registration.targets.isEmpty());
+    EXPECT_TRUE(registration.targets().isEmpty());
     EXPECT_EQ(Messages().size(), 1);
 }
 
@@ -555,9 +555,9 @@ TEST_F(OrderDialogTest, AddressKeptAsTypedAndSentInLowerCase) {
     EXPECT_EQ(Setting("Mail"), QStringLiteral("Anna.Berg@Example.ORG"));
     EXPECT_EQ(Setting("First"), QStringLiteral("  "));
     EXPECT_FALSE(OrderFolder(server).isEmpty()); // the lower-case folder
-    ASSERT_EQ(registration.targets.size(), 1);
-    EXPECT_TRUE(registration.targets[0].contains(QStringLiteral("EMAIL=anna.berg%40example.org&NAME=%20%20+Berg&")))
-        << registration.targets[0].toStdString();
+    ASSERT_EQ(registration.targets().size(), 1);
+    EXPECT_TRUE(registration.targets()[0].contains(QStringLiteral("EMAIL=anna.berg%40example.org&NAME=%20%20+Berg&")))
+        << registration.targets()[0].toStdString();
     EXPECT_FALSE(frmOrderInternet::Instance().IsLoaded());
     EXPECT_EQ(platform::ScreenMousePointer(), platform::vbDefault);
 
@@ -578,7 +578,7 @@ TEST_F(OrderDialogTest, CancelSavesNothingAndTheNextShowingIsBuiltAfresh) {
     frmOrderInternet::ShowFor();
     EXPECT_TRUE(Dialog().Caption().startsWith(QStringLiteral("'Winter' ")));
     EXPECT_EQ(Dialog().txtFirst->Text(), QString());
-    EXPECT_TRUE(registration.targets.isEmpty());
+    EXPECT_TRUE(registration.targets().isEmpty());
 }
 
 // ---- the rules without a window

@@ -4,12 +4,16 @@
 #include "platform/ui/controls.h"
 #include "ui_test_util.h"
 
-#include <QDir>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileSystemModel>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <gtest/gtest.h>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -169,3 +173,35 @@ TEST_F(FolderTreeTest, TheSelectedFolderComesIntoViewInTheWholeFileSystem) {
 }
 
 } // namespace
+
+// The tree draws folders from their kind: no file of a listed folder is opened to learn its type,
+// also not one whose name tells nothing of it.
+TEST_F(FolderTreeTest, DrawsFoldersWithoutOpeningAnyFile) {
+    const QString pictures = dir.path() + QStringLiteral("/Pictures");
+    for (const char* name : {"notes", "scan.xyz", "photo.jpg", "Trip 2019/readme"}) {
+        QFile f(pictures + u'/' + QString::fromLatin1(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4 not what the name says\n");
+    }
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(pictures).constData(), IN_OPEN), 0);
+    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(pictures + QStringLiteral("/Trip 2019")).constData(), IN_OPEN), 0);
+
+    form.FT->FindNode(at(QStringLiteral("Pictures\\Trip 2019")));
+    EXPECT_EQ(childrenOf(QStringLiteral("Pictures"), 2), (QStringList{QStringLiteral("Holiday;2019"), QStringLiteral("Trip 2019")}));
+    EXPECT_TRUE(childrenOf(QStringLiteral("Pictures/Trip 2019"), 0).isEmpty());
+    form.FT->view()->grab(); // every row drawn, with its icon
+    uitest::waitFor([] { return false; }, 200);
+
+    QStringList opened;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;)
+        for (char* p = buffer; p < buffer + n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(p);
+            if (e->len > 0 && !(e->mask & IN_ISDIR)) opened << QString::fromLocal8Bit(e->name);
+            p += sizeof(inotify_event) + e->len;
+        }
+    close(watch);
+    EXPECT_TRUE(opened.isEmpty()) << opened.join(u',').toStdString();
+}

@@ -5,8 +5,10 @@
 #include "platform/events.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -359,3 +361,65 @@ TEST(ShellOpen, OpensWebAddressesAndFilesThroughTheOpener) {
 }
 
 } // namespace
+
+namespace {
+
+// A TinyServer on a thread of its own, for a caller that waits without running events.
+class ServerThread {
+public:
+    explicit ServerThread(std::function<TinyServer::Answer(const QByteArray&, const QByteArray&)> respond)
+        : m_thread(QThread::create([this, respond] {
+              TinyServer server;
+              server.respond = respond;
+              QEventLoop loop;
+              {
+                  std::lock_guard lock(m_mutex);
+                  m_url = server.url("/");
+                  m_loop = &loop;
+              }
+              m_ready.notify_all();
+              loop.exec();
+          })) {
+        m_thread->start(); // a QThread: its sockets need the thread's event dispatcher
+        std::unique_lock lock(m_mutex);
+        m_ready.wait(lock, [this] { return m_loop != nullptr; });
+    }
+    ~ServerThread() {
+        QMetaObject::invokeMethod(m_loop, &QEventLoop::quit, Qt::QueuedConnection);
+        m_thread->wait();
+    }
+    QString url(const QString& path) const { return m_url.chopped(1) + path; }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_ready;
+    QEventLoop* m_loop = nullptr;
+    QString m_url;
+    std::unique_ptr<QThread> m_thread;
+};
+
+} // namespace
+
+// The site test's question: any status line is an answer, a redirect counts by where it leads, and
+// anything that is not HTTP is none.
+TEST_F(WebTest, AddressAnswersWithAnyStatusAndByWhereARedirectLeads) {
+    Watchdog watchdog("AddressAnswers", 30);
+    const QByteArray refused = "http://127.0.0.1:" + QByteArray::number(closedPort()) + "/";
+    const struct {
+        QByteArray reply;
+        bool answers;
+    } cases[] = {
+        {"HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n", true},
+        {"HTTP/1.0 200 OK\r\n\r\n", true},
+        {"HTTP/1.1 301 Moved Permanently\r\nLocation: " + refused + "\r\nContent-Length: 0\r\n\r\n", false},
+        {"HTTP/1.1 302 Found\r\nLocation: /there\r\nContent-Length: 0\r\n\r\n", true},
+        {"SSH-2.0-OpenSSH\r\n\r\n", false},
+    };
+    for (const auto& c : cases) {
+        ServerThread server([&c](const QByteArray&, const QByteArray& path) {
+            return TinyServer::Answer{0, path == "/there" ? okReply("") : c.reply};
+        });
+        EXPECT_EQ(AddressAnswers(server.url(QStringLiteral("/site")), 3000), c.answers) << c.reply.constData();
+    }
+    EXPECT_FALSE(AddressAnswers(QString::fromLatin1(refused), 3000));
+}

@@ -38,7 +38,7 @@ public:
     LocalHttpServer site;
     LocalHttpServer service{"<REPLY/>"};
     // The error reports the service received (the window asks it other things too).
-    int Reports() const { return int(service.targets.filter(QStringLiteral("ACTION=CLIENTERROR")).size()); }
+    int Reports() const { return int(service.targets().filter(QStringLiteral("ACTION=CLIENTERROR")).size()); }
 
 private:
     Record m_record;

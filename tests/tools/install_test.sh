@@ -22,6 +22,11 @@ for f in bin/vendaro share/vendaro/Text.ini share/vendaro/Styles.xml share/venda
     [[ -e "$prefix/$f" ]] || fail "installed: $f missing"
 done
 [[ -x "$prefix/bin/vendaro" ]] || fail "installed: bin/vendaro not executable"
+# The network module, which the program opens from the library folder beside its bin/.
+compgen -G "$prefix/lib*/vendaro/vendaro_network.so" >/dev/null || fail "installed: lib/vendaro/vendaro_network.so missing"
+# The start-up loads no network library: the program itself needs none of them.
+needed="$(readelf -d "$prefix/bin/vendaro" 2>/dev/null | grep -E 'NEEDED.*(libcurl|libQt6Network|libssl|libgssapi|libldap|libnghttp2)')"
+[[ -z "$needed" ]] || fail "installed: bin/vendaro links the network stack: $needed"
 [[ -e "$prefix/bin/Text.ini" ]] && fail "installed: program folder files beside the program in bin/"
 for line in "[Desktop Entry]" "Type=Application" "Name=Vendaro" "Exec=vendaro" "Icon=vendaro" "Categories=Graphics;"; do
     grep -qxF -- "$line" "$prefix/share/applications/vendaro.desktop" || fail "desktop entry: no line '$line'"

@@ -3,12 +3,15 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 
+#include <QAbstractFileIconProvider>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTreeView>
+
+#include <mutex>
 
 namespace platform {
 
@@ -23,6 +26,28 @@ bool inside(const QString& path, const QString& root) {
     if (root.isEmpty() || path.compare(root, Qt::CaseSensitive) == 0) return true;
     return path.startsWith(root.endsWith(u'/') ? root : root + u'/');
 }
+
+// Icons and types by kind alone: the model asks for every entry it lists, and the default provider
+// looks up each one's type, reading the content of files whose name does not tell it. The reading
+// thread gets no icon, so the model takes the kind's icon when it draws the row, on the window's
+// thread; the icons are made then, on first use.
+class KindIconProvider : public QAbstractFileIconProvider {
+public:
+    QIcon icon(IconType type) const override {
+        const std::lock_guard lock(m_lock);
+        QIcon& icon = type == Drive ? m_drive : type == Folder ? m_folder : m_file;
+        if (icon.isNull()) icon = QAbstractFileIconProvider::icon(type);
+        return icon;
+    }
+    QIcon icon(const QFileInfo&) const override { return {}; }
+    QString type(const QFileInfo& info) const override {
+        return info.isRoot() ? QStringLiteral("Drive") : info.isDir() ? QStringLiteral("Folder") : QStringLiteral("File");
+    }
+
+private:
+    mutable std::mutex m_lock;
+    mutable QIcon m_drive, m_folder, m_file;
+};
 
 } // namespace
 
@@ -48,6 +73,8 @@ void FolderTree::makeModel() {
     QFileSystemModel* old = m_model;
     QObject::disconnect(m_selection); // the old selection model goes with its model
     m_model = new QFileSystemModel(view());
+    static KindIconProvider provider; // shared by every tree; it holds only its three icons
+    m_model->setIconProvider(&provider);
     m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     m_model->setReadOnly(true);
     m_model->setRootPath(m_root.isEmpty() ? QString() : NativePath(m_root));

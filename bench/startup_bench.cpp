@@ -1,0 +1,270 @@
+// Start-up to the start dialog: the editor (build/bin/vendaro) beside a bare Qt program that shows a
+// main window with menus, a folder tree and tabs and then a modal dialog (startup_bare). Both run on a
+// virtual X server the bench starts (Xvfb); a start ends when the window with the dialog's title is
+// mapped, seen from outside through the X server, and the program is then killed. Each start gets a
+// fresh home: a copy of one prepared by a first run of the editor, as a returning user has it.
+// Prints the ratio of the medians and, per row, the shared objects mapped when the dialog showed.
+//
+//   startup_bench [program] [benchmark flags]   (program: build/bin/vendaro unless named)
+#include <benchmark/benchmark.h>
+#include <xcb/xcb.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Display {
+    pid_t server = 0;
+    std::string name;
+    xcb_connection_t* c = nullptr;
+    xcb_window_t root = 0;
+    xcb_atom_t netWmName = 0;
+} g;
+
+fs::path g_work;          // the bench's temporary folder
+fs::path g_templateHome;  // the returning user's home
+
+xcb_atom_t Atom(const char* name) {
+    auto* r = xcb_intern_atom_reply(g.c, xcb_intern_atom(g.c, 0, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t a = r ? r->atom : 0;
+    std::free(r);
+    return a;
+}
+
+bool StartDisplay() {
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    g.server = fork();
+    if (g.server == 0) {
+        close(fds[0]);
+        const std::string fd = std::to_string(fds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    char buf[32] = {};
+    std::string number;
+    // The server writes its display's number and a newline, and keeps the pipe open.
+    for (ssize_t n; number.find('\n') == std::string::npos && (n = read(fds[0], buf, sizeof buf)) > 0;)
+        number.append(buf, size_t(n));
+    close(fds[0]);
+    number = number.substr(0, number.find('\n'));
+    if (number.empty()) return false;
+    g.name = ":" + number;
+    g.c = xcb_connect(g.name.c_str(), nullptr);
+    if (xcb_connection_has_error(g.c)) return false;
+    g.root = xcb_setup_roots_iterator(xcb_get_setup(g.c)).data->root;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(g.c, g.root, XCB_CW_EVENT_MASK, &mask);
+    g.netWmName = Atom("_NET_WM_NAME");
+    xcb_flush(g.c);
+    return true;
+}
+
+std::string WindowName(xcb_window_t w) {
+    for (const auto& [atom, type] : {std::pair{g.netWmName, xcb_atom_t(XCB_GET_PROPERTY_TYPE_ANY)}, std::pair{xcb_atom_t(XCB_ATOM_WM_NAME), xcb_atom_t(XCB_GET_PROPERTY_TYPE_ANY)}}) {
+        auto* r = xcb_get_property_reply(g.c, xcb_get_property(g.c, 0, w, atom, type, 0, 256), nullptr);
+        std::string name;
+        if (r && xcb_get_property_value_length(r) > 0)
+            name.assign(static_cast<const char*>(xcb_get_property_value(r)), size_t(xcb_get_property_value_length(r)));
+        std::free(r);
+        if (!name.empty()) return name;
+    }
+    return {};
+}
+
+void Drain() {
+    while (auto* e = xcb_poll_for_event(g.c)) std::free(e);
+}
+
+// Waits until a mapped window has the title (its name may come after the map); false after 60 s.
+bool WaitForWindow(const std::string& title) {
+    std::set<xcb_window_t> mapped;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < deadline) {
+        xcb_generic_event_t* e = xcb_poll_for_event(g.c);
+        if (!e) {
+            pollfd p{xcb_get_file_descriptor(g.c), POLLIN, 0};
+            poll(&p, 1, 100);
+            if (xcb_connection_has_error(g.c)) return false;
+            continue;
+        }
+        xcb_window_t check = 0;
+        switch (e->response_type & 0x7f) {
+        case XCB_MAP_NOTIFY: {
+            check = reinterpret_cast<xcb_map_notify_event_t*>(e)->window;
+            mapped.insert(check);
+            const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+            xcb_change_window_attributes(g.c, check, XCB_CW_EVENT_MASK, &mask);
+            xcb_flush(g.c);
+            break;
+        }
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* p = reinterpret_cast<xcb_property_notify_event_t*>(e);
+            if (mapped.count(p->window) && (p->atom == g.netWmName || p->atom == XCB_ATOM_WM_NAME)) check = p->window;
+            break;
+        }
+        case XCB_UNMAP_NOTIFY: mapped.erase(reinterpret_cast<xcb_unmap_notify_event_t*>(e)->window); break;
+        default: break;
+        }
+        std::free(e);
+        if (check && WindowName(check) == title) return true;
+    }
+    return false;
+}
+
+int CountSharedObjects(pid_t pid) {
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::set<std::string> objects;
+    for (std::string line; std::getline(maps, line);) {
+        const auto slash = line.find('/');
+        if (slash == std::string::npos) continue;
+        const std::string path = line.substr(slash);
+        if (path.find(".so") != std::string::npos) objects.insert(path);
+    }
+    return int(objects.size());
+}
+
+// One start in a fresh copy of the prepared home; the time from the start to the dialog on screen.
+struct Start {
+    bool shown = false;
+    double seconds = 0;
+    int objects = 0;
+};
+
+// With keptHome the start runs in that home and leaves it (the first start that makes the template).
+Start RunOnce(const char* program, const std::string& title, const fs::path& homeTemplate, const fs::path& keptHome = {}) {
+    static int run = 0;
+    const fs::path root = g_work / ("run" + std::to_string(++run));
+    const fs::path home = keptHome.empty() ? root / "home" : keptHome, runtime = root / "runtime", cwd = root / "cwd";
+    fs::create_directories(root);
+    if (!homeTemplate.empty()) fs::copy(homeTemplate, home, fs::copy_options::recursive);
+    fs::create_directories(home);
+    fs::create_directories(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    fs::create_directories(cwd);
+    Drain();
+    Start result;
+    const auto t0 = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        for (const char* v : {"VENDARO_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_DATA_DIRS",
+                              "XDG_CONFIG_DIRS", "WAYLAND_DISPLAY", "SESSION_MANAGER"})
+            unsetenv(v);
+        setenv("HOME", home.c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        setenv("DISPLAY", g.name.c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        if (chdir(cwd.c_str()) != 0) _exit(126);
+        const int null = ::open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        execl(program, program, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    result.shown = WaitForWindow(title);
+    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    if (result.shown) result.objects = CountSharedObjects(pid);
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    Drain();
+    fs::remove_all(root);
+    return result;
+}
+
+void Row(benchmark::State& state, const char* program, const std::string& title) {
+    double objects = 0;
+    for (auto _ : state) {
+        const Start s = RunOnce(program, title, g_templateHome);
+        if (!s.shown) {
+            state.SkipWithError((std::string("no window '") + title + "' from " + program).c_str());
+            break;
+        }
+        state.SetIterationTime(s.seconds);
+        objects += s.objects;
+    }
+    state.counters["objects"] = benchmark::Counter(objects, benchmark::Counter::kAvgIterations);
+}
+
+void BM_Start_BareQt(benchmark::State& state) { Row(state, STARTUP_BARE, "Bare - Start"); }
+const char* g_program = VENDARO_PROGRAM;
+void BM_Start_Vendaro(benchmark::State& state) { Row(state, g_program, "Vendaro - Start"); }
+
+BENCHMARK(BM_Start_BareQt)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Start_Vendaro)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The console report, and the ratio of the two rows' medians at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") medians[r.run_name.function_name] = r.GetAdjustedRealTime();
+            if (r.run_type == Run::RT_Iteration) singles[r.run_name.function_name] = r.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    // The median of the repetitions, or the one run without repetitions.
+    double Median(const std::string& row) const {
+        if (const auto m = medians.find(row); m != medians.end()) return m->second;
+        const auto s = singles.find(row);
+        return s == singles.end() ? 0 : s->second;
+    }
+    std::map<std::string, double> medians, singles;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    // Another build of the program may be named (one in the same folder shares its program folder).
+    static std::string named;
+    if (argc > 1) g_program = (named = fs::absolute(argv[1]).string()).c_str(); // the start runs elsewhere
+    // The homes lie beside the bench program, not in /tmp: the folder tree lists a home's parents, and
+    // like /home theirs hold few entries, where a shared /tmp holds hundreds.
+    std::string pattern = (fs::canonical("/proc/self/exe").parent_path() / "startup_bench.XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return 1;
+    g_work = pattern;
+    const bool displayStarted = StartDisplay();
+    // The server goes with the bench, however it ends.
+    std::atexit([] {
+        if (g.server > 0) kill(g.server, SIGTERM);
+    });
+    if (!displayStarted) {
+        std::fprintf(stderr, "the virtual X server (Xvfb) did not start\n");
+        return 1;
+    }
+    // The returning user: the home that a first start left, its data folder made.
+    g_templateHome = g_work / "template";
+    if (!RunOnce(g_program, "Vendaro - Start", {}, g_templateHome).shown) {
+        std::fprintf(stderr, "the first start did not show the start dialog\n");
+        return 1;
+    }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double bare = reporter.Median("BM_Start_BareQt"), ours = reporter.Median("BM_Start_Vendaro");
+    if (bare > 0 && ours > 0) std::printf("start-up ratio (Vendaro / bare Qt, medians): %.2f\n", ours / bare);
+    kill(g.server, SIGTERM);
+    waitpid(g.server, nullptr, 0);
+    g.server = 0;
+    fs::remove_all(g_work);
+    benchmark::Shutdown();
+    return 0;
+}
