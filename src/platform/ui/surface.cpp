@@ -181,6 +181,12 @@ void DrawingSurface::SetPicture(const QImage& picture) {
     if (QWidget* w = SurfaceWidget()) w->update();
 }
 
+void DrawingSurface::SetPicture(const QImage& picture, const QRect& changed) {
+    m_picture = picture;
+    pictureChanged();
+    if (QWidget* w = SurfaceWidget(); w && !changed.isEmpty()) w->update(changed);
+}
+
 void DrawingSurface::LoadPictureFile(const QString& path) { SetPicture(LoadPicture(path)); }
 
 void DrawingSurface::SetAutoSize(bool on) {
