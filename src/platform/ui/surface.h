@@ -174,6 +174,7 @@ private:
     QImage m_picture;
     mutable QImage m_layer;
     mutable QPoint m_layerOrigin;
+    bool m_layerDrawn = false; // handed out for drawing since the last clear; else all transparent
     mutable QImage m_paintLayer;
     mutable QPoint m_paintOrigin;
     mutable bool m_inPaint = false;
