@@ -249,9 +249,6 @@ void ucAniGIF::ClearAnimation() {
     m_region.reset();
     m_opaque = QRegion();
     m_opaqueSize = QSize();
-    m_mapX.clear();
-    m_mapY.clear();
-    m_mapFrom = m_mapTo = QSize();
     m_scaledFrame = 0;
     m_scaledSize = QSize();
     if (m_lastRegion) SetWindowRegion(std::nullopt);
@@ -489,17 +486,16 @@ void ucAniGIF::ShowFrame() {
             m_scaled = m_canvas;
             if (follows) area = m_changed & m_canvas.rect();
         } else {
-            if (m_mapFrom != m_canvas.size() || m_mapTo != size) {
+            // The maps are made at the first step at a size: a load or a resize scales whole.
+            if (follows && (m_mapFrom != m_canvas.size() || m_mapTo != size)) {
                 m_mapFrom = m_canvas.size();
                 m_mapTo = size;
                 NearestPixelMaps(m_mapFrom, m_mapTo, m_mapX, m_mapY);
             }
-            if (m_mapX.empty()) {
+            if (!follows || m_mapX.empty() || m_mapFrom != m_canvas.size() || m_mapTo != size)
                 m_scaled = m_canvas.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-            } else {
-                if (follows) area = MappedArea(m_changed, m_mapX, m_mapY);
-                ScaleInto(area);
-            }
+            else
+                area = ScaleInto(MappedArea(m_changed, m_mapX, m_mapY));
         }
         // Pixels no frame covers let the page through and do not take the mouse.
         if (m_scaled.isNull()) {
@@ -524,11 +520,11 @@ void ucAniGIF::ShowFrame() {
 }
 
 // Scales `area` of the picture anew from the canvas by the nearest-pixel maps, in place: the same
-// pixels as Qt's scaling of the whole canvas.
-void ucAniGIF::ScaleInto(const QRect& area) {
+// pixels as Qt's scaling of the whole canvas. Returns what it scaled: all of it for a new picture.
+QRect ucAniGIF::ScaleInto(QRect area) {
     if (m_scaled.size() != m_mapTo || m_scaled.format() != QImage::Format_ARGB32_Premultiplied) {
         m_scaled = QImage(m_mapTo, QImage::Format_ARGB32_Premultiplied);
-        if (area != m_scaled.rect()) m_scaled.fill(Qt::transparent);
+        area = m_scaled.rect();
     }
     // The box's picture lets go of it, so that it is drawn on without a copy.
     if (!m_scaled.isDetached() && Picture().constBits() == m_scaled.constBits()) SetPicture(QImage(), QRect());
@@ -537,6 +533,7 @@ void ucAniGIF::ScaleInto(const QRect& area) {
         auto* out = reinterpret_cast<QRgb*>(m_scaled.scanLine(y));
         for (int x = area.left(); x <= area.right(); ++x) out[x] = in[m_mapX[size_t(x)]];
     }
+    return area;
 }
 
 QByteArray ucAniGIF::AnimatedGIFBytes() const {

@@ -110,7 +110,7 @@ private:
     int FrameDelay(int frame) const;
     void FitToControl();
     void ShowFrame();
-    void ScaleInto(const QRect& area);
+    QRect ScaleInto(QRect area);
     void OnTick();
     void OnShown();
     void OnHidden();
@@ -136,7 +136,7 @@ private:
     QRegion m_opaque;    // the opaque pixels of the canvas scaled to m_opaqueSize, m_changed aside
     QSize m_opaqueSize;  // empty: m_opaque is to be made whole
     // For each pixel scaled from m_mapFrom to m_mapTo the canvas column and row it shows (none: the
-    // canvas is scaled whole by Qt).
+    // canvas is scaled whole by Qt). They depend on the sizes alone and are kept over loads.
     std::vector<int> m_mapX, m_mapY;
     QSize m_mapFrom, m_mapTo;
     int m_scaledFrame = 0; // the frame m_scaled shows; 0 none
