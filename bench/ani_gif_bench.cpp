@@ -6,7 +6,9 @@
 // Stepping one control through a GIF of 30 or 100 frames on an 800 x 600 screen (a red ground, then
 // 100 x 100 squares of disposals 1, 2 and 3 in turn), shown at 400 x 300: the time of a step with its
 // paint, and what the process's resident memory grew by in the load and a whole loop shown (`rss_MB`,
-// on the row's first run).
+// on the row's first run). Beside it the anchor `BM_StepFrames_Bare`: the same step with giflib and Qt
+// alone (the next frame read from an open decoder, composed with its disposal, smooth-scaled to the
+// shown size); the program prints the ratio of the two rows' medians.
 #include "platform/ui/controls.h"
 
 #include "support/animated_gifs.h"
@@ -14,16 +16,22 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFontDatabase>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
+#include <gif_lib.h>
 
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -160,6 +168,125 @@ void BM_StepFrames(benchmark::State& state) {
     QCoreApplication::processEvents();
 }
 
+// The bare step: giflib reads the next frame from a decoder kept open over the bytes (opened again
+// at the loop's end), the previous frame's disposal is applied and the frame drawn over the canvas,
+// and the canvas is smooth-scaled to the shown size.
+class BarePlayer {
+public:
+    BarePlayer(QByteArray gif, QSize shown) : m_gif(std::move(gif)), m_shown(shown) { Open(); }
+    ~BarePlayer() { Close(); }
+    bool Step() {
+        if (!m_file) return false;
+        bool drawn = false;
+        for (int attempts = 0; !drawn && attempts < 2; ++attempts) {
+            GifRecordType type = UNDEFINED_RECORD_TYPE;
+            while (!drawn && DGifGetRecordType(m_file, &type) == GIF_OK && type != TERMINATE_RECORD_TYPE) {
+                if (type == EXTENSION_RECORD_TYPE) {
+                    int code = 0;
+                    GifByteType* ext = nullptr;
+                    if (DGifGetExtension(m_file, &code, &ext) != GIF_OK) return false;
+                    if (code == GRAPHICS_EXT_FUNC_CODE && ext) DGifExtensionToGCB(ext[0], ext + 1, &m_gcb);
+                    while (ext && DGifGetExtensionNext(m_file, &ext) == GIF_OK) {}
+                } else if (type == IMAGE_DESC_RECORD_TYPE) {
+                    if (DGifGetImageDesc(m_file) != GIF_OK) return false;
+                    drawn = Draw();
+                } else {
+                    return false;
+                }
+            }
+            if (!drawn) Open(); // the loop's end: frame 1 again
+        }
+        if (drawn) m_picture = m_canvas.scaled(m_shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return drawn;
+    }
+    const QImage& Picture() const { return m_picture; }
+
+private:
+    void Open() {
+        Close();
+        m_pos = 0;
+        int error = 0;
+        m_file = DGifOpen(this, Read, &error);
+        if (!m_file) return;
+        m_canvas = QImage(m_file->SWidth, m_file->SHeight, QImage::Format_ARGB32_Premultiplied);
+        m_canvas.fill(Qt::transparent);
+        m_pendingDisposal = 0;
+        m_gcb = GraphicsControlBlock{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
+    }
+    void Close() {
+        int error = 0;
+        if (m_file) DGifCloseFile(m_file, &error);
+        m_file = nullptr;
+    }
+    static int Read(GifFileType* f, GifByteType* to, int n) {
+        auto* self = static_cast<BarePlayer*>(f->UserData);
+        const int k = std::min<int>(n, int(self->m_gif.size() - self->m_pos));
+        std::memcpy(to, self->m_gif.constData() + self->m_pos, size_t(k));
+        self->m_pos += k;
+        return k;
+    }
+    bool Draw() {
+        const GifImageDesc& d = m_file->Image;
+        const ColorMapObject* map = d.ColorMap ? d.ColorMap : m_file->SColorMap;
+        if (!map) return false;
+        // What the frame before leaves for this one.
+        if (m_pendingDisposal == DISPOSE_BACKGROUND) {
+            for (int y = m_pendingRect.top(); y <= m_pendingRect.bottom(); ++y)
+                std::fill_n(reinterpret_cast<QRgb*>(m_canvas.scanLine(y)) + m_pendingRect.left(), m_pendingRect.width(), QRgb(0));
+        } else if (m_pendingDisposal == DISPOSE_PREVIOUS) {
+            for (int y = 0; y < m_under.height(); ++y)
+                std::memcpy(m_canvas.scanLine(m_pendingRect.top() + y) + 4 * m_pendingRect.left(), m_under.constScanLine(y),
+                            size_t(4 * m_under.width()));
+        }
+        const QRect rect = QRect(d.Left, d.Top, d.Width, d.Height) & m_canvas.rect();
+        m_pendingDisposal = m_gcb.DisposalMode;
+        m_pendingRect = rect;
+        if (m_pendingDisposal == DISPOSE_PREVIOUS) m_under = m_canvas.copy(rect);
+        m_line.resize(size_t(d.Width));
+        QRgb colors[256] = {};
+        for (int i = 0; i < map->ColorCount && i < 256; ++i)
+            colors[i] = qRgb(map->Colors[i].Red, map->Colors[i].Green, map->Colors[i].Blue);
+        static constexpr int kStart[] = {0, 4, 2, 1}, kStep[] = {8, 8, 4, 2};
+        const int passes = d.Interlace ? 4 : 1;
+        for (int p = 0; p < passes; ++p)
+            for (int row = passes == 1 ? 0 : kStart[p]; row < d.Height; row += passes == 1 ? 1 : kStep[p]) {
+                if (DGifGetLine(m_file, m_line.data(), d.Width) != GIF_OK) return false;
+                const int y = d.Top + row;
+                if (y < rect.top() || y > rect.bottom()) continue;
+                auto* out = reinterpret_cast<QRgb*>(m_canvas.scanLine(y));
+                for (int x = rect.left(); x <= rect.right(); ++x) {
+                    const int c = m_line[size_t(x - d.Left)];
+                    if (c != m_gcb.TransparentColor) out[x] = colors[c];
+                }
+            }
+        m_gcb = GraphicsControlBlock{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
+        return true;
+    }
+
+    QByteArray m_gif;
+    qsizetype m_pos = 0;
+    QSize m_shown;
+    GifFileType* m_file = nullptr;
+    GraphicsControlBlock m_gcb{};
+    QImage m_canvas, m_under, m_picture;
+    int m_pendingDisposal = 0;
+    QRect m_pendingRect;
+    std::vector<GifPixelType> m_line;
+};
+
+void BM_StepFrames_Bare(benchmark::State& state) {
+    const int frames = int(state.range(0));
+    BarePlayer player(LongAnimation(frames), QSize(400, 300));
+    for (int i = 0; i < frames; ++i)
+        if (!player.Step()) {
+            state.SkipWithError("the GIF did not decode");
+            return;
+        }
+    for (auto _ : state)
+        if (!player.Step()) state.SkipWithError("the GIF did not decode");
+    state.SetItemsProcessed(state.iterations());
+}
+
 // The load of the GIF into a shown control, with the animation's start.
 void BM_LoadAnimation(benchmark::State& state) {
     const int frames = int(state.range(0));
@@ -186,15 +313,42 @@ BENCHMARK(BM_TenAnimatedClipart_ShownOpaque)->Iterations(1)->Unit(benchmark::kMi
 BENCHMARK(BM_TenAnimatedClipart_Hidden)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TenAnimatedClipart_OutOfSight)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StepFrames)->Arg(30)->Arg(100)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_StepFrames_Bare)->Arg(30)->Arg(100)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_LoadAnimation)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The console's report, and at the end each step row's median over its anchor's.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") m_medians[r.run_name.str()] = r.GetAdjustedRealTime();
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        for (const char* frames : {"30", "100"}) {
+            const auto ours = m_medians.find(std::string("BM_StepFrames/") + frames + "/real_time");
+            const auto bare = m_medians.find(std::string("BM_StepFrames_Bare/") + frames + "/real_time");
+            if (ours != m_medians.end() && bare != m_medians.end() && bare->second > 0)
+                std::printf("step/%s over giflib + smooth scale: %.2f (medians %.0f and %.0f us)\n", frames,
+                            ours->second / bare->second, ours->second, bare->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> m_medians;
+};
 
 } // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The font database is loaded before the rows: else the first row that needs a font pays for it.
+    (void)QFontDatabase::families();
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -256,16 +256,28 @@ FrameIndices DecodeFrame(const QByteArray& data, const GifRecords& r, int frame)
     return px;
 }
 
-void ComposeFrame(const GifRecords& r, const FrameIndices& px, int i, QImage& canvas, QImage& shown) {
+QRect DrawFrame(const GifRecords& r, const FrameIndices& px, int i, QImage& canvas, PendingDisposal& pending) {
     if (canvas.size() != QSize(r.ScreenWidth, r.ScreenHeight))
         canvas = QImage(r.ScreenWidth, r.ScreenHeight, QImage::Format_ARGB32_Premultiplied);
-    if (i < 0 || i >= int(r.Frames.size())) return;
+    if (i < 0 || i >= int(r.Frames.size())) return {};
     const GifFrame& f = r.Frames[size_t(i)];
     const ColorTable& table = r.ColorTables[size_t(std::clamp(f.ColorTable, 0, int(r.ColorTables.size()) - 1))];
-    // Each cycle starts on an empty canvas.
-    if (i == 0) canvas.fill(Qt::transparent);
+    QRect changed;
+    if (i == 0) {
+        // Each cycle starts on an empty canvas.
+        pending = PendingDisposal{};
+        canvas.fill(Qt::transparent);
+        changed = canvas.rect();
+    } else {
+        changed = pending.Rect;
+        ApplyDisposal(canvas, pending);
+    }
     const QRect rect = QRect(f.Left, f.Top, px.Width, px.Height) & canvas.rect();
-    const QImage under = f.Disposal == 3 ? canvas.copy(rect) : QImage();
+    if (f.Disposal == 2 || f.Disposal == 3) {
+        pending.Disposal = f.Disposal;
+        pending.Rect = rect;
+        if (f.Disposal == 3) pending.Under = canvas.copy(rect);
+    }
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         const int row = y - f.Top;
         if (!px.RowDecoded[size_t(row)]) continue;
@@ -277,15 +289,27 @@ void ComposeFrame(const GifRecords& r, const FrameIndices& px, int i, QImage& ca
             line[x] = 0xFF000000u | table.Colors[c];
         }
     }
-    // Shared until the next frame draws on the canvas; a disposal changes it at once.
-    shown = f.Disposal == 2 || f.Disposal == 3 ? canvas.copy() : canvas;
-    if (f.Disposal == 2) {
+    return changed | rect;
+}
+
+void ApplyDisposal(QImage& canvas, PendingDisposal& pending) {
+    const QRect rect = pending.Rect & canvas.rect();
+    if (pending.Disposal == 2) {
         for (int y = rect.top(); y <= rect.bottom(); ++y)
             std::fill_n(reinterpret_cast<QRgb*>(canvas.scanLine(y)) + rect.left(), rect.width(), QRgb(0));
-    } else if (f.Disposal == 3) {
-        for (int y = 0; y < under.height(); ++y)
-            std::memcpy(canvas.scanLine(rect.top() + y) + 4 * rect.left(), under.constScanLine(y), size_t(4 * rect.width()));
+    } else if (pending.Disposal == 3 && pending.Under.size() == rect.size()) {
+        for (int y = 0; y < rect.height(); ++y)
+            std::memcpy(canvas.scanLine(rect.top() + y) + 4 * rect.left(), pending.Under.constScanLine(y), size_t(4 * rect.width()));
     }
+    pending = PendingDisposal{};
+}
+
+void ComposeFrame(const GifRecords& r, const FrameIndices& px, int i, QImage& canvas, QImage& shown) {
+    PendingDisposal pending;
+    DrawFrame(r, px, i, canvas, pending);
+    // Shared until the next frame draws on the canvas; a disposal changes it at once.
+    shown = pending.Disposal == 2 || pending.Disposal == 3 ? canvas.copy() : canvas;
+    ApplyDisposal(canvas, pending);
 }
 
 void ComposeFrames(const GifRecords& r, const std::vector<FrameIndices>& indices, int from, int to, QImage& canvas,

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRect>
 
 #include <array>
 #include <cstdint>
@@ -61,6 +62,21 @@ struct FrameIndices {
     std::vector<bool> RowDecoded;
 };
 FrameIndices DecodeFrame(const QByteArray& data, const GifRecords& r, int frame);
+
+// What a frame's disposal leaves to do before the next frame is drawn: 2 clears its rectangle, 3 puts
+// back what lay under it (`Under`, the rectangle's pixels before the frame).
+struct PendingDisposal {
+    int Disposal = 0;
+    QRect Rect;
+    QImage Under;
+};
+// Draws frame i (0-based, its indices px) on a canvas of the screen size after doing what the frame
+// before left pending, so that the canvas itself is the picture shown for frame i (ARGB32
+// premultiplied); frame i's own disposal is left in `pending`. Frame 1 starts on a transparent canvas.
+// Returns the rectangle of the canvas that changed.
+QRect DrawFrame(const GifRecords& r, const FrameIndices& px, int i, QImage& canvas, PendingDisposal& pending);
+// Does the pending disposal on the canvas and clears it.
+void ApplyDisposal(QImage& canvas, PendingDisposal& pending);
 
 // Composes frame i (0-based, its indices px) on a canvas of the screen size as the frames before it
 // left it: frame 1 starts on a transparent canvas. `shown` receives the picture shown for the frame

@@ -398,6 +398,90 @@ TEST_F(AniGif, AHundredFramesOf800x600PlayComposedAsTheyAreShown) {
     EXPECT_LE(c->ComposedBytesHeld(), 2 * kFrameBytes);
 }
 
+// An 8 x 8 GIF drawn in 2 x 2 blocks, so that any nearest-pixel scale to 4, 8 or 24 pixels shows each
+// block whole: red with a transparent corner (disposal 1); a green square cleared after it is shown
+// (2); a blue one put back to what lay under it (3); a frame whose upper half is transparent and whose
+// lower half paints green (1); red over all of it, opaque (1).
+QByteArray BlockFrames() {
+    Gif g;
+    g.width = g.height = 8;
+    giffixtures::Frame red = Filled(0, 0, 8, 8, 1);
+    red.transparent = 0;
+    for (int i : {0, 1, 8, 9}) red.pixels[size_t(i)] = 0;
+    red.disposal = 1;
+    giffixtures::Frame cleared = Filled(2, 2, 4, 4, 2);
+    cleared.disposal = 2;
+    giffixtures::Frame restored = Filled(4, 0, 4, 4, 3);
+    restored.disposal = 3;
+    giffixtures::Frame half = Filled(0, 4, 4, 4, 2);
+    half.transparent = 0;
+    std::fill_n(half.pixels.begin(), 8, uint8_t(0));
+    half.disposal = 1;
+    giffixtures::Frame opaque = Filled(0, 0, 8, 8, 1);
+    opaque.disposal = 1;
+    g.frames = {red, cleared, restored, half, opaque};
+    return Write(g);
+}
+
+// The pixels shown step by step, over two loops, a stop and a change of size, at sizes that scale
+// down, not at all and up: what each frame's disposal and transparency leave, and a window region
+// that holds exactly the opaque pixels.
+TEST_F(AniGif, TheShownPixelsFollowDisposalsAndTransparencyAtEverySize) {
+    // One letter per 2 x 2 block, rows from the top: R red, G green, B blue, . transparent.
+    const char* const frames[5][4] = {
+        {".RRR", "RRRR", "RRRR", "RRRR"},
+        {".RRR", "RGGR", "RGGR", "RRRR"},
+        {".RBB", "R.BB", "R..R", "RRRR"},
+        {".RRR", "R..R", "R..R", "GGRR"},
+        {"RRRR", "RRRR", "RRRR", "RRRR"},
+    };
+    const auto expectFrame = [&](int frame, int size) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame << " at " << size);
+        ASSERT_EQ(c->CurFrame(), frame);
+        const QImage shown = c->Picture();
+        ASSERT_EQ(shown.size(), QSize(size, size));
+        const std::optional<QRegion> region = c->WindowRegion();
+        bool anyClear = false;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const char block = frames[frame - 1][y * 4 / size][x * 4 / size];
+                const QRgb want = block == 'R' ? 0xFFFF0000u : block == 'G' ? 0xFF00FF00u : block == 'B' ? 0xFF0000FFu : 0u;
+                anyClear |= block == '.';
+                ASSERT_EQ(shown.pixel(x, y), want) << x << "," << y;
+                if (region) ASSERT_EQ(region->contains(QPoint(x, y)), block != '.') << x << "," << y;
+            }
+        EXPECT_EQ(region.has_value(), anyClear);
+    };
+    c->SetStretch(2);
+    for (int size : {4, 8, 24}) {
+        c->Move(0, 0, 15 * size, 15 * size);
+        ASSERT_TRUE(c->LoadAnimatedGIF_Array(BlockFrames()));
+        expectFrame(1, size);
+        for (int step = 0; step < 10; ++step) {
+            c->OnAnimationTimer();
+            expectFrame(step % 5 + 2 > 5 ? 1 : step % 5 + 2, size);
+        }
+        // Stopped on frame 3, frame 1 is composed again from an empty canvas.
+        c->SetAction(3);
+        c->SetAction(3);
+        expectFrame(3, size);
+        c->SetAction(0);
+        expectFrame(1, size);
+    }
+    // A new size on frame 3 shows it whole at that size, and the steps go on from there.
+    c->SetAction(3);
+    c->SetAction(3);
+    c->Move(0, 0, 15 * 4, 15 * 4);
+    expectFrame(3, 4);
+    c->SetAction(3);
+    expectFrame(4, 4);
+    c->Move(0, 0, 15 * 24, 15 * 24);
+    c->SetAction(3);
+    expectFrame(5, 24);
+    c->SetAction(3);
+    expectFrame(1, 24);
+}
+
 TEST_F(AniGif, FailedLoadsLeaveItEmpty) {
     QTemporaryDir dir;
     const QString path = dir.filePath("a.gif");

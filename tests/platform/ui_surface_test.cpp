@@ -122,6 +122,26 @@ TEST_F(SurfaceTest, ClsClearsTheDrawingButKeepsThePicture) {
     EXPECT_EQ(pic.Point(10, 8), kWhite);
 }
 
+// What the box paints: the drawing over the picture, none after a Cls, a drawing after the Cls, and
+// pixels set in the layer directly.
+TEST_F(SurfaceTest, ThePaintShowsWhatIsDrawnAndNothingAfterACls) {
+    pic.SetPicture(solid(5, 5, kGreen));
+    const auto shownAt = [&](int x, int y) { return pic.ClientWidget()->grab().toImage().pixelColor(x, y); };
+    EXPECT_EQ(shownAt(1, 1), ToQColor(kGreen));
+    EXPECT_EQ(shownAt(10, 8), ToQColor(kBack));
+    pic.Line(0, 0, 19, 9, kRed, true, true);
+    EXPECT_EQ(shownAt(1, 1), ToQColor(kRed));
+    pic.Cls();
+    EXPECT_EQ(shownAt(1, 1), ToQColor(kGreen));
+    EXPECT_EQ(shownAt(10, 8), ToQColor(kBack));
+    pic.Line(8, 6, 12, 9, kRed, true, true);
+    EXPECT_EQ(shownAt(10, 8), ToQColor(kRed));
+    pic.Cls();
+    pic.Layer().setPixel(QPoint(15, 2) - pic.LayerOrigin(), ToQColor(kWhite).rgba());
+    EXPECT_EQ(shownAt(15, 2), ToQColor(kWhite));
+    EXPECT_EQ(shownAt(1, 1), ToQColor(kGreen));
+}
+
 TEST_F(SurfaceTest, PaintPictureWithANegativeSizeMirrors) {
     QImage strip(4, 2, QImage::Format_RGB32);
     const int row[4] = {kRed, kGreen, kBlue, kWhite};

@@ -4,7 +4,6 @@
 #include "platform/strings.h"
 #include "platform/ui/twips.h"
 
-#include <QBitmap>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -20,13 +19,82 @@ namespace platform {
 namespace {
 constexpr int kBuildDelayMs = 20;
 
-bool Opaque(const QImage& argb) {
-    for (int y = 0; y < argb.height(); ++y) {
+// The opaque pixels of `area` of the picture, as rows of runs merged into bands.
+QRegion OpaqueRegion(const QImage& argb, const QRect& area) {
+    std::vector<QRect> rects;
+    std::vector<QRect> runs, band;
+    size_t bandStart = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        runs.clear();
         const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        for (int x = 0; x < argb.width(); ++x)
-            if (qAlpha(line[x]) != 255) return false;
+        for (int x = area.left(); x <= area.right();) {
+            if (qAlpha(line[x]) == 0) {
+                ++x;
+                continue;
+            }
+            const int from = x;
+            while (x <= area.right() && qAlpha(line[x]) != 0) ++x;
+            runs.emplace_back(from, y, x - from, 1);
+        }
+        // A row with the runs of the one above makes its band one taller.
+        const bool same = !band.empty() && runs.size() == band.size() &&
+                          std::equal(runs.begin(), runs.end(), band.begin(), [](const QRect& a, const QRect& b) {
+                              return a.left() == b.left() && a.right() == b.right();
+                          });
+        if (same) {
+            for (size_t i = bandStart; i < rects.size(); ++i) rects[i].setBottom(y);
+            continue;
+        }
+        band = runs;
+        bandStart = rects.size();
+        rects.insert(rects.end(), runs.begin(), runs.end());
     }
-    return true;
+    QRegion region;
+    if (!rects.empty()) region.setRects(rects.data(), int(rects.size()));
+    return region;
+}
+
+// For each pixel of a picture scaled by Qt (nearest pixel) from `from` to `to`, the column and row of
+// the pixel it takes, found by scaling a picture of coordinates once. False when they cannot be told
+// apart or do not follow columns and rows in order: the picture is then scaled whole each time.
+bool NearestPixelMaps(const QSize& from, const QSize& to, std::vector<int>& mapX, std::vector<int>& mapY) {
+    mapX.clear();
+    mapY.clear();
+    if (from.isEmpty() || to.isEmpty() || from.width() > 4096 || from.height() > 4096) return false;
+    QImage coords(from, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < from.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(coords.scanLine(y));
+        for (int x = 0; x < from.width(); ++x) line[x] = 0xFF000000u | (uint(x) << 12) | uint(y);
+    }
+    const QImage scaled = coords.scaled(to, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (scaled.size() != to || scaled.format() != QImage::Format_ARGB32_Premultiplied) return false;
+    const auto* top = reinterpret_cast<const QRgb*>(scaled.constScanLine(0));
+    for (int x = 0; x < to.width(); ++x) mapX.push_back(int((top[x] >> 12) & 0xFFF));
+    for (int y = 0; y < to.height(); ++y) mapY.push_back(int(reinterpret_cast<const QRgb*>(scaled.constScanLine(y))[0] & 0xFFF));
+    bool ok = std::is_sorted(mapX.begin(), mapX.end()) && std::is_sorted(mapY.begin(), mapY.end()) &&
+              mapX.back() < from.width() && mapY.back() < from.height();
+    for (int y = 0; ok && y < to.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(scaled.constScanLine(y));
+        for (int x = 0; ok && x < to.width(); ++x)
+            ok = line[x] == (0xFF000000u | (uint(mapX[size_t(x)]) << 12) | uint(mapY[size_t(y)]));
+    }
+    if (!ok) {
+        mapX.clear();
+        mapY.clear();
+    }
+    return ok;
+}
+
+// The pixels of a picture scaled by the maps that take pixels of `rect`.
+QRect MappedArea(const QRect& rect, const std::vector<int>& mapX, const std::vector<int>& mapY) {
+    if (rect.isEmpty()) return {};
+    const auto span = [](const std::vector<int>& map, int lo, int hi) {
+        return std::pair(int(std::lower_bound(map.begin(), map.end(), lo) - map.begin()),
+                         int(std::upper_bound(map.begin(), map.end(), hi) - map.begin()));
+    };
+    const auto [x0, x1] = span(mapX, rect.left(), rect.right());
+    const auto [y0, y1] = span(mapY, rect.top(), rect.bottom());
+    return x1 > x0 && y1 > y0 ? QRect(x0, y0, x1 - x0, y1 - y0) : QRect();
 }
 } // namespace
 
@@ -126,9 +194,15 @@ gif::FrameIndices ucAniGIF::ShownIndices(int frame) const {
 void ucAniGIF::ComposeUpTo(int frame) {
     if (frame < 1 || frame > FrameCount() || frame == m_composed) return;
     if (frame < m_composed) m_composed = 0;
+    // Shown unscaled, the canvas is the box's picture too: let go of it, so that it is drawn on without
+    // a copy (the frame composed here is shown next).
+    if (!m_scaled.isNull() && m_scaled.constBits() == m_canvas.constBits()) {
+        m_scaled = QImage();
+        m_scaledFrame = 0;
+        SetPicture(QImage(), QRect()); // shown again at once: nothing to paint meanwhile
+    }
     while (m_composed < frame) {
-        m_composedImage = QImage(); // not shared with the canvas, which is then drawn on without a copy
-        gif::ComposeFrame(m_records, ShownIndices(m_composed + 1), m_composed, m_canvas, m_composedImage);
+        m_changed |= gif::DrawFrame(m_records, ShownIndices(m_composed + 1), m_composed, m_canvas, m_pending);
         ++m_composed;
     }
 }
@@ -136,7 +210,7 @@ void ucAniGIF::ComposeUpTo(int frame) {
 qint64 ucAniGIF::ComposedBytesHeld() const {
     qint64 bytes = 0;
     std::vector<const uchar*> counted;
-    for (const QImage* image : {&m_canvas, &m_composedImage, &m_scaled})
+    for (const QImage* image : {&m_canvas, &m_pending.Under, &m_scaled})
         if (!image->isNull() && std::find(counted.begin(), counted.end(), image->constBits()) == counted.end()) {
             counted.push_back(image->constBits());
             bytes += image->sizeInBytes();
@@ -168,10 +242,13 @@ void ucAniGIF::ClearAnimation() {
     m_loopsDone = 0;
     m_frameBytes.clear();
     m_canvas = QImage();
-    m_composedImage = QImage();
+    m_pending = gif::PendingDisposal{};
     m_composed = 0;
+    m_changed = QRect();
     m_scaled = QImage();
     m_region.reset();
+    m_opaque = QRegion();
+    m_opaqueSize = QSize();
     m_scaledFrame = 0;
     m_scaledSize = QSize();
     if (m_lastRegion) SetWindowRegion(std::nullopt);
@@ -391,30 +468,72 @@ void ucAniGIF::FitToControl() {
 
 void ucAniGIF::ShowFrame() {
     if (m_curFrame == 0) return;
+    const QSize before = m_scaled.size(); // what the box shows now; the composition may let go of it
     ComposeUpTo(m_curFrame);
     if (m_composed != m_curFrame) return;
     const QSize size(RoundEven(m_factorX * double(m_records.ScreenWidth)), RoundEven(m_factorY * double(m_records.ScreenHeight)));
+    // The whole picture is painted again unless a step changed only part of it.
+    QRect repaint = QRect(QPoint(0, 0), size);
     if (m_scaledFrame != m_curFrame || size != m_scaledSize) {
         m_scaledFrame = m_curFrame;
         m_scaledSize = size;
-        QImage shown = size.isEmpty() ? QImage() : m_composedImage;
-        if (!shown.isNull() && shown.size() != size) shown = shown.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        m_scaled = shown;
-        // Pixels no frame covers let the page through and do not take the mouse.
-        m_region.reset();
-        if (!shown.isNull() && !Opaque(shown)) {
-            const QImage alpha = shown.createAlphaMask();
-            if (!alpha.isNull()) {
-                QRegion opaque(QBitmap::fromImage(alpha));
-                if (opaque != QRegion(shown.rect())) m_region = opaque;
+        // After a step at the same size only what the canvas changed is scaled and looked at again.
+        const bool follows = m_opaqueSize == size && before == size;
+        QRect area = repaint;
+        if (size.isEmpty()) {
+            m_scaled = QImage();
+        } else if (size == m_canvas.size()) {
+            m_scaled = m_canvas;
+            if (follows) area = m_changed & m_canvas.rect();
+        } else {
+            // The maps are made at the first step at a size: a load or a resize scales whole.
+            if (follows && (m_mapFrom != m_canvas.size() || m_mapTo != size)) {
+                m_mapFrom = m_canvas.size();
+                m_mapTo = size;
+                NearestPixelMaps(m_mapFrom, m_mapTo, m_mapX, m_mapY);
             }
+            if (!follows || m_mapX.empty() || m_mapFrom != m_canvas.size() || m_mapTo != size)
+                m_scaled = m_canvas.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            else
+                area = ScaleInto(MappedArea(m_changed, m_mapX, m_mapY));
         }
+        // Pixels no frame covers let the page through and do not take the mouse.
+        if (m_scaled.isNull()) {
+            m_opaque = QRegion();
+            m_opaqueSize = QSize();
+        } else if (!follows || area == repaint) {
+            m_opaque = OpaqueRegion(m_scaled, m_scaled.rect());
+            m_opaqueSize = size;
+        } else if (!area.isEmpty()) {
+            m_opaque = m_opaque.subtracted(QRegion(area)).united(OpaqueRegion(m_scaled, area));
+        }
+        if (follows) repaint = area;
+        m_changed = QRect();
+        m_region.reset();
+        if (!m_scaled.isNull() && m_opaque != QRegion(m_scaled.rect())) m_region = m_opaque;
     }
-    SetPicture(m_scaled);
+    SetPicture(m_scaled, repaint);
     if (!m_lastRegion || *m_lastRegion != m_region) {
         SetWindowRegion(m_region);
         m_lastRegion = m_region;
     }
+}
+
+// Scales `area` of the picture anew from the canvas by the nearest-pixel maps, in place: the same
+// pixels as Qt's scaling of the whole canvas. Returns what it scaled: all of it for a new picture.
+QRect ucAniGIF::ScaleInto(QRect area) {
+    if (m_scaled.size() != m_mapTo || m_scaled.format() != QImage::Format_ARGB32_Premultiplied) {
+        m_scaled = QImage(m_mapTo, QImage::Format_ARGB32_Premultiplied);
+        area = m_scaled.rect();
+    }
+    // The box's picture lets go of it, so that it is drawn on without a copy.
+    if (!m_scaled.isDetached() && Picture().constBits() == m_scaled.constBits()) SetPicture(QImage(), QRect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(m_canvas.constScanLine(m_mapY[size_t(y)]));
+        auto* out = reinterpret_cast<QRgb*>(m_scaled.scanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x) out[x] = in[m_mapX[size_t(x)]];
+    }
+    return area;
 }
 
 QByteArray ucAniGIF::AnimatedGIFBytes() const {

@@ -10,12 +10,14 @@
 //
 // Frames are composed as they are shown, each decoded from the GIF's bytes (which the control keeps)
 // onto the running canvas; a frame before the one composed last (the loop's start, a stop, a mirror
-// change) is reached by composing again from frame 1. So the memory of an animation of any length is
-// its bytes and a few frames: the canvas, the shown frame, its scaled copy, and for a frame of
-// disposal 3 what lay under it.
+// change) is reached by composing again from frame 1. The canvas is the frame shown: a frame's
+// disposal is done when the next one is drawn. So the memory of an animation of any length is its
+// bytes and a few frames: the canvas, its copy scaled to the control, and for a frame of disposal 3
+// what lay under it.
 //
 // The shown frame is the picture of the box, scaled to the control by Stretch (0 to 4) and cut to its
-// opaque pixels with the window region, so the page shows through and takes the mouse there.
+// opaque pixels with the window region, so the page shows through and takes the mouse there. The
+// opaque region follows the frames: only the part of the picture a step changed is looked at again.
 
 #include "platform/gif.h"
 #include "platform/ui/picture_box.h"
@@ -24,6 +26,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QTimer;
 
@@ -70,8 +73,9 @@ public:
     float FactorY() const { return m_factorY; }
     // Whether the second build pass is still to come.
     bool BuildPending() const { return m_buildPending; }
-    // The bytes of the composed pictures the control holds: the running canvas, the frame shown and
-    // its copy scaled to the control, each shared picture counted once.
+    // The bytes of the composed pictures the control holds: the running canvas (the frame shown), its
+    // copy scaled to the control and what a frame of disposal 3 lay over, each shared picture counted
+    // once.
     qint64 ComposedBytesHeld() const;
     // Whether the control's timer is set, and to how many milliseconds.
     bool TimerRunning() const;
@@ -106,6 +110,7 @@ private:
     int FrameDelay(int frame) const;
     void FitToControl();
     void ShowFrame();
+    QRect ScaleInto(QRect area);
     void OnTick();
     void OnShown();
     void OnHidden();
@@ -119,14 +124,21 @@ private:
     QByteArray m_gifData; // what a load without a file or bytes loads again: kept until the second pass
     QByteArray m_frameBytes; // the GIF the frames are decoded from, while it is loaded
     gif::GifRecords m_records;
-    QImage m_canvas;   // as the frame after m_composed finds it
-    QImage m_composedImage;
-    int m_composed = 0; // the frame (1-based) m_composedImage shows; 0 none
+    QImage m_canvas; // frame m_composed as shown; its disposal is m_pending
+    gif::PendingDisposal m_pending;
+    int m_composed = 0; // the frame (1-based) m_canvas shows; 0 none
+    QRect m_changed;    // what the canvas changed since m_opaque was brought up to date
     bool m_buildPending = false;
 
-    // The shown frame scaled to the control, with its opaque region.
+    // The shown frame scaled to the control, with its opaque region (none when all of it is opaque).
     QImage m_scaled;
     std::optional<QRegion> m_region;
+    QRegion m_opaque;    // the opaque pixels of the canvas scaled to m_opaqueSize, m_changed aside
+    QSize m_opaqueSize;  // empty: m_opaque is to be made whole
+    // For each pixel scaled from m_mapFrom to m_mapTo the canvas column and row it shows (none: the
+    // canvas is scaled whole by Qt). They depend on the sizes alone and are kept over loads.
+    std::vector<int> m_mapX, m_mapY;
+    QSize m_mapFrom, m_mapTo;
     int m_scaledFrame = 0; // the frame m_scaled shows; 0 none
     QSize m_scaledSize;
     std::optional<std::optional<QRegion>> m_lastRegion;

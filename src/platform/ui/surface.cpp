@@ -181,6 +181,12 @@ void DrawingSurface::SetPicture(const QImage& picture) {
     if (QWidget* w = SurfaceWidget()) w->update();
 }
 
+void DrawingSurface::SetPicture(const QImage& picture, const QRect& changed) {
+    m_picture = picture;
+    pictureChanged();
+    if (QWidget* w = SurfaceWidget(); w && !changed.isEmpty()) w->update(changed);
+}
+
 void DrawingSurface::LoadPictureFile(const QString& path) { SetPicture(LoadPicture(path)); }
 
 void DrawingSurface::SetAutoSize(bool on) {
@@ -327,12 +333,14 @@ void DrawingSurface::syncLayerSize() const {
 
 QImage& DrawingSurface::Layer() {
     syncLayerSize();
+    m_layerDrawn = true;
     return m_layer;
 }
 
 QImage& DrawingSurface::target() {
     if (m_inPaint) return m_paintLayer;
     syncLayerSize();
+    m_layerDrawn = true;
     return m_layer;
 }
 
@@ -345,6 +353,7 @@ void DrawingSurface::changed() {
 
 void DrawingSurface::Cls() {
     target().fill(Qt::transparent);
+    if (!m_inPaint) m_layerDrawn = false;
     CurrentX = CurrentY = 0;
     changed();
 }
@@ -353,6 +362,7 @@ void DrawingSurface::ResetSurface() {
     m_picture = QImage();
     m_layer = QImage();
     m_layerOrigin = QPoint();
+    m_layerDrawn = false;
     m_autoRedraw = m_autoSize = false;
     m_scaleMode = vbTwips;
     m_scaleLeft = m_scaleTop = m_userWidth = m_userHeight = 0;
@@ -373,7 +383,8 @@ void DrawingSurface::paintSurface(QPainter& p, const std::function<void()>& pain
     p.fillRect(w->rect(), ToQColor(m_backColor));
     if (!m_picture.isNull()) p.drawImage(0, 0, m_picture);
     syncLayerSize();
-    p.drawImage(m_layerOrigin, m_layer);
+    // A layer nobody drew on is not blended: animated controls and the pages under them repaint often.
+    if (m_layerDrawn) p.drawImage(m_layerOrigin, m_layer);
     if (paintEvent && !m_inPaint) {
         const QRect area = layerArea();
         m_paintLayer = transparentImage(area.size());

@@ -63,6 +63,9 @@ public:
     // The picture (background) of the surface; a null image means none.
     const QImage& Picture() const { return m_picture; }
     void SetPicture(const QImage& picture);
+    // The same, for a picture of the old one's size that differs from it only within `changed`
+    // (surface pixels): only that is painted again.
+    void SetPicture(const QImage& picture, const QRect& changed);
     // Loads the picture from a file; raises 53 for a missing file and 481 for one that is no picture.
     void LoadPictureFile(const QString& path);
 
@@ -171,6 +174,7 @@ private:
     QImage m_picture;
     mutable QImage m_layer;
     mutable QPoint m_layerOrigin;
+    bool m_layerDrawn = false; // handed out for drawing since the last clear; else all transparent
     mutable QImage m_paintLayer;
     mutable QPoint m_paintOrigin;
     mutable bool m_inPaint = false;
