@@ -32,6 +32,7 @@
 #include "support/mouse_drag.h"
 
 #include "app/folders.h"
+#include "app/heap.h"
 #include "catalogue/agenda_pages.h"
 #include "catalogue/album_spec.h"
 #include "document/album_documents.h"
@@ -229,6 +230,10 @@ public:
         select(*w.TabStrip1, QStringLiteral("tab1"));
         modGlobal::iCurPage = 1;
         select(*w.TabStrip1, QStringLiteral("tab2"));
+        // What the close released (the last confirm's page with its 15 MB frame picture) goes now,
+        // as the program's event loop deletes it before the next input; processEvents from here
+        // does not, and each confirm would start on a heap grown by its predecessors' pictures.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return w.frmPicPage.Exists(1);
     }
     const QString& photo() const { return m_photo; }
@@ -686,4 +691,8 @@ BENCHMARK_CAPTURE(BM_BuildEditorView, no_pictures, false)->Iterations(3)->Unit(b
 
 } // namespace
 
-int main(int argc, char** argv) { return benchwindow::RunBenchmarks<EditorView>(argc, argv); }
+// The allocator set up as the program's main sets it.
+int main(int argc, char** argv) {
+    modGlobal::KeepLargeBuffersInHeap();
+    return benchwindow::RunBenchmarks<EditorView>(argc, argv);
+}

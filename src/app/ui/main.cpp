@@ -1,5 +1,6 @@
 // The editor's entry point.
 #include "app/error_handler.h"
+#include "app/heap.h"
 #include "app/web.h"
 #include "catalogue/document_hooks.h"
 #include "editor/frm_vendaro.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    modGlobal::KeepLargeBuffersInHeap();
     QApplication app(argc, argv);
     platform::InstallWidgetDialogs();
     modGlobal::InstallErrorHandler();
