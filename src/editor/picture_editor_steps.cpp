@@ -142,7 +142,7 @@ bool SavePicture(EditorPicture& e, int32_t left, int32_t top, int32_t width, int
             QStringList& list = cover ? arrPicCvr : arrPic;
             while (list.size() <= i) list.append(QString());
             list[i] = name + u'|' + s.sSourceFile;
-            if (!cover && w.IkThumb1) w.IkThumb1->Refresh(); // its marks of pictures in use
+            if (!cover && w.IkThumb1) w.IkThumb1->Update(); // its marks of pictures in use, at the next paint
         });
     g.Step([&] {
         const placement::FrameSide side = s.bFixedTarget ? placement::FrameSide::FixedPicture
