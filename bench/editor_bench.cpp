@@ -45,6 +45,7 @@
 #include "platform/picture_decode.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -54,6 +55,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QThreadPool>
 
 #include <benchmark/benchmark.h>
@@ -602,6 +604,14 @@ void BM_Place_Ours(benchmark::State& state) {
     if (size != kPlacedFrame) state.SkipWithError("the placed picture does not have the frame's size");
 }
 
+// Until the thread pool has no work left. Its waitForDone would also end its threads, which a
+// running program keeps (for half a minute after their last task), so that the drop would start
+// them all again.
+void WaitForThePool() {
+    const QDeadlineTimer deadline(60000);
+    while (QThreadPool::globalInstance()->activeThreadCount() > 0 && !deadline.hasExpired()) QThread::msleep(1);
+}
+
 // The user's road: the photo dropped from the browser on the empty frame (through the main window's
 // drop), the picture editor shown with it and painted, OK pressed by the mouse for the proposed cut
 // and again for the placement, each followed by the repaints it asks for, until the frame shows the
@@ -619,7 +629,7 @@ void BM_DropPicture24MP_Shown(benchmark::State& state) {
         // What the open left to do (paints, decodes ahead, the page bitmaps it wrote on their way to
         // the disk, which the stored picture's sync would otherwise wait for) is done before the timing.
         QCoreApplication::processEvents();
-        QThreadPool::globalInstance()->waitForDone();
+        WaitForThePool();
         QCoreApplication::processEvents();
         ::sync();
         if (!done) {
