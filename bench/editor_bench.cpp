@@ -32,6 +32,7 @@
 #include "support/mouse_drag.h"
 
 #include "app/folders.h"
+#include "app/heap.h"
 #include "catalogue/agenda_pages.h"
 #include "catalogue/album_spec.h"
 #include "document/album_documents.h"
@@ -44,6 +45,7 @@
 #include "platform/picture_decode.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -53,6 +55,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QThreadPool>
 
 #include <benchmark/benchmark.h>
@@ -229,6 +232,10 @@ public:
         select(*w.TabStrip1, QStringLiteral("tab1"));
         modGlobal::iCurPage = 1;
         select(*w.TabStrip1, QStringLiteral("tab2"));
+        // What the close released (the last confirm's page with its 15 MB frame picture) goes now,
+        // as the program's event loop deletes it before the next input; processEvents from here
+        // does not, and each confirm would start on a heap grown by its predecessors' pictures.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return w.frmPicPage.Exists(1);
     }
     const QString& photo() const { return m_photo; }
@@ -597,6 +604,14 @@ void BM_Place_Ours(benchmark::State& state) {
     if (size != kPlacedFrame) state.SkipWithError("the placed picture does not have the frame's size");
 }
 
+// Until the thread pool has no work left. Its waitForDone would also end its threads, which a
+// running program keeps (for half a minute after their last task), so that the drop would start
+// them all again.
+void WaitForThePool() {
+    const QDeadlineTimer deadline(60000);
+    while (QThreadPool::globalInstance()->activeThreadCount() > 0 && !deadline.hasExpired()) QThread::msleep(1);
+}
+
 // The user's road: the photo dropped from the browser on the empty frame (through the main window's
 // drop), the picture editor shown with it and painted, OK pressed by the mouse for the proposed cut
 // and again for the placement, each followed by the repaints it asks for, until the frame shows the
@@ -614,7 +629,7 @@ void BM_DropPicture24MP_Shown(benchmark::State& state) {
         // What the open left to do (paints, decodes ahead, the page bitmaps it wrote on their way to
         // the disk, which the stored picture's sync would otherwise wait for) is done before the timing.
         QCoreApplication::processEvents();
-        QThreadPool::globalInstance()->waitForDone();
+        WaitForThePool();
         QCoreApplication::processEvents();
         ::sync();
         if (!done) {
@@ -686,4 +701,8 @@ BENCHMARK_CAPTURE(BM_BuildEditorView, no_pictures, false)->Iterations(3)->Unit(b
 
 } // namespace
 
-int main(int argc, char** argv) { return benchwindow::RunBenchmarks<EditorView>(argc, argv); }
+// The allocator set up as the program's main sets it.
+int main(int argc, char** argv) {
+    modGlobal::KeepLargeBuffersInHeap();
+    return benchwindow::RunBenchmarks<EditorView>(argc, argv);
+}

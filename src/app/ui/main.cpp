@@ -1,6 +1,7 @@
 // The editor's entry point.
 #include "app/error_handler.h"
 #include "app/fonts.h"
+#include "app/heap.h"
 #include "app/web.h"
 #include "catalogue/document_hooks.h"
 #include "editor/frm_vendaro.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    modGlobal::KeepLargeBuffersInHeap();
     QApplication app(argc, argv);
     modGlobal::StartFontSearch(); // beside the building of the windows; the splash's load takes it
     platform::InstallWidgetDialogs();

@@ -310,6 +310,10 @@ void ThumbnailView::Refresh() {
     if (ThumbnailGrid* g = grid()) g->viewport()->repaint();
 }
 
+void ThumbnailView::Update() {
+    if (ThumbnailGrid* g = grid()) g->viewport()->update();
+}
+
 void ThumbnailView::Clear() {
     CloseCache();
     m_folder.clear();

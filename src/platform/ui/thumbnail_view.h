@@ -87,6 +87,8 @@ public:
     void Sort();
     // Draws the thumbnails in view again now, each asked for its ThumbInfo again.
     void Refresh() override;
+    // The same at the next paint, with whatever else changes meanwhile.
+    void Update();
     bool StopRequest() const { return m_stop; }
     void SetStopRequest(bool stop);
     bool Building() const { return m_building; }
