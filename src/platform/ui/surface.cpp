@@ -352,7 +352,8 @@ void DrawingSurface::changed() {
 }
 
 void DrawingSurface::Cls() {
-    target().fill(Qt::transparent);
+    // A layer not made yet is clear already.
+    if (m_inPaint || !m_layer.isNull()) target().fill(Qt::transparent);
     if (!m_inPaint) m_layerDrawn = false;
     CurrentX = CurrentY = 0;
     changed();
@@ -382,9 +383,12 @@ void DrawingSurface::paintSurface(QPainter& p, const std::function<void()>& pain
     if (!w) return;
     p.fillRect(w->rect(), ToQColor(m_backColor));
     if (!m_picture.isNull()) p.drawImage(0, 0, m_picture);
-    syncLayerSize();
-    // A layer nobody drew on is not blended: animated controls and the pages under them repaint often.
-    if (m_layerDrawn) p.drawImage(m_layerOrigin, m_layer);
+    // A layer nobody drew on is clear: it is neither made nor blended (animated controls and the
+    // pages under them repaint often, and the first paint of the window would fill one per control).
+    if (m_layerDrawn) {
+        syncLayerSize();
+        p.drawImage(m_layerOrigin, m_layer);
+    }
     if (paintEvent && !m_inPaint) {
         const QRect area = layerArea();
         m_paintLayer = transparentImage(area.size());
