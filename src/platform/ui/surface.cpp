@@ -338,7 +338,11 @@ QImage& DrawingSurface::Layer() {
 }
 
 QImage& DrawingSurface::target() {
-    if (m_inPaint) return m_paintLayer;
+    if (m_inPaint) {
+        // Made when the paint handler first draws: most paints of a control draw nothing of their own.
+        if (m_paintLayer.isNull()) m_paintLayer = transparentImage(layerArea().size());
+        return m_paintLayer;
+    }
     syncLayerSize();
     m_layerDrawn = true;
     return m_layer;
@@ -353,7 +357,7 @@ void DrawingSurface::changed() {
 
 void DrawingSurface::Cls() {
     // A layer not made yet is clear already.
-    if (m_inPaint || !m_layer.isNull()) target().fill(Qt::transparent);
+    if (QImage& t = m_inPaint ? m_paintLayer : m_layer; !t.isNull()) t.fill(Qt::transparent);
     if (!m_inPaint) m_layerDrawn = false;
     CurrentX = CurrentY = 0;
     changed();
@@ -391,12 +395,12 @@ void DrawingSurface::paintSurface(QPainter& p, const std::function<void()>& pain
     }
     if (paintEvent && !m_inPaint) {
         const QRect area = layerArea();
-        m_paintLayer = transparentImage(area.size());
+        m_paintLayer = QImage();
         m_paintOrigin = area.topLeft();
         m_inPaint = true;
         paintEvent();
         m_inPaint = false;
-        p.drawImage(m_paintOrigin, m_paintLayer);
+        if (!m_paintLayer.isNull()) p.drawImage(m_paintOrigin, m_paintLayer);
         m_paintLayer = QImage();
     }
 }
