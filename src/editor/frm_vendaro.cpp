@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace modGlobal;
 
@@ -560,21 +561,29 @@ void frmVendaro::ApplyTexts() {
 
 void frmVendaro::LoadToolbarPictures() {
     static const char* const kSuffix[] = {"", "_hot", "_disabled"};
+    std::vector<int> lists;
+    std::vector<QString> files;
     for (int list = 0; list < 3; ++list) {
         if (!iml32.Exists(list)) platform::Ignore([&] { iml32.Load(list); });
         if (!iml32.Exists(list)) continue;
+        lists.push_back(list);
+        for (const char* key : kToolPictures)
+            files.push_back(platform::NativePath(platform::ProgramFile(
+                QStringLiteral("Icons\\Toolbar\\") + QString::fromLatin1(key) + QString::fromLatin1(kSuffix[list]) + ".png")));
+    }
+    // Decoded together on a few threads. A missing or unreadable picture leaves a blank one, so that
+    // the numbers of the others hold.
+    std::vector<QImage> pictures = platform::DecodePictures(files);
+    size_t at = 0;
+    for (const int list : lists)
         for (const char* key : kToolPictures) {
-            const QString file = platform::NativePath(platform::ProgramFile(
-                QStringLiteral("Icons\\Toolbar\\") + QString::fromLatin1(key) + QString::fromLatin1(kSuffix[list]) + ".png"));
-            // A missing or unreadable picture leaves a blank one, so that the numbers of the others hold.
-            QImage picture;
-            if (!QFileInfo::exists(file) || (picture = platform::DecodePicture(file)).isNull()) {
+            QImage& picture = pictures[at++];
+            if (picture.isNull()) {
                 picture = QImage(32, 32, QImage::Format_ARGB32);
                 picture.fill(Qt::transparent);
             }
             platform::Ignore([&] { iml32(list).ListImages().Add(QString::fromLatin1(key), picture); });
         }
-    }
 }
 
 void frmVendaro::BuildToolbar() {

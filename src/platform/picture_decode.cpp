@@ -10,10 +10,12 @@
 #include <turbojpeg.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace platform {
@@ -427,6 +429,21 @@ QImage DecodePicture(const QString& nativePath, QSize atLeast, bool* partial, bo
     const QByteArray data = file.readAll();
     file.close();
     return decodeData(nativePath, data, DecodeRequest{atLeast, kMaxPicturePixels, decoderScaleOnly}, partial, overBudget);
+}
+
+std::vector<QImage> DecodePictures(const std::vector<QString>& nativePaths) {
+    std::vector<QImage> out(nativePaths.size());
+    std::atomic<size_t> next{0};
+    const auto run = [&] {
+        for (size_t i = next++; i < nativePaths.size(); i = next++) out[i] = DecodePicture(nativePaths[i]);
+    };
+    // A thread is worth starting for a dozen small pictures; more than four gain little on those.
+    const size_t threads = std::min<size_t>({(nativePaths.size() + 11) / 12, 4, std::max(1u, std::thread::hardware_concurrency())});
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t) pool.emplace_back(run);
+    run();
+    for (std::thread& t : pool) t.join();
+    return out;
 }
 
 MemoryBudget::Hold::Hold(MemoryBudget& budget, int64_t bytes)

@@ -20,6 +20,7 @@
 #include <QImage>
 
 #include <utility>
+#include <vector>
 
 using namespace modGlobal;
 
@@ -97,48 +98,47 @@ void frmAbout::CreateControls() {
     Create(imlButtons_n, QStringLiteral("imlButtons_n"));
     Create(imlButtons_d, QStringLiteral("imlButtons_d"));
     Create(imlButtons_h, QStringLiteral("imlButtons_h"));
-    // The page buttons' pictures, one per button in each list; a missing file leaves a blank one so
-    // that the numbers of the others hold.
+    Create(iml_n, QStringLiteral("iml_n"));
+    Create(iml_h, QStringLiteral("iml_h"));
+    Create(imlDragIcons, QStringLiteral("imlDragIcons"));
+    // Each list's pictures by key; a missing or unreadable file leaves a blank one so that the numbers
+    // of the others hold. They are decoded together, on a few threads, and added in this order.
+    struct Entry {
+        platform::ImageList* List;
+        QString Key, File;
+        int Blank; // the side of the blank picture
+    };
+    std::vector<Entry> entries;
+    const auto add = [&](platform::ImageList* list, QString key, const QString& file, int blank) {
+        entries.push_back({list, std::move(key), platform::NativePath(platform::ProgramFile(file)), blank});
+    };
+    // The page buttons' pictures, one per button in each list.
     static const char* const kButtons[] = {"cmdText", "cmdPicture", "cmdGrid", "cmdFirst", "cmdPrevious",
                                            "cmdNext", "cmdLast", "cmdZoomIn", "cmdZoomOut"};
     for (const auto& [list, suffix] : {std::pair{imlButtons_n, ""}, std::pair{imlButtons_h, "_hot"},
                                        std::pair{imlButtons_d, "_disabled"}})
-        for (const char* key : kButtons) {
-            QImage picture;
-            const QString file = platform::NativePath(platform::ProgramFile(
-                QStringLiteral("Icons\\PageButtons\\") + QString::fromLatin1(key) + QString::fromLatin1(suffix) + ".png"));
-            if ((picture = platform::DecodePicture(file)).isNull()) {
-                picture = QImage(24, 24, QImage::Format_ARGB32);
-                picture.fill(Qt::transparent);
-            }
-            // The binding is captured by copy: clang before 16 cannot capture it by reference.
-            platform::Ignore([&, list = list] { list->ListImages().Add(QString::fromLatin1(key), picture); });
-        }
-    Create(iml_n, QStringLiteral("iml_n"));
-    Create(iml_h, QStringLiteral("iml_h"));
-    // The twelve in-frame adjustment icons, image k for icon k, under the same rule.
+        for (const char* key : kButtons)
+            add(list, QString::fromLatin1(key),
+                QStringLiteral("Icons\\PageButtons\\") + QString::fromLatin1(key) + QString::fromLatin1(suffix) + ".png", 24);
+    // The twelve in-frame adjustment icons, image k for icon k.
     for (const auto& [list, suffix] : {std::pair{iml_n, ""}, std::pair{iml_h, "_hot"}})
-        for (int k = 1; k <= 12; ++k) {
-            QImage picture;
-            const QString file = platform::NativePath(platform::ProgramFile(
-                QStringLiteral("Icons\\Interface\\imgInterface%1%2.png").arg(k).arg(QString::fromLatin1(suffix))));
-            if ((picture = platform::DecodePicture(file)).isNull()) {
-                picture = QImage(20, 20, QImage::Format_ARGB32);
-                picture.fill(Qt::transparent);
-            }
-            platform::Ignore([&, list = list] { list->ListImages().Add(QStringLiteral("i%1").arg(k), picture); });
-        }
-    Create(imlDragIcons, QStringLiteral("imlDragIcons"));
+        for (int k = 1; k <= 12; ++k)
+            add(list, QStringLiteral("i%1").arg(k),
+                QStringLiteral("Icons\\Interface\\imgInterface%1%2.png").arg(k).arg(QString::fromLatin1(suffix)), 20);
     // The drag pointers: 1 a drop is taken here, 2 it is not, 3 back over its own place; 4 and 5 a
     // browser thumbnail on its way to the pages at the right of the pane or above it.
-    for (int k = 1; k <= 5; ++k) {
-        QImage picture;
-        const QString file = platform::NativePath(platform::ProgramFile(QStringLiteral("Icons\\Drag\\imlDragIcons%1.png").arg(k)));
-        if ((picture = platform::DecodePicture(file)).isNull()) {
-            picture = QImage(32, 32, QImage::Format_ARGB32);
+    for (int k = 1; k <= 5; ++k)
+        add(imlDragIcons, QStringLiteral("d%1").arg(k), QStringLiteral("Icons\\Drag\\imlDragIcons%1.png").arg(k), 32);
+    std::vector<QString> files;
+    for (const Entry& e : entries) files.push_back(e.File);
+    std::vector<QImage> pictures = platform::DecodePictures(files);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        QImage& picture = pictures[i];
+        if (picture.isNull()) {
+            picture = QImage(entries[i].Blank, entries[i].Blank, QImage::Format_ARGB32);
             picture.fill(Qt::transparent);
         }
-        platform::Ignore([&] { imlDragIcons->ListImages().Add(QStringLiteral("d%1").arg(k), picture); });
+        platform::Ignore([&] { entries[i].List->ListImages().Add(entries[i].Key, picture); });
     }
 
     Winsock1 = std::make_unique<platform::Winsock>(QStringLiteral("Winsock1"), Name());
