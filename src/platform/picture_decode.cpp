@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <future>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -444,6 +445,48 @@ std::vector<QImage> DecodePictures(const std::vector<QString>& nativePaths) {
     run();
     for (std::thread& t : pool) t.join();
     return out;
+}
+
+namespace {
+struct AheadBatch {
+    std::vector<QString> Paths;
+    std::future<std::vector<QImage>> Pictures;
+};
+std::mutex g_aheadLock;
+std::vector<AheadBatch> g_ahead;
+} // namespace
+
+void DecodePicturesAhead(const std::vector<QString>& nativePaths) {
+    // One thread, one picture after the other: the main thread has its own work meanwhile.
+    auto pictures = std::async(std::launch::async, [nativePaths] {
+        std::vector<QImage> out;
+        out.reserve(nativePaths.size());
+        for (const QString& path : nativePaths) out.push_back(DecodePicture(path));
+        return out;
+    });
+    std::future<std::vector<QImage>> replaced; // waited for outside the lock
+    const std::lock_guard hold(g_aheadLock);
+    // A batch of the same list not taken yet (a window built without its load) gives way to this one.
+    const auto it = std::find_if(g_ahead.begin(), g_ahead.end(), [&](const AheadBatch& b) { return b.Paths == nativePaths; });
+    if (it != g_ahead.end()) {
+        replaced = std::move(it->Pictures);
+        it->Pictures = std::move(pictures);
+    } else {
+        g_ahead.push_back({nativePaths, std::move(pictures)});
+    }
+}
+
+std::vector<QImage> TakePictures(const std::vector<QString>& nativePaths) {
+    std::future<std::vector<QImage>> ahead;
+    {
+        const std::lock_guard hold(g_aheadLock);
+        const auto it = std::find_if(g_ahead.begin(), g_ahead.end(), [&](const AheadBatch& b) { return b.Paths == nativePaths; });
+        if (it != g_ahead.end()) {
+            ahead = std::move(it->Pictures);
+            g_ahead.erase(it);
+        }
+    }
+    return ahead.valid() ? ahead.get() : DecodePictures(nativePaths);
 }
 
 MemoryBudget::Hold::Hold(MemoryBudget& budget, int64_t bytes)

@@ -217,6 +217,26 @@ TEST_F(PictureDecodeTest, PicturesDecodedTogetherKeepTheOrderOfTheirPaths) {
     }
 }
 
+// A list decoded ahead is taken by the take of the same list, once and without a decode of its own;
+// a take of another list (the same files in another order) decodes that list and leaves the batch.
+TEST_F(PictureDecodeTest, PicturesDecodedAheadAreTakenOnceByTheSameList) {
+    std::vector<QString> list;
+    for (int i = 0; i < 3; ++i)
+        list.push_back(write(QStringLiteral("a%1.png").arg(i), Encoded(Filled(QSize(5 + i, 5), QImage::Format_ARGB32, Qt::red), "png")));
+    const std::vector<QString> reversed(list.rbegin(), list.rend());
+    const auto widths = [](const std::vector<QImage>& pictures) {
+        std::vector<int> w;
+        for (const QImage& p : pictures) w.push_back(p.width());
+        return w;
+    };
+    DecodePicturesAhead(list);
+    EXPECT_EQ(widths(TakePictures(reversed)), (std::vector<int>{7, 6, 5}));
+    EXPECT_EQ(widths(TakePictures(list)), (std::vector<int>{5, 6, 7}));
+    EXPECT_EQ(seen().size(), 6u) << "the batch and the other list, each decoded once";
+    EXPECT_EQ(widths(TakePictures(list)), (std::vector<int>{5, 6, 7}));
+    EXPECT_EQ(seen().size(), 9u) << "a batch is taken once";
+}
+
 TEST(MemoryBudgetTest, HoldsWaitUntilTheirBytesFitAndAnOversizedOneIsRefused) {
     MemoryBudget budget(100);
     std::atomic<int> inside{0}, most{0};
