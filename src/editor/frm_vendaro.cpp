@@ -2,6 +2,7 @@
 
 #include "editor/picture_editor_steps.h"
 
+#include "editor/canvas/guides/mark_pictures.h"
 #include "editor/canvas/text_frames.h"
 
 #include "app/ui/control_routines.h"
@@ -341,6 +342,7 @@ void frmVendaro::CreateControls() {
     // The splash's and the toolbar's pictures are decoded beside the building of the window.
     modGlobal::DecodeSplashPicturesAhead();
     platform::DecodePicturesAhead(toolbarPictureFiles());
+    platform::DecodePicturesAhead(GuideMarkPictureFiles());
     SetClientSizeTwips(12000, 8000);
     KeyPreview = true; // the page and arrow keys are the window's before the focused control's
     // The thumbnail pane starts as designed on every load.
