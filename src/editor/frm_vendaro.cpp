@@ -2,11 +2,13 @@
 
 #include "editor/picture_editor_steps.h"
 
+#include "editor/canvas/guides/mark_pictures.h"
 #include "editor/canvas/text_frames.h"
 
 #include "app/ui/control_routines.h"
 #include "app/edition.h"
 #include "app/ui/frm_about.h"
+#include "app/ui/splash_pictures.h"
 #include "app/loaded_texts.h"
 #include "app/settings_state.h"
 #include "app/startup_state.h"
@@ -34,6 +36,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace modGlobal;
 
@@ -253,6 +256,17 @@ const char* const kToolPictures[] = {"toolQuickstart", "toolNew", "toolOpen", "t
                                      "toolSettings", "toolOrder", "toolOrderCD", "toolUndo", "toolRedo",
                                      "toolPrintPreview"};
 
+// The files of the toolbar's three lists of pictures in order: normal, hot, disabled.
+std::vector<QString> toolbarPictureFiles() {
+    static const char* const kSuffix[] = {"", "_hot", "_disabled"};
+    std::vector<QString> files;
+    for (const char* suffix : kSuffix)
+        for (const char* key : kToolPictures)
+            files.push_back(platform::NativePath(platform::ProgramFile(
+                QStringLiteral("Icons\\Toolbar\\") + QString::fromLatin1(key) + QString::fromLatin1(suffix) + ".png")));
+    return files;
+}
+
 const QString kSettings = QStringLiteral("Settings");
 } // namespace
 
@@ -325,6 +339,10 @@ std::optional<float> RatioFromText(const QString& text) {
 // --- the window ----------------------------------------------------------------------------------
 
 void frmVendaro::CreateControls() {
+    // The splash's and the toolbar's pictures are decoded beside the building of the window.
+    modGlobal::DecodeSplashPicturesAhead();
+    platform::DecodePicturesAhead(toolbarPictureFiles());
+    platform::DecodePicturesAhead(GuideMarkPictureFiles());
     SetClientSizeTwips(12000, 8000);
     KeyPreview = true; // the page and arrow keys are the window's before the focused control's
     // The thumbnail pane starts as designed on every load.
@@ -559,20 +577,20 @@ void frmVendaro::ApplyTexts() {
 }
 
 void frmVendaro::LoadToolbarPictures() {
-    static const char* const kSuffix[] = {"", "_hot", "_disabled"};
+    // Decoded ahead by the start-up. A missing or unreadable picture leaves a blank one, so that the
+    // numbers of the others hold.
+    std::vector<QImage> pictures = platform::TakePictures(toolbarPictureFiles());
+    const size_t perList = std::size(kToolPictures);
     for (int list = 0; list < 3; ++list) {
         if (!iml32.Exists(list)) platform::Ignore([&] { iml32.Load(list); });
         if (!iml32.Exists(list)) continue;
-        for (const char* key : kToolPictures) {
-            const QString file = platform::NativePath(platform::ProgramFile(
-                QStringLiteral("Icons\\Toolbar\\") + QString::fromLatin1(key) + QString::fromLatin1(kSuffix[list]) + ".png"));
-            // A missing or unreadable picture leaves a blank one, so that the numbers of the others hold.
-            QImage picture;
-            if (!QFileInfo::exists(file) || (picture = platform::DecodePicture(file)).isNull()) {
+        for (size_t k = 0; k < perList; ++k) {
+            QImage& picture = pictures[size_t(list) * perList + k];
+            if (picture.isNull()) {
                 picture = QImage(32, 32, QImage::Format_ARGB32);
                 picture.fill(Qt::transparent);
             }
-            platform::Ignore([&] { iml32(list).ListImages().Add(QString::fromLatin1(key), picture); });
+            platform::Ignore([&] { iml32(list).ListImages().Add(QString::fromLatin1(kToolPictures[k]), picture); });
         }
     }
 }

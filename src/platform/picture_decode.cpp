@@ -10,10 +10,13 @@
 #include <turbojpeg.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <future>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace platform {
@@ -427,6 +430,63 @@ QImage DecodePicture(const QString& nativePath, QSize atLeast, bool* partial, bo
     const QByteArray data = file.readAll();
     file.close();
     return decodeData(nativePath, data, DecodeRequest{atLeast, kMaxPicturePixels, decoderScaleOnly}, partial, overBudget);
+}
+
+std::vector<QImage> DecodePictures(const std::vector<QString>& nativePaths) {
+    std::vector<QImage> out(nativePaths.size());
+    std::atomic<size_t> next{0};
+    const auto run = [&] {
+        for (size_t i = next++; i < nativePaths.size(); i = next++) out[i] = DecodePicture(nativePaths[i]);
+    };
+    // A thread is worth starting for a dozen small pictures; more than four gain little on those.
+    const size_t threads = std::min<size_t>({(nativePaths.size() + 11) / 12, 4, std::max(1u, std::thread::hardware_concurrency())});
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t) pool.emplace_back(run);
+    run();
+    for (std::thread& t : pool) t.join();
+    return out;
+}
+
+namespace {
+struct AheadBatch {
+    std::vector<QString> Paths;
+    std::future<std::vector<QImage>> Pictures;
+};
+std::mutex g_aheadLock;
+std::vector<AheadBatch> g_ahead;
+} // namespace
+
+void DecodePicturesAhead(const std::vector<QString>& nativePaths) {
+    // One thread, one picture after the other: the main thread has its own work meanwhile.
+    auto pictures = std::async(std::launch::async, [nativePaths] {
+        std::vector<QImage> out;
+        out.reserve(nativePaths.size());
+        for (const QString& path : nativePaths) out.push_back(DecodePicture(path));
+        return out;
+    });
+    std::future<std::vector<QImage>> replaced; // waited for outside the lock
+    const std::lock_guard hold(g_aheadLock);
+    // A batch of the same list not taken yet (a window built without its load) gives way to this one.
+    const auto it = std::find_if(g_ahead.begin(), g_ahead.end(), [&](const AheadBatch& b) { return b.Paths == nativePaths; });
+    if (it != g_ahead.end()) {
+        replaced = std::move(it->Pictures);
+        it->Pictures = std::move(pictures);
+    } else {
+        g_ahead.push_back({nativePaths, std::move(pictures)});
+    }
+}
+
+std::vector<QImage> TakePictures(const std::vector<QString>& nativePaths) {
+    std::future<std::vector<QImage>> ahead;
+    {
+        const std::lock_guard hold(g_aheadLock);
+        const auto it = std::find_if(g_ahead.begin(), g_ahead.end(), [&](const AheadBatch& b) { return b.Paths == nativePaths; });
+        if (it != g_ahead.end()) {
+            ahead = std::move(it->Pictures);
+            g_ahead.erase(it);
+        }
+    }
+    return ahead.valid() ? ahead.get() : DecodePictures(nativePaths);
 }
 
 MemoryBudget::Hold::Hold(MemoryBudget& budget, int64_t bytes)

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 namespace platform {
 
@@ -84,6 +85,14 @@ QImage DecodePictureData(const QByteArray& data, const DecodeRequest& request = 
 // otherwise.
 QImage DecodePicture(const QString& nativePath, QSize atLeast = QSize(), bool* partial = nullptr,
                      bool decoderScaleOnly = false, int64_t* overBudget = nullptr);
+// DecodePicture of each file, whole, on a few threads: the pictures in the order of the paths, a
+// null image for each that cannot be read. For the many small pictures of the controls.
+std::vector<QImage> DecodePictures(const std::vector<QString>& nativePaths);
+// DecodePictures of a list started ahead on a thread of its own (the start-up's, beside the building
+// of the windows); TakePictures of the same list waits for it and takes it, once. TakePictures of
+// any other list decodes it then.
+void DecodePicturesAhead(const std::vector<QString>& nativePaths);
+std::vector<QImage> TakePictures(const std::vector<QString>& nativePaths);
 
 // A budget of bytes shared by threads: Hold waits until its bytes fit beside what others hold. A
 // request larger than the whole budget is refused at once and holds nothing.

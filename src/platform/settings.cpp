@@ -90,7 +90,16 @@ QString GetSetting(const QString& appName, const QString& section, const QString
 void SaveSetting(const QString& appName, const QString& section, const QString& key, const QString& value) {
     if (section.isEmpty() || key.isEmpty()) Raise(errInvalidCall);
     auto store = openStore(appName);
-    if (!WriteStore(*store, [&] { store->setValue(groupKey(section, key), value); })) Raise(errPathFileAccess);
+    const QString k = groupKey(section, key);
+    // A value the user's own store already holds is not written again: each write replaces the file
+    // and waits for the disk, and the start-up stores the folder and ratios it has just read.
+    store->setFallbacksEnabled(false);
+    const QVariant held = store->value(k);
+    if (held.typeId() == QMetaType::QString && held.toString() == value) {
+        KeepOwnerOnly(store->fileName());
+        return;
+    }
+    if (!WriteStore(*store, [&] { store->setValue(k, value); })) Raise(errPathFileAccess);
 }
 
 void DeleteSetting(const QString& appName, const QString& section, const QString& key) {

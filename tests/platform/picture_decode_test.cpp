@@ -183,6 +183,60 @@ TEST_F(PictureDecodeTest, GreyAndBrokenJpegsAndOtherFormats) {
     EXPECT_EQ(bmp.pixelColor(1, 1), QColor(Qt::green));
 }
 
+// The controls' pictures decoded together on threads: each lands at its own path's place, and a file
+// that is missing, not a picture or too large leaves a null image there, the others kept.
+TEST_F(PictureDecodeTest, PicturesDecodedTogetherKeepTheOrderOfTheirPaths) {
+    std::vector<QString> paths;
+    std::vector<QSize> expected; // an empty size: a null image
+    for (int i = 0; i < 40; ++i) {
+        const QString name = QStringLiteral("p%1").arg(i);
+        switch (i % 5) {
+        case 1: paths.push_back(write(name + ".png", "no picture")); expected.emplace_back(); break;
+        case 3: paths.push_back(dir.filePath(name + ".png")); expected.emplace_back(); break;
+        case 4:
+            paths.push_back(write(name + ".bmp", testsupport::BmpDeclaring(QSize(30000, 30000))));
+            expected.emplace_back();
+            break;
+        default: // each picture its own size, so that one in another's place shows
+            paths.push_back(write(name + ".png", Encoded(Filled(QSize(8 + i, 4 + i), QImage::Format_ARGB32, Qt::blue), "png")));
+            expected.emplace_back(8 + i, 4 + i);
+        }
+    }
+    for (const size_t count : {size_t(0), size_t(1), paths.size()}) {
+        SCOPED_TRACE(count);
+        const std::vector<QString> some(paths.begin(), paths.begin() + std::ptrdiff_t(count));
+        const std::vector<QImage> pictures = DecodePictures(some);
+        ASSERT_EQ(pictures.size(), count);
+        for (size_t i = 0; i < count; ++i) {
+            EXPECT_EQ(pictures[i].isNull(), expected[i].isEmpty()) << i;
+            if (!expected[i].isEmpty()) {
+                EXPECT_EQ(pictures[i].size(), expected[i]) << i;
+                EXPECT_EQ(pictures[i].pixelColor(0, 0), QColor(Qt::blue)) << i;
+            }
+        }
+    }
+}
+
+// A list decoded ahead is taken by the take of the same list, once and without a decode of its own;
+// a take of another list (the same files in another order) decodes that list and leaves the batch.
+TEST_F(PictureDecodeTest, PicturesDecodedAheadAreTakenOnceByTheSameList) {
+    std::vector<QString> list;
+    for (int i = 0; i < 3; ++i)
+        list.push_back(write(QStringLiteral("a%1.png").arg(i), Encoded(Filled(QSize(5 + i, 5), QImage::Format_ARGB32, Qt::red), "png")));
+    const std::vector<QString> reversed(list.rbegin(), list.rend());
+    const auto widths = [](const std::vector<QImage>& pictures) {
+        std::vector<int> w;
+        for (const QImage& p : pictures) w.push_back(p.width());
+        return w;
+    };
+    DecodePicturesAhead(list);
+    EXPECT_EQ(widths(TakePictures(reversed)), (std::vector<int>{7, 6, 5}));
+    EXPECT_EQ(widths(TakePictures(list)), (std::vector<int>{5, 6, 7}));
+    EXPECT_EQ(seen().size(), 6u) << "the batch and the other list, each decoded once";
+    EXPECT_EQ(widths(TakePictures(list)), (std::vector<int>{5, 6, 7}));
+    EXPECT_EQ(seen().size(), 9u) << "a batch is taken once";
+}
+
 TEST(MemoryBudgetTest, HoldsWaitUntilTheirBytesFitAndAnOversizedOneIsRefused) {
     MemoryBudget budget(100);
     std::atomic<int> inside{0}, most{0};

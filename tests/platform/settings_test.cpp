@@ -167,4 +167,53 @@ TEST(Settings, TheStoreFileIsTheUsersAlone) {
 }
 #endif
 
+// A write replaces the file and waits for the disk: a value the file already holds leaves it as it
+// is (the same file, by its inode), whoever wrote it there, and still puts a file open to all right.
+TEST(Settings, AValueTheFileHoldsIsNotWrittenAgain) {
+    const QString app = QStringLiteral("VendaroSettingsSame"), file = SettingsFile(app);
+    const QString section = QStringLiteral("Settings"), key = QStringLiteral("LastMap");
+    QFile::remove(file);
+    const auto inode = [&] {
+        struct stat st {};
+        return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const struct {
+        const char* value;
+        bool written;
+    } steps[] = {
+        {"C:\\Pictures", true}, {"C:\\Pictures", false}, {"C:\\Pictures\\2024", true},
+        {"C:\\Pictures\\2024", false}, {"", true}, {"", false}, {"a,b", true}, {"a,b", false},
+    };
+    SaveSetting(app, section, QStringLiteral("Other"), QStringLiteral("kept"));
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.value);
+        const ino_t before = inode();
+        ASSERT_NE(before, ino_t(0));
+        SaveSetting(app, section, key, QString::fromUtf8(s.value));
+        EXPECT_EQ(inode() != before, s.written);
+        EXPECT_EQ(GetSetting(app, section, key, QStringLiteral("absent")), QString::fromUtf8(s.value));
+        EXPECT_EQ(GetSetting(app, section, QStringLiteral("Other")), QStringLiteral("kept"));
+    }
+
+    // Another program wrote the file, readable to all: the value it holds is not written again,
+    // one it lacks is, and the file is the user's alone after either.
+    for (const bool same : {true, false}) {
+        SCOPED_TRACE(same ? "the value held" : "another value");
+        {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("[Settings]\nLastMap=D:\\\\Albums\n");
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0644), 0);
+        const ino_t before = inode();
+        SaveSetting(app, section, key, same ? QStringLiteral("D:\\Albums") : QStringLiteral("E:\\"));
+        EXPECT_EQ(inode() != before, !same);
+        EXPECT_EQ(GetSetting(app, section, key), same ? QStringLiteral("D:\\Albums") : QStringLiteral("E:\\"));
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+        EXPECT_EQ(int(st.st_mode & 07777), 0600);
+    }
+    QFile::remove(file);
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/edition.h"
 #include "app/ui/edition_icon.h"
+#include "app/ui/splash_pictures.h"
 #include "app/fonts.h"
 #include "app/loaded_texts.h"
 #include "app/startup_state.h"
@@ -20,6 +21,7 @@
 #include <QImage>
 
 #include <utility>
+#include <vector>
 
 using namespace modGlobal;
 
@@ -39,6 +41,48 @@ void asPictureBuffer(platform::PictureBox& box, bool autoRedraw = true) {
 } // namespace
 
 platform::Inet& frmAbout::Inet1() { return modGlobal::Inet1(); }
+
+namespace {
+// A picture of the splash's image lists: the list by its place in CreateControls' table, its key,
+// its file and the side of the blank picture that stands in for a missing one.
+struct ControlPicture {
+    int List;
+    QString Key, File;
+    int Blank;
+};
+
+std::vector<ControlPicture> controlPictures() {
+    std::vector<ControlPicture> out;
+    const auto add = [&](int list, QString key, const QString& file, int blank) {
+        out.push_back({list, std::move(key), platform::NativePath(platform::ProgramFile(file)), blank});
+    };
+    // The page buttons' pictures, one per button in each list.
+    static const char* const kButtons[] = {"cmdText", "cmdPicture", "cmdGrid", "cmdFirst", "cmdPrevious",
+                                           "cmdNext", "cmdLast", "cmdZoomIn", "cmdZoomOut"};
+    for (const auto& [list, suffix] : {std::pair{0, ""}, std::pair{1, "_hot"}, std::pair{2, "_disabled"}})
+        for (const char* key : kButtons)
+            add(list, QString::fromLatin1(key),
+                QStringLiteral("Icons\\PageButtons\\") + QString::fromLatin1(key) + QString::fromLatin1(suffix) + ".png", 24);
+    // The twelve in-frame adjustment icons, image k for icon k.
+    for (const auto& [list, suffix] : {std::pair{3, ""}, std::pair{4, "_hot"}})
+        for (int k = 1; k <= 12; ++k)
+            add(list, QStringLiteral("i%1").arg(k),
+                QStringLiteral("Icons\\Interface\\imgInterface%1%2.png").arg(k).arg(QString::fromLatin1(suffix)), 20);
+    // The drag pointers: 1 a drop is taken here, 2 it is not, 3 back over its own place; 4 and 5 a
+    // browser thumbnail on its way to the pages at the right of the pane or above it.
+    for (int k = 1; k <= 5; ++k)
+        add(5, QStringLiteral("d%1").arg(k), QStringLiteral("Icons\\Drag\\imlDragIcons%1.png").arg(k), 32);
+    return out;
+}
+
+std::vector<QString> filesOf(const std::vector<ControlPicture>& pictures) {
+    std::vector<QString> files;
+    for (const ControlPicture& p : pictures) files.push_back(p.File);
+    return files;
+}
+} // namespace
+
+void modGlobal::DecodeSplashPicturesAhead() { platform::DecodePicturesAhead(filesOf(controlPictures())); }
 
 void frmAbout::CreateControls() {
     SetBorderStyle(platform::vbFixedSingle);
@@ -97,48 +141,21 @@ void frmAbout::CreateControls() {
     Create(imlButtons_n, QStringLiteral("imlButtons_n"));
     Create(imlButtons_d, QStringLiteral("imlButtons_d"));
     Create(imlButtons_h, QStringLiteral("imlButtons_h"));
-    // The page buttons' pictures, one per button in each list; a missing file leaves a blank one so
-    // that the numbers of the others hold.
-    static const char* const kButtons[] = {"cmdText", "cmdPicture", "cmdGrid", "cmdFirst", "cmdPrevious",
-                                           "cmdNext", "cmdLast", "cmdZoomIn", "cmdZoomOut"};
-    for (const auto& [list, suffix] : {std::pair{imlButtons_n, ""}, std::pair{imlButtons_h, "_hot"},
-                                       std::pair{imlButtons_d, "_disabled"}})
-        for (const char* key : kButtons) {
-            QImage picture;
-            const QString file = platform::NativePath(platform::ProgramFile(
-                QStringLiteral("Icons\\PageButtons\\") + QString::fromLatin1(key) + QString::fromLatin1(suffix) + ".png"));
-            if ((picture = platform::DecodePicture(file)).isNull()) {
-                picture = QImage(24, 24, QImage::Format_ARGB32);
-                picture.fill(Qt::transparent);
-            }
-            // The binding is captured by copy: clang before 16 cannot capture it by reference.
-            platform::Ignore([&, list = list] { list->ListImages().Add(QString::fromLatin1(key), picture); });
-        }
     Create(iml_n, QStringLiteral("iml_n"));
     Create(iml_h, QStringLiteral("iml_h"));
-    // The twelve in-frame adjustment icons, image k for icon k, under the same rule.
-    for (const auto& [list, suffix] : {std::pair{iml_n, ""}, std::pair{iml_h, "_hot"}})
-        for (int k = 1; k <= 12; ++k) {
-            QImage picture;
-            const QString file = platform::NativePath(platform::ProgramFile(
-                QStringLiteral("Icons\\Interface\\imgInterface%1%2.png").arg(k).arg(QString::fromLatin1(suffix))));
-            if ((picture = platform::DecodePicture(file)).isNull()) {
-                picture = QImage(20, 20, QImage::Format_ARGB32);
-                picture.fill(Qt::transparent);
-            }
-            platform::Ignore([&, list = list] { list->ListImages().Add(QStringLiteral("i%1").arg(k), picture); });
-        }
     Create(imlDragIcons, QStringLiteral("imlDragIcons"));
-    // The drag pointers: 1 a drop is taken here, 2 it is not, 3 back over its own place; 4 and 5 a
-    // browser thumbnail on its way to the pages at the right of the pane or above it.
-    for (int k = 1; k <= 5; ++k) {
-        QImage picture;
-        const QString file = platform::NativePath(platform::ProgramFile(QStringLiteral("Icons\\Drag\\imlDragIcons%1.png").arg(k)));
-        if ((picture = platform::DecodePicture(file)).isNull()) {
-            picture = QImage(32, 32, QImage::Format_ARGB32);
+    // Each list's pictures by key, decoded ahead by the start-up; a missing or unreadable file leaves
+    // a blank one so that the numbers of the others hold.
+    platform::ImageList* const lists[] = {imlButtons_n, imlButtons_h, imlButtons_d, iml_n, iml_h, imlDragIcons};
+    const std::vector<ControlPicture> entries = controlPictures();
+    std::vector<QImage> pictures = platform::TakePictures(filesOf(entries));
+    for (size_t i = 0; i < entries.size(); ++i) {
+        QImage& picture = pictures[i];
+        if (picture.isNull()) {
+            picture = QImage(entries[i].Blank, entries[i].Blank, QImage::Format_ARGB32);
             picture.fill(Qt::transparent);
         }
-        platform::Ignore([&] { imlDragIcons->ListImages().Add(QStringLiteral("d%1").arg(k), picture); });
+        platform::Ignore([&] { lists[entries[i].List]->ListImages().Add(entries[i].Key, picture); });
     }
 
     Winsock1 = std::make_unique<platform::Winsock>(QStringLiteral("Winsock1"), Name());

@@ -338,7 +338,11 @@ QImage& DrawingSurface::Layer() {
 }
 
 QImage& DrawingSurface::target() {
-    if (m_inPaint) return m_paintLayer;
+    if (m_inPaint) {
+        // Made when the paint handler first draws: most paints of a control draw nothing of their own.
+        if (m_paintLayer.isNull()) m_paintLayer = transparentImage(layerArea().size());
+        return m_paintLayer;
+    }
     syncLayerSize();
     m_layerDrawn = true;
     return m_layer;
@@ -352,7 +356,8 @@ void DrawingSurface::changed() {
 }
 
 void DrawingSurface::Cls() {
-    target().fill(Qt::transparent);
+    // A layer not made yet is clear already.
+    if (QImage& t = m_inPaint ? m_paintLayer : m_layer; !t.isNull()) t.fill(Qt::transparent);
     if (!m_inPaint) m_layerDrawn = false;
     CurrentX = CurrentY = 0;
     changed();
@@ -382,17 +387,20 @@ void DrawingSurface::paintSurface(QPainter& p, const std::function<void()>& pain
     if (!w) return;
     p.fillRect(w->rect(), ToQColor(m_backColor));
     if (!m_picture.isNull()) p.drawImage(0, 0, m_picture);
-    syncLayerSize();
-    // A layer nobody drew on is not blended: animated controls and the pages under them repaint often.
-    if (m_layerDrawn) p.drawImage(m_layerOrigin, m_layer);
+    // A layer nobody drew on is clear: it is neither made nor blended (animated controls and the
+    // pages under them repaint often, and the first paint of the window would fill one per control).
+    if (m_layerDrawn) {
+        syncLayerSize();
+        p.drawImage(m_layerOrigin, m_layer);
+    }
     if (paintEvent && !m_inPaint) {
         const QRect area = layerArea();
-        m_paintLayer = transparentImage(area.size());
+        m_paintLayer = QImage();
         m_paintOrigin = area.topLeft();
         m_inPaint = true;
         paintEvent();
         m_inPaint = false;
-        p.drawImage(m_paintOrigin, m_paintLayer);
+        if (!m_paintLayer.isNull()) p.drawImage(m_paintOrigin, m_paintLayer);
         m_paintLayer = QImage();
     }
 }

@@ -1,7 +1,9 @@
 #include "editor/canvas/guides/guide_overlay.h"
+#include "editor/canvas/guides/mark_pictures.h"
 
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/picture_decode.h"
 #include "platform/ui/form.h"
 
 #include <QFont>
@@ -14,6 +16,11 @@ namespace {
 constexpr int kHoleTemplate = 225, kRivet = 255;
 
 } // namespace
+
+std::vector<QString> GuideMarkPictureFiles() {
+    return {platform::NativePath(platform::ProgramFile(QStringLiteral("Marks\\CoverNumber.png"))),
+            platform::NativePath(platform::ProgramFile(QStringLiteral("Marks\\Barcode.png")))};
+}
 
 void GuideOverlay::Create(platform::Form& form, platform::Container* parent) {
     using namespace platform;
@@ -58,17 +65,19 @@ void GuideOverlay::Create(platform::Form& form, platform::Container* parent) {
         s->Move(0, 0, side, side);
         s->SetVisible(false);
     }
-    const auto label = [&](platform::Image*& image, const char* name, const char* file, int width, int height) {
+    // Decoded ahead by the window's build; a missing or unreadable picture leaves the label blank, and
+    // its place still shows in the marks.
+    const std::vector<QImage> marks = platform::TakePictures(GuideMarkPictureFiles());
+    const auto label = [&](platform::Image*& image, const char* name, const QImage& picture, int width, int height) {
         form.Create(image, QString::fromLatin1(name), frmHoles);
         image->SetStretch(true);
         image->SetEnabled(false);
-        // A missing picture leaves the label blank; its place still shows in the marks.
-        Ignore([&] { image->LoadPictureFile(NativePath(ProgramFile(QStringLiteral("Marks\\") + QString::fromLatin1(file)))); });
+        if (!picture.isNull()) image->SetPicture(picture);
         image->Move(0, 0, width, height);
         image->SetVisible(false);
     };
-    label(imgCvrNr, "imgCvrNr", "CoverNumber.png", 2355, 765);
-    label(imgBarcode, "imgBarcode", "Barcode.png", 5310, 3900);
+    label(imgCvrNr, "imgCvrNr", marks[0], 2355, 765);
+    label(imgBarcode, "imgBarcode", marks[1], 5310, 3900);
 
     QFont caption(QStringLiteral("MS Sans Serif"));
     caption.setPointSizeF(8.25);
