@@ -523,6 +523,18 @@ bool ConfirmIntoFrame() {
     return placementflow::Fit(e, false);
 }
 
+// The stored picture of the first page's frame as counters; whether the frame names "_1.jpg" and it
+// reads as a picture.
+bool CountStoredPicture(benchmark::State& state) {
+    const pugi::xml_node element = modGlobal::ChildAt(modGlobal::domAlbum.documentElement(), 0).child("PICTURE");
+    const QString stored = platform::NativePath(modGlobal::sAlbumsRoot + modGlobal::sAlbumName + u'/' + platform::Attr(element, "FILE"));
+    const QSize size = QImageReader(stored).size();
+    state.counters["stored_bytes"] = double(QFileInfo(stored).size());
+    state.counters["stored_width"] = size.width();
+    state.counters["stored_height"] = size.height();
+    return platform::Attr(element, "FILE") == QStringLiteral("_1.jpg") && !size.isEmpty();
+}
+
 // Each confirm on the album opened afresh; with timeLoad the load into the editor is timed too.
 void TimeConfirms(benchmark::State& state, bool timeLoad) {
     EditorView& view = EditorView::Get();
@@ -537,16 +549,10 @@ void TimeConfirms(benchmark::State& state, bool timeLoad) {
         if (timeLoad) done = LoadIntoEditor(view.photo()) && done;
         done = ConfirmIntoFrame() && done;
     }
-    const pugi::xml_node element = modGlobal::ChildAt(modGlobal::domAlbum.documentElement(), 0).child("PICTURE");
-    const QString stored = platform::NativePath(modGlobal::sAlbumsRoot + modGlobal::sAlbumName + u'/' + platform::Attr(element, "FILE"));
-    const QSize size = QImageReader(stored).size();
-    state.counters["stored_bytes"] = double(QFileInfo(stored).size());
-    state.counters["stored_width"] = size.width();
-    state.counters["stored_height"] = size.height();
+    const bool stored = CountStoredPicture(state);
     if (view.Skipped(state)) return;
     if (!done) state.SkipWithError("a confirm did not go through");
-    else if (platform::Attr(element, "FILE") != QStringLiteral("_1.jpg") || size.isEmpty())
-        state.SkipWithError("the frame's element does not name its stored picture");
+    else if (!stored) state.SkipWithError("the frame's element does not name its stored picture");
     else if (frmPictureProcessor::Instance().Visible()) state.SkipWithError("the picture editor was shown");
     else if (frmVendaro::Instance().picPage(1).Picture().isNull()) state.SkipWithError("the frame does not show the picture");
 }
@@ -669,18 +675,12 @@ void BM_DropPicture24MP_Shown(benchmark::State& state) {
     state.counters["open_ms"] = phases[0] / double(state.iterations());
     state.counters["cut_ms"] = phases[1] / double(state.iterations());
     state.counters["place_ms"] = phases[2] / double(state.iterations());
-    const pugi::xml_node element = modGlobal::ChildAt(modGlobal::domAlbum.documentElement(), 0).child("PICTURE");
-    const QString stored = platform::NativePath(modGlobal::sAlbumsRoot + modGlobal::sAlbumName + u'/' + platform::Attr(element, "FILE"));
-    const QSize size = QImageReader(stored).size();
-    state.counters["stored_bytes"] = double(QFileInfo(stored).size());
-    state.counters["stored_width"] = size.width();
-    state.counters["stored_height"] = size.height();
+    const bool stored = CountStoredPicture(state);
     if (view.Skipped(state)) return;
     if (!shown) state.SkipWithError("the picture editor was not shown with the photo");
     else if (!cut) state.SkipWithError("the editor proposed no cut");
     else if (!done) state.SkipWithError("a drop did not end with the editor closed");
-    else if (platform::Attr(element, "FILE") != QStringLiteral("_1.jpg") || size.isEmpty())
-        state.SkipWithError("the frame's element does not name its stored picture");
+    else if (!stored) state.SkipWithError("the frame's element does not name its stored picture");
     else if (frmVendaro::Instance().picPage(1).Picture().isNull()) state.SkipWithError("the frame does not show the picture");
 }
 

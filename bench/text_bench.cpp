@@ -172,6 +172,30 @@ void BM_BareLayouts(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * int64_t(book.texts.size()));
 }
 
+// The text editor opened on one page's text of the given colour, Times New Roman 12 pt justified, in a
+// frame 10 cm wide, as high as the text needs and half again.
+frmTextProcessor& OpenEditorOn(const QString& text, const QString& colour) {
+    modGlobal::domAlbum.LoadXML(QStringLiteral("<ALBUM><PAGE NR=\"1\"><TEXT FONT=\"Times New Roman\" SIZE=\"12pt\" COLOR=\"") +
+                                colour +
+                                QStringLiteral("\" HALIGN=\"JUSTIFY\" UNDERLINE=\"0\" EMPH=\"\" ROTATION=\"0\">") + text +
+                                QStringLiteral("</TEXT></PAGE></ALBUM>"));
+    platform::RichTextBox& shown = *TextForm::Get().box;
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(12);
+    shown.SetFont(font);
+    const int n = int(text.size());
+    frmTextProcessor::Target at;
+    at.index = 1;
+    at.widthMM = at.heightMM = 100;
+    at.viewWidth = at.viewHeight = 5669;
+    const double width = 5669, height = 1.5 * 330 * (n / 60 + 1) + 600;
+    at.printWidth = width;
+    at.printHeight = height;
+    frmTextProcessor& editor = frmTextProcessor::Instance();
+    editor.ProcessText_RTB(int32_t(width), int32_t(height), shown, at);
+    return editor;
+}
+
 // One change typed into the text editor and its fit check: a letter, then a backspace, on a text of
 // n characters in a frame that holds it with room to spare.
 void BM_EditorChange(benchmark::State& state) {
@@ -181,23 +205,7 @@ void BM_EditorChange(benchmark::State& state) {
     QString text;
     for (int w = 0; text.size() < n; ++w) text += QString::fromLatin1(kWords[(w * 7) % 20]) + u' ';
     text.truncate(n);
-    modGlobal::domAlbum.LoadXML(QStringLiteral("<ALBUM><PAGE NR=\"1\"><TEXT FONT=\"Times New Roman\" SIZE=\"12pt\" COLOR=\"000000\" "
-                                               "HALIGN=\"JUSTIFY\" UNDERLINE=\"0\" EMPH=\"\" ROTATION=\"0\">") +
-                                text + QStringLiteral("</TEXT></PAGE></ALBUM>"));
-    platform::RichTextBox& shown = *TextForm::Get().box;
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSizeF(12);
-    shown.SetFont(font);
-    frmTextProcessor::Target at;
-    at.index = 1;
-    at.widthMM = at.heightMM = 100;
-    at.viewWidth = at.viewHeight = 5669;
-    // 10 cm wide, as high as the text needs and half again.
-    const double width = 5669, height = 1.5 * 330 * (n / 60 + 1) + 600;
-    at.printWidth = width;
-    at.printHeight = height;
-    frmTextProcessor& editor = frmTextProcessor::Instance();
-    editor.ProcessText_RTB(int32_t(width), int32_t(height), shown, at);
+    frmTextProcessor& editor = OpenEditorOn(text, QStringLiteral("000000"));
     QWidget* keys = editor.txtText->Editor();
     const auto press = [&](int key, const QString& t) {
         QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, t);
@@ -226,22 +234,7 @@ void BM_EditorKeystroke(benchmark::State& state) {
     modGlobal::iPages = 1;
     const QString text = LongText(words);
     const int n = int(text.size());
-    modGlobal::domAlbum.LoadXML(QStringLiteral("<ALBUM><PAGE NR=\"1\"><TEXT FONT=\"Times New Roman\" SIZE=\"12pt\" COLOR=\"1F3F7F\" "
-                                               "HALIGN=\"JUSTIFY\" UNDERLINE=\"0\" EMPH=\"\" ROTATION=\"0\">") +
-                                text + QStringLiteral("</TEXT></PAGE></ALBUM>"));
-    platform::RichTextBox& shown = *TextForm::Get().box;
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSizeF(12);
-    shown.SetFont(font);
-    frmTextProcessor::Target at;
-    at.index = 1;
-    at.widthMM = at.heightMM = 100;
-    at.viewWidth = at.viewHeight = 5669;
-    const double width = 5669, height = 1.5 * 330 * (n / 60 + 1) + 600;
-    at.printWidth = width;
-    at.printHeight = height;
-    frmTextProcessor& editor = frmTextProcessor::Instance();
-    editor.ProcessText_RTB(int32_t(width), int32_t(height), shown, at);
+    frmTextProcessor& editor = OpenEditorOn(text, QStringLiteral("1F3F7F"));
     QTextEdit* keys = editor.txtText->Editor();
     editor.txtText->SetSelStart(n / 2);
     QCoreApplication::processEvents();
