@@ -50,39 +50,51 @@ QStringList CandidateFonts() {
 
 namespace {
 
-// The font configuration's half of the check for every candidate, which StartFontSearch runs on a
-// thread of its own while the windows are built.
-std::vector<bool> metricCompatible() {
+// The font configuration's half of the check for the candidates [begin, end): each takes a
+// substitution and a match, a few tenths of a millisecond, so StartFontSearch runs the list in a few
+// parts on threads of their own while the windows are built.
+std::vector<bool> metricCompatible(qsizetype begin, qsizetype end) {
+    const QStringList candidates = CandidateFonts();
     std::vector<bool> found;
-    for (const QString& name : CandidateFonts()) found.push_back(!platform::MetricCompatibleFace(name).isEmpty());
+    for (qsizetype i = begin; i < end; ++i) found.push_back(!platform::MetricCompatibleFace(candidates[i]).isEmpty());
     return found;
 }
 
+constexpr qsizetype kSearchParts = 4;
+
 std::mutex g_searchLock;
-std::future<std::vector<bool>> g_search;
+std::vector<std::future<std::vector<bool>>> g_search;
 
 } // namespace
 
 void StartFontSearch() {
     const std::lock_guard lock(g_searchLock);
-    if (!g_search.valid()) g_search = std::async(std::launch::async, metricCompatible);
+    if (!g_search.empty()) return;
+    const qsizetype count = CandidateFonts().size();
+    for (qsizetype part = 0; part < kSearchParts; ++part)
+        g_search.push_back(std::async(std::launch::async, metricCompatible, count * part / kSearchParts,
+                                      count * (part + 1) / kSearchParts));
 }
 
 void BuildFontList() {
     arrFonts.clear();
-    std::future<std::vector<bool>> search;
+    std::vector<std::future<std::vector<bool>>> search;
     {
         const std::lock_guard lock(g_searchLock);
-        search = std::move(g_search);
+        search.swap(g_search);
     }
     const QStringList candidates = CandidateFonts();
-    if (!search.valid()) {
+    if (search.empty()) {
         for (const QString& name : candidates)
             if (FontExists(name)) arrFonts.push_back(name);
         return;
     }
     // As FontExists: the face itself, or a face declared to measure as it.
-    const std::vector<bool> compatible = search.get();
+    std::vector<bool> compatible;
+    for (auto& part : search) {
+        const std::vector<bool> found = part.get();
+        compatible.insert(compatible.end(), found.begin(), found.end());
+    }
     const QStringList families = QFontDatabase::families();
     for (qsizetype i = 0; i < candidates.size(); ++i)
         if (families.contains(candidates[i], Qt::CaseInsensitive) || compatible[size_t(i)]) arrFonts.push_back(candidates[i]);

@@ -8,6 +8,9 @@
 
 #include <QUrl>
 
+#include <memory>
+#include <mutex>
+
 namespace modGlobal {
 
 platform::Inet& Inet1() {
@@ -33,8 +36,28 @@ void LoadServiceAddresses() {
     sFTPCAFile = read("UploadCAFile", sFTPCAFile);
 }
 
+namespace {
+std::mutex g_checkLock;
+std::shared_ptr<platform::AddressCheck> g_checkAhead;
+} // namespace
+
+void StartInternetCheck() {
+    platform::Ignore([] {
+        auto check = platform::StartAddressCheck(sSiteTestURL, iWebTimeoutMs);
+        const std::lock_guard lock(g_checkLock);
+        g_checkAhead = std::move(check);
+    });
+}
+
 bool CheckInternet() {
     return platform::Value<bool>(QStringLiteral("modGlobal:CheckInternet"), false, [] {
+        std::shared_ptr<platform::AddressCheck> ahead;
+        {
+            const std::lock_guard lock(g_checkLock);
+            ahead = std::move(g_checkAhead);
+        }
+        // The check begun ahead answers once, and only for the address and time-out it asked with.
+        if (ahead && ahead->Url() == sSiteTestURL && ahead->TimeoutMs() == iWebTimeoutMs) return !ahead->Answers();
         // Asked without letting window events run: at start-up the windows are still being built.
         return !platform::AddressAnswers(sSiteTestURL, iWebTimeoutMs);
     });

@@ -41,8 +41,12 @@ inline constexpr qsizetype kGreetingLimitBytes = 4 * 1024;
 platform::Inet& Inet1();
 
 // True when the maker's web site could NOT be opened. The caller waits for the answer (at most
-// iWebTimeoutMs) while no window event runs.
+// iWebTimeoutMs) while no window event runs. The first call after StartInternetCheck takes that
+// check's answer, when it asked the same address with the same time-out.
 bool CheckInternet();
+// Begins the site test on a thread of its own, so that it runs while the start-up builds the windows
+// (the entry point starts it once the service addresses are read).
+void StartInternetCheck();
 // One GET through the control, waiting (with window events running) while it is busy; the reply
 // text, or "" when the request failed (a reply longer than kServiceReplyLimitBytes fails).
 QString OpenURL(platform::Inet& inet, const QString& url);

@@ -310,22 +310,27 @@ bool curlHead(const QByteArray& address, int timeoutMs) {
 
 } // namespace
 
-bool AddressAnswers(const QString& url, int timeoutMs) {
+struct AddressCheck::Shared {
+    std::mutex m;
+    std::condition_variable done;
+    bool finished = false;
+    bool answers = false;
+};
+
+std::shared_ptr<AddressCheck> StartAddressCheck(const QString& url, int timeoutMs) {
+    auto check = std::shared_ptr<AddressCheck>(new AddressCheck);
+    check->m_url = url;
+    check->m_timeoutMs = timeoutMs;
     timeoutMs = effectiveTimeout(timeoutMs);
+    check->m_deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs + 500);
+    check->m_shared = std::make_shared<AddressCheck::Shared>();
     const QUrl address(url);
     const QByteArray encoded = address.toEncoded();
     const bool plain = address.scheme().compare(u"http", Qt::CaseInsensitive) == 0 && !address.host().isEmpty() &&
                        !proxyInEnvironment();
     // The question runs on a thread of its own, so that a name lookup that hangs cannot keep the
     // caller past the time-out; it is left to end by itself then.
-    struct Shared {
-        std::mutex m;
-        std::condition_variable done;
-        bool finished = false;
-        bool answers = false;
-    };
-    const auto shared = std::make_shared<Shared>();
-    std::thread([shared, address, encoded, plain, timeoutMs] {
+    std::thread([shared = check->m_shared, address, encoded, plain, timeoutMs] {
         const QDeadlineTimer deadline(timeoutMs);
         bool answers = false;
         if (plain) {
@@ -339,10 +344,16 @@ bool AddressAnswers(const QString& url, int timeoutMs) {
         shared->finished = true;
         shared->done.notify_all();
     }).detach();
-    std::unique_lock lock(shared->m);
-    shared->done.wait_for(lock, std::chrono::milliseconds(timeoutMs + 500), [&] { return shared->finished; });
-    return shared->finished && shared->answers;
+    return check;
 }
+
+bool AddressCheck::Answers() const {
+    std::unique_lock lock(m_shared->m);
+    m_shared->done.wait_until(lock, m_deadline, [&] { return m_shared->finished; });
+    return m_shared->finished && m_shared->answers;
+}
+
+bool AddressAnswers(const QString& url, int timeoutMs) { return StartAddressCheck(url, timeoutMs)->Answers(); }
 
 void RunWebTransfers() { TransferSet::ofThread().run(0); }
 

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -34,6 +35,25 @@ HttpReply HttpGet(const QString& url, int timeoutMs = kDefaultWebTimeoutMs, bool
 // address is asked over a connection of its own, which needs no network module; a redirect, a proxy
 // set in the environment or another scheme go through libcurl.
 bool AddressAnswers(const QString& url, int timeoutMs = kDefaultWebTimeoutMs);
+
+// The same question asked ahead: it runs while the caller does other work, and Answers waits for
+// the answer, at most the time-out counted from the start.
+class AddressCheck {
+public:
+    bool Answers() const;
+    const QString& Url() const { return m_url; }
+    int TimeoutMs() const { return m_timeoutMs; } // as asked
+
+private:
+    friend std::shared_ptr<AddressCheck> StartAddressCheck(const QString& url, int timeoutMs);
+    AddressCheck() = default;
+    struct Shared;
+    QString m_url;
+    int m_timeoutMs = 0;
+    std::chrono::steady_clock::time_point m_deadline;
+    std::shared_ptr<Shared> m_shared;
+};
+std::shared_ptr<AddressCheck> StartAddressCheck(const QString& url, int timeoutMs = kDefaultWebTimeoutMs);
 
 // Moves the thread's requests on without waiting. DoEvents calls it, so that a loop that waits for a
 // request while letting events run sees the request end.

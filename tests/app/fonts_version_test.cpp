@@ -111,6 +111,35 @@ TEST(FontList, KeepsTheInstalledCandidatesInListOrder) {
     arrFonts.clear();
 }
 
+// The search the start-up begins ahead runs the candidates in parts beside each other: a name from
+// each part is found by its metric-compatible face, and a mere fallback still is not.
+TEST(FontList, TheSearchBegunAheadFindsTheFacesDeclaredToMeasureAsTheNames) {
+    const struct {
+        const char* name;
+        const char* twin;
+    } cases[] = {
+        {"Arial", "Liberation Sans"},         {"Calibri", "Carlito"},
+        {"Courier New", "Liberation Mono"},   {"Helvetica", "Nimbus Sans"},
+        {"Palatino Linotype", "P052"},        {"Times New Roman", "Liberation Serif"},
+    };
+    StartFontSearch();
+    arrFonts = {QStringLiteral("left over")};
+    BuildFontList();
+    const auto listed = [](const char* name) {
+        return std::find(arrFonts.begin(), arrFonts.end(), QString::fromLatin1(name)) != arrFonts.end();
+    };
+    int checked = 0;
+    for (const auto& c : cases) {
+        if (!Installed(QString::fromLatin1(c.twin))) continue;
+        ++checked;
+        EXPECT_TRUE(listed(c.name)) << c.name;
+    }
+    if (checked == 0) GTEST_SKIP() << "none of the metric-compatible faces is installed (tools/deps.sh installs them)";
+    for (const char* fallback : {"Tahoma", "Century Gothic", "No Such Face"}) EXPECT_FALSE(listed(fallback)) << fallback;
+    EXPECT_FALSE(listed("left over"));
+    arrFonts.clear();
+}
+
 TEST(FontMetrics, TheFacesDocumentsNameMeasureLikeTheFontsTheyWereMadeWith) {
     // "Hello world" as the classic faces measure it, in thousandths of an em: texts laid out here
     // must break their lines where the printed ones do.

@@ -4,6 +4,7 @@
 #include "support/recording_dialogs.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,6 +56,33 @@ TEST_F(WebTest, SiteTestRunsNoWindowEventWhileItWaits) {
         QCoreApplication::sendPostedEvents();
         EXPECT_TRUE(ran) << answers;
         EXPECT_EQ(site.targets(), QStringList{QStringLiteral("/")}) << answers;
+    }
+}
+
+// The start-up begins the site test before the windows are built; the splash takes its answer once,
+// and only for the address and time-out it was begun with.
+TEST_F(WebTest, TheSiteTestBegunAheadAnswersOnceForItsOwnAddress) {
+    testsupport::LocalHttpServer site;
+    sSiteTestURL = site.url();
+    StartInternetCheck();
+    // The question goes out before anyone asks for the answer.
+    for (int i = 0; i < 300 && site.targets().isEmpty(); ++i) QThread::msleep(10);
+    EXPECT_EQ(site.targets(), QStringList{QStringLiteral("/")});
+    EXPECT_FALSE(CheckInternet());
+    EXPECT_EQ(site.targets().size(), 1) << "the answer begun ahead was asked again";
+    EXPECT_FALSE(CheckInternet());
+    EXPECT_EQ(site.targets().size(), 2) << "a later site test asks anew";
+
+    // Begun for an address that then changed, or with another time-out: the site test asks anew.
+    for (const bool sameAddress : {false, true}) {
+        sSiteTestURL = testsupport::RefusedUrl();
+        iWebTimeoutMs = 2000;
+        StartInternetCheck();
+        if (sameAddress) iWebTimeoutMs = 1500;
+        else sSiteTestURL = site.url();
+        site.ClearTargets();
+        EXPECT_EQ(CheckInternet(), sameAddress) << sameAddress;
+        EXPECT_EQ(site.targets().size(), sameAddress ? 0 : 1) << sameAddress;
     }
 }
 

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     modGlobal::InstallErrorHandler();
     modGlobal::InstallDocumentHooks();
     modGlobal::LoadServiceAddresses();
+    modGlobal::StartInternetCheck(); // the splash asks for its answer
 
     frmVendaro::Instance().Show();
     // A required update unloads the main window while it loads: then the run is already over.
