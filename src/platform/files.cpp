@@ -144,7 +144,7 @@ FileFacts factsOf(const struct stat& st) {
     f.Regular = S_ISREG(st.st_mode);
     f.Folder = S_ISDIR(st.st_mode);
     f.Size = f.Regular ? (long long)st.st_size : 0;
-    f.Modified = QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1'000'000);
+    f.Modified = QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1'000'000, Qt::UTC);
     const auto bit = [&](mode_t m, QFileDevice::Permission p) { return (st.st_mode & m) ? p : QFileDevice::Permission(0); };
     f.Permissions = bit(S_IRUSR, QFileDevice::ReadOwner) | bit(S_IWUSR, QFileDevice::WriteOwner) | bit(S_IXUSR, QFileDevice::ExeOwner) |
                     bit(S_IRGRP, QFileDevice::ReadGroup) | bit(S_IWGRP, QFileDevice::WriteGroup) | bit(S_IXGRP, QFileDevice::ExeGroup) |
@@ -179,7 +179,7 @@ std::vector<FolderEntry> ListFolderEntries(const QString& nativeFolder) {
 FileFacts FactsOfNative(const QString& native) {
     const QFileInfo fi(native);
     if (native.isEmpty() || !fi.exists()) return {};
-    return {true, fi.isFile(), fi.isDir(), fi.isFile() ? fi.size() : 0, fi.lastModified(), fi.permissions()};
+    return {true, fi.isFile(), fi.isDir(), fi.isFile() ? fi.size() : 0, fi.lastModified().toUTC(), fi.permissions()};
 }
 
 std::vector<FolderEntry> ListFolderEntries(const QString& nativeFolder) {
@@ -309,7 +309,18 @@ QString AppPath() {
         QString p = QDir(QString::fromLocal8Bit(home)).absolutePath();
         return p;
     }
-    if (QCoreApplication::instance()) return ProgramFolderOf(QCoreApplication::applicationDirPath());
+    if (QCoreApplication::instance()) {
+        // The program folder stays where it is for the run: it is looked for once per program folder.
+        static std::mutex lock;
+        static QString programDir, folder;
+        const QString dir = QCoreApplication::applicationDirPath();
+        const std::lock_guard hold(lock);
+        if (dir != programDir || folder.isEmpty()) {
+            folder = ProgramFolderOf(dir);
+            programDir = dir;
+        }
+        return folder;
+    }
     return QDir::currentPath();
 }
 
@@ -435,7 +446,7 @@ void Name(const QString& from, const QString& to) {
 QDateTime FileDateTime(const QString& path) {
     const FileFacts f = FactsOfNative(NativePath(path));
     if (!f.Exists) Raise(errFileNotFound);
-    return f.Modified;
+    return f.Modified.toLocalTime();
 }
 
 long long FileLen(const QString& path) {

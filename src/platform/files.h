@@ -48,7 +48,7 @@ struct FileFacts {
     bool Regular = false;
     bool Folder = false;
     long long Size = 0;
-    QDateTime Modified;
+    QDateTime Modified; // in UTC: a listing of many files looks up no time zone
     QFileDevice::Permissions Permissions;
 };
 FileFacts FactsOfNative(const QString& native);

@@ -5,12 +5,14 @@
 #include "support/byte_names.h"
 #include "support/pipe_watch.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <time.h>
 
 using namespace platform;
 
@@ -233,6 +235,26 @@ TEST_F(FilesTest, ListFilesMatchesWithoutRegardToCase) {
     EXPECT_EQ(ListFiles(root + QStringLiteral("\\album one\\pictures"), QStringLiteral("*.jpg")),
               (QStringList{"b.jpg", "Photo.JPG"}));
     EXPECT_EQ(ListFolders(root + QStringLiteral("\\album one")), QStringList{"Pictures"});
+}
+
+// The date the file lists show: the moment the file was last written, in the user's time zone.
+TEST_F(FilesTest, AFileDateIsItsLastWriteInLocalTime) {
+    const QByteArray savedZone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Amsterdam");
+    tzset();
+    const QString file = root + QStringLiteral("/Album One/Album.aml");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2024, 7, 1), QTime(12, 0), Qt::UTC), QFileDevice::FileModificationTime));
+    }
+    const QDateTime written = FileDateTime(root + QStringLiteral("\\album one\\ALBUM.AML"));
+    EXPECT_EQ(written.timeSpec(), Qt::LocalTime);
+    EXPECT_EQ(written.toString(QStringLiteral("yyyy-MM-dd HH:mm")), QStringLiteral("2024-07-01 14:00"));
+    EXPECT_EQ(written.toMSecsSinceEpoch(), Q_INT64_C(1719835200000));
+    if (savedZone.isNull()) qunsetenv("TZ");
+    else qputenv("TZ", savedZone);
+    tzset();
 }
 
 TEST_F(FilesTest, ReadingAMissingFileRaises53) {
