@@ -10,7 +10,9 @@
 
 #include <sys/stat.h>
 
+#include <future>
 #include <mutex>
+#include <vector>
 
 namespace platform {
 
@@ -74,10 +76,11 @@ void parse(const QString& text, ParsedFile& out) {
 namespace {
 
 std::mutex g_cacheLock;
+// At namespace scope, so that it outlives a read begun ahead that the end of the program waits for.
+QHash<QString, ParsedFile> g_cache;
 
 // The parse of the file's current version, or null when it is missing or unreadable; g_cacheLock held.
 const ParsedFile* currentParse(const QString& path) {
-    static QHash<QString, ParsedFile> cache;
     const QString native = NativePath(path);
     // The file's own stat, not QFileInfo's times: those are made local times, which looks up the time
     // zone on every call, and the start-up reads hundreds of keys.
@@ -85,10 +88,10 @@ const ParsedFile* currentParse(const QString& path) {
     const bool isFile = ::stat(QFile::encodeName(native).constData(), &st) == 0 && S_ISREG(st.st_mode);
     const qint64 modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     if (!isFile) {
-        cache.remove(native);
+        g_cache.remove(native);
         return nullptr;
     }
-    ParsedFile& entry = cache[native];
+    ParsedFile& entry = g_cache[native];
     if (entry.size != qint64(st.st_size) || entry.modifiedNs != modifiedNs) {
         entry = ParsedFile{};
         entry.size = qint64(st.st_size);
@@ -129,6 +132,21 @@ QStringList GetProfileStrings(const QString& path, const QList<std::pair<QString
     return values;
 }
 
-int ProfileParseCount() { return g_parseCount; }
+void ReadProfileAhead(const QString& path) {
+    // The read runs under the cache's lock: a lookup meanwhile waits for it instead of parsing again.
+    static std::mutex pendingLock;
+    static std::vector<std::future<void>> pending; // ended, at the latest, with the program
+    auto read = std::async(std::launch::async, [path] {
+        const std::lock_guard lock(g_cacheLock);
+        currentParse(path);
+    });
+    const std::lock_guard hold(pendingLock);
+    pending.push_back(std::move(read));
+}
+
+int ProfileParseCount() {
+    const std::lock_guard lock(g_cacheLock);
+    return g_parseCount;
+}
 
 } // namespace platform

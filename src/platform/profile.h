@@ -21,6 +21,10 @@ QString GetProfileString(const QString& path, const QString& section, const QStr
 // The values of several (section, key) pairs in their order, from one look at the file.
 QStringList GetProfileStrings(const QString& path, const QList<std::pair<QString, QString>>& keys);
 
+// Parses the file on a thread of its own, so that the first lookup finds it read: the start-up
+// begins its text file beside the building of the windows.
+void ReadProfileAhead(const QString& path);
+
 // How many times a file was parsed (the cache keeps one parse per file version).
 int ProfileParseCount();
 

@@ -66,6 +66,24 @@ TEST(Profile, EmptySectionOrKeyGivesEmptyWithoutReading) {
     EXPECT_EQ(ProfileParseCount(), before + 1); // the first real lookup is the first read
 }
 
+// The start-up begins its text file ahead: the lookups find it read once, and a file that changes
+// afterwards is read again as always.
+TEST(Profile, AFileReadAheadIsParsedOnceForTheLookupsThatFollow) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ahead.ini"));
+    writeFile(path, "[Texts]\nfirst=one\nsecond = \"two\"\n");
+    const int before = ProfileParseCount();
+    ReadProfileAhead(path);
+    EXPECT_EQ(GetProfileStrings(path, {{QStringLiteral("texts"), QStringLiteral("FIRST")}, {QStringLiteral("Texts"), QStringLiteral("second")}}),
+              (QStringList{QStringLiteral("one"), QStringLiteral("two")}));
+    EXPECT_EQ(GetProfileString(path, QStringLiteral("Texts"), QStringLiteral("first")), QStringLiteral("one"));
+    EXPECT_EQ(ProfileParseCount(), before + 1);
+
+    writeFile(path, "[Texts]\nfirst=changed on disk\n");
+    ReadProfileAhead(dir.filePath(QStringLiteral("none.ini"))); // a missing file is no error
+    EXPECT_EQ(GetProfileString(path, QStringLiteral("Texts"), QStringLiteral("first")), QStringLiteral("changed on disk"));
+}
+
 TEST(Profile, MissingFileGivesEmpty) {
     QTemporaryDir dir;
     EXPECT_EQ(GetProfileString(dir.filePath(QStringLiteral("none.ini")), QStringLiteral("s"), QStringLiteral("k")),
