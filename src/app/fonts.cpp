@@ -5,7 +5,9 @@
 
 #include <QFontDatabase>
 
+#include <algorithm>
 #include <future>
+#include <thread>
 #include <mutex>
 
 namespace modGlobal {
@@ -60,8 +62,6 @@ std::vector<bool> metricCompatible(qsizetype begin, qsizetype end) {
     return found;
 }
 
-constexpr qsizetype kSearchParts = 4;
-
 std::mutex g_searchLock;
 std::vector<std::future<std::vector<bool>>> g_search;
 
@@ -70,10 +70,11 @@ std::vector<std::future<std::vector<bool>>> g_search;
 void StartFontSearch() {
     const std::lock_guard lock(g_searchLock);
     if (!g_search.empty()) return;
+    // Up to four parts, and a core left for the windows.
+    const qsizetype parts = std::clamp<qsizetype>(qsizetype(std::thread::hardware_concurrency()) - 1, 1, 4);
     const qsizetype count = CandidateFonts().size();
-    for (qsizetype part = 0; part < kSearchParts; ++part)
-        g_search.push_back(std::async(std::launch::async, metricCompatible, count * part / kSearchParts,
-                                      count * (part + 1) / kSearchParts));
+    for (qsizetype part = 0; part < parts; ++part)
+        g_search.push_back(std::async(std::launch::async, metricCompatible, count * part / parts, count * (part + 1) / parts));
 }
 
 void BuildFontList() {

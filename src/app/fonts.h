@@ -24,8 +24,8 @@ QStringList CandidateFonts();
 // Fills arrFonts with the installed candidates (the start-up's last step but one). It uses the search
 // StartFontSearch began, if any, and searches now otherwise.
 void BuildFontList();
-// Begins the font configuration's search for the candidates on a thread of its own, so that it runs
-// while the start-up builds the windows (the entry point starts it).
+// Begins the font configuration's search for the candidates, in a few parts on threads of their own,
+// so that it runs while the start-up builds the windows (the entry point starts it).
 void StartFontSearch();
 
 } // namespace modGlobal
