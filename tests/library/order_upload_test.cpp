@@ -366,10 +366,8 @@ TEST_F(OrderUploadTest, ARefusedSessionSendsNothing) {
 
 // Nothing listens on the upload port.
 TEST_F(OrderUploadTest, AnUnreachableServerIsSaidSo) {
-    QTcpServer closed;
-    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
-    iFTPPort = closed.serverPort();
-    closed.close();
+    iFTPPort = testsupport::RefusedPort();
+    ASSERT_NE(iFTPPort, 0);
     frmProgressFTP::Instance().FTPAlbum(QStringLiteral("Anna"), QStringLiteral("Berg"), kMail);
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_EQ(Messages()[0], QStringLiteral("FTP-error, possibly due to firewall. Please abort this order, disable your firewall and "

@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/ui_test_util.h"
+#include "support/local_http_server.h"
 #include "support/paced_tcp_server.h"
 
 #include <QElapsedTimer>
@@ -41,11 +42,7 @@ private:
     QByteArray m_greeting;
 };
 
-int freePort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
+int refusedPort() { return testsupport::RefusedPort(); }
 
 TEST(Winsock, ConnectReturnsAtOnceAndTheGreetingArrivesThroughTheMessageLoop) {
     GreetingServer server("220 ready\r\n");
@@ -98,11 +95,11 @@ TEST(Winsock, ARefusedConnectionEndsInTheErrorStateWithoutData) {
     Winsock sock;
     bool arrived = false;
     sock.DataArrival = [&](long) { arrived = true; };
-    sock.Connect(QStringLiteral("127.0.0.1"), freePort());
+    sock.Connect(QStringLiteral("127.0.0.1"), refusedPort());
     EXPECT_TRUE(uitest::waitFor([&] { return sock.State() == sckError; }));
     EXPECT_FALSE(arrived);
     // Only Close leaves the error state.
-    EXPECT_EQ(Try([&] { sock.Connect(QStringLiteral("127.0.0.1"), freePort()); }).Number, errWinsockState);
+    EXPECT_EQ(Try([&] { sock.Connect(QStringLiteral("127.0.0.1"), refusedPort()); }).Number, errWinsockState);
     sock.Close();
     EXPECT_EQ(sock.State(), sckClosed);
 }

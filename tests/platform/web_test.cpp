@@ -3,6 +3,7 @@
 #include "platform/web.h"
 
 #include "platform/events.h"
+#include "support/local_http_server.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -105,10 +106,8 @@ private:
 
 // A port on 127.0.0.1 that nobody listens on.
 quint16 closedPort() {
-    QTcpServer probe;
-    EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-    const quint16 port = probe.serverPort();
-    probe.close();
+    const quint16 port = testsupport::RefusedPort();
+    EXPECT_NE(port, 0);
     return port;
 }
 
