@@ -18,6 +18,8 @@ namespace {
 
 const QString kLoadLocation = QStringLiteral("frmAbout:Form_Load");
 
+QString textFile() { return platform::ProgramFile(QStringLiteral("Text.ini")); }
+
 // The pieces of joined texts, by "section|key", as the last load read them.
 QHash<QString, QString>& pieces() {
     static QHash<QString, QString> p;
@@ -33,7 +35,7 @@ void loadRows(const LoadedText* rows, int count) {
     QList<std::pair<QString, QString>> keys;
     for (int i = 0; i < count; ++i) keys.append({QString::fromLatin1(rows[i].section), QString::fromLatin1(rows[i].key)});
     const QStringList values = platform::Value<QStringList>(QStringLiteral("modGlobal:GetFromINI"), QStringList(), [&] {
-        return platform::GetProfileStrings(platform::ProgramFile(QStringLiteral("Text.ini")), keys);
+        return platform::GetProfileStrings(textFile(), keys);
     });
     for (int i = 0; i < count; ++i) {
         const LoadedText& row = rows[i];
@@ -50,10 +52,12 @@ const char* const kEnglishMonths[12] = {"January", "February", "March",     "Apr
 
 } // namespace
 
+void ReadTextsAhead() { platform::ReadProfileAhead(textFile()); }
+
 QString GetFromINI(const QString& section, const QString& key) {
     if (section.isEmpty() || key.isEmpty()) return {};
     return platform::Value<QString>(QStringLiteral("modGlobal:GetFromINI"), QString(), [&] {
-        return platform::GetProfileString(platform::ProgramFile(QStringLiteral("Text.ini")), section, key);
+        return platform::GetProfileString(textFile(), section, key);
     });
 }
 

@@ -21,6 +21,9 @@ inline QString arrDayShort[8];
 
 // One text of the UI text file: "" when the section or key is empty or missing, or the value is empty.
 QString GetFromINI(const QString& section, const QString& key);
+// Begins reading the UI text file on a thread of its own, so that the first lookup finds it read (the
+// entry point, beside the building of the windows).
+void ReadTextsAhead();
 
 // The start-up load, in its three steps (each lookup that fails is reported as "frmAbout:Form_Load"
 // and leaves its text empty):

@@ -113,7 +113,7 @@ void UsedPictures::Make() {
         if (e.type() != pugi::node_element) continue;
         ++page;
         const std::optional<modGlobal::PartPlace> place = elementedits::PartOf(e);
-        if (place && !place->cover) ReadPage(page);
+        if (place && !place->cover) ReadPage(page, e);
     }
 }
 
@@ -129,16 +129,17 @@ void UsedPictures::Count(const QString& file, int by) {
     }
 }
 
+void UsedPictures::ReadPage(int page) { ReadPage(page, PageElement(page)); }
+
 // A source the page named before keeps the file it was found as; only a new one is looked up. The
 // new slots are counted before the old ones are counted off, so that a picture that stays on the
 // page never looks unused.
-void UsedPictures::ReadPage(int page) {
+void UsedPictures::ReadPage(int page, pugi::xml_node e) {
     if (page < 1) return;
     if (int(m_pages.size()) < page) m_pages.resize(size_t(page));
     std::vector<Slot>& before = m_pages[size_t(page - 1)];
     std::vector<Slot> now;
     int rank = 0;
-    const pugi::xml_node e = PageElement(page);
     for (pugi::xml_node picture = e.child(xmlel::PICTURE); picture && rank < modGlobal::iMaxPic;
          picture = picture.next_sibling(xmlel::PICTURE), ++rank) {
         const QString source = platform::Attr(picture, "SOURCE");

@@ -92,6 +92,7 @@ private:
     void Invalidate();
     // The page's slots read again from its element.
     void ReadPage(int page);
+    void ReadPage(int page, pugi::xml_node pageElement); // the page's element, already found
     void Count(const QString& file, int by);
 
     struct Slot {

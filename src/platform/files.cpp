@@ -159,20 +159,27 @@ FileFacts FactsOfNative(const QString& native) {
     return factsOf(st);
 }
 
+namespace {
+// Each entry of the folder but "." and "..", with the folder's descriptor for a look at it.
+template <typename Each> void forEachEntry(const QString& nativeFolder, Each each) {
+    DIR* dir = ::opendir(FileSystemName(nativeFolder.isEmpty() ? QStringLiteral(".") : nativeFolder).constData());
+    if (!dir) return;
+    const int fd = ::dirfd(dir);
+    while (const dirent* e = ::readdir(dir))
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) each(fd, e->d_name);
+    ::closedir(dir);
+}
+} // namespace
+
 std::vector<FolderEntry> ListFolderEntries(const QString& nativeFolder) {
     std::vector<FolderEntry> out;
-    DIR* dir = ::opendir(FileSystemName(nativeFolder.isEmpty() ? QStringLiteral(".") : nativeFolder).constData());
-    if (!dir) return out;
-    const int fd = ::dirfd(dir);
-    while (const dirent* e = ::readdir(dir)) {
-        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+    forEachEntry(nativeFolder, [&](int fd, const char* name) {
         FolderEntry entry;
-        entry.Name = FromFileSystemName(QByteArray(e->d_name));
+        entry.Name = FromFileSystemName(QByteArray(name));
         struct stat st {};
-        if (::fstatat(fd, e->d_name, &st, 0) == 0) entry.Facts = factsOf(st);
+        if (::fstatat(fd, name, &st, 0) == 0) entry.Facts = factsOf(st);
         out.push_back(std::move(entry));
-    }
-    ::closedir(dir);
+    });
     return out;
 }
 #else
@@ -210,11 +217,7 @@ Listings& listings() {
 QStringList EntryNames(const QString& folder) {
     QStringList names;
 #ifndef Q_OS_WIN
-    DIR* dir = ::opendir(FileSystemName(folder).constData());
-    if (!dir) return names;
-    while (const dirent* e = ::readdir(dir))
-        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names << FromFileSystemName(QByteArray(e->d_name));
-    ::closedir(dir);
+    forEachEntry(folder, [&](int, const char* name) { names << FromFileSystemName(QByteArray(name)); });
 #else
     for (const FolderEntry& e : ListFolderEntries(folder)) names << e.Name;
 #endif

@@ -146,6 +146,24 @@ namespace {
 
 int effectiveTimeout(int timeoutMs) { return timeoutMs > 0 ? timeoutMs : kDefaultWebTimeoutMs; }
 
+constexpr char kUserAgent[] = "Vendaro/3.7v";
+
+// What every request of the program asks of libcurl: the address, web schemes only, redirects
+// followed, the time-out for the whole request, no signals.
+void setRequestOptions(CURL* easy, const char* address, int timeoutMs, bool headOnly) {
+    const net::Api& api = curl();
+    api.easy_setopt(easy, CURLOPT_URL, address);
+    api.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    api.easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    api.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    api.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    api.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    api.easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs));
+    api.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeoutMs));
+    api.easy_setopt(easy, CURLOPT_USERAGENT, kUserAgent);
+    if (headOnly) api.easy_setopt(easy, CURLOPT_NOBODY, 1L);
+}
+
 std::shared_ptr<WebTransfer> startTransfer(const QString& url, int timeoutMs, bool headOnly, qsizetype maxBytes) {
     auto t = std::make_shared<WebTransfer>();
     t->timeoutMs = effectiveTimeout(timeoutMs);
@@ -165,23 +183,14 @@ std::shared_ptr<WebTransfer> startTransfer(const QString& url, int timeoutMs, bo
         return t;
     }
     CURL* easy = t->easy;
+    setRequestOptions(easy, t->address.constData(), t->timeoutMs, headOnly);
     curl().easy_setopt(easy, CURLOPT_PRIVATE, t.get());
-    curl().easy_setopt(easy, CURLOPT_URL, t->address.constData());
     curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect);
     curl().easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
     // A reply that announces a longer body is refused before any of it is read; the head of a page
     // announces the page, which is not read.
     if (!headOnly) curl().easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->maxBytes));
     curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errbuf);
-    curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl().easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-    curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(t->timeoutMs));
-    curl().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(t->timeoutMs));
-    curl().easy_setopt(easy, CURLOPT_USERAGENT, "Vendaro/3.7v");
-    if (headOnly) curl().easy_setopt(easy, CURLOPT_NOBODY, 1L);
     if (!TransferSet::ofThread().attach(*t)) {
         t->done = true;
         t->result = CURLE_FAILED_INIT;
@@ -244,7 +253,7 @@ HeadAnswer plainHead(const QUrl& url, QDeadlineTimer deadline) {
     if (url.hasQuery()) path += '?' + url.query(QUrl::FullyEncoded).toLatin1();
     const QByteArray request = "HEAD " + path + " HTTP/1.1\r\nHost: " + host +
                                (url.port() > 0 ? ':' + port : QByteArray()) +
-                               "\r\nUser-Agent: Vendaro/3.7v\r\nAccept: */*\r\nConnection: close\r\n\r\n";
+                               "\r\nUser-Agent: " + kUserAgent + "\r\nAccept: */*\r\nConnection: close\r\n\r\n";
     const auto waitFor = [&](int fd, short events) {
         pollfd p{fd, events, 0};
         const qint64 left = deadline.remainingTime();
@@ -293,16 +302,7 @@ bool curlHead(const QByteArray& address, int timeoutMs) {
     if (!api) return false;
     CURL* easy = api->easy_init();
     if (!easy) return false;
-    api->easy_setopt(easy, CURLOPT_URL, address.constData());
-    api->easy_setopt(easy, CURLOPT_NOBODY, 1L);
-    api->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    api->easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-    api->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    api->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    api->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    api->easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs));
-    api->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeoutMs));
-    api->easy_setopt(easy, CURLOPT_USERAGENT, "Vendaro/3.7v");
+    setRequestOptions(easy, address.constData(), timeoutMs, true);
     const bool ok = api->easy_perform(easy) == CURLE_OK;
     api->easy_cleanup(easy);
     return ok;

@@ -2,11 +2,10 @@
 #include "app/error_handler.h"
 #include "app/fonts.h"
 #include "app/heap.h"
+#include "app/ui_texts.h"
 #include "app/web.h"
 #include "catalogue/document_hooks.h"
 #include "editor/frm_vendaro.h"
-#include "platform/files.h"
-#include "platform/profile.h"
 #include "platform/ui/form.h"
 #include "platform/ui/widget_dialogs.h"
 
@@ -16,7 +15,7 @@ int main(int argc, char** argv) {
     modGlobal::KeepLargeBuffersInHeap();
     QApplication app(argc, argv);
     modGlobal::StartFontSearch(); // beside the building of the windows; the splash's load takes it
-    platform::ReadProfileAhead(platform::ProgramFile(QStringLiteral("Text.ini")));
+    modGlobal::ReadTextsAhead();
     platform::InstallWidgetDialogs();
     modGlobal::InstallErrorHandler();
     modGlobal::InstallDocumentHooks();
