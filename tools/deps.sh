@@ -11,7 +11,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core xvfb xauth
   fonts-crosextra-carlito fonts-crosextra-caladea fonts-urw-base35 libfontconfig-dev
   python3-pyftpdlib python3-openssl openssl
-  xdotool
+  xdotool openbox x11-utils iproute2 util-linux
 )
 if [ "${1:-}" = "--bench" ]; then packages+=(libvips-tools imagemagick); fi
 

@@ -4,23 +4,40 @@
 # state one test leaves for the next is found. The seed is new each run and printed; SEED=N repeats one.
 # The program folder (build/bin) must be as the build left it when the tests are done.
 # The eyedropper's tests read the screen: they run on a virtual X server (Xvfb) that this script starts
-# on a free display and stops at the end; everything else runs offscreen.
+# on a free display and stops at the end; the tests of suites named *UnderWindowManager run on a second
+# one with a window manager (openbox); everything else runs offscreen. The tests run in a network
+# namespace with only loopback up.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$root/tools/check_layers.sh"
-"$root/tools/build.sh"
+if [ -z "${VENDARO_TESTS_OFFLINE:-}" ]; then
+  "$root/tools/check_layers.sh"
+  "$root/tools/build.sh"
+  # The tests run in a network namespace of their own with only loopback up: a test that would reach
+  # past the machine fails instead of sending.
+  if [ "$(id -u)" -eq 0 ]; then netns=(unshare --net); else netns=(unshare --net --map-root-user); fi
+  if "${netns[@]}" true 2>/dev/null; then
+    exec "${netns[@]}" env VENDARO_TESTS_OFFLINE=1 bash "$0" "$@"
+  fi
+  echo "No network namespace can be made here: the tests run on the machine's network" >&2
+else
+  ip link set lo up
+fi
 export QT_QPA_PLATFORM=offscreen
 
-# -displayfd picks a free display and writes its number once the server accepts connections.
-xfifo="$(mktemp -u)"; mkfifo "$xfifo"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$xfifo" >/dev/null 2>&1 &
-xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true' EXIT
-read -r -t 30 xdisplay <"$xfifo" || { echo "Xvfb did not start"; exit 1; }
-rm -f "$xfifo"
+source "$root/tests/support/x_servers.sh"
+start_xvfb 1280x1024x24
+x11_pid=$xvfb_pid
 # The ctest entry of the X11 tests takes this display instead of starting a server of its own.
-export VENDARO_X11_DISPLAY=":$xdisplay"
+export VENDARO_X11_DISPLAY="$xvfb_display"
 x11_tests='EyedropperOnX11.*'
+# A second one, of a common laptop's size, with a window manager: owners, stacking, activation and
+# title bars are the manager's.
+start_xvfb 1600x1000x24
+wm_xvfb_pid=$xvfb_pid
+trap 'kill "${wm_pid:-}" "$wm_xvfb_pid" "$x11_pid" 2>/dev/null || true; wait 2>/dev/null || true' EXIT
+start_wm "$xvfb_display"
+export VENDARO_WM_DISPLAY="$xvfb_display"
+wm_tests='*UnderWindowManager.*'
 
 seed="${SEED:-$(( (RANDOM << 15 | RANDOM) % 99999 + 1 ))}"
 echo "Shuffled runs of each test program with seed $seed (SEED=$seed tools/test.sh repeats them)"
@@ -48,6 +65,12 @@ find "$root/build/tests" -maxdepth 1 -type f -name '*_tests' -perm -u+x | sort |
   xargs -P "$(nproc)" -I{} bash -c 'shuffled "$@"' _ {} "$logs" "$seed" || failed=1
 DISPLAY="$VENDARO_X11_DISPLAY" QT_QPA_PLATFORM=xcb VENDARO_TEST_DISPLAY=x11 \
   shuffled "$root/build/tests/dialogs_tests" "$logs" "$seed" " (X11)" --gtest_filter="$x11_tests" || failed=1
+# One program at a time on the window manager's display.
+for program in $(find "$root/build/tests" -maxdepth 1 -type f -name '*_tests' -perm -u+x | sort); do
+  case "$(basename "$program")" in document_tests|layouts_tests|catalogue_tests) continue ;; esac
+  DISPLAY="$VENDARO_WM_DISPLAY" QT_QPA_PLATFORM=xcb VENDARO_TEST_DISPLAY=wm \
+    shuffled "$program" "$logs" "$seed" " (window manager)" --gtest_filter="$wm_tests" || failed=1
+done
 rm -rf "$logs"
 
 ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)" --timeout 300

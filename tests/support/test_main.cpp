@@ -12,7 +12,7 @@
 
 int main(int argc, char** argv) {
     // Offscreen unless a test run asks for the real display (the X11 tests run under a virtual one).
-    if (qgetenv("VENDARO_TEST_DISPLAY") != "x11") qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qgetenv("VENDARO_TEST_DISPLAY") != "x11" && qgetenv("VENDARO_TEST_DISPLAY") != "wm") qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir settingsDir;
     platform::SetSettingsFolder(settingsDir.path());
