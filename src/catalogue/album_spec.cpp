@@ -6,6 +6,7 @@
 #include "catalogue/agenda_pages.h"
 #include "catalogue/product_codes.h"
 #include "catalogue/derivation_rules.h"
+#include "catalogue/theme_variants.h"
 #include "catalogue/wall_art.h"
 #include "document/album_state.h"
 #include "platform/errors.h"
@@ -440,6 +441,11 @@ AlbumSpecDerivation DeriveAlbumSpec(const AlbumSpec& from) {
     g.Step([&] { DerivePageDimensions(a); });
     g.Step([&] { DeriveProductFlags(a); });
     g.Step([&] { DeriveCoverDimensions(a); });
+    // An album file may name a variant of its theme drawn for another page; with none drawn for its
+    // own, the album goes without its theme.
+    const QString fitted = FittingThemeKey(a);
+    if (fitted.isEmpty() && !a.sTheme.isEmpty()) a.bTheme = false;
+    a.sTheme = fitted;
     return d;
 }
 

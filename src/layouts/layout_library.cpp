@@ -70,12 +70,9 @@ void FillStyleSources(const SourceMap& sources) {
     }
 }
 
-// The scale of a theme's layouts on the smaller page of "LUX2" products.
-constexpr float kLux2Scale = 0.70394737f;
-
 void ScaleAttribute(pugi::xml_node frame, const char* name) {
     const QString text = Attr(frame, name);
-    const double scaled = platform::RoundHalfEven(double(CLng(text)) * double(kLux2Scale)); // halves to even
+    const double scaled = platform::RoundHalfEven(double(CLng(text)) * ThemeLayoutScale(sPageType)); // halves to even
     SetAttr(frame, name, QString::number(static_cast<long long>(scaled)));
 }
 
@@ -101,7 +98,7 @@ void LoadThemeLayouts(Guard& g, SourceMap& sources) {
             if (HasAttr(e, "THEME") && Attr(e, "THEME") != sTheme) e.parent().remove_child(e);
         });
     g.Step([&] { iStyleCount = static_cast<int16_t>(Elements(domStyles.documentElement()).size()); });
-    if (!sPageType.contains(QStringLiteral("LUX2"))) return;
+    if (ThemeLayoutScale(sPageType) == 1) return;
     for (pugi::xml_node e : Elements(domStyles.documentElement()))
         for (pugi::xml_node frame : Elements(e)) {
             for (const char* name : {"LEFT", "TOP", "WIDTH", "HEIGHT"}) g.Step([&] { ScaleAttribute(frame, name); });
@@ -189,6 +186,12 @@ void LoadLibraryLayouts(Guard& g, SourceMap& sources) {
 }
 
 } // namespace
+
+double ThemeLayoutScale(const QString& pageType) {
+    // The smaller page of "LUX2" products.
+    constexpr float kLux2Scale = 0.70394737f;
+    return pageType.contains(QStringLiteral("LUX2")) ? double(kLux2Scale) : 1;
+}
 
 bool CompareElements(const pugi::xml_node& a, const pugi::xml_node& b) {
     bool equal = false;

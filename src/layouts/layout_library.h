@@ -4,6 +4,8 @@
 
 #include "platform/xml.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -49,6 +51,9 @@ QString StyleFileOf(int entry);
 // layout type that the user's file lacks; those move into "Styles2.xml" (and leave "Styles.xml"
 // once they are saved there). Sets iStyleCount.
 void GetStyles();
+// The factor by which GetStyles scales a theme's layouts for product `pageType`: the "LUX2" books
+// take the square variant on their smaller page; 1 for every other product.
+double ThemeLayoutScale(const QString& pageType);
 // Two elements are equal when they, and each of their children, have the same names and the same
 // attributes in the same order; texts and deeper levels do not count. Missing elements are unequal.
 bool CompareElements(const pugi::xml_node& a, const pugi::xml_node& b);

@@ -1,5 +1,6 @@
 #include "themes.h"
 
+#include "catalogue/theme_variants.h"
 #include "platform/errors.h"
 #include "platform/xml.h"
 
@@ -9,8 +10,11 @@
 
 #include <gif_lib.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 namespace datagen {
 
@@ -18,17 +22,32 @@ namespace {
 
 void Fail(const QString& what) { throw std::runtime_error(what.toStdString()); }
 
+// The size in pixels of a variant's pictures, twice the example's page box; the variants and the
+// products they are drawn for are the catalogue's.
+struct PictureSize {
+    const char* variant;
+    int width, height;
+};
+const PictureSize kSizes[] = {
+    {"A3", 848, 602},   {"Square", 608, 608}, {"Poster", 602, 848}, {"Place", 848, 602},  {"KAL", 856, 608},  {"CRD1", 856, 416},
+    {"CRD2", 496, 496}, {"CRD3", 376, 736},   {"CRD7", 1216, 416},  {"CRD8", 1696, 416}, {"CRD9", 976, 496},
+};
+
 struct Variant {
     const char* name;
     const char* product; // the product whose page the variant's layouts fit
-    int width, height;   // the picture's size in pixels, twice the example's page box
+    int width, height;
 };
-const Variant kVariants[] = {
-    {"A3", "20A4", 848, 602},     {"Square", "20LUX", 608, 608}, {"Poster", "POSTERP", 602, 848},
-    {"Place", "PLACE", 848, 602}, {"KAL", "KAL", 856, 608},      {"CRD1", "CRD1", 856, 416},
-    {"CRD2", "CRD2", 496, 496},   {"CRD3", "CRD3", 376, 736},    {"CRD7", "CRD7", 1216, 416},
-    {"CRD8", "CRD8", 1696, 416},  {"CRD9", "CRD9", 976, 496},
-};
+std::vector<Variant> Variants() {
+    std::vector<Variant> all;
+    for (const modGlobal::ThemeVariant& v : modGlobal::ThemeVariants()) {
+        const auto size = std::find_if(std::begin(kSizes), std::end(kSizes),
+                                       [&](const PictureSize& s) { return std::string_view(s.variant) == v.name; });
+        if (size == std::end(kSizes)) Fail(QStringLiteral("no picture size for the variant ") + QLatin1String(v.name));
+        all.push_back({v.name, v.product, size->width, size->height});
+    }
+    return all;
+}
 
 struct Theme {
     const char* folder;
@@ -163,7 +182,7 @@ void WriteThemes(const QString& foregrounds, const std::vector<ProductSpec>& spe
         platform::XmlDocument doc;
         pugi::xml_node root = doc.ResetWithRoot("LAYOUTS");
         for (const auto& caption : t.captions) root.append_attribute(caption[0]).set_value(caption[1]);
-        for (const Variant& v : kVariants) {
+        for (const Variant& v : Variants()) {
             const QString variant = folder + u'/' + QLatin1String(v.name);
             if (!QDir().mkpath(variant) || !QDir().mkpath(variant + u'T')) Fail(QStringLiteral("cannot create ") + variant);
             const auto [pageWidth, pageHeight] = PageOf(v, specs);
