@@ -16,20 +16,11 @@ constexpr ThemeVariant kVariants[] = {
     {"CRD2", "CRD2"}, {"CRD3", "CRD3"}, {"CRD7", "CRD7"}, {"CRD8", "CRD8"}, {"CRD9", "CRD9"},
 };
 
-struct Page {
-    int32_t width = 0, height = 0;
-};
-
-// The pages of the variants' products, in the order of kVariants; the products are fixed.
-const std::vector<Page>& VariantPages() {
-    static const std::vector<Page> pages = [] {
-        std::vector<Page> all;
-        for (const ThemeVariant& v : kVariants) {
-            AlbumSpec product;
-            product.sPageType = QString::fromLatin1(v.product);
-            const AlbumSpec derived = DeriveAlbumSpec(product).album;
-            all.push_back({derived.lPageWidth, derived.lPageHeight});
-        }
+// The pages of the variants, in the order of kVariants; the products are fixed.
+const std::vector<QSize>& VariantPages() {
+    static const std::vector<QSize> pages = [] {
+        std::vector<QSize> all;
+        for (const ThemeVariant& v : kVariants) all.push_back(ThemeVariantPage(v));
         return all;
     }();
     return pages;
@@ -38,14 +29,21 @@ const std::vector<Page>& VariantPages() {
 int32_t Scaled(int32_t units, double scale) { return int32_t(platform::RoundHalfEven(double(units) * scale)); }
 
 bool DrawnFor(size_t variant, const AlbumSpec& album) {
-    const Page page = VariantPages()[variant];
+    const QSize page = VariantPages()[variant];
     const double scale = ThemeLayoutScale(album.sPageType);
-    return Scaled(page.width, scale) == album.lPageWidth && Scaled(page.height, scale) == album.lPageHeight;
+    return Scaled(page.width(), scale) == album.lPageWidth && Scaled(page.height(), scale) == album.lPageHeight;
 }
 
 } // namespace
 
 std::span<const ThemeVariant> ThemeVariants() { return kVariants; }
+
+QSize ThemeVariantPage(const ThemeVariant& variant) {
+    AlbumSpec product;
+    product.sPageType = QString::fromLatin1(variant.product);
+    const AlbumSpec derived = DeriveAlbumSpec(product).album;
+    return {derived.lPageWidth, derived.lPageHeight};
+}
 
 QString FittingThemeKey(const AlbumSpec& album) {
     if (!album.bTheme) return album.sTheme;

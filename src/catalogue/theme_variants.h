@@ -4,6 +4,7 @@
 
 #include "document/album_spec.h"
 
+#include <QSize>
 #include <QString>
 
 #include <span>
@@ -16,6 +17,9 @@ struct ThemeVariant {
 };
 // In the order a variant is chosen for a page that several fit.
 std::span<const ThemeVariant> ThemeVariants();
+// The page in layout units a variant is drawn for: its product's, derived from the code alone (a card
+// in the orientation the wizard preselects for it).
+QSize ThemeVariantPage(const ThemeVariant& variant);
 
 // The theme key `album` takes. The key stays when the album has no theme, when its variant is none of
 // ThemeVariants() (its page is not known) or when the variant is drawn for the album's page; a

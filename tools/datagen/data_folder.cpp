@@ -96,7 +96,7 @@ void WriteDataFolder(const QString& folder) {
     WritePatterns(folder + QStringLiteral("/Patterns"));
     WriteCliparts(folder + QStringLiteral("/Cliparts"));
     // The program's themes; the program folder is assembled from this folder.
-    WriteThemes(folder + QStringLiteral("/Foregrounds"), specs);
+    WriteThemes(folder + QStringLiteral("/Foregrounds"));
 }
 
 } // namespace datagen

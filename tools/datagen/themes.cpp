@@ -35,8 +35,8 @@ const PictureSize kSizes[] = {
 
 struct Variant {
     const char* name;
-    const char* product; // the product whose page the variant's layouts fit
     int width, height;
+    QSize page; // the page the layouts are drawn for, in layout units
 };
 std::vector<Variant> Variants() {
     std::vector<Variant> all;
@@ -44,7 +44,7 @@ std::vector<Variant> Variants() {
         const auto size = std::find_if(std::begin(kSizes), std::end(kSizes),
                                        [&](const PictureSize& s) { return std::string_view(s.variant) == v.name; });
         if (size == std::end(kSizes)) Fail(QStringLiteral("no picture size for the variant ") + QLatin1String(v.name));
-        all.push_back({v.name, v.product, size->width, size->height});
+        all.push_back({v.name, size->width, size->height, modGlobal::ThemeVariantPage(v)});
     }
     return all;
 }
@@ -166,17 +166,9 @@ void WriteGif(const Theme& t, int page, int w, int h, int frames, const QString&
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }
 
-// The page of the variant's product in layout units; the picture's proportions when the catalogue
-// has no such product.
-std::pair<int32_t, int32_t> PageOf(const Variant& v, const std::vector<ProductSpec>& specs) {
-    for (const ProductSpec& s : specs)
-        if (s.code == QLatin1String(v.product)) return {s.width, s.height};
-    return {v.width * 50, v.height * 50};
-}
-
 } // namespace
 
-void WriteThemes(const QString& foregrounds, const std::vector<ProductSpec>& specs) {
+void WriteThemes(const QString& foregrounds) {
     for (const Theme& t : kThemes) {
         const QString folder = foregrounds + u'/' + QLatin1String(t.folder);
         platform::XmlDocument doc;
@@ -185,7 +177,7 @@ void WriteThemes(const QString& foregrounds, const std::vector<ProductSpec>& spe
         for (const Variant& v : Variants()) {
             const QString variant = folder + u'/' + QLatin1String(v.name);
             if (!QDir().mkpath(variant) || !QDir().mkpath(variant + u'T')) Fail(QStringLiteral("cannot create ") + variant);
-            const auto [pageWidth, pageHeight] = PageOf(v, specs);
+            const int32_t pageWidth = v.page.width(), pageHeight = v.page.height();
             for (int page = 1; page <= kPages; ++page) {
                 const QString number = QStringLiteral("%1").arg(page, 2, 10, QLatin1Char('0'));
                 // An animated theme's pages are GIFs, which the page view plays over the pictures and

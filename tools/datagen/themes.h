@@ -8,14 +8,10 @@
 // same mirrored; "Confetti" has animated ones (".gif", over the pictures, mirrored on left-hand pages
 // as its layouts are) and animated thumbnails.
 
-#include "products.h"
-
 #include <QString>
-
-#include <vector>
 
 namespace datagen {
 
-void WriteThemes(const QString& foregrounds, const std::vector<ProductSpec>& specs);
+void WriteThemes(const QString& foregrounds);
 
 } // namespace datagen
