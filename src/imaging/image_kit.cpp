@@ -24,9 +24,15 @@ using imagefilters::InsideRect;
 
 QString location(const char* operation) { return QStringLiteral("modImageKit:") + QLatin1String(operation); }
 
+void failureMessage(const QString& text) { platform::MsgBox(text, platform::vbCritical | platform::vbOKOnly, modGlobal::sBrandName); }
+
 void failureMessage(const char* what, const QString& fileName) {
-    platform::MsgBox(QStringLiteral("Error %1 file '%2'.").arg(QLatin1String(what), platform::ShownPath(fileName)),
-                     platform::vbCritical | platform::vbOKOnly, modGlobal::sBrandName);
+    failureMessage(QStringLiteral("Error %1 file '%2'.").arg(QLatin1String(what), platform::ShownPath(fileName)));
+}
+
+// Writing a picture back in its own format has no message of the fixed ones; its text is the UI file's.
+void saveBackFailure(const QString& fileName) {
+    failureMessage(modGlobal::GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("SaveBackFailed")).arg(platform::ShownPath(fileName)));
 }
 
 enum class Errors { Reported, CountAsFailure };
@@ -272,13 +278,13 @@ QString SaveBack(const QString& sFile, int16_t iQuality, PictureDocument& doc) {
         platform::WriteFileSafely(target, [&](QIODevice& d) { return d.write(bytes) == bytes.size(); });
     });
     if (written) return target;
-    failureMessage("saving image", target.isEmpty() ? sFile : target);
+    saveBackFailure(target.isEmpty() ? sFile : target);
     return {};
 }
 
 QString SaveBackGif(const QString& sFile, PictureDocument& doc) {
     if (doc.HasPicture() && WriteGif(doc.Image, sFile)) return sFile;
-    failureMessage("saving image", sFile);
+    saveBackFailure(sFile);
     return {};
 }
 

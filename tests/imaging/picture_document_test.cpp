@@ -65,6 +65,12 @@ char Named(QRgb p) {
     return '?';
 }
 
+// The program folder whose UI text file the messages come from, for the scope of a test.
+struct ProgramFolder {
+    explicit ProgramFolder(const QString& folder) { platform::SetAppPath(folder); }
+    ~ProgramFolder() { platform::SetAppPath(QString()); }
+};
+
 QString Corners(const QImage& img) {
     const int r = img.width() - 2, b = img.height() - 2;
     return QString(QChar(Named(img.pixel(1, 1)))) + QChar(Named(img.pixel(r, 1))) + QChar(Named(img.pixel(1, b))) +
@@ -341,11 +347,37 @@ TEST_F(ImageKitTest, SavingBackKeepsTheFilesFormatOrWritesANewJpegBesideIt) {
     EXPECT_TRUE(QFile::exists(Path("logo.jpg")));
     EXPECT_TRUE(Shown().isEmpty());
 
+    const ProgramFolder shipped(QStringLiteral(RESOURCES_DIR));
     PictureDocument doc = DocumentOf(picture);
     const QString nowhere = Path("no/such/folder/x.png");
     EXPECT_EQ(modImageKit::SaveBack(nowhere, 95, doc), QString());
     ASSERT_EQ(Shown().size(), 1);
     EXPECT_EQ(Shown()[0].prompt, "Error saving image file '" + nowhere + "'.");
+}
+
+// Writing a picture back in its own format is the program's own command: its failure speaks in the
+// words of the UI text file, so that another language's file tells it in that language.
+TEST_F(ImageKitTest, AFailedSaveBackIsToldInTheUiTextFilesWords) {
+    QTemporaryDir program;
+    ASSERT_TRUE(WriteBytes(program.filePath(QStringLiteral("Text.ini")),
+                           "[frmVendaro]\r\nSaveBackFailed=Het bestand '%1' kon niet worden bewaard.\r\n"));
+    const ProgramFolder translated(program.path());
+    const QImage picture = Noise(20, 12);
+    const QString nowhere = Path("no/such/folder/x.png"), nowhereGif = Path("no/such/folder/x.gif");
+    const struct {
+        const char* writer;
+        std::function<QString(PictureDocument&)> save;
+        QString file;
+    } cases[] = {{"SaveBack", [&](PictureDocument& d) { return modImageKit::SaveBack(nowhere, 95, d); }, nowhere},
+                 {"SaveBackGif", [&](PictureDocument& d) { return modImageKit::SaveBackGif(nowhereGif, d); }, nowhereGif}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.writer);
+        const qsizetype before = Shown().size();
+        PictureDocument doc = DocumentOf(picture);
+        EXPECT_EQ(c.save(doc), QString());
+        ASSERT_EQ(Shown().size(), before + 1);
+        EXPECT_EQ(Shown().last().prompt, "Het bestand '" + c.file + "' kon niet worden bewaard.");
+    }
 }
 
 } // namespace
