@@ -661,6 +661,19 @@ protected:
         errors.clear();
         return main;
     }
+    // The browser on Beach.jpg and Sea.jpg; the album folder `name` with the placed copies _1.jpg and
+    // _2.jpg.
+    frmVendaro& browseBesideCopies(const QString& name) {
+        frmVendaro& main = loadSized();
+        picture(QStringLiteral("Photos/Beach.jpg"), 120, 80);
+        picture(QStringLiteral("Photos/Sea.jpg"), 120, 80);
+        main.SetFolderView(photos());
+        const QString folder = sAlbumsRoot + name;
+        QDir().mkpath(platform::NativePath(folder));
+        for (const char* copy : {"/_1.jpg", "/_2.jpg"})
+            writeFile(platform::NativePath(folder + QLatin1String(copy)), platform::ReadFileBytes(picture(QStringLiteral("_1.jpg"), 120, 80)));
+        return main;
+    }
     static void rightClick(platform::Control& c) {
         dragtest::press(c, Qt::RightButton);
         dragtest::releaseOver(c, c, {}, Qt::RightButton);
@@ -767,14 +780,7 @@ TEST_F(UsedMarksTest, APictureInTwoFramesStaysMarkedUntilBothAreGone) {
 
 // Pages taken away take their pictures' marks; pages added bring none; the undo brings them back.
 TEST_F(UsedMarksTest, RemovedPagesTakeTheirMarksWithThem) {
-    frmVendaro& main = loadSized();
-    picture(QStringLiteral("Photos/Beach.jpg"), 120, 80);
-    picture(QStringLiteral("Photos/Sea.jpg"), 120, 80);
-    main.SetFolderView(photos());
-    const QString folder = sAlbumsRoot + QStringLiteral("Pages");
-    QDir().mkpath(platform::NativePath(folder));
-    for (const char* name : {"/_1.jpg", "/_2.jpg"})
-        writeFile(platform::NativePath(folder + QLatin1String(name)), platform::ReadFileBytes(picture(QStringLiteral("_1.jpg"), 120, 80)));
+    frmVendaro& main = browseBesideCopies(QStringLiteral("Pages"));
     const QByteArray p = photos().toUtf8();
     const QByteArray frame = "LEFT=\"100\" TOP=\"100\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\"/>";
     ASSERT_TRUE(openDocument(QStringLiteral("Pages"),
@@ -797,6 +803,22 @@ TEST_F(UsedMarksTest, RemovedPagesTakeTheirMarksWithThem) {
     ASSERT_EQ(iPages, 3);
     EXPECT_EQ(MarkedShown(main), both);
     EXPECT_TRUE(errors.empty());
+    bSaved = true;
+}
+
+// A page has a slot for each of its first 32 frames: the picture of the last slot is marked, that of
+// a frame past the slots is not.
+TEST_F(UsedMarksTest, OnlyTheFramesInThePagesSlotsMarkTheirPictures) {
+    frmVendaro& main = browseBesideCopies(QStringLiteral("Full"));
+    const QByteArray p = photos().toUtf8(), frame = "LEFT=\"100\" TOP=\"100\" WIDTH=\"500\" HEIGHT=\"500\" BORDERWIDTH=\"0.0\"/>";
+    QByteArray page = "<PAGE NR=\"1\">";
+    for (int k = 1; k < 32; ++k) page += "<PICTURE FILE=\"\" " + frame;
+    page += "<PICTURE FILE=\"_1.jpg\" SOURCE=\"" + p + "\\Beach.jpg\" " + frame;
+    page += "<PICTURE FILE=\"_2.jpg\" SOURCE=\"" + p + "\\Sea.jpg\" " + frame + "</PAGE>";
+    ASSERT_TRUE(openDocument(QStringLiteral("Full"), "<ALBUM PAGETYPE=\"24A4\" COVER=\"W\" VERSION=\"3.7v\">" + page +
+                                                          "<PAGE NR=\"2\"/></ALBUM>"));
+    ASSERT_EQ(iMaxPic, 32);
+    EXPECT_EQ(MarkedShown(main), QStringList{QStringLiteral("Beach.jpg")});
     bSaved = true;
 }
 
