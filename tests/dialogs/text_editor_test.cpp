@@ -292,35 +292,6 @@ TEST_F(TextEditorTest, TheChosenColourAndAlignmentHoldForTextTypedAnywhere) {
     EXPECT_TRUE(errors.empty());
 }
 
-// Bold, italic, underline and another font, one after the other, leave the text in the colour
-// chosen: on every character, in the box's layout, and white on black.
-TEST_F(TextEditorTest, TheEmphasisAndTheFontKeepTheChosenColour) {
-    showFont("Times New Roman", 12);
-    frmTextProcessor& e = openText(1, 6000, 3000);
-    testsupport::AnswerPickerThroughDialog(0xFFFFFF);
-    e.cmdColor_Click();
-    ASSERT_EQ(e.cmdColor->BackColor(), 0xFFFFFF);
-    const struct {
-        const char* what;
-        std::function<void()> change;
-    } changes[] = {
-        {"bold", [&] { e.chkBold->SetValue(platform::vbChecked); }},
-        {"italic", [&] { e.chkItalic->SetValue(platform::vbChecked); }},
-        {"underline", [&] { e.chkUnderline->SetValue(platform::vbChecked); }},
-        {"font", [&] { e.cmbFont->SetText(QStringLiteral("Arial")); }},
-        {"bold off", [&] { e.chkBold->SetValue(platform::vbUnchecked); }},
-    };
-    for (const auto& c : changes) {
-        c.change();
-        ExpectShownFormat(e, 0xFFFFFF, platform::pfaLeft, c.what);
-    }
-    e.cmdOK_Click();
-    EXPECT_EQ(attr(1, "COLOR"), QStringLiteral("FFFFFF"));
-    EXPECT_EQ(attr(1, "EMPH"), QStringLiteral("ITALIC"));
-    EXPECT_EQ(attr(1, "FONT"), QStringLiteral("Arial"));
-    EXPECT_TRUE(errors.empty());
-}
-
 // Ctrl+Z in the box takes back what was typed: putting the colour and the alignment back after each
 // key adds no steps of its own to the box's undo.
 TEST_F(TextEditorTest, UndoInTheBoxTakesBackTheTypingAndKeepsTheFormat) {

@@ -3,6 +3,7 @@
 #include "main_window_fixture.h"
 #include "support/gif_files.h"
 #include "support/mouse_drag.h"
+#include "support/modal_windows.h"
 #include "support/recording_dialogs.h"
 
 #include "app/folders.h"
@@ -15,6 +16,7 @@
 #include "document/element_edits.h"
 #include "document/pages.h"
 #include "document/undo_stack.h"
+#include "dialogs/frm_pages.h"
 #include "editor/browser_pane_events.h"
 #include "imaging/picture_document.h"
 #include "imaging/placement/frm_picture_processor.h"
@@ -802,6 +804,36 @@ TEST_F(UsedMarksTest, RemovedPagesTakeTheirMarksWithThem) {
     main.Menu(QStringLiteral("mnuUndo"))->Trigger();
     ASSERT_EQ(iPages, 3);
     EXPECT_EQ(MarkedShown(main), both);
+    EXPECT_TRUE(errors.empty());
+    bSaved = true;
+}
+
+// A picture folder gone from the disk (its card taken out) leaves the pane with what it listed, and
+// the pane cannot be filled again: a page removed with Edit > Add or Remove Pages takes its picture's
+// mark all the same.
+TEST_F(UsedMarksTest, ARemovedPageTakesItsMarkWhenThePaneCannotBeFilledAgain) {
+    addShippedSections({"[frmPages]"}, "sCoverChanged=The cover changed.");
+    frmVendaro& main = browseBesideCopies(QStringLiteral("Sheets"));
+    const QByteArray p = photos().toUtf8(), frame = "LEFT=\"100\" TOP=\"100\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\"/>";
+    QByteArray xml = "<ALBUM PAGETYPE=\"22A4\" COVER=\"W\" VERSION=\"3.7v\"><PAGE NR=\"1\"><PICTURE FILE=\"_1.jpg\" SOURCE=\"" + p +
+                     "\\Beach.jpg\" " + frame + "</PAGE>";
+    for (int nr = 2; nr < 22; ++nr) xml += "<PAGE NR=\"" + QByteArray::number(nr) + "\"/>";
+    xml += "<PAGE NR=\"22\"><PICTURE FILE=\"_2.jpg\" SOURCE=\"" + p + "\\Sea.jpg\" " + frame + "</PAGE></ALBUM>";
+    ASSERT_TRUE(openDocument(QStringLiteral("Sheets"), xml));
+    const QStringList beach{QStringLiteral("Beach.jpg")}, both{QStringLiteral("Beach.jpg"), QStringLiteral("Sea.jpg")};
+    ASSERT_EQ(MarkedShown(main), both);
+    const QString folder = data.path() + QStringLiteral("/Photos");
+    ASSERT_TRUE(QDir().rename(folder, folder + QStringLiteral(" (taken out)")));
+    testsupport::AnswerModal([](platform::Form& f) {
+        if (auto* pages = dynamic_cast<frmPages*>(&f)) {
+            pages->optChangePages(3).SetValue(true); // two pages fewer
+            pages->cmdOK_Click();
+        }
+    });
+    main.Menu(QStringLiteral("mnuChangePages"))->Click();
+    testsupport::AnswerModal({});
+    ASSERT_EQ(iPages, 20);
+    EXPECT_EQ(MarkedShown(main), beach);
     EXPECT_TRUE(errors.empty());
     bSaved = true;
 }
