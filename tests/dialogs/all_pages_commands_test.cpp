@@ -1,7 +1,8 @@
 // The commands that change every page from the page view (Edit > Borders of All Picture Frames,
 // Borders of All Text Boxes, Backgrounds of All Pages, a border dialog's "all frames of the album")
 // rebuild the other pages for the overview; the page shown keeps its binding holes and guide lines,
-// and undoing such a command leaves every page buildable again.
+// and undoing such a command leaves every page buildable again. From the overview they draw every
+// page again for it.
 #include "editor/canvas/relayout_fixture.h"
 #include "dialogs/menu_dialog.h"
 
@@ -12,6 +13,7 @@
 #include "document/album_state.h"
 #include "document/undo_stack.h"
 #include "editor/interaction/interaction_state.h"
+#include "platform/ui/menu.h"
 #include "platform/xml.h"
 #include "support/modal_windows.h"
 #include "support/recording_dialogs.h"
@@ -90,8 +92,8 @@ protected:
         return out;
     }
     // Places on a page's overview canvas (135 x 96 pixels here): the left edge of the second picture
-    // frame, the lower edge of the first text frame.
-    static constexpr QPoint kPictureEdge{86, 25}, kTextEdge{46, 86};
+    // frame, the lower edge of the first text frame, the paper left of the frames.
+    static constexpr QPoint kPictureEdge{86, 25}, kTextEdge{46, 86}, kPaper{10, 48};
     static QColor overviewPixel(frmVendaro& main, int nr, QPoint at) {
         const QImage image = main.frmPage(nr).widget()->grab().toImage();
         EXPECT_EQ(image.size(), QSize(135, 96)) << "page " << nr;
@@ -101,6 +103,25 @@ protected:
         const QImage image(platform::NativePath(sAlbumsRoot + sAlbumName + u'/' + PageBitmapFile(nr)));
         EXPECT_EQ(image.size(), QSize(135, 96)) << "page " << nr << "'s bitmap";
         return image.valid(at) ? QColor(image.pixel(at)) : QColor();
+    }
+    // The border dialog from its menu item, OK on 2.0 mm in red.
+    template <class Dialog>
+    static std::function<void(frmVendaro&)> redBorders(const char* item) {
+        return [item](frmVendaro& main) {
+            dialogtest::OpenFromMenu<Dialog>(main, item, [](Dialog& d) {
+                d.cmbWidth->SetListIndex(3);
+                d.cmdColor->SetBackColor(0xFF0000);
+                d.cmdOK->Press();
+            });
+        };
+    }
+    // Backgrounds of All Pages, OK on a red paper colour.
+    static void redPaperOnAllPages(frmVendaro& main) {
+        dialogtest::OpenFromMenu<frmBackground>(main, "mnuChangeBackgrounds", [](frmBackground& d) {
+            d.optBackground[1]->SetValue(true);
+            d.cmdPaperColor->SetBackColor(0xFF0000);
+            d.cmdOK->Press();
+        });
     }
     std::string reported() const {
         std::string out;
@@ -129,14 +150,7 @@ TEST_F(AllPagesCommandsTest, ThePageShownKeepsItsHolesAndGuidesThroughEveryAllPa
                  d.cmdOK->Press();
              });
          }},
-        {"Backgrounds of All Pages",
-         [](frmVendaro& main) {
-             dialogtest::OpenFromMenu<frmBackground>(main, "mnuChangeBackgrounds", [](frmBackground& d) {
-                 d.optBackground[1]->SetValue(true);
-                 d.cmdPaperColor->SetBackColor(0xFF0000);
-                 d.cmdOK->Press();
-             });
-         }},
+        {"Backgrounds of All Pages", redPaperOnAllPages},
         {"a picture frame's border for all frames of the album",
          [](frmVendaro& main) {
              iSelPic = 1;
@@ -251,6 +265,41 @@ TEST_F(AllPagesCommandsTest, BordersOfAllPictureFramesReachEveryViewAndTheRestSt
     for (int nr : {1, 3}) EXPECT_NE(overviewPixel(main, nr, kPictureEdge), blue) << "page " << nr << " after the undo";
     expectLayersOnShownPage(main, "after the undo");
     EXPECT_TRUE(errors.empty()) << reported();
+}
+
+// The same commands from the overview, page 2 the page last shown: every page, page 2 among them, is
+// drawn again for the overview, on its canvas and in its bitmap, and no page keeps frames to edit.
+TEST_F(AllPagesCommandsTest, CommandsOnTheOverviewDrawEveryPageAgainWithItsBitmap) {
+    const QColor blue(0, 0, 255);
+    const struct {
+        const char* what;
+        std::function<void(frmVendaro&)> run;
+        QPoint at;
+    } cases[] = {
+        {"Borders of All Picture Frames", redBorders<frmBorder>("mnuChangeBorders"), kPictureEdge},
+        {"Borders of All Text Boxes", redBorders<frmBorderTxt>("mnuChangeBordersTxt"), kTextEdge},
+        {"Backgrounds of All Pages", redPaperOnAllPages, kPaper},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmVendaro& main = openBook();
+        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+        ASSERT_EQ(ShownViewOfWindow(), View::Overview);
+        ASSERT_EQ(iCurPage, 2);
+        for (int nr : {1, 2, 3}) ASSERT_NE(bitmapPixel(nr, c.at), blue) << "page " << nr << " before";
+        const int stack = iStack;
+        c.run(main);
+        EXPECT_EQ(iStack, stack + 1) << "the command ran";
+        for (int nr : {1, 2, 3}) {
+            EXPECT_EQ(overviewPixel(main, nr, c.at), blue) << "page " << nr;
+            EXPECT_EQ(bitmapPixel(nr, c.at), blue) << "page " << nr;
+            EXPECT_FALSE(main.frmPicPage.Exists(ControlIndex(nr, 1, iMaxPic))) << "page " << nr;
+            EXPECT_FALSE(main.txtPage.Exists(ControlIndex(nr, 1, iMaxTxt))) << "page " << nr;
+        }
+        EXPECT_TRUE(errors.empty()) << reported();
+        bSaved = true;
+        main.Menu(QStringLiteral("mnuClose"))->Trigger();
+    }
 }
 
 // The same for the borders of all text frames: the page shown builds its texts again, its picture

@@ -626,6 +626,34 @@ TEST_F(BorderDialogsTest, ThePictureFramesBorderCommandGivesThatFrameItsBorderOn
     EXPECT_FALSE(main.shpPicPage(1).Visible());
 }
 
+// On a page holding as many frames as a page may, the last frame's border is drawn in that frame's
+// slot: the page around it is not built again, the canvas keeps a colour the page would not be
+// built with.
+TEST_F(BorderDialogsTest, TheLastFrameOfAFullPageGetsItsBorderWithoutThePageBuiltAgain) {
+    QByteArray frames;
+    for (int k = 0; k < 32; ++k)
+        frames += "<PICTURE LEFT=\"" + QByteArray::number(100 + (k % 8) * 900) + "\" TOP=\"" + QByteArray::number(100 + (k / 8) * 900) +
+                  "\" WIDTH=\"800\" HEIGHT=\"800\" FILE=\"Red.png\" BORDERWIDTH=\"0.0\"/>";
+    frmVendaro& main = openAlbum(frames);
+    showPage(main);
+    ASSERT_EQ(iMaxPic, 32) << "the page is full";
+    constexpr int kMarked = 0x123456;
+    main.frmPage(1).SetBackColor(kMarked);
+    iSelPic = 32; // as the press on the last frame records it
+    openFromMenu<frmBorder>(main, "mnuChangeBorder", [](frmBorder& d) {
+        d.cmbWidth->SetListIndex(2);
+        d.cmdColor->SetBackColor(0xFF0000);
+        d.cmdOK->Press();
+    });
+    EXPECT_EQ(border(NthChildNamed(pageNr(1), "PICTURE", 31)), QStringLiteral("1.0|0000FF"));
+    ASSERT_TRUE(main.shpPicPage.Exists(32));
+    EXPECT_TRUE(main.shpPicPage(32).Visible()) << "the frame shows a border";
+    EXPECT_EQ(main.shpPicPage(32).BorderColor(), 0xFF0000);
+    EXPECT_FALSE(main.shpPicPage(31).Visible()) << "its neighbour has none";
+    EXPECT_EQ(main.frmPage(1).BackColor(), kMarked) << "the page was not built again";
+    EXPECT_TRUE(errors.empty()) << reported();
+}
+
 // In the all-frames mode the page shown is built again as well, so that it shows what the album
 // now holds.
 TEST_F(BorderDialogsTest, BordersOfAllPictureFramesChangesEveryPageAndThePageShown) {

@@ -3,6 +3,7 @@
 #include "main_window_fixture.h"
 #include "support/gif_files.h"
 #include "support/mouse_drag.h"
+#include "support/modal_windows.h"
 #include "support/recording_dialogs.h"
 
 #include "app/folders.h"
@@ -15,6 +16,7 @@
 #include "document/element_edits.h"
 #include "document/pages.h"
 #include "document/undo_stack.h"
+#include "dialogs/frm_pages.h"
 #include "editor/browser_pane_events.h"
 #include "imaging/picture_document.h"
 #include "imaging/placement/frm_picture_processor.h"
@@ -661,6 +663,19 @@ protected:
         errors.clear();
         return main;
     }
+    // The browser on Beach.jpg and Sea.jpg; the album folder `name` with the placed copies _1.jpg and
+    // _2.jpg.
+    frmVendaro& browseBesideCopies(const QString& name) {
+        frmVendaro& main = loadSized();
+        picture(QStringLiteral("Photos/Beach.jpg"), 120, 80);
+        picture(QStringLiteral("Photos/Sea.jpg"), 120, 80);
+        main.SetFolderView(photos());
+        const QString folder = sAlbumsRoot + name;
+        QDir().mkpath(platform::NativePath(folder));
+        for (const char* copy : {"/_1.jpg", "/_2.jpg"})
+            writeFile(platform::NativePath(folder + QLatin1String(copy)), platform::ReadFileBytes(picture(QStringLiteral("_1.jpg"), 120, 80)));
+        return main;
+    }
     static void rightClick(platform::Control& c) {
         dragtest::press(c, Qt::RightButton);
         dragtest::releaseOver(c, c, {}, Qt::RightButton);
@@ -767,14 +782,7 @@ TEST_F(UsedMarksTest, APictureInTwoFramesStaysMarkedUntilBothAreGone) {
 
 // Pages taken away take their pictures' marks; pages added bring none; the undo brings them back.
 TEST_F(UsedMarksTest, RemovedPagesTakeTheirMarksWithThem) {
-    frmVendaro& main = loadSized();
-    picture(QStringLiteral("Photos/Beach.jpg"), 120, 80);
-    picture(QStringLiteral("Photos/Sea.jpg"), 120, 80);
-    main.SetFolderView(photos());
-    const QString folder = sAlbumsRoot + QStringLiteral("Pages");
-    QDir().mkpath(platform::NativePath(folder));
-    for (const char* name : {"/_1.jpg", "/_2.jpg"})
-        writeFile(platform::NativePath(folder + QLatin1String(name)), platform::ReadFileBytes(picture(QStringLiteral("_1.jpg"), 120, 80)));
+    frmVendaro& main = browseBesideCopies(QStringLiteral("Pages"));
     const QByteArray p = photos().toUtf8();
     const QByteArray frame = "LEFT=\"100\" TOP=\"100\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\"/>";
     ASSERT_TRUE(openDocument(QStringLiteral("Pages"),
@@ -797,6 +805,52 @@ TEST_F(UsedMarksTest, RemovedPagesTakeTheirMarksWithThem) {
     ASSERT_EQ(iPages, 3);
     EXPECT_EQ(MarkedShown(main), both);
     EXPECT_TRUE(errors.empty());
+    bSaved = true;
+}
+
+// A picture folder gone from the disk (its card taken out) leaves the pane with what it listed, and
+// the pane cannot be filled again: a page removed with Edit > Add or Remove Pages takes its picture's
+// mark all the same.
+TEST_F(UsedMarksTest, ARemovedPageTakesItsMarkWhenThePaneCannotBeFilledAgain) {
+    addShippedSections({"[frmPages]"}, "sCoverChanged=The cover changed.");
+    frmVendaro& main = browseBesideCopies(QStringLiteral("Sheets"));
+    const QByteArray p = photos().toUtf8(), frame = "LEFT=\"100\" TOP=\"100\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\"/>";
+    QByteArray xml = "<ALBUM PAGETYPE=\"22A4\" COVER=\"W\" VERSION=\"3.7v\"><PAGE NR=\"1\"><PICTURE FILE=\"_1.jpg\" SOURCE=\"" + p +
+                     "\\Beach.jpg\" " + frame + "</PAGE>";
+    for (int nr = 2; nr < 22; ++nr) xml += "<PAGE NR=\"" + QByteArray::number(nr) + "\"/>";
+    xml += "<PAGE NR=\"22\"><PICTURE FILE=\"_2.jpg\" SOURCE=\"" + p + "\\Sea.jpg\" " + frame + "</PAGE></ALBUM>";
+    ASSERT_TRUE(openDocument(QStringLiteral("Sheets"), xml));
+    const QStringList beach{QStringLiteral("Beach.jpg")}, both{QStringLiteral("Beach.jpg"), QStringLiteral("Sea.jpg")};
+    ASSERT_EQ(MarkedShown(main), both);
+    const QString folder = data.path() + QStringLiteral("/Photos");
+    ASSERT_TRUE(QDir().rename(folder, folder + QStringLiteral(" (taken out)")));
+    testsupport::AnswerModal([](platform::Form& f) {
+        if (auto* pages = dynamic_cast<frmPages*>(&f)) {
+            pages->optChangePages(3).SetValue(true); // two pages fewer
+            pages->cmdOK_Click();
+        }
+    });
+    main.Menu(QStringLiteral("mnuChangePages"))->Click();
+    testsupport::AnswerModal({});
+    ASSERT_EQ(iPages, 20);
+    EXPECT_EQ(MarkedShown(main), beach);
+    EXPECT_TRUE(errors.empty());
+    bSaved = true;
+}
+
+// A page has a slot for each of its first 32 frames: the picture of the last slot is marked, that of
+// a frame past the slots is not.
+TEST_F(UsedMarksTest, OnlyTheFramesInThePagesSlotsMarkTheirPictures) {
+    frmVendaro& main = browseBesideCopies(QStringLiteral("Full"));
+    const QByteArray p = photos().toUtf8(), frame = "LEFT=\"100\" TOP=\"100\" WIDTH=\"500\" HEIGHT=\"500\" BORDERWIDTH=\"0.0\"/>";
+    QByteArray page = "<PAGE NR=\"1\">";
+    for (int k = 1; k < 32; ++k) page += "<PICTURE FILE=\"\" " + frame;
+    page += "<PICTURE FILE=\"_1.jpg\" SOURCE=\"" + p + "\\Beach.jpg\" " + frame;
+    page += "<PICTURE FILE=\"_2.jpg\" SOURCE=\"" + p + "\\Sea.jpg\" " + frame + "</PAGE>";
+    ASSERT_TRUE(openDocument(QStringLiteral("Full"), "<ALBUM PAGETYPE=\"24A4\" COVER=\"W\" VERSION=\"3.7v\">" + page +
+                                                          "<PAGE NR=\"2\"/></ALBUM>"));
+    ASSERT_EQ(iMaxPic, 32);
+    EXPECT_EQ(MarkedShown(main), QStringList{QStringLiteral("Beach.jpg")});
     bSaved = true;
 }
 

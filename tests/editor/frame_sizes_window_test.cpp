@@ -178,6 +178,31 @@ TEST_F(FrameSizesWindowTest, WhatNoPageHoldsIsPutRightAndWhatOneMightIsLeft) {
     show(main, "tab2");
 }
 
+// The bound is twice the page's longer side (7886 x 5620 units): a width just past it is put right,
+// a width of just that is left. A frame put right is moved inside the page on both axes, also by an
+// edge that was no fault of its own: a frame above the page comes down to its top.
+TEST_F(FrameSizesWindowTest, PastTwiceThePageIsPutRightAndAFrameFittedLiesInsideThePage) {
+    loadSized();
+    const QByteArray frames =
+        R"(<CLIPART LEFT="100" TOP="200" WIDTH="15773" HEIGHT="3000" FILE="a.gif"/>)"
+        R"(<CLIPART LEFT="100" TOP="200" WIDTH="15772" HEIGHT="3000" FILE="b.gif"/>)"
+        R"(<PICTURE LEFT="10" TOP="-300" WIDTH="inf" HEIGHT="500"/>)"
+        R"(<PICTURE LEFT="-400" TOP="5500" WIDTH="1000" HEIGHT="nan"/>)";
+    ASSERT_TRUE(open(QStringLiteral("Bound"), writeBook(QStringLiteral("Bound"), frames)));
+    ASSERT_EQ(lPageWidth, 7886);
+    ASSERT_EQ(lPageHeight, 5620);
+    EXPECT_EQ(told(3), 1);
+    const pugi::xml_node page = ChildAt(domAlbum.documentElement(), 0);
+    const auto box = [&](const char* kind, int k) {
+        const pugi::xml_node f = NthChildNamed(page, kind, k);
+        return QStringList{platform::Attr(f, "LEFT"), platform::Attr(f, "TOP"), platform::Attr(f, "WIDTH"), platform::Attr(f, "HEIGHT")};
+    };
+    EXPECT_EQ(box("CLIPART", 0), (QStringList{"0", "200", "7886", "3000"})) << "just past twice the page";
+    EXPECT_EQ(box("CLIPART", 1), (QStringList{"100", "200", "15772", "3000"})) << "twice the page";
+    EXPECT_EQ(box("PICTURE", 0), (QStringList{"0", "0", "7886", "500"})) << "above the page";
+    EXPECT_EQ(box("PICTURE", 1), (QStringList{"0", "0", "1000", "5620"})) << "left of the page";
+}
+
 // A layout entry whose frame no page holds, put on a page from the layout strip: the frame is fitted
 // as the layout file is read, and the page view builds within the budget.
 TEST_F(FrameSizesWindowTest, ALayoutFrameNoPageHoldsIsFittedWhenTheStripReadsIt) {
