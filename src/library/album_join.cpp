@@ -118,6 +118,27 @@ bool IsSpreadAlbum(const pugi::xml_node root) {
     return platform::Attr(root, "COVER") == u"SP" || root.child("COVER");
 }
 
+bool IsPhotoBook(const pugi::xml_node root) {
+    if (QString::fromUtf8(root.name()) != u"ALBUM") return false;
+    const QString type = platform::Attr(root, "PAGETYPE");
+    const bool book = type.contains(u"A3") || type.contains(u"A4") || type.contains(u"A5") || type.contains(u"LUX");
+    return book && type != u"KALA3P";
+}
+
+// What every album must pass, in the order the reasons are told.
+struct JoinCheck {
+    bool (*passes)(pugi::xml_node root, const QString& baseTail);
+    const char* message; // [frmWizard]
+};
+const JoinCheck kChecks[] = {
+    {[](pugi::xml_node r, const QString&) { return IsPhotoBook(r); }, "CheckType"},
+    {[](pugi::xml_node r, const QString& tail) { return SplitCode(platform::Attr(r, "PAGETYPE")).tail == tail; }, "CheckComp"},
+    // A photo cover lives in a cover document of its own, which the join cannot merge.
+    {[](pugi::xml_node r, const QString&) { return !IsPhotoCover(platform::Attr(r, "COVER")); }, "CheckPhotoCover"},
+    // A spread cover is a COVER element among the pages: joined, its pages would interleave.
+    {[](pugi::xml_node r, const QString&) { return !IsSpreadAlbum(r); }, "CheckSpread"},
+};
+
 } // namespace
 
 void mnuJoinAlbums_Click(frmWizard& w) {
@@ -138,31 +159,22 @@ void mnuJoinAlbums_Click(frmWizard& w) {
     if (names.size() < 2) return end();
     if (sAlbumsRoot.isEmpty() || !platform::FolderExists(sAlbumsRoot)) return end();
 
-    // Every document once, in list order; the checks read these.
+    // Every document once, in list order; the checks read these. A missing or unreadable one has
+    // been named by the loader.
     std::vector<std::unique_ptr<platform::XmlDocument>> docs;
     for (const QString& name : names) {
         auto doc = std::make_unique<platform::XmlDocument>();
-        if (!platform::FileExists(DocumentOf(name)) || !g.Value(false, [&] { return DOMLoad(*doc, DocumentOf(name)); }))
-            return end(); // the loader has told why, or there is nothing to join
-        const pugi::xml_node root = doc->documentElement();
-        if (QString::fromUtf8(root.name()) != u"ALBUM") return end();
-        const QString type = platform::Attr(root, "PAGETYPE");
-        const bool book = type.contains(u"A3") || type.contains(u"A4") || type.contains(u"A5") || type.contains(u"LUX");
-        if (!book || type == u"KALA3P") return refuse(WizardText("CheckType"));
+        if (!g.Value(false, [&] { return DOMLoad(*doc, DocumentOf(name)); })) return end();
         docs.push_back(std::move(doc));
     }
     const ProductCode base = SplitCode(platform::Attr(docs[0]->documentElement(), "PAGETYPE"));
+    // Each check over every album before the next, so that the reason told does not depend on the
+    // order of the list.
+    for (const JoinCheck& check : kChecks)
+        for (const auto& doc : docs)
+            if (!check.passes(doc->documentElement(), base.tail)) return refuse(WizardText(check.message));
     int total = 0;
-    for (const auto& doc : docs) {
-        const pugi::xml_node root = doc->documentElement();
-        // A later album's format before its cover: one of another format is told why.
-        const ProductCode code = SplitCode(platform::Attr(root, "PAGETYPE"));
-        if (code.tail != base.tail) return refuse(WizardText("CheckComp"));
-        if (IsPhotoCover(platform::Attr(root, "COVER"))) return end();
-        // A spread cover is a COVER element among the pages: joined, its pages would interleave.
-        if (IsSpreadAlbum(root)) return refuse(WizardText("CheckSpread"));
-        total += code.sheets;
-    }
+    for (const auto& doc : docs) total += SplitCode(platform::Attr(doc->documentElement(), "PAGETYPE")).sheets;
     const SheetLimit limit = LimitFor(base.tail, platform::Attr(docs.back()->documentElement(), "COVER"));
     if (total % 5 != 0 || total > limit.maximum) return refuse(WizardText("CheckPages") + QString::fromLatin1(limit.suffix));
 

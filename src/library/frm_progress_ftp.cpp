@@ -34,21 +34,49 @@ QString OrderText(const char* key) { return GetFromINI(QStringLiteral("frmOrderI
 const QString kFirewall = QStringLiteral(
     "FTP-error, possibly due to firewall. Please abort this order, disable your firewall and try again.");
 
-// What a failed transfer did, in words under the message; the transfer library's own text only where
-// it adds the reason (a certificate's fault, a failure of no known kind).
+QString ProgressText(const char* key) { return GetFromINI(QStringLiteral("frmProgressFTP"), QString::fromLatin1(key)); }
+
+// Why a certificate was not trusted, in words; the TLS library's own text only for a reason that
+// has none here.
+QString CertificateReason(const platform::FtpResult& r) {
+    switch (r.certificate) {
+    case platform::CertificateFault::SelfSigned: return ProgressText("CertificateSelfSigned");
+    case platform::CertificateFault::None:
+    case platform::CertificateFault::Unknown: break;
+    }
+    return r.error;
+}
+
+// What a failed transfer did, in words under the message; the transfer library's own text only for
+// a failure of no known kind.
 QString FailureDetail(const platform::FtpResult& r) {
-    const auto text = [](const char* key) { return GetFromINI(QStringLiteral("frmProgressFTP"), QString::fromLatin1(key)); };
     switch (r.failure) {
-    case platform::FtpFailure::NoEncryption: return text("NoEncryption");
-    case platform::FtpFailure::LoginRefused: return text("LoginRefused");
-    case platform::FtpFailure::Certificate: return text("CertificateUnchecked").replace(QStringLiteral("%1"), r.error);
-    case platform::FtpFailure::ConnectionCut: return text("ConnectionCut");
-    case platform::FtpFailure::Unreachable: return text("Unreachable");
-    case platform::FtpFailure::Refused: return text("FileRefused");
+    case platform::FtpFailure::NoEncryption: return ProgressText("NoEncryption");
+    case platform::FtpFailure::LoginRefused: return ProgressText("LoginRefused");
+    case platform::FtpFailure::Certificate: return ProgressText("CertificateUntrusted").replace(QStringLiteral("%1"), CertificateReason(r));
+    case platform::FtpFailure::ConnectionCut: return ProgressText("ConnectionCut");
+    case platform::FtpFailure::NoAnswer: return ProgressText("NoAnswer");
+    case platform::FtpFailure::Unreachable: return ProgressText("Unreachable");
+    case platform::FtpFailure::Refused: return ProgressText("FileRefused");
+    case platform::FtpFailure::NoRoom: return ProgressText("NoRoom");
     case platform::FtpFailure::None:
     case platform::FtpFailure::Other: break;
     }
-    return text("TransferFailed").replace(QStringLiteral("%1"), r.error);
+    return ProgressText("TransferFailed").replace(QStringLiteral("%1"), r.error);
+}
+
+// The fixed advice stands only where a firewall can be the cause: no connection, one cut or
+// silent, a cause unknown. A refused login or file, a missing encryption or an untrusted
+// certificate say what happened alone.
+QString SessionFailureMessage(const platform::FtpResult& r) {
+    switch (r.failure) {
+    case platform::FtpFailure::Unreachable:
+    case platform::FtpFailure::ConnectionCut:
+    case platform::FtpFailure::NoAnswer:
+    case platform::FtpFailure::None:
+    case platform::FtpFailure::Other: return kFirewall + platform::vbCrLf + platform::vbCrLf + FailureDetail(r);
+    default: return FailureDetail(r);
+    }
 }
 
 platform::FtpAccount UploadAccount() {
@@ -175,22 +203,26 @@ void frmProgressFTP::FTPAlbum(const QString& sFirst, const QString& sLast, const
     orderrules::Registration r{sMail, sFirst, sLast, stamp, {}, sCover, albumName, sLanguage, sPartner, sOrientation, bTheme, sTheme};
     g.Step([&] { r.pageType = platform::Attr(domAlbum.documentElement(), "PAGETYPE"); });
 
-    CleanAlbumFolder(g, folder);
-
-    // Loads the window (its Form_Load runs on first use) and opens the session with the folders.
-    g.Step([&] { Get(); });
+    // The window first, modal (no other window takes input while the order runs, although the run
+    // waits in no loop of the window), and its Cancel reaches the transfer from now on.
+    g.Step([&] { Get(); }); // its Form_Load runs on first use
     m_ftp = std::make_unique<platform::FtpClient>(UploadAccount());
-    const platform::FtpResult made = m_ftp->MakeFolders({u'/' + sMail, u'/' + sMail + u'/' + stamp});
-    if (!made.ok && made.connectionFailed) {
-        g.Step([&] { platform::MsgBox(kFirewall + platform::vbCrLf + platform::vbCrLf + FailureDetail(made), platform::vbCritical, sBrandName); });
-        Stop(g);
-        return;
-    }
-    // Modal although the run, not a loop of the window, waits: no other window takes input meanwhile.
     g.Step([&] {
         if (QWidget* w = widget()) w->setWindowModality(Qt::ApplicationModal);
         Show();
     });
+    platform::DoEvents();
+
+    CleanAlbumFolder(g, folder);
+
+    // The session with the folders: without them nothing can be sent.
+    g.Step([&] { lblProgress->SetCaption(ProgressText("Connecting")); });
+    const platform::FtpResult made = m_cancel ? platform::FtpResult{} : m_ftp->MakeFolders({u'/' + sMail, u'/' + sMail + u'/' + stamp});
+    if (!made.ok) {
+        if (!m_cancel) g.Step([&] { platform::MsgBox(SessionFailureMessage(made), platform::vbCritical, sBrandName); });
+        Stop(g);
+        return;
+    }
 
     // Every file or none: the first one that fails all its tries ends the order unregistered.
     const auto failed = [&](const QString& name, const platform::FtpResult& why) {
@@ -205,6 +237,7 @@ void frmProgressFTP::FTPAlbum(const QString& sFirst, const QString& sLast, const
         Stop(g);
     };
     platform::FtpResult why;
+    g.Step([&] { lblProgress->SetCaption(ProgressText("SendingAlbum")); });
     if (!SendWithTries(albumFile, sMail + u'/' + stamp + QStringLiteral(".aml"), false, why)) return failed(albumName + QStringLiteral(".aml"), why);
     const bool hasCover = g.Value(false, [&] { return platform::FileExists(coverFile); });
     if (hasCover && !SendWithTries(coverFile, sMail + u'/' + stamp + QStringLiteral(".cml"), false, why))

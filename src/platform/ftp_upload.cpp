@@ -19,6 +19,7 @@ namespace platform {
 
 struct FtpClient::State {
     CURL* curl = nullptr;
+    CURLM* multi = nullptr; // drives the handle, so that an abort needs no answer; keeps the connection
     std::mutex busy; // one operation at a time on the handle
     std::atomic<bool> abort{false};
     std::atomic<int> percent{0};
@@ -68,7 +69,9 @@ bool IsSessionFailure(CURLcode code) {
     }
 }
 
-FtpFailure FailureOf(CURLcode code) {
+FtpFailure FailureOf(CURLcode code, long reply) {
+    // The transfer library reports a full disk as a failed upload or a partial file, by when it came.
+    if (code != CURLE_OK && (reply == 452 || reply == 552)) return FtpFailure::NoRoom;
     switch (code) {
     case CURLE_OK: return FtpFailure::None;
     case CURLE_USE_SSL_FAILED: return FtpFailure::NoEncryption;
@@ -80,15 +83,23 @@ FtpFailure FailureOf(CURLcode code) {
     case CURLE_SSL_PINNEDPUBKEYNOTMATCH: return FtpFailure::Certificate;
     case CURLE_RECV_ERROR:
     case CURLE_SEND_ERROR:
-    case CURLE_GOT_NOTHING:
+    case CURLE_GOT_NOTHING: return FtpFailure::ConnectionCut;
     case CURLE_OPERATION_TIMEDOUT:
-    case CURLE_FTP_ACCEPT_TIMEOUT: return FtpFailure::ConnectionCut;
+    case CURLE_FTP_ACCEPT_TIMEOUT: return FtpFailure::NoAnswer;
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_CONNECT: return FtpFailure::Unreachable;
-    case CURLE_UPLOAD_FAILED:
-    case CURLE_REMOTE_DISK_FULL: return FtpFailure::Refused;
+    case CURLE_UPLOAD_FAILED: return FtpFailure::Refused;
     default: return FtpFailure::Other;
     }
+}
+
+// The TLS library's verification results that have words of their own.
+constexpr long kSelfSignedLeaf = 18;  // X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT
+constexpr long kSelfSignedChain = 19; // X509_V_ERR_SELF_SIGNED_CERT_IN_CHAIN
+
+CertificateFault CertificateFaultOf(long verifyResult) {
+    if (verifyResult == kSelfSignedLeaf || verifyResult == kSelfSignedChain) return CertificateFault::SelfSigned;
+    return CertificateFault::Unknown;
 }
 
 QString EncodedPath(const QString& path) {
@@ -100,11 +111,16 @@ QString EncodedPath(const QString& path) {
 } // namespace
 
 FtpClient::FtpClient(FtpAccount account) : m_account(std::move(account)), m_state(std::make_unique<State>()) {
-    if (const net::Api* api = net::Network()) m_state->curl = api->easy_init();
-    else m_state->loadError = net::LoadError();
+    if (const net::Api* api = net::Network()) {
+        m_state->curl = api->easy_init();
+        m_state->multi = api->multi_init();
+    } else {
+        m_state->loadError = net::LoadError();
+    }
 }
 
 FtpClient::~FtpClient() {
+    if (m_state->multi) curl().multi_cleanup(m_state->multi); // closes the connection it keeps
     if (m_state->curl) curl().easy_cleanup(m_state->curl);
 }
 
@@ -142,6 +158,33 @@ void SetSession(CURL* c, const FtpAccount& a, char* errorText) {
     curl().easy_setopt(c, CURLOPT_HEADERFUNCTION, &Discard);
 }
 
+// The transfer, checking the abort flag between short waits: the library's own callbacks are not
+// called while it waits for a greeting or a reply, and a silent server would hold an abort for the
+// whole time-out.
+CURLcode Perform(FtpClient::State& s) {
+    constexpr int kWaitMs = 50;
+    if (curl().multi_add_handle(s.multi, s.curl) != CURLM_OK) return CURLE_FAILED_INIT;
+    CURLcode result = CURLE_ABORTED_BY_CALLBACK;
+    for (bool done = false; !done && !s.abort.load();) {
+        int running = 0;
+        if (curl().multi_perform(s.multi, &running) != CURLM_OK) {
+            result = CURLE_FAILED_INIT;
+            break;
+        }
+        int left = 0;
+        while (CURLMsg* m = curl().multi_info_read(s.multi, &left)) {
+            if (m->msg != CURLMSG_DONE || m->easy_handle != s.curl) continue;
+            result = m->data.result;
+            done = true;
+        }
+        if (!done && running == 0) break; // ended without a word: taken as aborted
+        if (!done) curl().multi_poll(s.multi, nullptr, 0, kWaitMs, nullptr);
+    }
+    // Removed while it runs, the connection is closed rather than kept half used.
+    curl().multi_remove_handle(s.multi, s.curl);
+    return result;
+}
+
 QByteArray BaseUrl(const FtpAccount& a) {
     return QStringLiteral("ftp://%1:%2/").arg(a.host).arg(a.port).toUtf8();
 }
@@ -164,13 +207,19 @@ CURLcode RunBeside(FtpClient::State& s, const std::function<CURLcode()>& work, c
     return done.get();
 }
 
-FtpResult ResultOf(CURLcode code, const char* errorText) {
+FtpResult ResultOf(FtpClient::State& s, CURLcode code) {
     FtpResult r;
     r.ok = code == CURLE_OK;
-    if (!r.ok) {
-        r.error = QString::fromUtf8(*errorText ? errorText : curl().easy_strerror(code));
-        r.connectionFailed = IsSessionFailure(code);
-        r.failure = FailureOf(code);
+    if (r.ok) return r;
+    r.error = QString::fromUtf8(*s.errorText ? s.errorText : curl().easy_strerror(code));
+    r.connectionFailed = IsSessionFailure(code);
+    long reply = 0;
+    curl().easy_getinfo(s.curl, CURLINFO_RESPONSE_CODE, &reply);
+    r.failure = FailureOf(code, reply);
+    if (r.failure == FtpFailure::Certificate) {
+        long verifyResult = -1;
+        if (curl().easy_getinfo(s.curl, CURLINFO_SSL_VERIFYRESULT, &verifyResult) != CURLE_OK) verifyResult = -1;
+        r.certificate = CertificateFaultOf(verifyResult);
     }
     return r;
 }
@@ -182,7 +231,7 @@ FtpResult FtpClient::MakeFolders(const QStringList& paths) {
     // An event handled during a send may not start another on the same connection.
     std::unique_lock lock(s.busy, std::try_to_lock);
     if (!s.loadError.isEmpty()) return {false, s.loadError, true, FtpFailure::Other};
-    if (!lock.owns_lock() || !s.curl) return {false, QStringLiteral("the transfer is busy"), false, FtpFailure::Other};
+    if (!lock.owns_lock() || !s.curl || !s.multi) return {false, QStringLiteral("the transfer is busy"), false, FtpFailure::Other};
     s.errorText[0] = 0;
     const CURLcode code = RunBeside(s, [&] {
         SetSession(s.curl, m_account, s.errorText);
@@ -193,12 +242,12 @@ FtpResult FtpClient::MakeFolders(const QStringList& paths) {
         // "*": a folder that exists already does not fail the command list.
         for (const QString& p : paths) quote = curl().slist_append(quote, ("*MKD " + p.toUtf8()).constData());
         curl().easy_setopt(s.curl, CURLOPT_QUOTE, quote);
-        const CURLcode c = curl().easy_perform(s.curl);
+        const CURLcode c = Perform(s);
         curl().easy_setopt(s.curl, CURLOPT_QUOTE, nullptr);
         curl().slist_free_all(quote);
         return c;
     }, {});
-    return ResultOf(code, s.errorText);
+    return ResultOf(s, code);
 }
 
 FtpResult FtpClient::Send(const QString& localPath, const QString& remoteName, const std::function<void(int)>& progress) {
@@ -206,7 +255,7 @@ FtpResult FtpClient::Send(const QString& localPath, const QString& remoteName, c
     // An event handled during a send may not start another on the same connection.
     std::unique_lock lock(s.busy, std::try_to_lock);
     if (!s.loadError.isEmpty()) return {false, s.loadError, true, FtpFailure::Other};
-    if (!lock.owns_lock() || !s.curl) return {false, QStringLiteral("the transfer is busy"), false, FtpFailure::Other};
+    if (!lock.owns_lock() || !s.curl || !s.multi) return {false, QStringLiteral("the transfer is busy"), false, FtpFailure::Other};
     s.errorText[0] = 0;
     // Through the file layer: a plain file only, by the bytes of its name.
     QFile file;
@@ -225,13 +274,13 @@ FtpResult FtpClient::Send(const QString& localPath, const QString& remoteName, c
         curl().easy_setopt(s.curl, CURLOPT_NOPROGRESS, 0L);
         curl().easy_setopt(s.curl, CURLOPT_XFERINFOFUNCTION, &Progress);
         curl().easy_setopt(s.curl, CURLOPT_XFERINFODATA, &t);
-        CURLcode c = curl().easy_perform(s.curl);
+        CURLcode c = Perform(s);
         // A server may answer a send as complete and keep less of it: the size it reports decides.
         if (c == CURLE_OK) {
             curl().easy_setopt(s.curl, CURLOPT_UPLOAD, 0L);
             curl().easy_setopt(s.curl, CURLOPT_NOBODY, 1L);
             curl().easy_setopt(s.curl, CURLOPT_NOPROGRESS, 1L);
-            c = curl().easy_perform(s.curl);
+            c = Perform(s);
             curl_off_t kept = -1;
             if (c == CURLE_OK) curl().easy_getinfo(s.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &kept);
             if (c == CURLE_OK && kept != curl_off_t(size)) {
@@ -242,7 +291,7 @@ FtpResult FtpClient::Send(const QString& localPath, const QString& remoteName, c
         return c;
     }, progress);
     if (code == CURLE_OK && progress) progress(100);
-    return ResultOf(code, s.errorText);
+    return ResultOf(s, code);
 }
 
 } // namespace platform

@@ -31,10 +31,19 @@ enum class FtpFailure {
     NoEncryption,   // the server refused TLS: nothing went in the clear
     LoginRefused,   // the user name or password was refused
     Certificate,    // the server's certificate could not be checked (error says why)
-    ConnectionCut,  // the connection broke or stayed silent past the time-out
+    ConnectionCut,  // the connection broke
+    NoAnswer,       // the server stayed silent past the time-out
     Unreachable,    // no connection could be made to the host
-    Refused,        // the server did not take the file (no right to write, no room)
+    Refused,        // the server did not take the file (no right to write)
+    NoRoom,         // the server has no room for the file (a 452 or 552 reply)
     Other,
+};
+
+// Why a certificate was not trusted, where the TLS library says so.
+enum class CertificateFault {
+    None,
+    SelfSigned, // signed by the server itself
+    Unknown,    // another reason: FtpResult::error says which
 };
 
 struct FtpResult {
@@ -42,6 +51,7 @@ struct FtpResult {
     QString error; // why it failed (empty when ok)
     bool connectionFailed = false; // the session itself could not be made (connect, TLS, login)
     FtpFailure failure = FtpFailure::None;
+    CertificateFault certificate = CertificateFault::None; // with FtpFailure::Certificate
 };
 
 class FtpClient {
@@ -58,7 +68,8 @@ public:
     // progress gets 0..100 on the calling thread while the send runs.
     FtpResult Send(const QString& localPath, const QString& remoteName, const std::function<void(int)>& progress = {});
 
-    // Asks the operation in progress to stop; it then fails. Cleared by ClearAbort.
+    // Asks the operation in progress to stop, also while it waits for the server to answer; it then
+    // fails at once. Cleared by ClearAbort.
     void Abort();
     void ClearAbort();
 

@@ -269,9 +269,8 @@ protected:
                                  "</PAGE></ALBUM>"));
         return main;
     }
-    // File > Order > Online with the customer's data typed and sent; while the second picture is
-    // being sent, duringPicture runs once. Returns when the order has ended.
-    void order(frmVendaro& main, const std::function<void()>& duringPicture) {
+    // The order dialog, once shown, gets the customer's data typed and sent.
+    static void sendTheOrderDialog() {
         testsupport::AnswerModal([](platform::Form& f) {
             if (&f != &frmOrderInternet::Instance()) return f.Hide();
             frmOrderInternet& d = frmOrderInternet::Instance();
@@ -280,6 +279,11 @@ protected:
             d.txtMail->SetText(QStringLiteral("anna@example.org"));
             d.cmdOK->SetValue(true);
         });
+    }
+    // File > Order > Online with the customer's data typed and sent; while the second picture is
+    // being sent, duringPicture runs once. Returns when the order has ended.
+    void order(frmVendaro& main, const std::function<void()>& duringPicture) {
+        sendTheOrderDialog();
         bool done = false;
         QTimer watch;
         watch.setInterval(50);
@@ -355,6 +359,59 @@ TEST_F(OrderUploadWindowTest, WhileAPictureIsSentNothingClosesTheAlbumOrStartsAn
     EXPECT_EQ(modGlobal::sAlbumName, QStringLiteral("Trip"));
     EXPECT_EQ(messages().mid(shown), QStringList{QStringLiteral("Thank you! Your order has arrived. Your order number is T-4711")});
     EXPECT_FALSE(frmProgressFTP::Instance().IsLoaded());
+    for (const auto& e : errors) ADD_FAILURE() << e.number << " at " << e.location.toStdString();
+}
+
+// Against an upload server that takes the connection and never answers, the progress window shows
+// at once, modal, and says what it waits for; nothing would close the album meanwhile; its Cancel
+// ends the wait at once, long before the server's time-out, and the order ends unregistered
+// without a message, the album still open.
+TEST_F(OrderUploadWindowTest, AWaitingOrderShowsItsWindowAtOnceAndCancelEndsTheWait) {
+    frmVendaro& main = openTrip();
+    testsupport::LocalFtpsServer silent({.silent = true});
+    ASSERT_TRUE(silent.started()) << silent.serverErrors().toStdString();
+    modGlobal::iFTPPort = silent.port;
+    modGlobal::iFTPTimeoutMs = 60000;
+    sendTheOrderDialog();
+    QString waiting;
+    bool modal = false;
+    QStringList questions;
+    bool waitingFits = false;
+    QElapsedTimer sinceCancel;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        frmProgressFTP& p = frmProgressFTP::Instance();
+        if (sinceCancel.isValid() || silent.count(QStringLiteral("<connected>")) == 0) return;
+        // The server holds the connection: what the user sees now is what the wait shows.
+        waiting = p.IsLoaded() && p.Visible() ? p.lblProgress->Caption() : QStringLiteral("<no window>");
+        if (p.IsLoaded()) waitingFits = p.lblProgress->widget()->fontMetrics().horizontalAdvance(waiting) <= p.lblProgress->widget()->width();
+        modal = QApplication::activeModalWidget() == p.widget();
+        // New, Open and Close, had they got through, would ask to save the album (and be cancelled).
+        modGlobal::bSaved = false;
+        testsupport::Dialogs().msgBoxAnswers = {platform::vbCancel, platform::vbCancel, platform::vbCancel, platform::vbCancel};
+        for (const char* command : {"mnuNew", "mnuOpen", "mnuClose"}) main.Menu(QString::fromLatin1(command))->Click();
+        main.Toolbar1->ButtonClick(QStringLiteral("tool2"));
+        questions = messages();
+        modGlobal::bSaved = true;
+        sinceCancel.start();
+        if (p.IsLoaded()) p.cmdCancel->Click();
+    });
+    watch.start();
+    main.Menu(QStringLiteral("mnuSubOrder(0)"))->Click();
+    watch.stop();
+    testsupport::AnswerModal({});
+    ASSERT_TRUE(sinceCancel.isValid()) << "the server never saw the connection";
+    EXPECT_LT(sinceCancel.elapsed(), 5000) << "the wait went on after Cancel";
+    EXPECT_EQ(waiting, QStringLiteral("Connecting to the upload server..."));
+    EXPECT_TRUE(waitingFits) << "the label shows the whole text";
+    EXPECT_TRUE(modal) << "the progress window takes all input while it waits";
+    EXPECT_EQ(questions, QStringList{}) << "nothing closes the album being sent";
+    EXPECT_EQ(messages(), QStringList{});
+    EXPECT_TRUE(service.targets().isEmpty());
+    EXPECT_FALSE(frmProgressFTP::Instance().IsLoaded());
+    EXPECT_EQ(modGlobal::sAlbumName, QStringLiteral("Trip"));
+    EXPECT_EQ(storedOrder(), QString());
     for (const auto& e : errors) ADD_FAILURE() << e.number << " at " << e.location.toStdString();
 }
 

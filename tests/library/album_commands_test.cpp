@@ -209,44 +209,81 @@ TEST(AlbumJoinRules, ProductCodesLimitsAndNames) {
     EXPECT_TRUE(albumjoin::IsAlbumFolderName(QStringLiteral("_3.jpg")));
 }
 
-TEST_F(AlbumCommandsTest, TheChecksRefuseWithTheirMessages) {
+// Every refusal says why, and the same reason whichever of the two albums the list shows first
+// (the list is sorted on the order number); only the sheet limit follows the last album's cover.
+TEST_F(AlbumCommandsTest, EveryRefusalNamesItsReasonInEitherOrder) {
+    const QString pages40 = WizardText("CheckPages") + QStringLiteral(" 40.");
+    const QString pages50 = WizardText("CheckPages") + QStringLiteral(" 50.");
     const struct {
         const char* what;
-        const char* first;
-        const char* firstCover;
-        const char* second;
-        const char* secondCover;
-        QString message; // empty: refused without a message
+        const char* code1;
+        const char* cover1;
+        const char* code2;
+        const char* cover2;
+        QString message;        // with the first album listed first
+        QString messageSwapped; // with the second listed first; empty: the same
     } cases[] = {
-        {"20 + 35 sheets", "20A4", "B", "35A4", "B", WizardText("CheckPages") + QStringLiteral(" 50.")},
-        {"the last with cover P", "20A4", "B", "30A4", "P", WizardText("CheckPages") + QStringLiteral(" 40.")},
-        {"a calendar", "20A4", "B", "KALA3P", "B", WizardText("CheckType")},
-        {"A4 and A4R", "20A4", "B", "20A4R", "B", WizardText("CheckComp")},
-        // A later album's format is checked before its cover.
-        {"A4 and an A5 with a photo cover", "20A4", "B", "20A5", "WP", WizardText("CheckComp")},
-        {"A4 and an A4 with a photo cover", "20A4", "B", "20A4", "BP", QString()},
-        {"a photo-cover base and another format", "20A5", "WP", "20A4", "B", QString()},
-        {"a spread cover", "20A4", "B", "20A4", "SP", WizardText("CheckSpread")},
-        {"a photo cover", "20A4", "B", "20A4", "WP", QString()},
+        {"20 + 35 sheets", "20A4", "B", "35A4", "B", pages50, {}},
+        {"the last with cover P", "20A4", "B", "35A4", "P", pages40, pages50},
+        {"a calendar", "20A4", "B", "KALA3P", "B", WizardText("CheckType"), {}},
+        {"A4 and A4R", "20A4", "B", "20A4R", "B", WizardText("CheckComp"), {}},
+        {"A4 and A5, both with photo covers", "20A4", "WP", "20A5", "WP", WizardText("CheckComp"), {}},
+        {"A4 and an A5 with a photo cover", "20A4", "B", "20A5", "WP", WizardText("CheckComp"), {}},
+        {"A4 with a photo cover and an A5 with a spread cover", "20A4", "BP", "20A5", "SP", WizardText("CheckComp"), {}},
+        {"a photo cover", "20A4", "B", "20A4", "WP", WizardText("CheckPhotoCover"), {}},
+        {"two photo covers", "20A4", "BP", "20A4", "WP", WizardText("CheckPhotoCover"), {}},
+        {"a photo cover and a spread cover", "20A4", "WP", "20A4", "SP", WizardText("CheckPhotoCover"), {}},
+        {"a spread cover", "20A4", "B", "20A4", "SP", WizardText("CheckSpread"), {}},
+        {"a calendar with a photo cover", "KALA3P", "WP", "20A4", "B", WizardText("CheckType"), {}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        QDir(root.path()).removeRecursively();
-        QDir().mkpath(root.path());
-        Dialogs().Reset();
-        Book(QStringLiteral("A"), c.first, c.firstCover);
-        Book(QStringLiteral("B"), c.second, c.secondCover);
-        Wizard().RefreshList();
-        Select({"A", "B"});
-        JoinFromMenu();
-        EXPECT_EQ(Prompts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
-        if (!c.message.isEmpty() && !Dialogs().shown.empty()) {
-            EXPECT_EQ(platform::MsgBoxIcon(Dialogs().shown[0].style), platform::vbExclamation);
-            EXPECT_EQ(Dialogs().shown[0].title, sBrandName);
+        for (const bool swapped : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (swapped ? ", the second listed first" : ", the first listed first"));
+            QDir(root.path()).removeRecursively();
+            QDir().mkpath(root.path());
+            Dialogs().Reset();
+            const auto album = [&](const char* name, const char* code, const char* cover, const char* order) {
+                Album(QString::fromLatin1(name), QByteArray("<ALBUM PAGETYPE=\"") + code + "\" COVER=\"" + cover + "\" ORDER=\"" +
+                                                     order + "\"><PAGE NR=\"1\"/></ALBUM>");
+            };
+            album("A", c.code1, c.cover1, swapped ? "2" : "1");
+            album("B", c.code2, c.cover2, swapped ? "1" : "2");
+            Wizard().RefreshList();
+            ASSERT_EQ(Names(), swapped ? (QStringList{"B", "A"}) : (QStringList{"A", "B"}));
+            Select({"A", "B"});
+            JoinFromMenu();
+            const QString expected = swapped && !c.messageSwapped.isEmpty() ? c.messageSwapped : c.message;
+            EXPECT_EQ(Prompts(), QStringList{expected});
+            if (!Dialogs().shown.empty()) {
+                EXPECT_EQ(platform::MsgBoxIcon(Dialogs().shown[0].style), platform::vbExclamation);
+                EXPECT_EQ(Dialogs().shown[0].title, sBrandName);
+            }
+            EXPECT_EQ(QDir(root.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), (QStringList{"A", "B"})) << "nothing joined";
+            EXPECT_TRUE(Wizard().LV1->Enabled()) << "the dialog is no longer busy";
         }
-        EXPECT_FALSE(Exists(QStringLiteral("A + B")));
-        EXPECT_EQ(QDir(root.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), (QStringList{"A", "B"})) << "nothing joined";
     }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// A document that is not an album is no photo book, and one gone since the list was read is named by
+// the loader; neither is passed over in silence.
+TEST_F(AlbumCommandsTest, AJoinWithAnotherDocumentOrAMissingOneSaysSo) {
+    Book(QStringLiteral("A"), "20A4", "B");
+    Album(QStringLiteral("B"), "<COVER PAGETYPE=\"20A4\"><PAGE NR=\"1\"/></COVER>");
+    Wizard().RefreshList();
+    Select({"A", "B"});
+    JoinFromMenu();
+    EXPECT_EQ(Prompts(), QStringList{WizardText("CheckType")});
+
+    Book(QStringLiteral("B"), "20A4", "B");
+    Wizard().RefreshList();
+    Select({"A", "B"});
+    QDir(root.filePath(QStringLiteral("B"))).removeRecursively();
+    Dialogs().Reset();
+    JoinFromMenu();
+    ASSERT_EQ(Prompts().size(), 1);
+    EXPECT_EQ(platform::MsgBoxIcon(Dialogs().shown[0].style), platform::vbCritical);
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"A"}) << "nothing joined";
 }
 
 TEST_F(AlbumCommandsTest, JoiningCopiesEveryFileUnderNewNumbersAndNumbersThePages) {

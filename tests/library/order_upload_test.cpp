@@ -226,8 +226,10 @@ TEST_F(OrderUploadTest, TheProgressCountsTheClipArtCopiesItSends) {
     ASSERT_FALSE(OrderFolder(server).isEmpty()) << Messages().join(u'\n').toStdString();
     EXPECT_EQ(QDir(OrderFolder(server)).entryList(QDir::Files, QDir::Name),
               (QStringList{QStringLiteral("0001.jpg"), QStringLiteral("_2.jpg"), QStringLiteral("_3.jpg"), QStringLiteral("_4.gif")}));
-    // The label's first text, then one count per file, none past the total.
-    EXPECT_EQ(counts, (QStringList{sProgressFTP_lblProgress_Caption, QStringLiteral("Sending picture 1/4"),
+    // One count per file, none past the total.
+    // The waiting texts before them are another test's.
+    counts.removeIf([](const QString& t) { return !t.startsWith(QStringLiteral("Sending picture")); });
+    EXPECT_EQ(counts, (QStringList{QStringLiteral("Sending picture 1/4"),
                                    QStringLiteral("Sending picture 2/4"), QStringLiteral("Sending picture 3/4"),
                                    QStringLiteral("Sending picture 4/4")}));
     const QString total = sProgressFTP_frmTotalProgress_Caption;
@@ -259,8 +261,10 @@ TEST_F(OrderUploadTest, AFileThatFailsEveryTryStopsTheOrderAndIsNamed) {
     } cases[] = {
         {"every send refused", {.readonly = true}, "Summer.aml", 6,
          "The upload server did not accept the file."},
-        {"full disk", {.full = QStringLiteral("_3.jpg")}, "_3.jpg", 6,
-         "The upload server did not accept the file."},
+        {"a full disk, told when the send begins", {.full = QStringLiteral("_3.jpg")}, "_3.jpg", 6,
+         "The upload server has no room for the file."},
+        {"a full disk, told when the data have arrived", {.fullAfter = QStringLiteral("_3.jpg")}, "_3.jpg", 6,
+         "The upload server has no room for the file."},
         {"every send cut in the middle", {.cut = QStringLiteral("_3.jpg")}, "_3.jpg", 6,
          "The connection to the upload server was cut."},
     };
@@ -325,8 +329,9 @@ TEST_F(OrderUploadTest, AnInterruptedTryIsMadeAgainAndTheOrderArrivesWhole) {
     }
 }
 
-// The session cannot be made: nothing is sent, nothing registered, and the fixed message says in
-// words what happened, without a secret.
+// The session cannot be made: nothing is sent, nothing registered, and the message says in words
+// what happened, without a secret. The fixed firewall advice stands only over the failures a
+// firewall can cause.
 TEST_F(OrderUploadTest, ARefusedSessionSendsNothing) {
     const QString firewall = QStringLiteral(
         "FTP-error, possibly due to firewall. Please abort this order, disable your firewall and try again.\r\n\r\n");
@@ -334,34 +339,55 @@ TEST_F(OrderUploadTest, ARefusedSessionSendsNothing) {
         const char* what;
         FtpsOptions options;
         bool trustTheTestCertificate;
-        const char* detail;
+        const char* host;
+        const char* message;
     } cases[] = {
-        {"login refused", {.password = QStringLiteral("another-one")}, true,
+        {"login refused", {.password = QStringLiteral("another-one")}, true, "127.0.0.1",
          "The upload server refused the user name or password."},
-        {"TLS refused by the server", {.plain = true}, true,
+        {"TLS refused by the server", {.plain = true}, true, "127.0.0.1",
          "The upload server offers no encryption, so nothing was sent to it."},
-        {"a certificate the system does not trust", {}, false,
-         "The upload server's certificate could not be checked: SSL certificate problem: self-signed certificate"},
+        {"a certificate the system does not trust", {}, false, "127.0.0.1",
+         "The upload server's certificate is not trusted, so nothing was sent to it: it is signed only by the server itself."},
+        // A reason without words of its own comes after them as the TLS library gives it.
+        {"a trusted certificate made out for another name", {}, true, "localhost",
+         "The upload server's certificate is not trusted, so nothing was sent to it: SSL: no alternative certificate subject "
+         "name matches target host name 'localhost'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Dialogs().Reset();
         sFTPCAFile = c.trustTheTestCertificate ? testsupport::CertificateFile() : QString();
+        sFTPServer = QString::fromLatin1(c.host);
         LocalFtpsServer server(c.options);
         Order(server);
         EXPECT_EQ(server.count(QStringLiteral("STOR")), 0);
         EXPECT_EQ(server.count(QStringLiteral("MKD")), 0);
         EXPECT_TRUE(registration.targets().isEmpty());
         ASSERT_EQ(Messages().size(), 1);
-        EXPECT_EQ(Messages()[0], firewall + QString::fromUtf8(c.detail));
+        EXPECT_EQ(Messages()[0], QString::fromUtf8(c.message));
         EXPECT_FALSE(Messages()[0].contains(sFTPPassword));
         EXPECT_EQ(AlbumOrder(), QString());
     }
+    sFTPServer = QStringLiteral("127.0.0.1");
     // Without TLS the server never saw the account.
     sFTPCAFile = testsupport::CertificateFile();
     LocalFtpsServer plain({.plain = true});
     Order(plain);
     for (const QString& command : plain.commands()) EXPECT_TRUE(command.startsWith(QStringLiteral("clear AUTH"))) << command.toStdString();
+}
+
+// A server that takes the connection and never answers: one wait for the time-out, then the order
+// stops with the firewall advice; the album document is not tried on a session never made.
+TEST_F(OrderUploadTest, AServerThatNeverAnswersStopsTheOrderAfterOneWait) {
+    iFTPTimeoutMs = 1500;
+    LocalFtpsServer server({.silent = true});
+    Order(server);
+    EXPECT_EQ(server.count(QStringLiteral("<connected>")), 1) << server.commands().join(u'\n').toStdString();
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0], QStringLiteral("FTP-error, possibly due to firewall. Please abort this order, disable your firewall and "
+                                            "try again.\r\n\r\nThe upload server did not answer."));
+    EXPECT_TRUE(registration.targets().isEmpty());
+    EXPECT_FALSE(frmProgressFTP::Instance().IsLoaded());
 }
 
 // Nothing listens on the upload port.
@@ -424,6 +450,33 @@ TEST_F(OrderUploadTest, TheRegistrationTakesTheAlbumAsTheOrderStarted) {
               QStringLiteral("/vendaro.php?ACTION=album.submit&EMAIL=anna.berg%40example.org&NAME=Anna+Berg&FILE=") +
                   QFileInfo(order).fileName() +
                   QStringLiteral("&PAGETYPE=20A4&COVER=W&ALBUMNAME=Summer&VERSION=3.7v&LANG=en&PARTNER=Brenzo&ORIENTATION=V"));
+}
+
+// One order at a time: an order asked for while one runs is refused, and the running one goes on
+// with its own transfer and window to its number.
+TEST_F(OrderUploadTest, AnOrderAskedForWhileOneRunsIsRefused) {
+    LocalFtpsServer server({.hang = QStringLiteral("_3.jpg")});
+    iFTPTimeoutMs = 3000; // the unanswered try ends with it, and the next one goes through
+    bool asked = false;
+    QTimer watch;
+    watch.setInterval(50);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        frmProgressFTP& p = frmProgressFTP::Instance();
+        if (asked || !p.IsLoaded() || !p.frmProgress->Caption().startsWith(QStringLiteral("'_3.jpg'"))) return;
+        asked = true;
+        p.FTPAlbum(QStringLiteral("Bert"), QStringLiteral("Ernst"), QStringLiteral("bert@example.org"));
+    });
+    watch.start();
+    Order(server);
+    ASSERT_TRUE(asked);
+    EXPECT_FALSE(QDir(server.root() + QStringLiteral("/bert@example.org")).exists());
+    EXPECT_EQ(server.count(QStringLiteral("MKD")), 2) << "the first order's two folders only";
+    EXPECT_FALSE(OrderFolder(server).isEmpty());
+    ASSERT_EQ(registration.targets().size(), 1);
+    EXPECT_TRUE(registration.targets()[0].contains(QStringLiteral("NAME=Anna+Berg"))) << registration.targets()[0].toStdString();
+    EXPECT_EQ(AlbumOrder(), QStringLiteral("A-20261228-77"));
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("Thank you! Your order has arrived. Your order number is A-20261228-77")});
+    EXPECT_FALSE(frmProgressFTP::Instance().IsLoaded());
 }
 
 // The order is placed once the service gave its number: a save that cannot store it says so, and

@@ -12,10 +12,13 @@ with that ending):
   --refuse-once NAME  the first send of NAME is refused, the next ones are taken
   --hang NAME   the first send of NAME is never answered
   --short NAME  the first send of NAME keeps only its first 64 KiB, and is answered as complete
+  --full-after NAME  every send of NAME is taken in, then answered with the disk-full reply
   --readonly    every send is refused (the account may only read)
+  --silent      accepts every connection and never answers (no greeting, nothing)
 """
 import argparse
 import os
+import socket
 import sys
 import threading
 
@@ -33,6 +36,8 @@ p.add_argument("--key")
 p.add_argument("--log", required=True)
 p.add_argument("--plain", action="store_true")
 p.add_argument("--readonly", action="store_true")
+p.add_argument("--silent", action="store_true")
+p.add_argument("--full-after", default="")
 p.add_argument("--drop", default="")
 p.add_argument("--cut", default="")
 p.add_argument("--full", default="")
@@ -88,6 +93,21 @@ class ShortFile:
         return getattr(self._f, name)
 
 
+class FullAtEndFile:
+    """Takes what is written and keeps none of it; the send is then answered as a full disk."""
+
+    full_at_end = True
+
+    def __init__(self, f):
+        self._f = f
+
+    def write(self, data):
+        return len(data)
+
+    def __getattr__(self, name):
+        return getattr(self._f, name)
+
+
 class FaultFS(AbstractedFS):
     def open(self, filename, mode):
         f = super().open(filename, mode)
@@ -97,6 +117,8 @@ class FaultFS(AbstractedFS):
             return DroppingFile(f, self.cmd_channel)
         if "w" in mode and matches(args.cut, name):
             return DroppingFile(f, self.cmd_channel)
+        if "w" in mode and matches(args.full_after, name):
+            return FullAtEndFile(f)
         if "w" in mode and matches(args.short, name) and ("short", name) not in done_once:
             done_once.add(("short", name))
             return ShortFile(f)
@@ -158,6 +180,31 @@ class HandshakingDTP(TLS_DTPHandler):
                 pass
         super().handle_close()
 
+    def close(self):
+        if self.receive and getattr(self.file_obj, "full_at_end", False) and self._resp and self._resp[0].startswith("226"):
+            self._resp = ("452 Insufficient storage space.", self._resp[1])
+        super().close()
+
+
+def watch_stdin():
+    sys.stdin.read()
+    os._exit(0)
+
+
+if args.silent:
+    # Holds every connection it accepts and says nothing on it.
+    listener = socket.socket()
+    listener.bind(("127.0.0.1", args.port))
+    listener.listen(16)
+    threading.Thread(target=watch_stdin, daemon=True).start()
+    threading.Timer(args.lifetime, lambda: os._exit(0)).start()
+    print("PORT %d" % listener.getsockname()[1], flush=True)
+    held = []
+    while True:
+        conn, _ = listener.accept()
+        held.append(conn)
+        log.write("clear <connected>\n")
+
 
 handler = make_handler(FTPHandler if args.plain else TLS_FTPHandler)
 if not args.plain:
@@ -176,11 +223,6 @@ handler.authorizer = authorizer
 
 server = FTPServer(("127.0.0.1", args.port), handler)
 port = server.socket.getsockname()[1]
-
-
-def watch_stdin():
-    sys.stdin.read()
-    os._exit(0)
 
 
 threading.Thread(target=watch_stdin, daemon=True).start()

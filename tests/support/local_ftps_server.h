@@ -17,7 +17,8 @@ namespace testsupport {
 struct FtpsOptions {
     bool plain = false;    // a server without TLS
     bool readonly = false; // every send refused
-    QString drop, full, hang, shortened, refuseOnce, cut; // file names (see the script)
+    bool silent = false;   // connections accepted and never answered
+    QString drop, full, fullAfter, hang, shortened, refuseOnce, cut; // file names (see the script)
     QString user = QStringLiteral("tester");
     QString password = QStringLiteral("s3cret-upload");
 };
@@ -54,6 +55,8 @@ public:
         else a << QStringLiteral("--cert") << CertificateFile() << QStringLiteral("--key")
                << CertificateDir().filePath(QStringLiteral("key.pem"));
         if (options.readonly) a << QStringLiteral("--readonly");
+        if (options.silent) a << QStringLiteral("--silent");
+        if (!options.fullAfter.isEmpty()) a << QStringLiteral("--full-after") << options.fullAfter;
         if (!options.drop.isEmpty()) a << QStringLiteral("--drop") << options.drop;
         if (!options.full.isEmpty()) a << QStringLiteral("--full") << options.full;
         if (!options.hang.isEmpty()) a << QStringLiteral("--hang") << options.hang;
