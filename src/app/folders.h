@@ -4,7 +4,8 @@
 // The data folder is the user's (the platform's data location + "Vendaro"): everything the program
 // writes of its data goes there. The program folder ships the same tree (layouts, backgrounds,
 // patterns, clip-art) and is only ever read: a folder of the tree that the user's data folder lacks
-// is read from the program folder.
+// is read from the program folder, and where the user adds files of their own (backgrounds) the
+// user's folder holds those alone and both folders are read together.
 
 #include <QString>
 #include <QStringList>
