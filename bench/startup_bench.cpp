@@ -2,12 +2,16 @@
 // main window with menus, a folder tree and tabs and then a modal dialog (startup_bare). Both run on a
 // virtual X server the bench starts (Xvfb); a start ends when the window with the dialog's title is
 // mapped, seen from outside through the X server, and the program is then killed. Each start gets a
-// fresh home: a copy of one prepared by a first run of the editor, as a returning user has it.
+// fresh home: a copy of one prepared by a first run of the editor, as a returning user has it. Every
+// home's settings point the service at a loopback port on which nothing listens, so no start asks
+// the network.
 // Prints the ratio of the medians and, per row, the shared objects mapped when the dialog showed.
 //
 //   startup_bench [program] [benchmark flags]   (program: build/bin/vendaro unless named)
 #include <benchmark/benchmark.h>
 #include <xcb/xcb.h>
+
+#include "support/refused_port.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -21,6 +25,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -143,6 +148,23 @@ int CountSharedObjects(pid_t pid) {
     return int(objects.size());
 }
 
+// The home's settings name the service at the refused port, unless they already name one.
+bool PointServiceAtLoopback(const fs::path& home) {
+    const fs::path folder = home / ".config" / "Vendaro", file = folder / "Vendaro.conf";
+    std::ifstream in(file);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (text.find("[Service]") != std::string::npos) return true;
+    if (testsupport::RefusedLoopbackPort() == 0) return false;
+    fs::create_directories(folder);
+    const std::string site = "http://127.0.0.1:" + std::to_string(testsupport::RefusedLoopbackPort()) + "/";
+    std::ofstream out(file, std::ios::app);
+    out << "\n[Service]\nServiceURL=" << site << "vendaro.php\nSiteURL=" << site << "\nUploadHost=127.0.0.1\nUploadPort="
+        << testsupport::RefusedLoopbackPort() << "\n";
+    out.close();
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    return bool(out);
+}
+
 // One start in a fresh copy of the prepared home; the time from the start to the dialog on screen.
 struct Start {
     bool shown = false;
@@ -158,6 +180,10 @@ Start RunOnce(const char* program, const std::string& title, const fs::path& hom
     fs::create_directories(root);
     if (!homeTemplate.empty()) fs::copy(homeTemplate, home, fs::copy_options::recursive);
     fs::create_directories(home);
+    if (!PointServiceAtLoopback(home)) {
+        std::fprintf(stderr, "the home's settings could not name a loopback service\n");
+        return {};
+    }
     fs::create_directories(runtime);
     fs::permissions(runtime, fs::perms::owner_all);
     fs::create_directories(cwd);

@@ -4,6 +4,7 @@
 #include "platform/files.h"
 
 #include <QDir>
+#include <QSet>
 
 #include <optional>
 
@@ -50,7 +51,9 @@ void SettleDataFolder() {
     MakeFolder(sDataFolder);
     // Without installed layouts there is nothing to copy; the user's copy reports them missing.
     const QString shipped = ShippedDataFolder() + QStringLiteral("Styles.xml");
-    if (platform::FileExists(shipped)) platform::FileCopy(shipped, sStylesFile);
+    if (platform::FileExists(shipped))
+        platform::FileCopy(shipped, sStylesFile, platform::Durability::Synced, platform::SourceLinks::Follow,
+                           platform::CopyPermissions::NewFile);
 }
 
 QString DataFolderFor(const QString& relative) {
@@ -71,13 +74,41 @@ QString UserFolderOf(const QString& folder) {
         if (!folder.isEmpty() && !platform::FolderExists(folder)) MakeFolder(folder);
         return folder;
     }
-    const QString relative = WithSeparator(*Below(folder, ShippedDataFolder()), u'\\');
-    const QString user = DataFolder() + relative;
-    if (platform::FolderExists(user)) return user;
-    MakeFolder(user);
-    for (const QString& name : platform::ListFiles(folder))
-        if (name.compare(kThumbnailCache, Qt::CaseInsensitive) != 0) platform::FileCopy(WithSeparator(folder, u'\\') + name, user + name);
+    const QString user = DataFolder() + WithSeparator(*Below(folder, ShippedDataFolder()), u'\\');
+    if (!platform::FolderExists(user)) MakeFolder(user);
     return user;
+}
+
+QStringList DataFoldersOf(const QString& folder) {
+    if (folder.isEmpty()) return {};
+    // The user's tree first: it may lie inside the program folder.
+    std::optional<QString> relative = Below(folder, DataFolder());
+    if (!relative) relative = Below(folder, ShippedDataFolder());
+    if (!relative) return {folder};
+    const QString user = DataFolder() + WithSeparator(*relative, u'\\');
+    const QString shipped = ShippedDataFolder() + WithSeparator(*relative, u'\\');
+    if (FolderKey(user) == FolderKey(shipped)) return {user};
+    return {user, shipped};
+}
+
+QString DataFileIn(const QString& folder, const QString& name) {
+    for (const QString& f : DataFoldersOf(folder)) {
+        const QString path = platform::ConfinedPath(f, name);
+        if (!path.isEmpty() && platform::FileExists(path)) return path;
+    }
+    return {};
+}
+
+QStringList DataFolderFiles(const QString& folder) {
+    QStringList names;
+    QSet<QString> seen;
+    for (const QString& f : DataFoldersOf(folder))
+        for (const QString& name : platform::ListFiles(f))
+            if (name.compare(kThumbnailCache, Qt::CaseInsensitive) != 0 && !seen.contains(name.toLower())) {
+                seen.insert(name.toLower());
+                names << name;
+            }
+    return names;
 }
 
 QString ThumbnailCacheOf(const QString& folder) {

@@ -4,9 +4,11 @@
 // The data folder is the user's (the platform's data location + "Vendaro"): everything the program
 // writes of its data goes there. The program folder ships the same tree (layouts, backgrounds,
 // patterns, clip-art) and is only ever read: a folder of the tree that the user's data folder lacks
-// is read from the program folder.
+// is read from the program folder, and where the user adds files of their own (backgrounds) the
+// user's folder holds those alone and both folders are read together.
 
 #include <QString>
+#include <QStringList>
 
 namespace modGlobal {
 
@@ -35,9 +37,20 @@ QString DataFolderFor(const QString& relative);
 // Whether a full path lies in the program folder's shipped data (and not in the user's data folder).
 bool IsShippedDataPath(const QString& path);
 // The folder to write into for a folder DataFolderFor gave: a shipped one becomes the same folder of
-// the user's data folder, made on first use with the shipped files copied in, so that it still
-// shows what it showed. Any other folder is made when missing and given back as it is.
+// the user's data folder, made on first use and empty but for what the user puts there; the shipped
+// files stay where they are installed (DataFoldersOf lists both). Any other folder is made when
+// missing and given back as it is.
 QString UserFolderOf(const QString& folder);
+// A folder of the data tree (the user's or the shipped one, as DataFolderFor gives it) as the user's
+// folder and the shipped one of the same place, the user's first; a folder outside the tree alone,
+// and none for "". Either may not exist.
+QStringList DataFoldersOf(const QString& folder);
+// The file `name` in the folders DataFoldersOf gives: the first that holds it, so a user's file hides
+// a shipped one of the same name; "" when none does or the name would leave the folder.
+QString DataFileIn(const QString& folder, const QString& name);
+// The file names of the folders DataFoldersOf gives, the user's first, each name (in any case) once;
+// the thumbnail caches are left out.
+QStringList DataFolderFiles(const QString& folder);
 // The thumbnail cache of a folder: beside its pictures, except for a shipped folder, whose cache
 // lives below the user's data folder ("Thumbnails\" and the folder's relative path).
 QString ThumbnailCacheOf(const QString& folder);

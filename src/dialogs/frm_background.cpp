@@ -69,15 +69,30 @@ QImage GradientSample(bool horizontal) {
     return img;
 }
 
-// The pane reads its folder anew, its cache in that folder (a shipped folder's in the user's data
-// folder); errors are passed over.
-void ReadFolder(platform::ThumbnailView& pane, const QString& folder) {
+// The pane reads its folder anew: the user's pictures of that place and the shipped ones, which a
+// user's picture of the same name hides. The cache lies in the folder, a shipped folder's in the
+// user's data folder; errors are passed over. False when neither folder is there.
+bool ReadFolder(platform::ThumbnailView& pane, const QString& folder) {
+    QStringList folders;
+    for (const QString& f : DataFoldersOf(folder))
+        if (platform::FolderExists(f)) folders << f;
+    if (folders.isEmpty()) return false;
     platform::Try([&] {
         if (!pane.CacheFile().isEmpty()) pane.CloseCache();
     });
-    pane.SetFolder(folder);
-    pane.SetCacheFile(ThumbnailCacheOf(folder));
+    pane.SetFolder(folders.first());
+    pane.SetFurtherFolders(folders.mid(1));
+    pane.SetCacheFile(ThumbnailCacheOf(folders.last()));
     platform::Try([&] { pane.Rebuild(); });
+    return true;
+}
+
+// Whether the user's folder of that place holds the file (a shipped one of the same name aside).
+bool InUsersFolder(const QString& folder, const QString& name) {
+    const QStringList folders = DataFoldersOf(folder);
+    if (folders.isEmpty() || name.isEmpty()) return false;
+    const QString path = platform::ConfinedPath(folders.first(), name);
+    return !path.isEmpty() && platform::FileExists(path);
 }
 
 } // namespace
@@ -290,8 +305,11 @@ void frmBackground::MoveOwnBackgrounds(platform::Guard& g) {
     if (target.isEmpty()) return;
     for (const QString& name : g.Value(QStringList(), [&] { return platform::ListFiles(source); })) {
         if (!backgroundrules::IsOwnBackground(name)) continue;
+        // The copies are the user's files, also from a read-only program folder.
         g.Step([&] {
-            if (!platform::FileExists(target + name)) platform::FileCopy(source + u'\\' + name, target + name);
+            if (!platform::FileExists(target + name))
+                platform::FileCopy(source + u'\\' + name, target + name, platform::Durability::Synced, platform::SourceLinks::Follow,
+                                   platform::CopyPermissions::NewFile);
         });
     }
 }
@@ -304,10 +322,8 @@ void frmBackground::FillPatterns(platform::Guard&) {
 void frmBackground::RefreshThumbs() {
     platform::Guard g(Location("RefreshThumbs"));
     const QString folder = g.Value(QString(), [&] { return RequireWindow().BackgroundFolder(CoverTab() ? CurrentCover() : iCurPage); });
-    if (folder.isEmpty() || !platform::FolderExists(folder)) return;
     platform::SetScreenMousePointer(platform::vbHourglass);
-    ReadFolder(*IkThumb2, folder);
-    iBackgroundCount = int16_t(std::min(IkThumb2->Count(), 32767));
+    if (ReadFolder(*IkThumb2, folder)) iBackgroundCount = int16_t(std::min(IkThumb2->Count(), 32767));
     platform::SetScreenMousePointer(platform::vbDefault);
 }
 
@@ -387,9 +403,13 @@ QString frmBackground::SelectedFile(const platform::ThumbnailView& pane) {
 void frmBackground::IkThumb2_MouseDown(int Button) {
     platform::Guard g(Location("IkThumb2_MouseDown"));
     if (Button == platform::vbLeftButton) g.Step([&] { optBackground[0]->SetValue(true); });
-    // Only the user's own backgrounds can be deleted: the library's pictures belong to the product.
-    if (Button == platform::vbRightButton && backgroundrules::IsOwnBackground(SelectedFile(*IkThumb2)))
-        g.Step([&] { PopupMenu(*mnuPopupThumb2); });
+    if (Button != platform::vbRightButton) return;
+    // Only the user's own backgrounds can be deleted, from the user's folder: the library's pictures
+    // belong to the product.
+    const QString name = SelectedFile(*IkThumb2);
+    if (!backgroundrules::IsOwnBackground(name)) return;
+    const QString folder = g.Value(QString(), [&] { return RequireWindow().BackgroundFolder(CoverTab() ? CurrentCover() : iCurPage); });
+    if (InUsersFolder(folder, name)) g.Step([&] { PopupMenu(*mnuPopupThumb2); });
 }
 
 void frmBackground::IkThumb1_MouseDown(int Button) {
@@ -466,7 +486,7 @@ void frmBackground::mnuDeleteBackground_Click() {
         }) != platform::vbYes)
         return;
     const QString folder = g.Value(QString(), [&] { return RequireWindow().BackgroundFolder(CoverTab() ? CurrentCover() : iCurPage); });
-    // A shipped picture goes from the user's copy of its folder; the program folder is never written.
+    // From the user's folder: the program folder is never written.
     g.Step([&] { platform::Kill(UserFolderOf(folder) + name); });
     RefreshThumbs();
 }
@@ -513,7 +533,7 @@ void frmBackground::cmdOK_Click() {
         if (*look == Look::Picture && sPageType == QLatin1String("CRD10") && !scopeChecked) {
             const QString front = g.Value(QString(), [&] { return window->BackgroundFolder(1); });
             pairs = backgroundrules::CardPairs(
-                picture, [&](const QString& partner) { return platform::FileExists(front + partner); }, iCurPage);
+                picture, [&](const QString& partner) { return !DataFileIn(front, partner).isEmpty(); }, iCurPage);
         }
         if (pairs) {
             for (const auto& [page, name] : *pairs)

@@ -108,11 +108,12 @@ LookSetter Picture(const QString& file, int16_t transparency) {
 // The user's own pictures are named by a number ("0012.jpg").
 bool OwnPicture(const QString& name) { return IsDigit(name.left(std::max<qsizetype>(0, name.size() - 4))); }
 
-// The chosen picture in its lookup folder; the user's own numbered pictures are copied into the
-// album folder, where the pages read them. A file that is not there is reported and nothing is set.
+// The chosen picture in its lookup folder, the user's or the shipped one; the user's own numbered
+// pictures are copied into the album folder, where the pages read them. A file that is in neither is
+// reported and nothing is set.
 bool TakePicture(platform::Guard& g, const QString& folder, const QString& file) {
-    const QString path = platform::ConfinedPath(folder, file);
-    if (path.isEmpty() || !platform::FileExists(path)) {
+    const QString path = DataFileIn(folder, file);
+    if (path.isEmpty()) {
         g.Step([] { platform::Raise(platform::errFileNotFound); });
         return false;
     }

@@ -208,9 +208,12 @@ void frmVendaro::Form_Load() {
     // The data folder is the user's: the first start copies the installed layouts there, so that
     // nothing the program writes lands in its own folder.
     g.Step([] { SettleDataFolder(); });
-    // The user's layouts start as a copy of the installed ones; an existing copy is never touched.
+    // The user's layouts start as a copy of the installed ones, the user's to change; an existing
+    // copy is never touched.
     g.Step([] {
-        if (!platform::FileExists(sStyles2File)) platform::FileCopy(sStylesFile, sStyles2File);
+        if (!platform::FileExists(sStyles2File))
+            platform::FileCopy(sStylesFile, sStyles2File, platform::Durability::Synced, platform::SourceLinks::Follow,
+                               platform::CopyPermissions::NewFile);
     });
     g.Step([&] { m_clipartRoot = DataFolderFor(QStringLiteral("Cliparts\\")); });
     g.Step([&] { RootClipartTree(); });

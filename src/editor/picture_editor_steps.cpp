@@ -227,13 +227,14 @@ bool AddBackground(EditorPicture& e) {
     placement::PlacementSession& s = e.session;
     platform::Guard g(QStringLiteral("frmPictureProcessor:AddBackground"));
     const bool cover = coverShown();
-    // An own background goes into the user's folder, never beside the shipped ones.
-    const QString target = g.Value(QString(), [&] { return UserFolderOf(GetBGPath(cover ? iCurCover : iCurPage)); });
-    const auto listing = [](const QString& folder) { return folder.isEmpty() ? QStringList() : platform::ListFiles(folder); };
+    // An own background goes into the user's folder, never beside the shipped ones; its number is
+    // free among both, which the folder lists together.
+    const QString folder = g.Value(QString(), [&] { return GetBGPath(cover ? iCurCover : iCurPage); });
+    const QString target = g.Value(QString(), [&] { return UserFolderOf(folder); });
     const int32_t n = g.Value(1, [&] {
-        return placement::FirstFreeBackgroundNumber(cover, !sVersoFolder.isEmpty(), listing(DataFolderFor(sBGFolder)),
-                                                    listing(sVersoFolder.isEmpty() ? QString() : DataFolderFor(sVersoFolder)),
-                                                    listing(target));
+        return placement::FirstFreeBackgroundNumber(cover, !sVersoFolder.isEmpty(), DataFolderFiles(DataFolderFor(sBGFolder)),
+                                                    DataFolderFiles(sVersoFolder.isEmpty() ? QString() : DataFolderFor(sVersoFolder)),
+                                                    DataFolderFiles(folder));
     });
     g.Step([&] { s.iLocalDPI = placement::SetLocalDPI(s, CurrentAlbumFacts(), false); });
     const placement::PixelSize full = placement::FullTargetSize(s.iLocalDPI, s.fFrameWidthCM, s.fFrameHeightCM);

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QThread>
 
 #include <algorithm>
@@ -263,19 +264,23 @@ void ThumbnailFolder::WaitForFinished() {
 }
 
 bool ThumbnailFolder::Load(const QString& folder, const QString& filter, ThumbnailSort sort, QSize size,
-                           std::optional<QString> cacheFile) {
+                           std::optional<QString> cacheFile, const QStringList& further) {
     if (folder.isEmpty() || !platform::FolderExists(folder)) return false;
     const QString key = QDir::cleanPath(platform::NativePath(folder));
+    QStringList furtherKeys;
+    for (const QString& f : further) furtherKeys << QDir::cleanPath(platform::NativePath(f));
     const QString cache = cacheFile.value_or(ThumbnailCachePath(folder));
     const auto sameFile = [](const QString& a, const QString& b) {
         return a.isEmpty() == b.isEmpty() && QDir::cleanPath(platform::NativePath(a)) == QDir::cleanPath(platform::NativePath(b));
     };
-    if (m_job && key == m_key && filter == m_filter && sort == m_sort && size == m_size && sameFile(cache, m_cacheFile))
+    if (m_job && key == m_key && furtherKeys == m_further && filter == m_filter && sort == m_sort && size == m_size &&
+        sameFile(cache, m_cacheFile))
         return true;
     if (m_job) m_job->Cancelled = true; // its late arrivals are dropped, being of another job
 
     m_folder = folder;
     m_key = key;
+    m_further = furtherKeys;
     m_cacheFile = cache;
     m_filter = filter;
     m_sort = sort;
@@ -283,13 +288,17 @@ bool ThumbnailFolder::Load(const QString& folder, const QString& filter, Thumbna
     m_run = ThumbnailRun{};
 
     // Listed by the file layer: only plain files, each by the bytes of its name.
-    const QString native = platform::NativePath(folder);
-    const QString prefix = native.endsWith(u'/') ? native : native + u'/';
     std::vector<Listed> infos;
-    for (const platform::FolderEntry& e : platform::ListFolderEntries(native))
-        if (e.Facts.Regular && e.Name.compare(QLatin1String(kThumbnailCacheName), Qt::CaseInsensitive) != 0 &&
-            MatchesFileFilter(e.Name, filter))
-            infos.push_back({e.Name, prefix + e.Name, e.Facts.Size, msOf(e.Facts.Modified)});
+    QSet<QString> taken;
+    for (const QString& native : QStringList{key} + furtherKeys) {
+        const QString prefix = native.endsWith(u'/') ? native : native + u'/';
+        for (const platform::FolderEntry& e : platform::ListFolderEntries(native))
+            if (e.Facts.Regular && e.Name.compare(QLatin1String(kThumbnailCacheName), Qt::CaseInsensitive) != 0 &&
+                MatchesFileFilter(e.Name, filter) && !taken.contains(e.Name.toLower())) {
+                taken.insert(e.Name.toLower());
+                infos.push_back({e.Name, prefix + e.Name, e.Facts.Size, msOf(e.Facts.Modified)});
+            }
+    }
     std::sort(infos.begin(), infos.end(), [](const Listed& a, const Listed& b) { return namesBefore(a.Name, b.Name); });
     std::stable_sort(infos.begin(), infos.end(), [sort](const Listed& a, const Listed& b) {
         switch (sort) {
@@ -301,7 +310,11 @@ bool ThumbnailFolder::Load(const QString& folder, const QString& filter, Thumbna
         }
     });
     m_files.clear();
-    for (const Listed& fi : infos) m_files << fi.Name;
+    m_paths.clear();
+    for (const Listed& fi : infos) {
+        m_files << fi.Name;
+        m_paths << fi.Path;
+    }
     m_images.assign(size_t(infos.size()), QImage());
 
     auto job = std::make_shared<Job>();
@@ -386,7 +399,7 @@ void ThumbnailFolder::arrived(const std::shared_ptr<Job>& job, int index, std::o
         case ThumbnailSource::ExifPreview: ++m_run.FromPreview; break;
         case ThumbnailSource::Decoded: ++m_run.Decoded; break;
         case ThumbnailSource::Unreadable: ++m_run.Unreadable; break;
-        case ThumbnailSource::TooLarge: m_run.TooLarge << QDir(m_key).filePath(t->FileName); break;
+        case ThumbnailSource::TooLarge: m_run.TooLarge << m_paths.value(index); break;
         }
         if (t->Source == ThumbnailSource::ExifPreview || t->Source == ThumbnailSource::Decoded) job->Changed = true;
         m_images[size_t(index)] = t->Image;

@@ -105,8 +105,9 @@ public:
     // not exist changes nothing and answers false. The same folder, filter, sort and size asked again
     // while its run goes on joins that run; asked again later, it is served from the cache. The cache
     // file is the folder's own (ThumbnailCachePath) unless another is given; an empty one: no cache.
+    // The `further` folders add their pictures whose names (in any case) no folder before holds.
     bool Load(const QString& folder, const QString& filter, ThumbnailSort sort, QSize size,
-              std::optional<QString> cacheFile = std::nullopt);
+              std::optional<QString> cacheFile = std::nullopt, const QStringList& further = {});
     // Stops the run: thumbnails not yet started are not made; what was made goes into the cache.
     void Cancel();
     bool Running() const;
@@ -135,6 +136,8 @@ private:
     QThreadPool m_pool;
     std::shared_ptr<Job> m_job;
     QString m_folder, m_key, m_cacheFile, m_filter; // m_key: the folder on disk
+    QStringList m_further;                          // the further folders on disk
+    QStringList m_paths;                            // the files on disk, in sort order
     ThumbnailSort m_sort = ThumbnailSort::NameAscending;
     QSize m_size;
     QStringList m_files;

@@ -29,8 +29,10 @@ FolderThumbnails::FolderThumbnails() {
     m_folder.CellsInView = [this](int count) { return InView ? InView(count) : std::pair<int, int>(0, 0); };
 }
 
-bool FolderThumbnails::Start(const QString& folder, const QString& cacheFile, const QString& filter, int sort, QSize box) {
-    return m_folder.Load(folder, filter, sort == 2 ? ThumbnailSort::DateAscending : ThumbnailSort::NameAscending, box, cacheFile);
+bool FolderThumbnails::Start(const QString& folder, const QStringList& further, const QString& cacheFile, const QString& filter,
+                             int sort, QSize box) {
+    return m_folder.Load(folder, filter, sort == 2 ? ThumbnailSort::DateAscending : ThumbnailSort::NameAscending, box, cacheFile,
+                         further);
 }
 
 void FolderThumbnails::tellTooLarge(const QStringList& paths) {

@@ -15,7 +15,8 @@ namespace modImageKit {
 class FolderThumbnails : public platform::ThumbnailMaker {
 public:
     FolderThumbnails();
-    bool Start(const QString& folder, const QString& cacheFile, const QString& filter, int sort, QSize box) override;
+    bool Start(const QString& folder, const QStringList& further, const QString& cacheFile, const QString& filter, int sort,
+               QSize box) override;
     QStringList Files() const override { return m_folder.Files(); }
     void Cancel() override { m_folder.Cancel(); }
     bool Running() const override { return m_folder.Running(); }

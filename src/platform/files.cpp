@@ -401,7 +401,7 @@ void Kill(const QString& path) {
 #endif
 }
 
-void FileCopy(const QString& from, const QString& to, Durability durability, SourceLinks links) {
+void FileCopy(const QString& from, const QString& to, Durability durability, SourceLinks links, CopyPermissions permissions) {
     const QString src = NativePath(from);
     const FileFacts source = FactsOfNative(src);
     if (!source.Regular) Raise(errFileNotFound);
@@ -426,7 +426,8 @@ void FileCopy(const QString& from, const QString& to, Durability durability, Sou
         if (out.Device().write(chunk.constData(), n) != n) Raise(errPermissionDenied);
     if (n < 0 || in.error() != QFileDevice::NoError) Raise(errPermissionDenied);
     out.Finish();
-    out.Device().setPermissions(source.Permissions);
+    // A new file's permissions are the mask's already (or the replaced file's).
+    if (permissions == CopyPermissions::Source) out.Device().setPermissions(source.Permissions);
     out.Device().setFileTime(source.Modified, QFileDevice::FileModificationTime);
     out.Commit();
 }

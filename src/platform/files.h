@@ -24,6 +24,10 @@ enum class Durability { Synced, Redrawable };
 // folder (or below it): the files of an album folder are never read from outside it through a link
 // planted there, as the safe writer never writes through one.
 enum class SourceLinks { Follow, InFolder };
+// The permissions of a copy. Source: the source's, as the platform's copy keeps them. NewFile: those
+// of a file the user makes (read and write as the user's mask allows), for the user's own copy of an
+// installed file, which may be read-only.
+enum class CopyPermissions { Source, NewFile };
 
 // File names on this platform are bytes. Qt reads them as UTF-8 and makes a byte that is not UTF-8
 // U+FFFD, after which the name no longer opens its file. So this layer lists folders itself and keeps
@@ -119,7 +123,7 @@ void MkDir(const QString& path);
 void RmDir(const QString& path);
 void Kill(const QString& path);
 void FileCopy(const QString& from, const QString& to, Durability durability = Durability::Synced,
-              SourceLinks links = SourceLinks::Follow);
+              SourceLinks links = SourceLinks::Follow, CopyPermissions permissions = CopyPermissions::Source);
 void Name(const QString& from, const QString& to);
 QDateTime FileDateTime(const QString& path);
 long long FileLen(const QString& path);

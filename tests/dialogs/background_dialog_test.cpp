@@ -21,6 +21,7 @@
 #include "platform/xml.h"
 #include "support/color_picker_driver.h"
 #include "support/modal_windows.h"
+#include "support/read_only_install.h"
 #include "support/recording_dialogs.h"
 #include "support/recording_main_window.h"
 
@@ -33,15 +34,16 @@ namespace {
 
 using namespace modGlobal;
 
-// Lists a folder's pictures in name order, at once and without images.
+// Lists a folder's pictures in name order, then those of the further folders not listed yet, at
+// once and without images.
 class ListingMaker : public platform::ThumbnailMaker {
 public:
-    bool Start(const QString& folder, const QString&, const QString& filter, int, QSize) override {
-        const QDir dir(platform::NativePath(folder));
-        if (!dir.exists()) return false;
+    bool Start(const QString& folder, const QStringList& further, const QString&, const QString& filter, int, QSize) override {
+        if (!QDir(platform::NativePath(folder)).exists()) return false;
         m_files.clear();
-        for (const QString& f : dir.entryList(QDir::Files, QDir::Name))
-            if (filter.contains(f.section(u'.', -1).toUpper())) m_files << f;
+        for (const QString& f : QStringList{folder} + further)
+            for (const QString& name : QDir(platform::NativePath(f)).entryList(QDir::Files, QDir::Name))
+                if (filter.contains(name.section(u'.', -1).toUpper()) && !m_files.contains(name, Qt::CaseInsensitive)) m_files << name;
         return true;
     }
     QStringList Files() const override { return m_files; }
@@ -400,21 +402,66 @@ TEST_F(BackgroundDialogTest, OnlyOwnBackgroundsAreDeletedAndOneThePagesUseAsksAg
 }
 
 // Old own backgrounds move out of the program folder once; what was not copied stays where it was.
-// The program folder is never written: the own ones are copied once, when the user's folder is made.
+// The program folder is never written: the own ones are copied once, when the user's folder is made,
+// as the user's files also from a read-only install.
 TEST_F(BackgroundDialogTest, OldOwnBackgroundsAreTakenIntoTheDataFolderOnceAndStayInTheProgramFolder) {
     sCover = QStringLiteral("B");
     const QString source = dir.path() + QStringLiteral("/Backgrounds/A4/");
     const QString target = sDataFolder + QStringLiteral("Backgrounds/A4B/");
     QDir().mkpath(source);
     for (const char* name : {"012.jpg", "015.JPG", "0.jpg", "0A.jpg", "12.jpg"}) writePicture(source + QLatin1String(name), 10, 10);
-    open().Unload();
-    for (const char* name : {"012.jpg", "015.JPG", "0.jpg"}) EXPECT_TRUE(QFile::exists(target + QLatin1String(name))) << name;
+    testsupport::SetInstallReadOnly(dir.path(), true);
+    {
+        const testsupport::FileMask mask(022);
+        open().Unload();
+    }
+    testsupport::SetInstallReadOnly(dir.path(), false);
+    for (const char* name : {"012.jpg", "015.JPG", "0.jpg"}) {
+        EXPECT_TRUE(QFile::exists(target + QLatin1String(name))) << name;
+        EXPECT_EQ(testsupport::ModeOf(target + QLatin1String(name)), 0644) << name;
+    }
     for (const char* name : {"0A.jpg", "12.jpg"}) EXPECT_FALSE(QFile::exists(target + QLatin1String(name))) << name;
     EXPECT_EQ(QDir(source).entryList(QDir::Files).size(), 5);
     // One the user deleted does not come back.
     QFile::remove(target + QStringLiteral("012.jpg"));
     open().Unload();
     EXPECT_FALSE(QFile::exists(target + QStringLiteral("012.jpg")));
+    EXPECT_TRUE(errors.empty());
+}
+
+// A shipped folder and the user's folder of the same place list together; a shipped picture named
+// like an own one is the product's: only the user's own file is offered for deletion, and goes from
+// the user's folder.
+TEST_F(BackgroundDialogTest, TheUsersAndTheShippedPicturesListTogetherAndOnlyTheUsersAreDeleted) {
+    const QString shipped = dir.path() + QStringLiteral("/Backgrounds/A4/"), own = sDataFolder + QStringLiteral("Backgrounds/A4/");
+    QDir().mkpath(shipped);
+    QDir().mkpath(own);
+    writePicture(shipped + QStringLiteral("0007.jpg"), 40, 40);
+    writePicture(shipped + QStringLiteral("White.jpg"), 40, 40);
+    writePicture(own + QStringLiteral("0008.jpg"), 40, 40);
+    for (int p : {1, 2, 3, 4}) window.backgroundFolders[p] = dir.path() + QStringLiteral("\\Backgrounds\\A4\\");
+    testsupport::SetInstallReadOnly(dir.path(), true);
+    frmBackground& d = open();
+    const auto listed = [&] {
+        QStringList names;
+        for (int n = 1; n <= d.IkThumb2->Count(); ++n) names << d.IkThumb2->FileNameOf(n);
+        return names;
+    };
+    EXPECT_EQ(listed(), (QStringList{QStringLiteral("0008.jpg"), QStringLiteral("0007.jpg"), QStringLiteral("White.jpg")}));
+    int popups = 0;
+    platform::SetPopupMenuHook([&](platform::MenuItem&) { ++popups; });
+    d.IkThumb2->Select(2); // 0007.jpg, shipped
+    d.IkThumb2_MouseDown(platform::vbRightButton);
+    EXPECT_EQ(popups, 0);
+    d.IkThumb2->Select(1); // 0008.jpg, the user's
+    d.IkThumb2_MouseDown(platform::vbRightButton);
+    EXPECT_EQ(popups, 1);
+    platform::SetPopupMenuHook({});
+    testsupport::Dialogs().msgBoxAnswers = {platform::vbYes};
+    d.mnuDeleteBackground_Click();
+    EXPECT_FALSE(QFile::exists(own + QStringLiteral("0008.jpg")));
+    EXPECT_EQ(listed(), (QStringList{QStringLiteral("0007.jpg"), QStringLiteral("White.jpg")}));
+    testsupport::SetInstallReadOnly(dir.path(), false);
     EXPECT_TRUE(errors.empty());
 }
 

@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/settings.h"
 #include "support/modal_windows.h"
+#include "support/read_only_install.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -316,9 +317,14 @@ TEST_F(FrmVendaroStartupTest, TheFirstStartCopiesTheLayoutsIntoTheUsersDataFolde
     EXPECT_NE(before, changed);
 }
 
-TEST_F(FrmVendaroStartupTest, AnOwnBackgroundOfAShippedFolderGoesIntoTheUsersCopyOfIt) {
+// The user's folder of a shipped background folder holds the user's files alone; the shipped ones
+// are read where they are installed, and both are found and listed, a user's file hiding a shipped
+// one of the same name in any case.
+TEST_F(FrmVendaroStartupTest, AnOwnBackgroundOfAShippedFolderGoesIntoAFolderOfItsOwnAndBothAreRead) {
     write(dir.filePath(QStringLiteral("Backgrounds/A4B/01.jpg")), "shipped");
+    write(dir.filePath(QStringLiteral("Backgrounds/A4B/Sand.jpg")), "shipped sand");
     write(dir.filePath(QStringLiteral("Backgrounds/A4B/thumbnail.dat")), "cache");
+    testsupport::SetInstallReadOnly(dir.path(), true);
     const QStringList before = Snapshot(dir.path());
     start();
     const QString shipped = DataFolderFor(QStringLiteral("Backgrounds\\A4B\\"));
@@ -326,12 +332,63 @@ TEST_F(FrmVendaroStartupTest, AnOwnBackgroundOfAShippedFolderGoesIntoTheUsersCop
     EXPECT_EQ(ThumbnailCacheOf(shipped), sDataFolder + QStringLiteral("Thumbnails\\Backgrounds\\A4B\\thumbnail.dat"));
     const QString own = UserFolderOf(shipped);
     EXPECT_EQ(own, sDataFolder + QStringLiteral("Backgrounds\\A4B\\"));
-    write(platform::NativePath(own + QStringLiteral("U001.jpg")), "own");
-    // From now on the user's copy is the folder: the shipped picture and the own one, no cache.
-    EXPECT_EQ(DataFolderFor(QStringLiteral("Backgrounds\\A4B\\")), own);
-    EXPECT_EQ(platform::ListFiles(own), (QStringList{QStringLiteral("01.jpg"), QStringLiteral("U001.jpg")}));
+    EXPECT_EQ(platform::ListFiles(own), QStringList()) << "nothing shipped is copied";
+    write(platform::NativePath(own + QStringLiteral("02.jpg")), "own");
+    write(platform::NativePath(own + QStringLiteral("sand.JPG")), "own sand");
+
+    const QStringList both{own, dir.path() + QStringLiteral("\\Backgrounds\\A4B\\")};
+    for (const QString& folder : {shipped, own}) {
+        SCOPED_TRACE(folder.toStdString());
+        EXPECT_EQ(DataFoldersOf(folder), both);
+        EXPECT_EQ(DataFolderFiles(folder), (QStringList{QStringLiteral("02.jpg"), QStringLiteral("sand.JPG"), QStringLiteral("01.jpg")}));
+        EXPECT_EQ(platform::ReadFileBytes(DataFileIn(folder, QStringLiteral("01.jpg"))), QByteArray("shipped"));
+        EXPECT_EQ(platform::ReadFileBytes(DataFileIn(folder, QStringLiteral("02.jpg"))), QByteArray("own"));
+        EXPECT_EQ(platform::ReadFileBytes(DataFileIn(folder, QStringLiteral("Sand.jpg"))), QByteArray("own sand"));
+        EXPECT_EQ(DataFileIn(folder, QStringLiteral("03.jpg")), QString());
+        EXPECT_EQ(DataFileIn(folder, QStringLiteral("..\\..\\Styles.xml")), QString()) << "confined to the folder";
+    }
+    // A folder outside the data tree is itself alone; no folder is none.
+    EXPECT_EQ(DataFoldersOf(home.path() + QStringLiteral("/Pictures/")), QStringList{home.path() + QStringLiteral("/Pictures/")});
+    EXPECT_EQ(DataFoldersOf(QString()), QStringList());
     EXPECT_EQ(UserFolderOf(own), own);
+    testsupport::SetInstallReadOnly(dir.path(), false);
     EXPECT_EQ(Snapshot(dir.path()), before);
+}
+
+// The user's copies of the layouts are the user's to change, also from a read-only install: their
+// mode is the one the user's mask gives a new file, never the installed file's.
+TEST_F(FrmVendaroStartupTest, TheUsersCopiesOfReadOnlyInstalledLayoutsAreTheUsersToChange) {
+    const QString userData = appData + QStringLiteral("/Vendaro/");
+    const struct {
+        const char* what;
+        mode_t mask;
+        bool earlierCopy; // a user's Styles.xml of an earlier start, read-only, and no Styles2.xml
+        int styles, styles2; // the modes after the start; -1: not checked
+    } cases[] = {
+        {"first start", 022, false, 0644, 0644},
+        {"first start, a private mask", 077, false, 0600, 0600},
+        {"a read-only copy of an earlier start", 022, true, -1, 0644},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(userData).removeRecursively();
+        sDataFolder.clear();
+        errors.clear();
+        if (c.earlierCopy) {
+            write(userData + QStringLiteral("Styles.xml"), "<STYLES/>");
+            QFile::setPermissions(userData + QStringLiteral("Styles.xml"), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        }
+        testsupport::SetInstallReadOnly(dir.path(), true);
+        {
+            const testsupport::FileMask mask(c.mask);
+            start();
+        }
+        testsupport::SetInstallReadOnly(dir.path(), false);
+        if (c.styles >= 0) EXPECT_EQ(testsupport::ModeOf(userData + QStringLiteral("Styles.xml")), c.styles) << std::oct << c.styles;
+        EXPECT_EQ(testsupport::ModeOf(userData + QStringLiteral("Styles2.xml")), c.styles2) << std::oct << c.styles2;
+        EXPECT_TRUE(errors.empty());
+        frmVendaro::Instance().Unload();
+    }
 }
 
 TEST_F(FrmVendaroStartupTest, LayoutsMissingEverywhereAreReportedAndLeaveNoCopy) {

@@ -10,9 +10,12 @@
 #include "support/online_errors.h"
 #include "support/peak_memory.h"
 #include "support/pipe_watch.h"
+#include "support/read_only_install.h"
 #include "support/recording_dialogs.h"
 
 #include "app/folders.h"
+#include "dialogs/frm_background.h"
+#include "dialogs/menu_dialog.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "editor/canvas/page_look.h"
@@ -784,6 +787,41 @@ protected:
         EXPECT_FALSE(editor.IsLoaded());
     }
     QString library(const char* folder) const { return data.path() + QStringLiteral("/Backgrounds/") + QLatin1String(folder); }
+    // A photo large enough for the page, chosen in the browser and made a background with its pop-up
+    // command: the cut, then the store.
+    void addBackgroundFromBrowser(frmVendaro& main, QColor colour) {
+        QDir().mkpath(photos());
+        const QSize size(int(iPageWidthMM / 25.4 * iDPI) + 8, int(iPageHeightMM / 25.4 * iDPI) + 8);
+        writeFile(photos() + QStringLiteral("/Photo.jpg"), jpeg(size, colour));
+        main.SetFolderView(photos());
+        main.IkThumb1->SetFileName(QStringLiteral("Photo.jpg"));
+        main.Menu(QStringLiteral("mnuAddBackground"))->Click();
+        frmPictureProcessor& editor = frmPictureProcessor::Instance();
+        ASSERT_TRUE(editor.IsLoaded()) << "the editor opens";
+        if (editor.session.okMode == placement::OkMode::Cut) editor.cmdOK_Click();
+        ASSERT_EQ(editor.session.okMode, placement::OkMode::Background);
+        editor.cmdOK_Click();
+        EXPECT_FALSE(editor.IsLoaded());
+    }
+    // The background dialog from the page's command: the names it lists; `chosen`, when given, is
+    // selected and applied with OK.
+    static QStringList chooseBackground(frmVendaro& main, const QString& chosen) {
+        QStringList listed;
+        dialogtest::OpenFromMenu<frmBackground>(main, "mnuChangeBackground", [&](frmBackground& d) {
+            for (int n = 1; n <= d.IkThumb2->Count(); ++n) listed << d.IkThumb2->FileNameOf(n);
+            const int n = int(listed.indexOf(chosen)) + 1;
+            if (n > 0) {
+                d.IkThumb2->Select(n);
+                d.IkThumb2_MouseDown(platform::vbLeftButton); // the click that picks the pane's mode
+            }
+            (n > 0 ? d.cmdOK : d.cmdCancel)->Press();
+        });
+        return listed;
+    }
+    static QColor pageMiddle(frmVendaro& main) {
+        const QImage shown = main.frmPage(1).widget()->grab().toImage();
+        return QColor(shown.pixel(shown.width() / 2, shown.height() / 2));
+    }
 };
 
 TEST_F(NewBackgroundTest, ALuxBooksBackgroundIsWrittenIntoItsFolderOfTheDataFolder) {
@@ -796,6 +834,45 @@ TEST_F(NewBackgroundTest, ALuxBooksBackgroundIsWrittenIntoItsFolderOfTheDataFold
     EXPECT_TRUE(near(written.pixelColor(written.width() / 2, written.height() / 2), QColor(20, 150, 60)));
     EXPECT_EQ(QDir(data.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Photo.jpg")})
         << "nothing beside the folders";
+    EXPECT_TRUE(errors.empty());
+}
+
+// The library of a read-only install, beside the user's data folder: an own background goes alone
+// into the user's folder, a file the user may change, with a number free among both; the background
+// dialog lists the shipped pictures and the own one, and an update of the installed library reaches
+// the pages.
+TEST_F(NewBackgroundTest, AnOwnBackgroundGoesAloneIntoTheUsersFolderAndTheInstalledLibraryStaysInUse) {
+    frmVendaro& main = openProduct("20LUX", "B", 40);
+    ASSERT_EQ(sBGFolder, QStringLiteral("Backgrounds\\LUXB\\"));
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+    iCurPage = 1;
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
+    const QString shipped = dir.path() + QStringLiteral("/Backgrounds/LUXB/"), own = library("LUXB") + u'/';
+    QDir().mkpath(shipped);
+    writeFile(shipped + QStringLiteral("01.jpg"), jpeg({60, 40}, QColor(20, 40, 200)));
+    writeFile(shipped + QStringLiteral("Sand.jpg"), jpeg({60, 40}, QColor(220, 190, 120)));
+    testsupport::SetInstallReadOnly(dir.path(), true);
+    {
+        const testsupport::FileMask mask(022);
+        addBackgroundFromBrowser(main, QColor(20, 150, 60));
+    }
+    EXPECT_EQ(QDir(own).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("02.jpg")}) << "the user's file alone";
+    EXPECT_EQ(testsupport::ModeOf(own + QStringLiteral("02.jpg")), 0644);
+    EXPECT_EQ(QDir(shipped).entryList(QDir::Files | QDir::Hidden), (QStringList{QStringLiteral("01.jpg"), QStringLiteral("Sand.jpg")}));
+
+    // The installed package is updated: its sand turns purple.
+    testsupport::SetInstallReadOnly(dir.path(), false);
+    writeFile(shipped + QStringLiteral("Sand.jpg"), jpeg({60, 40}, QColor(150, 40, 170)));
+    testsupport::SetInstallReadOnly(dir.path(), true);
+    EXPECT_EQ(chooseBackground(main, QStringLiteral("Sand.jpg")),
+              (QStringList{QStringLiteral("01.jpg"), QStringLiteral("02.jpg"), QStringLiteral("Sand.jpg")}));
+    EXPECT_EQ(platform::Attr(ChildAt(domAlbum.documentElement(), 0), "BACKGROUND"), QStringLiteral("Sand.jpg"));
+    EXPECT_TRUE(near(pageMiddle(main), QColor(150, 40, 170))) << pageMiddle(main).name().toStdString();
+    // The own one is there to take as well.
+    chooseBackground(main, QStringLiteral("02.jpg"));
+    EXPECT_EQ(platform::Attr(ChildAt(domAlbum.documentElement(), 0), "BACKGROUND"), QStringLiteral("02.jpg"));
+    EXPECT_TRUE(near(pageMiddle(main), QColor(20, 150, 60))) << pageMiddle(main).name().toStdString();
+    testsupport::SetInstallReadOnly(dir.path(), false);
     EXPECT_TRUE(errors.empty());
 }
 

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 
 namespace {
 
@@ -195,6 +196,37 @@ TEST(ThumbnailFolderLoad, SameFolderWithOrWithoutSeparatorAskedTwiceDoesTheWorkO
     f.WaitForFinished();
     EXPECT_EQ(f.LastRun().FromCache, 6);
     EXPECT_EQ(counter.decodes.load(), 6);
+}
+
+// A folder shown with a further one (the user's pictures over the shipped ones of the same place):
+// the further folder's pictures join the listing in the sort order, each made from its own file,
+// and a name the first folder holds, in any case, hides the further one's. The one cache serves both.
+TEST(ThumbnailFolderLoad, AFurtherFolderAddsThePicturesTheFolderDoesNotHold) {
+    Folder own, shipped;
+    own.Picture(QStringLiteral("02.jpg"), qRgb(200, 30, 30));
+    own.Picture(QStringLiteral("sand.JPG"), qRgb(30, 200, 30));
+    shipped.Picture(QStringLiteral("01.jpg"), qRgb(30, 30, 200));
+    shipped.Picture(QStringLiteral("Sand.jpg"), qRgb(250, 250, 250));
+    shipped.Picture(QStringLiteral("White.jpg"), qRgb(250, 250, 250));
+    ASSERT_TRUE(WriteBytes(shipped.Path(QStringLiteral("thumbnail.dat")), "not a picture"));
+    const QString cache = own.Path(QStringLiteral("cache.dat"));
+    ThumbnailFolder f;
+    ASSERT_TRUE(f.Load(own.dir.path(), kPictures, ThumbnailSort::NameAscending, kBox, cache, {shipped.dir.path()}));
+    f.WaitForFinished();
+    ASSERT_EQ(f.Files(), (QStringList{QStringLiteral("01.jpg"), QStringLiteral("02.jpg"), QStringLiteral("sand.JPG"), QStringLiteral("White.jpg")}));
+    const QRgb shown[] = {qRgb(30, 30, 200), qRgb(200, 30, 30), qRgb(30, 200, 30), qRgb(250, 250, 250)};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(f.Files()[i].toStdString());
+        const QRgb p = f.Images()[size_t(i)].pixel(32, 24);
+        EXPECT_LE(std::abs(qRed(p) - qRed(shown[i])) + std::abs(qGreen(p) - qGreen(shown[i])) + std::abs(qBlue(p) - qBlue(shown[i])), 30);
+    }
+    ASSERT_TRUE(f.Load(own.dir.path(), kPictures, ThumbnailSort::NameAscending, kBox, cache, {shipped.dir.path()}));
+    f.WaitForFinished();
+    EXPECT_EQ(f.LastRun().FromCache, 4);
+    // Without the further folder, the folder's own pictures alone.
+    ASSERT_TRUE(f.Load(own.dir.path(), kPictures, ThumbnailSort::NameAscending, kBox, cache));
+    f.WaitForFinished();
+    EXPECT_EQ(f.Files(), (QStringList{QStringLiteral("02.jpg"), QStringLiteral("sand.JPG")}));
 }
 
 TEST(ThumbnailFolderLoad, ChangedFileIsMadeAnewAndGoneFileLeavesTheCache) {

@@ -20,7 +20,7 @@ using namespace platform;
 class FakeMaker : public ThumbnailMaker {
 public:
     explicit FakeMaker(QStringList names) : m_names(std::move(names)) {}
-    bool Start(const QString& folder, const QString& cacheFile, const QString& filter, int sort, QSize box) override {
+    bool Start(const QString& folder, const QStringList&, const QString& cacheFile, const QString& filter, int sort, QSize box) override {
         ++starts;
         lastFolder = folder;
         lastCache = cacheFile;

@@ -10,9 +10,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
+#include "support/refused_port.h"
 
 namespace testsupport {
 
@@ -96,23 +94,8 @@ private:
     quint16 m_port = 0;
 };
 
-// A port of 127.0.0.1 on which nothing listens, for the whole run: a socket holds it bound without
-// listening, so a connection is refused, and no other test program of a parallel run can take the
-// port meanwhile (one merely found free could be, and a "refused" request would then reach it).
-inline quint16 RefusedPort() {
-    static const quint16 port = [] {
-        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
-            ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-            return quint16(0);
-        return quint16(ntohs(address.sin_port)); // the socket stays open until the run ends
-    }();
-    return port;
-}
+// A port of 127.0.0.1 on which nothing listens, for the whole run (see refused_port.h).
+inline quint16 RefusedPort() { return RefusedLoopbackPort(); }
 
 // An address on which nothing listens.
 inline QString RefusedUrl() { return QStringLiteral("http://127.0.0.1:%1/").arg(RefusedPort()); }

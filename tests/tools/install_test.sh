@@ -40,6 +40,47 @@ icon="$prefix/share/icons/hicolor/32x32/apps/vendaro.png"
 # installed files are read-only, as in a system install, and the run must leave them as they are.
 home="$tmp/home"; mkdir -p "$home" "$tmp/runtime" "$tmp/cwd"; chmod 700 "$tmp/runtime"
 chmod -R a-w "$prefix"
+# New files are made as a user's usually are: the copies the first start makes must be the user's to write.
+umask 022
+
+# The service on loopback: a web service that logs what it is asked and answers with nothing, and an
+# upload port bound but not listening, so the probe is refused. The home's settings name both; without
+# them the first start would ask the built-in addresses out on the network.
+cat >"$tmp/service.py" <<'PY'
+import http.server, socket, sys
+log, ports = sys.argv[1], sys.argv[2]
+refused = socket.socket()
+refused.bind(("127.0.0.1", 0))  # kept, never listening: a connection is refused
+class Service(http.server.BaseHTTPRequestHandler):
+    def answer(self):
+        self.send_response(200)
+        self.send_header("Content-Length", "0")
+        self.end_headers()
+        with open(log, "a") as f:
+            f.write(self.command + " " + self.path + "\n")
+    def do_HEAD(self): self.answer()
+    def do_GET(self): self.answer()
+    def log_message(self, *args): pass
+server = http.server.HTTPServer(("127.0.0.1", 0), Service)
+with open(ports, "w") as f:
+    f.write("%d %d\n" % (server.server_address[1], refused.getsockname()[1]))
+server.serve_forever()
+PY
+: >"$tmp/service.log"
+/usr/bin/python3 "$tmp/service.py" "$tmp/service.log" "$tmp/ports" &
+service=$!
+trap 'kill "$service" 2>/dev/null; rm -rf "$tmp"' EXIT
+for _ in $(seq 100); do [[ -s "$tmp/ports" ]] && break; sleep 0.1; done
+read -r webport uploadport <"$tmp/ports" || { fail "the local service did not start"; exit 1; }
+mkdir -p "$home/.config/Vendaro"
+cat >"$home/.config/Vendaro/Vendaro.conf" <<INI
+[Service]
+ServiceURL=http://127.0.0.1:$webport/vendaro.php
+SiteURL=http://127.0.0.1:$webport/
+UploadHost=127.0.0.1
+UploadPort=$uploadport
+INI
+chmod 600 "$home/.config/Vendaro/Vendaro.conf"
 before="$(cd "$prefix" && find . -printf '%p %s %T@\n' | sort)"
 cat >"$tmp/run.sh" <<'RUN'
 cd "$CWD"
@@ -65,6 +106,14 @@ fi
 [[ "$(cd "$prefix" && find . -printf '%p %s %T@\n' | sort)" == "$before" ]] || fail "the run wrote into the install"
 cmp -s "$prefix/share/vendaro/Styles.xml" "$home/.local/share/Vendaro/Styles.xml" ||
     fail "the first start did not copy Styles.xml into ~/.local/share/Vendaro"
+# The user's copies of read-only installed files are the user's to change.
+for f in Styles.xml Styles2.xml; do
+    mode="$(stat -c %a "$home/.local/share/Vendaro/$f" 2>/dev/null)"
+    [[ "$mode" == 644 ]] || fail "the user's $f has mode ${mode:-(none)}, not 644"
+done
+# The start asked the service named in the settings: the site first, then the update check.
+grep -qx 'HEAD /' "$tmp/service.log" || fail "the start did not ask the local site (asked: $(tr '\n' ';' <"$tmp/service.log"))"
+grep -q '^GET /vendaro.php?ACTION=UPDATECHECK2&' "$tmp/service.log" || fail "the start did not ask the local service for updates"
 chmod -R u+w "$prefix"
 
 # The Debian package of the same install. Its dependencies from dpkg-shlibdeps take CPack most of a

@@ -106,7 +106,7 @@ QImage Mirrored(const QImage& picture) { return picture.isNull() ? QImage() : pi
 void prepareAlbumLook(platform::Guard& g, const CanvasSide& side) {
     const QString background = attr(domAlbum.documentElement(), "BACKGROUND");
     QString file = existingIn(albumFolder(), background);
-    if (file.isEmpty()) file = existingIn(DataFolderFor(sBGFolder), background);
+    if (file.isEmpty()) file = DataFileIn(DataFolderFor(sBGFolder), background);
     const QSize size = thumbnailSize(side);
     const bool mirror = MirrorAlbumDefaultOverview(2, background);
     QDateTime stamp;
@@ -253,7 +253,7 @@ QString PageBackgroundFile(const QString& name, int nr, bool overview, View show
         const QString own = existingIn(albumFolder(), name);
         if (!own.isEmpty()) return own;
     }
-    return existingIn(GetBGPath(nr, shown), name);
+    return DataFileIn(GetBGPath(nr, shown), name);
 }
 
 void AddPageLookAttributes(pugi::xml_node element) {

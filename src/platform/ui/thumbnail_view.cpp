@@ -287,7 +287,7 @@ void ThumbnailView::Rebuild() {
     m_building = true;
     m_builtSort = m_sort;
     const auto alive = m_alive;
-    const bool started = m_maker->Start(m_folder, m_cacheFile, m_filter, m_sort, QSize(m_thumbSize, m_thumbSize));
+    const bool started = m_maker->Start(m_folder, m_further, m_cacheFile, m_filter, m_sort, QSize(m_thumbSize, m_thumbSize));
     if (started) {
         m_files = m_maker->Files();
         m_images.assign(size_t(m_files.size()), QImage());
@@ -317,6 +317,7 @@ void ThumbnailView::Update() {
 void ThumbnailView::Clear() {
     CloseCache();
     m_folder.clear();
+    m_further.clear();
     m_cacheFile.clear();
     clearItems();
     if (grid()) grid()->relayout();

@@ -28,9 +28,11 @@ class ThumbnailMaker {
 public:
     virtual ~ThumbnailMaker() = default;
     // Lists the files of `folder` that pass `filter` in the sort order (1 by file name, 2 by date of
-    // last change) and starts making their thumbnails to fit `box`, served from and kept in
-    // `cacheFile` (empty: no cache). False when the folder does not exist.
-    virtual bool Start(const QString& folder, const QString& cacheFile, const QString& filter, int sort, QSize box) = 0;
+    // last change), with those of the `further` folders whose names no folder before holds, and
+    // starts making their thumbnails to fit `box`, served from and kept in `cacheFile` (empty: no
+    // cache). False when the folder does not exist.
+    virtual bool Start(const QString& folder, const QStringList& further, const QString& cacheFile, const QString& filter,
+                       int sort, QSize box) = 0;
     virtual QStringList Files() const = 0;
     virtual void Cancel() = 0;
     virtual bool Running() const = 0;
@@ -54,6 +56,9 @@ public:
 
     const QString& Folder() const { return m_folder; }
     void SetFolder(const QString& folder) { m_folder = folder; }
+    // Folders listed after the folder, in this order; a name listed before hides the same name in them.
+    const QStringList& FurtherFolders() const { return m_further; }
+    void SetFurtherFolders(const QStringList& folders) { m_further = folders; }
     // The cache file of the folder shown; empty: none.
     const QString& CacheFile() const { return m_cacheFile; }
     void SetCacheFile(const QString& path) { m_cacheFile = path; }
@@ -76,7 +81,7 @@ public:
     bool ShowFileNames() const { return m_showNames; }
     void SetShowFileNames(bool show);
 
-    // Lists no folder: the thumbnails, the selection, the folder and its cache file go, and a build
+    // Lists no folder: the thumbnails, the selection, the folders and the cache file go, and a build
     // under way stops (what it made is kept in the cache). Filter, sort order and layout stay.
     void Clear();
     // Makes the thumbnails of the folder again, reading and updating the cache file. The selection
@@ -150,6 +155,7 @@ private:
     std::unique_ptr<ThumbnailMaker> m_maker;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     QString m_folder, m_cacheFile, m_filter = QStringLiteral("JPEG;TIFF;JPG;TIF;GIF");
+    QStringList m_further;
     int m_sort = 1, m_builtSort = 1;
     int m_cols = 0, m_rows = 0, m_thumbSize = 160;
     bool m_showNames = true;
