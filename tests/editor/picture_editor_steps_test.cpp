@@ -784,19 +784,20 @@ protected:
         sCover = QStringLiteral("WP");
         bTheme = true;
         sTheme = QStringLiteral("Confetti_A3");
+        QDir().mkpath(platform::NativePath(sAlbumsRoot + name)); // as the wizard makes it
         CreateAlbum(name);
         EXPECT_TRUE(bTheme);
         sDataFolder = data.path() + u'/';
         QDir().mkpath(photos());
-        writeFile(photos() + QStringLiteral("/Photo.jpg"), jpeg({1200, 800}, kGreen));
+        // Large enough for every frame at the working resolution: no warning.
+        writeFile(photos() + QStringLiteral("/Photo.jpg"), jpeg({3000, 2000}, kGreen));
         main.SetFolderView(photos());
         errors.clear();
         return main;
     }
     static void showPage(frmVendaro& main, int nr) {
         main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
-        main.optPage(nr).SetValue(true);
-        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
+        main.optPage_DblClick(int16_t(nr));
         ASSERT_EQ(main.ShownView(), View::Page);
         ASSERT_EQ(iCurPage, nr);
     }
@@ -807,6 +808,11 @@ protected:
         main.IkThumb1->Drag(platform::vbBeginDrag);
         dragtest::moveOver(*main.IkThumb1, target, at);
         dragtest::releaseOver(*main.IkThumb1, target, at);
+    }
+    // The photo's proportion is not the frame's: the editor's first OK cuts it to the proposed cut.
+    static void cutToTheFrame(frmPictureProcessor& editor) {
+        if (editor.session.okMode == placement::OkMode::Cut) editor.cmdOK->Click();
+        ASSERT_EQ(editor.session.okMode, placement::OkMode::PlaceInFrame);
     }
     // The element's picture as stored in the album folder, and as the control shows it.
     void expectGreen(const pugi::xml_node& element, const platform::Control& shown) {
@@ -856,6 +862,7 @@ TEST_F(ThemedPlacementTest, APhotoDroppedOnAThemedPageIsPlacedInItsPicture) {
             ASSERT_FALSE(main.frmPicPage.Exists(index)) << "bare on the page";
             dropOn(main, main.picPage(index));
             ASSERT_TRUE(editor.IsLoaded());
+            cutToTheFrame(editor);
             c.meanwhile(main);
             testsupport::Dialogs().Reset();
             editor.cmdOK->Click(); // Place
@@ -874,23 +881,27 @@ TEST_F(ThemedPlacementTest, APhotoDroppedOnAThemedPageIsPlacedInItsPicture) {
     }
 }
 
-// A themed book's cover part has frames: a new frame given a photo shows it and the cover document
-// holds it.
+// A themed book's cover part has frames: its frame given a photo, placed after the pages were shown,
+// shows it on the cover part shown again, and the cover document holds it.
 TEST_F(ThemedPlacementTest, APhotoDroppedOnAThemedBooksCoverFrameIsPlacedInIt) {
     frmVendaro& main = makeBook();
     main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab3")));
     ASSERT_EQ(main.ShownView(), View::CoverPart);
-    main.cmdPage(1).Click(); // a new picture frame
     ASSERT_TRUE(main.frmPicCvr.Exists(1));
     const pugi::xml_node element = ChildAt(domCover.documentElement(), 0).child("PICTURE");
     ASSERT_TRUE(element);
     dropOn(main, main.frmPicCvr(1));
     frmPictureProcessor& editor = frmPictureProcessor::Instance();
     ASSERT_TRUE(editor.IsLoaded());
+    cutToTheFrame(editor);
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2"))); // the pages meanwhile
+    ASSERT_EQ(main.ShownView(), View::Page);
     testsupport::Dialogs().Reset();
     editor.cmdOK->Click(); // Place
     EXPECT_FALSE(editor.IsLoaded());
     EXPECT_TRUE(testsupport::Dialogs().shown.empty()) << testsupport::Dialogs().shown[0].prompt.toStdString();
+    EXPECT_EQ(main.ShownView(), View::CoverPart);
+    EXPECT_EQ(iCurCover, 1);
     ASSERT_TRUE(main.picCvr.Exists(1));
     expectGreen(element, main.frmPicCvr(1));
     EXPECT_TRUE(errors.empty()) << errors.size() << " reported, the first at " << (errors.empty() ? "" : errors[0].location.toStdString());
