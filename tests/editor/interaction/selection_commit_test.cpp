@@ -94,27 +94,32 @@ protected:
 };
 
 
-// One of every kind of object, each at a place a pixel of the screen does not divide evenly.
-const QByteArray kEveryKind =
-    "<PICTURE LEFT=\"397\" TOP=\"589\" WIDTH=\"1500\" HEIGHT=\"1000\" FILE=\"Red.png\" SOURCE=\"Red.png\" BORDERWIDTH=\"0.0\"/>"
-    "<PICTURE LEFT=\"2411\" TOP=\"1987\" WIDTH=\"1225\" HEIGHT=\"1225\" WIDTH2=\"1000\" HEIGHT2=\"1000\" FILE=\"\" ROTATION=\"15\"/>"
-    "<CLIPART LEFT=\"4013\" TOP=\"603\" WIDTH=\"900\" HEIGHT=\"900\" FILE=\"Mark.gif\"/>"
-    "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"2003\" TOP=\"589\" WIDTH=\"1500\" HEIGHT=\"400\" "
-    "BORDERWIDTH=\"0.0\">Words</TEXT>"
-    "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"227\" TOP=\"3200\" WIDTH=\"1500\" HEIGHT=\"300\" "
-    "BORDERWIDTH=\"0.0\"></TEXT>";
-
 struct Kind {
     const char* what;
     const char* element;
     int rank; // among the part's elements of its name
     int32_t left, top, width, height;
+    const char* rest; // its other attributes and its text
 };
+// One of every kind of object, each at a place a pixel of the screen does not divide evenly, all
+// inside the margins the release keeps them in (nearer, the clamp would pull their outline in).
 const Kind kKinds[] = {
-    {"a picture", "PICTURE", 1, 397, 589, 1500, 1000},   {"a turned picture", "PICTURE", 2, 2411, 1987, 1225, 1225},
-    {"clip-art", "CLIPART", 1, 4013, 603, 900, 900},      {"a text", "TEXT", 1, 2003, 589, 1500, 400},
-    {"an empty text", "TEXT", 2, 227, 3200, 1500, 300},
+    {"a picture", "PICTURE", 1, 397, 589, 1500, 1000, "FILE=\"Red.png\" SOURCE=\"Red.png\" BORDERWIDTH=\"0.0\"/>"},
+    {"a turned picture", "PICTURE", 2, 2411, 1987, 1225, 1225, "WIDTH2=\"1000\" HEIGHT2=\"1000\" FILE=\"\" ROTATION=\"15\"/>"},
+    {"clip-art", "CLIPART", 1, 613, 1703, 900, 900, "FILE=\"Mark.gif\"/>"},
+    {"a text", "TEXT", 1, 2003, 589, 1500, 400, "COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" BORDERWIDTH=\"0.0\">Words</TEXT>"},
+    {"an empty text", "TEXT", 2, 397, 3200, 1500, 300, "COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" BORDERWIDTH=\"0.0\"></TEXT>"},
 };
+// The cover keeps its objects further in from its edges.
+constexpr int32_t kCoverShift = 1000;
+
+QByteArray EveryKind(int32_t shift) {
+    QByteArray xml;
+    for (const Kind& k : kKinds)
+        xml += "<" + QByteArray(k.element) + " LEFT=\"" + QByteArray::number(k.left + shift) + "\" TOP=\"" + QByteArray::number(k.top + shift) +
+               "\" WIDTH=\"" + QByteArray::number(k.width) + "\" HEIGHT=\"" + QByteArray::number(k.height) + "\" " + k.rest;
+    return xml;
+}
 
 class UntouchedObjectTest : public MainWindowTest {
 protected:
@@ -127,8 +132,8 @@ protected:
     frmVendaro& openProduct(const QByteArray& pageType, const QByteArray& cover) {
         frmVendaro& main = loadSized();
         QByteArray xml = "<ALBUM PAGETYPE=\"" + pageType + "\" COVER=\"" + cover + "\" VERSION=\"3.7v\">";
-        for (int p = 1; p <= 4; ++p) xml += "<PAGE NR=\"" + QByteArray::number(p) + "\">" + (p == 4 ? kEveryKind : QByteArray()) + "</PAGE>";
-        if (cover == "SP") xml += "<COVER NR=\"5\">" + kEveryKind + "</COVER>";
+        for (int p = 1; p <= 4; ++p) xml += "<PAGE NR=\"" + QByteArray::number(p) + "\">" + (p == 4 ? EveryKind(0) : QByteArray()) + "</PAGE>";
+        if (cover == "SP") xml += "<COVER NR=\"5\">" + EveryKind(kCoverShift) + "</COVER>";
         xml += "</ALBUM>";
         const QString name = QStringLiteral("Untouched"), folder = sAlbumsRoot + name;
         QDir().mkpath(platform::NativePath(folder));
@@ -204,8 +209,7 @@ TEST_F(UntouchedObjectTest, AnObjectNobodyMovedKeepsItsPlace) {
                 if (v.onCover) {
                     main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab3")));
                 } else {
-                    main.optPage(4).SetValue(true);
-                    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
+                    main.optPage_DblClick(4);
                 }
             };
             show();
@@ -231,8 +235,9 @@ TEST_F(UntouchedObjectTest, AnObjectNobodyMovedKeepsItsPlace) {
                 ASSERT_TRUE(main.picDyn->Tag().isEmpty()) << "put back";
                 const pugi::xml_node e = elementOf(v.onCover, k);
                 ASSERT_TRUE(e);
-                EXPECT_EQ(platform::Attr(e, "LEFT"), QString::number(k.left));
-                EXPECT_EQ(platform::Attr(e, "TOP"), QString::number(k.top));
+                const int32_t shift = v.onCover ? kCoverShift : 0;
+                EXPECT_EQ(platform::Attr(e, "LEFT"), QString::number(k.left + shift));
+                EXPECT_EQ(platform::Attr(e, "TOP"), QString::number(k.top + shift));
                 EXPECT_EQ(platform::Attr(e, "WIDTH"), QString::number(k.width));
                 EXPECT_EQ(platform::Attr(e, "HEIGHT"), QString::number(k.height));
             }
@@ -243,6 +248,37 @@ TEST_F(UntouchedObjectTest, AnObjectNobodyMovedKeepsItsPlace) {
             main.Unload();
             fZoom = fZoomCvr = 1;
         }
+    }
+}
+
+// A text dragged away and dragged back by the same pixels lands where it was: an empty text's frame
+// is stored inside its outline, as one with a border inside its border.
+TEST_F(UntouchedObjectTest, ATextDraggedAwayAndBackLandsWhereItWas) {
+    for (const Kind& k : {kKinds[3], kKinds[4]}) {
+        SCOPED_TRACE(k.what);
+        frmVendaro& main = openProduct("CRD13", "N");
+        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+        main.optPage_DblClick(4);
+        ASSERT_EQ(main.ShownView(), View::Page);
+        const auto drag = [&](QPoint by) {
+            platform::Control& c = shownControl(main, false, k);
+            const QPoint from(4, 4);
+            dragtest::press(c, Qt::LeftButton, from);
+            dragtest::moveOver(c, c, from + by);
+            dragtest::releaseOver(c, c, from + by);
+        };
+        const pugi::xml_node e = elementOf(false, k);
+        drag({12, 8});
+        EXPECT_GT(platform::Attr(e, "LEFT").toInt(), k.left + 40) << "moved right";
+        EXPECT_GT(platform::Attr(e, "TOP").toInt(), k.top + 25) << "moved down";
+        drag({-12, -8});
+        EXPECT_EQ(platform::Attr(e, "LEFT"), QString::number(k.left));
+        EXPECT_EQ(platform::Attr(e, "TOP"), QString::number(k.top));
+        EXPECT_EQ(platform::Attr(e, "WIDTH"), QString::number(k.width));
+        EXPECT_EQ(platform::Attr(e, "HEIGHT"), QString::number(k.height));
+        EXPECT_TRUE(errors.empty());
+        bSaved = true;
+        main.Unload();
     }
 }
 
