@@ -11,8 +11,7 @@
 namespace objectdrag {
 
 namespace {
-// The pressed control's rectangle at its press (one pointer, one press at a time): a release that
-// finds it there writes nothing.
+// The pressed control's rectangle at its press (one pointer, one press at a time).
 QRectF pressedAt;
 } // namespace
 
@@ -85,9 +84,7 @@ bool Release(frmVendaro& w, platform::Guard& g, const Kind& k, int button, int s
                 c->Move(c->Left() + moved.Left() - before.left(), c->Top() + moved.Top() - before.top(),
                         c->Width() + moved.Width() - before.width(), c->Height() + moved.Height() - before.height());
             });
-        // A control left where it was pressed writes nothing: the round trip through twips must not
-        // nudge its stored place.
-        const bool stayed = pressed && QRectF(moved.Left(), moved.Top(), moved.Width(), moved.Height()) == pressedAt;
+        const bool stayed = k.stillWritesNothing && pressed && QRectF(moved.Left(), moved.Top(), moved.Width(), moved.Height()) == pressedAt;
         pugi::xml_node elem;
         if (!stayed) g.Step([&] { elem = k.element(); });
         const elementedits::DrawnByCaller drawn; // this handler shows the edit itself
