@@ -56,6 +56,8 @@ objectdrag::Kind BlockKind(frmVendaro& w) {
     };
     // A right click's release, which the pop-up does not always take, must not mark the album changed.
     k.onlyAfterItsPress = true;
+    // A click writes the block's place where the document says otherwise than the screen.
+    k.stillWritesNothing = false;
     k.element = CurrentBlock;
     k.writes = [&w](platform::Guard&, const platform::Control& block, const QRectF&) -> releasedplace::Writes {
         // A bordered block is placed by its inner area, which sits inset by the border in the outer frame.

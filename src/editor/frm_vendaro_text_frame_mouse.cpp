@@ -84,8 +84,11 @@ static objectdrag::Kind TextKind(frmVendaro& w, platform::Guard& g, bool cover, 
     k.writes = [&s, part, index](platform::Guard& g, const platform::Control& text, const QRectF& before) {
         pictureframes::ReleasedFrame f = releasedplace::FrameOf(text, s.zoom);
         g.Step([&] {
-            f.borderTag = part != TextPart::Turned && s.shpTxt.Exists(index) ? s.TextAt(index).borderWidth : QStringLiteral("0.0");
-            f.borderWidthPx = s.shpTxt.Exists(index) ? s.shpTxt(index).BorderWidth() : 0;
+            // A frame with a border shape stands out around the text's box by its width: a border, or an
+            // empty text's outline of at least a pixel though its border width reads "0.0".
+            const bool around = part != TextPart::Turned && s.shpTxt.Exists(index);
+            f.borderTag = around ? QStringLiteral("outline") : QStringLiteral("0.0");
+            f.borderWidthPx = around ? s.shpTxt(index).BorderWidth() : 0;
         });
         return releasedplace::PlaceOf(pictureframes::LayoutOf(f), f.width != before.width(), f.height != before.height());
     };

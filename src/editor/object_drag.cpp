@@ -10,6 +10,11 @@
 
 namespace objectdrag {
 
+namespace {
+// The pressed control's rectangle at its press (one pointer, one press at a time).
+QRectF pressedAt;
+} // namespace
+
 void SingleStep(platform::Control& moved, const Pointer& p) {
     moved.SetLeft(float(moved.Left()) + p.x - p.grabX);
     moved.SetTop(float(moved.Top()) + p.y - p.grabY);
@@ -48,6 +53,7 @@ bool Press(frmVendaro& w, platform::Guard& g, const Kind& k, int button, int shi
     w.fGrabX = x;
     w.fGrabY = y;
     if (!k.moved) return true;
+    pressedAt = QRectF(k.moved->Left(), k.moved->Top(), k.moved->Width(), k.moved->Height());
     if (k.frontWhileDragged) g.Step([&] { k.moved->ZOrder(0); });
     if (k.guideLines) g.Step([&] { modVendaroExtra::HelpLinesDown1(*k.moved); });
     return true;
@@ -78,8 +84,9 @@ bool Release(frmVendaro& w, platform::Guard& g, const Kind& k, int button, int s
                 c->Move(c->Left() + moved.Left() - before.left(), c->Top() + moved.Top() - before.top(),
                         c->Width() + moved.Width() - before.width(), c->Height() + moved.Height() - before.height());
             });
+        const bool stayed = k.stillWritesNothing && pressed && QRectF(moved.Left(), moved.Top(), moved.Width(), moved.Height()) == pressedAt;
         pugi::xml_node elem;
-        g.Step([&] { elem = k.element(); });
+        if (!stayed) g.Step([&] { elem = k.element(); });
         const elementedits::DrawnByCaller drawn; // this handler shows the edit itself
         if (elem) wrote = elementedits::SetAttributes(g, elem, k.writes(g, moved, before));
     }

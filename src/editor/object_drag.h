@@ -47,6 +47,9 @@ struct Kind {
     // Only the release of a press that grabbed it puts it in place and writes (a release that arrives
     // after a right click's pop-up must not).
     bool onlyAfterItsPress = false;
+    // A release that finds the control where it was pressed writes nothing, so that the round trip
+    // through twips does not nudge the stored place; false: it writes its place all the same.
+    bool stillWritesNothing = true;
     // Keeps the released control inside its page or cover part; none: nothing to keep.
     std::function<void(platform::Control& moved)> clamp;
     // The element written at the release; null when there is none.

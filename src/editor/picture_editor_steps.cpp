@@ -487,9 +487,12 @@ bool showTargetAgain(placement::PlacementSession& s) {
     if (!slot) return gone();
     s.iTargetIndex = *slot;
     CanvasSide& side = w.SideOf(s.bCoverTarget);
+    // A themed page's picture lies bare on the page, no frame around it; its build gives every slot,
+    // empty or not, its picture. A cover part of a themed book has frames like any other.
+    if (bTheme && !s.bCoverTarget) return side.pic.Exists(s.iTargetIndex) || gone();
     if (!side.frmPic.Exists(s.iTargetIndex)) return gone();
     // A frame that was empty lost the picture control its drop gave it when its page was built again.
-    if (!bTheme && !side.pic.Exists(s.iTargetIndex)) return g.Step([&] { framedrops::GiveEmptyFrameItsPicture(side, s.iTargetIndex); });
+    if (!side.pic.Exists(s.iTargetIndex)) return g.Step([&] { framedrops::GiveEmptyFrameItsPicture(side, s.iTargetIndex); });
     return true;
 }
 

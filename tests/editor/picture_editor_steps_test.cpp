@@ -14,6 +14,7 @@
 #include "support/recording_dialogs.h"
 
 #include "app/folders.h"
+#include "catalogue/new_album.h"
 #include "dialogs/frm_background.h"
 #include "dialogs/menu_dialog.h"
 #include "document/album_documents.h"
@@ -760,6 +761,153 @@ TEST_F(PicturePlacementTest, APhotoNamedInBytesThatAreNotUtf8IsPlacedShownEdited
     EXPECT_STREQ(picture.attribute("FILE").value(), "_1.jpg");
     EXPECT_EQ(platform::ReadFileBytes(QString::fromUtf8(picture.attribute("SOURCE").value())), green) << "SOURCE names the photo";
     EXPECT_TRUE(errors.empty());
+}
+
+// A book made with a theme, as the wizard's last step makes it: the pictures of its pages lie bare on
+// the page inside the theme's foreground, its cover parts have frames like any book's.
+class ThemedPlacementTest : public PicturePlacementTest {
+protected:
+    void SetUp() override {
+        PicturePlacementTest::SetUp();
+        ASSERT_TRUE(CopyTree(QStringLiteral(DATA_FOLDER_DIR "/Foregrounds"), dir.filePath(QStringLiteral("Foregrounds"))));
+        QFile::copy(QStringLiteral(RESOURCES_DIR "/empty.jpg"), dir.filePath(QStringLiteral("empty.jpg")));
+    }
+    void TearDown() override {
+        sPageType.clear();
+        sCover.clear();
+        sTheme.clear();
+        bTheme = false;
+        PicturePlacementTest::TearDown();
+    }
+    // A 20-sheet A3 book with a printed four-part cover and the Confetti theme, the browser on the
+    // photos folder, which holds a green photo.
+    frmVendaro& makeBook(const QString& name = QStringLiteral("Themed")) {
+        frmVendaro& main = loadSized();
+        sPageType = QStringLiteral("20A3");
+        sCover = QStringLiteral("WP");
+        bTheme = true;
+        sTheme = QStringLiteral("Confetti_A3");
+        QDir().mkpath(platform::NativePath(sAlbumsRoot + name)); // as the wizard makes it
+        CreateAlbum(name);
+        EXPECT_TRUE(bTheme);
+        sDataFolder = data.path() + u'/';
+        QDir().mkpath(photos());
+        // Large enough for every frame at the working resolution: no warning.
+        writeFile(photos() + QStringLiteral("/Photo.jpg"), jpeg({3000, 2000}, kGreen));
+        main.SetFolderView(photos());
+        errors.clear();
+        return main;
+    }
+    static void showPage(frmVendaro& main, int nr) {
+        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+        main.optPage_DblClick(int16_t(nr));
+        ASSERT_EQ(main.ShownView(), View::Page);
+        ASSERT_EQ(iCurPage, nr);
+    }
+    static void dropOn(frmVendaro& main, platform::Control& target) {
+        const QPoint at(target.widget()->width() / 2, target.widget()->height() / 2);
+        main.IkThumb1->SetFileName(QStringLiteral("Photo.jpg"));
+        dragtest::press(*main.IkThumb1);
+        main.IkThumb1->Drag(platform::vbBeginDrag);
+        dragtest::moveOver(*main.IkThumb1, target, at);
+        dragtest::releaseOver(*main.IkThumb1, target, at);
+    }
+    // The photo's proportion is not the frame's: the editor's first OK cuts it to the proposed cut.
+    static void cutToTheFrame(frmPictureProcessor& editor) {
+        if (editor.session.okMode == placement::OkMode::Cut) editor.cmdOK->Click();
+        ASSERT_EQ(editor.session.okMode, placement::OkMode::PlaceInFrame);
+    }
+    // The element's picture as stored in the album folder, and as the control shows it.
+    void expectGreen(const pugi::xml_node& element, const platform::Control& shown) {
+        const QString file = platform::Attr(element, "FILE");
+        ASSERT_FALSE(file.isEmpty()) << "the document holds the picture";
+        EXPECT_TRUE(platform::Attr(element, "SOURCE").endsWith(QStringLiteral("Photo.jpg"))) << platform::Attr(element, "SOURCE").toStdString();
+        const QImage stored(albumFile(file));
+        ASSERT_FALSE(stored.isNull()) << file.toStdString();
+        EXPECT_TRUE(near(stored.pixelColor(stored.width() / 2, stored.height() / 2), kGreen));
+        const QImage painted = shown.widget()->grab().toImage();
+        ASSERT_FALSE(painted.isNull());
+        EXPECT_TRUE(near(painted.pixelColor(painted.width() / 2, painted.height() / 2), kGreen))
+            << painted.pixelColor(painted.width() / 2, painted.height() / 2).name().toStdString();
+    }
+    const QColor kGreen{60, 170, 70};
+};
+
+// A photo dropped on a themed page's picture and placed goes into that picture: at once, after the
+// user leafed away and back, from another page, and on a page placed after another.
+TEST_F(ThemedPlacementTest, APhotoDroppedOnAThemedPageIsPlacedInItsPicture) {
+    const struct {
+        const char* why;
+        std::vector<int> pages; // dropped on and placed in turn
+        std::function<void(frmVendaro&)> meanwhile;
+    } cases[] = {
+        {"placed at once", {5, 3}, [](frmVendaro&) {}},
+        {"after leafing to the page before and back", {5},
+         [](frmVendaro& main) {
+             main.cmdPage(4).Click();
+             ASSERT_EQ(iCurPage, 4);
+             main.cmdPage(5).Click();
+         }},
+        {"from the page before", {5}, [](frmVendaro& main) { main.cmdPage(4).Click(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        frmVendaro& main = makeBook(QString::fromLatin1(c.why).replace(u' ', u'_'));
+        frmPictureProcessor& editor = frmPictureProcessor::Instance();
+        for (int nr : c.pages) {
+            SCOPED_TRACE("page " + std::to_string(nr));
+            showPage(main, nr);
+            const int index = ControlIndex(nr, 1, iMaxPic);
+            const pugi::xml_node element = ChildAt(domAlbum.documentElement(), nr - 1).child("PICTURE");
+            ASSERT_TRUE(element) << "the theme's layout has a picture";
+            ASSERT_TRUE(platform::Attr(element, "FILE").isEmpty());
+            ASSERT_TRUE(main.picPage.Exists(index));
+            ASSERT_FALSE(main.frmPicPage.Exists(index)) << "bare on the page";
+            dropOn(main, main.picPage(index));
+            ASSERT_TRUE(editor.IsLoaded());
+            cutToTheFrame(editor);
+            c.meanwhile(main);
+            testsupport::Dialogs().Reset();
+            editor.cmdOK->Click(); // Place
+            EXPECT_FALSE(editor.IsLoaded()) << "placed, the editor closes";
+            EXPECT_TRUE(testsupport::Dialogs().shown.empty()) << testsupport::Dialogs().shown[0].prompt.toStdString();
+            EXPECT_EQ(main.ShownView(), View::Page);
+            EXPECT_EQ(iCurPage, nr);
+            ASSERT_TRUE(main.picPage.Exists(index));
+            expectGreen(element, main.picPage(index));
+            if (editor.IsLoaded()) editor.cmdCancel->Click();
+        }
+        EXPECT_TRUE(errors.empty()) << errors.size() << " reported, the first at " << (errors.empty() ? "" : errors[0].location.toStdString());
+        errors.clear();
+        modGlobal::bSaved = true;
+        main.Unload();
+    }
+}
+
+// A themed book's cover part has frames: its frame given a photo, placed after the pages were shown,
+// shows it on the cover part shown again, and the cover document holds it.
+TEST_F(ThemedPlacementTest, APhotoDroppedOnAThemedBooksCoverFrameIsPlacedInIt) {
+    frmVendaro& main = makeBook();
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab3")));
+    ASSERT_EQ(main.ShownView(), View::CoverPart);
+    ASSERT_TRUE(main.frmPicCvr.Exists(1));
+    const pugi::xml_node element = ChildAt(domCover.documentElement(), 0).child("PICTURE");
+    ASSERT_TRUE(element);
+    dropOn(main, main.frmPicCvr(1));
+    frmPictureProcessor& editor = frmPictureProcessor::Instance();
+    ASSERT_TRUE(editor.IsLoaded());
+    cutToTheFrame(editor);
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2"))); // the pages meanwhile
+    ASSERT_EQ(main.ShownView(), View::Page);
+    testsupport::Dialogs().Reset();
+    editor.cmdOK->Click(); // Place
+    EXPECT_FALSE(editor.IsLoaded());
+    EXPECT_TRUE(testsupport::Dialogs().shown.empty()) << testsupport::Dialogs().shown[0].prompt.toStdString();
+    EXPECT_EQ(main.ShownView(), View::CoverPart);
+    EXPECT_EQ(iCurCover, 1);
+    ASSERT_TRUE(main.picCvr.Exists(1));
+    expectGreen(element, main.frmPicCvr(1));
+    EXPECT_TRUE(errors.empty()) << errors.size() << " reported, the first at " << (errors.empty() ? "" : errors[0].location.toStdString());
 }
 
 class NewBackgroundTest : public PicturePlacementTest {

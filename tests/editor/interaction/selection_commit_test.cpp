@@ -3,6 +3,8 @@
 // the commit into the album document as one undo step, and an untouched hold that changes nothing.
 #include "../main_window_fixture.h"
 
+#include "document/album_documents.h"
+
 #include "catalogue/album_spec.h"
 #include "document/save_album.h"
 #include "document/undo_stack.h"
@@ -10,6 +12,7 @@
 #include "editor/interaction/interaction_state.h"
 #include "editor/interaction/selection_rules.h"
 #include "platform/strings.h"
+#include "support/gif_files.h"
 #include "support/mouse_drag.h"
 #include "platform/xml.h"
 
@@ -89,6 +92,195 @@ protected:
         return out;
     }
 };
+
+
+struct Kind {
+    const char* what;
+    const char* element;
+    int rank; // among the part's elements of its name
+    int32_t left, top, width, height;
+    const char* rest; // its other attributes and its text
+};
+// One of every kind of object, each at a place a pixel of the screen does not divide evenly, all
+// inside the margins the release keeps them in (nearer, the clamp would pull their outline in).
+const Kind kKinds[] = {
+    {"a picture", "PICTURE", 1, 397, 589, 1500, 1000, "FILE=\"Red.png\" SOURCE=\"Red.png\" BORDERWIDTH=\"0.0\"/>"},
+    {"a turned picture", "PICTURE", 2, 2411, 1987, 1225, 1225, "WIDTH2=\"1000\" HEIGHT2=\"1000\" FILE=\"\" ROTATION=\"15\"/>"},
+    {"clip-art", "CLIPART", 1, 613, 1703, 900, 900, "FILE=\"Mark.gif\"/>"},
+    {"a text", "TEXT", 1, 2003, 589, 1500, 400, "COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" BORDERWIDTH=\"0.0\">Words</TEXT>"},
+    {"an empty text", "TEXT", 2, 397, 3200, 1500, 300, "COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" BORDERWIDTH=\"0.0\"></TEXT>"},
+};
+// The cover keeps its objects further in from its edges.
+constexpr int32_t kCoverShift = 1000;
+
+QByteArray EveryKind(int32_t shift) {
+    QByteArray xml;
+    for (const Kind& k : kKinds)
+        xml += "<" + QByteArray(k.element) + " LEFT=\"" + QByteArray::number(k.left + shift) + "\" TOP=\"" + QByteArray::number(k.top + shift) +
+               "\" WIDTH=\"" + QByteArray::number(k.width) + "\" HEIGHT=\"" + QByteArray::number(k.height) + "\" " + k.rest;
+    return xml;
+}
+
+class UntouchedObjectTest : public MainWindowTest {
+protected:
+    void TearDown() override {
+        fZoom = fZoomCvr = 1;
+        MainWindowTest::TearDown();
+    }
+    // A small card and a large spread album (its layout units finer than twips, its cover a spread
+    // of its own) whose page 4, and the album's cover, hold one object of every kind.
+    frmVendaro& openProduct(const QByteArray& pageType, const QByteArray& cover) {
+        frmVendaro& main = loadSized();
+        QByteArray xml = "<ALBUM PAGETYPE=\"" + pageType + "\" COVER=\"" + cover + "\" VERSION=\"3.7v\">";
+        for (int p = 1; p <= 4; ++p) xml += "<PAGE NR=\"" + QByteArray::number(p) + "\">" + (p == 4 ? EveryKind(0) : QByteArray()) + "</PAGE>";
+        if (cover == "SP") xml += "<COVER NR=\"5\">" + EveryKind(kCoverShift) + "</COVER>";
+        xml += "</ALBUM>";
+        const QString name = QStringLiteral("Untouched"), folder = sAlbumsRoot + name;
+        QDir().mkpath(platform::NativePath(folder));
+        QImage red(40, 20, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        EXPECT_TRUE(red.save(platform::NativePath(folder + QStringLiteral("/Red.png")), "PNG"));
+        writeFile(platform::NativePath(folder + QStringLiteral("/Mark.gif")), testsupport::PlainGif(30, 30, qRgb(0, 0, 255)));
+        EXPECT_TRUE(openDocument(name, xml));
+        errors.clear();
+        return main;
+    }
+    static pugi::xml_node partOf(bool cover) {
+        const pugi::xml_node root = domAlbum.documentElement();
+        return cover ? root.child("COVER") : ChildAt(root, 3);
+    }
+    static pugi::xml_node elementOf(bool cover, const Kind& k) {
+        pugi::xml_node e = partOf(cover).child(k.element);
+        for (int r = 1; e && r < k.rank; ++r) e = e.next_sibling(k.element);
+        return e;
+    }
+    // The control the user double-clicks: the one shown at the object's centre.
+    static platform::Control& shownControl(frmVendaro& main, bool cover, const Kind& k) {
+        const int part = cover ? 1 : 4;
+        const QLatin1String name(k.element);
+        if (name == QLatin1String("CLIPART")) return (cover ? main.gifClipartCvr : main.gifClipart)(ControlIndex(part, k.rank, iMaxPic));
+        CanvasSide& s = main.SideOf(cover);
+        if (name == QLatin1String("TEXT")) {
+            const int i = ControlIndex(part, k.rank, iMaxTxt);
+            return s.frmTxt.Exists(i) ? static_cast<platform::Control&>(s.frmTxt(i)) : s.txt(i);
+        }
+        const int i = ControlIndex(part, k.rank, iMaxPic);
+        return s.frmPicRot.Exists(i) ? static_cast<platform::Control&>(s.frmPicRot(i)) : s.frmPic(i);
+    }
+    // A double click at the centre of what shows there: press, release, double click, release.
+    static void doubleClick(platform::Control& c) {
+        QWidget* top = c.widget();
+        const QPoint centre = top->rect().center();
+        QWidget* hit = top->childAt(centre);
+        if (!hit) hit = top;
+        const QPoint at = top->mapToGlobal(centre);
+        dragtest::send(hit, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        dragtest::send(hit, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        dragtest::send(hit, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+        dragtest::send(hit, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    }
+};
+
+// An object picked up and put back untouched keeps its stored place and size exactly, however often:
+// put back by leaving its page or cover and coming back, on a card and a large spread album, on a
+// page at every zoom step and on the cover.
+TEST_F(UntouchedObjectTest, AnObjectNobodyMovedKeepsItsPlace) {
+    const struct {
+        const char* product;
+        const char* pageType;
+        const char* cover;
+        bool onCover;
+        int zoomSteps; // steps in with the zoom button
+    } views[] = {
+        {"a card's page", "CRD13", "N", false, 0},
+        {"a card's page zoomed in once", "CRD13", "N", false, 1},
+        {"a spread album's page", "25B4_2", "SP", false, 0},
+        {"a spread album's page zoomed in once", "25B4_2", "SP", false, 1},
+        {"a spread album's page zoomed in twice", "25B4_2", "SP", false, 2},
+        {"a spread album's cover", "25B4_2", "SP", true, 0},
+        {"a spread album's cover zoomed in", "25B4_2", "SP", true, 1},
+    };
+    for (const auto& v : views) {
+        for (const Kind& k : kKinds) {
+            SCOPED_TRACE(std::string(k.what) + " on " + v.product);
+            frmVendaro& main = openProduct(v.pageType, v.cover);
+            const auto show = [&] {
+                main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+                if (v.onCover) {
+                    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab3")));
+                } else {
+                    main.optPage_DblClick(4);
+                }
+            };
+            show();
+            ASSERT_EQ(main.ShownView(), v.onCover ? View::CoverPart : View::Page);
+            for (int z = 0; z < v.zoomSteps; ++z) main.cmdPage(7).Click();
+            const float zoom = v.onCover ? fZoomCvr : fZoom;
+            EXPECT_EQ(zoom, v.zoomSteps == 0 ? 1.0f : v.zoomSteps == 1 ? 1.5f : 2.25f);
+            bSaved = true;
+            for (int round = 1; round <= 3; ++round) {
+                SCOPED_TRACE("round " + std::to_string(round));
+                doubleClick(shownControl(main, v.onCover, k));
+                ASSERT_FALSE(main.picDyn->Tag().isEmpty()) << "picked up";
+                // Away and back: the page before and this one again, or the pages and the cover.
+                if (v.onCover) {
+                    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
+                    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab3")));
+                } else {
+                    main.cmdPage(4).Click();
+                    ASSERT_EQ(iCurPage, 3);
+                    main.cmdPage(5).Click();
+                    ASSERT_EQ(iCurPage, 4);
+                }
+                ASSERT_TRUE(main.picDyn->Tag().isEmpty()) << "put back";
+                const pugi::xml_node e = elementOf(v.onCover, k);
+                ASSERT_TRUE(e);
+                const int32_t shift = v.onCover ? kCoverShift : 0;
+                EXPECT_EQ(platform::Attr(e, "LEFT"), QString::number(k.left + shift));
+                EXPECT_EQ(platform::Attr(e, "TOP"), QString::number(k.top + shift));
+                EXPECT_EQ(platform::Attr(e, "WIDTH"), QString::number(k.width));
+                EXPECT_EQ(platform::Attr(e, "HEIGHT"), QString::number(k.height));
+            }
+            EXPECT_TRUE(bSaved) << "nothing changed";
+            EXPECT_TRUE(errors.empty()) << errors.size() << " reported, the first at " << (errors.empty() ? "" : errors[0].location.toStdString());
+            errors.clear();
+            bSaved = true;
+            main.Unload();
+            fZoom = fZoomCvr = 1;
+        }
+    }
+}
+
+// A text dragged away and dragged back by the same pixels lands where it was: an empty text's frame
+// is stored inside its outline, as one with a border inside its border.
+TEST_F(UntouchedObjectTest, ATextDraggedAwayAndBackLandsWhereItWas) {
+    for (const Kind& k : {kKinds[3], kKinds[4]}) {
+        SCOPED_TRACE(k.what);
+        frmVendaro& main = openProduct("CRD13", "N");
+        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+        main.optPage_DblClick(4);
+        ASSERT_EQ(main.ShownView(), View::Page);
+        const auto drag = [&](QPoint by) {
+            platform::Control& c = shownControl(main, false, k);
+            const QPoint from(4, 4);
+            dragtest::press(c, Qt::LeftButton, from);
+            dragtest::moveOver(c, c, from + by);
+            dragtest::releaseOver(c, c, from + by);
+        };
+        const pugi::xml_node e = elementOf(false, k);
+        drag({12, 8});
+        EXPECT_GT(platform::Attr(e, "LEFT").toInt(), k.left + 40) << "moved right";
+        EXPECT_GT(platform::Attr(e, "TOP").toInt(), k.top + 25) << "moved down";
+        drag({-12, -8});
+        EXPECT_EQ(platform::Attr(e, "LEFT"), QString::number(k.left));
+        EXPECT_EQ(platform::Attr(e, "TOP"), QString::number(k.top));
+        EXPECT_EQ(platform::Attr(e, "WIDTH"), QString::number(k.width));
+        EXPECT_EQ(platform::Attr(e, "HEIGHT"), QString::number(k.height));
+        EXPECT_TRUE(errors.empty());
+        bSaved = true;
+        main.Unload();
+    }
+}
 
 TEST_F(SelectionCommitTest, APickedUpFrameMovedAndCommittedIsOneUndoStep) {
     frmVendaro& main = openPage();
