@@ -14,6 +14,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 constexpr int32_t kKnown = 0x20 + 0x80 * 256 + 0xC0 * 65536; // red 0x20, green 0x80, blue 0xC0
@@ -29,6 +31,16 @@ QWidget* Find(const char* name) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String(name) && w->isVisible()) return w;
     return nullptr;
+}
+
+// Runs the step on the picker's pop-up once it shows. On a busy machine the pop-up may take longer
+// than the first look: the step waits for it rather than failing and leaving the picker's loop open.
+void OnPopup(std::function<void(QWidget*)> step, int waitedMs = 0) {
+    QTimer::singleShot(waitedMs == 0 ? 150 : 50, qApp, [step = std::move(step), waitedMs]() mutable {
+        if (QWidget* popup = QApplication::activePopupWidget()) return step(popup);
+        if (waitedMs >= 20000) return ADD_FAILURE() << "the picker's pop-up did not show";
+        OnPopup(std::move(step), waitedMs + (waitedMs == 0 ? 150 : 50));
+    });
 }
 
 void Send(QWidget* popup, QEvent::Type type, QPoint global, Qt::MouseButton button, Qt::MouseButtons buttons) {
@@ -70,9 +82,7 @@ TEST_F(EyedropperOnX11, SamplesAPixelOfAWindow) {
     picker.SetInitialColor(0x0000FF);
     testsupport::AnswerPickerWithCell(colorpicker::kEyedropperCell);
     bool grabbed = false;
-    QTimer::singleShot(150, qApp, [&] {
-        QWidget* popup = QApplication::activePopupWidget();
-        ASSERT_NE(popup, nullptr);
+    OnPopup([&](QWidget* popup) {
         grabbed = QWidget::mouseGrabber() == popup;
         Send(popup, QEvent::MouseMove, kInside, Qt::NoButton, Qt::NoButton);
         Send(popup, QEvent::MouseButtonPress, kInside, Qt::LeftButton, Qt::LeftButton);
@@ -89,9 +99,7 @@ TEST_F(EyedropperOnX11, TheMagnifierOpensOnARightReleaseAndGivesTheColourUnderIt
     picker.SetMagFactor(3);
     testsupport::AnswerPickerWithCell(colorpicker::kEyedropperCell);
     QRect magnifier;
-    QTimer::singleShot(150, qApp, [&] {
-        QWidget* popup = QApplication::activePopupWidget();
-        ASSERT_NE(popup, nullptr);
+    OnPopup([&](QWidget* popup) {
         Send(popup, QEvent::MouseButtonRelease, kInside, Qt::RightButton, Qt::NoButton);
         QWidget* m = Find("ColorPickerMagnifier");
         ASSERT_NE(m, nullptr) << "no magnifier";
@@ -111,9 +119,7 @@ TEST_F(EyedropperOnX11, AtTheScreensCornerTheMagnifierStaysOnIt) {
     picker.SetInitialColor(0x0000FF);
     testsupport::AnswerPickerWithCell(colorpicker::kEyedropperCell);
     QRect magnifier;
-    QTimer::singleShot(150, qApp, [&] {
-        QWidget* popup = QApplication::activePopupWidget();
-        ASSERT_NE(popup, nullptr);
+    OnPopup([&](QWidget* popup) {
         const QPoint corner(screen.width() - 3, screen.height() - 3);
         Send(popup, QEvent::MouseButtonRelease, corner, Qt::RightButton, Qt::NoButton);
         if (QWidget* m = Find("ColorPickerMagnifier")) magnifier = m->frameGeometry();
