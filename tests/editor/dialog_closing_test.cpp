@@ -3,11 +3,17 @@
 #include "main_window_fixture.h"
 #include "support/mouse_drag.h"
 
+#include "app/folders.h"
 #include "app/ui/frm_about.h"
+#include "document/pages.h"
+#include "imaging/placement/frm_picture_processor.h"
 #include "platform/ui/menu.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QImage>
 #include <QKeyEvent>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -24,6 +30,13 @@ void PressEscape(platform::Form& f) {
 
 class DialogClosingTest : public mainwindowtest::MainWindowTest {
 protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        // The product pictures of the new-album steps, as the program folder has them.
+        QDir().mkpath(dir.filePath(QStringLiteral("Images")));
+        for (const QString& picture : QDir(QStringLiteral(RESOURCES_DIR "/Images")).entryList(QDir::Files))
+            QFile::copy(QStringLiteral(RESOURCES_DIR "/Images/") + picture, dir.filePath(QStringLiteral("Images/") + picture));
+    }
     void TearDown() override {
         testsupport::AnswerModal({});
         for (platform::Form* f : platform::Form::LoadedForms())
@@ -72,7 +85,10 @@ TEST_F(DialogClosingTest, EscapeClosesEveryDialogWithACancelButtonAsCancelDoes) 
         {"mnuStandardStyle", "frmStyleStandard", true},
         {"mnuCrtStyle", "frmCreateStyle", true},
         {"mnuSettings", "frmSettings", true},
+        {"mnuSubOrder(0)", "frmOrderInternet", true},
+        {"mnuSubOrder(1)", "frmOrderCD", true},
         {"mnuWizard", "frmWizard", false},
+        {"mnuNew", "frmNew1", false},
     };
     frmVendaro& main = loadSized();
     for (const auto& row : rows) {
@@ -91,7 +107,39 @@ TEST_F(DialogClosingTest, EscapeClosesEveryDialogWithACancelButtonAsCancelDoes) 
         }
         for (platform::Form* f : platform::Form::LoadedForms())
             if (f != &frmVendaro::Instance() && f->Name() != u"frmAbout") f->Unload();
+        for (const startuptest::Reported& e : errors) ADD_FAILURE() << e.number << " at " << e.location.toStdString();
+        errors.clear();
     }
+}
+
+// The picture editor is not modal: Escape in it leaves the frame the picture was dropped on as its
+// Cancel does, without the picture.
+TEST_F(DialogClosingTest, EscapeInThePictureEditorCancelsThePlacementOfADroppedPicture) {
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    frmVendaro& main = openPageView(QStringLiteral("Drop"),
+                                    "<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\"/>");
+    QDir().mkpath(data.path() + QStringLiteral("/Photos"));
+    QImage photo(600, 400, QImage::Format_RGB32);
+    photo.fill(qRgb(90, 140, 200));
+    ASSERT_TRUE(photo.save(data.path() + QStringLiteral("/Photos/Sea.jpg")));
+    sDataFolder = data.path() + u'/';
+    main.SetFolderView(data.path() + QStringLiteral("/Photos"));
+    ASSERT_TRUE(main.frmPicPage.Exists(1));
+    bSaved = true;
+    const QString album = domAlbum.xml();
+
+    main.IkThumb1->SetFileName(QStringLiteral("Sea.jpg"));
+    dragtest::dragTo(*main.IkThumb1, main.frmPicPage(1));
+    frmPictureProcessor& editor = frmPictureProcessor::Instance();
+    ASSERT_TRUE(editor.IsLoaded() && editor.Visible()) << "the drop opens the picture editor";
+    PressEscape(editor);
+
+    EXPECT_FALSE(editor.IsLoaded()) << "Escape closes the editor";
+    EXPECT_EQ(domAlbum.xml(), album) << "the frame stays empty";
+    EXPECT_TRUE(bSaved);
+    arrPic.clear();
+    sDataFolder.clear();
     EXPECT_TRUE(errors.empty());
 }
 
