@@ -1,9 +1,9 @@
 // Closing the dialogs the main window opens: every dialog with a Cancel button closes on Escape as
 // its Cancel does, and the About box closes on a click, Escape or its button.
+#include "browser_photo.h"
 #include "main_window_fixture.h"
 #include "support/mouse_drag.h"
 
-#include "app/folders.h"
 #include "app/ui/frm_about.h"
 #include "document/pages.h"
 #include "imaging/placement/frm_picture_processor.h"
@@ -11,7 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QImage>
+#include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 
@@ -119,17 +119,11 @@ TEST_F(DialogClosingTest, EscapeInThePictureEditorCancelsThePlacementOfADroppedP
     ASSERT_TRUE(data.isValid());
     frmVendaro& main = openPageView(QStringLiteral("Drop"),
                                     "<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\"/>");
-    QDir().mkpath(data.path() + QStringLiteral("/Photos"));
-    QImage photo(600, 400, QImage::Format_RGB32);
-    photo.fill(qRgb(90, 140, 200));
-    ASSERT_TRUE(photo.save(data.path() + QStringLiteral("/Photos/Sea.jpg")));
-    sDataFolder = data.path() + u'/';
-    main.SetFolderView(data.path() + QStringLiteral("/Photos"));
+    ASSERT_TRUE(browserphoto::ShowSeaPhoto(main, data));
     ASSERT_TRUE(main.frmPicPage.Exists(1));
     bSaved = true;
     const QString album = domAlbum.xml();
 
-    main.IkThumb1->SetFileName(QStringLiteral("Sea.jpg"));
     dragtest::dragTo(*main.IkThumb1, main.frmPicPage(1));
     frmPictureProcessor& editor = frmPictureProcessor::Instance();
     ASSERT_TRUE(editor.IsLoaded() && editor.Visible()) << "the drop opens the picture editor";

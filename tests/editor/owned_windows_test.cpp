@@ -1,18 +1,16 @@
 // The main window's non-modal windows under a window manager: the picture editor and the text editor
 // are owned by the main window and stay above it when the user clicks it, and the text editor opens
 // as the active window with the caret in its text.
+#include "browser_photo.h"
 #include "main_window_fixture.h"
 #include "support/mouse_drag.h"
 #include "support/window_manager.h"
 
-#include "app/folders.h"
 #include "dialogs/frm_text_processor.h"
 #include "document/pages.h"
 #include "imaging/placement/frm_picture_processor.h"
 #include "platform/ui/menu.h"
 
-#include <QDir>
-#include <QImage>
 #include <QTemporaryDir>
 
 namespace {
@@ -75,16 +73,10 @@ TEST_F(OwnedWindowsUnderWindowManager, ThePictureEditorStaysAboveTheMainWindowWh
     VENDARO_NEEDS_WINDOW_MANAGER();
     ASSERT_TRUE(data.isValid());
     frmVendaro& main = shownBook();
-    QDir().mkpath(data.path() + QStringLiteral("/Photos"));
-    QImage photo(600, 400, QImage::Format_RGB32);
-    photo.fill(qRgb(90, 140, 200));
-    ASSERT_TRUE(photo.save(data.path() + QStringLiteral("/Photos/Sea.jpg")));
-    sDataFolder = data.path() + u'/';
-    main.SetFolderView(data.path() + QStringLiteral("/Photos"));
+    ASSERT_TRUE(browserphoto::ShowSeaPhoto(main, data));
     ASSERT_TRUE(main.frmPicPage.Exists(1));
     platform::PictureBox& frame = main.frmPicPage(1);
 
-    main.IkThumb1->SetFileName(QStringLiteral("Sea.jpg"));
     dragtest::dragTo(*main.IkThumb1, frame);
     wm::Settle(500);
     frmPictureProcessor& editor = frmPictureProcessor::Instance();
