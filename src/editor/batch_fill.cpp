@@ -83,7 +83,6 @@ void frmProgressBatch::CreateControls() {
     PB1->Move(120, 300, 2535, 255);
 
     Create(cmdCancel, QStringLiteral("cmdCancel"));
-    cmdCancel->SetCancel(true);
     cmdCancel->Move(1897, 1260, 1000, 375);
     cmdCancel->SetDefault(true);
     cmdCancel->Click = [this] { cmdCancel_Click(); };

@@ -83,7 +83,6 @@ void frmProgressFTP::CreateControls() {
     Create(PB1, QStringLiteral("PB1"), frmTotalProgress);
     PB1->Move(120, 240, 2775, 255);
     Create(cmdCancel, QStringLiteral("cmdCancel"));
-    cmdCancel->SetCancel(true);
     cmdCancel->Move(840, 1900, 1575, 375);
     cmdCancel->SetDefault(true);
     cmdCancel->Click = [this] { cmdCancel_Click(); };

@@ -17,7 +17,6 @@ void frmProgress2::CreateControls() {
     PB1->Move(120, 440, 2775, 255);
 
     Create(cmdCancel, QStringLiteral("cmdCancel"));
-    cmdCancel->SetCancel(true);
     cmdCancel->Move(1897, 840, 1000, 375);
     cmdCancel->SetDefault(true);
     cmdCancel->Click = [this] {
