@@ -86,6 +86,7 @@ void CreateChoiceControls(platform::Form& form, const ChoiceControls& c, const Q
     c.ok->SetDefault(true);
     c.ok->Click = okClicked;
     form.Create(c.cancel, QStringLiteral("cmdCancel"));
+    c.cancel->SetCancel(true);
     c.cancel->Move(2040, 1680, 1815, 375);
     c.cancel->Click = cancelClicked;
 }

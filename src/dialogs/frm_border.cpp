@@ -73,6 +73,7 @@ void frmBorder::CreateControls() {
     cmdOK->SetDefault(true);
     cmdOK->Click = [this] { cmdOK_Click(); };
     Create(cmdCancel, QStringLiteral("cmdCancel"));
+    cmdCancel->SetCancel(true);
     cmdCancel->Move(1920, 3000, 1575, 375);
     cmdCancel->Click = [this] { cmdCancel_Click(); };
 }

@@ -63,6 +63,7 @@ void frmBorderMovable::CreateControls() {
     cmdOK->SetDefault(true);
     cmdOK->Click = [this] { cmdOK_Click(); };
     Create(cmdCancel, QStringLiteral("cmdCancel"));
+    cmdCancel->SetCancel(true);
     cmdCancel->Move(1920, 1920, 1575, 375);
     cmdCancel->Click = [this] { cmdCancel_Click(); };
 }

@@ -79,6 +79,7 @@ void frmBorderTxt::CreateControls() {
     cmdOK->SetDefault(true);
     cmdOK->Click = [this] { cmdOK_Click(); };
     Create(cmdCancel, QStringLiteral("cmdCancel"));
+    cmdCancel->SetCancel(true);
     cmdCancel->Move(1920, 1440, 1575, 375);
     cmdCancel->Click = [this] { cmdCancel_Click(); };
 }

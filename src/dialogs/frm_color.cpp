@@ -62,6 +62,7 @@ void frmColor::CreateControls() {
     cmdOK->SetDefault(true);
     cmdOK->Click = [this] { cmdOK_Click(); };
     Create(cmdCancel, QStringLiteral("cmdCancel"));
+    cmdCancel->SetCancel(true);
     cmdCancel->Move(1920, 1200, 1575, 375);
     cmdCancel->Click = [this] { cmdCancel_Click(); };
 }

@@ -96,6 +96,7 @@ void frmCopyPages::CreateControls() {
     cmdOK->SetDefault(true);
     cmdOK->Click = [this] { cmdOK_Click(); };
     Create(cmdCancel, QStringLiteral("cmdCancel"));
+    cmdCancel->SetCancel(true);
     cmdCancel->Move(1920, 2760, 1695, 375);
     cmdCancel->Click = [this] { cmdCancel_Click(); };
 }

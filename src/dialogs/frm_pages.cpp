@@ -43,6 +43,7 @@ void frmPages::CreateControls() {
     cmdOK->SetDefault(true);
     cmdOK->Click = [this] { cmdOK_Click(); };
     Create(cmdCancel, QStringLiteral("cmdCancel"));
+    cmdCancel->SetCancel(true);
     cmdCancel->Move(2040, 2160, 1815, 375);
     cmdCancel->Click = [this] { cmdCancel_Click(); };
 }

@@ -503,6 +503,7 @@ void frmTextProcessor::Open(Entry entry, int32_t lWidthTwips, int32_t lHeightTwi
         platform::Try([&] {
             Show();
             ZOrder(0);
+            Activate();
             txtText->SetFocus();
         });
         return;
@@ -543,11 +544,13 @@ void frmTextProcessor::Open(Entry entry, int32_t lWidthTwips, int32_t lHeightTwi
 
     Arrange(g);
 
-    platform::Try([&] { Show(platform::vbModeless); });
+    platform::Try([&] { Show(platform::vbModeless, at.owner); });
     platform::Try([&] {
         if (HScroll1->Visible()) HScroll1->SetFocus();
         if (VScroll1->Visible()) VScroll1->SetFocus();
     });
+    // The keys typed next go to the text.
+    platform::Try([&] { Activate(); });
     platform::Try([&] {
         txtText->SetSelStart(int(txtText->Text().size()));
         txtText->SetFocus();

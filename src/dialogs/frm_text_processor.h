@@ -42,6 +42,7 @@ public:
         // What the page lays the frame's text out at, along its lines (twips); none where the element
         // does not say, and the box's size stands in.
         std::optional<double> printWidth, printHeight;
+        platform::Form* owner = nullptr; // the window the frame is on: the editor stays above it
     };
 
     platform::ComboBox* cmbFont = nullptr;

@@ -55,6 +55,7 @@ void frmTransparency::CreateControls() {
     cmdOK->SetDefault(true);
     cmdOK->Click = [this] { cmdOK_Click(); };
     Create(cmdCancel, QStringLiteral("cmdCancel"));
+    cmdCancel->SetCancel(true);
     cmdCancel->Move(2280, 840, 1935, 375);
     cmdCancel->Click = [this] { cmdCancel_Click(); };
     // The keyboard's order: Cancel first, then OK, then the bar, which takes the focus here so that

@@ -83,6 +83,7 @@ void frmCreateStyle::CreateControls() {
     cmdOK->SetDefault(true);
     cmdOK->Click = [this] { cmdOK_Click(); };
     Create(cmdCancel, QStringLiteral("cmdCancel"));
+    cmdCancel->SetCancel(true);
     cmdCancel->Move(1920, 2520, 1695, 375);
     cmdCancel->Click = [this] { cmdCancel_Click(); };
 }

@@ -32,6 +32,7 @@ void frmStyleStandard::CreateControls() {
     cmdOK->SetDefault(true);
     cmdOK->Click = [this] { cmdOK_Click(); };
     Create(cmdCancel, QStringLiteral("cmdCancel"));
+    cmdCancel->SetCancel(true);
     cmdCancel->Move(2640, 4800, 2295, 375);
     cmdCancel->Click = [this] { cmdCancel_Click(); };
 }

@@ -98,6 +98,7 @@ frmTextProcessor::Target EditorTarget(bool cover, int i, const pugi::xml_node& e
     at.heightMM = cover ? iCoverHeightMM : iPageHeightMM;
     at.viewWidth = lViewWidth;
     at.viewHeight = lViewHeight;
+    at.owner = &frmVendaro::Instance();
     const auto printed = [&](const char* name, int mm, int32_t units) -> std::optional<double> {
         const QString value = platform::Attr(e, name);
         if (!platform::IsNumeric(value)) return std::nullopt;

@@ -392,7 +392,7 @@ bool open(EntryPoint entry, const QString& file, int16_t index, int32_t width, i
         (entry == EntryPoint::ProcessPicture && (bFixedPic || (index != 0 && KeepsItsShape(sideShown(), index)))))
         g.Step([&] { hideShapeChoice(f); });
     const bool hidden = bBatchMode && (entry == EntryPoint::ProcessPicture || entry == EntryPoint::ProcessPicture2);
-    return g.Value(false, [&] { return f.ShowPicture(file, !hidden); });
+    return g.Value(false, [&] { return f.ShowPicture(file, &frmVendaro::Instance(), !hidden); });
 }
 
 } // namespace
@@ -426,7 +426,7 @@ bool EditPicture(const QString& sFileName) {
     f.session.bPolygonCut = false;
     f.session.bCropped = false;
     f.session.bPanoramaPicture = false;
-    return g.Value(false, [&] { return f.ShowPicture(sFileName, true); });
+    return g.Value(false, [&] { return f.ShowPicture(sFileName, &frmVendaro::Instance()); });
 }
 
 namespace {

@@ -70,6 +70,7 @@ void frmOrderCD::CreateControls() {
     cmdOK->SetDefault(true);
     cmdOK->Click = [this] { cmdOK_Click(); };
     Create(cmdCancel, QStringLiteral("cmdCancel"));
+    cmdCancel->SetCancel(true);
     cmdCancel->Move(2280, 4560, 1935, 375);
     cmdCancel->Click = [this] { cmdCancel_Click(); };
 }

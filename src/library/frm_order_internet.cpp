@@ -51,6 +51,7 @@ void frmOrderInternet::CreateControls() {
     cmdOK->SetDefault(true);
     cmdOK->Click = [this] { cmdOK_Click(); };
     Create(cmdCancel, QStringLiteral("cmdCancel"));
+    cmdCancel->SetCancel(true);
     cmdCancel->Move(2280, 3360, 1935, 375);
     cmdCancel->Click = [this] { cmdCancel_Click(); };
 }

@@ -118,6 +118,7 @@ void frmWizard::CreateControls() {
     cmdOK->Move(120, 5040, 2415, 375);
     cmdOK->SetDefault(true);
     Create(cmdCancel, QStringLiteral("cmdCancel"));
+    cmdCancel->SetCancel(true);
     cmdCancel->Move(2760, 5040, 2415, 375);
 
     for (const MenuEntry& m : kMenus) {

@@ -95,6 +95,7 @@ void Step::CreateStepButtons(double left, double top, double width, double heigh
     Create(cmdBack, QStringLiteral("cmdBack"));
     cmdBack->Move(left, top, width, height);
     Create(cmdCancel, QStringLiteral("cmdCancel"));
+    cmdCancel->SetCancel(true);
     cmdCancel->Move(left + width + kGap, top, width, height);
     Create(cmdNext, QStringLiteral("cmdNext"));
     cmdNext->Move(left + 2 * (width + kGap), top, width, height);

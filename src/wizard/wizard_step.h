@@ -69,8 +69,8 @@ protected:
     void CreateProductPicture(double left, double top, double width = 3135, double height = 3135);
     // The price link, its text centred; wired to lblPrices_Click and lblPrices_MouseMove.
     void CreatePriceLink(double left, double top, double width = 3135, double height = 285);
-    // Back, Cancel and Next from `left`, 105 apart; Next is the default button, none is the cancel
-    // button (Escape does nothing). Wired to the cmd*_Click handlers.
+    // Back, Cancel and Next from `left`, 105 apart; Next is the default button, Cancel the cancel
+    // button (Escape presses it). Wired to the cmd*_Click handlers.
     void CreateStepButtons(double left, double top, double width = 975, double height = 375);
 
     // The shared part of a step's load, each step guarded by g: the window icon, the title, the price

@@ -18,6 +18,7 @@
 #include "editor/interaction/interaction_state.h"
 #include "platform/settings.h"
 #include "platform/ui/menu.h"
+#include "platform/ui_test_util.h"
 #include "platform/xml.h"
 #include "support/color_picker_driver.h"
 #include "support/modal_windows.h"
@@ -793,6 +794,13 @@ TEST_F(BorderDialogsTest, TheDeskCalendarBlocksPopupGivesTheBlockItsBorderOnScre
     EXPECT_FALSE(bSaved);
     EXPECT_TRUE(errors.empty()) << reported();
     main.mnuUndo_Click();
+    EXPECT_EQ(border(pageNr(2).child("MOVABLE_TEXT")), QStringLiteral("0.0|"));
+
+    // Escape closes the dialog as Cancel does: the block keeps its border.
+    openFromMenu<frmBorderMovable>(main, "mnuChangeBorderMovable", [](frmBorderMovable& d) {
+        d.cmbWidth->SetListIndex(3);
+        uitest::key(d.widget()->focusWidget() ? d.widget()->focusWidget() : d.widget(), Qt::Key_Escape, "\x1b");
+    });
     EXPECT_EQ(border(pageNr(2).child("MOVABLE_TEXT")), QStringLiteral("0.0|"));
 }
 

@@ -470,7 +470,7 @@ TEST_F(DecorationDialogsTest, OnTheDeskCalendarAllPagesRenewsTheOtherBitmapsAndC
     EXPECT_TRUE(errors.empty()) << reported();
 }
 
-TEST_F(DecorationDialogsTest, CancelAndTheCloseBoxLeaveTheTextsAlone) {
+TEST_F(DecorationDialogsTest, CancelEscapeAndTheCloseBoxLeaveTheTextsAlone) {
     frmVendaro& main = openDeskCalendar();
     showPage(main, 2);
     bSaved = true;
@@ -480,6 +480,7 @@ TEST_F(DecorationDialogsTest, CancelAndTheCloseBoxLeaveTheTextsAlone) {
     const std::function<void(frmColor&)> ways[] = {
         [](frmColor& d) { d.cmdCancel_Click(); },
         [](frmColor& d) { d.widget()->close(); },
+        [](frmColor& d) { uitest::key(d.widget()->focusWidget() ? d.widget()->focusWidget() : d.widget(), Qt::Key_Escape, "\x1b"); },
     };
     for (const auto& close : ways) {
         openFromMenu<frmColor>(main, "mnuChangeColor", [&](frmColor& d) {
@@ -752,6 +753,8 @@ TEST_F(DecorationDialogsTest, WithoutAFrameOrWithCancelNothingChanges) {
         {"no such frame", "tab2", 3, [](frmTransparency& d) { d.cmdOK_Click(); }},
         {"cancel", "tab2", 1, [](frmTransparency& d) { d.cmdCancel_Click(); }},
         {"close box", "tab2", 1, [](frmTransparency& d) { d.widget()->close(); }},
+        {"Escape", "tab2", 1,
+         [](frmTransparency& d) { uitest::key(d.widget()->focusWidget() ? d.widget()->focusWidget() : d.widget(), Qt::Key_Escape, "\x1b"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -26,6 +26,8 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QElapsedTimer>
+#include <QEnterEvent>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
@@ -881,6 +883,61 @@ TEST_F(UsedMarksTest, AClosedAlbumLeavesNoMark) {
     main.mnuRefresh_Click();
     EXPECT_EQ(MarkedShown(main), QStringList());
     EXPECT_TRUE(errors.empty());
+}
+
+} // namespace
+
+namespace {
+
+using namespace modGlobal;
+
+// The tip of the pane stands by the pointer while it rests on the pane: a picture dragged from it
+// and dropped on a frame leaves no tip over the canvas.
+TEST_F(BrowserPaneEventsTest, NoTipOfThePaneStaysOverTheCanvasAfterADrop) {
+    frmVendaro& main = loadSized();
+    ASSERT_TRUE(openDocument(QStringLiteral("Tips"),
+                             "<ALBUM PAGETYPE=\"24A4\" COVER=\"W\" VERSION=\"3.7v\"><PAGE NR=\"1\" PAPERCOLOR=\"FFFFFF\">"
+                             "<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\"/></PAGE>"
+                             "<PAGE NR=\"2\" PAPERCOLOR=\"FFFFFF\"/><PAGE NR=\"3\" PAPERCOLOR=\"FFFFFF\"/></ALBUM>"));
+    sDataFolder = data.path() + u'/';
+    picture(QStringLiteral("Photos/Sea.jpg"), 300, 200);
+    main.SetFolderView(data.path() + QStringLiteral("/Photos"));
+    showPage(main, 1);
+    main.Show();
+    ASSERT_TRUE(main.frmPicPage.Exists(1));
+    auto* area = static_cast<QAbstractScrollArea*>(main.IkThumb1->widget());
+    QWidget* viewport = area->viewport();
+    QWidget* tip = main.oToolTip->ToolTipHandle();
+    ASSERT_TRUE(tip);
+    const auto waitFor = [](const std::function<bool()>& done, int ms) {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return done();
+    };
+    // The pointer comes onto the first thumbnail and rests: its tip shows.
+    QPoint onThumb;
+    for (int y = 2; y < viewport->height() && onThumb.isNull(); y += 4)
+        for (int x = 2; x < viewport->width() && onThumb.isNull(); x += 4) {
+            const QPoint inPane = viewport->mapTo(area, QPoint(x, y));
+            if (main.IkThumb1->NumberAt(inPane.x() * iTwipsPerPixelX, inPane.y() * iTwipsPerPixelY) == 1) onThumb = QPoint(x, y);
+        }
+    ASSERT_FALSE(onThumb.isNull());
+    const QPointF local(onThumb), global(viewport->mapToGlobal(onThumb));
+    QEnterEvent enter(local, local, global);
+    QCoreApplication::sendEvent(viewport, &enter);
+    dragtest::send(viewport, QEvent::MouseMove, viewport->mapToGlobal(onThumb), Qt::NoButton, Qt::NoButton);
+    ASSERT_TRUE(waitFor([&] { return tip->isVisible(); }, 3000));
+
+    // Pressed, dragged onto the frame and dropped there.
+    main.IkThumb1->SetFileName(QStringLiteral("Sea.jpg"));
+    dragtest::send(viewport, QEvent::MouseButtonPress, viewport->mapToGlobal(onThumb), Qt::LeftButton, Qt::LeftButton);
+    platform::PictureBox& frame = main.frmPicPage(1);
+    dragtest::moveOver(*main.IkThumb1, frame);
+    dragtest::releaseOver(*main.IkThumb1, frame);
+    ASSERT_TRUE(frmPictureProcessor::Instance().IsLoaded());
+    EXPECT_FALSE(waitFor([&] { return tip->isVisible(); }, 1500)) << "the tip shows over the canvas";
+    frmPictureProcessor::Instance().Unload();
 }
 
 } // namespace

@@ -55,7 +55,7 @@ protected:
         f.session.fFrameWidthCM = widthCm;
         f.session.fFrameHeightCM = heightCm;
         f.session.fFrameRatio = heightCm != 0 ? widthCm / heightCm : 0;
-        f.ShowPicture(writePicture(img));
+        f.ShowPicture(writePicture(img), nullptr);
         return f;
     }
     static platform::PictureSelection sel(int l, int t, int r, int b) { return {l, t, r, b}; }

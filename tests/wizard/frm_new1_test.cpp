@@ -89,7 +89,8 @@ TEST_F(New1Test, FirstShowingOffersTheSpreadAlbumWithTheB4PictureAndCodes) {
     EXPECT_FALSE(sNew1_cmdBack_Caption.isEmpty());
     EXPECT_EQ(f.cmdBack->Caption(), sNew1_cmdBack_Caption);
     EXPECT_TRUE(f.cmdNext->Default());
-    EXPECT_FALSE(f.cmdCancel->Cancel() || f.cmdBack->Cancel() || f.cmdNext->Cancel()) << "Escape does nothing";
+    EXPECT_TRUE(f.cmdCancel->Cancel()) << "Escape presses Cancel";
+    EXPECT_FALSE(f.cmdBack->Cancel() || f.cmdNext->Cancel());
     EXPECT_TRUE(f.txtName->Text().isEmpty());
 
     // Every type is enabled; the spread album is the preset. (The agenda's showing decides on it by

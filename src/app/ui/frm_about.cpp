@@ -20,6 +20,7 @@
 
 #include <QImage>
 
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -107,6 +108,16 @@ void frmAbout::CreateControls() {
     lblVersion->Move(2400, 1800, 4335, 255);
     lblVersion->SetAlignment(platform::vbRightJustify);
     lblVersion->SetBackStyle(platform::vbTransparent);
+
+    // Below the texts: the window grows to show it when it is the About box.
+    Create(cmdOK, QStringLiteral("cmdOK"));
+    cmdOK->Move(5520, 2160, 1215, 375);
+    cmdOK->SetVisible(false);
+    cmdOK->SetDefault(true);
+    cmdOK->SetCancel(true);
+    cmdOK->Click = [this] { CloseAboutBox(); };
+    for (platform::Control* c : std::initializer_list<platform::Control*>{imgLogo, lblInfo, lblVersion})
+        c->Click = [this] { CloseAboutBox(); };
 
     // The work surfaces, all hidden.
     asPictureBuffer(*Create(picLoadBG, QStringLiteral("picLoadBG")));
@@ -265,7 +276,19 @@ void frmAbout::Form_Activate() {
             SetMousePointer(platform::vbDefault);
             SetCaption(sAbout_Me_Caption2);
         });
+        g.Step([&] {
+            cmdOK->SetCaption(GetFromINI(QStringLiteral("frmAbout"), QStringLiteral("cmdOK.Caption")));
+            cmdOK->SetVisible(true);
+            SetClientSizeTwips(6975, 2655);
+        });
     }
+}
+
+void frmAbout::Form_Click() { CloseAboutBox(); }
+
+void frmAbout::CloseAboutBox() {
+    if (bStarting || !cmdOK || !cmdOK->Visible()) return;
+    Unload();
 }
 
 void frmAbout::Form_Unload(int&) {

@@ -6,7 +6,8 @@
 // and the upload-server probe, the album document, the remaining texts and the installed fonts. A
 // required update ends the start-up in the middle, before most texts are loaded. Every other load
 // (the Help menu's About command, or a work surface used after the window was closed) only puts the
-// logo in; the activate handler shows the texts composed at start-up.
+// logo in; the activate handler shows the texts composed at start-up. The About box (shown when the
+// start-up is over) has an OK button and closes on it, on a click anywhere in it and on Escape.
 //
 // The work surfaces are hidden controls that other areas draw on, load pictures into or lay text
 // out in; they exist while the window is loaded, visible or not. The file dialog of the album
@@ -14,6 +15,7 @@
 // transfer control of the update check is the run's shared one (modGlobal::Inet1).
 
 #include "platform/socket.h"
+#include "platform/ui/buttons.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/form.h"
 #include "platform/ui/graphics.h"
@@ -36,6 +38,7 @@ public:
     platform::Image* imgLogo = nullptr;
     platform::Label* lblInfo = nullptr;
     platform::Label* lblVersion = nullptr;
+    platform::CommandButton* cmdOK = nullptr; // the About box's, hidden on the splash
 
     // Background buffers: the album-wide background (load buffer, page view and its mirror, the
     // thumbnails' pair) and the same for a single page's own background.
@@ -76,8 +79,11 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_Click() override;
     void Form_Unload(int& Cancel) override;
     void Winsock1_DataArrival(long bytesTotal);
+    // The About box closes; the splash stays.
+    void CloseAboutBox();
 
 protected:
     void CreateControls() override;

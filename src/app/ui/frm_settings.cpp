@@ -148,6 +148,7 @@ void frmSettings::CreateControls() {
     cmdOK->Move(120, 1920, 2655, 375);
     cmdOK->SetDefault(true);
     Create(cmdCancel, QStringLiteral("cmdCancel"));
+    cmdCancel->SetCancel(true);
     cmdCancel->Move(2880, 1920, 2655, 375);
 
     TabStrip1->Click = [this] { TabStrip1_Click(); };

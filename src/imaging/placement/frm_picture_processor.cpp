@@ -198,6 +198,7 @@ void frmPictureProcessor::createTools() {
     cmdOK->SetDefault(true);
     cmdOK->Click = [this] { cmdOK_Click(); };
     Create(cmdCancel, QStringLiteral("cmdCancel"));
+    cmdCancel->SetCancel(true);
     cmdCancel->Move(1380, 7800, 1140, 375);
     cmdCancel->Click = [this] { cmdCancel_Click(); };
 
@@ -531,7 +532,7 @@ void frmPictureProcessor::setInfoText(const QString& text) {
     if (oToolTip) oToolTip->SetToolText(*picInfo, text);
 }
 
-bool frmPictureProcessor::ShowPicture(const QString& file, bool show) {
+bool frmPictureProcessor::ShowPicture(const QString& file, platform::Form* owner, bool show) {
     Guard g(QStringLiteral("frmPictureProcessor:ShowPicture"));
     Load();
     Busy();
@@ -552,7 +553,7 @@ bool frmPictureProcessor::ShowPicture(const QString& file, bool show) {
             session.sOKToolTip = modGlobal::sPictureProcessor_cmdOK_ToolTipText1a;
         }
     });
-    if (show) platform::Ignore([&] { Show(); });
+    if (show) platform::Ignore([&] { Show(platform::vbModeless, owner); });
     g.Step([&] {
         // What the placement and the fitted view need, read by the decoder's own scaling.
         const placement::PixelSize need = placement::PixelsAboveCap(session, placement::kScaledLoadDPI);

@@ -111,8 +111,9 @@ public:
     // Loads a picture file into the document and the display for the target already in `session`,
     // writes the caption with the size and proposes the selection (none in edit mode). Hidden, the
     // window is loaded and filled but not shown (pictures placed without the editor). False when the
-    // file could not be read (its message shown): the picture cannot be placed.
-    bool ShowPicture(const QString& file, bool show = true);
+    // file could not be read (its message shown): the picture cannot be placed. Shown, it stays above
+    // owner, the window it places into (null: no owner).
+    bool ShowPicture(const QString& file, platform::Form* owner, bool show = true);
 
     void Busy();
     void PartlyBusy();

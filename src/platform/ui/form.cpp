@@ -275,9 +275,11 @@ void Form::Show(int modal, Form* owner) {
     fitCaption();
     if (modal == vbModal && m_widget->isVisible() && !m_modalLoop)
         Raise(errFormShownModal, QStringLiteral("Form already displayed; can't show modally"));
-    if (owner && owner->widget() && owner->widget() != m_widget) {
+    // An owned window stays above its owner; a new parent would hide a shown window a moment.
+    if (owner && owner->widget() && owner->widget() != m_widget && m_widget->parentWidget() != owner->widget()) {
         const QPoint pos = m_widget->pos();
         m_widget->setParent(owner->widget(), m_widget->windowFlags());
+        applyWindowFlags();
         m_widget->move(pos);
     }
     placeAtStart(owner);
@@ -514,6 +516,8 @@ void Form::applyWindowFlags() {
     if (m_controlBox) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (m_controlBox && m_minButton) f |= Qt::WindowMinimizeButtonHint;
     if (m_controlBox && m_maxButton) f |= Qt::WindowMaximizeButtonHint;
+    // The window system keeps a window above its owner only when it is a dialog or a tool window.
+    if (m_widget->parentWidget() && (f & Qt::WindowType_Mask) == Qt::Window) f = (f & ~Qt::WindowType_Mask) | Qt::Dialog;
     const bool visible = m_widget->isVisible();
     m_widget->setWindowFlags(f);
     if (visible) m_widget->show();

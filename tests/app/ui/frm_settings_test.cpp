@@ -171,7 +171,7 @@ TEST_F(SettingsDialogTest, WindowAndControlsFollowTheDesign) {
         EXPECT_EQ(d.control->Enabled(), d.enabled) << name;
     }
     EXPECT_TRUE(f.cmdOK->Default());
-    EXPECT_FALSE(f.cmdCancel->Cancel()) << "Esc is not bound";
+    EXPECT_TRUE(f.cmdCancel->Cancel()) << "Escape presses Cancel";
     EXPECT_EQ(f.lblGridSize->Alignment(), platform::vbRightJustify);
     for (platform::Label* l : {f.lblMyAlbums, f.lblGridSize, f.lblSnap2Grid, f.txtSnap2Grid, f.lblShowFileNames,
                                f.txtShowFileNames, f.lblDPI, f.lblJPG, f.lblRows, f.lblCols, f.lblSize})
