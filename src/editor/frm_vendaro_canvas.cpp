@@ -212,7 +212,9 @@ void frmVendaro::ResetTabsToOverview(const QString& overviewCaption, const QStri
         TabStrip1->Tabs().Add(0, QStringLiteral("tab2"), pageCaption);
         TabStrip1->SetEnabled(true);
     });
+    // No page or cover part of the album gone stays taken as being edited.
     bOverviewShown = true;
+    bPageShown = bCoverShown = false;
     g.Step([&] { SetTabOverview(); });
     g.Step([&] { vsbPage->SetValue(0); });
     // Both strips are empty now: nothing is left to scroll.

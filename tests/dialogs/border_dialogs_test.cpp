@@ -716,6 +716,37 @@ TEST_F(BorderDialogsTest, TheTextFramesBorderCommandGivesItABorderAndAFillOnScre
     EXPECT_TRUE(errors.empty()) << reported();
 }
 
+// The two colour buttons show the colours picked as they are, over the whole of the button within
+// its bevel: the style's shading of a button must not lighten them.
+TEST_F(BorderDialogsTest, TheTextBoxBordersColourButtonsShowTheColoursPicked) {
+    frmVendaro& main = openAlbum(kText);
+    showPage(main);
+    iSelTxt = 1;
+    struct Case {
+        const char* what;
+        int colour; // as the picker gives it, red in the low byte
+        QColor shown;
+    };
+    const Case cases[] = {{"red", 0x0000FF, QColor(255, 0, 0)}, {"light yellow", 0xC0FFFF, QColor(255, 255, 192)},
+                          {"dark blue", 0x400000, QColor(0, 0, 64)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        openFromMenu<frmBorderTxt>(main, "mnuChangeBorderTxt", [&](frmBorderTxt& d) {
+            for (platform::CommandButton* button : {d.cmdColor, d.cmdBackgroundColor}) {
+                SCOPED_TRACE(button->Name().toStdString());
+                testsupport::AnswerPickerThroughDialog(c.colour);
+                button->Press();
+                ASSERT_EQ(button->BackColor(), c.colour);
+                const QImage shown = button->widget()->grab().toImage();
+                const int w = shown.width(), h = shown.height();
+                for (const QPoint at : {QPoint(w / 2, h / 2), QPoint(3, 3), QPoint(w - 4, h - 4), QPoint(w / 2, 3), QPoint(w / 2, h - 4)})
+                    EXPECT_EQ(shown.pixelColor(at).name(), c.shown.name()) << "at " << at.x() << "," << at.y();
+            }
+            d.cmdCancel->Press();
+        });
+    }
+}
+
 TEST_F(BorderDialogsTest, BordersOfAllTextBoxesChangesTheTextsOfEveryPage) {
     frmVendaro& main = openWith("W", "<PAGE NR=\"1\">" + kText + "</PAGE><PAGE NR=\"2\">" + kText + "</PAGE>");
     showPage(main);

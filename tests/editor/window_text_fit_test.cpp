@@ -2,7 +2,8 @@
 // a label, option, check box, button, tab, list entry, list column or frame caption is wider than its
 // control (a wrapping caption: taller), no control covers a frame's caption, every text and button is
 // seen whole where it lies (cut by no container, by the window or by the screen), no entry of an open
-// list is shortened, and every window's title shows whole in a window manager's title bar.
+// list is shortened, and every window's title shows whole in a window manager's title bar: as the
+// program reckons that bar offscreen, and on the test X server in the manager's own bar.
 #include "main_window_fixture.h"
 
 #include "app/ui/frm_about.h"
@@ -14,6 +15,7 @@
 #include "editor/interaction/interaction_state.h"
 #include "library/frm_progress_ftp.h"
 #include "platform/ui/menu.h"
+#include "support/window_manager.h"
 #include "app/loaded_texts.h"
 #include "app/ui_texts.h"
 #include "catalogue/album_spec.h"
@@ -53,10 +55,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -542,6 +546,147 @@ TEST_F(WindowTextFitTest, APortraitWallArtPageLeavesItsButtonsWholeOnTheScreen) 
     main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
     ASSERT_TRUE(Shown(main.cmdPage(5), main));
     Check(main, misfits);
+    expectNoMisfits();
+}
+
+} // namespace
+
+namespace {
+
+// The window manager's title bar of a shown window, grabbed from the screen.
+QImage TitleBarOf(const QWidget* w) {
+    const QRect e = testsupport::wm::FrameExtents(w);
+    const QPoint client = w->mapToGlobal(QPoint());
+    const QRect bar(client.x() - e.x(), client.y() - e.y(), w->width() + e.x() + e.width(), e.y());
+    return QGuiApplication::primaryScreen()->grabWindow(0, bar.x(), bar.y(), bar.width(), bar.height()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The title as the manager draws it: the part of the title bar that differs from the same bar with
+// a blank title (the icon and the buttons are the same in both). Null when nothing differs.
+QImage DrawnTitle(QWidget* w) {
+    const QString title = w->windowTitle();
+    testsupport::wm::Settle();
+    const QImage with = TitleBarOf(w);
+    w->setWindowTitle(QStringLiteral(" "));
+    testsupport::wm::Settle();
+    const QImage blank = TitleBarOf(w);
+    w->setWindowTitle(title);
+    testsupport::wm::Settle();
+    if (with.size() != blank.size()) return {};
+    int left = with.width(), right = -1;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != blank.pixel(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return right < left ? QImage() : with.copy(left, 0, right - left + 1, with.height());
+}
+
+// The title drawn with all the room it could want: on a window as wide as the screen allows.
+QImage TitleWithRoom(const QString& title) {
+    QWidget wide;
+    wide.setWindowTitle(title);
+    wide.setGeometry(20, 100, kScreen.width() - 100, 100);
+    wide.show();
+    testsupport::wm::Settle(500);
+    return DrawnTitle(&wide);
+}
+
+// Whether a title drawn on its window is the title drawn with all the room: as wide (or a pixel wider:
+// the text may sit at another fraction of a pixel), and alike at the best of a few pixels' shift in
+// every 8 columns. A title shortened in its middle is narrower or differs where it was cut (whole
+// titles differ by at most 17 pixels of a band on the test X server, shortened ones by 27 or more).
+bool SameTitle(const QImage& a, const QImage& b) {
+    if (a.isNull() || b.isNull() || a.height() != b.height() || a.width() < b.width() || a.width() > b.width() + 1) return false;
+    // The most pixels that differ clearly within any 8 columns, at the best shift.
+    int best = a.width() * a.height();
+    for (int shift = -2; shift <= 2; ++shift) {
+        std::vector<int> columns(size_t(a.width()), 0);
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const int bx = x + shift;
+                const int ga = qGray(a.pixel(x, y)), gb = bx >= 0 && bx < b.width() ? qGray(b.pixel(bx, y)) : qGray(a.pixel(0, y));
+                if (std::abs(ga - gb) > 96) ++columns[size_t(x)];
+            }
+        int worst = 0;
+        for (int x = 2; x + 8 <= a.width() - 2; ++x) {
+            int band = 0;
+            for (int k = x; k < x + 8; ++k) band += columns[size_t(k)];
+            worst = std::max(worst, band);
+        }
+        best = std::min(best, worst);
+    }
+    return best <= 20;
+}
+
+class WindowTitlesUnderWindowManager : public WindowTextFitTest {
+protected:
+    // The window, active on the screen, shows its caption in the title bar as a window with all the
+    // room would; recorded as a misfit when it does not.
+    void checkTitle(platform::Form& form) {
+        QWidget* w = form.widget();
+        ASSERT_TRUE(w && w->isVisible()) << form.Name().toStdString();
+        testsupport::wm::Settle(500);
+        const std::string name = form.Name().toStdString();
+        EXPECT_EQ(testsupport::wm::Title(w), form.Caption()) << name;
+        EXPECT_EQ(testsupport::wm::ActiveWindow(), testsupport::wm::WindowOf(w)) << name << " is active, as the title's colours assume";
+        const QImage shown = DrawnTitle(w);
+        const QImage whole = TitleWithRoom(form.Caption());
+        ASSERT_FALSE(whole.isNull()) << name << ": the manager draws the title";
+        if (!SameTitle(shown, whole))
+            misfits.insert(name + " title \"" + form.Caption().toStdString() + "\" drawn " + std::to_string(shown.width()) +
+                           " pixels wide of " + std::to_string(whole.width()) + " in a " + std::to_string(w->width()) + "-pixel window");
+    }
+    void checkShownTitle(platform::Form& form) {
+        testsupport::AnswerModal([&](platform::Form& f) {
+            if (&f == &form) checkTitle(f);
+            f.Hide();
+        });
+        wizard::Run(form);
+        testsupport::AnswerModal({});
+    }
+};
+
+// The wizard's windows with their titles, on the test X server's screen, each title drawn by the
+// window manager in its own font: the finish step's title names the format chosen in the step before.
+TEST_F(WindowTitlesUnderWindowManager, TheWizardsTitlesShowWhole) {
+    VENDARO_NEEDS_WINDOW_MANAGER();
+    loadSized();
+    LoadLateTexts();
+    writeAlbum(QStringLiteral("Summer holiday in the mountains"), QStringLiteral("24A4"), QStringLiteral("W"), 2);
+    checkShownTitle(frmWizard::Instance());
+    checkShownTitle(frmNew1::Instance());
+    // Every format of the format step, by its Next.
+    frmNew2A& formats = frmNew2A::Instance();
+    QStringList chosen;
+    for (int i = 0; i < 8; ++i) {
+        testsupport::AnswerModal([&](platform::Form& f) {
+            if (&f == &formats) {
+                if (!formats.optNewFormat(i).Visible()) return f.Hide();
+                formats.optNewFormat(i).SetValue(true);
+                formats.cmdNext->Press();
+            } else {
+                if (&f == &frmNew3A::Instance()) {
+                    chosen << f.Caption();
+                    checkTitle(f);
+                }
+                f.Hide();
+            }
+        });
+        wizard::Run(formats);
+        testsupport::AnswerModal({});
+    }
+    EXPECT_TRUE(chosen.contains(QStringLiteral("New Photo Book A4 landscape (29.7 x 21 cm): cover and binding"))) << chosen.join(u'|').toStdString();
+    EXPECT_GE(chosen.size(), 7);
+    for (platform::Form* f : std::initializer_list<platform::Form*>{&frmNew2CRD::Instance(), &frmNew2A_CRD::Instance(), &frmNew2AG::Instance(),
+                                                                    &frmNew2KAL::Instance(), &frmNew2POSTER::Instance(), &frmNew2S::Instance(),
+                                                                    &frmNew3KAL::Instance(), &frmNew3AG::Instance()})
+        checkShownTitle(*f);
+    for (int material = 0; material < 4; ++material) checkShownTitle(frmNew2WallArt::For(material));
+    sNewFormat = QStringLiteral("A4");
+    sCover = QStringLiteral("B");
+    checkShownTitle(frmNew4A::Instance());
     expectNoMisfits();
 }
 

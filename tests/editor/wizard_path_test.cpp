@@ -17,6 +17,9 @@
 #include "library/frm_progress_ftp.h"
 #include "library/frm_wizard.h"
 #include "library/order_rules.h"
+#include "dialogs/frm_background.h"
+#include "editor/canvas/view_state.h"
+#include "document/album_documents.h"
 #include "platform/ui/menu.h"
 #include "support/local_ftps_server.h"
 #include "support/local_http_server.h"
@@ -733,6 +736,60 @@ TEST_F(WizardPathTest, ANewCardWithAShippedThemeOpensInTheEditorWithTheThemesLay
         ASSERT_TRUE(main.optStyle.Exists(i)) << i;
         EXPECT_FALSE(main.optStyle(i).Picture().isNull()) << i;
     }
+    for (const auto& e : errors) ADD_FAILURE() << e.number << " at " << e.location.toStdString();
+}
+
+// A desk calendar made while another album is shown on its page tab, given a look for all pages in
+// the background step that follows: its title page shows on the overview as its new bitmap has it,
+// not the look drawn over it as for a page being edited. (The pattern "Dots" showed
+// it first; every look takes the same road.)
+TEST_F(WizardPathTest, ANewDeskCalendarsTitlePageShowsTheLookForAllPagesAsItsBitmap) {
+    wizard::SetToday(QDate(2026, 3, 15));
+    const Steps desk = {{"frmNew2KAL", Choose<frmNew2KAL>(0)}, {"frmNew3KAL", [] { frmNew3KAL::Instance().cmdNext->SetValue(true); }}};
+    makeThroughTheWizard(QStringLiteral("First"), 9, desk);
+    frmVendaro& main = frmVendaro::Instance();
+    ASSERT_EQ(sAlbumName, QStringLiteral("First"));
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
+    ASSERT_TRUE(main.bPageShown);
+
+    Steps withLook = desk;
+    withLook["frmBackground"] = [] {
+        frmBackground& d = frmBackground::Instance();
+        d.cmdPaperColor->SetBackColor(0x40C0FF); // orange, red in the low byte
+        d.optBackground[1]->SetValue(true);
+        d.cmdOK->Press();
+    };
+    testsupport::AnswerModal([&](platform::Form& f) {
+        if (&f == &frmWizard::Instance()) {
+            frmWizard::Instance().optWizard(0).SetValue(true);
+            frmWizard::Instance().cmdOK->SetValue(true);
+        } else if (&f == &frmNew1::Instance()) {
+            frmNew1::Instance().txtName->SetText(QStringLiteral("Second"));
+            frmNew1::Instance().optNewType(9).SetValue(true);
+            frmNew1::Instance().cmdNext->SetValue(true);
+        } else if (const auto it = withLook.find(f.Name()); it != withLook.end()) {
+            it->second();
+        }
+        if (f.IsLoaded() && f.Visible()) f.Hide();
+    });
+    main.Menu(QStringLiteral("mnuNew"))->Click();
+    testsupport::AnswerModal({});
+    ASSERT_EQ(sAlbumName, QStringLiteral("Second"));
+    for (int nr = 1; nr <= 2; ++nr)
+        ASSERT_EQ(platform::Attr(ChildAt(domAlbum.documentElement(), nr - 1), "PAPERCOLOR"), QStringLiteral("FFC040")) << nr;
+    ASSERT_EQ(main.ShownView(), View::Overview);
+
+    const QImage bitmap(platform::NativePath(sAlbumsRoot + sAlbumName + u'\\' + PageBitmapFile(1)));
+    ASSERT_FALSE(bitmap.isNull());
+    const QImage shown = main.frmPage(1).widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown.size(), bitmap.size());
+    EXPECT_TRUE(shown == bitmap.convertToFormat(QImage::Format_RGB32)) << "the title page shows its bitmap";
+    // The bitmap holds the look.
+    int paper = 0;
+    for (int y = 0; y < bitmap.height(); ++y)
+        for (int x = 0; x < bitmap.width(); ++x)
+            if (bitmap.pixel(x, y) == qRgb(0xFF, 0xC0, 0x40)) ++paper;
+    EXPECT_GT(paper, bitmap.width() * bitmap.height() / 4);
     for (const auto& e : errors) ADD_FAILURE() << e.number << " at " << e.location.toStdString();
 }
 

@@ -7,10 +7,12 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <optional>
 #include <type_traits>
 
 namespace platform {
@@ -136,11 +138,37 @@ protected:
         else WrappingButton::paintEvent(e);
     }
 };
+// A command button given a colour of its own shows that colour flat within its bevel: the style's
+// shading would show another colour than the one chosen.
+class PushWidget : public QPushButton {
+public:
+    std::optional<QColor> face;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        if (!face) {
+            QPushButton::paintEvent(e);
+            return;
+        }
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        p.drawControl(QStyle::CE_PushButtonBevel, opt);
+        p.fillRect(rect().adjusted(2, 2, -2, -2), *face);
+        p.drawControl(QStyle::CE_PushButtonLabel, opt);
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &opt, this);
+            p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+};
 } // namespace
 
 // --- CommandButton -----------------------------------------------------------------------------
 
-CommandButton::CommandButton(Container* parent, QString name) : Control(parent, std::move(name), new QPushButton) {
+CommandButton::CommandButton(Container* parent, QString name) : Control(parent, std::move(name), new PushWidget) {
     setDefaultColors(vbButtonFace, vbButtonText);
     button()->setAutoDefault(false);
     QObject::connect(button(), &QPushButton::clicked, [this] { Fire("Click", Click); });
@@ -170,6 +198,15 @@ void CommandButton::SetCancel(bool on) {
         });
     }
     m_cancel = on;
+}
+
+void CommandButton::SetBackColor(int color) {
+    Control::SetBackColor(color);
+    if (!button()) return;
+    auto* push = static_cast<PushWidget*>(button());
+    if (color == vbButtonFace) push->face.reset();
+    else push->face = ToQColor(color);
+    push->update();
 }
 
 void CommandButton::SetValue(bool v) {

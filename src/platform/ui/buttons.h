@@ -34,6 +34,8 @@ public:
     void SetValue(bool v);
     // A picture shown on the button (a null image removes it).
     void SetPicture(const QImage& picture);
+    // Any colour but the button face fills the button within its bevel, exactly as given.
+    void SetBackColor(int color) override;
 
     // Clicks the button as the user does; nothing while it is disabled.
     void Press();

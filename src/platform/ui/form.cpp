@@ -249,7 +249,7 @@ namespace {
 // in a bold face larger than the windows' 8-point UI font (commonly sans-serif, bold, 8 points),
 // between the window's icon and the minimise, maximise and close buttons, which they draw whatever
 // the window asks for: four squares as high as the bar, 4 pixels on either side, and the frame's
-// 2-pixel edges.
+// 2-pixel edges. The title itself keeps 4 pixels from what lies beside it, or it is shortened.
 int TitleBarWidthFor(const QString& caption) {
     QFont font(QStringLiteral("Sans"));
     font.setPointSize(8);
@@ -257,7 +257,7 @@ int TitleBarWidthFor(const QString& caption) {
     const QFontMetrics fm(font);
     const int bar = fm.height() + 6;
     // The text's own width rounded up: an advance rounded down leaves it a part of a pixel short.
-    return int(std::ceil(QFontMetricsF(font).horizontalAdvance(caption))) + 1 + 4 * (bar + 2 * 4) + 2 * 2;
+    return int(std::ceil(QFontMetricsF(font).horizontalAdvance(caption))) + 1 + 2 * 4 + 4 * (bar + 2 * 4) + 2 * 2;
 }
 
 } // namespace
