@@ -35,9 +35,24 @@ QWidget* Find(const char* name) {
 
 // Runs the step on the picker's pop-up once it shows. On a busy machine the pop-up may take longer
 // than the first look: the step waits for it rather than failing and leaving the picker's loop open.
+int pickerRun = 0; // which test's picker a late watch belongs to
+
 void OnPopup(std::function<void(QWidget*)> step, int waitedMs = 0) {
+    if (waitedMs == 0) ++pickerRun;
     QTimer::singleShot(waitedMs == 0 ? 150 : 50, qApp, [step = std::move(step), waitedMs]() mutable {
-        if (QWidget* popup = QApplication::activePopupWidget()) return step(popup);
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            step(popup);
+            // A step whose check failed may leave the picker open: it is closed, so the failure shows
+            // instead of a hang.
+            QTimer::singleShot(10000, qApp, [run = pickerRun] {
+                if (QWidget* open = QApplication::activePopupWidget(); open && run == pickerRun) {
+                    ADD_FAILURE() << "the picker was still open 10 s after the step";
+                    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                    QCoreApplication::sendEvent(open, &esc);
+                }
+            });
+            return;
+        }
         if (waitedMs >= 20000) return ADD_FAILURE() << "the picker's pop-up did not show";
         OnPopup(std::move(step), waitedMs + (waitedMs == 0 ? 150 : 50));
     });
