@@ -3,7 +3,6 @@
 #include "document/album_state.h"
 #include "editor/canvas/view_state.h"
 #include "platform/strings.h"
-#include "platform/ui/picture_box.h"
 
 #include <algorithm>
 
@@ -185,14 +184,14 @@ ElementRect ClampElementAsRead(const ElementReading& in, bool text, const Elemen
     return ClampElement(ElementRect{in.left.value_or(0), in.top.value_or(0), *width, *height}, text, m);
 }
 
-FrameMeasures CurrentPageMeasures(const platform::PictureBox& canvas) {
-    return MeasuresOf(canvas.ScaleWidth(), canvas.ScaleHeight(), canvas.WidthTwips(), canvas.HeightTwips(),
-                      PageMargins(modGlobal::currentAlbumSpec, modGlobal::iCurPage));
+FrameMeasures CurrentPageMeasures(double twipsPerUnit) {
+    const double w = modGlobal::lPageWidth * twipsPerUnit, h = modGlobal::lPageHeight * twipsPerUnit;
+    return MeasuresOf(w, h, w, h, PageMargins(modGlobal::currentAlbumSpec, modGlobal::iCurPage));
 }
 
-FrameMeasures CurrentCoverMeasures(const platform::PictureBox& canvas) {
-    return MeasuresOf(canvas.ScaleWidth(), canvas.ScaleHeight(), canvas.WidthTwips(), canvas.HeightTwips(),
-                      CoverMargins(modGlobal::currentAlbumSpec, modGlobal::iCoverWidthMM, modGlobal::iCoverHeightMM));
+FrameMeasures CurrentCoverMeasures(double twipsPerUnit) {
+    const double w = modGlobal::lCoverWidth * twipsPerUnit, h = modGlobal::lCoverHeight * twipsPerUnit;
+    return MeasuresOf(w, h, w, h, CoverMargins(modGlobal::currentAlbumSpec, modGlobal::iCoverWidthMM, modGlobal::iCoverHeightMM));
 }
 
 } // namespace frameclamps

@@ -5,16 +5,12 @@
 // come here, so pages and cover parts share one rule engine and differ only in their measures.
 //
 // Two coordinate spaces: frames on screen in twips of their canvas (at any zoom: the margins are
-// taken from the canvas's present size), elements of the documents in layout units.
+// taken from the part's present size), elements of the documents in layout units.
 
 #include "document/album_spec.h"
 
 #include <cstdint>
 #include <optional>
-
-namespace platform {
-class PictureBox;
-}
 
 namespace frameclamps {
 
@@ -86,8 +82,10 @@ struct ElementReading {
 // Every value of the result is a number to write.
 ElementRect ClampElementAsRead(const ElementReading& in, bool text, const ElementMeasures& m);
 
-// The measures of the current album's page iCurPage or cover part iCurCover on its canvas.
-FrameMeasures CurrentPageMeasures(const platform::PictureBox& canvas);
-FrameMeasures CurrentCoverMeasures(const platform::PictureBox& canvas);
+// The measures of the current album's page iCurPage or cover part iCurCover drawn at twipsPerUnit
+// (the fit scale times the zoom): the part's layout size at that scale, not its canvas, which
+// takes whole pixels and so ends up to a pixel inside or beyond the part's edge.
+FrameMeasures CurrentPageMeasures(double twipsPerUnit);
+FrameMeasures CurrentCoverMeasures(double twipsPerUnit);
 
 } // namespace frameclamps

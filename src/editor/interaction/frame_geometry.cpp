@@ -52,9 +52,11 @@ void checkFrameOn(const SelectionFrame& frame, CanvasSide& side, platform::Contr
     platform::Guard g(location);
     const bool cover = side.cover;
     g.Step([&] {
-        const platform::PictureBox& canvas = side.canvas(side.shown);
+        // Only a part on its canvas is clamped, measured by its layout size at the scale it is drawn with.
+        [[maybe_unused]] const platform::PictureBox& canvas = side.canvas(side.shown);
+        const double twipsPerUnit = double(side.Scale()) * side.zoom;
         const frameclamps::FrameMeasures m =
-            cover ? frameclamps::CurrentCoverMeasures(canvas) : frameclamps::CurrentPageMeasures(canvas);
+            cover ? frameclamps::CurrentCoverMeasures(twipsPerUnit) : frameclamps::CurrentPageMeasures(twipsPerUnit);
         const frameclamps::Rect was{ctl.Left(), ctl.Top(), ctl.Width(), ctl.Height()};
         const frameclamps::Rect r = frameclamps::ClampFrame(was, KindOf(ctl, frame.picDyn, cover), m);
         if (r != was) ctl.Move(r.left, r.top, r.width, r.height);

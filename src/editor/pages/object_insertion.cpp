@@ -88,7 +88,7 @@ void PlaceClipart(CanvasSide& pages, CanvasSide& covers, const QString& location
         const frameclamps::Rect r = frameclamps::ClampFrame(
             objectinsertion::ClipartRect(canvas->WidthTwips(), canvas->HeightTwips(), x, y, pw, ph, share),
             frameclamps::FrameKind::Picture,
-            page ? frameclamps::CurrentPageMeasures(*canvas) : frameclamps::CurrentCoverMeasures(*canvas));
+            page ? frameclamps::CurrentPageMeasures(units) : frameclamps::CurrentCoverMeasures(units));
         pugi::xml_node e = container.append_child(xmlel::CLIPART);
         const auto put = [&](const char* name, double v) { platform::SetAttr(e, name, QString::number(platform::RoundHalfEven(v / units), 'f', 0)); };
         put("LEFT", r.left);
@@ -251,7 +251,7 @@ void InsertPicture(CanvasSide& pages, CanvasSide& covers, const QString& sFile, 
         // drop) is not punched by the binding either.
         frameclamps::Rect r = frameclamps::ClampFrame(
             wanted, frameclamps::FrameKind::Picture,
-            page ? frameclamps::CurrentPageMeasures(*canvas) : frameclamps::CurrentCoverMeasures(*canvas));
+            page ? frameclamps::CurrentPageMeasures(units) : frameclamps::CurrentCoverMeasures(units));
         if (fWidth < 0 || fHeight < 0) r = clearOfBinding(*canvas, page, r);
         const int b = BorderPixels(borderWidth, canvas->WidthTwips() / iTwipsPerPixelX, side.widthMM);
         const LayoutRect l = PictureGeometry(r, b, iTwipsPerPixelX, iTwipsPerPixelY, units);

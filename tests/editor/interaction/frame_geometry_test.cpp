@@ -51,8 +51,7 @@ protected:
 
 TEST_F(FrameGeometryTest, FramesOnThePageArePutRightByTheirKind) {
     frmVendaro& main = shownPage();
-    platform::PictureBox& canvas = main.frmPage(1);
-    const frameclamps::FrameMeasures m = frameclamps::CurrentPageMeasures(canvas);
+    const frameclamps::FrameMeasures m = frameclamps::CurrentPageMeasures(double(fResz) * fZoom);
     ASSERT_TRUE(m.margins);
     const double bx = m.bx[1], by = m.by[1];
     ASSERT_GT(bx, 10);
@@ -83,7 +82,7 @@ TEST_F(FrameGeometryTest, FramesOnThePageArePutRightByTheirKind) {
 
 TEST_F(FrameGeometryTest, TheSelectionFrameIsJudgedByWhatItHoldsAndWhereItsTagSays) {
     frmVendaro& main = shownPage();
-    const frameclamps::FrameMeasures m = frameclamps::CurrentPageMeasures(main.frmPage(1));
+    const frameclamps::FrameMeasures m = frameclamps::CurrentPageMeasures(double(fResz) * fZoom);
     const double bx = m.bx[1], by = m.by[1];
     const frameclamps::Rect near{bx / 2, by / 2, 2000, 1000};
 

@@ -129,10 +129,12 @@ protected:
     }
     // A small card and a large spread album (its layout units finer than twips, its cover a spread
     // of its own) whose page 4, and the album's cover, hold one object of every kind.
-    frmVendaro& openProduct(const QByteArray& pageType, const QByteArray& cover) {
+    // `root` adds attributes to the album's root; `page4` replaces what page 4 holds.
+    frmVendaro& openProduct(const QByteArray& pageType, const QByteArray& cover, const QByteArray& root = {},
+                            const std::optional<QByteArray>& page4 = {}) {
         frmVendaro& main = loadSized();
-        QByteArray xml = "<ALBUM PAGETYPE=\"" + pageType + "\" COVER=\"" + cover + "\" VERSION=\"3.7v\">";
-        for (int p = 1; p <= 4; ++p) xml += "<PAGE NR=\"" + QByteArray::number(p) + "\">" + (p == 4 ? EveryKind(0) : QByteArray()) + "</PAGE>";
+        QByteArray xml = "<ALBUM PAGETYPE=\"" + pageType + "\" COVER=\"" + cover + "\" " + root + " VERSION=\"3.7v\">";
+        for (int p = 1; p <= 4; ++p) xml += "<PAGE NR=\"" + QByteArray::number(p) + "\">" + (p == 4 ? page4.value_or(EveryKind(0)) : QByteArray()) + "</PAGE>";
         if (cover == "SP") xml += "<COVER NR=\"5\">" + EveryKind(kCoverShift) + "</COVER>";
         xml += "</ALBUM>";
         const QString name = QStringLiteral("Untouched"), folder = sAlbumsRoot + name;
@@ -279,6 +281,60 @@ TEST_F(UntouchedObjectTest, ATextDraggedAwayAndBackLandsWhereItWas) {
         EXPECT_TRUE(errors.empty());
         bSaved = true;
         main.Unload();
+    }
+}
+
+// On a landscape card a picture and clip-art flush with the page's right edge stay there when
+// clicked, and dragged far past the edge they stop on it: the page's width less their own.
+TEST_F(UntouchedObjectTest, AnObjectAtTheRightEdgeOfALandscapeCardStaysOnIt) {
+    const struct {
+        const char* card;
+        const char* root;
+        int32_t pictureLeft, clipartLeft; // page width less 1500 and less 900
+    } cards[] = {
+        {"CRD13", "ORIENTATION=\"H\"", 4175, 4775},
+        {"CRD1", "", 6386, 6986},
+        {"CRD3", "ORIENTATION=\"H\"", 5281, 5881},
+    };
+    for (const auto& c : cards) {
+        const Kind picture = {"a picture", "PICTURE", 1, c.pictureLeft, 589, 1500, 1000, kKinds[0].rest};
+        const Kind clipart = {"clip-art", "CLIPART", 1, c.clipartLeft, 1703, 900, 900, kKinds[2].rest};
+        for (const Kind& k : {picture, clipart}) {
+            SCOPED_TRACE(std::string(k.what) + " on " + c.card);
+            const QByteArray object = "<" + QByteArray(k.element) + " LEFT=\"" + QByteArray::number(k.left) + "\" TOP=\"" +
+                                      QByteArray::number(k.top) + "\" WIDTH=\"" + QByteArray::number(k.width) + "\" HEIGHT=\"" +
+                                      QByteArray::number(k.height) + "\" " + k.rest;
+            frmVendaro& main = openProduct(c.card, "N", c.root, object);
+            main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+            main.optPage_DblClick(4);
+            ASSERT_EQ(main.ShownView(), View::Page);
+            const pugi::xml_node e = elementOf(false, k);
+            ASSERT_TRUE(e);
+            const auto expectAt = [&](int32_t left) {
+                EXPECT_EQ(platform::Attr(e, "LEFT"), QString::number(left));
+                EXPECT_EQ(platform::Attr(e, "TOP"), QString::number(k.top));
+                EXPECT_EQ(platform::Attr(e, "WIDTH"), QString::number(k.width));
+                EXPECT_EQ(platform::Attr(e, "HEIGHT"), QString::number(k.height));
+            };
+            platform::Control& shown = shownControl(main, false, k);
+            dragtest::dragTo(shown, shown);
+            expectAt(k.left);
+            // Back in from the edge, then dragged 300 pixels to the right.
+            platform::SetAttr(e, "LEFT", QString::number(k.left - 1000));
+            main.cmdPage(4).Click();
+            main.cmdPage(5).Click();
+            ASSERT_EQ(iCurPage, 4);
+            platform::Control& moved = shownControl(main, false, k);
+            const QPoint from(4, 4);
+            dragtest::press(moved, Qt::LeftButton, from);
+            dragtest::moveOver(moved, moved, from + QPoint(300, 0));
+            dragtest::releaseOver(moved, moved, from + QPoint(300, 0));
+            expectAt(k.left);
+            EXPECT_TRUE(errors.empty()) << errors.size() << " reported, the first at " << (errors.empty() ? "" : errors[0].location.toStdString());
+            errors.clear();
+            bSaved = true;
+            main.Unload();
+        }
     }
 }
 

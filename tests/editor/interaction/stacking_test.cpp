@@ -337,8 +337,8 @@ TEST_F(StackingTest, AClipartPushedOffThePageIsWrittenWhereTheClampPutIt) {
     dragtest::releaseOver(clip, clip, QPoint(5 + 400, 5));
     EXPECT_NEAR(clip.Left() + clip.Width(), main.frmPage(iCurPage).WidthTwips(), 15) << "against the right edge";
     const pugi::xml_node e = page1().child("CLIPART").next_sibling("CLIPART");
-    // Its 900 units against the right edge of the 7886-unit page, on the pixel grid.
-    EXPECT_EQ(QString::fromUtf8(e.attribute("LEFT").value()), QStringLiteral("6983"));
+    // Its 900 units against the right edge of the 7886-unit page, not of the canvas's whole pixels.
+    EXPECT_EQ(QString::fromUtf8(e.attribute("LEFT").value()), QStringLiteral("6986"));
     EXPECT_EQ(QString::fromUtf8(e.attribute("TOP").value()), QStringLiteral("500"));
     EXPECT_EQ(QString::fromUtf8(e.attribute("WIDTH").value()), QStringLiteral("900"));
     EXPECT_EQ(iStack, stack + 1);
