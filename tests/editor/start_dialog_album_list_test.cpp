@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
-#include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTreeWidget>
