@@ -19,6 +19,18 @@ constexpr int kForeColorRole = Qt::UserRole + 8; // the platform colour value as
 
 [[noreturn]] void outOfBounds() { Raise(errIndexOutOfBounds, QStringLiteral("Index out of bounds")); }
 [[noreturn]] void invalidValue() { Raise(errInvalidPropertyValue, QStringLiteral("Invalid property value")); }
+
+// Tells its list view when the room for the rows changes (a scroll bar comes or goes, a resize).
+class ListTree : public QTreeWidget {
+public:
+    std::function<void()> RoomChanged;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QTreeWidget::resizeEvent(event);
+        if (RoomChanged) RoomChanged();
+    }
+};
 } // namespace
 
 // --- columns -----------------------------------------------------------------------------------
@@ -74,6 +86,19 @@ void ListView::columnsChanged() {
     t->setHeaderLabels(labels);
     for (int i = 0; i < count; ++i)
         t->header()->resizeSection(i, int(std::lround(m_columns.m_columns[i]->m_width / TwipsPerPixelX())));
+    fitFirstColumn();
+}
+
+void ListView::fitFirstColumn() {
+    QTreeWidget* t = tree();
+    if (!t || m_columns.Count() == 0) return;
+    // A name is cut only where the list has no room left for it: the first column takes whatever
+    // the columns leave empty at the right, and never gets narrower than its own width.
+    QHeaderView* header = t->header();
+    int others = 0;
+    for (int i = 1; i < m_columns.Count(); ++i) others += header->sectionSize(i);
+    const int own = int(std::lround(m_columns.m_columns[0]->m_width / TwipsPerPixelX()));
+    header->resizeSection(0, std::max(own, t->viewport()->width() - others));
 }
 
 // --- items -------------------------------------------------------------------------------------
@@ -197,7 +222,7 @@ void ListItemCollection::Clear() {
 // --- ListView ----------------------------------------------------------------------------------
 
 ListView::ListView(Container* parent, QString name)
-    : Control(parent, std::move(name), new QTreeWidget), m_columns(this), m_items(this) {
+    : Control(parent, std::move(name), new ListTree), m_columns(this), m_items(this) {
     setDefaultColors(vbWindowBackground, vbWindowText);
     QTreeWidget* t = tree();
     t->setRootIsDecorated(false);
@@ -212,6 +237,7 @@ ListView::ListView(Container* parent, QString name)
     forwardEventsFrom(t->viewport());
     setClickFromMouseRelease(true);
     columnsChanged();
+    static_cast<ListTree*>(t)->RoomChanged = [this] { fitFirstColumn(); };
     QObject::connect(t->header(), &QHeaderView::sectionClicked, [this](int logical) {
         Fire("ColumnClick", ColumnClick, logical + 1);
     });
@@ -220,7 +246,11 @@ ListView::ListView(Container* parent, QString name)
     });
 }
 
-ListView::~ListView() = default;
+ListView::~ListView() { forgetRoom(); }
+
+void ListView::forgetRoom() {
+    if (QTreeWidget* t = tree()) static_cast<ListTree*>(t)->RoomChanged = nullptr;
+}
 
 QTreeWidget* ListView::tree() const { return static_cast<QTreeWidget*>(widget()); }
 
@@ -324,6 +354,7 @@ void ListView::CopyPropertiesFrom(const Control& other) {
 }
 
 void ListView::Disposing() {
+    forgetRoom();
     ColumnClick = nullptr;
     ItemClick = nullptr;
     Control::Disposing();

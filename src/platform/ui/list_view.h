@@ -3,6 +3,7 @@
 // items and sub-items are 1-based, as on the platform. Sorting compares text without regard to
 // case, by SortKey (0 the item's text, n its n-th sub-item) and SortOrder; with Sorted set the list
 // stays sorted as items are added. A click on the rows area raises Click as well as ItemClick.
+// The first column is shown wider than its Width where the columns leave room at the list's right.
 
 #include "platform/ui/control.h"
 
@@ -188,6 +189,8 @@ private:
     friend class ListItem;
     ListItem* itemFor(QTreeWidgetItem* item) const;
     void columnsChanged();
+    void fitFirstColumn();
+    void forgetRoom();
     ColumnHeaderCollection m_columns;
     ListItemCollection m_items;
     bool m_sorted = false;
