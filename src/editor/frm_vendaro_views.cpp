@@ -195,7 +195,7 @@ void frmVendaro::SetTabPage() {
                 lOverviewWidth = int32_t(std::lround(canvas.Width()));
                 lOverviewHeight = int32_t(std::lround(canvas.Height()));
             });
-        g.Step([&] { MoveControl(frmPage(iCurPage), 0, 0, int(picSlidePage->Width()), int(picSlidePage->Height())); });
+        g.Step([&] { MoveControl(frmPage(iCurPage), 0, 0, int(picSlidePage->ScaleWidth()), int(picSlidePage->ScaleHeight())); });
         g.Step([&] { frmPage(iCurPage).SetEnabled(true); });
         pugi::xml_node page;
         g.Step([&] { page = ChildWithNr(domAlbum, iCurPage); });
@@ -249,7 +249,7 @@ void frmVendaro::SetTabCover(int16_t iCvr) {
     pugi::xml_node cover;
     g.Step([&] { cover = sCover == QStringLiteral("SP") ? ChildAt(domAlbum, iPages) : ChildWithNr(domCover, iCurCover); });
     g.Step([&] { GetfResz(lCoverWidth, lCoverHeight); });
-    g.Step([&] { MoveControl(frmCvr(iCurCover), 0, 0, int(picSlidePage->Width()), int(picSlidePage->Height())); });
+    g.Step([&] { MoveControl(frmCvr(iCurCover), 0, 0, int(picSlidePage->ScaleWidth()), int(picSlidePage->ScaleHeight())); });
     g.Step([&] { UnloadCover(int16_t(iCurCover)); });
     g.Step([&] { modVendaroExtra::CreateCover(cover); });
     g.Step([&] { modGlobal::DrawHolesCvr(*this, frmCvr(iCurCover), *frmHoles, int16_t(iCurCover)); });

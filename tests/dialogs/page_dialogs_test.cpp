@@ -260,10 +260,10 @@ TEST_F(PageDialogsTest, AnAlbumStoredBeyondTheSizedSpineClassesOpensWithTheLastS
     EXPECT_EQ(lCoverWidth, 23142) << "the cover shown";
     EXPECT_EQ(lCoverHeight, 7886);
     EXPECT_EQ(iCoverWidthMM, 628);
-    // The spine guides stand 26 of the sheet's 628 mm apart about the middle of the 941-pixel overlay
-    // (470.5 -/+ 19.48), not both on the middle line.
-    EXPECT_NEAR(main.linLine(5).X1(), 451.02, 0.01);
-    EXPECT_NEAR(main.linLine(6).X1(), 489.98, 0.01);
+    // The spine guides stand 26 of the sheet's 628 mm apart about the middle of the 933-pixel overlay
+    // (466.5 -/+ 19.315), not both on the middle line.
+    EXPECT_NEAR(main.linLine(5).X1(), 447.185, 0.01);
+    EXPECT_NEAR(main.linLine(6).X1(), 485.815, 0.01);
     for (const auto& e : errors) ADD_FAILURE() << "reported once, at the open: " << e.number << ' ' << e.location.toStdString();
 }
 

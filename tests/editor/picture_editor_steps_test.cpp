@@ -447,8 +447,8 @@ TEST_F(PicturePlacementTest, ATurnedFrameGivenANewPictureStaysWhereItWas) {
         QRect holder;                          // the holder's place in twips
         QPoint drawing;                        // the drawing's place in the holder
     } cases[] = {
-        {"without a border", "BORDERWIDTH=\"0.0\"", 1500, 1200, {2697, 2158, 4464, 4135}, {0, 0}},
-        {"with a border", "BORDERWIDTH=\"1.0\" BORDERCOLOR=\"0000FF\"", 1500, 1200, {2637, 2098, 4707, 4378}, {60, 60}},
+        {"without a border", "BORDERWIDTH=\"0.0\"", 1500, 1200, {2674, 2139, 4426, 4100}, {0, 0}},
+        {"with a border", "BORDERWIDTH=\"1.0\" BORDERCOLOR=\"0000FF\"", 1500, 1200, {2614, 2079, 4669, 4343}, {60, 60}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);

@@ -103,9 +103,9 @@ TEST_P(BorderRingsTest, EveryBorderedPageFrameHasItsRingJustOutsideItsBoxInThePa
     QByteArray page = "<PAGE NR=\"1\" PAPERCOLOR=\"FFFFFF\">";
     for (const Kind& k : kPageKinds) page += WithWidth(k.xml, w.mm);
     page += "</PAGE>";
-    // A window of 20000 x 12500 twips shows the page 874 pixels wide.
-    prepare(QSize(20000, 12500));
-    frmVendaro& main = openAlbum(page, "24A4", "BP", {}, QSize(20000, 12500));
+    // A window of 20180 x 12500 twips shows the page 874 pixels wide.
+    prepare(QSize(20180, 12500));
+    frmVendaro& main = openAlbum(page, "24A4", "BP", {}, QSize(20180, 12500));
     ASSERT_EQ(main.frmPage(1).widget()->width(), 874);
     ASSERT_EQ(currentAlbumSpec.lPageWidth, 7886);
     const QImage editor = Grab(main.frmPage(1));

@@ -106,7 +106,7 @@ void Relayout(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, const Win
     s.scale = double(fResz) * s.zoom;
     // Off before the canvas moves: a shadow's depth follows the frame's height and the part's.
     if (factor) canvasscaling::RemoveShadows(side, albumSpec, s);
-    g.Step([&] { MoveControl(canvas, 0, 0, int(w.sheet->Width()), int(w.sheet->Height())); });
+    g.Step([&] { MoveControl(canvas, 0, 0, int(w.sheet->ScaleWidth()), int(w.sheet->ScaleHeight())); });
     if (!s.cover) g.Step([&] { canvas.SetEnabled(true); });
     if (s.zoom > 1) ZoomedView(w, side, g, canvas, *side.zoomWindow, s.zoom);
     // The old grid goes before the background is drawn again, so none of it is left under the new one.

@@ -34,12 +34,14 @@ std::optional<FitResult> Fit(const FitInput& in) {
     // The band for the button row is added in the caller's units, unscaled: after a re-layout, which
     // passes twips, the band is one button high whatever it was before.
     const double band = bh * ty;
-    const double byWidth = in.clientWidth / double(in.width);
+    // The canvas lies within the page area's border and its holder's: the width those take is not
+    // the page's, or the page runs past the window's edge.
+    const double byWidth = (in.clientWidth - (in.pagesFrameX + in.sheetFrame.width()) * tx) / double(in.width);
     double byHeight = in.clientHeight / (double(in.height) + band);
     // That band is scaled with the page: below a page shown smaller than its units (a large canvas)
     // or after a re-layout it is too low for the row, 4 pixels below the page and one button high
     // within the page area's border, so the page shrinks until the row shows whole.
-    byHeight = std::min(byHeight, (in.clientHeight - (bh + 4 + in.pagesFrame) * ty) / double(in.height));
+    byHeight = std::min(byHeight, (in.clientHeight - (bh + 4 + in.pagesFrame + in.sheetFrame.height()) * ty) / double(in.height));
     // A tab area squeezed below nothing shows nothing, never a mirrored page.
     r.fResz = float(std::max(0.0, byWidth <= byHeight ? byWidth : byHeight));
     r.viewWidth = Round(in.width * double(r.fResz));
@@ -52,7 +54,7 @@ std::optional<FitResult> Fit(const FitInput& in) {
 
     // Four groups half a button apart, 4 pixels between the buttons of a group: 1 0 2 | 3 4 5 6 | 7 8 | Autosnap.
     auto& L = r.button;
-    const int top = Round(r.viewHeight / ty + 4);
+    const int top = Round(r.viewHeight / ty + in.sheetFrame.height() + 4);
     L[3] = {Round(r.viewWidth / tx / 2 - 2 * bw - 8), top};
     L[4] = {Round(L[3].x() + bw + 4), top};
     L[5] = {Round(L[4].x() + bw + 4), top};
@@ -75,7 +77,7 @@ std::optional<FitResult> Fit(const FitInput& in) {
         r.picture[i] = {Round(L[i].x() + (in.button[i].width() - in.picture[i].width()) / 2.0),
                         Round(L[i].y() + (in.button[i].height() - in.picture[i].height()) / 2.0)};
 
-    r.slidePage = {Round(r.viewWidth / tx), Round(r.viewHeight / ty)};
+    r.slidePage = {Round(r.viewWidth / tx) + in.sheetFrame.width(), Round(r.viewHeight / ty) + in.sheetFrame.height()};
     return r;
 }
 
@@ -109,6 +111,11 @@ void FitView(const FitControls& c, const modGlobal::AlbumSpec& albumSpec, int32_
     }
     g.Step([&] { in.autoSnapHeight = int(std::lround(c.autoSnap->Height())); });
     g.Step([&] { in.pagesFrame = std::max(0, int(std::lround(c.pages->HeightTwips() / in.twipsPerPixelY - c.pages->ScaleHeight()))); });
+    g.Step([&] { in.pagesFrameX = std::max(0, int(std::lround(c.pages->WidthTwips() / in.twipsPerPixelX - c.pages->ScaleWidth()))); });
+    g.Step([&] {
+        in.sheetFrame = QSize(std::max(0, int(std::lround(c.sheet->Width() - c.sheet->ScaleWidth()))),
+                              std::max(0, int(std::lround(c.sheet->Height() - c.sheet->ScaleHeight()))));
+    });
     g.Step([&] { in.themedPageTab = albumSpec.bTheme && c.shownView() == View::Page; });
 
     const std::optional<FitResult> fit = Fit(in);

@@ -41,6 +41,10 @@ struct FitInput {
     int autoSnapHeight = 0;
     // Pixels of the page area's height that its border takes, both edges.
     int pagesFrame = 0;
+    // Pixels of the page area's width that its border takes, and of the canvas holder's width and
+    // height that its border takes, both edges: the canvas sits inside both.
+    int pagesFrameX = 0;
+    QSize sheetFrame{0, 0};
     // A theme album on the page tab, where cmdPage(0) takes the place of the hidden cmdPage(2).
     bool themedPageTab = false;
 };
@@ -54,7 +58,7 @@ struct FitResult {
     std::array<QPoint, kButtons> button{};
     std::array<QPoint, kButtons> picture{};
     QPoint autoSnap;
-    QSize slidePage; // picSlidePage at (0, 0)
+    QSize slidePage; // picSlidePage at (0, 0), the shown size within its border
 };
 
 // Nothing when width or height is below 1: the view keeps everything it has.

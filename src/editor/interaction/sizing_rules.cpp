@@ -96,14 +96,15 @@ Verdict ProposeRect(const SizeProposal& p) {
     if (p.picture && p.picture->pixels) {
         const PictureFloor& f = *p.picture;
         // Only growth lowers the resolution: a picture already below the floor may still be made
-        // smaller, and an axis that keeps its size is not held to it.
-        const auto keeps = [&](int32_t pixels, double size, double previous, const PrintAxis& axis) {
-            if (size <= previous) return true;
+        // smaller, and an axis that keeps its size is not held to it. The hold lies on whole pixels
+        // and may round one taller or wider than the frame it holds: that pixel is no growth.
+        const auto keeps = [&](int32_t pixels, double size, double previous, double pixel, const PrintAxis& axis) {
+            if (size <= previous + pixel) return true;
             const std::optional<double> dpi = PrintResolution(pixels, size, axis);
             return !dpi || *dpi >= f.dpi;
         };
-        if (!keeps(f.pixels->width, p.width, f.previousWidth, f.across) ||
-            !keeps(f.pixels->height, p.height, f.previousHeight, f.down))
+        if (!keeps(f.pixels->width, p.width, f.previousWidth, p.twipsPerPixelX, f.across) ||
+            !keeps(f.pixels->height, p.height, f.previousHeight, p.twipsPerPixelY, f.down))
             return Verdict::Refuse;
     }
     return p.text ? Verdict::FitText : Verdict::Accept;

@@ -52,8 +52,9 @@ TEST_F(CanvasRelayoutTest, AZoomedPageStaysZoomedInItsViewportAtANewSize) {
     resize(main, 16000, 11000);
     platform::PictureBox& canvas = main.frmPage(1);
     EXPECT_EQ(canvas.Parent(), main.frmZoomWindow) << "still in its viewport";
-    EXPECT_NEAR(canvas.Width(), main.picSlidePage->Width() * 1.5, 1);
-    EXPECT_NEAR(main.frmZoomWindow->WidthTwips(), main.picSlidePage->WidthTwips() - main.VScroll1->WidthTwips(), iTwipsPerPixelX);
+    // The holder is the shown size within its border.
+    EXPECT_NEAR(canvas.Width(), main.picSlidePage->ScaleWidth() * 1.5, 1);
+    EXPECT_NEAR(main.frmZoomWindow->WidthTwips(), main.picSlidePage->ScaleWidth() * iTwipsPerPixelX - main.VScroll1->WidthTwips(), iTwipsPerPixelX);
     EXPECT_EQ(main.HScroll1->Value(), 0);
     EXPECT_GT(main.HScroll1->Max(), 0);
     // The frames stand where a fresh build at this size and zoom puts them.

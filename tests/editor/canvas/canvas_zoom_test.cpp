@@ -73,7 +73,7 @@ TEST_F(CanvasZoomTest, APageZoomedInTwiceAndOutTwiceMatchesAFreshBuildAtEveryLev
         expectSame(geometry(main), zoomed, "zoomed page against a fresh build");
     }
     expectSame(geometry(main), start, "back at zoom 1");
-    EXPECT_NEAR(main.frmPage(1).Width(), main.picSlidePage->Width(), 1);
+    EXPECT_NEAR(main.frmPage(1).Width(), main.picSlidePage->ScaleWidth(), 1);
     EXPECT_FALSE(main.IsBusy());
     EXPECT_TRUE(errors.empty());
 }

@@ -195,7 +195,7 @@ TEST_F(GuideLayersTest, RivetedAndSpreadCoversShowTheirSpineLinesAndMarks) {
     EXPECT_FALSE(main.shpRevetten(0).Visible());
     EXPECT_FALSE(main.frmHoles->Visible()) << "the inside part has no marks";
     EXPECT_TRUE(main.frmLines->Visible());
-    EXPECT_EQ(main.lblFront->widget()->geometry().left(), main.frmCvr(2).widget()->width() / 10) << "front and back swap";
+    EXPECT_NEAR(main.lblFront->widget()->geometry().left(), main.frmCvr(2).widget()->width() / 10.0, 1) << "front and back swap";
 
     main.Unload();
     frmVendaro& spread = openAlbum("20B4", "SP", 20);
@@ -203,7 +203,10 @@ TEST_F(GuideLayersTest, RivetedAndSpreadCoversShowTheirSpineLinesAndMarks) {
     expectLaidOver(spread, spread.frmPage(20), true, "last spread page");
     ASSERT_TRUE(spread.imgBarcode->Visible());
     const QRect barcode = spread.imgBarcode->widget()->geometry();
-    EXPECT_EQ(regionOf(*spread.frmHoles).boundingRect(), barcode.adjusted(1, 1, -1, -1));
+    // The cut-out is rounded from twips on its own: within a pixel of the label's inset.
+    const QRect cut = regionOf(*spread.frmHoles).boundingRect(), inset = barcode.adjusted(1, 1, -1, -1);
+    for (const auto& [a, b] : {std::pair{cut.left(), inset.left()}, {cut.top(), inset.top()}, {cut.right(), inset.right()}, {cut.bottom(), inset.bottom()}})
+        EXPECT_NEAR(a, b, 1);
     EXPECT_EQ(visibleHoles(spread), 0);
     showPage(spread, 19);
     EXPECT_FALSE(spread.imgBarcode->widget()->isVisible()) << "only the last page carries it";

@@ -142,10 +142,11 @@ TEST_F(ViewFitWindowTest, TheWindowPlacesItsControlsAsFitted) {
     EXPECT_EQ(lViewWidth, 11411);
     EXPECT_EQ(lViewHeight, 8132);
     EXPECT_EQ(Lefts(w), (std::array<int, 9>{188, 144, 232, 292, 336, 380, 424, 484, 528}));
-    EXPECT_EQ(w.cmdPage(5).Top(), 546);
-    EXPECT_EQ(QPointF(w.picButtons(7).Left(), w.picButtons(7).Top()), QPointF(488, 550));
-    EXPECT_EQ(QPointF(w.chkAutoSnap->Left(), w.chkAutoSnap->Top()), QPointF(588, 558));
-    EXPECT_EQ(QSizeF(w.picSlidePage->Width(), w.picSlidePage->Height()), QSizeF(761, 542));
+    // The holder is the shown size within its 2-pixel border; the row starts 4 pixels below it.
+    EXPECT_EQ(w.cmdPage(5).Top(), 550);
+    EXPECT_EQ(QPointF(w.picButtons(7).Left(), w.picButtons(7).Top()), QPointF(488, 554));
+    EXPECT_EQ(QPointF(w.chkAutoSnap->Left(), w.chkAutoSnap->Top()), QPointF(588, 562));
+    EXPECT_EQ(QSizeF(w.picSlidePage->Width(), w.picSlidePage->Height()), QSizeF(765, 546));
     EXPECT_EQ(w.picPages->WidthTwips(), 14400 + 45);
     EXPECT_TRUE(errors.empty());
 
@@ -155,7 +156,7 @@ TEST_F(ViewFitWindowTest, TheWindowPlacesItsControlsAsFitted) {
         EXPECT_FLOAT_EQ(fResz, float(9000.0 / 6220));
         EXPECT_EQ(lViewWidth, 11411);
         EXPECT_EQ(Lefts(w)[3], 292);
-        EXPECT_EQ(w.picSlidePage->Width(), 761);
+        EXPECT_EQ(w.picSlidePage->Width(), 765);
     }
 }
 

@@ -66,10 +66,10 @@ TEST_F(PictureFrameMouseTest, ADragWritesTheNewPlaceAsOneUndoStep) {
     EXPECT_EQ(attr(1, "LEFT"), QStringLiteral("500")) << "nothing written while moving";
     dragtest::releaseOver(frame, frame, QPoint(5, 5));
     EXPECT_FALSE(main.bDragging);
-    // The page is shown 14180 twips wide for its 7886 units: 500 units lie at 899 twips, and 20 and 10
-    // pixels on, 1199 and 1049 twips are 667 and 583 units.
-    EXPECT_EQ(attr(1, "LEFT"), QStringLiteral("667"));
-    EXPECT_EQ(attr(1, "TOP"), QStringLiteral("583"));
+    // The page is shown 14060 twips wide for its 7886 units: 500 units lie at 891 twips, and 20 and 10
+    // pixels on, 1191 and 1041 twips are 668 and 584 units.
+    EXPECT_EQ(attr(1, "LEFT"), QStringLiteral("668"));
+    EXPECT_EQ(attr(1, "TOP"), QStringLiteral("584"));
     EXPECT_EQ(attr(1, "WIDTH"), QStringLiteral("2000")) << "the size stays when the clamp kept it";
     EXPECT_EQ(attr(2, "LEFT"), QStringLiteral("3000")) << "the frame released is written, not the one hovered";
     EXPECT_EQ(iStack, stack + 1);
@@ -100,9 +100,9 @@ TEST_F(PictureFrameMouseTest, ATurnedFrameIsPlacedByItsDrawing) {
     dragtest::press(holder, Qt::LeftButton, QPoint(30, 30));
     dragtest::moveOver(holder, holder, QPoint(40, 35));
     dragtest::releaseOver(holder, holder, QPoint(40, 35));
-    // The drawing stood at 899, 5394 twips of the 14180-twip page (500, 3000 units); 10 and 5 pixels on,
-    // 1049 and 5469 twips are 583 and 3042 units.
-    EXPECT_EQ(attr(3, "LEFT"), QStringLiteral("583"));
+    // The drawing stood at 891, 5349 twips of the 14060-twip page (500, 3000 units); 10 and 5 pixels on,
+    // 1041 and 5424 twips are 584 and 3042 units.
+    EXPECT_EQ(attr(3, "LEFT"), QStringLiteral("584"));
     EXPECT_EQ(attr(3, "TOP"), QStringLiteral("3042"));
     EXPECT_EQ(attr(3, "WIDTH"), QStringLiteral("2000"));
     // The drawing covers its holder: a drag on it is the holder's.
@@ -114,7 +114,7 @@ TEST_F(PictureFrameMouseTest, ATurnedFrameIsPlacedByItsDrawing) {
     EXPECT_NEAR(holder.Left(), left + 6 * iTwipsPerPixelX, 0.5);
     dragtest::releaseOver(covering, covering, QPoint(36, 30));
     EXPECT_FALSE(main.bDragging);
-    EXPECT_EQ(attr(3, "LEFT"), QStringLiteral("633")) << "1049 + 90 twips";
+    EXPECT_EQ(attr(3, "LEFT"), QStringLiteral("634")) << "1041 + 90 twips";
     EXPECT_TRUE(errors.empty());
 }
 
@@ -305,9 +305,9 @@ TEST_F(OnePieceCoverFrameTest, AReleaseOnAOnePieceCoverWritesTheCoverElement) {
     dragtest::releaseOver(frame, frame, QPoint(15, 10));
     const pugi::xml_node root = domAlbum.documentElement();
     const pugi::xml_node cover = root.child("COVER").child("PICTURE"), page = root.child("PAGE").child("PICTURE");
-    // The sheet is shown 14180 twips wide for its 10190 units: 2000 units lie at 2783 twips, and 10
-    // pixels on, 2933 twips are 2108 units.
-    EXPECT_STREQ(cover.attribute("LEFT").value(), "2108");
+    // The sheet is shown 14060 twips wide for its 10190 units: 2000 units lie at 2760 twips, and 10
+    // pixels on, 2910 twips are 2109 units.
+    EXPECT_STREQ(cover.attribute("LEFT").value(), "2109");
     EXPECT_STREQ(page.attribute("LEFT").value(), "100") << "the first page's frame stays";
     EXPECT_TRUE(errors.empty());
 }

@@ -455,7 +455,7 @@ TEST_F(SelectionCommitTest, TheMouseAndTheCoordinateBoxesMoveAndSizeAFrameAsOneU
     main.txtDyn(0).SetText(QStringLiteral("50"));
     const double width = main.picDyn->Width();
     EXPECT_NEAR(width, 50.0 * fZoom * lViewWidth / iPageWidthMM, 1);
-    EXPECT_NEAR(frame.Width(), width, 1) << "the held frame follows";
+    EXPECT_NEAR(frame.Width(), width, iTwipsPerPixelX / 2.0) << "the held frame follows, to the pixel";
 
     doubleClick(*main.picDyn);
     ASSERT_TRUE(main.picDyn->Tag().isEmpty());

@@ -316,8 +316,8 @@ TEST_F(StackingTest, ADragWritesTheClipartsPlaceAsOneUndoStepAndAClickNothing) {
     EXPECT_NEAR(clip.Left(), left + 20 * iTwipsPerPixelX, 0.5);
     dragtest::releaseOver(clip, clip, QPoint(25, 15));
     const pugi::xml_node e = page1().child("CLIPART");
-    // 5000 units lie at 8991 twips of the 14180-twip page; 300 twips on is 5167 units.
-    EXPECT_EQ(e.attribute("LEFT").as_int(), 5167);
+    // 5000 units lie at 8915 twips of the 14060-twip page; 300 twips on is 5169 units.
+    EXPECT_EQ(e.attribute("LEFT").as_int(), 5169);
     EXPECT_EQ(iStack, stack + 1);
     EXPECT_FALSE(bSaved);
     mnuUndo_Click();

@@ -84,10 +84,10 @@ TEST_F(TextFrameTest, ADragOnARingFrameCarriesItsTextAndIsOneUndoStep) {
     EXPECT_NEAR(box.Top(), boxTop + 10 * iTwipsPerPixelY, 0.5);
     dragtest::releaseOver(frame, frame, QPoint(21, 11));
     EXPECT_FALSE(main.bDragging);
-    // The page is shown 14180 twips wide for its 7886 units: the text at 500 units lies at 899 twips,
-    // inside its ring; 20 and 10 pixels on, 1199 and 1049 twips are 667 and 583 units.
-    EXPECT_EQ(attr(1, "LEFT"), QStringLiteral("667")) << "the text inside the border";
-    EXPECT_EQ(attr(1, "TOP"), QStringLiteral("583"));
+    // The page is shown 14060 twips wide for its 7886 units: the text at 500 units lies at 891 twips,
+    // inside its ring; 20 and 10 pixels on, 1191 and 1041 twips are 668 and 584 units.
+    EXPECT_EQ(attr(1, "LEFT"), QStringLiteral("668")) << "the text inside the border";
+    EXPECT_EQ(attr(1, "TOP"), QStringLiteral("584"));
     EXPECT_EQ(attr(1, "WIDTH"), QStringLiteral("1500")) << "the size stays when the clamp kept it";
     EXPECT_EQ(iStack, stack + 1);
     EXPECT_FALSE(bSaved);
@@ -636,7 +636,7 @@ TEST_F(TurnedTextMouseTest, ADragOnATurnedTextMovesItInTwipsAndWritesItsPlace) {
     EXPECT_NEAR(turned.Left(), left + 10 * iTwipsPerPixelX, 0.5) << "ten pixels are 150 twips";
     dragtest::releaseOver(turned, turned, QPoint(15, 5));
     EXPECT_FALSE(main.bDragging);
-    EXPECT_EQ(attr(1, "LEFT"), QStringLiteral("583")) << "899 + 150 twips of the 14180-twip page";
+    EXPECT_EQ(attr(1, "LEFT"), QStringLiteral("584")) << "891 + 150 twips of the 14060-twip page";
     EXPECT_EQ(attr(1, "ROTATION"), QStringLiteral("90"));
     EXPECT_EQ(iStack, stack + 1);
     // The move command picks a bare turned text up through its drawing.
@@ -689,9 +689,9 @@ TEST_F(OnePieceCoverTextTest, AReleaseOnAOnePieceCoverWritesTheCoverElement) {
     dragtest::releaseOver(box, box, QPoint(15, 10));
     const pugi::xml_node root = domAlbum.documentElement();
     const pugi::xml_node cover = root.child("COVER").child("TEXT"), page = root.child("PAGE").child("TEXT");
-    // The sheet is shown 14180 twips wide for its 10190 units: 2000 units lie at 2783 twips, and 10
-    // pixels on, 2933 twips are 2108 units.
-    EXPECT_STREQ(cover.attribute("LEFT").value(), "2108");
+    // The sheet is shown 14060 twips wide for its 10190 units: 2000 units lie at 2760 twips, and 10
+    // pixels on, 2910 twips are 2109 units.
+    EXPECT_STREQ(cover.attribute("LEFT").value(), "2109");
     EXPECT_STREQ(page.attribute("LEFT").value(), "100") << "the first page's text stays";
     // Cut and pasted back on the same cover: last in the cover element again.
     iSelTxt = 1;
