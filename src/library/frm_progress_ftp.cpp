@@ -113,6 +113,7 @@ void frmProgressFTP::CreateControls() {
     Create(cmdCancel, QStringLiteral("cmdCancel"));
     cmdCancel->Move(840, 1900, 1575, 375);
     cmdCancel->SetDefault(true);
+    cmdCancel->SetCancel(true);
     cmdCancel->Click = [this] { cmdCancel_Click(); };
 }
 

@@ -29,11 +29,14 @@
 #include "support/recording_dialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -363,56 +366,70 @@ TEST_F(OrderUploadWindowTest, WhileAPictureIsSentNothingClosesTheAlbumOrStartsAn
 }
 
 // Against an upload server that takes the connection and never answers, the progress window shows
-// at once, modal, and says what it waits for; nothing would close the album meanwhile; its Cancel
-// ends the wait at once, long before the server's time-out, and the order ends unregistered
+// at once, modal, and says what it waits for; nothing would close the album meanwhile; its Cancel,
+// or Escape, ends the wait at once, long before the server's time-out, and the order ends unregistered
 // without a message, the album still open.
-TEST_F(OrderUploadWindowTest, AWaitingOrderShowsItsWindowAtOnceAndCancelEndsTheWait) {
-    frmVendaro& main = openTrip();
-    testsupport::LocalFtpsServer silent({.silent = true});
-    ASSERT_TRUE(silent.started()) << silent.serverErrors().toStdString();
-    modGlobal::iFTPPort = silent.port;
-    modGlobal::iFTPTimeoutMs = 60000;
-    sendTheOrderDialog();
-    QString waiting;
-    bool modal = false;
-    QStringList questions;
-    bool waitingFits = false;
-    QElapsedTimer sinceCancel;
-    QTimer watch;
-    watch.setInterval(20);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        frmProgressFTP& p = frmProgressFTP::Instance();
-        if (sinceCancel.isValid() || silent.count(QStringLiteral("<connected>")) == 0) return;
-        // The server holds the connection: what the user sees now is what the wait shows.
-        waiting = p.IsLoaded() && p.Visible() ? p.lblProgress->Caption() : QStringLiteral("<no window>");
-        if (p.IsLoaded()) waitingFits = p.lblProgress->widget()->fontMetrics().horizontalAdvance(waiting) <= p.lblProgress->widget()->width();
-        modal = QApplication::activeModalWidget() == p.widget();
-        // New, Open and Close, had they got through, would ask to save the album (and be cancelled).
-        modGlobal::bSaved = false;
-        testsupport::Dialogs().msgBoxAnswers = {platform::vbCancel, platform::vbCancel, platform::vbCancel, platform::vbCancel};
-        for (const char* command : {"mnuNew", "mnuOpen", "mnuClose"}) main.Menu(QString::fromLatin1(command))->Click();
-        main.Toolbar1->ButtonClick(QStringLiteral("tool2"));
-        questions = messages();
-        modGlobal::bSaved = true;
-        sinceCancel.start();
-        if (p.IsLoaded()) p.cmdCancel->Click();
-    });
-    watch.start();
-    main.Menu(QStringLiteral("mnuSubOrder(0)"))->Click();
-    watch.stop();
-    testsupport::AnswerModal({});
-    ASSERT_TRUE(sinceCancel.isValid()) << "the server never saw the connection";
-    EXPECT_LT(sinceCancel.elapsed(), 5000) << "the wait went on after Cancel";
-    EXPECT_EQ(waiting, QStringLiteral("Connecting to the upload server..."));
-    EXPECT_TRUE(waitingFits) << "the label shows the whole text";
-    EXPECT_TRUE(modal) << "the progress window takes all input while it waits";
-    EXPECT_EQ(questions, QStringList{}) << "nothing closes the album being sent";
-    EXPECT_EQ(messages(), QStringList{});
-    EXPECT_TRUE(service.targets().isEmpty());
-    EXPECT_FALSE(frmProgressFTP::Instance().IsLoaded());
-    EXPECT_EQ(modGlobal::sAlbumName, QStringLiteral("Trip"));
-    EXPECT_EQ(storedOrder(), QString());
-    for (const auto& e : errors) ADD_FAILURE() << e.number << " at " << e.location.toStdString();
+TEST_F(OrderUploadWindowTest, AWaitingOrderShowsItsWindowAtOnceAndCancelOrEscapeEndsTheWait) {
+    const struct {
+        const char* way;
+        std::function<void(frmProgressFTP&)> end;
+    } ways[] = {
+        {"Cancel", [](frmProgressFTP& p) { p.cmdCancel->Click(); }},
+        {"Escape", [](frmProgressFTP& p) {
+             QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+             QCoreApplication::sendEvent(p.widget()->focusWidget() ? p.widget()->focusWidget() : p.widget(), &press);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        errors.clear();
+        frmVendaro& main = openTrip();
+        testsupport::LocalFtpsServer silent({.silent = true});
+        ASSERT_TRUE(silent.started()) << silent.serverErrors().toStdString();
+        modGlobal::iFTPPort = silent.port;
+        modGlobal::iFTPTimeoutMs = 60000;
+        sendTheOrderDialog();
+        QString waiting;
+        bool modal = false;
+        QStringList questions;
+        bool waitingFits = false;
+        QElapsedTimer sinceCancel;
+        QTimer watch;
+        watch.setInterval(20);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            frmProgressFTP& p = frmProgressFTP::Instance();
+            if (sinceCancel.isValid() || silent.count(QStringLiteral("<connected>")) == 0) return;
+            // The server holds the connection: what the user sees now is what the wait shows.
+            waiting = p.IsLoaded() && p.Visible() ? p.lblProgress->Caption() : QStringLiteral("<no window>");
+            if (p.IsLoaded()) waitingFits = p.lblProgress->widget()->fontMetrics().horizontalAdvance(waiting) <= p.lblProgress->widget()->width();
+            modal = QApplication::activeModalWidget() == p.widget();
+            // New, Open and Close, had they got through, would ask to save the album (and be cancelled).
+            modGlobal::bSaved = false;
+            testsupport::Dialogs().msgBoxAnswers = {platform::vbCancel, platform::vbCancel, platform::vbCancel, platform::vbCancel};
+            for (const char* command : {"mnuNew", "mnuOpen", "mnuClose"}) main.Menu(QString::fromLatin1(command))->Click();
+            main.Toolbar1->ButtonClick(QStringLiteral("tool2"));
+            questions = messages();
+            modGlobal::bSaved = true;
+            sinceCancel.start();
+            if (p.IsLoaded()) way.end(p);
+        });
+        watch.start();
+        main.Menu(QStringLiteral("mnuSubOrder(0)"))->Click();
+        watch.stop();
+        testsupport::AnswerModal({});
+        ASSERT_TRUE(sinceCancel.isValid()) << "the server never saw the connection";
+        EXPECT_LT(sinceCancel.elapsed(), 5000) << "the wait went on after Cancel";
+        EXPECT_EQ(waiting, QStringLiteral("Connecting to the upload server..."));
+        EXPECT_TRUE(waitingFits) << "the label shows the whole text";
+        EXPECT_TRUE(modal) << "the progress window takes all input while it waits";
+        EXPECT_EQ(questions, QStringList{}) << "nothing closes the album being sent";
+        EXPECT_EQ(messages(), QStringList{});
+        EXPECT_TRUE(service.targets().isEmpty());
+        EXPECT_FALSE(frmProgressFTP::Instance().IsLoaded());
+        EXPECT_EQ(modGlobal::sAlbumName, QStringLiteral("Trip"));
+        EXPECT_EQ(storedOrder(), QString());
+        for (const auto& e : errors) ADD_FAILURE() << e.number << " at " << e.location.toStdString();
+    }
 }
 
 // The close box of the progress window is its Cancel: the send in progress stops, the window closes
