@@ -15,7 +15,7 @@
 #include "app/folders.h"
 #include "catalogue/album_spec.h"
 #include "document/album_documents.h"
-#include "editor/canvas/vendaro_extra.h"
+#include "canvas/vendaro_extra.h"
 #include "platform/picture_decode.h"
 #include "platform/ui/form.h"
 #include "preview/page_box.h"

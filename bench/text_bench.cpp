@@ -12,7 +12,7 @@
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
-#include "editor/canvas/handle_text.h"
+#include "canvas/handle_text.h"
 #include "platform/ui/form.h"
 #include "platform/ui/rich_text_box.h"
 #include "platform/ui/text_layout.h"

@@ -11,12 +11,12 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 src="${1:-$root/src}"
 
 # Lowest first. A file belongs to the longest folder of this list that holds it.
-areas=(platform app document layouts catalogue platform/ui app/ui library wizard dialogs imaging
-       editor/canvas preview editor/pages editor/interaction editor)
+areas=(platform app document layouts catalogue platform/ui ui library wizard dialogs imaging
+       canvas preview editor/pages editor/interaction editor)
 
 read -r -d '' default_exceptions <<'LIST' || true
 # including file                       included header                         why it reaches up
-app/ui/main.cpp                         editor/frm_vendaro.h                    the entry point shows the main window
+ui/main.cpp                             editor/frm_vendaro.h                    the entry point shows the main window
 LIST
 
 if [[ $# -ge 2 ]]; then exceptions="$(cat "$2")"; else exceptions="$default_exceptions"; fi

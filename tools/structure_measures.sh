@@ -28,9 +28,9 @@ members=$(awk '/^class frmVendaro /{c=1; next} c&&/^};/{c=0} c' "$header" | grep
           grep -cE '^    (static |virtual |explicit )*([A-Za-z_:][A-Za-z_:<>,*& 0-9]* )?~?[A-Za-z_][A-Za-z_0-9]*\(')
 defining=$(git grep -lE '^([A-Za-z_][A-Za-z_0-9:<>,*& ]* )?frmVendaro::~?[A-Za-z_][A-Za-z_0-9]*\(' -- 'src/*.cpp' | wc -l)
 including=$(git grep -lE '#include [<"](editor/)?frm_vendaro\.h[">]' -- src | wc -l)
-canvasIncluding=$( (git grep -lE '#include [<"](editor/)?frm_vendaro\.h[">]' -- src/editor/canvas || true) | wc -l)
-canvasInstance=$( (git grep -o 'frmVendaro::Instance()' -- src/editor/canvas || true) | wc -l)
-canvasUplinks=$( (git grep -nE 'Window(Canvases|Menus|Thumbnails|Dialogs)\(\)|MainWindow\(\)' -- src/editor/canvas || true) | wc -l)
+canvasIncluding=$( (git grep -lE '#include [<"](editor/)?frm_vendaro\.h[">]' -- src/canvas || true) | wc -l)
+canvasInstance=$( (git grep -o 'frmVendaro::Instance()' -- src/canvas || true) | wc -l)
+canvasUplinks=$( (git grep -nE 'Window(Canvases|Menus|Thumbnails|Dialogs)\(\)|MainWindow\(\)' -- src/canvas || true) | wc -l)
 storeCommands=$( (git grep -nE 'Window(Canvases|Menus|Thumbnails|Dialogs)\(\)' -- src/document || true) | wc -l)
 # What a file command wants next is the window's to open, not an announcement.
 wanted=$(grep -cE 'virtual void [A-Za-z_0-9]*Wanted\(' src/document/document_changes.h || true)
@@ -81,9 +81,9 @@ printf '%-72s %s\n' \
     "member functions frmVendaro declares" "$members" \
     ".cpp files under src defining frmVendaro members" "$defining" \
     "files under src including frm_vendaro.h" "$including" \
-    "files under src/editor/canvas including frm_vendaro.h" "$canvasIncluding" \
-    "frmVendaro::Instance() calls under src/editor/canvas" "$canvasInstance" \
-    "calls from src/editor/canvas up through the window link" "$canvasUplinks" \
+    "files under src/canvas including frm_vendaro.h" "$canvasIncluding" \
+    "frmVendaro::Instance() calls under src/canvas" "$canvasInstance" \
+    "calls from src/canvas up through the window link" "$canvasUplinks" \
     "calls through the window's roles from src/document" "$storeCommands" \
     "...Wanted announcements of the store" "$wanted" \
     "commands of the Canvases role" "$canvasCommands" \

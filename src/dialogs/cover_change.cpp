@@ -1,7 +1,7 @@
 #include "dialogs/cover_change.h"
 
 #include "app/edition.h"
-#include "app/ui/frm_progress.h"
+#include "ui/frm_progress.h"
 #include "app/ui_texts.h"
 #include "catalogue/album_spec.h"
 #include "catalogue/new_cover.h"

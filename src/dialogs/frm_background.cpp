@@ -8,7 +8,7 @@
 #include "app/picture_header.h"
 #include "app/settings_state.h"
 #include "app/startup_state.h"
-#include "app/ui/edition_icon.h"
+#include "ui/edition_icon.h"
 #include "app/ui_texts.h"
 #include "catalogue/album_spec.h"
 #include "dialogs/background_rules.h"

@@ -1,7 +1,7 @@
 #include "dialogs/frm_binding.h"
 
 #include "app/loaded_texts.h"
-#include "app/ui/edition_icon.h"
+#include "ui/edition_icon.h"
 #include "dialogs/cover_change.h"
 #include "document/album_spec.h"
 #include "platform/errors.h"

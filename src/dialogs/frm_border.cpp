@@ -4,7 +4,7 @@
 #include "app/edition.h"
 #include "app/loaded_texts.h"
 #include "app/main_window_link.h"
-#include "app/ui/edition_icon.h"
+#include "ui/edition_icon.h"
 #include "dialogs/border_width_list.h"
 #include "dialogs/color_picker.h"
 #include "dialogs/decoration_rules.h"

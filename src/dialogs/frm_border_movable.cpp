@@ -2,7 +2,7 @@
 
 #include "app/colour.h"
 #include "app/loaded_texts.h"
-#include "app/ui/edition_icon.h"
+#include "ui/edition_icon.h"
 #include "dialogs/border_width_list.h"
 #include "dialogs/color_picker.h"
 #include "dialogs/decoration_rules.h"

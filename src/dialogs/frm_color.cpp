@@ -3,7 +3,7 @@
 #include "app/colour.h"
 #include "app/loaded_texts.h"
 #include "app/main_window_link.h"
-#include "app/ui/edition_icon.h"
+#include "ui/edition_icon.h"
 #include "catalogue/album_spec.h"
 #include "dialogs/color_picker.h"
 #include "dialogs/decoration_rules.h"

@@ -1,7 +1,7 @@
 #include "dialogs/frm_cover.h"
 
 #include "app/loaded_texts.h"
-#include "app/ui/edition_icon.h"
+#include "ui/edition_icon.h"
 #include "app/ui_texts.h"
 #include "dialogs/cover_change.h"
 #include "document/album_spec.h"

@@ -1,8 +1,8 @@
 #include "dialogs/frm_pages.h"
 
 #include "app/edition.h"
-#include "app/ui/edition_icon.h"
-#include "app/ui/frm_progress.h"
+#include "ui/edition_icon.h"
+#include "ui/frm_progress.h"
 #include "app/ui_texts.h"
 #include "catalogue/spine_classes.h"
 #include "document/album_documents.h"

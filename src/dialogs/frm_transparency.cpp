@@ -2,7 +2,7 @@
 
 #include "app/loaded_texts.h"
 #include "app/main_window_link.h"
-#include "app/ui/edition_icon.h"
+#include "ui/edition_icon.h"
 #include "dialogs/decoration_rules.h"
 #include "document/album_documents.h"
 #include "document/album_spec.h"

@@ -11,7 +11,7 @@
 #include "document/album_state.h"
 #include "document/document_changes.h"
 #include "document/undo_stack.h"
-#include "editor/canvas/picture_placement.h"
+#include "canvas/picture_placement.h"
 #include "editor/frm_vendaro.h"
 #include "editor/pages/page_management.h"
 #include "imaging/image_kit.h"

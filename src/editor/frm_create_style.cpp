@@ -2,11 +2,11 @@
 
 #include "app/edition.h"
 #include "app/loaded_texts.h"
-#include "app/ui/edition_icon.h"
+#include "ui/edition_icon.h"
 #include "app/ui_texts.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
-#include "editor/canvas/view_state.h"
+#include "canvas/view_state.h"
 #include "editor/frm_vendaro.h"
 #include "editor/pages/object_insertion.h"
 #include "document/album_documents.h"

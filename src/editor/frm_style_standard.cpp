@@ -1,7 +1,7 @@
 #include "editor/frm_style_standard.h"
 
 #include "app/loaded_texts.h"
-#include "app/ui/edition_icon.h"
+#include "ui/edition_icon.h"
 #include "editor/layout_strip.h"
 #include "editor/standard_layouts.h"
 #include "layouts/layout_library.h"

@@ -2,13 +2,13 @@
 
 #include "editor/picture_editor_steps.h"
 
-#include "editor/canvas/guides/mark_pictures.h"
-#include "editor/canvas/text_frames.h"
+#include "canvas/guides/mark_pictures.h"
+#include "canvas/text_frames.h"
 
-#include "app/ui/control_routines.h"
+#include "ui/control_routines.h"
 #include "app/edition.h"
-#include "app/ui/frm_about.h"
-#include "app/ui/splash_pictures.h"
+#include "ui/frm_about.h"
+#include "ui/splash_pictures.h"
 #include "app/loaded_texts.h"
 #include "app/settings_state.h"
 #include "app/startup_state.h"
@@ -24,7 +24,7 @@
 #include "platform/strings.h"
 #include "platform/ui/sizing.h"
 #include "platform/ui/twips.h"
-#include "editor/canvas/vendaro_extra.h"
+#include "canvas/vendaro_extra.h"
 
 #include <QAction>
 #include <QCoreApplication>

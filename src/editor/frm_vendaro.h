@@ -12,12 +12,12 @@
 // The pane and grid arithmetic are pure functions below, so that they can be checked without a window.
 
 #include "app/main_window_link.h"
-#include "app/ui/tool_tip.h"
+#include "ui/tool_tip.h"
 #include "document/document_changes.h"
 #include "editor/browser_pane_events.h"
 #include "editor/browser_panes.h"
-#include "editor/canvas/canvas_side.h"
-#include "editor/canvas/guides/guide_overlay.h"
+#include "canvas/canvas_side.h"
+#include "canvas/guides/guide_overlay.h"
 #include "editor/interaction/cut_buffer.h"
 #include "editor/interaction/selection_frame.h"
 #include "editor/interaction/sizing_rules.h"

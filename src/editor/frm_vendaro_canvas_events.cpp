@@ -6,11 +6,11 @@
 
 #include "app/edition.h"
 #include "app/picture_header.h"
-#include "app/ui/frm_about.h"
+#include "ui/frm_about.h"
 #include "catalogue/agenda_pages.h"
 #include "catalogue/album_spec.h"
 #include "document/album_state.h"
-#include "editor/canvas/vendaro_extra.h"
+#include "canvas/vendaro_extra.h"
 #include "editor/frm_vendaro.h"
 #include "editor/pages/object_insertion.h"
 #include "platform/dialogs.h"

@@ -10,7 +10,7 @@
 #include "app/settings_state.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
-#include "editor/canvas/vendaro_extra.h"
+#include "canvas/vendaro_extra.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
 

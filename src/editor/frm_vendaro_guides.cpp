@@ -7,9 +7,9 @@
 #include "catalogue/album_spec.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
-#include "editor/canvas/guides/guide_layers.h"
-#include "editor/canvas/vendaro_extra.h"
-#include "editor/canvas/view_state.h"
+#include "canvas/guides/guide_layers.h"
+#include "canvas/vendaro_extra.h"
+#include "canvas/view_state.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 

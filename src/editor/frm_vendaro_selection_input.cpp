@@ -2,7 +2,7 @@
 #include "app/edition.h"
 #include "app/settings_state.h"
 #include "app/ui_texts.h"
-#include "editor/canvas/canvas_layering.h"
+#include "canvas/canvas_layering.h"
 #include "editor/frm_vendaro.h"
 #include "editor/interaction/frame_geometry.h"
 #include "editor/interaction/help_lines.h"

@@ -3,16 +3,16 @@
 // (`AlbumSpec`), and hands it the window's own controls that lie around the sides.
 #include "editor/frm_vendaro.h"
 
-#include "app/ui/control_routines.h"
+#include "ui/control_routines.h"
 #include "document/album_spec.h"
-#include "editor/canvas/canvas_relayout.h"
-#include "editor/canvas/canvas_unload.h"
-#include "editor/canvas/picture_frames.h"
-#include "editor/canvas/text_frames.h"
-#include "editor/canvas/themed_pictures.h"
-#include "editor/canvas/vendaro_extra.h"
-#include "editor/canvas/view_fit.h"
-#include "editor/canvas/view_state.h"
+#include "canvas/canvas_relayout.h"
+#include "canvas/canvas_unload.h"
+#include "canvas/picture_frames.h"
+#include "canvas/text_frames.h"
+#include "canvas/themed_pictures.h"
+#include "canvas/vendaro_extra.h"
+#include "canvas/view_fit.h"
+#include "canvas/view_state.h"
 #include "platform/errors.h"
 
 using namespace modGlobal;

@@ -1,14 +1,14 @@
 // The main window's busy state, keyboard commands and shut-down.
 #include "editor/frm_vendaro.h"
 
-#include "app/ui/control_routines.h"
+#include "ui/control_routines.h"
 #include "app/error_handler.h"
-#include "app/ui/frm_about.h"
+#include "ui/frm_about.h"
 #include "document/album_state.h"
 #include "document/file_commands.h"
 #include "document/undo_stack.h"
 #include "editor/batch_fill.h"
-#include "editor/canvas/view_state.h"
+#include "canvas/view_state.h"
 #include "editor/interaction/help_lines.h"
 #include "editor/coordinate_read_out.h"
 #include "editor/interaction/typed_coordinates.h"

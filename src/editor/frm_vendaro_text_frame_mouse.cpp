@@ -7,7 +7,7 @@
 #include "document/album_documents.h"
 #include "document/save_album.h"
 #include "document/undo_stack.h"
-#include "editor/canvas/view_state.h"
+#include "canvas/view_state.h"
 #include "editor/frm_vendaro.h"
 #include "editor/interaction/released_place.h"
 #include "editor/interaction/held_controls.h"

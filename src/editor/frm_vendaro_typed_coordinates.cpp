@@ -6,7 +6,7 @@
 
 #include "app/startup_state.h"
 #include "document/album_spec.h"
-#include "editor/canvas/view_state.h"
+#include "canvas/view_state.h"
 #include "editor/frm_vendaro.h"
 #include "editor/interaction/frame_geometry.h"
 #include "editor/interaction/help_lines.h"

@@ -1,7 +1,7 @@
 // The three views of the editor area (overview, page, cover part) and the page navigation.
 #include "editor/frm_vendaro.h"
 
-#include "app/ui/control_routines.h"
+#include "ui/control_routines.h"
 #include "app/loaded_texts.h"
 #include "app/settings_state.h"
 #include "app/ui_texts.h"
@@ -9,9 +9,9 @@
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "document/undo_stack.h"
-#include "editor/canvas/view_state.h"
-#include "editor/canvas/grid.h"
-#include "editor/canvas/vendaro_extra.h"
+#include "canvas/view_state.h"
+#include "canvas/grid.h"
+#include "canvas/vendaro_extra.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/strings.h"

@@ -1,7 +1,7 @@
 // The layout strip's buttons and scroll bar: pressing picks a layout (and starts its drag, or opens
 // the layout pop-up), dragging over a button shows whether a drop is taken, and a layout dropped on
 // another one takes its place in the user's file.
-#include "app/ui/frm_about.h"
+#include "ui/frm_about.h"
 #include "app/loaded_texts.h"
 #include "app/edition.h"
 #include "app/ui_texts.h"

@@ -1,7 +1,7 @@
 #include "editor/object_drag.h"
 
 #include "document/element_edits.h"
-#include "editor/canvas/canvas_layering.h"
+#include "canvas/canvas_layering.h"
 #include "editor/interaction/frame_geometry.h"
 #include "editor/interaction/help_lines.h"
 #include "platform/errors.h"

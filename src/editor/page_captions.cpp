@@ -7,7 +7,7 @@
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "editor/frm_vendaro.h"
-#include "editor/canvas/vendaro_extra.h"
+#include "canvas/vendaro_extra.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/strings.h"

@@ -4,7 +4,7 @@
 #include "editor/page_strip.h"
 
 #include "app/edition.h"
-#include "app/ui/frm_about.h"
+#include "ui/frm_about.h"
 #include "app/loaded_texts.h"
 #include "app/ui_texts.h"
 #include "catalogue/agenda_pages.h"
@@ -16,7 +16,7 @@
 #include "editor/frm_vendaro.h"
 #include "editor/page_moves.h"
 #include "editor/pages/page_management.h"
-#include "editor/canvas/vendaro_extra.h"
+#include "canvas/vendaro_extra.h"
 #include "layouts/apply_layout.h"
 #include "layouts/layout_library.h"
 #include "platform/dialogs.h"

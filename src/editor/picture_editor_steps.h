@@ -2,9 +2,9 @@
 // The picture editor window and the main window together: the editor's picture handed to the
 // placement steps, and the editor's OK, Cancel and confirmation steps on the main window. The steps
 // themselves (placementflow::Fit, PastePicture, ProcessPicture, ...) are declared with the canvas
-// routines they use, in editor/canvas/picture_placement.h, and defined in picture_editor_steps.cpp.
+// routines they use, in canvas/picture_placement.h, and defined in picture_editor_steps.cpp.
 
-#include "editor/canvas/picture_placement.h"
+#include "canvas/picture_placement.h"
 
 class frmPictureProcessor;
 

@@ -1,7 +1,7 @@
 #include "imaging/rotate_picture.h"
 
-#include "app/ui/control_routines.h"
-#include "app/ui/frm_about.h"
+#include "ui/control_routines.h"
+#include "ui/frm_about.h"
 #include "app/startup_state.h"
 #include "imaging/raster.h"
 #include "platform/strings.h"

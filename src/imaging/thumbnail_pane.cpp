@@ -2,7 +2,7 @@
 
 #include "app/folders.h"
 #include "app/edition.h"
-#include "app/ui/frm_progress2.h"
+#include "ui/frm_progress2.h"
 #include "app/ui_texts.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"

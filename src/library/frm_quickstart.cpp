@@ -1,8 +1,8 @@
 #include "library/frm_quickstart.h"
 
 #include "app/loaded_texts.h"
-#include "app/ui/edition_icon.h"
-#include "app/ui/frm_progress.h"
+#include "ui/edition_icon.h"
+#include "ui/frm_progress.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 

@@ -1,8 +1,8 @@
 #include "library/frm_wizard.h"
 
-#include "app/ui/control_routines.h"
+#include "ui/control_routines.h"
 #include "app/edition.h"
-#include "app/ui/edition_icon.h"
+#include "ui/edition_icon.h"
 #include "app/loaded_texts.h"
 #include "app/main_window_link.h"
 #include "app/settings_state.h"

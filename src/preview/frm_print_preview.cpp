@@ -6,7 +6,7 @@
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
-#include "editor/canvas/view_state.h"
+#include "canvas/view_state.h"
 #include "platform/errors.h"
 #include "platform/settings.h"
 #include "platform/strings.h"

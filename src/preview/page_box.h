@@ -1,7 +1,7 @@
 #pragma once
 // A page box of the preview: the place on a window where one page is shown as it will be printed.
 //
-// The box is a canvas side of its own (editor/canvas/canvas_side.h): the page is built on the side's
+// The box is a canvas side of its own (canvas/canvas_side.h): the page is built on the side's
 // canvas of its number, laid over the whole box, by the editor's own page build, so that every frame,
 // text and look is drawn as the editor's page view draws it. What the preview adds lies over that
 // canvas: the bleed mask (or, for the cards with a plain frame, the card border behind the box) and
@@ -12,8 +12,8 @@
 // index the editor's build gave them; 0 names the templates and always exists.
 
 #include "document/album_spec.h"
-#include "editor/canvas/canvas_side.h"
-#include "editor/canvas/guides/guide_overlay.h"
+#include "canvas/canvas_side.h"
+#include "canvas/guides/guide_overlay.h"
 #include "platform/ui/controls.h"
 
 #include <pugixml.hpp>

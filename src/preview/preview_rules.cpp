@@ -1,7 +1,7 @@
 #include "preview/preview_rules.h"
 
 #include "catalogue/album_spec.h"
-#include "editor/canvas/frame_shapes.h"
+#include "canvas/frame_shapes.h"
 #include "platform/strings.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "wizard/frm_preview.h"
 
 #include "app/startup_state.h"
-#include "app/ui/edition_icon.h"
+#include "ui/edition_icon.h"
 #include "app/ui_texts.h"
 #include "catalogue/album_spec.h"
 #include "platform/errors.h"

@@ -2,7 +2,7 @@
 
 #include "app/startup_state.h"
 #include "app/ui_texts.h"
-#include "app/ui/edition_icon.h"
+#include "ui/edition_icon.h"
 #include "catalogue/album_spec.h"
 #include "catalogue/new_album.h"
 #include "platform/errors.h"

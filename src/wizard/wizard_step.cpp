@@ -1,7 +1,7 @@
 #include "wizard/wizard_step.h"
 
 #include "app/edition.h"
-#include "app/ui/edition_icon.h"
+#include "ui/edition_icon.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "wizard/frm_prices.h"

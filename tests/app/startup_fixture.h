@@ -5,7 +5,7 @@
 
 #include "app/edition.h"
 #include "app/fonts.h"
-#include "app/ui/frm_about.h"
+#include "ui/frm_about.h"
 #include "app/startup_state.h"
 #include "app/ui_texts.h"
 #include "app/web.h"

@@ -3,7 +3,7 @@
 // rebuild the other pages for the overview; the page shown keeps its binding holes and guide lines,
 // and undoing such a command leaves every page buildable again. From the overview they draw every
 // page again for it.
-#include "editor/canvas/relayout_fixture.h"
+#include "canvas/relayout_fixture.h"
 #include "dialogs/menu_dialog.h"
 
 #include "dialogs/frm_background.h"

@@ -1,7 +1,7 @@
 // The background dialog on the real main window: the page pop-up's "Background...", Edit >
 // Backgrounds of All Pages and a cover part's "Background..." open it; what it applies shows on the
 // canvas and one undo takes it back.
-#include "editor/canvas/relayout_fixture.h"
+#include "canvas/relayout_fixture.h"
 #include "dialogs/menu_dialog.h"
 
 #include "app/colour.h"
@@ -9,8 +9,8 @@
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "document/undo_stack.h"
-#include "editor/canvas/page_bitmaps.h"
-#include "editor/canvas/page_look.h"
+#include "canvas/page_bitmaps.h"
+#include "canvas/page_look.h"
 #include "platform/ui/menu.h"
 #include "platform/xml.h"
 #include "support/modal_windows.h"

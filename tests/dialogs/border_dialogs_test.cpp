@@ -1,7 +1,7 @@
 // The border dialogs of picture frames, text frames and the desk calendar's block: their size by
 // mode and view, where their starting values come from, what OK hands to the border writers for
 // each scope, and, on the real main window, each entry point with what the page then shows.
-#include "editor/canvas/relayout_fixture.h"
+#include "canvas/relayout_fixture.h"
 #include "dialogs/menu_dialog.h"
 
 #include "app/colour.h"

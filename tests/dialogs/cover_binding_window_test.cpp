@@ -1,7 +1,7 @@
 // The cover type and binding dialogs on the real main window, opened from the Edit menu: what OK
 // makes of the album's cover, tabs, margins and layout strip, the question before a cover holding
 // pictures makes way for an empty one, and the undo that gives all of it back.
-#include "editor/canvas/relayout_fixture.h"
+#include "canvas/relayout_fixture.h"
 #include "dialogs/menu_dialog.h"
 
 #include "dialogs/frm_binding.h"

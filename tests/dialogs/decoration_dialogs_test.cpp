@@ -1,7 +1,7 @@
 // The calendar texts' colour dialog and the picture transparency dialog on the real main window,
 // opened from their pop-up commands: what they find behind the pressed text or frame, what they
 // write, what the user then sees, and what Cancel and the close box leave alone.
-#include "editor/canvas/relayout_fixture.h"
+#include "canvas/relayout_fixture.h"
 #include "dialogs/menu_dialog.h"
 
 #include "app/colour.h"

@@ -12,7 +12,7 @@
 #include "document/album_spec.h"
 #include "document/album_state.h"
 #include "document/undo_stack.h"
-#include "editor/canvas/view_state.h"
+#include "canvas/view_state.h"
 #include "editor/page_moves.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"

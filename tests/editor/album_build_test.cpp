@@ -3,7 +3,7 @@
 // the page's texts get, and an album whose pages share a number.
 #include "editor/main_window_fixture.h"
 
-#include "app/ui/frm_progress.h"
+#include "ui/frm_progress.h"
 #include "app/loaded_texts.h"
 #include "app/startup_state.h"
 #include "app/ui_texts.h"
@@ -13,7 +13,7 @@
 #include "document/pages.h"
 #include "editor/album_build.h"
 #include "editor/page_captions.h"
-#include "editor/canvas/vendaro_extra.h"
+#include "canvas/vendaro_extra.h"
 #include "platform/files.h"
 #include "platform/xml.h"
 #include "support/recording_dialogs.h"

@@ -8,8 +8,8 @@
 
 #include "app/folders.h"
 #include "app/loaded_texts.h"
-#include "app/ui/frm_about.h"
-#include "app/ui/tool_tip.h"
+#include "ui/frm_about.h"
+#include "ui/tool_tip.h"
 #include "catalogue/album_spec.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"

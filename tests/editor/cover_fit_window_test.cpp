@@ -2,7 +2,7 @@
 // at zoom 1 each shows whole inside the editor's area.
 #include "main_window_fixture.h"
 
-#include "editor/canvas/view_state.h"
+#include "canvas/view_state.h"
 #include "support/window_manager.h"
 
 #include <QWidget>

@@ -4,7 +4,7 @@
 #include "main_window_fixture.h"
 #include "support/mouse_drag.h"
 
-#include "app/ui/frm_about.h"
+#include "ui/frm_about.h"
 #include "document/pages.h"
 #include "imaging/placement/frm_picture_processor.h"
 #include "platform/ui/menu.h"

@@ -4,7 +4,7 @@
 
 #include "app/startup_fixture.h"
 #include "app/win_version.h"
-#include "editor/canvas/view_state.h"
+#include "canvas/view_state.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "document/undo_stack.h"
-#include "editor/canvas/view_state.h"
+#include "canvas/view_state.h"
 #include "editor/pages/page_margins.h"
 #include "platform/dialogs.h"
 #include "platform/settings.h"

@@ -3,10 +3,10 @@
 #include "main_window_fixture.h"
 
 #include "app/folders.h"
-#include "app/ui/frm_settings.h"
+#include "ui/frm_settings.h"
 #include "imaging/thumbnail_folder.h"
 #include "document/album_state.h"
-#include "editor/canvas/view_state.h"
+#include "canvas/view_state.h"
 #include "platform/ui/menu.h"
 #include "support/paint_counter.h"
 

@@ -1,7 +1,7 @@
 // Closing the main window: the save question, and the releases once the window may close.
 #include "editor/frm_vendaro.h"
 
-#include "app/ui/frm_about.h"
+#include "ui/frm_about.h"
 #include "app/settings_state.h"
 #include "app/startup_fixture.h"
 #include "app/win_version.h"

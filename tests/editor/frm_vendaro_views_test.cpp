@@ -10,7 +10,7 @@
 #include "document/file_commands.h"
 #include "document/pages.h"
 #include "document/undo_stack.h"
-#include "editor/canvas/view_state.h"
+#include "canvas/view_state.h"
 #include "layouts/layout_library.h"
 #include "platform/strings.h"
 #include "platform/ui/twips.h"

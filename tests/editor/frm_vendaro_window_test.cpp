@@ -11,7 +11,7 @@
 #include "catalogue/album_spec.h"
 #include "document/album_state.h"
 #include "editor/album_build.h"
-#include "editor/canvas/view_state.h"
+#include "canvas/view_state.h"
 #include "platform/settings.h"
 #include "support/modal_windows.h"
 

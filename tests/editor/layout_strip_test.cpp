@@ -4,7 +4,7 @@
 #include "main_window_fixture.h"
 
 #include "app/folders.h"
-#include "app/ui/frm_about.h"
+#include "ui/frm_about.h"
 #include "app/loaded_texts.h"
 #include "catalogue/album_spec.h"
 #include "document/file_commands.h"

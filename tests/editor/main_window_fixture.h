@@ -12,7 +12,7 @@
 #include "document/album_io.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
-#include "editor/canvas/picture_reports.h"
+#include "canvas/picture_reports.h"
 #include "editor/interaction/interaction_state.h"
 #include "platform/settings.h"
 #include "support/modal_windows.h"

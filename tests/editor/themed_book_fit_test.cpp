@@ -6,7 +6,7 @@
 
 #include "document/album_spec.h"
 #include "document/album_state.h"
-#include "editor/canvas/vendaro_extra.h"
+#include "canvas/vendaro_extra.h"
 #include "layouts/layout_library.h"
 #include "platform/files.h"
 #include "platform/xml.h"

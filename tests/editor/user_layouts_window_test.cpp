@@ -10,7 +10,7 @@
 #include "catalogue/album_spec.h"
 #include "document/album_documents.h"
 #include "document/undo_stack.h"
-#include "editor/canvas/view_state.h"
+#include "canvas/view_state.h"
 #include "editor/frm_create_style.h"
 #include "layouts/layout_library.h"
 #include "platform/files.h"

@@ -6,9 +6,9 @@
 // program reckons that bar offscreen, and on the test X server in the manager's own bar.
 #include "main_window_fixture.h"
 
-#include "app/ui/frm_about.h"
-#include "app/ui/frm_progress.h"
-#include "app/ui/frm_settings.h"
+#include "ui/frm_about.h"
+#include "ui/frm_progress.h"
+#include "ui/frm_settings.h"
 #include "dialogs/frm_border.h"
 #include "dialogs/frm_border_txt.h"
 #include "dialogs/frm_text_processor.h"

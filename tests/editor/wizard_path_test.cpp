@@ -18,7 +18,7 @@
 #include "library/frm_wizard.h"
 #include "library/order_rules.h"
 #include "dialogs/frm_background.h"
-#include "editor/canvas/view_state.h"
+#include "canvas/view_state.h"
 #include "document/album_documents.h"
 #include "platform/ui/menu.h"
 #include "support/local_ftps_server.h"

@@ -1,11 +1,11 @@
 // Drop shadows: the darkening of a colour, the depth of 2.5 mm at the shown scale, and the strips
 // painted on a 100 x 80 frame of a 600-pixel canvas showing a 300 mm page (depth 5); a turned
 // frame's shadow under its turned outline.
-#include "editor/canvas/shown_shadow.h"
+#include "canvas/shown_shadow.h"
 
 #include "catalogue/album_spec.h"
 #include "document/pages.h"
-#include "editor/canvas/view_state.h"
+#include "canvas/view_state.h"
 #include "imaging/rotate_picture.h"
 #include "imaging_fixture.h"
 #include "platform/errors.h"

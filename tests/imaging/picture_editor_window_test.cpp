@@ -3,7 +3,7 @@
 // states, the cut, Cancel and OK's hooks, and the left column's layout.
 #include "app/loaded_texts.h"
 #include "app/settings_state.h"
-#include "app/ui/tool_tip.h"
+#include "ui/tool_tip.h"
 #include "app/ui_texts.h"
 #include "imaging/image_kit.h"
 #include "imaging/placement/frm_picture_processor.h"

@@ -2,7 +2,7 @@
 // boxes, the outlines the two controls are clipped to, the border ring and polygon frames.
 #include "imaging/rotate_picture.h"
 
-#include "app/ui/frm_about.h"
+#include "ui/frm_about.h"
 #include "imaging_fixture.h"
 
 #include <QPolygon>

@@ -1,7 +1,7 @@
 // Pointing a thumbnail pane at a picture folder: the cache file it gets, the files counted, the
 // progress window shown only for a folder with pictures and hidden afterwards, a missing folder,
 // the same folder twice, Cancel, and the cells in view made before the others.
-#include "app/ui/frm_progress2.h"
+#include "ui/frm_progress2.h"
 #include "imaging/picture_document.h"
 #include "imaging/thumbnail_pane.h"
 #include "platform/ui/form.h"

@@ -11,7 +11,7 @@
 #include "app/edition.h"
 #include "app/loaded_texts.h"
 #include "app/settings_state.h"
-#include "app/ui/control_routines.h"
+#include "ui/control_routines.h"
 #include "app/ui_texts.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"

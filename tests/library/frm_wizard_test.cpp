@@ -4,7 +4,7 @@
 // clicks and pop-up menus, and the busy state.
 #include "library/frm_wizard.h"
 
-#include "app/ui/control_routines.h"
+#include "ui/control_routines.h"
 #include "app/edition.h"
 #include "app/loaded_texts.h"
 #include "app/settings_state.h"

@@ -9,7 +9,7 @@
 #include "app/loaded_texts.h"
 #include "app/settings_state.h"
 #include "app/startup_state.h"
-#include "app/ui/control_routines.h"
+#include "ui/control_routines.h"
 #include "app/ui_texts.h"
 #include "app/web.h"
 #include "document/album_io.h"

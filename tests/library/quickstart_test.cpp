@@ -4,7 +4,7 @@
 
 #include "app/edition.h"
 #include "app/loaded_texts.h"
-#include "app/ui/control_routines.h"
+#include "ui/control_routines.h"
 #include "app/ui_texts.h"
 #include "platform/files.h"
 

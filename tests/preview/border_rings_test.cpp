@@ -7,7 +7,7 @@
 #include "catalogue/album_spec.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"
-#include "editor/canvas/vendaro_extra.h"
+#include "canvas/vendaro_extra.h"
 #include "platform/files.h"
 #include "preview/page_box.h"
 

@@ -5,8 +5,8 @@
 
 #include "catalogue/album_spec.h"
 #include "document/album_documents.h"
-#include "editor/canvas/page_look.h"
-#include "editor/canvas/view_state.h"
+#include "canvas/page_look.h"
+#include "canvas/view_state.h"
 #include "platform/files.h"
 #include "platform/strings.h"
 #include "platform/xml.h"

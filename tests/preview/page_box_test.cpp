@@ -2,7 +2,7 @@
 // leaves out, and the surround, masks and card frame a page asks for.
 #include "preview/preview_fixture.h"
 
-#include "editor/canvas/page_look.h"
+#include "canvas/page_look.h"
 #include "platform/picture_decode.h"
 #include "preview/preview_rules.h"
 

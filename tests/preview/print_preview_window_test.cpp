@@ -8,7 +8,7 @@
 #include "document/album_spec.h"
 #include "document/album_state.h"
 #include "document/element_edits.h"
-#include "editor/canvas/view_state.h"
+#include "canvas/view_state.h"
 #include "platform/settings.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/twips.h"

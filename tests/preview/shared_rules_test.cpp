@@ -1,11 +1,11 @@
 // The editor's canvas rules the preview renders by, at the preview's own cases: border thickness,
 // rounded corners, fades, pattern tiles, the fixed texts' size and which backgrounds are mirrored.
 #include "document/album_spec.h"
-#include "editor/canvas/calendar_cells.h"
-#include "editor/canvas/frame_shapes.h"
-#include "editor/canvas/page_look.h"
-#include "editor/canvas/pattern.h"
-#include "editor/canvas/picture_frames.h"
+#include "canvas/calendar_cells.h"
+#include "canvas/frame_shapes.h"
+#include "canvas/page_look.h"
+#include "canvas/pattern.h"
+#include "canvas/picture_frames.h"
 #include "imaging/fade_picture.h"
 #include "platform/errors.h"
 

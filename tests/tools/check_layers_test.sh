@@ -22,22 +22,22 @@ expect() { # name, expected exit status, expected line (or ""), exceptions
 put platform/strings.h '#pragma once\n#include <QString>\n#include "pugixml.hpp"\n'
 put app/colour.cpp '#include "app/colour.h"\n#include "platform/strings.h"\n'
 put app/colour.h '#pragma once\n'
-put editor/frm_main.h '#pragma once\n#include "editor/canvas/page.h"\n'
-put editor/canvas/page.h '#pragma once\n'
-put editor/canvas/page.cpp '#include "editor/canvas/page.h"\n  #  include "app/colour.h"\n'
+put editor/frm_main.h '#pragma once\n#include "canvas/page.h"\n'
+put canvas/page.h '#pragma once\n'
+put canvas/page.cpp '#include "canvas/page.h"\n  #  include "app/colour.h"\n'
 expect "downward and own-area includes pass" 0 "Layering: passed" ""
 
-put editor/canvas/page.cpp '#include "editor/canvas/page.h"\n\n#include "editor/frm_main.h"\n'
+put canvas/page.cpp '#include "canvas/page.h"\n\n#include "editor/frm_main.h"\n'
 expect "an include of a higher area fails with its line" 1 \
-    "layering: editor/canvas/page.cpp:3: editor/canvas includes editor/frm_main.h of the higher area editor" ""
+    "layering: canvas/page.cpp:3: canvas includes editor/frm_main.h of the higher area editor" ""
 expect "a listed exception passes" 0 "Layering: passed" \
-    "# a comment\neditor/canvas/page.cpp  editor/frm_main.h  the page reaches into the window\n"
+    "# a comment\ncanvas/page.cpp  editor/frm_main.h  the page reaches into the window\n"
 expect "an exception that no longer occurs fails" 1 \
     "layering: the exception 'app/colour.cpp editor/frm_main.h' no longer occurs: remove its line from tools/check_layers.sh" \
-    "editor/canvas/page.cpp editor/frm_main.h reason\napp/colour.cpp editor/frm_main.h stale\n"
+    "canvas/page.cpp editor/frm_main.h reason\napp/colour.cpp editor/frm_main.h stale\n"
 
 put browser/tree.cpp '#include "app/colour.h"\n'
 expect "a file outside the known areas fails" 1 \
     "layering: browser/tree.cpp lies in no area of the list in tools/check_layers.sh" \
-    "editor/canvas/page.cpp editor/frm_main.h reason\n"
+    "canvas/page.cpp editor/frm_main.h reason\n"
 exit $failures

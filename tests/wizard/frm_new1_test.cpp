@@ -2,7 +2,7 @@
 // the name check of Next, and what the step keeps across Back, Next and later runs.
 #include "wizard/frm_new1.h"
 
-#include "app/ui/control_routines.h"
+#include "ui/control_routines.h"
 #include "app/edition.h"
 #include "app/loaded_texts.h"
 #include "app/settings_state.h"

@@ -2,7 +2,7 @@
 // what Next hands on to the finish step, and what the step keeps across Back and later runs.
 #include "wizard/frm_new2a.h"
 
-#include "app/ui/control_routines.h"
+#include "ui/control_routines.h"
 #include "app/edition.h"
 #include "app/loaded_texts.h"
 #include "app/ui_texts.h"

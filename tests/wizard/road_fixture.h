@@ -5,7 +5,7 @@
 
 #include "app/edition.h"
 #include "app/settings_state.h"
-#include "app/ui/control_routines.h"
+#include "ui/control_routines.h"
 #include "app/loaded_texts.h"
 #include "app/startup_state.h"
 #include "app/ui_texts.h"

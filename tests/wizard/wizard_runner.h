@@ -3,7 +3,7 @@
 // queued for its name (and hidden when the action left it open, so that no showing waits), the
 // product pictures as shipped and as shown, and the windows unloaded between tests.
 
-#include "app/ui/control_routines.h"
+#include "ui/control_routines.h"
 #include "platform/ui/form.h"
 #include "platform/ui/graphics.h"
 #include "support/modal_windows.h"

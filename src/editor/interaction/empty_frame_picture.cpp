@@ -1,10 +1,10 @@
 #include "editor/interaction/empty_frame_picture.h"
 
-#include "app/ui/control_routines.h"
+#include "ui/control_routines.h"
 #include "document/album_documents.h"
 #include "document/frame_facts.h"
 #include "document/xml_access.h"
-#include "editor/canvas/canvas_side.h"
+#include "canvas/canvas_side.h"
 #include "platform/strings.h"
 
 using namespace modGlobal;

@@ -1,7 +1,7 @@
 #pragma once
 // The frame rules on the controls and elements of the main window: thin wrappers that read a frame's
 // rectangle and its page's or cover part's measures, apply the pure rules of
-// editor/canvas/frame_clamps.h and editor/canvas/grid.h, and write the result back. Silent: a
+// canvas/frame_clamps.h and canvas/grid.h, and write the result back. Silent: a
 // frame that breaks a rule is simply put right.
 //
 // Callers: a frame dropped, resized, turned or inserted (CheckFramePage, CheckFrameCover, or

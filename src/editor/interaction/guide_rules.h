@@ -8,7 +8,7 @@
 // FindHits and GuideLinesOf; the release asks SnapToHits. Rectangles are twips of the canvas the
 // objects stand on; edges are compared in whole pixels.
 
-#include "editor/canvas/frame_clamps.h"
+#include "canvas/frame_clamps.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "editor/interaction/held_controls.h"
 
 #include "app/startup_state.h"
-#include "editor/canvas/canvas_side.h"
+#include "canvas/canvas_side.h"
 #include "platform/errors.h"
 
 using namespace modGlobal;

@@ -1,8 +1,8 @@
 #include "editor/interaction/help_lines.h"
 
 #include "app/startup_state.h"
-#include "app/ui/control_routines.h"
-#include "editor/canvas/canvas_side.h"
+#include "ui/control_routines.h"
+#include "canvas/canvas_side.h"
 #include "editor/interaction/selection_frame.h"
 #include "platform/errors.h"
 #include "platform/strings.h"

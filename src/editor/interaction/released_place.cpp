@@ -1,7 +1,7 @@
 #include "editor/interaction/released_place.h"
 
 #include "app/startup_state.h"
-#include "editor/canvas/view_state.h"
+#include "canvas/view_state.h"
 
 namespace releasedplace {
 

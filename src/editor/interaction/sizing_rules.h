@@ -17,8 +17,8 @@
 // (gridgeometry, twips), so a dragged edge lands on a drawn node. Sizes checked by ProposeRect and
 // the accepted rectangle are twips.
 
-#include "editor/canvas/frame_clamps.h"
-#include "editor/canvas/grid.h"
+#include "canvas/frame_clamps.h"
+#include "canvas/grid.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #pragma once
 // What the calendar cells' commands keep between events; the cells themselves are built on the page
-// side (editor/canvas/calendar_cells.h).
+// side (canvas/calendar_cells.h).
 
-#include "editor/canvas/calendar_cells.h"
+#include "canvas/calendar_cells.h"
 
 #include <cstdint>
 

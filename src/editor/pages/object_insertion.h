@@ -7,7 +7,7 @@
 // nothing), writes its element, builds its controls from it and restores the stacking order; one
 // undo step. In the overview they only mark the album changed.
 
-#include "editor/canvas/frame_clamps.h"
+#include "canvas/frame_clamps.h"
 
 #include <QString>
 

@@ -2,13 +2,13 @@
 // their kind, the selection frame by what it holds and the side its Tag names, elements of the
 // documents in layout units, and the held object put onto the grid that is drawn, also zoomed and
 // scrolled.
-#include "editor/canvas/relayout_fixture.h"
+#include "canvas/relayout_fixture.h"
 
 #include "app/settings_state.h"
 #include "app/startup_state.h"
-#include "editor/canvas/frame_clamps.h"
+#include "canvas/frame_clamps.h"
 #include "editor/interaction/frame_geometry.h"
-#include "editor/canvas/grid.h"
+#include "canvas/grid.h"
 #include "platform/strings.h"
 
 #include <array>

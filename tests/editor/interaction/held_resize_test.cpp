@@ -5,7 +5,7 @@
 
 #include "app/settings_state.h"
 #include "document/album_state.h"
-#include "editor/canvas/handle_text.h"
+#include "canvas/handle_text.h"
 #include "platform/ui/picture_box.h"
 #include "platform/xml.h"
 #include "support/mouse_drag.h"

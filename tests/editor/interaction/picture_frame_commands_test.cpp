@@ -3,10 +3,10 @@
 #include "editor/interaction/selection_fixture.h"
 #include "editor/themed_window_fixture.h"
 
-#include "app/ui/frm_about.h"
+#include "ui/frm_about.h"
 #include "document/album_state.h"
 #include "document/undo_stack.h"
-#include "editor/canvas/themed_pictures.h"
+#include "canvas/themed_pictures.h"
 #include "editor/interaction/picture_frame_command_rules.h"
 #include "imaging/placement/frm_picture_processor.h"
 #include "platform/files.h"

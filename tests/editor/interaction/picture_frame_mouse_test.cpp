@@ -4,7 +4,7 @@
 #include "editor/interaction/selection_fixture.h"
 
 #include "app/loaded_texts.h"
-#include "app/ui/tool_tip.h"
+#include "ui/tool_tip.h"
 #include "document/album_state.h"
 #include "document/undo_stack.h"
 #include "support/mouse_drag.h"

@@ -8,7 +8,7 @@
 #include "catalogue/album_spec.h"
 #include "document/save_album.h"
 #include "document/undo_stack.h"
-#include "editor/canvas/view_state.h"
+#include "canvas/view_state.h"
 #include "editor/interaction/interaction_state.h"
 #include "editor/interaction/selection_rules.h"
 #include "platform/strings.h"

@@ -2,7 +2,7 @@
 // An object of the shown page or cover part held in the selection frame as a pick-up leaves it: the
 // frame takes the object's container and rectangle, the object sits disabled inside it at 0, 0 with
 // the frame's size, the Tag names it, the frame shows. The pop-ups are recorded, not shown.
-#include "editor/canvas/relayout_fixture.h"
+#include "canvas/relayout_fixture.h"
 
 #include "app/settings_state.h"
 #include "app/startup_state.h"

@@ -8,7 +8,7 @@
 #include "app/ui_texts.h"
 #include "document/undo_stack.h"
 #include "editor/interaction/grab_handles.h"
-#include "editor/canvas/grid.h"
+#include "canvas/grid.h"
 #include "editor/interaction/selection_panel.h"
 #include "support/mouse_drag.h"
 

@@ -11,7 +11,7 @@
 #include "document/file_commands.h"
 #include "document/save_album.h"
 #include "document/undo_stack.h"
-#include "editor/canvas/handle_text.h"
+#include "canvas/handle_text.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/text_layout.h"
 #include "platform/xml.h"

@@ -4,7 +4,7 @@
 
 #include "editor/interaction/selection_fixture.h"
 
-#include "app/ui/frm_about.h"
+#include "ui/frm_about.h"
 #include "app/ui_texts.h"
 #include "document/album_state.h"
 #include "document/undo_stack.h"

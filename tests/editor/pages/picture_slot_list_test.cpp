@@ -2,7 +2,7 @@
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/pages.h"
-#include "editor/canvas/picture_lists.h"
+#include "canvas/picture_lists.h"
 #include "platform/xml.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "editor/main_window_fixture.h"
 
 #include "document/album_state.h"
-#include "editor/canvas/canvas_layering.h"
-#include "editor/canvas/view_state.h"
+#include "canvas/canvas_layering.h"
+#include "canvas/view_state.h"
 #include "editor/pages/calendar_cells.h"
 #include "editor/pages/calendar_rules.h"
 #include "imaging/placement/frm_picture_processor.h"
