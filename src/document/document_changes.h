@@ -49,6 +49,13 @@ public:
     virtual ~DocumentObserver() = default;
     // Page n (1-based) of the album document has new content.
     virtual void PageChanged(platform::Guard& g, int page) {}
+    // A page or cover part has new content as a whole (its elements moved, came back with an undo,
+    // were laid out or cleared): the views that show it build it again from the document, the part
+    // edited for editing, a page elsewhere as on the overview with its bitmap.
+    virtual void PartChanged(platform::Guard& g, const PartPlace& part) {}
+    // The album document's root attributes were written (its defaults and the album's settings:
+    // the start month, the printing mode, the last picture folder, the order, ...).
+    virtual void AlbumAttributesChanged(platform::Guard& g) {}
     // An element of a page or cover part was written (its attributes or its content): the views that
     // show its part show it again, and nothing else of the part.
     virtual void ElementChanged(platform::Guard& g, const ElementPlace& place) {}
@@ -134,6 +141,12 @@ inline void RemoveDocumentObserver(DocumentObserver* observer) { std::erase(deta
 
 inline void AnnouncePageChanged(platform::Guard& g, int page) {
     detail::Announce([&](DocumentObserver& o) { o.PageChanged(g, page); });
+}
+inline void AnnouncePartChanged(platform::Guard& g, const PartPlace& part) {
+    detail::Announce([&](DocumentObserver& o) { o.PartChanged(g, part); });
+}
+inline void AnnounceAlbumAttributesChanged(platform::Guard& g) {
+    detail::Announce([&](DocumentObserver& o) { o.AlbumAttributesChanged(g); });
 }
 inline void AnnounceElementChanged(platform::Guard& g, const ElementPlace& place) {
     detail::Announce([&](DocumentObserver& o) { o.ElementChanged(g, place); });

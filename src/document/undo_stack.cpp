@@ -40,22 +40,6 @@ int ChildCount(const XmlDocument& doc) {
     return ElementCount(doc.documentElement());
 }
 
-// Whether two nodes are the same to the last attribute and text, children included; a missing one
-// differs from any. (A page whose only change is a frame's text is rebuilt as well.)
-bool SameElement(const pugi::xml_node& a, const pugi::xml_node& b) {
-    if (!a || !b) return false;
-    if (a.type() != b.type() || std::strcmp(a.name(), b.name()) != 0 || std::strcmp(a.value(), b.value()) != 0)
-        return false;
-    pugi::xml_attribute x = a.first_attribute(), y = b.first_attribute();
-    for (; x && y; x = x.next_attribute(), y = y.next_attribute())
-        if (std::strcmp(x.name(), y.name()) != 0 || std::strcmp(x.value(), y.value()) != 0) return false;
-    if (x || y) return false;
-    pugi::xml_node c = a.first_child(), d = b.first_child();
-    for (; c && d; c = c.next_sibling(), d = d.next_sibling())
-        if (!SameElement(c, d)) return false;
-    return !c && !d;
-}
-
 // The pages 1..count of both documents side by side: changed(i) for each that differs. Past the
 // pages of both documents there is no page to change (a count the product type gives may exceed
 // the pages the album holds).
@@ -63,7 +47,7 @@ template <typename Changed>
 void ForEachChangedPage(const XmlDocument& now, const XmlDocument& old, int count, Changed&& changed) {
     pugi::xml_node a = FirstElement(now.documentElement()), b = FirstElement(old.documentElement());
     for (int i = 1; i <= count && (a || b); ++i) {
-        if (!SameElement(a, b)) changed(i);
+        if (!SameNode(a, b)) changed(i); // a page whose only change is a frame's text too
         a = NextElement(a);
         b = NextElement(b);
     }

@@ -170,6 +170,10 @@ void UsedPictures::PageChanged(platform::Guard&, int page) {
     if (m_made) ReadPage(page);
 }
 
+void UsedPictures::PartChanged(platform::Guard&, const modGlobal::PartPlace& part) {
+    if (m_made && !part.cover) ReadPage(part.number);
+}
+
 void UsedPictures::PageCleared(platform::Guard&, int page) {
     if (m_made) ReadPage(page);
 }

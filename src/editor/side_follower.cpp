@@ -47,6 +47,17 @@ void SideFollower::PageChanged(platform::Guard& g, int page) {
     if (FollowsPages()) RebuildOverviewPage(g, page);
 }
 
+// The part edited is built again for editing; a page elsewhere as on the overview, with its
+// bitmap; a cover part not shown is built from the document when it is.
+void SideFollower::PartChanged(platform::Guard& g, const PartPlace& part) {
+    if (part.cover != m_side.cover || !m_window.IsInstalledWindow()) return;
+    if (EditedHere(part.number)) {
+        RebuildEditedPart(g, part.number);
+    } else if (FollowsPages()) {
+        RebuildOverviewPage(g, part.number);
+    }
+}
+
 bool SideFollower::EditedHere(int part) const {
     if (m_side.cover) return m_window.ShownView() == View::CoverPart && part == m_side.shown;
     return part == iCurPage && m_window.bPageShown;

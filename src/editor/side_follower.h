@@ -21,6 +21,7 @@ public:
     void RebuildOverviewPage(platform::Guard& g, int page);
 
     void PageChanged(platform::Guard& g, int page) override;
+    void PartChanged(platform::Guard& g, const modGlobal::PartPlace& part) override;
     void ElementChanged(platform::Guard& g, const modGlobal::ElementPlace& place) override;
     void PartLookChanged(platform::Guard& g, const modGlobal::PartPlace& part, modGlobal::PartLook look) override;
     void FramesRestacked(platform::Guard& g, const modGlobal::PartPlace& part, const char* kind, int first, int last) override;

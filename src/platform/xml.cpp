@@ -386,4 +386,18 @@ void SetNodeText(pugi::xml_node node, const QString& text) {
     node.append_child(pugi::node_pcdata).set_value(text.toUtf8().constData());
 }
 
+bool SameNode(const pugi::xml_node& a, const pugi::xml_node& b) {
+    if (!a || !b) return false;
+    if (a.type() != b.type() || std::strcmp(a.name(), b.name()) != 0 || std::strcmp(a.value(), b.value()) != 0)
+        return false;
+    pugi::xml_attribute x = a.first_attribute(), y = b.first_attribute();
+    for (; x && y; x = x.next_attribute(), y = y.next_attribute())
+        if (std::strcmp(x.name(), y.name()) != 0 || std::strcmp(x.value(), y.value()) != 0) return false;
+    if (x || y) return false;
+    pugi::xml_node c = a.first_child(), d = b.first_child();
+    for (; c && d; c = c.next_sibling(), d = d.next_sibling())
+        if (!SameNode(c, d)) return false;
+    return !c && !d;
+}
+
 } // namespace platform

@@ -75,6 +75,9 @@ pugi::xml_node LastElement(const pugi::xml_node& parent);
 pugi::xml_node NextElement(const pugi::xml_node& node);
 pugi::xml_node PreviousElement(const pugi::xml_node& node);
 int ElementCount(const pugi::xml_node& parent);
+// Whether two nodes are the same to the last attribute and text, children included; a missing one
+// differs from any.
+bool SameNode(const pugi::xml_node& a, const pugi::xml_node& b);
 
 // Attribute access with text values; a missing attribute reads as "".
 QString Attr(const pugi::xml_node& node, const char* name);

@@ -107,6 +107,7 @@ public:
     bool TypedNumberWaits() const;
 
     void ElementChanged(platform::Guard& g, const modGlobal::ElementPlace& place) override;
+    void PartChanged(platform::Guard& g, const modGlobal::PartPlace& part) override;
     void PartLookChanged(platform::Guard& g, const modGlobal::PartPlace& part, modGlobal::PartLook look) override;
     void FramesRestacked(platform::Guard& g, const modGlobal::PartPlace& part, const char* kind, int first, int last) override;
 
