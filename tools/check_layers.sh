@@ -12,11 +12,10 @@ src="${1:-$root/src}"
 
 # Lowest first. A file belongs to the longest folder of this list that holds it.
 areas=(platform app document layouts catalogue platform/ui ui library wizard dialogs imaging
-       canvas preview editor/pages editor/interaction editor)
+       canvas preview editor/pages editor/interaction editor program)
 
 read -r -d '' default_exceptions <<'LIST' || true
 # including file                       included header                         why it reaches up
-ui/main.cpp                             editor/frm_vendaro.h                    the entry point shows the main window
 LIST
 
 if [[ $# -ge 2 ]]; then exceptions="$(cat "$2")"; else exceptions="$default_exceptions"; fi
