@@ -205,3 +205,27 @@ bool Mirror(platform::Guard& g, pugi::xml_node e, const QString& file, const std
 }
 
 } // namespace elementedits
+
+// Actions whose undo step is taken as they start, and the album's own attributes.
+namespace elementedits {
+
+ActionStep::ActionStep(platform::Guard& g, bool withCover) : m_guard(g) {
+    if (oneStepTaken) return;
+    oneStepTaken = true;
+    if (withCover) g.Step([] { modGlobal::PushStackWithCover(); });
+    else g.Step([] { modGlobal::PushStack(); });
+}
+
+void ActionStep::Changed() { MarkChanged(m_guard); }
+
+bool WriteAlbumAttributes(platform::Guard& g, const Values& values, bool undoStep) {
+    const pugi::xml_node root = modGlobal::domAlbum.documentElement();
+    if (!Present(g, root)) return false;
+    if (undoStep) UndoStep(g);
+    WriteEach(g, root, values);
+    MarkChanged(g);
+    modGlobal::AnnounceAlbumAttributesChanged(g);
+    return true;
+}
+
+} // namespace elementedits
