@@ -49,7 +49,7 @@ void Apply(platform::Guard& g, const Change& change, bool styles) {
         });
         g.Step([] { SetAlbumSpecs(); });
         // After the product values: the new cover's frames take the part sizes of the new code.
-        if (change.newCoverParts > 0) g.Step([] { CreateCML(); });
+        if (change.newCoverParts > 0) elementedits::ReplaceCover(g, [] { CreateCML(); });
     }
     elementedits::WriteAlbumAttributes(g, {{"COVER", sCover}});
     // The views follow: the view tabs always, the layout strip where the layout type may have

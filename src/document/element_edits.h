@@ -136,4 +136,9 @@ private:
 // gave, which no undo is to take back), the album marked changed, its attributes announced.
 bool WriteAlbumAttributes(platform::Guard& g, const Values& values, bool undoStep = true);
 
+// The cover document made anew by `make` (a cover change that needs another cover): the undo step
+// with both documents, the album marked changed, every part of the new cover announced as new
+// content (PartChanged).
+void ReplaceCover(platform::Guard& g, const std::function<void()>& make);
+
 } // namespace elementedits

@@ -307,9 +307,13 @@ TEST_F(ElementEditsTest, EveryWriteIsAnnouncedWithItsPartAndSlotAndOneActionIsOn
 TEST_F(ElementEditsTest, AnActionTakesItsStepAsItStartsAndTheAlbumsAttributesAreTold) {
     struct AttributesTold : DocumentObserver {
         int times = 0;
+        QStringList parts;
         AttributesTold() { AddDocumentObserver(this); }
         ~AttributesTold() override { RemoveDocumentObserver(this); }
         void AlbumAttributesChanged(platform::Guard&) override { ++times; }
+        void PartChanged(platform::Guard&, const PartPlace& p) override {
+            parts << QStringLiteral("%1 %2").arg(p.cover ? QStringLiteral("cover") : QStringLiteral("page")).arg(p.number);
+        }
     } told;
     ASSERT_TRUE(domCover.LoadXML(QStringLiteral(R"(<COVER><PART NR="1"/></COVER>)")));
     { const elementedits::ActionStep step(g); }
@@ -334,6 +338,16 @@ TEST_F(ElementEditsTest, AnActionTakesItsStepAsItStartsAndTheAlbumsAttributesAre
     EXPECT_EQ(told.times, 2);
     EXPECT_EQ(platform::Attr(domAlbum.documentElement(), "COVER"), QStringLiteral("WP"));
     EXPECT_EQ(platform::Attr(domAlbum.documentElement(), "ORDER"), QStringLiteral("A-1"));
+    EXPECT_TRUE(told.parts.isEmpty());
+
+    // A new cover document: both documents in its step, each of its parts new content.
+    bSaved = true;
+    elementedits::ReplaceCover(g, [] { ASSERT_TRUE(domCover.LoadXML(QStringLiteral(R"(<COVER><PAGE NR="1"/><PAGE NR="2"/></COVER>)"))); });
+    EXPECT_EQ(iStack, 3);
+    ASSERT_TRUE(arrCoverStack[3]);
+    EXPECT_EQ(arrCoverStack[3]->documentElement().select_nodes("PART").size(), 1u) << "the cover it replaced";
+    EXPECT_TRUE(Announced());
+    EXPECT_EQ(told.parts, (QStringList{QStringLiteral("cover 1"), QStringLiteral("cover 2")}));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
     domCover.Clear();
 }
