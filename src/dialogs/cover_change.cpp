@@ -10,8 +10,7 @@
 #include "document/album_state.h"
 #include "document/busy.h"
 #include "document/document_changes.h"
-#include "document/save_album.h"
-#include "document/undo_stack.h"
+#include "document/element_edits.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 
@@ -41,7 +40,7 @@ bool ConfirmReplacement(const Change& change) {
 
 void Apply(platform::Guard& g, const Change& change, bool styles) {
     // Both documents, so that an undo gives back the cover this change hides or replaces.
-    g.Step([] { PushStackWithCover(); });
+    const elementedits::ActionStep step(g, true);
     const QString styleTypeBefore = sStyleType;
     if (change.albumDerived) {
         g.Step([&] {
@@ -50,16 +49,15 @@ void Apply(platform::Guard& g, const Change& change, bool styles) {
         });
         g.Step([] { SetAlbumSpecs(); });
         // After the product values: the new cover's frames take the part sizes of the new code.
-        if (change.newCoverParts > 0) g.Step([] { CreateCML(); });
+        if (change.newCoverParts > 0) elementedits::ReplaceCover(g, [] { CreateCML(); });
     }
-    g.Step([] { platform::SetAttr(platform::Require(domAlbum.documentElement()), "COVER", sCover); });
+    elementedits::WriteAlbumAttributes(g, {{"COVER", sCover}});
     // The views follow: the view tabs always, the layout strip where the layout type may have
     // changed, the window busy meanwhile.
     const bool layouts = styles || sStyleType != styleTypeBefore;
     if (layouts) g.Step([] { Busy(); });
     AnnounceCoverTypeChanged(g, layouts);
     if (layouts) g.Step([] { NotBusy(); });
-    g.Step([] { DOMChanged(); });
 }
 
 void CreateChoiceControls(platform::Form& form, const ChoiceControls& c, const QString& groupName,

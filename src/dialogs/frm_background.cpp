@@ -19,7 +19,6 @@
 #include "document/album_spec.h"
 #include "document/album_state.h"
 #include "document/element_edits.h"
-#include "document/undo_stack.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -34,6 +33,7 @@
 #include <QScreen>
 
 #include <cstring>
+#include <optional>
 
 using namespace modGlobal;
 
@@ -516,15 +516,15 @@ void frmBackground::cmdOK_Click() {
     else if (optBackground[3]->Value() && !pattern.isEmpty()) look = Look::Pattern;
 
     Busy();
-    // Nothing chosen takes no undo step.
-    if (look) g.Step([] { PushStack(); });
+    // Nothing chosen takes no undo step; every page written belongs to the step taken here, and the
+    // views follow what is written.
+    std::optional<elementedits::ActionStep> step;
+    if (look) step.emplace(g);
     g.Step([&] { Hide(); });
     Canvases* window = WindowCanvases();
     const bool coverTab = CoverTab();
 
     if (look && window) {
-        // Every page written is within the undo step just taken; the views follow what is written.
-        const elementedits::OneStep step(true);
         const int16_t transparency = int16_t(sbTransparency->Value() * 10);
         const bool scopeChecked = chkAll->Value() == platform::vbChecked;
         // The card's two sides take a picture and its partner (one without goes on the current page)

@@ -15,7 +15,6 @@
 #include "document/album_spec.h"
 #include "document/album_state.h"
 #include "document/element_edits.h"
-#include "document/undo_stack.h"
 #include "platform/errors.h"
 #include "platform/settings.h"
 #include "platform/ui/label.h"
@@ -185,9 +184,8 @@ void frmBorder::cmdOK_Click() {
     platform::Guard g(QStringLiteral("frmBorder:cmdOK_Click"));
     const Canvases* window = WindowCanvases();
     Busy();
-    g.Step([] { PushStack(); });
-    // Every write below belongs to the step just taken.
-    elementedits::OneStep step(true);
+    // Every write below belongs to the step taken here.
+    const elementedits::ActionStep step(g);
     // Whether the shape boxes are offered is read before the window hides.
     const bool shapes = chkRoundRect->Visible();
     g.Step([&] { Hide(); });

@@ -11,7 +11,6 @@
 #include "document/album_spec.h"
 #include "document/album_state.h"
 #include "document/element_edits.h"
-#include "document/undo_stack.h"
 #include "platform/errors.h"
 #include "platform/xml.h"
 
@@ -111,10 +110,9 @@ void frmBorderMovable::cmdOK_Click() {
     const QString width = borderwidths::Chosen(*cmbWidth);
     const bool rounded = chkRoundRect->Value() == platform::vbChecked;
     Busy();
-    g.Step([] { PushStack(); });
-    // Every block written below belongs to the step just taken; each page follows its blocks (the
+    // Every block written below belongs to the step taken here; each page follows its blocks (the
     // page shown built for editing with its marks and guides, the others with their bitmaps).
-    elementedits::OneStep step(true);
+    const elementedits::ActionStep step(g);
     g.Step([&] { Hide(); });
     const auto write = [&](pugi::xml_node block) {
         elementedits::Edit(g, block, [&](platform::Guard& g, pugi::xml_node block) { WriteBlock(g, block, colour, width, rounded); });

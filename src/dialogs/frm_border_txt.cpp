@@ -15,7 +15,6 @@
 #include "document/album_spec.h"
 #include "document/album_state.h"
 #include "document/element_edits.h"
-#include "document/undo_stack.h"
 #include "platform/errors.h"
 #include "platform/settings.h"
 #include "platform/strings.h"
@@ -175,9 +174,8 @@ void frmBorderTxt::cmdOK_Click() {
     platform::Guard g(QStringLiteral("frmBorderTxt:cmdOK_Click"));
     const Canvases* window = WindowCanvases();
     Busy();
-    g.Step([] { PushStack(); });
-    // Every write below belongs to the step just taken.
-    elementedits::OneStep step(true);
+    // Every write below belongs to the step taken here.
+    const elementedits::ActionStep step(g);
     g.Step([&] { Hide(); });
     const int32_t colour = g.Value(0, [&] { return cmdColor->BackColor(); });
     const QString width = borderwidths::Chosen(*cmbWidth);

@@ -12,9 +12,9 @@
 #include "document/album_io.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
+#include "document/element_edits.h"
 #include "document/page_copy.h"
 #include "document/save_album.h"
-#include "document/undo_stack.h"
 #include "document/xml_access.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -23,6 +23,8 @@
 #include "platform/strings.h"
 
 #include <QFile>
+
+#include <optional>
 
 using namespace modGlobal;
 
@@ -174,7 +176,9 @@ void frmCopyPages::cmdOK_Click() {
     // Before the first change: an album whose backup cannot be made is not touched, and the window
     // stays open as after a failed load.
     if (!open && !BackUpOtherAlbum(path)) return;
-    if (open) g.Step([] { PushStack(); });
+    // The copies within the open album are one undo step; the window's copier marks nothing itself.
+    std::optional<elementedits::ActionStep> step;
+    if (open) step.emplace(g);
     g.Step([&] { Hide(); });
     std::vector<int16_t> received;
     for (int i = request.first; i <= request.last; ++i) {
@@ -183,7 +187,7 @@ void frmCopyPages::cmdOK_Click() {
         else g.Step([&] { PageCopy2(int16_t(i), to); });
         received.push_back(to);
     }
-    if (open) g.Step([] { DOMChanged(); });
+    if (step) step->Changed();
     else SaveOtherAlbum(path, received);
     g.Step([&] { Unload(); });
 }

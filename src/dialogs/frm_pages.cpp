@@ -8,8 +8,8 @@
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
+#include "document/element_edits.h"
 #include "document/pages.h"
-#include "document/undo_stack.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/xml.h"
@@ -85,7 +85,8 @@ void frmPages::optChangePages_Click(int index) {
 
 void frmPages::cmdOK_Click() {
     platform::Guard g(QStringLiteral("frmPages:cmdOK_Click"));
-    g.Step([] { PushStack(); });
+    // The pages added or removed and the spine's class are one undo step, taken whatever is chosen.
+    const elementedits::ActionStep action(g);
     int step = 0;
     for (int i = 0; i < m_family.options && step == 0; ++i)
         if (optChangePages(i).Value() && optChangePages(i).Enabled()) step = m_family.steps[i];
@@ -131,6 +132,8 @@ void UpdateSpine(int pagesBefore) {
         iOuterCoverWidthMM = u.widthMM;
         lOuterCoverWidth = u.widthUnits;
     }
-    if (u.writeClass)
-        g.Step([] { platform::SetAttr(platform::Require(platform::LastElement(domAlbum.documentElement())), "NR", QString::number(iSpineClass)); });
+    if (u.writeClass) {
+        const pugi::xml_node spine = g.Value(pugi::xml_node(), [] { return platform::LastElement(domAlbum.documentElement()); });
+        elementedits::SetAttributes(g, spine, elementedits::Values{{"NR", QString::number(iSpineClass)}});
+    }
 }

@@ -205,3 +205,43 @@ bool Mirror(platform::Guard& g, pugi::xml_node e, const QString& file, const std
 }
 
 } // namespace elementedits
+
+// Actions whose undo step is taken as they start, and the album's own attributes.
+namespace elementedits {
+
+namespace {
+void UndoStepWithCover(platform::Guard& g) {
+    if (oneStepDepth > 0) {
+        if (oneStepTaken) return;
+        oneStepTaken = true;
+    }
+    g.Step([] { modGlobal::PushStackWithCover(); });
+}
+} // namespace
+
+ActionStep::ActionStep(platform::Guard& g, bool withCover) : m_guard(g) {
+    if (withCover) UndoStepWithCover(g);
+    else UndoStep(g);
+}
+
+void ActionStep::Changed() { MarkChanged(m_guard); }
+
+bool WriteAlbumAttributes(platform::Guard& g, const Values& values, bool undoStep) {
+    const pugi::xml_node root = modGlobal::domAlbum.documentElement();
+    if (!Present(g, root)) return false;
+    if (undoStep) UndoStep(g);
+    WriteEach(g, root, values);
+    MarkChanged(g);
+    modGlobal::AnnounceAlbumAttributesChanged(g);
+    return true;
+}
+
+void ReplaceCover(platform::Guard& g, const std::function<void()>& make) {
+    UndoStepWithCover(g);
+    g.Step(make);
+    MarkChanged(g);
+    for (const pugi::xml_node part : modGlobal::domCover.documentElement().children())
+        if (const std::optional<modGlobal::PartPlace> place = PartOf(part)) modGlobal::AnnouncePartChanged(g, *place);
+}
+
+} // namespace elementedits

@@ -109,3 +109,36 @@ bool Turn(platform::Guard& g, pugi::xml_node e, int32_t angle, const Values& box
 bool Mirror(platform::Guard& g, pugi::xml_node e, const QString& file, const std::optional<QString>& points);
 
 } // namespace elementedits
+
+// Actions whose undo step is taken as they start, and the album's own attributes.
+namespace elementedits {
+
+// A user action whose undo step is taken as it starts, even when it then writes nothing (a dialog's
+// OK, which always leaves a step); with the cover document in the step when `withCover` (a change
+// of the cover, which an undo gives back whole). The edits made while it lives belong to that step;
+// within another action it takes none of its own.
+class ActionStep {
+public:
+    explicit ActionStep(platform::Guard& g, bool withCover = false);
+    ActionStep(const ActionStep&) = delete;
+    ActionStep& operator=(const ActionStep&) = delete;
+    // The action's writes went through a writer of the document store that marks nothing (pages
+    // copied within the album): the album is marked changed.
+    void Changed();
+
+private:
+    platform::Guard& m_guard;
+    OneStep m_step;
+};
+
+// The album document's root attributes (its settings: the cover code, the order number), written
+// whatever the root holds, in order: the undo step (none when not `undoStep`: a fact the service
+// gave, which no undo is to take back), the album marked changed, its attributes announced.
+bool WriteAlbumAttributes(platform::Guard& g, const Values& values, bool undoStep = true);
+
+// The cover document made anew by `make` (a cover change that needs another cover): the undo step
+// with both documents, the album marked changed, every part of the new cover announced as new
+// content (PartChanged).
+void ReplaceCover(platform::Guard& g, const std::function<void()>& make);
+
+} // namespace elementedits

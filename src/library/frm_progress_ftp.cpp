@@ -11,6 +11,7 @@
 #include "document/album_spec.h"
 #include "document/album_state.h"
 #include "document/dom_access.h"
+#include "document/element_edits.h"
 #include "document/save_album.h"
 #include "document/xml_access.h"
 #include "library/frm_wizard.h"
@@ -286,9 +287,10 @@ void frmProgressFTP::FTPAlbum(const QString& sFirst, const QString& sLast, const
         return Stop(g);
     }
 
-    // Nothing could close the album meanwhile: the number goes into the album that was sent.
+    // Nothing could close the album meanwhile: the number goes into the album that was sent, with
+    // no undo step, as no undo is to take the order back.
     sOrderNr = answer.text;
-    g.Step([] { platform::SetAttr(domAlbum.documentElement(), "ORDER", sOrderNr); });
+    elementedits::WriteAlbumAttributes(g, {{"ORDER", sOrderNr}}, false);
     const bool saved = g.Value(false, [&] { return SaveAlbum(albumFile); });
     g.Step([&] {
         frmWizard& w = frmWizard::Instance();

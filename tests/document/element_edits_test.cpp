@@ -301,4 +301,55 @@ TEST_F(ElementEditsTest, EveryWriteIsAnnouncedWithItsPartAndSlotAndOneActionIsOn
     domCover.Clear();
 }
 
+// A dialog's OK leaves its one step even when it writes nothing; a change of the cover keeps both
+// documents in it; the album's own attributes are announced as such, and a fact the service gave
+// takes no step.
+TEST_F(ElementEditsTest, AnActionTakesItsStepAsItStartsAndTheAlbumsAttributesAreTold) {
+    struct AttributesTold : DocumentObserver {
+        int times = 0;
+        QStringList parts;
+        AttributesTold() { AddDocumentObserver(this); }
+        ~AttributesTold() override { RemoveDocumentObserver(this); }
+        void AlbumAttributesChanged(platform::Guard&) override { ++times; }
+        void PartChanged(platform::Guard&, const PartPlace& p) override {
+            parts << QStringLiteral("%1 %2").arg(p.cover ? QStringLiteral("cover") : QStringLiteral("page")).arg(p.number);
+        }
+    } told;
+    ASSERT_TRUE(domCover.LoadXML(QStringLiteral(R"(<COVER><PART NR="1"/></COVER>)")));
+    { const elementedits::ActionStep step(g); }
+    EXPECT_EQ(iStack, 1) << "a step though nothing was written";
+    EXPECT_FALSE(Announced()) << "nothing written, nothing changed";
+    {
+        const elementedits::ActionStep step(g, true);
+        elementedits::SetAttributes(g, Picture(), elementedits::Values{{"LEFT", QStringLiteral("7")}});
+        { const elementedits::ActionStep inner(g); }
+        elementedits::WriteAlbumAttributes(g, {{"COVER", QStringLiteral("WP")}, {"ORDER", QString()}});
+    }
+    EXPECT_EQ(iStack, 2) << "one step for the whole action";
+    ASSERT_TRUE(arrCoverStack[2]) << "the cover document is in the action's step";
+    EXPECT_EQ(arrCoverStack[2]->xml(), domCover.xml());
+    EXPECT_FALSE(arrStack[2]->documentElement().attribute("COVER")) << "the album as it was before";
+    EXPECT_TRUE(Announced());
+    EXPECT_EQ(told.times, 1);
+    bSaved = true;
+    elementedits::WriteAlbumAttributes(g, {{"ORDER", QStringLiteral("A-1")}}, false);
+    EXPECT_EQ(iStack, 2) << "no step for the order number";
+    EXPECT_TRUE(Announced());
+    EXPECT_EQ(told.times, 2);
+    EXPECT_EQ(platform::Attr(domAlbum.documentElement(), "COVER"), QStringLiteral("WP"));
+    EXPECT_EQ(platform::Attr(domAlbum.documentElement(), "ORDER"), QStringLiteral("A-1"));
+    EXPECT_TRUE(told.parts.isEmpty());
+
+    // A new cover document: both documents in its step, each of its parts new content.
+    bSaved = true;
+    elementedits::ReplaceCover(g, [] { ASSERT_TRUE(domCover.LoadXML(QStringLiteral(R"(<COVER><PAGE NR="1"/><PAGE NR="2"/></COVER>)"))); });
+    EXPECT_EQ(iStack, 3);
+    ASSERT_TRUE(arrCoverStack[3]);
+    EXPECT_EQ(arrCoverStack[3]->documentElement().select_nodes("PART").size(), 1u) << "the cover it replaced";
+    EXPECT_TRUE(Announced());
+    EXPECT_EQ(told.parts, (QStringList{QStringLiteral("cover 1"), QStringLiteral("cover 2")}));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+    domCover.Clear();
+}
+
 } // namespace

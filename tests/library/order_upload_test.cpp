@@ -15,6 +15,7 @@
 #include "document/album_io.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
+#include "document/undo_stack.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/settings.h"
@@ -121,6 +122,7 @@ protected:
         bTheme = false;
         sTheme.clear();
         sOrderNr.clear();
+        bSaved = true;
         sFTPServer.clear();
         sServiceURL = savedService;
         sFTPCAFile.clear();
@@ -484,10 +486,14 @@ TEST_F(OrderUploadTest, AnOrderAskedForWhileOneRunsIsRefused) {
 TEST_F(OrderUploadTest, AnOrderWhoseNumberCannotBeSavedStillTellsIt) {
     ASSERT_TRUE(QDir(folder).mkpath(QStringLiteral("Summer.aml.bak"))); // the save's backup cannot be made
     LocalFtpsServer server;
+    bSaved = true; // the order command saved the album before the upload
+    const int16_t steps = iStack;
     Order(server);
     EXPECT_EQ(registration.targets().size(), 1);
     EXPECT_EQ(AlbumOrder(), QString());
     EXPECT_EQ(platform::Attr(domAlbum.documentElement(), "ORDER"), QStringLiteral("A-20261228-77"));
+    EXPECT_FALSE(bSaved) << "the album holds a number its file lacks";
+    EXPECT_EQ(iStack, steps) << "no undo takes the order back";
     ASSERT_EQ(Messages().size(), 2) << Messages().join(u'\n').toStdString();
     EXPECT_EQ(Messages()[0], GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("SaveBackup")) + QStringLiteral("\r\n") +
                                  platform::NativePath(folder + QStringLiteral("Summer.aml")));
