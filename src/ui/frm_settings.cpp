@@ -234,7 +234,7 @@ void frmSettings::Form_Load() {
     g.Step([&] { txtMyAlbums->SetText(platform::ShownPath(sAlbumsRoot)); });
 
     // The pane's live layout, not the stored one.
-    ThumbnailPane* window = WindowThumbnails();
+    const ThumbnailPane* window = WindowThumbnails();
     if (window) {
         g.Step([&] { txtRows->SetText(platform::CStr(window->ThumbRows())); });
         g.Step([&] { txtCols->SetText(platform::CStr(window->ThumbCols())); });
