@@ -1,6 +1,7 @@
 #pragma once
 // The current settings for the whole run: the main window loads them from the settings store at
-// start-up, the settings dialog changes and stores them.
+// start-up, the settings dialog changes and stores them and announces it (document_changes.h), and
+// the views that show them follow.
 
 #include <QString>
 
@@ -15,6 +16,9 @@ inline int iDPI = 200;         // working picture resolution (the album specific
 inline int iJPG = 75;          // JPEG quality
 inline int iSort = 1;          // thumbnails by name (1) or date (2)
 inline bool bAuto = true;      // thumbnail layout follows the pane
+inline bool bShowFileNames = true; // the file names under the thumbnails
+// The manual thumbnail layout as last confirmed: rows, columns, thumbnail size (0: none confirmed).
+inline int iThumbRows = 0, iThumbCols = 0, iThumbSize = 0;
 inline bool bThumbnails = true; // the picture browser is shown
 inline bool bStyles = true;     // the layout strip is shown
 inline bool bToolbar = true;    // the tool bar is shown now (the pane layout hides it when it cannot fit)

@@ -41,23 +41,39 @@ constexpr float kBoxLeft = 120, kBoxTop = 1200, kBoxWidth = 5655, kBoxHeight = 2
 constexpr float kClientWidth = 5895;
 constexpr float kFrameWidth = 90, kFrameHeight = 420;
 
-// The TEXT element of the frame: slot (index - 1) mod iMaxTxt among the TEXT children of its page,
-// of the cover document's part, or of the one-piece cover after the album's last page. Null when
-// there is none.
-pugi::xml_node TextElementOf(const frmTextProcessor::Target& at) {
+// The page or cover part the frame lies on: part (index - 1) div iMaxTxt of the album's pages or of
+// the cover document, or the one-piece cover after the album's last page. Null when there is none.
+pugi::xml_node PartElementOf(const frmTextProcessor::Target& at) {
     if (at.index < 1 || iMaxTxt < 1) return {};
-    const int32_t part = (at.index - 1) / iMaxTxt, slot = (at.index - 1) % iMaxTxt;
-    pugi::xml_node container;
-    if (!at.cover) container = ChildAt(domAlbum.documentElement(), part);
-    else if (sCover == QLatin1String("SP")) container = ChildAt(domAlbum.documentElement(), iPages);
-    else container = ChildAt(domCover.documentElement(), part);
-    return container ? NthChildNamed(container, xmlel::TEXT, slot) : pugi::xml_node();
+    const int32_t part = (at.index - 1) / iMaxTxt;
+    if (!at.cover) return ChildAt(domAlbum.documentElement(), part);
+    if (sCover == QLatin1String("SP")) return ChildAt(domAlbum.documentElement(), iPages);
+    return ChildAt(domCover.documentElement(), part);
 }
 
+// The TEXT element of slot `rank` (1-based) among the TEXT children of the frame's part.
+pugi::xml_node TextElementOf(const frmTextProcessor::Target& at, int rank) {
+    const pugi::xml_node part = PartElementOf(at);
+    return part && rank >= 1 ? NthChildNamed(part, xmlel::TEXT, rank - 1) : pugi::xml_node();
+}
+
+// The frame's slot as the main window opened it: (index - 1) mod iMaxTxt.
+int OpenedRank(const frmTextProcessor::Target& at) { return iMaxTxt < 1 ? 0 : (at.index - 1) % iMaxTxt + 1; }
+
 pugi::xml_node RequireElement(const frmTextProcessor::Target& at) {
-    const pugi::xml_node e = TextElementOf(at);
+    const pugi::xml_node e = TextElementOf(at, OpenedRank(at));
     if (!e) platform::Raise(platform::errSubscript);
     return e;
+}
+
+// The slot (1-based) of `e` among the part's TEXT children, by identity; 0 when it is not one of them.
+int RankOf(const pugi::xml_node& part, const pugi::xml_node& e) {
+    int rank = 0;
+    for (pugi::xml_node t = part.child(xmlel::TEXT); t; t = t.next_sibling(xmlel::TEXT)) {
+        ++rank;
+        if (t == e) return rank;
+    }
+    return 0;
 }
 
 // The pictures of the emphasis and alignment buttons, drawn once.
@@ -251,6 +267,8 @@ void frmTextProcessor::Form_Load() {
 void frmTextProcessor::Form_Unload(int&) {
     m_layout.reset();
     m_element = {};
+    m_part.reset();
+    m_known.reset();
     RemoveDocumentObserver(this);
 }
 
@@ -260,6 +278,80 @@ void frmTextProcessor::DocumentReplaced(platform::Guard& g) {
 
 void frmTextProcessor::DocumentClosed(platform::Guard& g) {
     if (IsLoaded()) g.Step([&] { Unload(); });
+}
+
+// --- the frame while the editor is open ----------------------------------------------------------
+
+void frmTextProcessor::Remember(const pugi::xml_node& e, int rank) {
+    m_element = e;
+    m_rank = rank;
+    m_known.reset();
+    if (e) m_known.append_copy(e);
+}
+
+// The frame in the document as it is now: where it is, by its content as last written, at its slot
+// or anywhere on its part; with orAtItsSlot, else whatever text frame holds its slot (an undo gave
+// the frame that was there before an edit of it). Nothing when its part holds neither; what the
+// editor knows of it stays, so that a later undo may bring it back.
+pugi::xml_node frmTextProcessor::FindAgain(bool orAtItsSlot) {
+    const pugi::xml_node part = PartElementOf(m_target), known = m_known.first_child();
+    pugi::xml_node found;
+    int rank = 0;
+    if (part && known) {
+        const pugi::xml_node atSlot = TextElementOf(m_target, m_rank);
+        if (platform::SameNode(atSlot, known)) {
+            found = atSlot;
+            rank = m_rank;
+        }
+        for (pugi::xml_node t = part.child(xmlel::TEXT); t && !found; t = t.next_sibling(xmlel::TEXT)) {
+            ++rank;
+            if (platform::SameNode(t, known)) found = t;
+        }
+        if (!found && orAtItsSlot && atSlot) {
+            found = atSlot;
+            rank = m_rank;
+        }
+    }
+    if (found) Remember(found, rank);
+    else m_element = {};
+    return found;
+}
+
+// The element OK writes. A document changed without a word about it (no edit of the program's does
+// that) gives the frame only where its content shows it is still there.
+pugi::xml_node frmTextProcessor::TargetElement() {
+    if (!m_element) return {};
+    if (TextElementOf(m_target, m_rank) == m_element) return m_element;
+    return FindAgain(false);
+}
+
+void frmTextProcessor::ElementChanged(platform::Guard&, const ElementPlace& place) {
+    if (m_element && place.element == m_element) Remember(m_element, place.rank);
+}
+
+// A removed text frame before this one moves it down a slot; this one removed is gone (an undo may
+// bring it back).
+void frmTextProcessor::ElementRemoved(platform::Guard&, const PartPlace& part, const QString& name) {
+    if (!m_element || !FollowsPart(part) || name != QLatin1String(xmlel::TEXT)) return;
+    const int rank = RankOf(PartElementOf(m_target), m_element);
+    if (rank) m_rank = rank;
+    else m_element = {};
+}
+
+void frmTextProcessor::FramesRestacked(platform::Guard&, const PartPlace& part, const char*, int, int) {
+    if (!m_element || !FollowsPart(part)) return;
+    if (const int rank = RankOf(PartElementOf(m_target), m_element)) m_rank = rank;
+    else FindAgain(false);
+}
+
+// The part's elements are others now (laid out, cleared, come back with an undo).
+void frmTextProcessor::PartChanged(platform::Guard&, const PartPlace& part) {
+    if (FollowsPart(part)) FindAgain(bool(m_element));
+}
+
+// An undo or redo exchanges the whole document: the frame is found again in the one that came back.
+void frmTextProcessor::UndoRedoFinished(platform::Guard&) {
+    if (IsLoaded()) FindAgain(bool(m_element));
 }
 
 // --- formatting --------------------------------------------------------------------------------
@@ -516,7 +608,10 @@ void frmTextProcessor::Open(Entry entry, int32_t lWidthTwips, int32_t lHeightTwi
     bLastBold = bLastItalic = bLastUnderline = false;
     iLastSelStart = 0;
     m_target = at;
-    m_element = TextElementOf(at);
+    m_part.reset();
+    Remember(TextElementOf(at, OpenedRank(at)), OpenedRank(at));
+    if (m_element)
+        if (const std::optional<ElementPlace> place = elementedits::PlaceOf(m_element)) m_part = place->part;
     m_layout.reset();
     m_boxWidth = kBoxWidth;
     m_boxHeight = kBoxHeight;
@@ -677,6 +772,16 @@ void frmTextProcessor::VScroll1_Change() { txtText->SetTop(-VScroll1->Value()); 
 
 void frmTextProcessor::cmdOK_Click() {
     platform::Guard g(Location("cmdOK_Click"));
+    // A frame deleted meanwhile, or taken away by an undo, is told; the editor stays open to be
+    // cancelled, and nothing is written.
+    pugi::xml_node e = TargetElement();
+    if (!e) {
+        g.Step([] {
+            platform::MsgBox(GetFromINI(QStringLiteral("frmTextProcessor"), QStringLiteral("TargetGone")), platform::vbExclamation,
+                             sBrandName);
+        });
+        return;
+    }
     const bool all = g.Value(false, [&] { return chkAll->Value() == platform::vbChecked; });
     if (all) {
         const int answer = g.Value(int(platform::vbNo), [&] {
@@ -699,14 +804,7 @@ void frmTextProcessor::cmdOK_Click() {
     g.Step([&] { txtText->SetText(texteditor::CleanText(txtText->Text())); });
     bIgnoreChange = false;
 
-    // The frame's place may hold another frame by now (the opened one deleted meanwhile): that one is
-    // left alone.
-    pugi::xml_node e = TextElementOf(m_target);
-    if (!e || e != m_element) {
-        e = {};
-        g.Step([] { platform::Raise(platform::errSubscript); });
-    }
-    if (e) {
+    {
         const texteditor::Format f = ShownFormat();
         elementedits::Edit(g, e, [&](platform::Guard& g, pugi::xml_node e) {
             g.Step([&] {

@@ -7,7 +7,11 @@
 // announcements the views follow; Cancel writes nothing. The window is not modal.
 //
 // The frame is fixed when the editor opens: what the user presses in the main window meanwhile does
-// not change which element OK writes.
+// not change which element OK writes. The editor keeps it by its part and slot, which it follows
+// through the document's announcements (a frame removed before it moves it down a slot, a restack
+// to another), and by its content: after an undo or redo, or a new content of its part, it is found
+// again in the document that came back, where it still is, else at its slot. OK on a frame that is
+// gone says so and writes nothing.
 
 #include "dialogs/text_editor_rules.h"
 #include "document/document_changes.h"
@@ -76,6 +80,12 @@ public:
     // Another album, or none: the open editor closes without writing.
     void DocumentReplaced(platform::Guard& g) override;
     void DocumentClosed(platform::Guard& g) override;
+    // The frame followed through the edits of the main window while the editor is open.
+    void ElementChanged(platform::Guard& g, const modGlobal::ElementPlace& place) override;
+    void ElementRemoved(platform::Guard& g, const modGlobal::PartPlace& part, const QString& name) override;
+    void FramesRestacked(platform::Guard& g, const modGlobal::PartPlace& part, const char* kind, int first, int last) override;
+    void PartChanged(platform::Guard& g, const modGlobal::PartPlace& part) override;
+    void UndoRedoFinished(platform::Guard& g) override;
 
     QString ConvertFontSize(const QString& sSize) const;
     void CheckBoldItalic();
@@ -137,9 +147,18 @@ private:
     void SaveTextSettings(platform::Guard& g);
     void Close();
 
+    // The frame OK writes: the element while it is in the document (none once it was removed), its
+    // part and slot, and a copy of it as last written, by which it is found again.
+    pugi::xml_node TargetElement();
+    pugi::xml_node FindAgain(bool orAtItsSlot);
+    void Remember(const pugi::xml_node& e, int rank);
+    bool FollowsPart(const modGlobal::PartPlace& part) const { return m_part && *m_part == part; }
+
     Target m_target;
-    // The element the editor opened: OK writes it only while the frame's place still holds it.
     pugi::xml_node m_element;
+    std::optional<modGlobal::PartPlace> m_part;
+    int m_rank = 0;
+    pugi::xml_document m_known;
     float m_boxWidth = 5655, m_boxHeight = 285; // the box's print size, twips
     std::shared_ptr<const platform::TextLayout> m_layout;
 };

@@ -78,6 +78,9 @@ public:
     // The view settings were confirmed (the snap grid on or off, its size): the canvas shown draws
     // the look of its drawn layer and the grid again.
     virtual void ViewSettingsChanged(platform::Guard& g) {}
+    // The picture browser's settings were confirmed (app/settings_state.h: the file names shown, the
+    // sort order, the automatic or manual thumbnail layout): the pane shows its folder again with them.
+    virtual void BrowserSettingsChanged(platform::Guard& g) {}
 
     // While pages are added or removed (busy): page n joined the album, its document element in
     // place; laidOut when it is a new page that takes the next layout of the album's set.
@@ -171,6 +174,9 @@ inline void AnnounceViewsReset(platform::Guard& g) {
 }
 inline void AnnounceViewSettingsChanged(platform::Guard& g) {
     detail::Announce([&](DocumentObserver& o) { o.ViewSettingsChanged(g); });
+}
+inline void AnnounceBrowserSettingsChanged(platform::Guard& g) {
+    detail::Announce([&](DocumentObserver& o) { o.BrowserSettingsChanged(g); });
 }
 inline void AnnouncePageAdded(platform::Guard& g, int page, bool laidOut) {
     detail::Announce([&](DocumentObserver& o) { o.PageAdded(g, page, laidOut); });

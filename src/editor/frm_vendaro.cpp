@@ -623,6 +623,7 @@ void frmVendaro::Form_Unload(int&) {
     modGlobal::RemoveDocumentObserver(&pageFollower);
     modGlobal::RemoveDocumentObserver(&coverFollower);
     modGlobal::RemoveDocumentObserver(&usedPictures);
+    modGlobal::RemoveDocumentObserver(&paneSettings);
     // Only a running message loop has a run to end (the start-up may unload before it runs).
     if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::quit();
 }

@@ -15,6 +15,7 @@
 #include "ui/tool_tip.h"
 #include "document/document_changes.h"
 #include "editor/browser_pane_events.h"
+#include "editor/browser_settings_follower.h"
 #include "editor/browser_panes.h"
 #include "canvas/canvas_side.h"
 #include "canvas/guides/guide_overlay.h"
@@ -591,6 +592,7 @@ public:
     bool bDraggedClipart = false;
     QStringList arrThumbTips; // per thumbnail number, from 1; emptied by each filling
     browserpane::UsedPictures usedPictures; // the files the page slots use, for the pane's mark
+    browserpane::SettingsFollower paneSettings{*this}; // the pane after the settings dialog's OK
     int16_t iThumbCount = 0;
     int16_t iLastTipThumb = 0;
     platform::PictureBox*& frmPicturePreview = browserPanes.frmPicturePreview;

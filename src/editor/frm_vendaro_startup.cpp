@@ -114,6 +114,7 @@ void frmVendaro::Form_Load() {
         modGlobal::AddDocumentObserver(&coverFollower);
         usedPictures.Changed = [this] { RenewUsedMarks(); };
         modGlobal::AddDocumentObserver(&usedPictures);
+        modGlobal::AddDocumentObserver(&paneSettings);
     });
 
     // The splash window's load runs the start-up of the texts, the fonts and the update check.
@@ -132,7 +133,10 @@ void frmVendaro::Form_Load() {
     ApplyTexts();
     const QString documents = platform::DocumentsFolder();
     g.Step([&] { sAlbumsRoot = Setting(sAlbumsFolderName, Join(documents, sAlbumsFolderName) + u'/'); });
-    g.Step([&] { SetThumbShowFileNames(BoolSetting(QStringLiteral("ShowFileNames"), true)); });
+    g.Step([&] {
+        bShowFileNames = BoolSetting(QStringLiteral("ShowFileNames"), true);
+        SetThumbShowFileNames(bShowFileNames);
+    });
     g.Step([] { bSnap2Grid = BoolSetting(QStringLiteral("Snap2Grid"), false); });
     g.Step([] { bThumbnails = BoolSetting(QStringLiteral("Thumbnails"), true); });
     g.Step([&] { iThumbPos = int16_t(platform::CInt(Setting(QStringLiteral("ThumbPos"), QStringLiteral("0")))); });
@@ -149,9 +153,9 @@ void frmVendaro::Form_Load() {
     });
     g.Step([] { bAuto = platform::CBool(Setting(QStringLiteral("Auto"), QStringLiteral("1"))); });
     if (!bAuto) {
-        g.Step([&] { SetThumbRows(int16_t(IntSetting(QStringLiteral("Rows"), ThumbRows(), kThumbCountRange))); });
-        g.Step([&] { SetThumbCols(int16_t(IntSetting(QStringLiteral("Cols"), ThumbCols(), kThumbCountRange))); });
-        g.Step([&] { SetThumbSize(int16_t(IntSetting(QStringLiteral("Size"), ThumbSize(), kThumbSizeRange))); });
+        g.Step([&] { SetThumbRows(int16_t(iThumbRows = IntSetting(QStringLiteral("Rows"), ThumbRows(), kThumbCountRange))); });
+        g.Step([&] { SetThumbCols(int16_t(iThumbCols = IntSetting(QStringLiteral("Cols"), ThumbCols(), kThumbCountRange))); });
+        g.Step([&] { SetThumbSize(int16_t(iThumbSize = IntSetting(QStringLiteral("Size"), ThumbSize(), kThumbSizeRange))); });
     }
     g.Step([&] {
         if (iSort == 1 || iSort == 2) SetThumbSort(int16_t(iSort));

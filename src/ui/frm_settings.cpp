@@ -234,7 +234,7 @@ void frmSettings::Form_Load() {
     g.Step([&] { txtMyAlbums->SetText(platform::ShownPath(sAlbumsRoot)); });
 
     // The pane's live layout, not the stored one.
-    ThumbnailPane* window = WindowThumbnails();
+    const ThumbnailPane* window = WindowThumbnails();
     if (window) {
         g.Step([&] { txtRows->SetText(platform::CStr(window->ThumbRows())); });
         g.Step([&] { txtCols->SetText(platform::CStr(window->ThumbCols())); });
@@ -327,7 +327,6 @@ void frmSettings::cmdBrowse_Click() {
 void frmSettings::cmdOK_Click() {
     using namespace modGlobal;
     platform::Guard g(QStringLiteral("frmSettings:cmdOK_Click"));
-    ThumbnailPane* window = WindowThumbnails();
 
     // The albums root, made when it is missing; one that cannot be made is not taken.
     g.Step([&] {
@@ -353,14 +352,9 @@ void frmSettings::cmdOK_Click() {
     });
     g.Step([&] { save(QStringLiteral("GridSize"), bSnap2Grid ? platform::CStr(iGridSize) : QStringLiteral("10")); });
 
-    // File names under the thumbnails, as the pane then shows them.
-    const bool showNames = chkShowFileNames->Value() == platform::vbChecked;
-    if (window) {
-        g.Step([&] { window->SetThumbShowFileNames(showNames); });
-        g.Step([&] { save(QStringLiteral("ShowFileNames"), platform::CStr(window->ThumbShowFileNames())); });
-    } else {
-        g.Step([&] { save(QStringLiteral("ShowFileNames"), platform::CStr(showNames)); });
-    }
+    // File names under the thumbnails.
+    g.Step([&] { bShowFileNames = chkShowFileNames->Value() == platform::vbChecked; });
+    g.Step([&] { save(QStringLiteral("ShowFileNames"), platform::CStr(bShowFileNames)); });
 
     // Sort order; with no choice it stays.
     g.Step([&] {
@@ -371,12 +365,8 @@ void frmSettings::cmdOK_Click() {
         else if (choice == m_sSortDate) order = 2;
         if (order == 0) return;
         iSort = order;
-        if (window) window->SetThumbSort(order);
     });
     g.Step([&] { save(QStringLiteral("Sort"), platform::CStr(iSort)); });
-
-    // The thumbnails again, with the new names flag and order.
-    if (window) g.Step([&] { window->CreatePicThumbs(window->ShownBrowserFolder()); });
 
     // Resolution, where it can be chosen; an empty choice leaves it.
     if (!modGlobal::IsWallArt() && cmbDPI->ListIndex() >= 0) {
@@ -409,6 +399,8 @@ void frmSettings::cmdOK_Click() {
 
     redrawShownCanvas(g);
     applyThumbnailLayout(g);
+    // The picture pane follows: its folder again with the names, the order and the layout.
+    AnnounceBrowserSettingsChanged(g);
 
     g.Step([&] { save(QStringLiteral("Auto"), platform::CStr(bAuto)); });
 
@@ -418,14 +410,15 @@ void frmSettings::cmdOK_Click() {
 // The window follows: the canvas shown draws its look and the grid again.
 void frmSettings::redrawShownCanvas(platform::Guard& g) { modGlobal::AnnounceViewSettingsChanged(g); }
 
+// The layout the pane is to take: the automatic one, or the manual one with the boxes' numbers
+// where they differ from the pane's live ones (those stored); a box without a number keeps the live one.
 void frmSettings::applyThumbnailLayout(platform::Guard& g) {
     using namespace modGlobal;
-    ThumbnailPane* window = WindowThumbnails();
+    const ThumbnailPane* window = WindowThumbnails();
     if (cmbThumbnails->ListIndex() < 0) return; // no choice: the layout stays
     const QString choice = cmbThumbnails->Text();
     if (choice == m_sAuto) {
         bAuto = true;
-        if (window) g.Step([&] { window->ArrangeThumbs(); });
         return;
     }
     if (choice != m_sManual) return;
@@ -434,25 +427,26 @@ void frmSettings::applyThumbnailLayout(platform::Guard& g) {
     struct Box {
         platform::TextBox* box;
         const char* key;
-        int16_t (ThumbnailPane::*get)() const;
-        void (ThumbnailPane::*set)(int16_t);
+        int16_t (ThumbnailPane::*live)() const;
+        int& confirmed;
     };
     const Box boxes[] = {
-        {txtRows, "Rows", &ThumbnailPane::ThumbRows, &ThumbnailPane::SetThumbRows},
-        {txtCols, "Cols", &ThumbnailPane::ThumbCols, &ThumbnailPane::SetThumbCols},
-        {txtSize, "Size", &ThumbnailPane::ThumbSize, &ThumbnailPane::SetThumbSize},
+        {txtRows, "Rows", &ThumbnailPane::ThumbRows, iThumbRows},
+        {txtCols, "Cols", &ThumbnailPane::ThumbCols, iThumbCols},
+        {txtSize, "Size", &ThumbnailPane::ThumbSize, iThumbSize},
     };
     for (const Box& b : boxes) {
         g.Step([&] {
+            const int16_t live = (window->*b.live)();
+            b.confirmed = live;
             const QString text = b.box->Text();
             if (!IsDigit(text)) return; // empty, a sign, a blank: skipped
             const int16_t value = platform::CInt(text); // too large fails here, before anything changes
-            if (value == (window->*b.get)()) return;
+            if (value == live) return;
             save(QString::fromLatin1(b.key), platform::CStr(value));
-            (window->*b.set)(value);
+            b.confirmed = value;
         });
     }
-    g.Step([&] { window->mnuRefresh_Click(); });
 }
 
 void frmSettings::cmdCancel_Click() {

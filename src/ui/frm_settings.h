@@ -1,10 +1,11 @@
 #pragma once
 // The settings dialog: albums folder, snapping grid, working resolution, JPEG quality and the look of
 // the thumbnail pane. It is filled from the current settings and the live thumbnail pane every time
-// it loads; OK stores the choices (section "Settings" under the brand name) and applies them to the
-// running editor, Cancel and the close box discard them. The main window is reached through
-// modGlobal::WindowThumbnails() and WindowCanvases(); without them, the steps on its pane and canvases
-// are skipped.
+// it loads; OK stores the choices (section "Settings" under the brand name) and in the run's settings
+// (app/settings_state.h), and announces them (ViewSettingsChanged, BrowserSettingsChanged), which the
+// running editor's canvas and picture pane follow; Cancel and the close box discard them. Of the main
+// window it only asks the pane's live layout (modGlobal::WindowThumbnails()); without one, the manual
+// layout's numbers are not taken.
 
 #include "platform/errors.h"
 #include "platform/ui/buttons.h"

@@ -11,6 +11,7 @@
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
+#include "document/element_edits.h"
 #include "document/save_album.h"
 #include "document/text_markup.h"
 #include "document/undo_stack.h"
@@ -43,6 +44,8 @@ struct FrameHost : platform::FormOf<FrameHost> {
         Create(pic, QStringLiteral("pic"));
     }
 };
+
+const QString kGone = QStringLiteral("The text box this text was opened for is no longer there. Cancel, and open Edit Text on a text box again.");
 
 // A page 100 mm wide shown 5669.29 twips wide at zoom 1: a frame's twips on the view are its printed
 // twips, so the cases can give the print size directly.
@@ -81,18 +84,7 @@ protected:
         iMaxTxt = 10;
         iPages = 2;
         sCover = QStringLiteral("W");
-        ASSERT_TRUE(domAlbum.LoadXML(QStringLiteral(
-            "<ALBUM PAGETYPE=\"24A4\" COVER=\"W\"><PAGE NR=\"1\">"
-            "<TEXT FONT=\"Times New Roman\" SIZE=\"12pt\" COLOR=\"1F3F7F\" HALIGN=\"LEFT\" UNDERLINE=\"0\" EMPH=\"\" ROTATION=\"0\" WIDTH=\"1\" HEIGHT=\"1\">Hello</TEXT>"
-            "<PICTURE/>"
-            "<TEXT FONT=\"Arial\" SIZE=\"10pt\" COLOR=\"000000\" HALIGN=\"RIGHT\" UNDERLINE=\"0\" EMPH=\"BOLD\" ROTATION=\"0\">Two<SOFT_RETURN/>words</TEXT>"
-            "</PAGE><PAGE NR=\"2\"><TEXT FONT=\"Arial\" SIZE=\"16pt\" COLOR=\"00FF00\" HALIGN=\"CENTER\" UNDERLINE=\"1\" EMPH=\"ITALIC\">On<NBSP/>page<SOFT_RETURN/>two</TEXT>"
-            "</PAGE></ALBUM>")));
-        // The stored tags are characters of the text.
-        platform::SetNodeText(text(2), QStringLiteral("Two<SOFT_RETURN/>words"));
-        platform::SetNodeText(ChildAt(domAlbum.documentElement(), 1).child("TEXT"), QStringLiteral("On<NBSP/>page<SOFT_RETURN/>two"));
-        EmptyStack();
-        bSaved = true;
+        loadAlbum();
         host.Get();
     }
     void TearDown() override {
@@ -109,6 +101,21 @@ protected:
         StartupTest::TearDown();
     }
 
+    // Page 1: a text, a picture frame, a second text; page 2: a text.
+    static void loadAlbum() {
+        EXPECT_TRUE(domAlbum.LoadXML(QStringLiteral(
+            "<ALBUM PAGETYPE=\"24A4\" COVER=\"W\"><PAGE NR=\"1\">"
+            "<TEXT FONT=\"Times New Roman\" SIZE=\"12pt\" COLOR=\"1F3F7F\" HALIGN=\"LEFT\" UNDERLINE=\"0\" EMPH=\"\" ROTATION=\"0\" WIDTH=\"1\" HEIGHT=\"1\">Hello</TEXT>"
+            "<PICTURE/>"
+            "<TEXT FONT=\"Arial\" SIZE=\"10pt\" COLOR=\"000000\" HALIGN=\"RIGHT\" UNDERLINE=\"0\" EMPH=\"BOLD\" ROTATION=\"0\">Two<SOFT_RETURN/>words</TEXT>"
+            "</PAGE><PAGE NR=\"2\"><TEXT FONT=\"Arial\" SIZE=\"16pt\" COLOR=\"00FF00\" HALIGN=\"CENTER\" UNDERLINE=\"1\" EMPH=\"ITALIC\">On<NBSP/>page<SOFT_RETURN/>two</TEXT>"
+            "</PAGE></ALBUM>")));
+        // The stored tags are characters of the text.
+        platform::SetNodeText(text(2), QStringLiteral("Two<SOFT_RETURN/>words"));
+        platform::SetNodeText(ChildAt(domAlbum.documentElement(), 1).child("TEXT"), QStringLiteral("On<NBSP/>page<SOFT_RETURN/>two"));
+        EmptyStack();
+        bSaved = true;
+    }
     static pugi::xml_node text(int k) { return NthChildNamed(ChildAt(domAlbum.documentElement(), 0), "TEXT", k - 1); }
     static QString attr(int k, const char* name) { return platform::Attr(text(k), name); }
 
@@ -621,15 +628,129 @@ TEST_F(TextEditorTest, OkWritesTheFrameItOpenedAndASecondOpeningOnlyBringsItForw
     EXPECT_EQ(stored(2), QStringLiteral("Two words"));
     EXPECT_TRUE(errors.empty());
 
-    // The opened frame deleted meanwhile: the frame that moved into its place keeps its text.
+    // The opened frame deleted meanwhile, even without a word to the editor: the frame that moved
+    // into its place keeps its text, and the user is told.
     openText(1);
     type(e, QStringLiteral("!"));
     text(1).parent().remove_child(text(1));
+    testsupport::Dialogs().Reset();
     e.cmdOK_Click();
     EXPECT_EQ(stored(1), QStringLiteral("Two words"));
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].location, QStringLiteral("frmTextProcessor:cmdOK_Click"));
+    EXPECT_EQ(shownMessages(), QStringList{kGone});
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(e.IsLoaded()) << "open to be cancelled";
+}
+
+// The editor follows its frame through what the main window does while it is open: the frames
+// removed, restacked or added there, and the undo and redo of those and of other edits. OK writes
+// into the frame it opened, at whatever slot it holds now, or tells that it is gone and writes
+// nothing.
+TEST_F(TextEditorTest, OkFollowsItsFrameThroughTheEditsAndUndosOfTheMainWindow) {
+    const auto page1 = [] { return ChildAt(domAlbum.documentElement(), 0); };
+    const auto removeText = [](pugi::xml_node e) {
+        platform::Guard g(QStringLiteral("test"));
+        ASSERT_TRUE(elementedits::Remove(g, e));
+    };
+    const auto move = [](pugi::xml_node e, const char* left) {
+        platform::Guard g(QStringLiteral("test"));
+        ASSERT_TRUE(elementedits::SetAttributes(g, e, elementedits::Values{{"LEFT", QString::fromLatin1(left)}}));
+    };
+    const struct {
+        const char* why;
+        int opened;                          // the slot of page 1's texts opened
+        std::function<void()> meanwhile;     // in the main window
+        const char* firstText, *secondText;  // page 1's texts after OK, "" for a slot with none
+        bool gone;
+        std::function<void()> before = [] {}; // before the editor opens
+    } cases[] = {
+        {"a text before it deleted", 2, [&] { removeText(text(1)); }, "Two words!", "", false},
+        {"a text before it deleted and the deletion undone", 2, [&] {
+             removeText(text(1));
+             mnuUndo_Click();
+         }, "Hello", "Two words!", false},
+        {"an edit elsewhere undone", 1, [&] {
+             move(ChildAt(page1(), 1), "700");
+             mnuUndo_Click();
+         }, "Hello!", "Two words", false},
+        {"an edit elsewhere undone and redone", 1, [&] {
+             move(ChildAt(page1(), 1), "700");
+             mnuUndo_Click();
+             mnuRedo_Click();
+         }, "Hello!", "Two words", false},
+        {"a move of the frame itself undone", 1, [&] {
+             move(text(1), "900");
+             mnuUndo_Click();
+         }, "Hello!", "Two words", false},
+        {"a move of it made before it opened undone", 2, [] { mnuUndo_Click(); }, "Hello", "Two words!", false,
+         [&] { move(text(2), "300"); }},
+        {"the frame deleted", 1, [&] { removeText(text(1)); }, "Two words", "", true},
+        {"the frame deleted and the deletion undone", 1, [&] {
+             removeText(text(1));
+             mnuUndo_Click();
+         }, "Hello!", "Two words", false},
+        {"the texts restacked", 1, [&] {
+             platform::Guard g(QStringLiteral("test"));
+             ASSERT_TRUE(elementedits::Restack(g, page1(), [&](const std::function<void()>& before) {
+                 before();
+                 page1().append_move(text(1));
+                 return true;
+             }));
+             AnnounceFramesRestacked(g, PartPlace{false, 1}, "TEXT", 1, 2);
+         }, "Two words", "Hello!", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        loadAlbum();
+        c.before();
+        showFont("Times New Roman", 12);
+        frmTextProcessor& e = openText(c.opened, 6000, 3000);
+        type(e, QStringLiteral("!"));
+        c.meanwhile();
+        testsupport::Dialogs().Reset();
+        e.cmdOK_Click();
+        const QString second = text(2) ? stored(2) : QString();
+        EXPECT_EQ(stored(1), QString::fromLatin1(c.firstText));
+        EXPECT_EQ(second, QString::fromLatin1(c.secondText));
+        EXPECT_EQ(shownMessages(), c.gone ? QStringList{kGone} : QStringList{});
+        EXPECT_EQ(e.IsLoaded(), c.gone);
+        EXPECT_TRUE(errors.empty());
+        if (e.IsLoaded()) e.cmdCancel_Click();
+    }
+}
+
+// A frame that an undo takes away (it was added by the edit undone) is gone; its redo brings it back.
+TEST_F(TextEditorTest, AFrameTheUndoTakesAwayIsGoneUntilTheRedoBringsItBack) {
+    showFont("Times New Roman", 12);
+    pugi::xml_node added;
+    {
+        platform::Guard g(QStringLiteral("test"));
+        added = elementedits::Append(g, ChildAt(domAlbum.documentElement(), 0), [](pugi::xml_node page) {
+            pugi::xml_node t = page.append_child("TEXT");
+            platform::SetAttr(t, "COLOR", QStringLiteral("000000"));
+            platform::SetNodeText(t, QStringLiteral("New"));
+            return t;
+        });
+    }
+    ASSERT_TRUE(added);
+    frmTextProcessor& e = openText(3, 6000, 3000);
+    ASSERT_EQ(e.txtText->Text(), QStringLiteral("New"));
+    type(e, QStringLiteral("!"));
+    mnuUndo_Click();
+    ASSERT_FALSE(text(3));
+    const QString before = domAlbum.xml();
+    testsupport::Dialogs().Reset();
+    e.cmdOK_Click();
+    EXPECT_EQ(shownMessages(), QStringList{kGone});
+    EXPECT_EQ(domAlbum.xml(), before) << "nothing written";
+    EXPECT_TRUE(e.IsLoaded());
+
+    mnuRedo_Click();
+    testsupport::Dialogs().Reset();
+    e.cmdOK_Click();
+    EXPECT_EQ(stored(3), QStringLiteral("New!"));
+    EXPECT_EQ(shownMessages(), QStringList{});
     EXPECT_FALSE(e.IsLoaded());
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(TextEditorTest, ClosingTheAlbumClosesTheEditorWithoutWriting) {

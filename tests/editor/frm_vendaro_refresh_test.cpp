@@ -8,6 +8,7 @@
 #include "document/album_state.h"
 #include "canvas/view_state.h"
 #include "platform/ui/menu.h"
+#include "support/modal_windows.h"
 #include "support/paint_counter.h"
 
 #include <QAction>
@@ -81,6 +82,37 @@ TEST_F(FrmVendaroRefreshTest, SettingsOkDrawsTheShownPagesGradientOrPatternAgain
             EXPECT_GE(right.blue(), 250);
         }
     }
+    EXPECT_TRUE(errors.empty());
+}
+
+// Options > Settings..., the thumbnail tab: the file names off, by date, a manual layout of 2 rows,
+// 3 columns and thumbnails of 150; OK: the picture pane shows them.
+TEST_F(FrmVendaroRefreshTest, ThePicturePaneTakesTheConfirmedBrowserSettings) {
+    addShippedSections({"[frmSettings]"}, "");
+    frmVendaro& main = openAlbum();
+    ASSERT_TRUE(main.IkThumb1);
+    ASSERT_TRUE(main.IkThumb1->ShowFileNames());
+    ASSERT_EQ(main.IkThumb1->SortOrder(), 1);
+    ASSERT_NE(main.IkThumb1->Rows(), 2);
+    testsupport::AnswerModal([](platform::Form& form) {
+        auto& f = static_cast<frmSettings&>(form);
+        f.chkShowFileNames->SetValue(platform::vbUnchecked);
+        f.cmbSort->SetListIndex(1);
+        f.cmbThumbnails->SetListIndex(1);
+        f.txtRows->SetText(QStringLiteral("2"));
+        f.txtCols->SetText(QStringLiteral("3"));
+        f.txtSize->SetText(QStringLiteral("150"));
+        f.cmdOK->Click();
+    });
+    main.Menu(QStringLiteral("mnuSettings"))->Click();
+    testsupport::AnswerModal({});
+    ASSERT_FALSE(frmSettings::Instance().IsLoaded()) << "confirmed";
+
+    EXPECT_FALSE(main.IkThumb1->ShowFileNames());
+    EXPECT_EQ(main.IkThumb1->SortOrder(), 2);
+    EXPECT_EQ(main.IkThumb1->Rows(), 2);
+    EXPECT_EQ(main.IkThumb1->Columns(), 3);
+    EXPECT_EQ(main.IkThumb1->ThumbSize(), 150);
     EXPECT_TRUE(errors.empty());
 }
 

@@ -592,6 +592,33 @@ TEST_F(PicturePlacementTest, PlaceAfterAnEarlierFrameWasDeletedFindsItsFrameInIt
     EXPECT_TRUE(errors.empty()) << errors.size() << " reported, the first at " << (errors.empty() ? "" : errors[0].location.toStdString());
 }
 
+// The picture editor keeps its frame by the frame's part, slot and attributes, which an undo in the
+// main window gives back: an earlier frame deleted and the deletion undone, Place fills the frame it
+// was opened for in its old slot again.
+TEST_F(PicturePlacementTest, PlaceAfterAnUndoInTheMainWindowFillsItsFrame) {
+    frmVendaro& main = openBook("<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"2000\" HEIGHT=\"1500\" BORDERWIDTH=\"0.0\"/>"
+                                "<PICTURE LEFT=\"3000\" TOP=\"500\" WIDTH=\"2400\" HEIGHT=\"1600\" BORDERWIDTH=\"0.0\"/>");
+    writeFile(photos() + QStringLiteral("/Photo.jpg"), jpeg({1200, 800}, QColor(90, 140, 60)));
+    dropThumb(main, QStringLiteral("Photo.jpg"), 2);
+    frmPictureProcessor& editor = frmPictureProcessor::Instance();
+    ASSERT_TRUE(editor.IsLoaded());
+    iSelPic = 1;
+    main.mnuDelPicturebox_Click();
+    main.Menu(QStringLiteral("mnuUndo"))->Click();
+    const pugi::xml_node page = ChildAt(domAlbum.documentElement(), 0);
+    ASSERT_EQ(platform::Attr(page.child("PICTURE"), "LEFT"), QStringLiteral("500")) << "the deleted frame is back";
+    testsupport::Dialogs().Reset();
+
+    editor.cmdOK->Click(); // Place
+    EXPECT_FALSE(editor.IsLoaded());
+    const pugi::xml_node first = page.child("PICTURE"), second = first.next_sibling("PICTURE");
+    EXPECT_TRUE(platform::Attr(first, "FILE").isEmpty());
+    EXPECT_EQ(platform::Attr(second, "LEFT"), QStringLiteral("3000"));
+    EXPECT_FALSE(platform::Attr(second, "FILE").isEmpty()) << "the frame it was opened for";
+    EXPECT_TRUE(testsupport::Dialogs().shown.empty());
+    EXPECT_TRUE(errors.empty()) << errors.size() << " reported, the first at " << (errors.empty() ? "" : errors[0].location.toStdString());
+}
+
 // The same for a frame of a cover part: the page view shown in the meantime, Place shows the cover
 // part again with the picture in its frame, written into the cover document.
 TEST_F(PicturePlacementTest, PlaceAfterThePageViewWasShownPutsThePictureIntoItsCoverFrame) {

@@ -146,6 +146,9 @@ public:
     void ViewSettingsChanged(platform::Guard&) override {
         if (Installed()) calls << QStringLiteral("ViewSettingsChanged");
     }
+    void BrowserSettingsChanged(platform::Guard&) override {
+        if (Installed()) calls << QStringLiteral("BrowserSettingsChanged");
+    }
     void DocumentReplaced(platform::Guard&) override {
         if (Installed()) calls << QStringLiteral("DocumentReplaced");
     }

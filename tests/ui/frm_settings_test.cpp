@@ -67,6 +67,8 @@ protected:
         iJPG = 75;
         iSort = 1;
         bAuto = true;
+        bShowFileNames = true;
+        iThumbRows = iThumbCols = iThumbSize = 0;
         sPageType.clear();
         sAlbumName.clear();
         iCurPage = 0;
@@ -83,6 +85,8 @@ protected:
         if (frmSettings::Instance().IsLoaded()) frmSettings::Instance().Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         frmSettings::SetSettingWriter({});
+        bShowFileNames = true;
+        iThumbRows = iThumbCols = iThumbSize = 0;
         platform::SetAppPath({});
         sPageType.clear();
         sAlbumName.clear();
@@ -469,6 +473,7 @@ TEST_F(SettingsDialogTest, OkWritesItsKeysInOrder) {
         testsupport::Dialogs().Reset();
         frmSettings& f = open();
         c.change(f);
+        main.window.calls.clear();
         f.cmdOK_Click();
         QStringList expected = c.keys;
         expected.replace(0, sAlbumsFolderName);
@@ -478,7 +483,7 @@ TEST_F(SettingsDialogTest, OkWritesItsKeysInOrder) {
             EXPECT_EQ(iDPI, dpiBefore);
         }
         EXPECT_FALSE(f.IsLoaded()) << "OK unloads the dialog";
-        EXPECT_TRUE(main.window.calls.contains(QStringLiteral("CreatePicThumbs(C:\\Pictures)")));
+        EXPECT_EQ(main.window.calls.count(QStringLiteral("BrowserSettingsChanged")), 1);
     }
     EXPECT_TRUE(errors.empty());
 }
@@ -511,15 +516,15 @@ TEST_F(SettingsDialogTest, OkStoresTextsAndAppliesThemAtOnce) {
     EXPECT_EQ(iDPI, 300);
     EXPECT_EQ(iJPG, 100);
     EXPECT_FALSE(bAuto);
-    EXPECT_FALSE(main.window.thumbShowFileNames);
-    EXPECT_EQ(main.window.thumbSort, 2);
-    EXPECT_EQ(main.window.thumbRows, 5);
-    EXPECT_EQ(main.window.thumbCols, 6);
-    EXPECT_EQ(main.window.thumbSize, 150);
-    // The thumbnails are rebuilt before the layout is applied, the canvas shown after the new
-    // settings; the refresh comes last.
-    EXPECT_EQ(main.window.calls, QStringList({"CreatePicThumbs(C:\\Pictures)", "ViewSettingsChanged", "SetThumbRows(5)",
-                                              "SetThumbCols(6)", "SetThumbSize(150)", "mnuRefresh_Click"}));
+    EXPECT_FALSE(bShowFileNames);
+    EXPECT_EQ(iThumbRows, 5);
+    EXPECT_EQ(iThumbCols, 6);
+    EXPECT_EQ(iThumbSize, 150);
+    // The dialog commands neither the pane nor the canvas: it announces, once each, and the window
+    // follows (tests/editor/frm_vendaro_refresh_test.cpp).
+    EXPECT_EQ(main.window.calls, QStringList({"ViewSettingsChanged", "BrowserSettingsChanged"}));
+    EXPECT_EQ(main.window.thumbRows, 3);
+    EXPECT_TRUE(main.window.thumbShowFileNames);
 
     // The two messages, titled with the brand: a blank before "dpi", none before "%".
     const auto& shown = testsupport::Dialogs().shown;
@@ -575,9 +580,11 @@ TEST_F(SettingsDialogTest, ManualBoxesStoreOnlyNewNumbers) {
         f.txtRows->SetText(QString::fromLatin1(c.rows));
         f.cmdOK_Click();
         EXPECT_EQ(stored("Rows"), QString::fromLatin1(c.stored));
-        EXPECT_EQ(main.window.thumbRows, c.pane);
+        EXPECT_EQ(iThumbRows, c.pane);
+        EXPECT_EQ(iThumbCols, 4) << "the pane's own";
+        EXPECT_EQ(iThumbSize, 100);
         EXPECT_FALSE(writes.contains("Cols") || writes.contains("Size")) << "equal to the pane";
-        EXPECT_EQ(main.window.calls.count(QStringLiteral("mnuRefresh_Click")), 1);
+        EXPECT_EQ(main.window.calls.count(QStringLiteral("BrowserSettingsChanged")), 1);
         EXPECT_EQ(stored("Auto"), QStringLiteral("False")) << "the steps after a failing one still run";
         if (c.errorNumber) {
             ASSERT_EQ(errors.size(), 1u);
@@ -589,7 +596,7 @@ TEST_F(SettingsDialogTest, ManualBoxesStoreOnlyNewNumbers) {
     }
 }
 
-TEST_F(SettingsDialogTest, AutomaticLayoutArrangesThePaneAndWritesNoLayout) {
+TEST_F(SettingsDialogTest, AutomaticLayoutIsAnnouncedAndWritesNoLayout) {
     bAuto = false;
     frmSettings& f = open();
     f.txtRows->SetText("8");
@@ -599,8 +606,8 @@ TEST_F(SettingsDialogTest, AutomaticLayoutArrangesThePaneAndWritesNoLayout) {
     EXPECT_TRUE(bAuto);
     EXPECT_EQ(stored("Auto"), QStringLiteral("True"));
     EXPECT_FALSE(writes.contains("Rows") || writes.contains("Cols") || writes.contains("Size"));
-    EXPECT_TRUE(main.window.calls.contains(QStringLiteral("ArrangeThumbs")));
-    EXPECT_FALSE(main.window.calls.contains(QStringLiteral("mnuRefresh_Click")));
+    EXPECT_EQ(main.window.calls, QStringList({"ViewSettingsChanged", "BrowserSettingsChanged"}));
+    EXPECT_EQ(iThumbRows, 0) << "no manual layout confirmed";
     EXPECT_EQ(main.window.thumbRows, 3);
 }
 
@@ -637,6 +644,8 @@ TEST_F(SettingsDialogTest, CancelWritesAndChangesNothing) {
     EXPECT_EQ(iDPI, 200);
     EXPECT_EQ(iJPG, 75);
     EXPECT_TRUE(bAuto);
+    EXPECT_TRUE(bShowFileNames);
+    EXPECT_EQ(iThumbRows, 0);
     EXPECT_TRUE(main.window.thumbShowFileNames);
     EXPECT_TRUE(main.window.calls.isEmpty());
 
