@@ -133,6 +133,32 @@ TEST_F(PictureDecodeTest, AnOversizedPictureIsRefusedBeforeAnyDecode) {
     EXPECT_TRUE(seen().empty()) << "a decode started for " << seen().front().first.toStdString();
 }
 
+// A picture over the pixel limit says what reading it whole would take, as one over the budget says
+// what it needs, so that both are told as too large; still without a decode.
+TEST_F(PictureDecodeTest, APictureOverThePixelLimitSaysWhatReadingItWholeTakes) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QSize declared;
+    } cases[] = {
+        {"Wide.png", testsupport::PngDeclaring(QSize(30000, 30000)), QSize(30000, 30000)},
+        {"Scan.tif", testsupport::TiffDeclaring(QSize(50000, 50000)), QSize(50000, 50000)},
+        {"Pano.webp", testsupport::WebpDeclaring(QSize(16383, 16383)), QSize(16383, 16383)},
+        {"Huge.jpg", testsupport::JpegDeclaring(QSize(30000, 30000)), QSize(30000, 30000)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = write(QString::fromLatin1(c.name), c.bytes);
+        ASSERT_EQ(DeclaredPictureSize(path), c.declared);
+        for (const QSize atLeast : {QSize(), QSize(160, 160)}) {
+            int64_t need = -1;
+            EXPECT_TRUE(DecodePicture(path, atLeast, nullptr, false, &need).isNull());
+            EXPECT_EQ(need, 4 * int64_t(c.declared.width()) * c.declared.height()); // 8 bits a channel, 32 bits a pixel
+        }
+    }
+    EXPECT_TRUE(seen().empty());
+}
+
 // The decoder's own scales (k/8) serve a smaller size; the picture handed out has the size asked for.
 TEST_F(PictureDecodeTest, AJpegDecodesAtTheSmallestOwnScaleThatCoversTheSizeAskedFor) {
     const QString path = write(QStringLiteral("Photo.jpg"), testsupport::PlainJpeg(400, 200));

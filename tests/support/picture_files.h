@@ -10,6 +10,8 @@
 #include <QImageWriter>
 #include <QSize>
 
+#include "support/deep_pictures.h"
+
 namespace testsupport {
 
 // A baseline JPEG of a plain w x h picture, encoded by Qt.
@@ -129,6 +131,65 @@ inline QByteArray BmpWithData(QSize declared, int bits, int dataBytes) {
     b.append("\x00\x00\x00\x00\xFF\xFF\xFF\x00", 8);
     b.append(QByteArray(dataBytes, '\x11'));
     return b;
+}
+
+// Headers of 8 bits a channel RGB pictures declaring `declared`, with a few bytes of data: what Qt's
+// readers take for a picture of that size until they decode it.
+inline QByteArray PngDeclaring(QSize declared) {
+    QByteArray png("\x89PNG\r\n\x1A\n", 8);
+    QByteArray ihdr;
+    deep::put32(ihdr, uint32_t(declared.width()));
+    deep::put32(ihdr, uint32_t(declared.height()));
+    ihdr.append(char(8)).append(char(2)).append(char(0)).append(char(0)).append(char(0));
+    deep::chunk(png, "IHDR", ihdr);
+    deep::chunk(png, "IDAT", QByteArray("\x78\x01\x01\x00\x00\xFF\xFF", 7));
+    deep::chunk(png, "IEND", {});
+    return png;
+}
+
+inline QByteArray TiffDeclaring(QSize declared) {
+    QByteArray tiff("II*\0", 4);
+    const auto le16 = [&](uint16_t v) { tiff.append(char(v & 0xFF)).append(char(v >> 8)); };
+    const auto le32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) tiff.append(char((v >> (8 * i)) & 0xFF));
+    };
+    const struct {
+        uint16_t tag, type;
+        uint32_t count, value;
+    } entries[] = {
+        {256, 4, 1, uint32_t(declared.width())}, {257, 4, 1, uint32_t(declared.height())}, {258, 3, 3, 0},
+        {259, 3, 1, 1}, {262, 3, 1, 2}, {273, 4, 1, 0}, {277, 3, 1, 3}, {278, 4, 1, uint32_t(declared.height())},
+        {279, 4, 1, 16},
+    };
+    const uint32_t count = sizeof entries / sizeof entries[0];
+    const uint32_t bitsAt = 8 + 2 + 12 * count + 4, stripAt = bitsAt + 6;
+    le32(8);
+    le16(uint16_t(count));
+    for (const auto& e : entries) {
+        le16(e.tag);
+        le16(e.type);
+        le32(e.count);
+        le32(e.tag == 258 ? bitsAt : e.tag == 273 ? stripAt : e.type == 3 ? e.value & 0xFFFF : e.value);
+    }
+    le32(0);
+    for (int i = 0; i < 3; ++i) le16(8);
+    tiff.append(QByteArray(16, '\x40'));
+    return tiff;
+}
+
+// A lossless WebP: its header names the size in 14 bits, so 16384 x 16384 at most.
+inline QByteArray WebpDeclaring(QSize declared) {
+    QByteArray body("VP8L", 4);
+    QByteArray bits(1, '\x2F');
+    const uint32_t v = uint32_t(declared.width() - 1) | uint32_t(declared.height() - 1) << 14;
+    for (int i = 0; i < 4; ++i) bits.append(char((v >> (8 * i)) & 0xFF));
+    bits.append(QByteArray(7, '\0'));
+    for (int i = 0; i < 4; ++i) body.append(char((bits.size() >> (8 * i)) & 0xFF));
+    body.append(bits);
+    QByteArray webp("RIFF", 4);
+    const uint32_t size = uint32_t(4 + body.size());
+    for (int i = 0; i < 4; ++i) webp.append(char((size >> (8 * i)) & 0xFF));
+    return webp + "WEBP" + body;
 }
 
 } // namespace testsupport
