@@ -226,14 +226,14 @@ int64_t JpegCoefficientBytes(const QByteArray& data) {
 namespace {
 
 // The bytes of a JPEG's entropy-coded data, all scans together, with any stray bytes between
-// markers: everything but the markers and their segments.
-int64_t jpegScanBytes(const QByteArray& data) {
+// markers: everything but the markers and their segments; counted only until `enough`.
+int64_t jpegScanBytes(const QByteArray& data, int64_t enough) {
     const auto* d = reinterpret_cast<const uchar*>(data.constData());
     const qsizetype n = data.size();
     const auto isRestart = [](uchar m) { return m >= 0xD0 && m <= 0xD7; };
     int64_t total = 0;
     qsizetype at = 2;
-    while (at + 4 <= n) {
+    while (at + 4 <= n && total < enough) {
         if (d[at] != 0xFF) {
             ++total, ++at;
             continue;
@@ -253,8 +253,9 @@ int64_t jpegScanBytes(const QByteArray& data) {
         at += 2 + length;
         if (marker != 0xDA) continue;
         const qsizetype start = std::min(at, n);
-        while (at + 1 < n && !(d[at] == 0xFF && d[at + 1] != 0x00 && !isRestart(d[at + 1]))) ++at;
-        if (at + 1 >= n) at = n;
+        const qsizetype stop = qsizetype(std::min<int64_t>(n, start + (enough - total)));
+        while (at + 1 < stop && !(d[at] == 0xFF && d[at + 1] != 0x00 && !isRestart(d[at + 1]))) ++at;
+        if (at + 1 >= stop) at = stop;
         total += at - start;
     }
     return total;
@@ -270,7 +271,8 @@ bool jpegCannotFill(const QByteArray& data) {
     for (const auto& [h, v] : f.sampling) hMax = std::max(hMax, h), vMax = std::max(vMax, v);
     const auto blocks = [](int64_t size, int factor, int most) { return ((size * factor + most - 1) / most + 7) / 8; };
     const int64_t first = blocks(f.width, f.sampling[0].first, hMax) * blocks(f.height, f.sampling[0].second, vMax);
-    return jpegScanBytes(data) * 8 < first;
+    const int64_t least = (first + 7) / 8;
+    return jpegScanBytes(data, least) < least;
 }
 
 // Whether an uncompressed BMP holds fewer bytes than its rows need (the last row's padding may be

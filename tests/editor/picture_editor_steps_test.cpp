@@ -108,6 +108,20 @@ protected:
     static bool near(QColor a, QColor b) {
         return std::abs(a.red() - b.red()) <= 12 && std::abs(a.green() - b.green()) <= 12 && std::abs(a.blue() - b.blue()) <= 12;
     }
+    // Runs one step under a cap of 1.5 GB (room for threads, none for a picture of hundreds of MB)
+    // and checks that it stayed within `ms` and `bytes` of memory.
+    static void boundedStep(const std::function<void()>& run, qint64 ms, int64_t bytes) {
+        const bool measured = testsupport::ResetPeakMemory();
+        const int64_t before = testsupport::ResidentBytes();
+        QElapsedTimer clock;
+        clock.start();
+        {
+            testsupport::AllocationCap cap(int64_t(3) << 29);
+            run();
+        }
+        EXPECT_LT(clock.elapsed(), ms) << "ms";
+        if (measured) EXPECT_LT(testsupport::PeakMemoryBytes() - before, bytes);
+    }
     static void dropThumb(frmVendaro& main, const QString& name, int index = 1) {
         platform::PictureBox& frame = main.frmPicPage(index);
         const QPoint at(frame.widget()->width() / 2, frame.widget()->height() / 2);
@@ -238,16 +252,7 @@ TEST_F(PicturePlacementTest, APictureTooLargeForTheDecodeBudgetIsNamedOnceAndOpe
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         testsupport::Dialogs().Reset();
-        const bool measured = testsupport::ResetPeakMemory();
-        const int64_t before = testsupport::ResidentBytes();
-        QElapsedTimer clock;
-        clock.start();
-        {
-            testsupport::AllocationCap cap(int64_t(3) << 29); // 1.5 GB: room for threads, none for the picture
-            step.run();
-        }
-        EXPECT_LT(clock.elapsed(), 3000) << "ms";
-        if (measured) EXPECT_LT(testsupport::PeakMemoryBytes() - before, int64_t(100) << 20);
+        boundedStep(step.run, 3000, int64_t(100) << 20);
         if (step.named.isEmpty()) {
             EXPECT_TRUE(testsupport::Dialogs().shown.isEmpty());
             continue;
@@ -314,16 +319,7 @@ TEST_F(PicturePlacementTest, APictureOverThePixelLimitIsToldAsTooLargeWithWhatIt
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
         testsupport::Dialogs().Reset();
-        const bool measured = testsupport::ResetPeakMemory();
-        const int64_t before = testsupport::ResidentBytes();
-        QElapsedTimer clock;
-        clock.start();
-        {
-            testsupport::AllocationCap cap(int64_t(3) << 29);
-            step.run();
-        }
-        EXPECT_LT(clock.elapsed(), 3000) << "ms";
-        if (measured) EXPECT_LT(testsupport::PeakMemoryBytes() - before, int64_t(100) << 20);
+        boundedStep(step.run, 3000, int64_t(100) << 20);
         ASSERT_EQ(testsupport::Dialogs().shown.size(), 1);
         EXPECT_EQ(testsupport::Dialogs().shown[0].prompt, step.told);
         EXPECT_EQ(testsupport::Dialogs().shown[0].style & 0x70, platform::vbExclamation);
@@ -364,16 +360,7 @@ TEST_F(PicturePlacementTest, APictureWhoseDataCannotFillItsSizeIsUnreadableAtOnc
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
         testsupport::Dialogs().Reset();
-        const bool measured = testsupport::ResetPeakMemory();
-        const int64_t before = testsupport::ResidentBytes();
-        QElapsedTimer clock;
-        clock.start();
-        {
-            testsupport::AllocationCap cap(int64_t(3) << 29);
-            step.run();
-        }
-        EXPECT_LT(clock.elapsed(), 1000) << "ms";
-        if (measured) EXPECT_LT(testsupport::PeakMemoryBytes() - before, int64_t(64) << 20);
+        boundedStep(step.run, 1000, int64_t(64) << 20);
         if (step.told.isEmpty()) {
             EXPECT_TRUE(testsupport::Dialogs().shown.isEmpty());
         } else {
