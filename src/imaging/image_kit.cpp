@@ -108,17 +108,22 @@ void LoadFile(const QString& sFile, PictureDocument& doc) {
     if (platform::Ignore([&] { doc.Image = readOrRaise(sFile, doc, &doc.Partial, &doc.WholeSize, &overBudget); })) return;
     doc.Image = QImage();
     if (overBudget > 0)
-        platform::MsgBox(TooLargeText(doc.FileName, overBudget), platform::vbExclamation | platform::vbOKOnly,
+        platform::MsgBox(TooLargeText(doc.FileName, overBudget, doc.WholeSize), platform::vbExclamation | platform::vbOKOnly,
                          modGlobal::sBrandName);
     else
         failureMessage("loading image", doc.FileName);
 }
 
-QString TooLargeText(const QString& sFile, int64_t needed) {
+QString TooLargeText(const QString& sFile, int64_t needed, QSize declared) {
     const auto mb = [](int64_t bytes) { return QString::number((bytes + (1 << 20) - 1) >> 20); };
-    return modGlobal::GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("PictureTooLarge"))
-               .arg(mb(needed), mb(platform::DecodeBudget().Total())) +
-           QStringLiteral(" '") + platform::ShownPath(sFile) + u'\'';
+    const auto millions = [](int64_t count) { return QString::number((count + 999'999) / 1'000'000); };
+    const QString why =
+        platform::TooManyPixels(declared)
+            ? modGlobal::GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("PictureTooManyPixels"))
+                  .arg(millions(int64_t(declared.width()) * declared.height()), millions(platform::kMaxPicturePixels), mb(needed))
+            : modGlobal::GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("PictureTooLarge"))
+                  .arg(mb(needed), mb(platform::DecodeBudget().Total()));
+    return why + QStringLiteral(" '") + platform::ShownPath(sFile) + u'\'';
 }
 
 void ReloadImage(PictureDocument& doc) {

@@ -28,8 +28,10 @@ PictureDocument& WorkPicture();
 // budget with the message of TooLargeText; one whose data end early is loaded with Partial set.
 void LoadFile(const QString& sFile, PictureDocument& doc);
 // What the user is told of a picture left unread because reading it needs `needed` bytes, more
-// than the decode budget: the two amounts in MB, then the file as the platform writes it.
-QString TooLargeText(const QString& sFile, int64_t needed);
+// than the decode budget (the two amounts in MB), or because its declared size is over the pixel
+// limit (its pixels and the limit in millions, and what reading it whole takes in MB); then the
+// file as the platform writes it.
+QString TooLargeText(const QString& sFile, int64_t needed, QSize declared = QSize());
 // The file of the last LoadFile again, all processing discarded; nothing without a picture.
 void ReloadImage(PictureDocument& doc);
 

@@ -53,7 +53,8 @@ void FolderThumbnails::tellTooLarge(const QStringList& paths) {
         fresh << QStringLiteral("...");
     }
     const QString megabytes = QString::number((platform::DecodeBudget().Total() + (1 << 20) - 1) >> 20);
-    platform::MsgBox(modGlobal::GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("PicturesTooLarge")).arg(megabytes) +
+    const QString millions = QString::number(platform::kMaxPicturePixels / 1'000'000);
+    platform::MsgBox(modGlobal::GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("PicturesTooLarge")).arg(megabytes, millions) +
                          platform::vbCrLf + fresh.join(platform::vbCrLf),
                      platform::vbExclamation | platform::vbOKOnly, modGlobal::sBrandName);
 }

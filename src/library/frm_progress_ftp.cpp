@@ -275,15 +275,15 @@ void frmProgressFTP::FTPAlbum(const QString& sFirst, const QString& sLast, const
     const QString reply = g.Value(QString(), [&] {
         return OpenURL(Inet1, sServiceURL + u'?' + orderrules::RegistrationQuery(r));
     });
-    const orderrules::Reply answer = orderrules::ReadReply(reply);
-    if (reply.isEmpty() || answer.kind == orderrules::Reply::NoNumber) {
-        g.Step([] { platform::MsgBox(OrderText("CheckConn") + u' ' + sSupportMail + u'.', platform::vbCritical, sBrandName); });
-        return Stop(g);
-    }
-    platform::XmlDocument parsed;
-    if (!g.Value(false, [&] { return DOMLoadXML(parsed, reply); })) return Stop(g);
+    // Only a well-formed reply of a success status with a usable number registers the order; any
+    // other says that the pictures arrived and the order did not, and stores nothing.
+    const orderrules::Reply answer = orderrules::ReadReply(reply, Inet1.ResponseCode());
     if (answer.kind == orderrules::Reply::Error) {
         g.Step([&] { platform::MsgBox(answer.text, platform::vbCritical, sBrandName); });
+        return Stop(g);
+    }
+    if (answer.kind != orderrules::Reply::Number) {
+        g.Step([] { platform::MsgBox(OrderText("CheckConn") + u' ' + sSupportMail + u'.', platform::vbCritical, sBrandName); });
         return Stop(g);
     }
 

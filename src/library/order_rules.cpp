@@ -62,7 +62,15 @@ int TotalPercent(int counter, int maximum) {
     return int(std::nearbyint(double(counter) * 100.0 / double(maximum)));
 }
 
-Reply ReadReply(const QString& xml) {
+bool IsUsableOrderNumber(const QString& number) {
+    if (number.isEmpty() || number.size() > kMaxOrderNumberLength) return false;
+    for (QChar c : number)
+        if (!c.isPrint() || c == u'/' || c == u'\\') return false;
+    return true;
+}
+
+Reply ReadReply(const QString& xml, long httpStatus) {
+    if (httpStatus < 200 || httpStatus > 299) return {};
     pugi::xml_document doc;
     const QByteArray bytes = xml.toUtf8();
     if (!doc.load_buffer(bytes.constData(), size_t(bytes.size()))) return {};
@@ -70,7 +78,7 @@ Reply ReadReply(const QString& xml) {
     if (!root) return {};
     const QString text = QString::fromUtf8(root.text().get()).trimmed();
     if (QString::fromUtf8(root.attribute("TYPE").value()) == u"ERR" && root.attribute("TYPE")) return {Reply::Error, text};
-    if (text.isEmpty()) return {Reply::NoNumber, {}};
+    if (!IsUsableOrderNumber(text)) return {Reply::NoNumber, {}};
     return {Reply::Number, text};
 }
 

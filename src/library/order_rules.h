@@ -38,11 +38,19 @@ QString RegistrationQuery(const Registration& r);
 // The pictures' total percentage: counter x 100 / maximum, halves to the even neighbour.
 int TotalPercent(int counter, int maximum);
 
-// The web service's reply: the order number, or the service's own error text, or neither.
+// The longest order number taken: the service's are a dozen characters.
+inline constexpr int kMaxOrderNumberLength = 40;
+// An order number that may be stored in the album and shown: 1 to kMaxOrderNumberLength printable
+// characters, none a path separator.
+bool IsUsableOrderNumber(const QString& number);
+
+// The web service's reply: the order number, or the service's own error text, or neither. Only a
+// reply of a success status (2xx) that is well-formed XML is read; one whose text is no usable
+// order number has none.
 struct Reply {
     enum Kind { Unreadable, Error, NoNumber, Number } kind = Unreadable;
     QString text; // the error text or the order number
 };
-Reply ReadReply(const QString& xml);
+Reply ReadReply(const QString& xml, long httpStatus = 200);
 
 } // namespace orderrules

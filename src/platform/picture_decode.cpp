@@ -155,6 +155,7 @@ namespace {
 struct JpegFrame {
     bool wholeCoefficients = true; // doubtful files count in full
     bool read = false;             // the frame header was read
+    uchar marker = 0;              // the frame's marker: C0 to CF
     int width = 0, height = 0;
     std::vector<std::pair<int, int>> sampling; // each component's horizontal and vertical factor
 };
@@ -185,6 +186,7 @@ JpegFrame jpegFrame(const QByteArray& data) {
             const int components = body[5];
             if (length < 8 + 3 * components) return f;
             f.read = true;
+            f.marker = marker;
             f.height = body[1] << 8 | body[2];
             f.width = body[3] << 8 | body[4];
             f.sampling.clear();
@@ -219,6 +221,90 @@ int64_t JpegCoefficientBytes(const QByteArray& data) {
     for (const auto& [h, v] : f.sampling)
         total += roundUp(blocks(f.width, h, hMax), h) * roundUp(blocks(f.height, v, vMax), v);
     return total * 64 * 2;
+}
+
+namespace {
+
+// The bytes of a JPEG's entropy-coded data, all scans together, with any stray bytes between
+// markers: everything but the markers and their segments; counted only until `enough`.
+int64_t jpegScanBytes(const QByteArray& data, int64_t enough) {
+    const auto* d = reinterpret_cast<const uchar*>(data.constData());
+    const qsizetype n = data.size();
+    const auto isRestart = [](uchar m) { return m >= 0xD0 && m <= 0xD7; };
+    int64_t total = 0;
+    qsizetype at = 2;
+    while (at + 4 <= n && total < enough) {
+        if (d[at] != 0xFF) {
+            ++total, ++at;
+            continue;
+        }
+        const uchar marker = d[at + 1];
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        if (marker == 0xD9) break;
+        if (marker == 0x01 || marker == 0xD8 || isRestart(marker)) {
+            at += 2;
+            continue;
+        }
+        const qsizetype length = qsizetype(d[at + 2] << 8 | d[at + 3]);
+        if (length < 2) break;
+        at += 2 + length;
+        if (marker != 0xDA) continue;
+        const qsizetype start = std::min(at, n);
+        const qsizetype stop = qsizetype(std::min<int64_t>(n, start + (enough - total)));
+        while (at + 1 < stop && !(d[at] == 0xFF && d[at + 1] != 0x00 && !isRestart(d[at + 1]))) ++at;
+        if (at + 1 >= stop) at = stop;
+        total += at - start;
+    }
+    return total;
+}
+
+// Whether a JPEG's scans are too short for the blocks its frame declares. With Huffman codes every
+// block of the first component takes a bit at least, for its DC coefficient; arithmetic codes (the
+// frames C9 and above) can take far less for a plain picture, so those are not judged.
+bool jpegCannotFill(const QByteArray& data) {
+    const JpegFrame f = jpegFrame(data);
+    if (!f.read || f.sampling.empty() || f.marker >= 0xC9) return false;
+    int hMax = 1, vMax = 1;
+    for (const auto& [h, v] : f.sampling) hMax = std::max(hMax, h), vMax = std::max(vMax, v);
+    const auto blocks = [](int64_t size, int factor, int most) { return ((size * factor + most - 1) / most + 7) / 8; };
+    const int64_t first = blocks(f.width, f.sampling[0].first, hMax) * blocks(f.height, f.sampling[0].second, vMax);
+    const int64_t least = (first + 7) / 8;
+    return jpegScanBytes(data, least) < least;
+}
+
+// Whether an uncompressed BMP holds fewer bytes than its rows need (the last row's padding may be
+// missing). Run-length data may end the bitmap or skip over it in a few bytes, so those are not judged.
+bool bmpCannotFill(const QByteArray& data) {
+    const auto* d = reinterpret_cast<const uchar*>(data.constData());
+    const qsizetype n = data.size();
+    if (n < 26 || d[0] != 'B' || d[1] != 'M') return false;
+    const auto le16 = [&](int at) { return int64_t(d[at] | d[at + 1] << 8); };
+    const auto le32 = [&](int at) { return uint32_t(d[at] | d[at + 1] << 8 | d[at + 2] << 16 | uint32_t(d[at + 3]) << 24); };
+    const int64_t offset = le32(10);
+    const uint32_t header = le32(14);
+    int64_t width = 0, height = 0, bits = 0;
+    uint32_t compression = 0;
+    if (header == 12) {
+        width = le16(18), height = le16(20), bits = le16(24);
+    } else if (header >= 40 && n >= 34) {
+        width = int32_t(le32(18)), height = std::abs(int64_t(int32_t(le32(22)))), bits = le16(28), compression = le32(30);
+    } else {
+        return false;
+    }
+    // 0 plain, 3 and 6 plain with bit fields.
+    if ((compression != 0 && compression != 3 && compression != 6) || width <= 0 || height <= 0 || bits <= 0) return false;
+    const int64_t stride = (width * bits + 31) / 32 * 4;
+    return int64_t(n) - offset < stride * (height - 1) + (width * bits + 7) / 8;
+}
+
+} // namespace
+
+bool DataCannotFill(const QByteArray& data) {
+    if (data.startsWith("\xFF\xD8")) return jpegCannotFill(data);
+    return bmpCannotFill(data);
 }
 
 int64_t DecodeWorkingBytes(QSize declared, QSize decoded, QSize handedOutSize, bool wholeCoefficients) {
@@ -378,6 +464,34 @@ QImage decodeWithReader(const QString& observed, QImageReader& reader, QSize dec
                   outFormat, releaseBlock, owner);
 }
 
+// The scale inside the decoder that Qt's JPEG reader takes for a size asked: 1/2, 1/4 or 1/8, the
+// smallest that still covers it, or 1.
+int qtJpegScale(QSize declared, QSize asked) {
+    const int fits = std::min(declared.width() / asked.width(), declared.height() / asked.height());
+    return fits >= 8 ? 8 : fits >= 4 ? 4 : fits >= 2 ? 2 : 1;
+}
+QSize scaledBy(QSize declared, int scale) {
+    return QSize((declared.width() + scale - 1) / scale, (declared.height() + scale - 1) / scale);
+}
+
+// A JPEG that TurboJPEG does not take, asked for smaller than it is, read by Qt's reader scaled inside
+// the decoder as TurboJPEG would: never decoded whole first. Nothing when no scale of the decoder's
+// serves the size asked, for the whole decode.
+std::optional<QImage> decodeScaledJpegWithReader(const QString& observed, QImageReader& reader, const QByteArray& data,
+                                                 QSize declared, QSize target, bool decoderScaleOnly, int64_t* overBudget) {
+    if (target == declared || qtJpegScale(declared, target) == 1) return std::nullopt;
+    const QSize out = decoderScaleOnly ? scaledBy(declared, qtJpegScale(declared, target)) : target;
+    const QSize decoded = scaledBy(declared, qtJpegScale(declared, out));
+    const int64_t need = DecodeWorkingBytes(declared, decoded, out, false) + JpegCoefficientBytes(data);
+    MemoryBudget::Hold hold(DecodeBudget(), need);
+    if (!hold.Granted()) return refused(need, overBudget);
+    observe(observed, decoded);
+    reader.setScaledSize(out);
+    QImage img;
+    if (!reader.read(&img) || img.isNull()) return QImage();
+    return img;
+}
+
 QImage decodeData(const QString& observed, QByteArray data, const DecodeRequest& request, bool* partial,
                   int64_t* overBudget = nullptr) {
     if (partial) *partial = false;
@@ -388,16 +502,24 @@ QImage decodeData(const QString& observed, QByteArray data, const DecodeRequest&
     reader.setDecideFormatFromContent(true);
     // A reader that cannot tell the size from the header cannot decode the picture either.
     const QSize declared = declaredBy(reader, data);
-    if (!declared.isValid() || declared.isEmpty() || pixels(declared) > std::min(request.MaxPixels, kMaxPicturePixels))
+    if (!declared.isValid() || declared.isEmpty()) return {};
+    if (pixels(declared) > std::min(request.MaxPixels, kMaxPicturePixels)) {
+        // Told as too large as a picture over the budget is, with what reading it whole takes.
+        if (overBudget && TooManyPixels(declared)) *overBudget = ReaderWorkingBytes(declared, reader.imageFormat(), declared);
         return {};
+    }
+    if (DataCannotFill(data)) return {};
+    const QSize target = DecodeTargetSize(declared, request.AtLeast);
     if (reader.format() == "jpeg") {
         if (std::optional<QImage> img = decodeJpeg(observed, data, request.AtLeast, partial, request.DecoderScaleOnly, overBudget))
             return *img;
         buffer.seek(0);
         reader.setDevice(&buffer);
+        if (std::optional<QImage> img =
+                decodeScaledJpegWithReader(observed, reader, data, declared, target, request.DecoderScaleOnly, overBudget))
+            return *img;
     }
-    const QSize target = request.DecoderScaleOnly ? declared : DecodeTargetSize(declared, request.AtLeast);
-    return decodeWithReader(observed, reader, declared, target, overBudget);
+    return decodeWithReader(observed, reader, declared, request.DecoderScaleOnly ? declared : target, overBudget);
 }
 
 } // namespace

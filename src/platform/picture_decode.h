@@ -1,9 +1,11 @@
 #pragma once
 // Decoding a picture file safely. The size a file declares is read from its header first: a small
 // file may declare billions of pixels, and the decoder would allocate for them before finding the
-// data missing. A picture above kMaxPicturePixels is refused unread. A JPEG is decoded by
-// TurboJPEG, scaled by 1/8 to 7/8 inside the decoder when a smaller size is asked for; other formats
-// go through Qt's reader. Decodes run on several threads (the album build's prefetch) and each one
+// data missing. A picture above kMaxPicturePixels is refused unread, and so is a file whose data are
+// too short for what it declares (DataCannotFill). A JPEG is decoded by TurboJPEG, scaled by 1/8 to
+// 7/8 inside the decoder when a smaller size is asked for; one that TurboJPEG does not take (CMYK,
+// odd sampling) by Qt's reader, scaled inside the decoder by 1/2 to 1/8 likewise; other formats go
+// through Qt's reader. Decodes run on several threads (the album build's prefetch) and each one
 // holds a share of one process-wide memory budget while it runs, so that many large pictures on one
 // page decode a few at a time instead of all at once. A decode whose own need is larger than the
 // whole budget is refused before it starts: the budget bounds every single decode too.
@@ -33,6 +35,11 @@ inline constexpr int64_t kDecodeMemoryBudget = int64_t(1) << 30;
 QSize DeclaredPictureSize(const QString& nativePath);
 // True when a declared size is over the pixel limit.
 bool TooManyPixels(QSize declared);
+// True when a picture file's data are too short for the pixels its header declares, judged where the
+// format gives a floor: a Huffman-coded JPEG takes at least a bit for each block of its first
+// component, an uncompressed BMP all of its rows. Such a file is unreadable: decoding it would fill
+// gigabytes from a few bytes.
+bool DataCannotFill(const QByteArray& data);
 
 // The size a picture declared as `declared` is handed out at when at least `atLeast` is asked for:
 // the smallest that still covers atLeast with the proportions kept, never larger than the file.
@@ -82,7 +89,8 @@ QImage DecodePictureData(const QByteArray& data, const DecodeRequest& request = 
 // A decode whose cheapest read needs more than the whole budget (a 16-bit PNG or TIFF, which Qt's
 // readers decode whole at 16 bits whatever size is asked, or a JPEG whose coefficients are kept
 // whole) gives a null image unread; `overBudget`, when given, is then the bytes it would need, and 0
-// otherwise.
+// otherwise. A picture over the pixel limit sets it too, to the bytes of its whole decode, so that
+// both are told as too large.
 QImage DecodePicture(const QString& nativePath, QSize atLeast = QSize(), bool* partial = nullptr,
                      bool decoderScaleOnly = false, int64_t* overBudget = nullptr);
 // DecodePicture of each file, whole, on a few threads: the pictures in the order of the paths, a

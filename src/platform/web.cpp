@@ -46,6 +46,7 @@ struct WebTransfer {
 
 struct InetState {
     std::shared_ptr<WebTransfer> current;
+    long status = 0; // of the last reply
 };
 
 } // namespace detail
@@ -385,8 +386,11 @@ QString Inet::OpenURL(const QString& url) {
     waitFor(*mine);
     if (state->current == mine) state->current.reset();
     const HttpReply reply = finish(*mine);
+    state->status = reply.ok ? reply.status : 0;
     return reply.ok ? QString::fromUtf8(reply.body) : QString();
 }
+
+long Inet::ResponseCode() const { return m_state->status; }
 
 int ShellOpen(const QString& target) {
     if (target.isEmpty()) return 2;

@@ -82,6 +82,8 @@ public:
     // Fetches the address and returns the reply text ("" when the request failed). A control still busy
     // with an earlier request first waits for that one to end; window events keep being handled.
     QString OpenURL(const QString& url);
+    // The HTTP status of the last OpenURL's reply; 0 when none arrived.
+    long ResponseCode() const;
 
 private:
     std::shared_ptr<detail::InetState> m_state;

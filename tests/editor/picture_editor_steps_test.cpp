@@ -9,6 +9,7 @@
 #include "support/mouse_drag.h"
 #include "support/online_errors.h"
 #include "support/peak_memory.h"
+#include "support/picture_files.h"
 #include "support/pipe_watch.h"
 #include "support/read_only_install.h"
 #include "support/recording_dialogs.h"
@@ -106,6 +107,20 @@ protected:
     }
     static bool near(QColor a, QColor b) {
         return std::abs(a.red() - b.red()) <= 12 && std::abs(a.green() - b.green()) <= 12 && std::abs(a.blue() - b.blue()) <= 12;
+    }
+    // Runs one step under a cap of 1.5 GB (room for threads, none for a picture of hundreds of MB)
+    // and checks that it stayed within `ms` and `bytes` of memory.
+    static void boundedStep(const std::function<void()>& run, qint64 ms, int64_t bytes) {
+        const bool measured = testsupport::ResetPeakMemory();
+        const int64_t before = testsupport::ResidentBytes();
+        QElapsedTimer clock;
+        clock.start();
+        {
+            testsupport::AllocationCap cap(int64_t(3) << 29);
+            run();
+        }
+        EXPECT_LT(clock.elapsed(), ms) << "ms";
+        if (measured) EXPECT_LT(testsupport::PeakMemoryBytes() - before, bytes);
     }
     static void dropThumb(frmVendaro& main, const QString& name, int index = 1) {
         platform::PictureBox& frame = main.frmPicPage(index);
@@ -237,16 +252,7 @@ TEST_F(PicturePlacementTest, APictureTooLargeForTheDecodeBudgetIsNamedOnceAndOpe
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         testsupport::Dialogs().Reset();
-        const bool measured = testsupport::ResetPeakMemory();
-        const int64_t before = testsupport::ResidentBytes();
-        QElapsedTimer clock;
-        clock.start();
-        {
-            testsupport::AllocationCap cap(int64_t(3) << 29); // 1.5 GB: room for threads, none for the picture
-            step.run();
-        }
-        EXPECT_LT(clock.elapsed(), 3000) << "ms";
-        if (measured) EXPECT_LT(testsupport::PeakMemoryBytes() - before, int64_t(100) << 20);
+        boundedStep(step.run, 3000, int64_t(100) << 20);
         if (step.named.isEmpty()) {
             EXPECT_TRUE(testsupport::Dialogs().shown.isEmpty());
             continue;
@@ -271,6 +277,101 @@ TEST_F(PicturePlacementTest, APictureTooLargeForTheDecodeBudgetIsNamedOnceAndOpe
     ASSERT_EQ(main.IkThumb1->Count(), 3);
     for (int n = 1; n <= 3; ++n)
         EXPECT_EQ(main.IkThumb1->ThumbnailOf(n).isNull(), main.IkThumb1->FileNameOf(n) != QStringLiteral("Photo.jpg")) << n;
+    EXPECT_TRUE(platform::Attr(framePicture(), "FILE").isEmpty());
+    EXPECT_TRUE(errors.empty());
+}
+
+// Pictures declaring more than 250 million pixels, a few bytes each, are told as too large as those
+// over the memory budget are, with their pixels and what reading them whole takes, never with the
+// general loading message: the browser names the ones it lists in one message, a drop on a frame
+// and the picture editor each say it of their picture and open nothing.
+TEST_F(PicturePlacementTest, APictureOverThePixelLimitIsToldAsTooLargeWithWhatItTakes) {
+    frmVendaro& main = openBook("<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\"/>");
+    const QString huge = photos() + QStringLiteral("/Huge");
+    ASSERT_TRUE(QDir().mkpath(huge));
+    writeFile(huge + QStringLiteral("/Wide.png"), testsupport::PngDeclaring(QSize(30000, 30000)));
+    writeFile(huge + QStringLiteral("/Scan.tif"), testsupport::TiffDeclaring(QSize(50000, 50000)));
+    writeFile(huge + QStringLiteral("/Pano.webp"), testsupport::WebpDeclaring(QSize(16383, 16383)));
+    writeFile(huge + QStringLiteral("/Photo.jpg"), jpeg({600, 400}, QColor(90, 140, 60)));
+    frmPictureProcessor& editor = frmPictureProcessor::Instance();
+    const auto single = [&](const char* name, const char* pixels, const char* megabytes) {
+        return QStringLiteral("This picture is too large to be read: it has %1 million pixels, more than the 250 million a "
+                              "picture may have, and reading it whole takes %2 MB of memory. Save it with fewer pixels, then "
+                              "use it again: '%3'")
+            .arg(QLatin1String(pixels), QLatin1String(megabytes), huge + u'/' + QLatin1String(name));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> run;
+        QString told;
+    } steps[] = {
+        {"the folder chosen", [&] { main.SetFolderView(huge); },
+         QStringLiteral("These pictures are too large to be shown: each has more than 250 million pixels or takes more than "
+                        "the 1024 MB of memory set aside for reading pictures. Save them with fewer pixels or at 8 bits a "
+                        "colour channel, then use them again:\r\n") + huge + QStringLiteral("/Scan.tif")},
+        {"the PNG dropped on the frame", [&] { dropThumb(main, QStringLiteral("Wide.png")); }, single("Wide.png", "900", "3434")},
+        {"the WebP dropped on the frame", [&] { dropThumb(main, QStringLiteral("Pano.webp")); }, single("Pano.webp", "269", "1024")},
+        {"the TIFF in the picture editor", [&] {
+             main.IkThumb1->SetFileName(QStringLiteral("Scan.tif"));
+             main.mnuEditFigure_Click();
+         }, single("Scan.tif", "2500", "9537")},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        testsupport::Dialogs().Reset();
+        boundedStep(step.run, 3000, int64_t(100) << 20);
+        ASSERT_EQ(testsupport::Dialogs().shown.size(), 1);
+        EXPECT_EQ(testsupport::Dialogs().shown[0].prompt, step.told);
+        EXPECT_EQ(testsupport::Dialogs().shown[0].style & 0x70, platform::vbExclamation);
+        EXPECT_FALSE(editor.IsLoaded());
+    }
+    EXPECT_TRUE(platform::Attr(framePicture(), "FILE").isEmpty());
+    EXPECT_TRUE(errors.empty());
+}
+
+// A JPEG of 1,353 bytes declaring 15000 x 15000 in a sampling TurboJPEG does not take, and a BMP of
+// 82 bytes declaring 524296 x 44 at 4 bits, cannot fill what they declare: the browser shows the
+// JPEG without a thumbnail beside the others, and a drop and the picture editor say at once that
+// the file cannot be loaded, each step quick and small.
+TEST_F(PicturePlacementTest, APictureWhoseDataCannotFillItsSizeIsUnreadableAtOnce) {
+    frmVendaro& main = openBook("<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\"/>");
+    const QString shortData = photos() + QStringLiteral("/Short");
+    ASSERT_TRUE(QDir().mkpath(shortData));
+    writeFile(shortData + QStringLiteral("/Odd.jpg"), testsupport::ShortJpegTurboRefuses(QSize(15000, 15000), 1353));
+    writeFile(shortData + QStringLiteral("/Tall.bmp"), testsupport::BmpWithData(QSize(524296, 44), 4, 20));
+    writeFile(shortData + QStringLiteral("/Photo.jpg"), jpeg({600, 400}, QColor(90, 140, 60)));
+    frmPictureProcessor& editor = frmPictureProcessor::Instance();
+    const auto unreadable = [&](const char* name) {
+        return QStringLiteral("Error loading image file '%1'.").arg(shortData + u'/' + QLatin1String(name));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> run;
+        QString told; // empty: no message
+    } steps[] = {
+        {"the folder chosen", [&] { main.SetFolderView(shortData); }, QString()},
+        {"the JPEG dropped on the frame", [&] { dropThumb(main, QStringLiteral("Odd.jpg")); }, unreadable("Odd.jpg")},
+        {"the BMP dropped on the frame", [&] { dropThumb(main, QStringLiteral("Tall.bmp")); }, unreadable("Tall.bmp")},
+        {"the JPEG in the picture editor", [&] {
+             main.IkThumb1->SetFileName(QStringLiteral("Odd.jpg"));
+             main.mnuEditFigure_Click();
+         }, unreadable("Odd.jpg")},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        testsupport::Dialogs().Reset();
+        boundedStep(step.run, 1000, int64_t(64) << 20);
+        if (step.told.isEmpty()) {
+            EXPECT_TRUE(testsupport::Dialogs().shown.isEmpty());
+        } else {
+            ASSERT_EQ(testsupport::Dialogs().shown.size(), 1);
+            EXPECT_EQ(testsupport::Dialogs().shown[0].prompt, step.told);
+        }
+        EXPECT_FALSE(editor.IsLoaded());
+    }
+    ASSERT_EQ(main.IkThumb1->Count(), 2);
+    for (int n = 1; n <= 2; ++n)
+        EXPECT_EQ(main.IkThumb1->ThumbnailOf(n).isNull(), main.IkThumb1->FileNameOf(n) == QStringLiteral("Odd.jpg")) << n;
     EXPECT_TRUE(platform::Attr(framePicture(), "FILE").isEmpty());
     EXPECT_TRUE(errors.empty());
 }

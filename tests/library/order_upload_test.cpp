@@ -500,27 +500,45 @@ TEST_F(OrderUploadTest, AnOrderWhoseNumberCannotBeSavedStillTellsIt) {
     EXPECT_EQ(Messages()[1], QStringLiteral("Thank you! Your order has arrived. Your order number is A-20261228-77"));
 }
 
-TEST_F(OrderUploadTest, AReplyWithoutOrderNumberIsAFailure) {
+// Only a well-formed reply of a success status whose number is short, printable and names no path
+// registers the order. Any other is one message, in words, that the pictures arrived and the order
+// was not registered, with what to do; nothing of it is stored and nothing goes to the error handler.
+TEST_F(OrderUploadTest, AReplyWithoutAUsableOrderNumberIsAFailedRegistration) {
+    const QString notRegistered = QStringLiteral("Your album and its pictures have arrived, but your order was not registered, "
+                                                 "so it cannot be printed yet. Please order the album again later, or write to ") +
+                                  sSupportMail + u'.';
     const struct {
+        const char* what;
         QByteArray reply;
-        const char* message; // the start of the one message
+        QByteArray status;
+        QString message; // the one message
     } cases[] = {
-        {"<REPLY TYPE=\"ERR\">The album is empty.</REPLY>", "The album is empty."},
-        {"<REPLY/>", "Your order could not be registered."},
-        {"<REPLY TYPE=\"OK\">   </REPLY>", "Your order could not be registered."},
+        {"the service's error", "<REPLY TYPE=\"ERR\">The album is empty.</REPLY>", "200 OK", QStringLiteral("The album is empty.")},
+        {"no number", "<REPLY/>", "200 OK", notRegistered},
+        {"blanks", "<REPLY TYPE=\"OK\">   </REPLY>", "200 OK", notRegistered},
+        {"not well-formed", "<REPLY TYPE=\"OK\">A-20261228-77</REPL", "200 OK", notRegistered},
+        {"60,000 digits", "<REPLY TYPE=\"OK\">" + QByteArray(60000, '7') + "</REPLY>", "200 OK", notRegistered},
+        {"a path and control characters", "../../A\x01\x07\r\n../../B", "200 OK", notRegistered},
+        {"a path in a reply", "<REPLY TYPE=\"OK\">../../A-1</REPLY>", "200 OK", notRegistered},
+        {"a control character in a reply", "<REPLY TYPE=\"OK\">A-1&#x7;</REPLY>", "200 OK", notRegistered},
+        {"a server error that says OK", "<REPLY TYPE=\"OK\">A-20261228-77</REPLY>", "500 Internal Server Error", notRegistered},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.reply.constData());
+        SCOPED_TRACE(c.what);
         Dialogs().Reset();
-        LocalHttpServer service(c.reply);
+        errors.clear();
+        LocalHttpServer service(c.reply, true, c.status);
         sServiceURL = service.url(QStringLiteral("/vendaro.php"));
         LocalFtpsServer server;
         Order(server);
         EXPECT_EQ(service.targets().size(), 1);
-        ASSERT_EQ(Messages().size(), 1);
-        EXPECT_TRUE(Messages()[0].startsWith(QString::fromLatin1(c.message))) << Messages()[0].toStdString();
+        EXPECT_FALSE(OrderFolder(server).isEmpty()) << "the pictures arrived";
+        ASSERT_EQ(Messages().size(), 1) << Messages().join(u'\n').left(300).toStdString();
+        EXPECT_EQ(Messages()[0], c.message);
         EXPECT_EQ(AlbumOrder(), QString());
+        EXPECT_EQ(platform::Attr(domAlbum.documentElement(), "ORDER"), QString());
         EXPECT_EQ(sOrderNr, QString());
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     }
 }
 
@@ -706,12 +724,18 @@ TEST(OrderRules, TotalPercentStampAndReply) {
         {"<R TYPE=\"ERR\">Sorry</R>", K::Error, "Sorry"}, {"<R>4711</R>", K::Number, "4711"},
         {"<R TYPE=\"OK\"> 12 </R>", K::Number, "12"},     {"<R/>", K::NoNumber, ""},
         {"not xml", K::Unreadable, ""},                     {"<R TYPE=\"err\">5</R>", K::Number, "5"},
+        {"<R>A-1\\B</R>", K::NoNumber, ""},                {"<R>A 1</R>", K::Number, "A 1"},
+        {"<R>1234567890123456789012345678901234567890</R>", K::Number, "1234567890123456789012345678901234567890"},
+        {"<R>12345678901234567890123456789012345678901</R>", K::NoNumber, ""},
     };
     for (const auto& r : replies) {
         const orderrules::Reply got = orderrules::ReadReply(QString::fromLatin1(r.xml));
         EXPECT_EQ(got.kind, r.kind) << r.xml;
         EXPECT_EQ(got.text, QString::fromLatin1(r.text)) << r.xml;
     }
+    // A number only with a success status.
+    for (const long status : {0L, 199L, 301L, 404L, 500L}) EXPECT_EQ(orderrules::ReadReply(QStringLiteral("<R>4711</R>"), status).kind, K::Unreadable) << status;
+    EXPECT_EQ(orderrules::ReadReply(QStringLiteral("<R>4711</R>"), 201).kind, K::Number);
     EXPECT_FALSE(orderrules::IsUsableMailFolder(QStringLiteral("a\tb@c.de")));
     EXPECT_TRUE(orderrules::IsUsableMailFolder(QStringLiteral("a.b@c.de")));
 }

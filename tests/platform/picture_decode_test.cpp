@@ -18,6 +18,7 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <turbojpeg.h>
 
 #include <atomic>
 #include <thread>
@@ -132,6 +133,32 @@ TEST_F(PictureDecodeTest, AnOversizedPictureIsRefusedBeforeAnyDecode) {
     EXPECT_TRUE(seen().empty()) << "a decode started for " << seen().front().first.toStdString();
 }
 
+// A picture over the pixel limit says what reading it whole would take, as one over the budget says
+// what it needs, so that both are told as too large; still without a decode.
+TEST_F(PictureDecodeTest, APictureOverThePixelLimitSaysWhatReadingItWholeTakes) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QSize declared;
+    } cases[] = {
+        {"Wide.png", testsupport::PngDeclaring(QSize(30000, 30000)), QSize(30000, 30000)},
+        {"Scan.tif", testsupport::TiffDeclaring(QSize(50000, 50000)), QSize(50000, 50000)},
+        {"Pano.webp", testsupport::WebpDeclaring(QSize(16383, 16383)), QSize(16383, 16383)},
+        {"Huge.jpg", testsupport::JpegDeclaring(QSize(30000, 30000)), QSize(30000, 30000)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = write(QString::fromLatin1(c.name), c.bytes);
+        ASSERT_EQ(DeclaredPictureSize(path), c.declared);
+        for (const QSize atLeast : {QSize(), QSize(160, 160)}) {
+            int64_t need = -1;
+            EXPECT_TRUE(DecodePicture(path, atLeast, nullptr, false, &need).isNull());
+            EXPECT_EQ(need, 4 * int64_t(c.declared.width()) * c.declared.height()); // 8 bits a channel, 32 bits a pixel
+        }
+    }
+    EXPECT_TRUE(seen().empty());
+}
+
 // The decoder's own scales (k/8) serve a smaller size; the picture handed out has the size asked for.
 TEST_F(PictureDecodeTest, AJpegDecodesAtTheSmallestOwnScaleThatCoversTheSizeAskedFor) {
     const QString path = write(QStringLiteral("Photo.jpg"), testsupport::PlainJpeg(400, 200));
@@ -181,6 +208,124 @@ TEST_F(PictureDecodeTest, GreyAndBrokenJpegsAndOtherFormats) {
     const QImage bmp = DecodePicture(write(QStringLiteral("Small.bmp"), testsupport::BmpDeclaring(QSize(4, 4))), QSize(2, 2));
     EXPECT_EQ(bmp.size(), QSize(2, 2));
     EXPECT_EQ(bmp.pixelColor(1, 1), QColor(Qt::green));
+}
+
+// True when TurboJPEG cannot read the JPEG's header, which sends it to Qt's reader.
+bool TurboJpegRefuses(const QByteArray& jpeg) {
+    const std::unique_ptr<void, int (*)(tjhandle)> tj(tjInitDecompress(), tjDestroy);
+    int w = 0, h = 0, sampling = 0, colourspace = 0;
+    return tjDecompressHeader3(tj.get(), reinterpret_cast<const unsigned char*>(jpeg.constData()),
+                               static_cast<unsigned long>(jpeg.size()), &w, &h, &sampling, &colourspace) != 0;
+}
+
+// A JPEG that TurboJPEG does not take (3 x 1 sampling) and that declares 15000 x 15000, its data
+// whole: Qt's reader decodes it scaled inside the decoder at the size asked for, as TurboJPEG would,
+// never 900 MB whole first. The cap makes a whole decode fail.
+TEST_F(PictureDecodeTest, AJpegTurboJpegDoesNotTakeIsDecodedAtTheSizeAskedFor) {
+    const QByteArray jpeg = testsupport::GreyJpeg(QSize(15000, 15000), 3, 1);
+    ASSERT_TRUE(TurboJpegRefuses(jpeg));
+    ASSERT_FALSE(DataCannotFill(jpeg));
+    const QString path = write(QStringLiteral("Odd.jpg"), jpeg);
+    const struct {
+        QSize atLeast;
+        bool scaleOnly;
+        QSize decoded, handedOut;
+    } cases[] = {
+        {QSize(160, 160), false, QSize(1875, 1875), QSize(160, 160)},
+        {QSize(160, 160), true, QSize(1875, 1875), QSize(1875, 1875)},
+        {QSize(5000, 3000), false, QSize(7500, 7500), QSize(5000, 5000)}, // 1/2: the smallest of 1/2, 1/4, 1/8 that covers
+        {QSize(2000, 2000), true, QSize(3750, 3750), QSize(3750, 3750)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.atLeast.width() << (c.scaleOnly ? " at the decoder's scale" : ""));
+        decodes.clear();
+        SetDecodeBudgetForTesting(kDecodeMemoryBudget); // its peak afresh
+        const bool measured = testsupport::ResetPeakMemory();
+        const int64_t before = testsupport::ResidentBytes();
+        QElapsedTimer clock;
+        clock.start();
+        QImage img;
+        {
+            testsupport::AllocationCap cap(int64_t(3) << 29);
+            img = DecodePicture(path, c.atLeast, nullptr, c.scaleOnly);
+        }
+        EXPECT_LT(clock.elapsed(), 3000) << "ms";
+        ASSERT_EQ(img.size(), c.handedOut);
+        ASSERT_EQ(seen().size(), 1u);
+        EXPECT_EQ(seen()[0].second, c.decoded);
+        const int64_t handedOutBytes = 4 * int64_t(c.handedOut.width()) * c.handedOut.height();
+        if (measured)
+            EXPECT_LT(testsupport::PeakMemoryBytes() - before, 2 * 4 * int64_t(c.decoded.width()) * c.decoded.height() + (32 << 20));
+        EXPECT_LE(DecodeBudget().Peak(), 4 * int64_t(c.decoded.width()) * c.decoded.height() + handedOutBytes);
+        for (const QPoint at : {QPoint(0, 0), QPoint(img.width() / 2, img.height() - 1)}) {
+            const QColor px = img.pixelColor(at);
+            EXPECT_NEAR(px.red(), 128, 2);
+            EXPECT_NEAR(px.green(), 128, 2);
+            EXPECT_NEAR(px.blue(), 128, 2);
+        }
+    }
+    // From memory (a preview) the same way.
+    EXPECT_EQ(DecodePictureData(jpeg, DecodeRequest{QSize(160, 160)}).size(), QSize(160, 160));
+}
+
+// A file whose data are too short for what it declares is unreadable at once, whole or asked small,
+// from a file or from memory: no decoder starts. The JPEG (1,353 bytes of 15000 x 15000, whichever
+// decoder would take it) and the BMP (82 bytes of 524296 x 44 at 4 bits) are what made Qt's reader
+// fill 900 MB and 23 million pixels of nothing. Files whose data are whole, or only cut short as
+// a broken download is, are still decoded.
+TEST_F(PictureDecodeTest, AFileWhoseDataCannotFillWhatItDeclaresIsUnreadableAtOnce) {
+    const QByteArray odd = testsupport::ShortJpegTurboRefuses(QSize(15000, 15000), 1353);
+    ASSERT_EQ(odd.size(), 1353);
+    ASSERT_TRUE(TurboJpegRefuses(odd));
+    const QByteArray bmp = testsupport::BmpWithData(QSize(524296, 44), 4, 20);
+    ASSERT_EQ(bmp.size(), 82);
+    const QSize small(400, 300);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool unreadable;
+        QSize decoded; // whole, for what is read
+    } cases[] = {
+        {"Odd.jpg", odd, true, {}},
+        {"Plain.jpg", testsupport::GreyJpeg(QSize(15000, 15000), 1, 1, 1200), true, {}}, // one TurboJPEG takes
+        {"Tall.bmp", bmp, true, {}},
+        // 143 bytes of the 256 its two rows of 128 need.
+        {"Rows.bmp", testsupport::BmpWithData(QSize(256, 2), 4, 143), true, {}},
+        // Whole, or with no more than the last row's padding missing, or a JPEG cut after a third.
+        {"Whole.jpg", testsupport::GreyJpeg(small, 3, 1), false, small},
+        {"Cut.jpg", testsupport::GreyJpeg(small, 1, 1, 470), false, small}, // a third of its 1,425 bytes of scan
+        {"Whole.bmp", testsupport::BmpWithData(QSize(250, 2), 4, 2 * 128), false, QSize(250, 2)},
+        {"Unpadded.bmp", testsupport::BmpWithData(QSize(250, 2), 4, 128 + 125), false, QSize(250, 2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DataCannotFill(c.bytes), c.unreadable);
+        const QString path = write(QString::fromLatin1(c.name), c.bytes);
+        decodes.clear();
+        const bool measured = testsupport::ResetPeakMemory();
+        const int64_t before = testsupport::ResidentBytes();
+        QElapsedTimer clock;
+        clock.start();
+        QImage whole, asked, data;
+        {
+            testsupport::AllocationCap cap(int64_t(3) << 29);
+            whole = DecodePicture(path);
+            asked = DecodePicture(path, QSize(160, 160));
+            data = DecodePictureData(c.bytes, DecodeRequest{QSize(160, 160)});
+        }
+        if (!c.unreadable) {
+            EXPECT_EQ(whole.size(), c.decoded);
+            EXPECT_FALSE(asked.isNull());
+            EXPECT_FALSE(data.isNull());
+            continue;
+        }
+        EXPECT_LT(clock.elapsed(), 200) << "ms";
+        if (measured) EXPECT_LT(testsupport::PeakMemoryBytes() - before, int64_t(16) << 20);
+        EXPECT_TRUE(whole.isNull());
+        EXPECT_TRUE(asked.isNull());
+        EXPECT_TRUE(data.isNull());
+        EXPECT_TRUE(seen().empty()) << "a decoder started";
+    }
 }
 
 // The controls' pictures decoded together on threads: each lands at its own path's place, and a file

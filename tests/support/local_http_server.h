@@ -1,6 +1,6 @@
 #pragma once
 // A tiny HTTP server on 127.0.0.1 for tests: records each request's target and answers with a fixed
-// body, or never answers. It runs on a thread of its own, so that it also answers a caller that waits
+// status ("200 OK" unless told) and body, or never answers. It runs on a thread of its own, so that it also answers a caller that waits
 // without letting events run (the site test).
 
 #include <QByteArray>
@@ -16,8 +16,8 @@ namespace testsupport {
 
 class LocalHttpServer {
 public:
-    explicit LocalHttpServer(QByteArray body = "OK", bool answer = true)
-        : m_core(new Core(std::move(body), answer, m_lock, m_targets)) {
+    explicit LocalHttpServer(QByteArray body = "OK", bool answer = true, QByteArray status = "200 OK")
+        : m_core(new Core(std::move(body), answer, std::move(status), m_lock, m_targets)) {
         m_core->moveToThread(&m_thread);
         m_thread.start();
         QMetaObject::invokeMethod(m_core, [this] { m_port = m_core->listen(); }, Qt::BlockingQueuedConnection);
@@ -46,8 +46,8 @@ public:
 private:
     class Core : public QObject {
     public:
-        Core(QByteArray body, bool answer, QMutex& lock, QStringList& targets)
-            : m_body(std::move(body)), m_answer(answer), m_lock(lock), m_targets(targets) {}
+        Core(QByteArray body, bool answer, QByteArray status, QMutex& lock, QStringList& targets)
+            : m_body(std::move(body)), m_answer(answer), m_status(std::move(status)), m_lock(lock), m_targets(targets) {}
         quint16 listen() {
             m_server = new QTcpServer(this);
             m_server->listen(QHostAddress::LocalHost, 0);
@@ -73,7 +73,7 @@ private:
             const bool head = buf.startsWith("HEAD ");
             buf.clear();
             if (!m_answer) return;
-            QByteArray reply = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\nContent-Length: " +
+            QByteArray reply = "HTTP/1.1 " + m_status + "\r\nContent-Type: text/plain\r\nConnection: close\r\nContent-Length: " +
                                QByteArray::number(m_body.size()) + "\r\n\r\n";
             if (!head) reply += m_body;
             s->write(reply);
@@ -82,6 +82,7 @@ private:
         QTcpServer* m_server = nullptr;
         QByteArray m_body;
         bool m_answer;
+        QByteArray m_status;
         QMutex& m_lock;
         QStringList& m_targets;
         QHash<QTcpSocket*, QByteArray> m_buffers;
