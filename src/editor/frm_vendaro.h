@@ -17,6 +17,8 @@
 #include "editor/browser_pane_events.h"
 #include "editor/browser_panes.h"
 #include "editor/frm_vendaro_guides.h"
+#include "editor/frm_vendaro_insertion.h"
+#include "editor/frm_vendaro_selection.h"
 #include "editor/frm_vendaro_side_builds.h"
 #include "editor/frm_vendaro_side_passes.h"
 #include "canvas/canvas_side.h"
