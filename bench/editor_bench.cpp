@@ -37,6 +37,8 @@
 #include "catalogue/album_spec.h"
 #include "document/album_documents.h"
 #include "document/file_commands.h"
+#include "editor/album_build.h"
+#include "editor/frm_vendaro.h"
 #include "canvas/picture_placement.h"
 #include "canvas/vendaro_extra.h"
 #include "imaging/image_kit.h"

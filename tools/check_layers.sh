@@ -29,6 +29,19 @@ rank_of() { # area rank of a path relative to the source folder, or -1
     echo "$best"
 }
 
+normalized() { # a path relative to the source folder, without "." and ".." steps
+    local part out=()
+    IFS=/ read -ra parts <<<"$1"
+    for part in "${parts[@]}"; do
+        case "$part" in
+            ''|.) ;;
+            ..) [[ ${#out[@]} -gt 0 ]] && unset 'out[-1]' ;;
+            *) out+=("$part") ;;
+        esac
+    done
+    (IFS=/; echo "${out[*]}")
+}
+
 declare -A allowed=() used=()
 while read -r from to _; do
     [[ -z "$from" || "$from" == \#* ]] && continue
@@ -45,8 +58,16 @@ while read -r file; do
     if [[ $from_rank -lt 0 ]]; then
         echo "layering: $file lies in no area of the list in tools/check_layers.sh"; failed=1; continue
     fi
-    while IFS=: read -r line header; do
-        [[ -f "$src/$header" ]] || continue # a library's header, or one beside the file
+    dir="$(dirname "$file")"
+    while IFS=: read -r line quote name; do
+        # As the compiler finds it: a quoted name beside the including file first, then under src/
+        # (the one include folder); a name in angle brackets under src/ only. Anything else is a
+        # library's header.
+        header=""
+        if [[ "$quote" == '"' && -f "$src/$dir/$name" ]]; then header="$(normalized "$dir/$name")"
+        elif [[ -f "$src/$name" ]]; then header="$(normalized "$name")"
+        fi
+        [[ -n "$header" ]] || continue
         to_rank=$(rank_of "$header")
         if [[ $to_rank -lt 0 ]]; then
             echo "layering: $file:$line includes $header, which lies in no area of the list"; failed=1; continue
@@ -55,8 +76,8 @@ while read -r file; do
         if [[ -n "${allowed["$file $header"]:-}" ]]; then used["$file $header"]=1; continue; fi
         echo "layering: $file:$line: ${areas[$from_rank]} includes $header of the higher area ${areas[$to_rank]}"
         failed=1
-    done < <(grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$src/$file" |
-             sed 's/^\([0-9]*\):[^"]*"\([^"]*\)".*/\1:\2/')
+    done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' "$src/$file" |
+             sed -E 's/^([0-9]*):[^"<]*(["<])([^">]*)[">].*/\1:\2:\3/')
 done <<<"$files"
 
 for key in "${!allowed[@]}"; do

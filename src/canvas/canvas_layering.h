@@ -30,25 +30,11 @@ class Control;
 // The editor defines these over its window's sides and page surface.
 namespace modVendaroExtra {
 
-// Repaints the canvas of page iCurPage and then its frame controls, kind after kind; nothing while
-// the page surface is hidden.
-void RefreshPage();
-// The same for the page given (the page bitmaps capture a page that holds clip-art from the screen).
-void RefreshPg(int16_t iPage);
-// The same for cover part iCurCover, only while a cover tab is shown; then the binding marks (spread
-// covers, or covers with holes) and the guide lines come to the top.
-void RefreshCover();
-
 // Brings the clip-art, fixed texts and desk block (calendars), texts, binding marks and guide lines
 // of page iCurPage to the front in that order, then repaints the page. Picture frames keep their place.
 void ReOrderPage();
 // The same for cover part iCurCover, in any view.
 void ReOrderCover();
-
-// Regroups the children of page iCurPage of domAlbum by kind, keeping the order within a kind.
-void ReOrderPageXML();
-// The same for cover part iCurCover of domCover, or the COVER element of a spread cover.
-void ReOrderCoverXML();
 
 } // namespace modVendaroExtra
 
@@ -81,29 +67,5 @@ void ReOrderXML(CanvasSide& side, int part);
 } // namespace layering
 
 namespace modGlobal {
-
-// Whether the main window's control array has a loaded element with the index; element 0 is always
-// loaded. The names are the system's own, irregular as they are. The text-frame borders and the
-// guide lines have no arrays yet, and so no tests. The editor defines them over its sides; canvas
-// code asks a side's array (`side.frmPic.Exists(i)`).
-bool IndexInArrayFrmPag(int i);
-bool IndexInArrayFrmCvr(int i);
-bool IndexInArrayGif(int i);
-bool IndexInArrayGifCvr(int i);
-bool IndexInArrayGifFG(int i);
-bool IndexInArrayFrmPic(int i);
-bool IndexInArrayFrmPicCvr(int i);
-bool IndexInArrayPicPag(int i);
-bool IndexInArrayPicCvr(int i);
-bool IndexInArrayFramePicPag(int i);
-bool IndexInArrayFramePicCvr(int i);
-bool IndexInArrayPicRot(int i);
-bool IndexInArrayPicRotCvr(int i);
-bool IndexInArrayFrmTxt(int i);
-bool IndexInArrayFrmTxtCvr(int i);
-bool IndexInArrayTxt(int i);
-bool IndexInArrayTxtRot(int i);
-bool IndexInArrayTxtCvr(int i);
-bool IndexInArrayTxtCvrRot(int i);
 
 } // namespace modGlobal

@@ -15,17 +15,6 @@ namespace platform {
 class ucAniGIF;
 }
 
-// The editor defines these over its page and cover sides.
-namespace modVendaroExtra {
-
-// Rebuilds the clip-art of page iPage after its controls were unloaded; bOverview at thumbnail
-// scale, else at the page view's current zoom.
-void CreateClpPage(int16_t iPage, bool bOverview);
-// The same for cover part iPart, at the cover view's current zoom.
-void CreateClpCover(int16_t iPart);
-
-} // namespace modVendaroExtra
-
 namespace clipart {
 
 // The clip-art of one page or cover part on the side at `scale` twips per layout unit; errors are
@@ -39,9 +28,6 @@ void RebuildClipart(CanvasSide& side, int16_t part, bool overview);
 // One clip-art element in slot `index` of part nr on the side, at the side's editing scale: the
 // paste of a cut clip-art.
 void BuildClipart(CanvasSide& side, pugi::xml_node clip, int index, int nr, const QString& location);
-
-// The editor defines this over its page and cover sides.
-void BuildClipart(bool cover, pugi::xml_node clip, int index, int nr, const QString& location);
 
 // Where a FILE value lives: "_" names a copy in the album folder, anything else the data folder's
 // clip-art library. Empty when the name would leave its folder (or there is no folder).

@@ -18,7 +18,6 @@
 #include <vector>
 
 class CanvasSide;
-class frmVendaro;
 namespace platform {
 class Guard;
 class PictureBox;
@@ -40,12 +39,6 @@ void DrawRoundRectMovable(platform::PictureBox& frmMovable, platform::PictureBox
 // The side's slot picture faded towards white by the percentage in its picture control's tag. A
 // themed album's page pictures have no frame to fade into, and the call does nothing.
 void DrawFadePicture(CanvasSide& side, const AlbumSpec& albumSpec, int16_t index);
-
-// The editor defines these over its window: the slot on the side of the tab shown (DrawFadePicture:
-// the side in hand first), and the window's own desk block.
-void DrawRoundRect(int16_t index);
-void DrawRoundRectMovable(frmVendaro& window);
-void DrawFadePicture(int16_t index);
 
 } // namespace modGlobal
 

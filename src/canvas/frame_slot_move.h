@@ -28,11 +28,4 @@ void MovePictureSlot(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, mo
 
 // The editor defines these over its page and cover sides.
 
-// picElem is the moved frame's own PICTURE element; only a rounded frame without border or picture
-// reads it (its FILLCOLOR decides whether the inner surface travels). Commands that change the order
-// of the elements before their moves pass it; without it the element at slot iFrom in the document
-// as it stands is taken, which is the moved frame's only while the document is unchanged.
-void picPageCopy(int16_t iFrom, int16_t iTo, int16_t iOffsetX, pugi::xml_node picElem = {});
-void picCvrCopy(int16_t iFrom, int16_t iTo, int16_t iOffsetX, pugi::xml_node picElem = {});
-
 } // namespace modVendaroExtra

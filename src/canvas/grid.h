@@ -51,11 +51,6 @@ namespace modVendaroExtra {
 // caller clears the canvas when an old grid must go.
 void DrawGrid(CanvasSide& side, int16_t size);
 
-// The same on the editor's page side (page iCurPage at the page zoom) and cover side (cover part
-// iCurCover at the cover zoom); the editor defines these over its window's sides.
-void DrawGrid(int16_t size);
-void DrawGridCvr(int16_t size);
-
 // The grid on one canvas at a zoom (what both draw).
 void DrawGridOn(platform::DrawingSurface& canvas, int16_t size, double zoom);
 

@@ -36,8 +36,6 @@ struct SetterWindow {
 // the page view leaves the other pages it rebuilt with their controls.
 void RebuildOverviewPage(platform::Guard& g, CanvasSide& pages, const std::function<void(int16_t)>& unloadPage,
                          const pugi::xml_node& page);
-// The editor defines this over its page side.
-void RebuildOverviewPage(platform::Guard& g, const pugi::xml_node& page);
 
 // The look the element of part `part` holds drawn on its canvas, which keeps its controls (the page
 // being edited, the cover part shown); the frames' drop shadows take it up. Failing steps go to g.

@@ -61,8 +61,6 @@ void AddPageLookAttributes(pugi::xml_node element);
 // after its view changed size; a picture background (the page's or the album's) then lies on the
 // grey back colour, as in the overview.
 void DrawPageLook(CanvasSide& side, platform::PictureBox& canvas, pugi::xml_node page, bool overview, bool atNewSize = false);
-// The editor defines this over its page side.
-void DrawPageLook(platform::PictureBox& canvas, pugi::xml_node page, bool overview, bool atNewSize = false);
 
 // Forgets the prepared album default, so that the next page build loads it again (after the
 // album-wide background changed its file but not its name, or a new album was opened).

@@ -17,17 +17,6 @@ class CanvasSide;
 #include <utility>
 #include <vector>
 
-namespace modVendaroExtra {
-
-// The main window's builds on its page and cover sides; the editor defines them over its sides.
-// A page frame at control index ControlIndex(p, k, iMaxPic); bOverview builds it at thumbnail scale.
-// bReuse: picPage(index) is still loaded with its picture (after UnloadPic) and is taken over.
-void CreatePic(pugi::xml_node picElem, int index, bool bOverview, bool bReuse);
-// The cover twin, in the cover part the index falls in (SlotOfIndex), always at editing scale.
-void CreatePicCvr(pugi::xml_node picElem, int index, bool bReuse);
-
-} // namespace modVendaroExtra
-
 namespace picframes {
 
 // The frame of `picture` at control index `index` on `side`, in the part the index falls in

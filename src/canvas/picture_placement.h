@@ -35,39 +35,19 @@ struct EditorPicture {
 // The album's sizes and the resolution setting, as the rules read them.
 placement::AlbumFacts CurrentAlbumFacts();
 
-// The picture editor's steps on the main window. The editor defines them over its sides
-// (editor/picture_editor_steps.cpp).
+// Two of the picture editor's steps on the main window, declared here because the window's
+// insertion routines (editor/pages/object_insertion.cpp) place a picture with them; the editor
+// defines them over its sides (editor/picture_editor_steps.cpp), where the other steps are declared.
 //
 // Fits, stores and pastes the picture into the target frame; false when the picture could not be
 // stored (its frame unchanged in the document, the editor's picture kept).
 bool Fit(EditorPicture& e, bool Batch);
-// The batch's variant: cut to the selection, resampled to the whole frame, stored and pasted without
-// moving the frame. Nothing without a selection.
-bool Crop2Fit(EditorPicture& e);
-// Writes the picture as the next "_n.jpg" of the album folder and records it in the frame's element
-// and picture list. All four values 0 or less keep the element's geometry. False when the JPEG could
-// not be written: then nothing else has changed.
-bool SavePicture(EditorPicture& e, int32_t left, int32_t top, int32_t width, int32_t height);
-// Puts the file just stored into the target frame's controls with the frame's shape.
-void PastePicture(EditorPicture& e);
-// The picture resampled to the page or cover part shown and written as the next background of its
-// folder; false when it could not be written.
-bool AddBackground(EditorPicture& e);
-// The two halves of a panorama, each into a new frame of its page, under one undo step.
-bool PanoramaCommit(EditorPicture& e);
-
-// The picture editor's ways in: each records the target in the editor's placement state, loads the
-// picture and proposes a selection of the target's proportion; the editor is shown unless pictures
-// are placed without it (bBatchMode, for ProcessPicture and ProcessPicture2). False when nothing was
-// loaded: the file could not be read, the target has no size, or the user kept an edit still open.
-// A frame's size is its WIDTH and HEIGHT in layout units (ProcessPicture2: its unturned picture's
-// size on screen in twips); index 0 is the page or cover part itself (a new background).
+// The picture editor's way in for a frame: records the target in the editor's placement state,
+// loads the picture and proposes a selection of the target's proportion; the editor is shown unless
+// pictures are placed without it (bBatchMode). False when nothing was loaded: the file could not be
+// read, the target has no size, or the user kept an edit still open. A frame's size is its WIDTH
+// and HEIGHT in layout units; index 0 is the page or cover part itself (a new background).
 bool ProcessPicture(const QString& sFileName, int16_t lIndex, int32_t lWidthTwips, int32_t lHeightTwips);
-bool ProcessImage(const QString& sFileName, int16_t lIndex, int32_t lWidthTwips, int32_t lHeightTwips);
-bool ProcessPicture2(const QString& sFileName, int16_t lIndex, int32_t lWidthTwips, int32_t lHeightTwips);
-bool ProcessPanoramicPicture(const QString& sFileName, int16_t iIndex1, int16_t iIndex2);
-// A browser picture file edited and written back, no target.
-bool EditPicture(const QString& sFileName);
 
 // Loads the picture control of an empty frame into it, shown and stretched over the frame, so
 // that a picture can be fitted into it.

@@ -1,7 +1,7 @@
 #pragma once
 // Pages of themed albums. A picture there is a bare pic(i) of the page side on the page, at the slot
 // the theme's layout fixed, with a hidden twin imgOri(i) that keeps it unturned and its angle held
-// apart; it is moved, turned and sized inside its slot, and UpdateXML writes what the controls show
+// apart; it is moved, turned and sized inside its slot, and WriteBack writes what the controls show
 // back into its PICTURE element. The twelve adjustment icons imgInterface(1..12) wait on the page
 // built last; the theme's foreground lies above the page's pictures, in gifFG(NR), or in edit mode
 // as the page's own picture.
@@ -15,15 +15,6 @@
 #include <cstdint>
 
 class CanvasSide;
-
-namespace modVendaroExtra {
-
-// The editor defines it over its page side (theme::WriteBack).
-// Writes the placement of the themed picture iInterfacePic back into its PICTURE element, one undo
-// step, and marks the album changed.
-void UpdateXML();
-
-} // namespace modVendaroExtra
 
 namespace theme {
 
@@ -42,10 +33,6 @@ void LoadInterfaceIcons(CanvasSide& side);
 // PICTURE element, one undo step, and marks the album changed; errors reported at location.
 void WriteBack(CanvasSide& side, int index, const QString& location);
 
-// The same on the main window's page side, with the window's angles; the editor defines them.
-void BuildThemedPictures(pugi::xml_node page, int nr, bool overview, const QString& location);
-void ShowForeground(pugi::xml_node page, int nr, bool overview, const QString& location);
-
 // The folder of the album's theme variant below the program folder ("" when sTheme would leave
 // Foregrounds\), and a foreground file in it or in its thumbnail twin (variant & "T").
 QString VariantFolder();
@@ -62,9 +49,6 @@ int32_t TwipsToUnits(double twips);
 // the build sets it from ROTATION, the turn icons change it.
 int16_t InFrameAngle(const CanvasSide& side, int index);
 void SetInFrameAngle(CanvasSide& side, int index, int16_t angle);
-// The same on the main window's page side; the editor defines them.
-int16_t InFrameAngle(int index);
-void SetInFrameAngle(int index, int16_t angle);
 // An in-frame angle as ROTATION stores it, brought into 0..359.
 int16_t StoredRotation(int angle);
 

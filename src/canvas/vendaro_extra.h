@@ -21,7 +21,6 @@
 #include <optional>
 
 class CanvasSide;
-class frmVendaro;
 namespace platform {
 class Container;
 class Frame;
@@ -35,10 +34,6 @@ namespace modVendaroExtra {
 // The first element child of root whose NR is the number; null when there is none.
 pugi::xml_node ChildWithNr(const pugi::xml_node& root, int nr);
 
-// The whole open album on the main window: strip buttons and overview canvases of every page, the
-// view tabs, the album commands enabled; iPages is the number of pages built. The editor defines it
-// (editor/album_build.cpp), over its strips and menus.
-void CreatePageThumbs();
 // What a page build leaves out where it only shows the page as printed (the preview's boxes): the
 // editing aids and, in a box without calendar cells, the cells.
 struct PageBuildOptions {
@@ -65,32 +60,8 @@ void BuildTabs(CanvasSide& cover, const modGlobal::AlbumSpec& albumSpec, platfor
 void BuildPageTexts(CanvasSide& side, int16_t iPage, bool bOverview, const PageBuildOptions& options = {});
 void BuildCoverTexts(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, int16_t iPart, const PageBuildOptions& options = {});
 
-// The main window's builds on its page and cover sides; the editor defines them over its sides.
-// One page on its canvas frmPage(NR), at overview scale or at editing scale (fResz, fZoom).
-void CreatePage(pugi::xml_node page, bool overview);
-// One cover part on frmCvr(NR) (1 for the COVER element of a spread cover), at editing scale.
-void CreateCover(pugi::xml_node cover);
-// The look of cover part `part` on its canvas at the cover zoom: background picture (mirrored on the
-// even parts of a four-part cover), paper colour, gradient or pattern; a part without one keeps the
-// canvas as it is.
-void DrawCoverLook(platform::Guard& g, platform::PictureBox& canvas, const pugi::xml_node& cover, int part, float zoom);
-// The tabs of the editor strip and the cover canvases for the product (the editor defines it).
-void CreateTabs();
 // The page tab's caption for the album's product: the spread word, a wall-art material or the page word.
 QString PageTabCaption();
-// Captions and tips of the strip buttons.
-void SetOverviewCaptions();
-// A text frame's controls at control index iIndex (page) from its TEXT element (the editor defines
-// these four over its sides).
-void CreateTxt(pugi::xml_node text, int iIndex, bool bThumb);
-void CreateTxtCvr(pugi::xml_node text, int iIndex);
-// The text frames of page iPage, slot ControlIndex(iPage, k, iMaxTxt) for its k-th TEXT, built last by the
-// page builder; the page strip keeps the outlines its canvas shows. Every TEXT of the page is first
-// completed with its defaults (CompleteTextDefaults), in the overview too. Texts beyond the page's
-// slots are left out and reported.
-void CreateTxtPage(int16_t iPage, bool bOverview);
-// The same for cover part iPart, each frame above what the part shows.
-void CreateTxtCover(int16_t iPart);
 // Where a new object of `kind` goes: the current page in the page view, the current cover part in a
 // cover view; the caller commits a pending selection first. In the overview the album is only marked
 // changed, and a part whose slots of that kind are taken gets the warning: none then.
@@ -99,14 +70,5 @@ std::optional<pugi::xml_node> InsertionTarget(platform::Guard& g, const char* ki
 } // namespace modVendaroExtra
 
 namespace modGlobal {
-
-// The page bitmap of a page from its canvas at overview scale.
-void SaveThumb(int16_t iPage);
-// The binding-hole marks of the product into the holes frame, after the template alone is loaded.
-void LoadHoles(frmVendaro& frm, platform::Frame& fraHoles);
-// Binding marks on a page or cover canvas: holes, rivets and labels in the holes frame laid over it
-// (frm_vendaro_guides.cpp); nothing changes for products without them.
-void DrawHoles(frmVendaro& frm, platform::PictureBox& picPage, platform::Frame& fraHoles, int16_t iPage);
-void DrawHolesCvr(frmVendaro& frm, platform::PictureBox& picCover, platform::Frame& fraHoles, int16_t iCvr);
 
 } // namespace modGlobal

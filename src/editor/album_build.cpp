@@ -15,6 +15,7 @@
 #include "document/pages.h"
 #include "canvas/view_state.h"
 #include "editor/frm_vendaro.h"
+#include "editor/page_captions.h"
 #include "editor/layout_strip.h"
 #include "canvas/page_look.h"
 #include "canvas/picture_frames.h"

@@ -36,3 +36,11 @@ std::vector<CommandState> AlbumCommands(bool theme, bool wallArt, bool changePag
                                         bool browserShowsPictures);
 
 } // namespace albumbuild
+
+namespace modVendaroExtra {
+
+// The whole open album on the main window: strip buttons and overview canvases of every page, the
+// view tabs, the album commands enabled; iPages is the number of pages built.
+void CreatePageThumbs();
+
+} // namespace modVendaroExtra

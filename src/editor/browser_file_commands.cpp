@@ -13,6 +13,7 @@
 #include "document/undo_stack.h"
 #include "canvas/picture_placement.h"
 #include "editor/frm_vendaro.h"
+#include "editor/picture_editor_steps.h"
 #include "editor/pages/page_management.h"
 #include "imaging/image_kit.h"
 #include "imaging/placement/placement_session.h"

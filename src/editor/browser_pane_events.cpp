@@ -15,6 +15,7 @@
 #include "editor/browser_pane_events.h"
 #include "canvas/picture_placement.h"
 #include "editor/frm_vendaro.h"
+#include "editor/picture_editor_steps.h"
 #include "editor/interaction/canvas_events.h"
 #include "platform/events.h"
 #include "platform/files.h"

@@ -17,6 +17,11 @@
 #include "editor/browser_pane_events.h"
 #include "editor/browser_settings_follower.h"
 #include "editor/browser_panes.h"
+#include "editor/frm_vendaro_guides.h"
+#include "editor/frm_vendaro_insertion.h"
+#include "editor/frm_vendaro_selection.h"
+#include "editor/frm_vendaro_side_builds.h"
+#include "editor/frm_vendaro_side_passes.h"
 #include "canvas/canvas_side.h"
 #include "canvas/guides/guide_overlay.h"
 #include "editor/interaction/cut_buffer.h"
@@ -424,17 +429,9 @@ public:
     // pictures keep the handlers they had).
     void WireFrameInnerMouse(platform::Control& inner, int index, bool cover, bool rotated);
     void frmPicPage_MouseDown(int16_t Index, int Button, int Shift, float X, float Y);
-    void frmPicCvr_MouseDown(int16_t Index, int Button, int Shift, float X, float Y);
-    void frmPicPageRot_MouseDown(int16_t Index, int Button, int Shift, float X, float Y);
-    void frmPicCvrRot_MouseDown(int16_t Index, int Button, int Shift, float X, float Y);
     void frmPicPage_MouseMove(int16_t Index, int Button, int Shift, float X, float Y);
-    void frmPicCvr_MouseMove(int16_t Index, int Button, int Shift, float X, float Y);
     void frmPicPageRot_MouseMove(int16_t Index, int Button, int Shift, float X, float Y);
-    void frmPicCvrRot_MouseMove(int16_t Index, int Button, int Shift, float X, float Y);
     void frmPicPage_MouseUp(int16_t Index, int Button, int Shift, float X, float Y);
-    void frmPicCvr_MouseUp(int16_t Index, int Button, int Shift, float X, float Y);
-    void frmPicPageRot_MouseUp(int16_t Index, int Button, int Shift, float X, float Y);
-    void frmPicCvrRot_MouseUp(int16_t Index, int Button, int Shift, float X, float Y);
     void FrameMouseDown(bool cover, bool rotated, int16_t Index, int Button, int Shift, float X, float Y);
     void FrameMouseMove(bool cover, bool rotated, int16_t Index, int Button, int Shift, float X, float Y);
     void FrameMouseUp(bool cover, bool rotated, int16_t Index, int Button, int Shift, float X, float Y);
@@ -902,15 +899,9 @@ public:
     // when it changed), a right press opens its pop-up; drops of browser thumbnails insert.
     void WireClipartMouse(platform::ucAniGIF& c, int index, bool cover);
     void gifClipart_MouseDown(int16_t Index, int Button, int Shift, float X, float Y);
-    void gifClipartCvr_MouseDown(int16_t Index, int Button, int Shift, float X, float Y);
     void gifClipart_MouseMove(int16_t Index, int Button, int Shift, float X, float Y);
-    void gifClipartCvr_MouseMove(int16_t Index, int Button, int Shift, float X, float Y);
-    void gifClipart_MouseUp(int16_t Index, int Button, int Shift, float X, float Y);
-    void gifClipartCvr_MouseUp(int16_t Index, int Button, int Shift, float X, float Y);
     void gifClipart_DragOver(int16_t Index, platform::Control& Source, float X, float Y, int State);
-    void gifClipartCvr_DragOver(int16_t Index, platform::Control& Source, float X, float Y, int State);
     void gifClipart_DragDrop(int16_t Index, platform::Control& Source, float X, float Y);
-    void gifClipartCvr_DragDrop(int16_t Index, platform::Control& Source, float X, float Y);
     void WireInsertionAndStacking();
 
 private:

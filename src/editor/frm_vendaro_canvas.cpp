@@ -3,6 +3,8 @@
 // the guides have files of their own (view_fit.cpp, canvas_relayout.cpp, canvas_unload.cpp,
 // frm_vendaro_guides.cpp).
 #include "editor/frm_vendaro.h"
+#include "editor/album_build.h"
+#include "editor/page_captions.h"
 #include "canvas/picture_lists.h"
 #include "canvas/picture_reports.h"
 #include "editor/pages/calendar_cells.h"

@@ -67,15 +67,9 @@ void frmVendaro::WireClipartMouse(platform::ucAniGIF& c, int index, bool cover) 
 }
 
 void frmVendaro::gifClipart_MouseDown(int16_t Index, int Button, int Shift, float X, float Y) { ClipartMouseDown(false, Index, Button, Shift, X, Y); }
-void frmVendaro::gifClipartCvr_MouseDown(int16_t Index, int Button, int Shift, float X, float Y) { ClipartMouseDown(true, Index, Button, Shift, X, Y); }
 void frmVendaro::gifClipart_MouseMove(int16_t Index, int Button, int Shift, float X, float Y) { ClipartMouseMove(false, Index, Button, Shift, X, Y); }
-void frmVendaro::gifClipartCvr_MouseMove(int16_t Index, int Button, int Shift, float X, float Y) { ClipartMouseMove(true, Index, Button, Shift, X, Y); }
-void frmVendaro::gifClipart_MouseUp(int16_t Index, int Button, int Shift, float X, float Y) { ClipartMouseUp(false, Index, Button, Shift, X, Y); }
-void frmVendaro::gifClipartCvr_MouseUp(int16_t Index, int Button, int Shift, float X, float Y) { ClipartMouseUp(true, Index, Button, Shift, X, Y); }
 void frmVendaro::gifClipart_DragOver(int16_t, platform::Control& Source, float, float, int State) { ClipartDragOver(false, Source, State); }
-void frmVendaro::gifClipartCvr_DragOver(int16_t, platform::Control& Source, float, float, int State) { ClipartDragOver(true, Source, State); }
 void frmVendaro::gifClipart_DragDrop(int16_t Index, platform::Control& Source, float X, float Y) { ClipartDragDrop(false, Index, Source, X, Y); }
-void frmVendaro::gifClipartCvr_DragDrop(int16_t Index, platform::Control& Source, float X, float Y) { ClipartDragDrop(true, Index, Source, X, Y); }
 
 // The press takes no undo step: the release takes one when the clip-art moved. The pop-up's
 // commands run while it is open and find the clip-art by iSelClipart.

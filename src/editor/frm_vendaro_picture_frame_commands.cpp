@@ -24,6 +24,7 @@
 #include "canvas/themed_pictures.h"
 #include "canvas/view_state.h"
 #include "editor/frm_vendaro.h"
+#include "editor/picture_editor_steps.h"
 #include "editor/interaction/interaction_state.h"
 #include "editor/interaction/picture_frame_command_rules.h"
 #include "editor/interaction/picture_frame_rules.h"

@@ -12,6 +12,7 @@
 #include "document/xml_access.h"
 #include "canvas/picture_placement.h"
 #include "editor/frm_vendaro.h"
+#include "editor/picture_editor_steps.h"
 #include "editor/interaction/canvas_events.h"
 #include "editor/interaction/empty_frame_picture.h"
 #include "editor/pages/object_insertion.h"

@@ -106,17 +106,9 @@ void frmVendaro::WireFrameInnerMouse(platform::Control& inner, int index, bool c
 }
 
 void frmVendaro::frmPicPage_MouseDown(int16_t Index, int Button, int Shift, float X, float Y) { FrameMouseDown(false, false, Index, Button, Shift, X, Y); }
-void frmVendaro::frmPicCvr_MouseDown(int16_t Index, int Button, int Shift, float X, float Y) { FrameMouseDown(true, false, Index, Button, Shift, X, Y); }
-void frmVendaro::frmPicPageRot_MouseDown(int16_t Index, int Button, int Shift, float X, float Y) { FrameMouseDown(false, true, Index, Button, Shift, X, Y); }
-void frmVendaro::frmPicCvrRot_MouseDown(int16_t Index, int Button, int Shift, float X, float Y) { FrameMouseDown(true, true, Index, Button, Shift, X, Y); }
 void frmVendaro::frmPicPage_MouseMove(int16_t Index, int Button, int Shift, float X, float Y) { FrameMouseMove(false, false, Index, Button, Shift, X, Y); }
-void frmVendaro::frmPicCvr_MouseMove(int16_t Index, int Button, int Shift, float X, float Y) { FrameMouseMove(true, false, Index, Button, Shift, X, Y); }
 void frmVendaro::frmPicPageRot_MouseMove(int16_t Index, int Button, int Shift, float X, float Y) { FrameMouseMove(false, true, Index, Button, Shift, X, Y); }
-void frmVendaro::frmPicCvrRot_MouseMove(int16_t Index, int Button, int Shift, float X, float Y) { FrameMouseMove(true, true, Index, Button, Shift, X, Y); }
 void frmVendaro::frmPicPage_MouseUp(int16_t Index, int Button, int Shift, float X, float Y) { FrameMouseUp(false, false, Index, Button, Shift, X, Y); }
-void frmVendaro::frmPicCvr_MouseUp(int16_t Index, int Button, int Shift, float X, float Y) { FrameMouseUp(true, false, Index, Button, Shift, X, Y); }
-void frmVendaro::frmPicPageRot_MouseUp(int16_t Index, int Button, int Shift, float X, float Y) { FrameMouseUp(false, true, Index, Button, Shift, X, Y); }
-void frmVendaro::frmPicCvrRot_MouseUp(int16_t Index, int Button, int Shift, float X, float Y) { FrameMouseUp(true, true, Index, Button, Shift, X, Y); }
 
 // The press takes no undo copy: the release takes one when the frame has moved.
 void frmVendaro::FrameMouseDown(bool cover, bool rotated, int16_t Index, int Button, int Shift, float X, float Y) {

@@ -22,3 +22,10 @@ QString Caption(int n, const modGlobal::AlbumSpec& album, bool pageWide);
 bool Undesignable(int n, const QString& pageType);
 
 } // namespace captions
+
+namespace modVendaroExtra {
+
+// Captions and tips of the main window's strip buttons.
+void SetOverviewCaptions();
+
+} // namespace modVendaroExtra

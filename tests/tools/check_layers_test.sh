@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The layering check on small trees made here: an include that reaches up fails with its file and
-# line, one listed as an exception passes, an exception that no longer occurs fails, and a folder
+# line, in quotes or angle brackets, one listed as an exception passes, an exception that no longer occurs fails, and a folder
 # outside the known areas fails.
 set -uo pipefail
 check="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/tools/check_layers.sh"
@@ -35,6 +35,20 @@ expect "a listed exception passes" 0 "Layering: passed" \
 expect "an exception that no longer occurs fails" 1 \
     "layering: the exception 'app/colour.cpp editor/frm_main.h' no longer occurs: remove its line from tools/check_layers.sh" \
     "canvas/page.cpp editor/frm_main.h reason\napp/colour.cpp editor/frm_main.h stale\n"
+
+# The include forms the compiler takes: angle brackets under src/, a quoted name beside the file.
+put dialogs/frm_pages.cpp '#include <QDialog>\n#include <editor/frm_main.h>\n'
+expect "an angle-bracket include of a higher area fails" 1 \
+    "layering: dialogs/frm_pages.cpp:2: dialogs includes editor/frm_main.h of the higher area editor" \
+    "canvas/page.cpp editor/frm_main.h reason\n"
+put dialogs/frm_pages.cpp '#include "../editor/frm_main.h"\n'
+expect "a quoted include by a path beside the file fails" 1 \
+    "layering: dialogs/frm_pages.cpp:1: dialogs includes editor/frm_main.h of the higher area editor" \
+    "canvas/page.cpp editor/frm_main.h reason\n"
+put dialogs/frm_pages.cpp '#include "frm_pages.h"\n#include <app/colour.h>\n'
+put dialogs/frm_pages.h '#pragma once\n'
+expect "own-folder and angle-bracket includes of lower areas pass" 0 "Layering: passed" \
+    "canvas/page.cpp editor/frm_main.h reason\n"
 
 put browser/tree.cpp '#include "app/colour.h"\n'
 expect "a file outside the known areas fails" 1 \

@@ -48,24 +48,10 @@ void Snap2Grid(SelectionFrame& frame, CanvasSide& pages, CanvasSide& covers);
 
 namespace modVendaroExtra {
 
-// CheckFrame, CheckFramePage, CheckFrameCover and Snap2Grid work on the main window's selection frame
-// and sides; the editor defines them over them (the framegeometry routines above do the work).
-// The page or cover rules for ctl: by the selection frame's Tag when byTag is set (nothing when the
-// Tag is empty), else by the tab shown (nothing on the overview).
-void CheckFrame(platform::Control& ctl, bool byTag);
-// ctl, a frame control on page iCurPage's canvas (or the selection frame holding a page object),
-// kept inside the page by the product's bleed and safety margins.
-void CheckFramePage(platform::Control& ctl);
-// The same on cover part iCurCover's canvas.
-void CheckFrameCover(platform::Control& ctl);
 // A frame element of page iCurPage (LEFT, TOP, WIDTH, HEIGHT in layout units) brought back inside the
 // page; only the attributes that change are written. An attribute that does not read as a number is
 // reported and gets the number its rule writes.
 void CheckXMLPage(pugi::xml_node elem);
 // The same in cover part iCurCover, kept inside the part only.
 void CheckXMLCover(pugi::xml_node elem);
-// The held object's corner put onto the nearest grid node of its side's canvas; texts and picture
-// frames without a picture also get whole grid steps as their size.
-void Snap2Grid();
-
 } // namespace modVendaroExtra

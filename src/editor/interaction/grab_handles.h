@@ -22,10 +22,3 @@ inline constexpr std::array<int, 8> kFrontOrder = {0, 2, 4, 6, 1, 5, 3, 7};
 void SetGrabHandles(SelectionFrame& frame);
 
 } // namespace grabhandles
-
-namespace modVendaroExtra {
-
-// The same on the main window's selection frame; the editor defines it over its frame.
-void SetGrabHandles();
-
-} // namespace modVendaroExtra

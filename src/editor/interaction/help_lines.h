@@ -32,17 +32,6 @@ inline guiderules::Hits guideHits;
 inline int32_t lGuideColor1 = 0x0000FF;
 inline int32_t lGuideColor2 = 0x00FF00;
 
-// The main window's guide lines over the side its tab shows (the editor defines these over its
-// selection frame and sides; the routines below do the work on any frame and side).
-// An object pressed directly on the canvas: the edges of the others collected, the bottom and right
-// lines on the first pixel outside it.
-void HelpLinesDown1(platform::Control& ctl);
-// The selection frame pressed or filled: the edges of every object but the held one collected, the
-// bottom and right lines on its last pixel inside.
-void HelpLinesDown2(platform::Control& ctl);
-void HelpLinesMove(platform::Control& ctl);
-void HelpLinesUp(platform::Control* ctl);
-
 } // namespace modVendaroExtra
 
 namespace helplines {

@@ -13,6 +13,7 @@
 #include "canvas/view_state.h"
 #include "editor/interaction/canvas_events.h"
 #include "editor/pages/object_insertion.h"
+#include "editor/picture_editor_steps.h"
 #include "canvas/vendaro_extra.h"
 #include "platform/files.h"
 #include "platform/strings.h"
