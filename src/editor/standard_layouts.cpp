@@ -1,7 +1,7 @@
 #include "editor/standard_layouts.h"
 
-#include "document/album_documents.h"
 #include "document/album_spec.h"
+#include "document/album_state.h"
 #include "document/element_edits.h"
 #include "document/save_album.h"
 #include "document/undo_stack.h"
