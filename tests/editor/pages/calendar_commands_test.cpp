@@ -574,8 +574,9 @@ TEST_F(StartMonthTest, ThirteenPagesKeepTheTitlePageAndTheDeskCalendarItsOwnGrid
 }
 
 // Started with March from the overview's pop-up, each tile of the overview shows the page now in
-// its place, not the saved bitmap of the page that stood there, and so do the bitmaps saved with the
-// album once it is opened again: every page on a paper colour of its own.
+// its place, not the saved bitmap of the page that stood there, after an undo and a redo too, and so
+// do the bitmaps saved with the album once it is opened again: every page on a paper colour of its
+// own.
 TEST_F(StartMonthTest, TheOverviewShowsEveryMovedPageInItsNewPlaceAlsoFromTheSavedBitmaps) {
     const auto paper = [](int nr) { return qRgb(nr * 20, 255 - nr * 20, 0x40); };
     frmVendaro& main = openCalendar("KALP", 12, 1, 2027, [&](int nr) {
@@ -606,6 +607,14 @@ TEST_F(StartMonthTest, TheOverviewShowsEveryMovedPageInItsNewPlaceAlsoFromTheSav
     const std::vector<QRgb> expected{paper(3), paper(4), paper(5), paper(6), paper(7), paper(8),
                                      paper(9), paper(10), paper(11), paper(12), paper(1), paper(2)};
     EXPECT_EQ(tiles(), expected);
+    main.Menu(QStringLiteral("mnuUndo"))->Trigger();
+    ASSERT_EQ(root("MONTH"), QStringLiteral("1"));
+    std::vector<QRgb> original;
+    for (int p = 1; p <= 12; ++p) original.push_back(paper(p));
+    EXPECT_EQ(tiles(), original) << "undone";
+    main.Menu(QStringLiteral("mnuRedo"))->Trigger();
+    ASSERT_EQ(root("MONTH"), QStringLiteral("3"));
+    EXPECT_EQ(tiles(), expected) << "redone";
     main.Menu(QStringLiteral("mnuSave"))->Click();
     ASSERT_TRUE(bSaved);
     main.Menu(QStringLiteral("mnuClose"))->Click();
