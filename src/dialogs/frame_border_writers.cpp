@@ -47,20 +47,17 @@ void WritePictureBorder(platform::Guard& g, pugi::xml_node e, int32_t colour, co
 QString FillOf(const QString& backColour) { return backColour.isEmpty() ? QString() : VB2RGB(platform::CLng(backColour)); }
 
 // The picture made the last of its part's pictures, as part of the edit under way (no undo step of
-// its own); the slots that changed are announced.
+// its own); the entry point announces the slots that changed.
 void PictureToFront(platform::Guard& g, pugi::xml_node e) {
     const std::optional<ElementPlace> place = elementedits::PlaceOf(e);
     if (!place) return;
     const pugi::xml_node part = e.parent();
-    stacking::Moved moved;
     elementedits::Restack(
-        g, part,
+        g, part, xmlel::PICTURE,
         [&](const std::function<void()>& beforeChange) {
-            moved = stacking::ToFront(part, xmlel::PICTURE, place->rank, place->part.cover, beforeChange);
-            return bool(moved);
+            return stacking::ToFront(part, xmlel::PICTURE, place->rank, place->part.cover, beforeChange);
         },
         false);
-    if (moved) AnnounceFramesRestacked(g, place->part, xmlel::PICTURE, moved.first, moved.last);
 }
 
 } // namespace

@@ -27,12 +27,14 @@ int oneStepDepth = 0;
 bool oneStepTaken = false;
 int drawnByCallerDepth = 0;
 
+// Whether this edit takes the user action's undo step.
+bool StepDue() {
+    if (oneStepDepth == 0) return true;
+    return !std::exchange(oneStepTaken, true);
+}
+
 void UndoStep(platform::Guard& g) {
-    if (oneStepDepth > 0) {
-        if (oneStepTaken) return;
-        oneStepTaken = true;
-    }
-    g.Step([] { modGlobal::PushStack(); });
+    if (StepDue()) g.Step([] { modGlobal::PushStack(); });
 }
 
 // The position (0-based) of an element among its parent's element children.
@@ -47,8 +49,42 @@ void AnnounceWritten(platform::Guard& g, const pugi::xml_node& e) {
     if (std::optional<modGlobal::ElementPlace> place = PlaceOf(e)) modGlobal::AnnounceElementChanged(g, *place);
 }
 
+bool IsDocumentRoot(const pugi::xml_node& e) {
+    return e && (e == modGlobal::domAlbum.documentElement() || e == modGlobal::domCover.documentElement());
+}
+
+// A document root's pages and cover parts as they were before a write of the root, so that the
+// parts it gave other content (the start month moves every page) are told after it. Copied, as the
+// write may move the very elements.
+class PartsBefore {
+public:
+    explicit PartsBefore(const pugi::xml_node& root) {
+        for (pugi::xml_node part : root.children())
+            if (part.type() == pugi::node_element) m_copy.append_copy(part);
+    }
+    void AnnounceChanged(platform::Guard& g, const pugi::xml_node& root) const {
+        pugi::xml_node was = m_copy.first_child();
+        for (pugi::xml_node part : root.children()) {
+            if (part.type() != pugi::node_element) continue;
+            if (!platform::SameNode(part, was))
+                if (std::optional<modGlobal::PartPlace> place = PartOf(part)) modGlobal::AnnouncePartChanged(g, *place);
+            if (was) was = was.next_sibling();
+        }
+    }
+
+private:
+    pugi::xml_document m_copy;
+};
+
 void MarkChanged(platform::Guard& g) {
     g.Step([] { modGlobal::DOMChanged(); });
+}
+
+// One undo step, the write, the changed mark; the caller announces.
+void WriteUnannounced(platform::Guard& g, pugi::xml_node e, const Write& write) {
+    UndoStep(g);
+    if (write) write(g, e);
+    MarkChanged(g);
 }
 
 void WriteEach(platform::Guard& g, pugi::xml_node e, const Values& values) {
@@ -100,10 +136,19 @@ DrawnByCaller::~DrawnByCaller() { --drawnByCallerDepth; }
 
 bool Edit(platform::Guard& g, pugi::xml_node e, const Write& write) {
     if (!Present(g, e)) return false;
-    UndoStep(g);
-    if (write) write(g, e);
-    MarkChanged(g);
-    AnnounceWritten(g, e);
+    if (IsDocumentRoot(e)) {
+        const PartsBefore before(e);
+        WriteUnannounced(g, e, write);
+        if (e == modGlobal::domAlbum.documentElement()) modGlobal::AnnounceAlbumAttributesChanged(g);
+        before.AnnounceChanged(g, e);
+        return true;
+    }
+    WriteUnannounced(g, e, write);
+    if (std::optional<modGlobal::PartPlace> part = PartOf(e)) {
+        modGlobal::AnnouncePartChanged(g, *part);
+    } else {
+        AnnounceWritten(g, e);
+    }
     return true;
 }
 
@@ -166,22 +211,25 @@ bool Remove(platform::Guard& g, pugi::xml_node e) {
 
 pugi::xml_node Append(platform::Guard& g, pugi::xml_node parent, const std::function<pugi::xml_node(pugi::xml_node parent)>& make) {
     pugi::xml_node made;
-    Edit(g, parent, [&](platform::Guard& g, pugi::xml_node parent) { g.Step([&] { made = make(parent); }); });
+    if (!Present(g, parent)) return made;
+    WriteUnannounced(g, parent, [&](platform::Guard& g, pugi::xml_node parent) { g.Step([&] { made = make(parent); }); });
     if (made) AnnounceWritten(g, made);
     return made;
 }
 
-bool Restack(platform::Guard& g, pugi::xml_node part, const Reorder& reorder, bool undoStep) {
+bool Restack(platform::Guard& g, pugi::xml_node part, const char* kind, const Reorder& reorder, bool undoStep) {
     if (!Present(g, part)) return false;
-    bool moved = false;
+    stacking::Moved moved;
     // The undo step goes just before the first move, so that nothing moved leaves none.
     g.Step([&] {
         moved = reorder([&] {
-            if (undoStep) modGlobal::PushStack();
+            if (undoStep && StepDue()) modGlobal::PushStack();
         });
     });
-    if (moved) MarkChanged(g);
-    return moved;
+    if (!moved) return false;
+    MarkChanged(g);
+    if (std::optional<modGlobal::PartPlace> place = PartOf(part)) modGlobal::AnnounceFramesRestacked(g, *place, kind, moved.first, moved.last);
+    return true;
 }
 
 bool Turn(platform::Guard& g, pugi::xml_node e, int32_t angle, const Values& box, const Values& after) {

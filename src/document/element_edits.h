@@ -8,6 +8,7 @@
 // view: the views follow the announcements.
 
 #include "document/document_changes.h"
+#include "document/stacking_rules.h"
 #include "platform/errors.h"
 
 #include <QString>
@@ -58,7 +59,11 @@ public:
 };
 
 // The edit every other one is made of: one undo step, `write` on the element, the album marked
-// changed, the element announced changed; false (reported) when there is no element.
+// changed, the element announced changed; false (reported) when there is no element. A page or
+// cover part written is announced changed as a whole. A write of a document's root (the album's
+// attributes and defaults) is announced as the album's attributes changed (album document), then
+// as changed each page or cover part the write left with other content (the start month moves the
+// pages): told by comparing the parts before and after, a cost of the album's size.
 bool Edit(platform::Guard& g, pugi::xml_node e, const Write& write);
 
 // An edit of a page's or cover part's look (`part` the PAGE or cover element): one undo step,
@@ -94,11 +99,12 @@ bool Remove(platform::Guard& g, pugi::xml_node e);
 pugi::xml_node Append(platform::Guard& g, pugi::xml_node parent, const std::function<pugi::xml_node(pugi::xml_node parent)>& make);
 
 // The children of a page or cover part put in another order by `reorder`, which calls its argument
-// just before it moves anything and answers whether it moved anything. Nothing moved takes no step.
-// Without `undoStep` the caller has taken the album's undo step already (a restack that ends a
-// bigger edit).
-using Reorder = std::function<bool(const std::function<void()>& beforeChange)>;
-bool Restack(platform::Guard& g, pugi::xml_node part, const Reorder& reorder, bool undoStep = true);
+// just before it moves anything and answers the slots of `kind` (PICTURE, CLIPART, TEXT) that
+// changed. Nothing moved takes no step and announces nothing; else the slots are announced as
+// restacked. Without `undoStep` the caller has taken the album's undo step already (a restack that
+// ends a bigger edit).
+using Reorder = std::function<stacking::Moved(const std::function<void()>& beforeChange)>;
+bool Restack(platform::Guard& g, pugi::xml_node part, const char* kind, const Reorder& reorder, bool undoStep = true);
 
 // A picture frame turned to `angle`: `box` (its turned box, or its unturned size back) written, then
 // ROTATION, then `after` (a polygon's extents, which the translations read), then for a turned

@@ -205,7 +205,8 @@ void frmVendaro::mnuStartMonth_Click() {
         names.shortDayNames[d] = arrDayShort[d];
     }
     const auto family = CalendarKindOf(sPageType).deskBlock ? calendarrules::GridFamily::Desk : calendarrules::GridFamily::Wall;
-    // The pages in their new order and numbers, the album's first month, and every month's grid.
+    // The pages in their new order and numbers, the album's first month, and every month's grid:
+    // one edit of the album's root, which announces each page it left with other content.
     elementedits::Edit(g, album, [&](platform::Guard& g, pugi::xml_node root) {
         g.Step([&] {
             std::vector<pugi::xml_node> pages;
@@ -243,6 +244,8 @@ void frmVendaro::mnuStartMonth_Click() {
             }
         }
     });
-    g.Step([&] { CreatePageThumbs(); });
+    // The edit announced every page it moved, which the overview built again with its bitmap; the
+    // tiles' month names follow the new first month.
+    g.Step([&] { SetOverviewCaptions(); });
     g.Step([&] { ArrangePages(); });
 }

@@ -80,21 +80,28 @@ void frmVendaro::Restack(bool front, int iIndex, bool bPush, bool bNoTabs) {
     const pugi::xml_node part = g.Value(pugi::xml_node(), [&] { return platform::Require(s.Element(at.position + 1)); });
     if (!part) return;
     const char* kind = clipart ? xmlel::CLIPART : xmlel::PICTURE;
-    stacking::Moved moved;
-    elementedits::Restack(
-        g, part,
+    // The slots moved are announced and built again by the side's follower; nothing moved still
+    // stacks the frames shown in document order.
+    const bool moved = elementedits::Restack(
+        g, part, kind,
         [&](const std::function<void()>& beforeChange) {
-            moved = front ? stacking::ToFront(part, kind, at.slot + 1, *cover, beforeChange) : stacking::ToBack(part, kind, at.slot + 1, beforeChange);
-            return bool(moved);
+            return front ? stacking::ToFront(part, kind, at.slot + 1, *cover, beforeChange) : stacking::ToBack(part, kind, at.slot + 1, beforeChange);
         },
         bPush);
-    stacking::ShowRestacked(g, *this, *cover, at.position + 1, part, kind, moved);
+    if (!moved) stacking::ShowRestacked(g, *this, *cover, at.position + 1, part, kind, stacking::Moved{});
 }
 
 void stacking::ShowRestacked(platform::Guard& g, frmVendaro& w, bool cover, int n, pugi::xml_node part, const char* kind, Moved moved) {
     CanvasSide& s = w.SideOf(cover);
     const bool clipart = std::strcmp(kind, xmlel::CLIPART) == 0;
     const int base = (n - 1) * iMaxPic;
+    if (std::strcmp(kind, xmlel::TEXT) == 0) {
+        const int16_t shown = int16_t(s.shown);
+        g.Step([&] { cover ? w.UnloadTxtCover(shown) : w.UnloadTxtPage(shown); });
+        g.Step([&] { cover ? modVendaroExtra::CreateTxtCover(shown) : modVendaroExtra::CreateTxtPage(shown, false); });
+        g.Step([&] { cover ? modVendaroExtra::ReOrderCover() : modVendaroExtra::ReOrderPage(); });
+        return;
+    }
     if (moved) {
         if (clipart) {
             const int16_t shown = int16_t(s.shown);
@@ -143,14 +150,16 @@ void frmVendaro::RestackText(bool front) {
     CanvasSide& s = SideOf(*cover);
     const ControlSlot at = SlotOfIndex(iSelTxt, iMaxTxt);
     const pugi::xml_node part = g.Value(pugi::xml_node(), [&] { return platform::Require(s.Element(at.position + 1)); });
-    const bool moved = part && elementedits::Restack(g, part, [&](const std::function<void()>& beforeChange) {
-        return front ? stacking::TextToFront(part, at.slot + 1, beforeChange) : stacking::TextToBack(part, at.slot + 1, beforeChange);
-    });
-    if (moved) {
-        const int16_t shown = int16_t(s.shown);
-        g.Step([&] { *cover ? UnloadTxtCover(shown) : UnloadTxtPage(shown); });
-        g.Step([&] { *cover ? modVendaroExtra::CreateTxtCover(shown) : modVendaroExtra::CreateTxtPage(shown, false); });
-        g.Step([&] { *cover ? modVendaroExtra::ReOrderCover() : modVendaroExtra::ReOrderPage(); });
-    }
+    // The text frames of the slots that changed places: to the front those from the text on, to the
+    // back those up to it.
+    int texts = 0;
+    for (pugi::xml_node t = part.child(xmlel::TEXT); t; t = t.next_sibling(xmlel::TEXT)) ++texts;
+    const int k = at.slot + 1;
+    if (part)
+        elementedits::Restack(g, part, xmlel::TEXT, [&](const std::function<void()>& beforeChange) {
+            const bool moved = front ? stacking::TextToFront(part, k, beforeChange) : stacking::TextToBack(part, k, beforeChange);
+            if (!moved) return stacking::Moved{};
+            return front ? stacking::Moved{k, texts} : stacking::Moved{1, k};
+        });
     g.Step([&] { NotBusy(); });
 }

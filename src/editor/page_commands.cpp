@@ -92,15 +92,10 @@ bool frmVendaro::DeletePage(bool cover, int part) {
                                                           : ChildAt(domCover.documentElement(), part - 1))
                         : ChildAt(domAlbum.documentElement(), part - 1);
     });
+    // Announced as the part changed: the sides build it again, the browser's marks follow.
     elementedits::ClearFrames(g, element);
     const int16_t p = int16_t(part);
-    // The sides' followers build the cleared page or part again.
-    if (cover) {
-        AnnounceCoverPartCleared(g, part);
-    } else {
-        if (optPage.Exists(p)) g.Step([&] { optPage(p).SetToolTipText(sVendaro_optPage_ToolTipText1); });
-        AnnouncePageCleared(g, part); // the browser's marks of its pictures follow too
-    }
+    if (!cover && optPage.Exists(p)) g.Step([&] { optPage(p).SetToolTipText(sVendaro_optPage_ToolTipText1); });
     return false;
 }
 

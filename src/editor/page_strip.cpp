@@ -311,8 +311,9 @@ bool frmVendaro::DropLayout(platform::Guard& g, int16_t s, int16_t t) {
         if (platform::MsgBox(prompt, platform::vbYesNo, sBrandName) == platform::vbNo) return false;
     }
     g.Step([&] { Busy(); });
-    // The page takes the layout's frames and look.
-    elementedits::Edit(g, domAlbum.documentElement(), [&](platform::Guard& g, pugi::xml_node) {
+    // The page takes the layout's frames and look, announced as the page changed.
+    const pugi::xml_node page = g.Value(pugi::xml_node(), [&] { return modGlobal::ChildAt(domAlbum.documentElement(), t - 1); });
+    elementedits::Edit(g, page, [&](platform::Guard& g, pugi::xml_node) {
         g.Step([&] {
             const pugi::xml_node layout = platform::Require(modGlobal::StyleOfButton(s));
             modGlobal::SetStyleOnPage(layout, t, false);
@@ -329,11 +330,16 @@ bool frmVendaro::DropLayout(platform::Guard& g, int16_t s, int16_t t) {
     return true;
 }
 
+// A page the album gained takes a layout within the addition's undo step.
 void frmVendaro::SetStyleOnPage(int16_t layout, int16_t page) {
     platform::Guard g(QStringLiteral("frmVendaro:SetStyleOnPage"));
-    g.Step([&] {
-        const pugi::xml_node style = platform::Require(modGlobal::ChildAt(domStyles.documentElement(), layout));
-        modGlobal::SetStyleOnPage(style, page, false);
+    const elementedits::OneStep addition(true);
+    const pugi::xml_node element = g.Value(pugi::xml_node(), [&] { return modGlobal::ChildAt(domAlbum.documentElement(), page - 1); });
+    elementedits::Edit(g, element, [&](platform::Guard& g, pugi::xml_node) {
+        g.Step([&] {
+            const pugi::xml_node style = platform::Require(modGlobal::ChildAt(domStyles.documentElement(), layout));
+            modGlobal::SetStyleOnPage(style, page, false);
+        });
     });
 }
 

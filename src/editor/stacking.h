@@ -14,10 +14,10 @@ class Guard;
 
 namespace stacking {
 
-// The frames of `kind` (PICTURE or CLIPART) of part `part` (its element `element`) on the page or
-// cover side: the slots of `moved` built again from their elements (all clip-art of the part for a
-// clip-art; a themed page's bare pictures together), the part's pictures stacked in document order
-// and the part restacked. With nothing moved only the stacking is put right.
+// The frames of `kind` (PICTURE, CLIPART or TEXT) of part `part` (its element `element`) on the page
+// or cover side: the slots of `moved` built again from their elements (all clip-art or all texts of
+// the part for those; a themed page's bare pictures together), the part's pictures stacked in
+// document order and the part restacked. With nothing moved only the stacking is put right.
 void ShowRestacked(platform::Guard& g, frmVendaro& w, bool cover, int part, pugi::xml_node element, const char* kind, Moved moved);
 
 } // namespace stacking

@@ -324,12 +324,11 @@ void SetStyleOnPage(const pugi::xml_node& style, int16_t page, bool newAlbum) {
         }))
         return;
 
-    // A new album is built whole once its pages are laid out; an open one shows the page again now,
-    // every picture slot of the page empty.
+    // A new album is built whole once its pages are laid out; in an open one every picture slot of
+    // the page is empty (the caller's edit announces the page).
     if (newAlbum) return;
     const SlotRange range = SlotRangeOf(page, iMaxPic);
     for (int32_t i = std::max(1, range.first); i <= range.last && i < arrPic.size(); ++i) arrPic[i] = QString();
-    AnnouncePageChanged(g, page);
 }
 
 } // namespace modGlobal

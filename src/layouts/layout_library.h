@@ -59,8 +59,8 @@ double ThemeLayoutScale(const QString& pageType);
 bool CompareElements(const pugi::xml_node& a, const pugi::xml_node& b);
 // Replaces the frames of page `page` (from 1) of domAlbum by new, empty frames from the layout entry
 // (with the month's cells on calendars); the pages the product prints itself are left alone. Unless
-// newAlbum, the page's picture slots are emptied and its overview is built again (announced). The
-// rules: apply_layout.h.
+// newAlbum, the page's picture slots are emptied; the caller writes an open album's page within an
+// edit of it (elementedits::Edit), which announces it. The rules: apply_layout.h.
 void SetStyleOnPage(const pugi::xml_node& style, int16_t page, bool newAlbum);
 
 } // namespace modGlobal

@@ -125,16 +125,16 @@ TEST_F(ElementEditsTest, AChangeIsOneUndoStepAndAnnouncedTheSameValueNone) {
          R"(<TEXT LEFT="10" TOP="20"><P>Hello</P></TEXT><CLIPART FILE="star.gif"/><TEXT LEFT="10" TOP="20"><P>Hello</P></TEXT></PAGE>)"},
         {"the clip-art sent behind the frame",
          [&](platform::Guard& g, pugi::xml_node p) {
-             return elementedits::Restack(g, p, [&](const std::function<void()>& beforeChange) {
+             return elementedits::Restack(g, p, "CLIPART", [&](const std::function<void()>& beforeChange) {
                  beforeChange();
                  p.prepend_move(p.child("CLIPART"));
-                 return true;
+                 return stacking::Moved{1, 1};
              });
          },
          R"(<PAGE NR="1"><CLIPART FILE="star.gif"/><PICTURE LEFT="100" TOP="200" WIDTH="300" HEIGHT="400" FILE="_1.jpg" FILLCOLOR="FF0000"/>)"
          R"(<TEXT LEFT="10" TOP="20"><P>Hello</P></TEXT></PAGE>)"},
         {"a restack that moves nothing",
-         [&](platform::Guard& g, pugi::xml_node p) { return elementedits::Restack(g, p, [](const std::function<void()>&) { return false; }); },
+         [&](platform::Guard& g, pugi::xml_node p) { return elementedits::Restack(g, p, "PICTURE", [](const std::function<void()>&) { return stacking::Moved{}; }); },
          kUnchanged},
         {"the angle it has",
          [&](platform::Guard& g, pugi::xml_node p) { return elementedits::Turn(g, picture(p), 0, Values{{"WIDTH", QStringLiteral("1")}}); },
@@ -210,7 +210,7 @@ TEST_F(ElementEditsTest, AMissingElementIsReportedAndChangesNothing) {
         {"ClearContent", [&] { return elementedits::ClearContent(g, none); }},
         {"Remove", [&] { return elementedits::Remove(g, none); }},
         {"Append", [&] { return bool(elementedits::Append(g, none, [](pugi::xml_node p) { return p.append_child("TEXT"); })); }},
-        {"Restack", [&] { return elementedits::Restack(g, none, [](const std::function<void()>& b) { b(); return true; }); }},
+        {"Restack", [&] { return elementedits::Restack(g, none, "PICTURE", [](const std::function<void()>& b) { b(); return stacking::Moved{1, 1}; }); }},
         {"Turn", [&] { return elementedits::Turn(g, none, 90, {}); }},
         {"Mirror", [&] { return elementedits::Mirror(g, none, QStringLiteral("_2.jpg"), std::nullopt); }},
     };
@@ -229,11 +229,11 @@ TEST_F(ElementEditsTest, AMissingElementIsReportedAndChangesNothing) {
 TEST_F(ElementEditsTest, ARestackWithinAnEditTakesNoStepOfItsOwn) {
     PushStack();
     const bool moved = elementedits::Restack(
-        g, Page(),
+        g, Page(), "PICTURE",
         [&](const std::function<void()>& beforeChange) {
             beforeChange();
             Page().append_move(Picture());
-            return true;
+            return stacking::Moved{1, 1};
         },
         false);
     EXPECT_TRUE(moved);
@@ -255,8 +255,14 @@ struct Told : DocumentObserver {
                     .arg(p.drawnByCaller ? QStringLiteral(" drawn") : QString());
     }
     void PartLookChanged(platform::Guard&, const PartPlace& p, PartLook look) override {
-        said << QStringLiteral("%1 %2 look %3").arg(p.cover ? QStringLiteral("cover") : QStringLiteral("page")).arg(p.number).arg(int(look));
+        said << QStringLiteral("%1 look %2").arg(Name(p)).arg(int(look));
     }
+    void PartChanged(platform::Guard&, const PartPlace& p) override { said << Name(p) + QStringLiteral(" changed"); }
+    void AlbumAttributesChanged(platform::Guard&) override { said << QStringLiteral("album attributes"); }
+    void FramesRestacked(platform::Guard&, const PartPlace& p, const char* kind, int first, int last) override {
+        said << QStringLiteral("%1 %2 restacked %3-%4").arg(Name(p), QString::fromLatin1(kind)).arg(first).arg(last);
+    }
+    static QString Name(const PartPlace& p) { return (p.cover ? QStringLiteral("cover ") : QStringLiteral("page ")) + QString::number(p.number); }
 };
 
 TEST_F(ElementEditsTest, EveryWriteIsAnnouncedWithItsPartAndSlotAndOneActionIsOneStep) {
@@ -279,8 +285,9 @@ TEST_F(ElementEditsTest, EveryWriteIsAnnouncedWithItsPartAndSlotAndOneActionIsOn
             elementedits::SetAttributes(g, ChildAt(domCover.documentElement(), 1).last_child(), elementedits::Values{{"TOP", QStringLiteral("1")}});
         }
         elementedits::EditLook(g, root.first_child(), PartLook::Background, {});
-        // The album's defaults and a part itself have no slot: nothing is told of them.
+        // The album's defaults are its attributes; a part written is told as a whole.
         elementedits::SetAttributes(g, root, elementedits::Values{{"BORDERWIDTH", QStringLiteral("1")}});
+        elementedits::ClearFrames(g, ChildAt(domCover.documentElement(), 1));
         const pugi::xml_node made = elementedits::Append(g, page2, [](pugi::xml_node p) { return p.append_child("TEXT"); });
         EXPECT_TRUE(made);
     }
@@ -289,6 +296,7 @@ TEST_F(ElementEditsTest, EveryWriteIsAnnouncedWithItsPartAndSlotAndOneActionIsOn
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
     EXPECT_EQ(told.said, (QStringList{QStringLiteral("page 2 PICTURE #2"), QStringLiteral("cover 1 PICTURE #1"),
                                       QStringLiteral("cover 2 TEXT #2 drawn"), QStringLiteral("page 1 look 0"),
+                                      QStringLiteral("album attributes"), QStringLiteral("cover 2 changed"),
                                       QStringLiteral("page 2 TEXT #2")}));
     EXPECT_EQ(iStack, 1) << "one undo step for the whole action";
     EXPECT_TRUE(Announced());
@@ -350,6 +358,71 @@ TEST_F(ElementEditsTest, AnActionTakesItsStepAsItStartsAndTheAlbumsAttributesAre
     EXPECT_EQ(told.parts, (QStringList{QStringLiteral("cover 1"), QStringLiteral("cover 2")}));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
     domCover.Clear();
+}
+
+// A write of a document's root tells the album's attributes (album document only), then each page
+// or cover part left with other content than it had, by its place: pages moved, pages written in
+// place; a page whose place an equal one took has nothing new to show.
+TEST_F(ElementEditsTest, ARootWriteTellsThePartsItLeftWithOtherContent) {
+    const auto move = [](pugi::xml_node root, int from, int before) {
+        root.insert_move_before(ChildAt(root, from - 1), ChildAt(root, before - 1));
+    };
+    const struct {
+        const char* what;
+        bool cover;
+        std::function<void(pugi::xml_node root)> write;
+        QStringList said;
+    } cases[] = {
+        {"an attribute", false, [](pugi::xml_node root) { root.append_attribute("MONTH") = "3"; }, {"album attributes"}},
+        {"the last page first", false, [&](pugi::xml_node root) { move(root, 3, 1); },
+         {"album attributes", "page 1 changed", "page 3 changed"}},
+        {"the first page last, the equal one in its place", false, [&](pugi::xml_node root) { move(root, 1, 4); },
+         {"album attributes", "page 2 changed", "page 3 changed"}},
+        {"a page's text written in place", false, [](pugi::xml_node root) { ChildAt(root, 2).child("TEXT").text() = "new"; },
+         {"album attributes", "page 3 changed"}},
+        {"the cover's parts swapped", true, [&](pugi::xml_node root) { move(root, 2, 1); }, {"cover 1 changed", "cover 2 changed"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Pages 1 and 2 alike, page 3 other; the spread cover after them stays as it is.
+        ASSERT_TRUE(domAlbum.LoadXML(QStringLiteral(R"(<ALBUM><PAGE NR="1"><PICTURE/></PAGE><PAGE NR="1"><PICTURE/></PAGE>)"
+                                                    R"(<PAGE NR="3"><TEXT>old</TEXT></PAGE><COVER><TEXT/></COVER></ALBUM>)")));
+        ASSERT_TRUE(domCover.LoadXML(QStringLiteral(R"(<COVER><PART NR="1"/><PART NR="2"><TEXT/></PART></COVER>)")));
+        const QString keptCover = sCover;
+        const int16_t keptPages = iPages;
+        sCover = QStringLiteral("SP");
+        iPages = 3;
+        EmptyStack();
+        Told told;
+        const pugi::xml_node root = c.cover ? domCover.documentElement() : domAlbum.documentElement();
+        EXPECT_TRUE(elementedits::Edit(g, root, [&](platform::Guard&, pugi::xml_node r) { c.write(r); }));
+        sCover = keptCover;
+        iPages = keptPages;
+        EXPECT_EQ(told.said, c.said);
+        EXPECT_EQ(iStack, 1);
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+        domCover.Clear();
+    }
+}
+
+// A restack tells the slots of its kind that changed places, once; one that moves nothing tells
+// nothing.
+TEST_F(ElementEditsTest, ARestackTellsTheSlotsItMoved) {
+    Told told;
+    const auto restack = [&](stacking::Moved moved) {
+        return elementedits::Restack(g, Page(), "PICTURE", [&](const std::function<void()>& beforeChange) {
+            if (!moved) return moved;
+            beforeChange();
+            Page().append_move(Picture());
+            return moved;
+        });
+    };
+    EXPECT_FALSE(restack(stacking::Moved{}));
+    EXPECT_TRUE(told.said.isEmpty());
+    EXPECT_EQ(iStack, 0);
+    EXPECT_TRUE(restack(stacking::Moved{1, 2}));
+    EXPECT_EQ(told.said, QStringList{QStringLiteral("page 1 PICTURE restacked 1-2")});
+    EXPECT_EQ(iStack, 1);
 }
 
 } // namespace

@@ -20,6 +20,8 @@
 #include <QFile>
 #include <QImage>
 
+#include <functional>
+
 namespace {
 
 using namespace modGlobal;
@@ -160,6 +162,53 @@ TEST_F(ApplyLayoutWindowTest, ThePopUpLaysOutTheUnchangedPagesOfItsShare) {
     EXPECT_EQ(kinds(4), QStringList{"TEXT"});
     EXPECT_EQ(iStack, stack + 2);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
+}
+
+// A layout dropped on a page and a page cleared, then undone and redone: the overview's tile and the
+// page bitmap show the page as the document holds it each time, as opened before the command and as
+// the command left it after the redo.
+TEST_F(ApplyLayoutWindowTest, UndoAndRedoOfALayoutDropAndOfAClearShowThePageAsTheDocumentHoldsIt) {
+    const struct {
+        const char* what;
+        std::function<void(frmVendaro&)> run;
+        QStringList kinds;
+    } cases[] = {
+        {"layout dropped", [](frmVendaro& main) { dragtest::dragTo(main.optStyle(2), main.optPage(3)); }, {"PICTURE", "PICTURE"}},
+        {"page cleared",
+         [](frmVendaro& main) {
+             platform::SetPopupMenuHook([](platform::MenuItem&) {});
+             dragtest::press(main.optPage(3), Qt::RightButton);
+             dragtest::releaseOver(main.optPage(3), main.optPage(3), {}, Qt::RightButton);
+             main.Menu(QStringLiteral("mnuDelPage"))->Trigger();
+         },
+         {}},
+    };
+    const auto shown = [](frmVendaro& main) { return main.frmPage(3).Picture().convertToFormat(QImage::Format_RGB32); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmVendaro& main = openBook();
+        const QImage opened = shown(main);
+        ASSERT_FALSE(opened.isNull());
+        testsupport::Dialogs().msgBoxAnswers = {platform::vbYes};
+        c.run(main);
+        ASSERT_EQ(kinds(3), c.kinds);
+        const QImage done = shown(main);
+        EXPECT_NE(done, opened);
+        EXPECT_EQ(bitmap(3).convertToFormat(QImage::Format_RGB32), done);
+        main.Menu(QStringLiteral("mnuUndo"))->Trigger();
+        ASSERT_EQ(kinds(3), QStringList{"TEXT"});
+        EXPECT_EQ(shown(main), opened) << "undone";
+        EXPECT_EQ(bitmap(3).convertToFormat(QImage::Format_RGB32), opened) << "undone";
+        main.Menu(QStringLiteral("mnuRedo"))->Trigger();
+        ASSERT_EQ(kinds(3), c.kinds);
+        EXPECT_EQ(shown(main), done) << "redone";
+        EXPECT_EQ(bitmap(3).convertToFormat(QImage::Format_RGB32), done) << "redone";
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
+        errors.clear();
+        platform::SetPopupMenuHook({});
+        bSaved = true;
+        main.Unload();
+    }
 }
 
 } // namespace

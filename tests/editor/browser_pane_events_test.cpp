@@ -840,6 +840,52 @@ TEST_F(UsedMarksTest, ARemovedPageTakesItsMarkWhenThePaneCannotBeFilledAgain) {
     bSaved = true;
 }
 
+// A wall calendar started with another month from the overview's pop-up moves its pages, and the
+// marks follow them, after an undo and a redo too: Beach.jpg on January, Sea.jpg on April, April made
+// the first month; Sea.jpg's frame deleted where it is then leaves Beach.jpg marked alone.
+TEST_F(UsedMarksTest, TheMarksFollowThePagesTheStartMonthMoved) {
+    const struct {
+        const char* what;
+        std::vector<const char*> then;
+        int seaPage;
+    } cases[] = {
+        {"started with April", {}, 1},
+        {"undone", {"mnuUndo"}, 4},
+        {"undone and redone", {"mnuUndo", "mnuRedo"}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmVendaro& main = browseBesideCopies(QStringLiteral("Year"));
+        const QByteArray p = photos().toUtf8(), frame = "LEFT=\"100\" TOP=\"100\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\"/>";
+        QByteArray xml = "<ALBUM PAGETYPE=\"KALP\" COVER=\"W\" VERSION=\"3.7v\" MONTH=\"1\" YEAR=\"2027\">";
+        for (int nr = 1; nr <= 12; ++nr) {
+            xml += "<PAGE NR=\"" + QByteArray::number(nr) + "\">";
+            if (nr == 1) xml += "<PICTURE FILE=\"_1.jpg\" SOURCE=\"" + p + "\\Beach.jpg\" " + frame;
+            if (nr == 4) xml += "<PICTURE FILE=\"_2.jpg\" SOURCE=\"" + p + "\\Sea.jpg\" " + frame;
+            xml += "</PAGE>";
+        }
+        ASSERT_TRUE(openDocument(QStringLiteral("Year"), xml + "</ALBUM>"));
+        errors.clear(); // the window before this one left the shown page behind
+        const QStringList beach{QStringLiteral("Beach.jpg")}, both{QStringLiteral("Beach.jpg"), QStringLiteral("Sea.jpg")};
+        ASSERT_EQ(MarkedShown(main), both);
+        testsupport::Dialogs().msgBoxAnswers = {platform::vbYes};
+        rightClick(main.optPage(4));
+        main.Menu(QStringLiteral("mnuStartMonth"))->Trigger();
+        ASSERT_EQ(platform::Attr(domAlbum.documentElement(), "MONTH"), QStringLiteral("4"));
+        for (const char* command : c.then) main.Menu(QLatin1String(command))->Trigger();
+        ASSERT_EQ(platform::Attr(page(c.seaPage).child("PICTURE"), "SOURCE"), photos() + QStringLiteral("\\Sea.jpg"));
+        EXPECT_EQ(MarkedShown(main), both);
+        showPage(main, c.seaPage);
+        frameMenu(main, ControlIndex(c.seaPage, 1, iMaxPic), "mnuDelPicturebox");
+        ASSERT_FALSE(page(c.seaPage).child("PICTURE"));
+        EXPECT_EQ(MarkedShown(main), beach);
+        for (const auto& e : errors) ADD_FAILURE() << e.number << " at " << e.location.toStdString();
+        errors.clear();
+        bSaved = true;
+        main.Unload();
+    }
+}
+
 // A page has a slot for each of its first 32 frames: the picture of the last slot is marked, that of
 // a frame past the slots is not.
 TEST_F(UsedMarksTest, OnlyTheFramesInThePagesSlotsMarkTheirPictures) {

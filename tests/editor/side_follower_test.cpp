@@ -35,6 +35,7 @@ struct CountingObserver : DocumentObserver {
     void PageChanged(platform::Guard&, int page) override { ++pages[page]; }
     void PageExchanged(platform::Guard&, int page) override { ++pages[page]; }
     void PageCleared(platform::Guard&, int page) override { ++pages[page]; }
+    void PartChanged(platform::Guard&, const PartPlace& part) override { ++(part.cover ? parts : pages)[part.number]; }
     void CoverPartExchanged(platform::Guard&, int part, bool) override { ++parts[part]; }
     void CoverPartCleared(platform::Guard&, int part) override { ++parts[part]; }
     std::set<int> announcedPages() const { return keys(pages); }

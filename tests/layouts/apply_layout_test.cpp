@@ -118,7 +118,7 @@ TEST_F(ApplyLayoutTest, PagesThatThePrintShopDesignsTakeNoLayout) {
         SetStyleOnPage(Entry(1), int16_t(c.page), false);
         const bool changed = PageXml(c.page) != before;
         EXPECT_EQ(changed, c.laidOut) << c.code << " page " << c.page;
-        EXPECT_EQ(recorder.pages.empty(), !c.laidOut) << c.code << " page " << c.page;
+        EXPECT_TRUE(recorder.pages.empty()) << "the caller's edit of the page announces it: " << c.code << " page " << c.page;
         if (!c.laidOut) {
             EXPECT_EQ(EmptySlots(c.page), 0) << "the picture slots stay: " << c.code << " page " << c.page;
         }
@@ -156,7 +156,7 @@ TEST_F(ApplyLayoutTest, TheLayoutReplacesEverythingOnThePageByEmptyFramesWithThe
     EXPECT_EQ(EmptySlots(2), iMaxPic) << "every picture slot of the page is empty";
     EXPECT_EQ(arrPic[1], QStringLiteral("x")) << "page 1's slots stay";
     EXPECT_EQ(arrPic[2 * iMaxPic + 1], QStringLiteral("x")) << "page 3's slots stay";
-    EXPECT_EQ(recorder.pages, std::vector<int>{2});
+    EXPECT_TRUE(recorder.pages.empty()) << "the caller's edit of the page announces it";
     EXPECT_TRUE(Entry(1).child("TEXT").text().as_string() == std::string("Caption")) << "the layout is left alone";
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
 }

@@ -30,10 +30,12 @@
 #include "support/mouse_drag.h"
 #include "support/recording_dialogs.h"
 
+#include <QColor>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -434,14 +436,14 @@ namespace {
 // picture cell naming its page, so that the moves show.
 class StartMonthTest : public CalendarCommandsTest {
 protected:
-    frmVendaro& openCalendar(const char* pageType, int pages, int month, int year) {
+    frmVendaro& openCalendar(const char* pageType, int pages, int month, int year, const std::function<QByteArray(int nr)>& pageAttributes = {}) {
         frmVendaro& main = loadSized();
         const QString name = QStringLiteral("Months"), folder = sAlbumsRoot + name;
         QDir().mkpath(platform::NativePath(folder));
         QByteArray xml = QByteArray("<ALBUM PAGETYPE=\"") + pageType + "\" COVER=\"W\" VERSION=\"3.7v\" MONTH=\"" +
                          QByteArray::number(month) + "\" YEAR=\"" + QByteArray::number(year) + "\">";
         for (int nr = 1; nr <= pages; ++nr) {
-            xml += "<PAGE NR=\"" + QByteArray::number(nr) + "\"><FIXED_PICTURE LEFT=\"0\" TOP=\"0\" WIDTH=\"10\" HEIGHT=\"10\" FILE=\"\" "
+            xml += "<PAGE NR=\"" + QByteArray::number(nr) + "\"" + (pageAttributes ? pageAttributes(nr) : QByteArray()) + "><FIXED_PICTURE LEFT=\"0\" TOP=\"0\" WIDTH=\"10\" HEIGHT=\"10\" FILE=\"\" "
                    "SOURCE=\"page" + QByteArray::number(nr) + "\" FILLCOLOR=\"\"/>";
             if (pages == 13 && nr == 1) {
                 xml += "</PAGE>";
@@ -569,6 +571,59 @@ TEST_F(StartMonthTest, ThirteenPagesKeepTheTitlePageAndTheDeskCalendarItsOwnGrid
     EXPECT_EQ(shown(1, 15), QStringLiteral("1"));
     EXPECT_EQ(shown(1, 45), QStringLiteral("31"));
     EXPECT_EQ(colour(1, 15), QStringLiteral("123456")) << "no colours on the desk calendar";
+}
+
+// Started with March from the overview's pop-up, each tile of the overview shows the page now in
+// its place, not the saved bitmap of the page that stood there, after an undo and a redo too, and so
+// do the bitmaps saved with the album once it is opened again: every page on a paper colour of its
+// own.
+TEST_F(StartMonthTest, TheOverviewShowsEveryMovedPageInItsNewPlaceAlsoFromTheSavedBitmaps) {
+    const auto paper = [](int nr) { return qRgb(nr * 20, 255 - nr * 20, 0x40); };
+    frmVendaro& main = openCalendar("KALP", 12, 1, 2027, [&](int nr) {
+        return " PAPERCOLOR=\"" + QColor(paper(nr)).name().mid(1).toUpper().toLatin1() + "\"";
+    });
+    const QString path = sAlbumsRoot + QStringLiteral("Months/Months.aml");
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+    const auto tiles = [&main] {
+        const QImage strip = main.picSlidePage->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        std::vector<QRgb> shown;
+        for (int p = 1; p <= 12; ++p) {
+            const QWidget* tile = main.frmPage(p).widget();
+            shown.push_back(strip.pixel(tile->mapTo(main.picSlidePage->widget(), QPoint(tile->width() / 2, tile->height() / 2))));
+        }
+        return shown;
+    };
+    ASSERT_EQ(tiles()[0], paper(1));
+    // Saved once: the page bitmaps are the album's.
+    main.Menu(QStringLiteral("mnuSave"))->Click();
+    ASSERT_TRUE(bSaved);
+    testsupport::Dialogs().Reset();
+    testsupport::Dialogs().msgBoxAnswers.push_back(platform::vbYes);
+    dragtest::press(main.optPage(3), Qt::RightButton);
+    dragtest::releaseOver(main.optPage(3), main.optPage(3), {}, Qt::RightButton);
+    main.Menu(QStringLiteral("mnuStartMonth"))->Trigger();
+    ASSERT_EQ(root("MONTH"), QStringLiteral("3"));
+    // March to December, then January and February of 2028.
+    const std::vector<QRgb> expected{paper(3), paper(4), paper(5), paper(6), paper(7), paper(8),
+                                     paper(9), paper(10), paper(11), paper(12), paper(1), paper(2)};
+    EXPECT_EQ(tiles(), expected);
+    main.Menu(QStringLiteral("mnuUndo"))->Trigger();
+    ASSERT_EQ(root("MONTH"), QStringLiteral("1"));
+    std::vector<QRgb> original;
+    for (int p = 1; p <= 12; ++p) original.push_back(paper(p));
+    EXPECT_EQ(tiles(), original) << "undone";
+    main.Menu(QStringLiteral("mnuRedo"))->Trigger();
+    ASSERT_EQ(root("MONTH"), QStringLiteral("3"));
+    EXPECT_EQ(tiles(), expected) << "redone";
+    main.Menu(QStringLiteral("mnuSave"))->Click();
+    ASSERT_TRUE(bSaved);
+    main.Menu(QStringLiteral("mnuClose"))->Click();
+    testsupport::Dialogs().textAnswers.push_back(path);
+    main.Menu(QStringLiteral("mnuOpen"))->Click();
+    ASSERT_EQ(iPages, 12);
+    ASSERT_EQ(root("MONTH"), QStringLiteral("3"));
+    EXPECT_EQ(tiles(), expected) << "from the saved bitmaps";
+    EXPECT_TRUE(errors.empty());
 }
 
 } // namespace
