@@ -92,8 +92,9 @@ void CreateTxtPage(int16_t iPage, bool bOverview);
 // The same for cover part iPart, each frame above what the part shows.
 void CreateTxtCover(int16_t iPart);
 // Where a new object of `kind` goes: the current page in the page view, the current cover part in a
-// cover view; the caller commits a pending selection first. In the overview the album is only marked
-// changed, and a part whose slots of that kind are taken gets the warning: none then.
+// cover view; the caller commits a pending selection first. None in the overview (nothing changes,
+// so nothing is marked changed), and none for a part whose slots of that kind are taken, after the
+// warning.
 std::optional<pugi::xml_node> InsertionTarget(platform::Guard& g, const char* kind);
 
 } // namespace modVendaroExtra

@@ -1,6 +1,8 @@
 #include "document/element_edits.h"
 
 #include "app/colour.h"
+#include "app/startup_state.h"
+#include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
 #include "document/page_copy.h"
@@ -203,5 +205,34 @@ bool Mirror(platform::Guard& g, pugi::xml_node e, const QString& file, const std
         if (points) g.Step([&] { platform::SetAttr(e, "POINTS", *points); });
     });
 }
+
+} // namespace elementedits
+
+// The canvas's and the editor's own writers.
+namespace elementedits {
+
+ActionStep::ActionStep(platform::Guard& g) { UndoStep(g); }
+
+bool SetAlbumSetting(platform::Guard& g, const char* name, const QString& value) {
+    pugi::xml_node root = modGlobal::domAlbum.documentElement();
+    if (!root || !platform::HasAttr(root, name) || platform::Attr(root, name) == value) return false;
+    g.Step([&] { platform::SetAttr(root, name, value); });
+    MarkChanged(g);
+    modGlobal::AnnounceAlbumAttributesChanged(g);
+    return true;
+}
+
+void NothingWritten(platform::Guard& g) {
+    UndoStep(g);
+    MarkChanged(g);
+}
+
+void CompleteDefaults(platform::Guard& g) {
+    g.Step([] {
+        modGlobal::CompleteOpenedDefaults(modGlobal::domAlbum.documentElement(), modGlobal::domCover.documentElement(), modGlobal::bDecimalPoint);
+    });
+}
+
+void WriteValues(platform::Guard& g, pugi::xml_node e, const Values& values) { WriteEach(g, e, values); }
 
 } // namespace elementedits

@@ -109,3 +109,39 @@ bool Turn(platform::Guard& g, pugi::xml_node e, int32_t angle, const Values& box
 bool Mirror(platform::Guard& g, pugi::xml_node e, const QString& file, const std::optional<QString>& points);
 
 } // namespace elementedits
+
+// The canvas's and the editor's own writers.
+namespace elementedits {
+
+// One user action whose undo step is taken at once, before anything of it changes: the step must
+// hold state the action changes besides the documents (the printing mode), or stay even when the
+// action finds nothing to write (a batch fill). The edits made while it lives add none.
+class ActionStep {
+public:
+    explicit ActionStep(platform::Guard& g);
+
+private:
+    OneStep m_step;
+};
+
+// A setting the album keeps on its root that is no edit of the product (the last picture folder):
+// written when the root has the attribute and another value, without an undo step, the album marked
+// changed, its attributes announced. False when nothing was written.
+bool SetAlbumSetting(platform::Guard& g, const char* name, const QString& value);
+
+// A user action that counts as one undo step and a change of the album although it found nothing to
+// write (a standard layout offered to pages that all have content, a themed picture's slot without
+// its element): the step (none when the action took it already) and the changed mark; nothing is
+// announced.
+void NothingWritten(platform::Guard& g);
+
+// What older documents lack (modGlobal::CompleteOpenedDefaults), written once as the window takes
+// an album opened or made, before it builds any view of it: no undo step, no changed mark (the next
+// save keeps it), nothing announced. The views read what is still missing as its default.
+void CompleteDefaults(platform::Guard& g);
+
+// Within a Write: the values written in order, each a step of the guard; an attribute the element
+// lacks is added at its end.
+void WriteValues(platform::Guard& g, pugi::xml_node e, const Values& values);
+
+} // namespace elementedits

@@ -307,7 +307,7 @@ TEST_F(AlbumBuildTest, PagesSharingANumberStopTheBuildBeforeAnyPageIsMade) {
     EXPECT_FALSE(frmProgress::Instance().IsLoaded() && frmProgress::Instance().Visible());
 }
 
-TEST_F(AlbumBuildTest, EveryTextOfAPageIsCompletedInTheOverviewAndThePageView) {
+TEST_F(AlbumBuildTest, EveryTextOfAPageIsCompletedAsTheAlbumOpensAndTheViewsWriteNothing) {
     loadSized(); // the start-up takes the separator from the locale
     struct Restore {
         bool point = bDecimalPoint;
@@ -353,12 +353,14 @@ TEST_F(AlbumBuildTest, EveryTextOfAPageIsCompletedInTheOverviewAndThePageView) {
     EXPECT_EQ(main.txtPage(ControlIndex(2, 2, iMaxTxt)).Text(), QStringLiteral("two"));
     EXPECT_FALSE(main.txtPage.Exists(ControlIndex(2, 3, iMaxTxt)));
     EXPECT_FALSE(main.Caption().endsWith(u' ' + sChanged)) << "completing is no change of the album";
-    // The page view completes as well.
+    // A text that lacks an attribute later is built with its default and left as it is.
     main.UnloadPage(2);
     pugi::xml_node one = page.child("TEXT");
     one.remove_attribute("HALIGN");
+    const QString lacking = domAlbum.xml();
     modVendaroExtra::CreatePage(page, false);
-    EXPECT_EQ(platform::Attr(one, "HALIGN"), QStringLiteral("CENTER"));
+    EXPECT_EQ(domAlbum.xml(), lacking) << "the page view writes nothing";
+    EXPECT_EQ(main.txtPage(ControlIndex(2, 1, iMaxTxt)).Text(), QStringLiteral("one"));
     EXPECT_TRUE(errors.empty());
 }
 
