@@ -521,7 +521,7 @@ bool LoadIntoEditor(const QString& photo) {
 // The editor's OK step for a frame: fitted, stored and pasted.
 bool ConfirmIntoFrame() {
     frmPictureProcessor& editor = frmPictureProcessor::Instance();
-    placementflow::EditorPicture e{editor.session, editor.doc, false, {}, false};
+    placementflow::EditorPicture e{editor.session, editor.doc, false, {}};
     return placementflow::Fit(e, false);
 }
 

@@ -40,7 +40,6 @@ Rect Geometry(const pugi::xml_node& e, double scale) {
 }
 
 void BuildFixedPicture(CanvasSide& side, pugi::xml_node e, int index, int nr, double scale, platform::Guard& g) {
-    if (!platform::HasAttr(e, "FILLCOLOR")) platform::SetAttr(e, "FILLCOLOR", QString());
     g.Step([&] { if (!side.fpic.Exists(index)) side.fpic.Load(index); });
     if (!side.fpic.Exists(index)) return;
     platform::Image& pic = side.fpic(index);
@@ -213,8 +212,6 @@ bool BuildMovableText(CanvasSide& side, pugi::xml_node page, int nr, double scal
         if (side.frmMovable->Parent() == &side.canvas(0)) platform::Ignore([&] { side.frmMovable->SetVisible(false); });
         return false;
     }
-    if (platform::Attr(e, "BORDERWIDTH").isEmpty()) platform::SetAttr(e, "BORDERWIDTH", QStringLiteral("0.0"));
-    if (!platform::HasAttr(e, "BORDERCOLOR")) platform::SetAttr(e, "BORDERCOLOR", QString());
     platform::PictureBox& frm = *side.frmMovable;
     platform::PictureBox& inner = *side.shpMovable;
     platform::Guard g(location);
@@ -223,7 +220,9 @@ bool BuildMovableText(CanvasSide& side, pugi::xml_node page, int nr, double scal
         frm.SetContainer(&side.canvas(nr));
         MoveControl(frm, r.left, r.top, r.width, r.height);
     });
-    const QString border = platform::Attr(e, "BORDERWIDTH");
+    // A block without a border width has none (the open completes what older albums lack).
+    const QString stored = platform::Attr(e, "BORDERWIDTH");
+    const QString border = stored.isEmpty() ? QStringLiteral("0.0") : stored;
     const int fill = RGB2VB(platform::Attr(e, "FILLCOLOR"));
     if (border == QStringLiteral("0.0")) {
         g.Step([&] {

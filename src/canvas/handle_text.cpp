@@ -2,6 +2,7 @@
 
 #include "app/colour.h"
 #include "app/main_window_link.h"
+#include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/text_markup.h"
 #include "canvas/view_state.h"
@@ -213,11 +214,7 @@ namespace {
 // takes the same without a word, and shows nothing of a text without its printed size.
 bool ThumbnailElement(const pugi::xml_node& oText, pugi::xml_document& copy, pugi::xml_node& into) {
     if (!platform::HasAttr(oText, "WIDTH") || !platform::HasAttr(oText, "HEIGHT")) return false;
-    into = oText;
-    if (platform::HasAttr(oText, "UNDERLINE") && platform::HasAttr(oText, "COLOR")) return true;
-    into = copy.append_copy(oText);
-    if (!platform::HasAttr(into, "UNDERLINE")) into.append_attribute("UNDERLINE").set_value("0");
-    if (!platform::HasAttr(into, "COLOR")) into.append_attribute("COLOR").set_value("");
+    into = modGlobal::TextWithThumbnailDefaults(oText, copy);
     return true;
 }
 

@@ -256,12 +256,6 @@ QString PageBackgroundFile(const QString& name, int nr, bool overview, View show
     return DataFileIn(GetBGPath(nr, shown), name);
 }
 
-void AddPageLookAttributes(pugi::xml_node element) {
-    if (!element) return;
-    for (const char* name : {"BACKGROUND", "TRANSPARENCY", "PAPERCOLOR", "GRADIENT1", "GRADIENT2", "GRADIENT", "PATTERN"})
-        if (!element.attribute(name)) element.append_attribute(name) = "";
-}
-
 void DrawPageLook(CanvasSide& side, platform::PictureBox& canvas, pugi::xml_node page, bool overview, bool atNewSize) {
     platform::Guard g(kLocation);
     const int nr = g.Value(0, [&] { return int(platform::CInt(attr(page, "NR"))); });

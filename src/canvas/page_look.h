@@ -52,8 +52,6 @@ bool MirrorAlbumDefaultOverview(int nr, const QString& rootBackground);
 QString PageBackgroundFile(const QString& name, int nr, bool overview, modGlobal::View shown);
 QString PageBackgroundFile(const QString& name, int nr, bool overview);
 
-// The seven look attributes, written empty where the element lacks them (no changed notification).
-void AddPageLookAttributes(pugi::xml_node element);
 
 // Draws the look of a PAGE element onto a canvas of the page side: at thumbnail size (the side's
 // template canvas) in overview mode, at the editing view's size (lViewWidth by lViewHeight) times

@@ -81,8 +81,6 @@ QSize FrameDecodeSize(const pugi::xml_node& picture, bool overview, double fit) 
     return IsRotated(picture) ? QSize() : EditDecodeSize(picture, fit);
 }
 
-void WriteDefaults(pugi::xml_node picture) { WriteDrawDefaults(picture, {}, {}); }
-
 int BorderPixels(const QString& borderWidth, double shownPixels, int widthMM) {
     if (widthMM <= 0) return 1;
     double mm = 0.5;
@@ -152,9 +150,8 @@ void BuildPictureFrame(CanvasSide& side, pugi::xml_node e, int index, bool bOver
     g.Step([&] { shp.Move(0, 0, frm.Width(), frm.Height()); });
     g.Step([&] { frm.ZOrder(0); });
 
-    // Missing attributes, border width and colour.
-    picframes::WriteDefaults(e);
-    const FrameFacts facts = FrameFactsOf(e);
+    // Border width and colour; a missing attribute reads as its default (the open completes them).
+    const FrameFacts facts = FrameFactsAsBuilt(e);
     slot.borderWidth = facts.borderWidth;
     const QString c = picframes::BorderColour(e, platform::Attr(domAlbum.documentElement(), "BORDERCOLOR"), side.cover);
     const QString fill = platform::Attr(e, "FILLCOLOR");

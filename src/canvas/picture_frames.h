@@ -48,9 +48,6 @@ QSize EditDecodeSize(const pugi::xml_node& picture, double fit);
 // view, whose drawing is made from the whole picture. With fit, of an editing view built at fit.
 QSize FrameDecodeSize(const pugi::xml_node& picture, bool overview);
 QSize FrameDecodeSize(const pugi::xml_node& picture, bool overview, double fit);
-// Fills in the attributes older documents lack: BORDERWIDTH "0.0", ELLIPSE and ROUNDRECT "0" when
-// missing or empty; FILLCOLOR, SHADOW and TRANSPARENCY empty when missing.
-void WriteDefaults(pugi::xml_node picture);
 // Border thickness in pixels of a border-width text on a part shown `shownPixels` wide that is
 // `widthMM` millimetres wide: "0.5" is half a millimetre, else the first character counts; never 0.
 int BorderPixels(const QString& borderWidth, double shownPixels, int widthMM);

@@ -173,28 +173,35 @@ bool RestoreBorder(platform::Guard& g, CanvasSide& side, int i, bool hasBorder) 
     return rounded;
 }
 
-void TurnPastedFrame(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, int i) {
+namespace {
+
+// The unturned box a turned frame's holder stands for: the holder less the drawing's margin on each side.
+RectTwips HeldBox(CanvasSide& side, int i) {
+    const platform::Frame& holder = side.frmPicRot(i);
+    const platform::PictureBox& turned = side.picRot(i);
+    return {platform::RoundEven(holder.LeftTwips() + turned.LeftTwips()), platform::RoundEven(holder.TopTwips() + turned.TopTwips()),
+            platform::RoundEven(holder.WidthTwips() - 2 * turned.LeftTwips()), platform::RoundEven(holder.HeightTwips() - 2 * turned.TopTwips())};
+}
+
+} // namespace
+
+std::optional<QPoint> PastedTurnOrigin(CanvasSide& side, int i) {
+    if (!side.picRot.Exists(i)) return std::nullopt;
+    const RectTwips box = HeldBox(side, i);
+    return placement::RotatedFrameOrigin(box.left, box.top, 0, 0, fResz, side.zoom);
+}
+
+void TurnPastedFrame(CanvasSide& side, int i) {
     platform::PictureBox& frame = side.frmPic(i);
     platform::Image& pic = side.pic(i);
     platform::Shape& border = side.shpPic(i);
     platform::Frame& holder = side.frmPicRot(i);
     platform::PictureBox& turned = side.picRot(i);
-    // The unturned box the holder stands for: the holder less the drawing's margin on each side.
-    RectTwips box{platform::RoundEven(holder.LeftTwips() + turned.LeftTwips()), platform::RoundEven(holder.TopTwips() + turned.TopTwips()),
-                  platform::RoundEven(holder.WidthTwips() - 2 * turned.LeftTwips()),
-                  platform::RoundEven(holder.HeightTwips() - 2 * turned.TopTwips())};
-    // The element first: it takes the box's origin, and the holder is laid from what it holds. A
-    // frame with no element is reported and left where it is.
-    if (const auto origin = placement::RotatedFrameOrigin(box.left, box.top, 0, 0, fResz, side.zoom)) {
-        const auto place = placement::ElementPlaceOf(side.cover ? placement::FrameSide::Cover : placement::FrameSide::Page, albumSpec.sCover,
-                                                     int16_t(i), iMaxPic, albumSpec.iPages);
-        pugi::xml_node element;
-        if (place) element = placement::FindFrameElement(place->bCoverDocument ? domCover.documentElement() : domAlbum.documentElement(), *place, false);
-        if (!element) platform::Raise(platform::errElementNotFound, QStringLiteral("No element for picture frame %1").arg(i));
-        platform::SetAttr(element, "LEFT", QString::number(origin->x()));
-        platform::SetAttr(element, "TOP", QString::number(origin->y()));
-        box.left = platform::RoundEven(platform::CLng(platform::Attr(element, "LEFT")) * fResz * side.zoom);
-        box.top = platform::RoundEven(platform::CLng(platform::Attr(element, "TOP")) * fResz * side.zoom);
+    // The element took the box's origin with the placement; the holder is laid from it.
+    RectTwips box = HeldBox(side, i);
+    if (const auto origin = PastedTurnOrigin(side, i)) {
+        box.left = platform::RoundEven(origin->x() * fResz * side.zoom);
+        box.top = platform::RoundEven(origin->y() * fResz * side.zoom);
     }
     moveTo(holder, box);
     modGlobal::MoveControl(turned, 0, 0, platform::RoundEven(holder.WidthTwips()), platform::RoundEven(holder.HeightTwips()));

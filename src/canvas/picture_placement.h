@@ -15,6 +15,7 @@ namespace modGlobal { struct AlbumSpec; }
 namespace platform { class Control; class Form; class Guard; }
 
 #include <QImage>
+#include <QPoint>
 #include <QString>
 
 #include <cstdint>
@@ -29,7 +30,6 @@ struct EditorPicture {
     modImageKit::PictureDocument& doc;
     bool bEllipse = false; // the elliptic selection is chosen
     QString sStoredFile;   // the file the last store wrote (stored form)
-    bool bSnapshotTaken = false; // the caller took the undo snapshot of this placement
 };
 
 // The album's sizes and the resolution setting, as the rules read them.
@@ -78,9 +78,13 @@ void ShowPastedPicture(platform::Guard& g, CanvasSide& side, int index, const QI
 // The border shows or hides as the frame has one, and a rounded frame's picture goes back inside its
 // border. True when the frame is rounded: its corners are to be drawn again.
 bool RestoreBorder(platform::Guard& g, CanvasSide& side, int index, bool hasBorder);
-// A turned frame around its new picture: its element takes the turned frame's origin first, then the
-// holder is laid from it and the picture turned again.
-void TurnPastedFrame(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, int index);
+// Where the element of a turned frame stands once a picture is placed in it: the origin of the box
+// its holder stands for, in layout units, which the placement writes with the picture. None for a
+// frame that is not turned.
+std::optional<QPoint> PastedTurnOrigin(CanvasSide& side, int index);
+// A turned frame around its new picture: the holder is laid from the origin the element took, and
+// the picture turned again.
+void TurnPastedFrame(CanvasSide& side, int index);
 // The selection's polygon cuts the frame, and the side keeps its points as the frame's outline.
 void CutPolygon(platform::Guard& g, CanvasSide& side, int index, const placement::PlacementSession& s, bool loaded, bool ellipse);
 

@@ -11,7 +11,7 @@
 #include "document/album_state.h"
 #include "document/rotated_offsets.h"
 #include "document/save_album.h"
-#include "document/undo_stack.h"
+#include "document/element_edits.h"
 #include "canvas/view_state.h"
 #include "canvas/clipart_frames.h"
 #include "canvas/build_pictures.h"
@@ -246,28 +246,28 @@ void WriteBack(CanvasSide& w, int index, const QString& location) {
     const int32_t left = theme::TwipsToUnits(pic.LeftTwips()), top = theme::TwipsToUnits(pic.TopTwips());
     const int32_t width = theme::TwipsToUnits(pic.WidthTwips()), height = theme::TwipsToUnits(pic.HeightTwips());
     const int32_t width2 = theme::TwipsToUnits(ori.WidthTwips()), height2 = theme::TwipsToUnits(ori.HeightTwips());
-    g.Step([] { PushStack(); });
     const ControlSlot at = SlotOfIndex(index, iMaxPic);
-    const int k = at.slot + 1;
-    g.Step([&] {
-        const pugi::xml_node page = modGlobal::ChildAt(domAlbum.documentElement(), at.position);
-        int count = 0;
-        for (pugi::xml_node e : page.children(xmlel::PICTURE)) {
-            if (++count != k) continue;
-            platform::SetAttr(e, "LEFT", QString::number(left));
-            platform::SetAttr(e, "TOP", QString::number(top));
-            platform::SetAttr(e, "WIDTH", QString::number(width));
-            platform::SetAttr(e, "HEIGHT", QString::number(height));
-            platform::SetAttr(e, "ROTATION", QString::number(theme::StoredRotation(theme::InFrameAngle(w, index))));
-            if (width2 != 0 && height2 != 0) {
-                platform::SetAttr(e, "WIDTH2", QString::number(width2));
-                platform::SetAttr(e, "HEIGHT2", QString::number(height2));
-                g.Step([&] { SetTranslations(e); });
-            }
-            break;
-        }
+    pugi::xml_node e;
+    g.Step([&] { e = modGlobal::ChildAt(domAlbum.documentElement(), at.position).child(xmlel::PICTURE); });
+    for (int k = 0; e && k < at.slot; ++k) e = e.next_sibling(xmlel::PICTURE);
+    if (!e) {
+        // A slot beyond the page's pictures: nothing to write, yet one step and a change.
+        elementedits::NothingWritten(g);
+        return;
+    }
+    elementedits::Values values{{"LEFT", QString::number(left)},
+                                {"TOP", QString::number(top)},
+                                {"WIDTH", QString::number(width)},
+                                {"HEIGHT", QString::number(height)},
+                                {"ROTATION", QString::number(theme::StoredRotation(theme::InFrameAngle(w, index)))}};
+    const bool inner = width2 != 0 && height2 != 0;
+    if (inner) values.insert(values.end(), {{"WIDTH2", QString::number(width2)}, {"HEIGHT2", QString::number(height2)}});
+    // The page shows the picture where it was dragged already; the other views follow.
+    const elementedits::DrawnByCaller drawn;
+    elementedits::Edit(g, e, [&](platform::Guard& g, pugi::xml_node e) {
+        elementedits::WriteValues(g, e, values);
+        if (inner) g.Step([&] { SetTranslations(e); });
     });
-    g.Step([] { DOMChanged(); });
 }
 
 } // namespace theme

@@ -72,9 +72,6 @@ void BuildPage(CanvasSide& side, const AlbumSpec& albumSpec, pugi::xml_node page
     const int n = NrOf(page);
     if (n < 1 || !side.canvas.Exists(n)) return;
     platform::PictureBox& canvas = side.canvas(n);
-    // Older documents get the look attributes they lack; this is no change of the album.
-    AddPageLookAttributes(domAlbum.documentElement());
-    AddPageLookAttributes(page);
     DrawPageLook(side, canvas, page, overview);
     const QString location = QStringLiteral("modVendaroExtra:CreatePage");
     if (albumSpec.bTheme)
@@ -149,8 +146,6 @@ void BuildTabs(CanvasSide& cover, const AlbumSpec& albumSpec, platform::TabStrip
 
 void BuildPageTexts(CanvasSide& side, int16_t iPage, bool bOverview, const PageBuildOptions& options) {
     const pugi::xml_node page = ChildWithNr(domAlbum.documentElement(), iPage);
-    // Older texts get what they lack on either view; the album's next save keeps it.
-    for (pugi::xml_node text : page.children(xmlel::TEXT)) CompleteTextDefaults(text, bDecimalPoint);
     if (iMaxTxt < 1) return;
     int k = 0;
     for (pugi::xml_node text : page.children(xmlel::TEXT)) {
@@ -169,7 +164,6 @@ void BuildCoverTexts(CanvasSide& side, const AlbumSpec& albumSpec, int16_t iPart
                                                                      : ChildAt(domCover.documentElement(), iPart - 1);
     int k = 0;
     for (pugi::xml_node text : part.children(xmlel::TEXT)) {
-        CompleteTextDefaults(text, bDecimalPoint);
         if (++k > iMaxTxt) {
             platform::Raise(platform::errSubscript, QStringLiteral("More than %1 texts on cover part %2").arg(iMaxTxt).arg(iPart));
         }
@@ -182,10 +176,7 @@ std::optional<pugi::xml_node> InsertionTarget(platform::Guard& g, const char* ki
     const View shown = ShownViewOfWindow();
     const bool page = shown == View::Page;
     const bool cover = shown == View::CoverPart;
-    if (!page && !cover) {
-        g.Step([] { DOMChanged(); });
-        return std::nullopt;
-    }
+    if (!page && !cover) return std::nullopt;
     if (iCurPage == 0) return std::nullopt;
     pugi::xml_node container;
     g.Step([&] {

@@ -63,8 +63,9 @@ void BuildCoverTexts(CanvasSide& side, const modGlobal::AlbumSpec& albumSpec, in
 // The page tab's caption for the album's product: the spread word, a wall-art material or the page word.
 QString PageTabCaption();
 // Where a new object of `kind` goes: the current page in the page view, the current cover part in a
-// cover view; the caller commits a pending selection first. In the overview the album is only marked
-// changed, and a part whose slots of that kind are taken gets the warning: none then.
+// cover view; the caller commits a pending selection first. None in the overview (nothing changes,
+// so nothing is marked changed), and none for a part whose slots of that kind are taken, after the
+// warning.
 std::optional<pugi::xml_node> InsertionTarget(platform::Guard& g, const char* kind);
 
 } // namespace modVendaroExtra

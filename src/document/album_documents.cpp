@@ -196,4 +196,45 @@ bool FlagOn(const pugi::xml_node& node, const char* attribute) {
     return platform::Attr(node, attribute) == QLatin1String("1");
 }
 
+namespace {
+
+// The seven look attributes, written empty where the element lacks them.
+void AddPageLookAttributes(pugi::xml_node element) {
+    if (!element) return;
+    for (const char* name : {"BACKGROUND", "TRANSPARENCY", "PAPERCOLOR", "GRADIENT1", "GRADIENT2", "GRADIENT", "PATTERN"})
+        if (!element.attribute(name)) element.append_attribute(name) = "";
+}
+
+void CompletePartDefaults(pugi::xml_node part, bool decimalPoint) {
+    for (pugi::xml_node picture : part.children(xmlel::PICTURE)) WriteDrawDefaults(picture, {}, {});
+    for (pugi::xml_node text : part.children(xmlel::TEXT)) CompleteTextDefaults(text, decimalPoint);
+    for (pugi::xml_node cell : part.children(xmlel::FIXED_PICTURE))
+        if (!platform::HasAttr(cell, "FILLCOLOR")) platform::SetAttr(cell, "FILLCOLOR", QString());
+    for (pugi::xml_node block : part.children(xmlel::MOVABLE_TEXT)) {
+        if (platform::Attr(block, "BORDERWIDTH").isEmpty()) platform::SetAttr(block, "BORDERWIDTH", QStringLiteral("0.0"));
+        if (!platform::HasAttr(block, "BORDERCOLOR")) platform::SetAttr(block, "BORDERCOLOR", QString());
+    }
+}
+
+} // namespace
+
+void CompleteOpenedDefaults(pugi::xml_node albumRoot, pugi::xml_node coverRoot, bool decimalPoint) {
+    AddPageLookAttributes(albumRoot);
+    for (pugi::xml_node part : albumRoot.children()) {
+        if (part.type() != pugi::node_element) continue;
+        AddPageLookAttributes(part);
+        CompletePartDefaults(part, decimalPoint);
+    }
+    for (pugi::xml_node part : coverRoot.children())
+        if (part.type() == pugi::node_element) CompletePartDefaults(part, decimalPoint);
+}
+
+pugi::xml_node TextWithThumbnailDefaults(const pugi::xml_node& text, pugi::xml_document& scratch) {
+    if (platform::HasAttr(text, "UNDERLINE") && platform::HasAttr(text, "COLOR")) return text;
+    pugi::xml_node copy = scratch.append_copy(text);
+    if (!platform::HasAttr(copy, "UNDERLINE")) copy.append_attribute("UNDERLINE").set_value("0");
+    if (!platform::HasAttr(copy, "COLOR")) copy.append_attribute("COLOR").set_value("");
+    return copy;
+}
+
 } // namespace modGlobal

@@ -126,6 +126,16 @@ void WriteDrawDefaults(pugi::xml_node frame, const QString& font, const QString&
 // other elements are not touched. No change of the album is announced.
 void CompleteTextDefaults(pugi::xml_node text, bool decimalPoint);
 
+// What older documents lack, completed once as the window takes an album opened or made, before any
+// view builds it (no change of the album: its next save keeps it): the look attributes of the album's root, pages and
+// spread cover; every picture frame's drawing defaults (WriteDrawDefaults); every text's defaults (CompleteTextDefaults); a calendar cell's FILLCOLOR and a
+// movable block's BORDERWIDTH ("0.0" when empty) and BORDERCOLOR, empty when missing.
+void CompleteOpenedDefaults(pugi::xml_node albumRoot, pugi::xml_node coverRoot, bool decimalPoint);
+
+// A text as a thumbnail lays it out: the element itself when it has its UNDERLINE and COLOR, else a
+// copy in `scratch` that takes "0" and "" for the one it lacks.
+pugi::xml_node TextWithThumbnailDefaults(const pugi::xml_node& text, pugi::xml_document& scratch);
+
 // The root attributes of a new album without theme: the album defaults ("KALP" and "KALA3P" start
 // with a white background picture and no paper colour).
 struct RootDefault {

@@ -1,6 +1,8 @@
 #include "document/element_edits.h"
 
 #include "app/colour.h"
+#include "app/startup_state.h"
+#include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
 #include "document/page_copy.h"
@@ -254,7 +256,8 @@ bool Mirror(platform::Guard& g, pugi::xml_node e, const QString& file, const std
 
 } // namespace elementedits
 
-// Actions whose undo step is taken as they start, and the album's own attributes.
+// Actions whose undo step is taken as they start, the album's own attributes, and the writers
+// that complete or keep what no edit of the product is.
 namespace elementedits {
 
 namespace {
@@ -284,6 +287,15 @@ bool WriteAlbumAttributes(platform::Guard& g, const Values& values, bool undoSte
     return true;
 }
 
+bool SetAlbumSetting(platform::Guard& g, const char* name, const QString& value) {
+    pugi::xml_node root = modGlobal::domAlbum.documentElement();
+    if (!root || !platform::HasAttr(root, name) || platform::Attr(root, name) == value) return false;
+    g.Step([&] { platform::SetAttr(root, name, value); });
+    MarkChanged(g);
+    modGlobal::AnnounceAlbumAttributesChanged(g);
+    return true;
+}
+
 void ReplaceCover(platform::Guard& g, const std::function<void()>& make) {
     UndoStepWithCover(g);
     g.Step(make);
@@ -291,5 +303,18 @@ void ReplaceCover(platform::Guard& g, const std::function<void()>& make) {
     for (const pugi::xml_node part : modGlobal::domCover.documentElement().children())
         if (const std::optional<modGlobal::PartPlace> place = PartOf(part)) modGlobal::AnnouncePartChanged(g, *place);
 }
+
+void NothingWritten(platform::Guard& g) {
+    UndoStep(g);
+    MarkChanged(g);
+}
+
+void CompleteDefaults(platform::Guard& g) {
+    g.Step([] {
+        modGlobal::CompleteOpenedDefaults(modGlobal::domAlbum.documentElement(), modGlobal::domCover.documentElement(), modGlobal::bDecimalPoint);
+    });
+}
+
+void WriteValues(platform::Guard& g, pugi::xml_node e, const Values& values) { WriteEach(g, e, values); }
 
 } // namespace elementedits

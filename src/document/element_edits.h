@@ -116,7 +116,8 @@ bool Mirror(platform::Guard& g, pugi::xml_node e, const QString& file, const std
 
 } // namespace elementedits
 
-// Actions whose undo step is taken as they start, and the album's own attributes.
+// Actions whose undo step is taken as they start, the album's own attributes, and the writers
+// that complete or keep what no edit of the product is.
 namespace elementedits {
 
 // A user action whose undo step is taken as it starts, even when it then writes nothing (a dialog's
@@ -146,5 +147,25 @@ bool WriteAlbumAttributes(platform::Guard& g, const Values& values, bool undoSte
 // with both documents, the album marked changed, every part of the new cover announced as new
 // content (PartChanged).
 void ReplaceCover(platform::Guard& g, const std::function<void()>& make);
+
+// A setting the album keeps on its root that is no edit of the product (the last picture folder):
+// written when the root has the attribute and another value, without an undo step, the album marked
+// changed, its attributes announced. False when nothing was written.
+bool SetAlbumSetting(platform::Guard& g, const char* name, const QString& value);
+
+// A user action that counts as one undo step and a change of the album although it found nothing to
+// write (a standard layout offered to pages that all have content, a themed picture's slot without
+// its element): the step (none when the action took it already) and the changed mark; nothing is
+// announced.
+void NothingWritten(platform::Guard& g);
+
+// What older documents lack (modGlobal::CompleteOpenedDefaults), written once as the window takes
+// an album opened or made, before it builds any view of it: no undo step, no changed mark (the next
+// save keeps it), nothing announced. The views read what is still missing as its default.
+void CompleteDefaults(platform::Guard& g);
+
+// Within a Write: the values written in order, each a step of the guard; an attribute the element
+// lacks is added at its end.
+void WriteValues(platform::Guard& g, pugi::xml_node e, const Values& values);
 
 } // namespace elementedits

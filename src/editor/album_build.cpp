@@ -216,7 +216,6 @@ void CreatePageThumbs() {
             stop();
             return;
         }
-        AddPageLookAttributes(root);
         g.Step([&] {
             const QSizeF t = albumbuild::ThumbnailSize(iPageWidthMM, iPageHeightMM, QSizeF(w.frmPage(0).Width(), w.frmPage(0).Height()));
             w.frmPage(0).Move(0, 0, t.width(), t.height());
@@ -261,16 +260,12 @@ void CreatePageThumbs() {
         QElapsedTimer sinceEvents;
         for (pugi::xml_node e : root.children()) {
             if (e.type() != pugi::node_element) continue;
-            if (std::strcmp(e.name(), xmlel::COVER) == 0) {
-                AddPageLookAttributes(e);
-                continue;
-            }
+            if (std::strcmp(e.name(), xmlel::COVER) == 0) continue;
             if (!IsPage(e)) continue;
             if (!sinceEvents.isValid() || sinceEvents.elapsed() >= kEventsEveryMs) {
                 platform::DoEvents();
                 sinceEvents.start();
             }
-            AddPageLookAttributes(e);
             const int nr = modGlobal::NrOf(e);
             platform::Ignore([&] {
                 frmProgress::Get().PB1->SetValue(std::clamp(nr, 0, frmProgress::Get().PB1->Max()));

@@ -16,7 +16,7 @@
 #include "document/file_commands.h"
 #include "document/pages.h"
 #include "document/save_album.h"
-#include "document/undo_stack.h"
+#include "document/element_edits.h"
 #include "editor/picture_editor_steps.h"
 #include "editor/frm_vendaro.h"
 #include "editor/interaction/canvas_events.h"
@@ -163,7 +163,7 @@ void frmVendaro::RunBatch(bool selectedOnly) {
     // The run lets events through between pictures: a second one waits for it to end.
     if (bBatchRunning) return;
     platform::Guard g(selectedOnly ? QStringLiteral("frmVendaro:mnuBatch2_Click") : QStringLiteral("frmVendaro:mnuBatch1_Click"));
-    g.Step([] { PushStack(); }); // one undo step for the whole run, also when it finds nothing to do
+    const elementedits::ActionStep step(g); // one undo step for the whole run, also when it finds nothing to do
     const QString folder = SelectedPictureFolder();
     if (!g.Value(false, [&] { return !folder.isEmpty() && platform::FolderExists(folder); })) return;
 

@@ -21,6 +21,7 @@
 #include "document/album_documents.h"
 #include "document/album_io.h"
 #include "document/album_state.h"
+#include "document/element_edits.h"
 #include "document/file_commands.h"
 #include "document/page_copy.h"
 #include "document/pages.h"
@@ -147,6 +148,8 @@ void frmVendaro::DocumentReplaced(platform::Guard& g) {
     g.Step([&] { modGlobal::ReportUnreadableColours(modGlobal::domAlbum, modGlobal::AlbumPath()); });
     if (modGlobal::bCoverDoc)
         g.Step([&] { modGlobal::ReportUnreadableColours(modGlobal::domCover, modGlobal::CoverPathOf(modGlobal::AlbumPath())); });
+    // What older albums lack is written once here; the builds that follow write nothing.
+    elementedits::CompleteDefaults(g);
     g.Step([&] { CreatePageThumbs(); });
     platform::Ignore([&] { SelectPage(1); });
     modGlobal::iCurPage = 1;   // before the strip is arranged

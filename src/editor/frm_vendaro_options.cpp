@@ -20,7 +20,6 @@
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "document/save_album.h"
-#include "document/undo_stack.h"
 #include "canvas/view_state.h"
 #include "canvas/grid.h"
 #include "editor/pages/page_margins.h"
@@ -137,11 +136,7 @@ void frmVendaro::mnuChangeBackground_Click() {
         // These spreads have no background pictures: the part's paper colour is chosen directly.
         const int32_t back = g.Value(int32_t(-1), [&] { return int32_t(frmCvr(iCurCover).BackColor()); });
         const std::optional<int32_t> chosen = g.Value(std::optional<int32_t>(), [&] { return PickColour(widget(), back); });
-        if (chosen && *chosen != back) {
-            g.Step([] { PushStack(); });
-            const elementedits::OneStep step(true);
-            g.Step([&] { SetPaperColor(VB2RGB(*chosen), int16_t(iCurCover)); });
-        }
+        if (chosen && *chosen != back) g.Step([&] { SetPaperColor(VB2RGB(*chosen), int16_t(iCurCover)); });
         if (bSnap2Grid) {
             g.Step([&] { frmCvr(iCurCover).Cls(); });
             g.Step([] { modVendaroExtra::DrawGridCvr(int16_t(iGridSize)); });
@@ -363,7 +358,8 @@ void frmVendaro::mnuChangePrinting_Click() {
     }
 
     g.Step([&] { Busy(); });
-    g.Step([] { PushStack(); });
+    // One undo step for the switch, taken by its first write.
+    const elementedits::OneStep step;
     bRectoOnly = toRectoOnly;
     const int32_t shift = toRectoOnly ? lBindingMargin : -lBindingMargin;
     const modVendaroExtra::PictureBuild build;
@@ -371,12 +367,15 @@ void frmVendaro::mnuChangePrinting_Click() {
         const int n = g.Value(0, [&] { return int(platform::CInt(platform::Attr(pages[i], "NR"))); });
         if (n < 1) continue;
         if (n % 2 == 0 && !keep[i]) {
-            for (pugi::xml_node e : pages[i].children()) {
-                if (e.type() != pugi::node_element || !FollowsBinding(e)) continue;
-                g.Step([&] {
-                    const int32_t left = platform::CLng(platform::Attr(e, "LEFT"));
-                    platform::SetAttr(e, "LEFT", QString::number(int64_t(left) + shift));
-                });
+            {
+                // The page is built again here, once for all its frames.
+                const elementedits::DrawnByCaller drawn;
+                for (pugi::xml_node e : pages[i].children()) {
+                    if (e.type() != pugi::node_element || !FollowsBinding(e)) continue;
+                    std::optional<int32_t> left;
+                    g.Step([&] { left = platform::CLng(platform::Attr(e, "LEFT")); });
+                    if (left) elementedits::SetAttributes(g, e, elementedits::Values{{"LEFT", QString::number(int64_t(*left) + shift)}});
+                }
             }
             g.Step([&] { CreatePage(n, true); });
             g.Step([&] { SaveThumb(n); });
@@ -385,11 +384,10 @@ void frmVendaro::mnuChangePrinting_Click() {
             g.Step([&] { optPage(n).SetCaption(sPage + u' ' + QString::number(toRectoOnly ? 2 * n - 1 : n)); });
     }
     sPageType = *pageType;
-    g.Step([&] { platform::SetAttr(platform::Require(root), "PAGETYPE", sPageType); });
+    elementedits::WriteAttributes(g, root, {{"PAGETYPE", sPageType}});
     // The product values follow the new code (the page count it names, the one-sided flag).
     g.Step([] { SetAlbumSpecs(); });
     // Both modes have the same pages, whatever count the catalogue reads from a code it does not know.
     iPages = pageCount;
-    g.Step([] { DOMChanged(); });
     g.Step([&] { NotBusy(); });
 }

@@ -103,7 +103,8 @@ void PageDragDrop(int16_t from, int16_t to) {
     const pagecopy::Product product = pagecopy::Product::Open();
 
     g.Step([&] { w.Busy(); });
-    g.Step([] { PushStack(); });
+    // The move is one undo step, its copies' backgrounds within it.
+    const elementedits::OneStep step;
     // The strip's tips travel with the content they describe.
     QHash<int, QString> tips;
     for (int p = std::min(from, to); p <= std::max(from, to); ++p)
@@ -114,7 +115,9 @@ void PageDragDrop(int16_t from, int16_t to) {
         tips[b] = tips.value(a);
     };
     std::vector<int> changed;
-    g.Step([&] { changed = pagecopy::MovePage(domAlbum.documentElement(), iPages, from, to, product, copy); });
+    elementedits::Edit(g, domAlbum.documentElement(), [&](platform::Guard& g, pugi::xml_node root) {
+        g.Step([&] { changed = pagecopy::MovePage(root, iPages, from, to, product, copy); });
+    });
 
     const PictureBuild build;
     for (const int p : changed) {

@@ -293,7 +293,6 @@ void frmVendaro::optPage_DragDrop(int16_t Index, platform::Control& Source, doub
         break;
     case pagestrip::Drop::MovePage:
         g.Step([&] { modVendaroExtra::PageDragDrop(int16_t(s), int16_t(t)); });
-        g.Step([] { DOMChanged(); });
         break;
     }
     bTipChanged = true;

@@ -5,6 +5,7 @@
 #include "app/startup_state.h"
 #include "ui/frm_progress2.h"
 #include "document/album_state.h"
+#include "document/element_edits.h"
 #include "document/save_album.h"
 #include "editor/frm_vendaro.h"
 #include "canvas/picture_placement.h"
@@ -116,13 +117,7 @@ void frmVendaro::FT1_OnAfterNodeSelect(const QString&) {
     if (!g.Value(false, [&] { return BrowserShowsPictures(); })) return;
     g.Step([&] { CreatePicThumbs(folder); });
     g.Step([&] { platform::SaveSetting(modGlobal::sBrandName, QStringLiteral("Settings"), QStringLiteral("LastMap"), folder); });
-    g.Step([&] {
-        if (!modGlobal::domAlbum.HasRoot()) return;
-        pugi::xml_node root = modGlobal::domAlbum.documentElement();
-        if (!platform::HasAttr(root, "LASTMAP") || platform::Attr(root, "LASTMAP") == folder) return;
-        platform::SetAttr(root, "LASTMAP", folder);
-        modGlobal::DOMChanged();
-    });
+    if (modGlobal::domAlbum.HasRoot()) elementedits::SetAlbumSetting(g, "LASTMAP", folder);
 }
 
 void frmVendaro::FT2_OnAfterNodeSelect(const QString&) {

@@ -61,6 +61,12 @@ void reportUnloadable(const QString& stored) {
 
 double zoomShown() { return coverShown() ? fZoomCvr : fZoom; }
 
+placement::PasteTarget pasteTargetOf(const placement::PlacementSession& s) {
+    const View view = frmVendaro::Instance().ShownView();
+    const int tabDigit = view == View::CoverPart ? 3 : view == View::Page ? 2 : 1;
+    return placement::PasteTargetOf(tabDigit, bTheme, s.bBatchFit, s.bFixedTarget);
+}
+
 } // namespace
 
 bool Fit(EditorPicture& e, bool Batch) {
@@ -134,35 +140,39 @@ bool SavePicture(EditorPicture& e, int32_t left, int32_t top, int32_t width, int
     g.Step([&] { modImageKit::SaveAsJPEG(path, int16_t(iJPG), e.doc); });
     if (!platform::FileExists(path)) return false;
     e.sStoredFile = path;
-    if (!s.bBatchFit && !e.bSnapshotTaken) g.Step([] { PushStack(); });
 
     const bool cover = !s.bFixedTarget && coverShown();
     const int i = s.iTargetIndex;
-    pugi::xml_node written;
-    if (!s.bFixedTarget)
-        g.Step([&] {
-            QStringList& list = cover ? arrPicCvr : arrPic;
-            while (list.size() <= i) list.append(QString());
-            list[i] = name + u'|' + s.sSourceFile;
-        });
+    pugi::xml_node element;
     g.Step([&] {
         const placement::FrameSide side = s.bFixedTarget ? placement::FrameSide::FixedPicture
                                           : cover   ? placement::FrameSide::Cover
                                                     : placement::FrameSide::Page;
         const auto place = placement::ElementPlaceOf(side, sCover, int16_t(i), iMaxPic, iPages);
-        pugi::xml_node element;
         if (place) element = placement::FindFrameElement(place->bCoverDocument ? domCover.documentElement() : domAlbum.documentElement(), *place, s.bFixedTarget);
         if (!element) platform::Raise(platform::errElementNotFound, QStringLiteral("No element for picture frame %1").arg(i));
-        const RectTwips rect{left, top, width, height};
-        placement::WritePictureElement(element, placement::PictureValuesOf(s, name, iJPG, rect, s.bFixedTarget, e.bEllipse));
-        written = element;
     });
-    g.Step([] { DOMChanged(); });
-    // The paste that follows shows it on the canvas; the browser's marks follow the announcement.
-    if (std::optional<ElementPlace> place = elementedits::PlaceOf(written)) {
-        place->drawnByCaller = true;
-        AnnounceElementChanged(g, *place);
-    }
+    if (!element) return true;
+    // A turned frame keeps the origin of its holder, which the paste lays out from the element.
+    std::optional<QPoint> turnedOrigin;
+    if (pasteTargetOf(s) == placement::PasteTarget::Page || pasteTargetOf(s) == placement::PasteTarget::Cover)
+        g.Step([&] { turnedOrigin = PastedTurnOrigin(sideShown(), i); });
+    // The paste that follows shows it on the canvas; the other views follow the announcement.
+    const elementedits::DrawnByCaller drawn;
+    elementedits::Edit(g, element, [&](platform::Guard& g, pugi::xml_node element) {
+        if (!s.bFixedTarget)
+            g.Step([&] {
+                QStringList& list = cover ? arrPicCvr : arrPic;
+                while (list.size() <= i) list.append(QString());
+                list[i] = name + u'|' + s.sSourceFile;
+            });
+        g.Step([&] {
+            const RectTwips rect{left, top, width, height};
+            placement::WritePictureElement(element, placement::PictureValuesOf(s, name, iJPG, rect, s.bFixedTarget, e.bEllipse));
+        });
+        if (turnedOrigin)
+            elementedits::WriteValues(g, element, {{"LEFT", QString::number(turnedOrigin->x())}, {"TOP", QString::number(turnedOrigin->y())}});
+    });
     return true;
 }
 
@@ -171,10 +181,8 @@ void PastePicture(EditorPicture& e) {
     placement::PlacementSession& s = e.session;
     platform::Guard g(QStringLiteral("frmPictureProcessor:PastePicture"));
     const int i = s.iTargetIndex;
-    const View view = w.ShownView();
-    const int tabDigit = view == View::CoverPart ? 3 : view == View::Page ? 2 : 1;
     const bool exists = !e.sStoredFile.isEmpty() && platform::FileExists(e.sStoredFile);
-    const placement::PasteTarget target = placement::PasteTargetOf(tabDigit, bTheme, s.bBatchFit, s.bFixedTarget);
+    const placement::PasteTarget target = pasteTargetOf(s);
     QImage picture;
     // The batch builds its page from the document. An opaque picture was encoded as it is: the frame
     // shows those pixels, which the stored file gives back but for the JPEG's loss, without decoding
@@ -216,7 +224,7 @@ void PastePicture(EditorPicture& e) {
     if (loaded) ShowPastedPicture(g, side, i, picture, hasBorder, e.bEllipse);
     // The rounded corners are drawn again around the picture, inside the border when there is one.
     if (RestoreBorder(g, side, i, hasBorder)) g.Step([&] { DrawRoundRect(int16_t(i)); });
-    if (side.picRot.Exists(i)) g.Step([&] { TurnPastedFrame(side, currentAlbumSpec, i); });
+    if (side.picRot.Exists(i)) g.Step([&] { TurnPastedFrame(side, i); });
     if (s.bPolygonCut) CutPolygon(g, side, i, s, loaded, e.bEllipse);
     // The fade and the shadow are drawn again over the new picture.
     if (!side.PictureAt(i).fade.isEmpty()) g.Step([&] { DrawFadePicture(int16_t(i)); });
@@ -255,9 +263,9 @@ bool PanoramaCommit(EditorPicture& e) {
     const placement::PanoramaCut cut = placement::PanoramaCutOf(s.iLocalDPI, s.fFrameWidthCM, s.fFrameHeightCM);
     g.Step([&] { modImageKit::Resize(e.doc, cut.size.lWidth, cut.size.lHeight); });
     const QImage whole = e.doc.Image;
-    // One undo step for both halves.
-    g.Step([] { PushStack(); });
-    e.bSnapshotTaken = true;
+    // One undo step for both halves, taken by the first write; the panorama shows what it writes.
+    const elementedits::OneStep step;
+    const elementedits::DrawnByCaller drawn;
     bool ok = true;
     const int16_t halves[2] = {s.iPanoramaIndex1, s.iPanoramaIndex2};
     for (int half = 0; half < 2 && ok; ++half) {
@@ -277,10 +285,14 @@ bool PanoramaCommit(EditorPicture& e) {
         const double pageH = shown ? lViewHeight : w.frmPage(0).HeightTwips();
         const RectTwips r = placement::PanoramaHalfRect(half == 1, pageW, pageH, album);
         g.Step([&] { PlacePanoramaFrame(w.pageSide, i, r, shown ? fZoom : 1); });
-        g.Step([&] {
-            pugi::xml_node element = ChildAt(domAlbum.documentElement(), page - 1).append_child(xmlel::PICTURE);
+        pugi::xml_node part;
+        g.Step([&] { part = platform::Require(ChildAt(domAlbum.documentElement(), page - 1)); });
+        if (!part) break;
+        elementedits::Append(g, part, [](pugi::xml_node part) {
+            pugi::xml_node element = part.append_child(xmlel::PICTURE);
             for (const char* a : PictureAttributeNames({PictureGroup::Place, PictureGroup::Source, PictureGroup::Border, PictureGroup::Turn}))
-                platform::SetAttr(element, a, QString());
+                element.append_attribute(a);
+            return element;
         });
         s.iTargetIndex = i;
         const double scale = shown ? double(fResz) : double(fScale);
@@ -291,7 +303,6 @@ bool PanoramaCommit(EditorPicture& e) {
         PastePicture(e);
         g.Step([&] { ShowPanoramaFrame(w.pageSide, i); });
     }
-    e.bSnapshotTaken = false;
     return ok;
 }
 

@@ -1,10 +1,10 @@
 #include "editor/standard_layouts.h"
 
+#include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
-#include "document/element_edits.h"
 #include "document/save_album.h"
-#include "document/undo_stack.h"
+#include "document/element_edits.h"
 #include "editor/pages/page_management.h"
 #include "layouts/layout_library.h"
 #include "platform/errors.h"
@@ -16,17 +16,22 @@ namespace {
 
 void ApplyToShare(standardpages::Share share, int16_t iStyle, const QString& location) {
     platform::Guard g(location);
+    // One undo step for the pages laid out, taken by the first.
+    const elementedits::OneStep step;
     pugi::xml_node layout;
     g.Step([&] { layout = platform::Require(StyleOfButton(iStyle)); });
-    // One step even when every page keeps its frames; the pages laid out are announced.
-    elementedits::Edit(g, domAlbum.documentElement(), [&](platform::Guard& g, pugi::xml_node) {
-        // A page with a picture or a text keeps its frames; one that cannot be read counts as filled.
-        if (layout)
-            for (const int page : standardpages::PagesOf(share, currentAlbumSpec))
-                g.Step([&] {
-                    if (!modVendaroExtra::PageChanged(int16_t(page))) SetStyleOnPage(layout, int16_t(page), false);
-                });
-    });
+    if (!layout) return;
+    // A page with a picture or a text keeps its frames; one that cannot be read counts as filled.
+    bool laidOut = false;
+    for (const int page : standardpages::PagesOf(share, currentAlbumSpec)) {
+        if (g.Value(true, [&] { return modVendaroExtra::PageChanged(int16_t(page)); })) continue;
+        const pugi::xml_node element = ChildAt(domAlbum.documentElement(), page - 1);
+        laidOut = elementedits::Edit(g, element, [&](platform::Guard& g, pugi::xml_node) {
+            g.Step([&] { SetStyleOnPage(layout, int16_t(page), false); });
+        }) || laidOut;
+    }
+    // Offered to full pages only, the command is still one step and a change.
+    if (!laidOut) elementedits::NothingWritten(g);
 }
 
 } // namespace

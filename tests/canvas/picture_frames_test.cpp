@@ -55,7 +55,7 @@ TEST(PictureFrameRules, DefaultsFillMissingOrEmptyAttributesAndKeepPresentOnes) 
     for (const auto& c : cases) {
         pugi::xml_document doc;
         pugi::xml_node e = Picture(doc, c.xml);
-        picframes::WriteDefaults(e);
+        modGlobal::WriteDrawDefaults(e, {}, {});
         EXPECT_EQ(platform::Attr(e, "BORDERWIDTH"), QString::fromLatin1(c.border)) << c.xml;
         EXPECT_EQ(platform::Attr(e, "ELLIPSE"), QString::fromLatin1(c.ellipse)) << c.xml;
         EXPECT_EQ(platform::Attr(e, "ROUNDRECT"), QStringLiteral("0")) << c.xml;

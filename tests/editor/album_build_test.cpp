@@ -307,7 +307,7 @@ TEST_F(AlbumBuildTest, PagesSharingANumberStopTheBuildBeforeAnyPageIsMade) {
     EXPECT_FALSE(frmProgress::Instance().IsLoaded() && frmProgress::Instance().Visible());
 }
 
-TEST_F(AlbumBuildTest, EveryTextOfAPageIsCompletedInTheOverviewAndThePageView) {
+TEST_F(AlbumBuildTest, EveryTextOfAPageIsCompletedAsTheAlbumOpensAndTheViewsWriteNothing) {
     loadSized(); // the start-up takes the separator from the locale
     struct Restore {
         bool point = bDecimalPoint;
@@ -353,13 +353,81 @@ TEST_F(AlbumBuildTest, EveryTextOfAPageIsCompletedInTheOverviewAndThePageView) {
     EXPECT_EQ(main.txtPage(ControlIndex(2, 2, iMaxTxt)).Text(), QStringLiteral("two"));
     EXPECT_FALSE(main.txtPage.Exists(ControlIndex(2, 3, iMaxTxt)));
     EXPECT_FALSE(main.Caption().endsWith(u' ' + sChanged)) << "completing is no change of the album";
-    // The page view completes as well.
+    // A text that lacks an attribute later is built with its default and left as it is.
     main.UnloadPage(2);
     pugi::xml_node one = page.child("TEXT");
     one.remove_attribute("HALIGN");
+    const QString lacking = domAlbum.xml();
     modVendaroExtra::CreatePage(page, false);
-    EXPECT_EQ(platform::Attr(one, "HALIGN"), QStringLiteral("CENTER"));
+    EXPECT_EQ(domAlbum.xml(), lacking) << "the page view writes nothing";
+    EXPECT_EQ(main.txtPage(ControlIndex(2, 1, iMaxTxt)).Text(), QStringLiteral("one"));
     EXPECT_TRUE(errors.empty());
+}
+
+} // namespace
+
+namespace {
+
+using namespace modGlobal;
+using namespace mainwindowtest;
+
+// An older album whose frames lack the attributes newer ones store: what it lacks is written once as
+// the window takes it, and then no view that shows it writes into it.
+TEST_F(AlbumBuildTest, WhatAnOlderAlbumLacksIsCompletedOnceAsItOpensAndNoViewWritesAfterwards) {
+    frmVendaro& main = loadSized(); // the start-up takes the separator from the locale
+    struct Restore {
+        bool point = bDecimalPoint;
+        ~Restore() { bDecimalPoint = point; }
+    } restore;
+    bDecimalPoint = false; // a size is stored with the user's separator
+    const QString name = QStringLiteral("Older");
+    const QString folder = sAlbumsRoot + name;
+    QDir().mkpath(platform::NativePath(folder));
+    writeFile(platform::NativePath(folder + QStringLiteral("/Older.aml")),
+              "<ALBUM PAGETYPE=\"24A4\" COVER=\"BP\" VERSION=\"3.7v\"><PAGE NR=\"1\"/>"
+              "<PAGE NR=\"2\"><TEXT LEFT=\"10\" TOP=\"10\" WIDTH=\"400\" HEIGHT=\"100\" COLOR=\"\">two</TEXT>"
+              "<PICTURE LEFT=\"0\" TOP=\"0\" WIDTH=\"10\" HEIGHT=\"10\"/></PAGE></ALBUM>");
+    writeFile(platform::NativePath(folder + QStringLiteral("/Older.cml")),
+              "<COVER><PAGE NR=\"1\"><TEXT LEFT=\"10\" TOP=\"10\" WIDTH=\"400\" HEIGHT=\"100\" SIZE=\"9.5pt\" COLOR=\"\">cover</TEXT>"
+              "<PICTURE LEFT=\"0\" TOP=\"0\" WIDTH=\"10\" HEIGHT=\"10\" FILE=\"\"/></PAGE><PAGE NR=\"2\"/></COVER>");
+    ASSERT_TRUE(open(name, folder + QStringLiteral("/Older.aml")));
+    const auto xmlOf = [](const pugi::xml_node& e) {
+        platform::XmlDocument one;
+        one.doc().append_copy(e);
+        return one.xml().toStdString();
+    };
+    const char* const kLook = "BACKGROUND=\"\" TRANSPARENCY=\"\" PAPERCOLOR=\"\" GRADIENT1=\"\" GRADIENT2=\"\" GRADIENT=\"\" PATTERN=\"\"";
+    const char* const kPictureDefaults = "BORDERWIDTH=\"0.0\" ELLIPSE=\"0\" ROUNDRECT=\"0\" FILLCOLOR=\"\" SHADOW=\"\" TRANSPARENCY=\"\"";
+    const char* const kTextDefaults = "HALIGN=\"CENTER\" ROTATION=\"0\" UNDERLINE=\"0\" BORDERWIDTH=\"0.0\" BORDERCOLOR=\"\" BACKGROUNDCOLOR=\"\"";
+    const pugi::xml_node page2 = ChildAt(domAlbum.documentElement(), 1);
+    const pugi::xml_node part1 = ChildAt(domCover.documentElement(), 0);
+    const struct {
+        pugi::xml_node element;
+        std::string completed;
+    } cases[] = {
+        {page2.child("TEXT"), std::string("<TEXT LEFT=\"10\" TOP=\"10\" WIDTH=\"400\" HEIGHT=\"100\" COLOR=\"\" FONT=\"Times New Roman\" SIZE=\"12pt\" ") +
+                                  kTextDefaults + ">two</TEXT>"},
+        {page2.child("PICTURE"), std::string("<PICTURE LEFT=\"0\" TOP=\"0\" WIDTH=\"10\" HEIGHT=\"10\" ") + kPictureDefaults + "/>"},
+        {part1.child("TEXT"), std::string("<TEXT LEFT=\"10\" TOP=\"10\" WIDTH=\"400\" HEIGHT=\"100\" SIZE=\"9,5pt\" COLOR=\"\" FONT=\"Times New Roman\" ") +
+                                  kTextDefaults + ">cover</TEXT>"},
+        {part1.child("PICTURE"), std::string("<PICTURE LEFT=\"0\" TOP=\"0\" WIDTH=\"10\" HEIGHT=\"10\" FILE=\"\" ") + kPictureDefaults + "/>"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(xmlOf(c.element), c.completed) << "as the album opened";
+    EXPECT_EQ(platform::Attr(page2, "PATTERN"), QString()) << kLook;
+    EXPECT_TRUE(platform::HasAttr(page2, "PATTERN") && platform::HasAttr(domAlbum.documentElement(), "GRADIENT")) << kLook;
+    EXPECT_FALSE(main.Caption().endsWith(u' ' + sChanged)) << "completing is no change of the album";
+
+    // Every view of the album, the page and the cover part built for editing, writes nothing.
+    const QString album = domAlbum.xml(), cover = domCover.xml();
+    iCurPage = 2;
+    for (const char* tab : {"tab2", "tab3", "tab4", "tab1"}) {
+        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QString::fromLatin1(tab)));
+        ASSERT_EQ(main.SelectedTabKey(), QString::fromLatin1(tab));
+        EXPECT_EQ(domAlbum.xml(), album) << tab;
+        EXPECT_EQ(domCover.xml(), cover) << tab;
+    }
+    EXPECT_TRUE(main.txtCvr.Exists(ControlIndex(1, 1, iMaxTxt))) << "the cover part's text was built";
+    for (const auto& e : errors) ADD_FAILURE() << e.number << " at " << e.location.toStdString();
 }
 
 } // namespace

@@ -425,7 +425,7 @@ TEST_F(PageStripTest, PageDragDropBackwardsShiftsThePagesBetweenTowardsTheSource
     EXPECT_EQ(textOf(4), QStringLiteral("Page 3"));
     EXPECT_TRUE(child(5).child("TEXT").empty()) << "page 5 outside the range stays";
     EXPECT_EQ(main.optPage(1).ToolTipText(), QStringLiteral("tip of 4"));
-    EXPECT_TRUE(bSaved) << "the caller marks the change";
+    EXPECT_FALSE(bSaved) << "the move marks the change itself";
     EXPECT_TRUE(errors.empty());
 }
 

@@ -229,6 +229,8 @@ using namespace modVendaroExtra;
 void InsertPicture(CanvasSide& pages, CanvasSide& covers, const QString& sFile, float& fLeft, float& fTop, float& fWidth,
                    float& fHeight) {
     platform::Guard g(QStringLiteral("modVendaroExtra:cmdPicture"));
+    // The new frame and the picture placed in it are one undo step.
+    const elementedits::OneStep step;
     const std::optional<pugi::xml_node> target = InsertionTarget(g, xmlel::PICTURE);
     if (!target) return;
     pugi::xml_node container = *target;
@@ -297,9 +299,7 @@ void InsertPicture(CanvasSide& pages, CanvasSide& covers, const QString& sFile, 
                                                int32_t(platform::CLng(platform::Attr(picture, "HEIGHT")))))
                 return;
             bQuietFit = true;
-            // The insertion's snapshot is the placement's too: undo takes the frame with its picture.
             placementflow::EditorPicture e{frmPictureProcessor::Instance().session, frmPictureProcessor::Instance().doc};
-            e.bSnapshotTaken = true;
             placementflow::Fit(e, false);
         });
     g.Step([&] { page ? ReOrderPage() : ReOrderCover(); });
