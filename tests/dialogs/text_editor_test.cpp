@@ -690,12 +690,11 @@ TEST_F(TextEditorTest, OkFollowsItsFrameThroughTheEditsAndUndosOfTheMainWindow) 
          }, "Hello!", "Two words", false},
         {"the texts restacked", 1, [&] {
              platform::Guard g(QStringLiteral("test"));
-             ASSERT_TRUE(elementedits::Restack(g, page1(), [&](const std::function<void()>& before) {
+             ASSERT_TRUE(elementedits::Restack(g, page1(), "TEXT", [&](const std::function<void()>& before) {
                  before();
                  page1().append_move(text(1));
-                 return true;
+                 return stacking::Moved{1, 2};
              }));
-             AnnounceFramesRestacked(g, PartPlace{false, 1}, "TEXT", 1, 2);
          }, "Two words", "Hello!", false},
     };
     for (const auto& c : cases) {
