@@ -6,13 +6,16 @@
 
 #include "dialogs/frm_background.h"
 #include "dialogs/frm_border.h"
+#include "editor/page_moves.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "document/undo_stack.h"
 #include "editor/interaction/interaction_state.h"
+#include "platform/strings.h"
 #include "platform/ui/menu.h"
 #include "platform/xml.h"
 #include "support/modal_windows.h"
+#include "support/mouse_drag.h"
 #include "support/recording_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -37,8 +40,11 @@ protected:
         CoverRelayoutTest::SetUp();
         addShippedSections({"[frmBorder]", "[frmColor]", "[frmBackground]"}, "sChanged=(changed)\r\nsNone=None\r\nsThickness=line width");
         testsupport::Dialogs().Reset();
+        // A pop-up is noted, not run: the test picks its item.
+        platform::SetPopupMenuHook([this](platform::MenuItem& menu) { popups << menu.Name(); });
     }
     void TearDown() override {
+        platform::SetPopupMenuHook({});
         testsupport::AnswerModal({});
         for (platform::Form* f : {static_cast<platform::Form*>(&frmBorder::Instance()), static_cast<platform::Form*>(&frmBackground::Instance())})
             if (f->IsLoaded()) f->Unload();
@@ -46,11 +52,12 @@ protected:
         bAllBorders = false;
         CoverRelayoutTest::TearDown();
     }
-    // A four-page photo book, each page with two picture frames and a text, shown in the page view
-    // at page 2.
-    frmVendaro& openBook() {
+    // A four-page photo book, each page but `emptyPage` with two picture frames and a text, shown
+    // in the page view at page 2.
+    frmVendaro& openBook(int emptyPage = 0) {
         QByteArray pages;
-        for (int nr = 1; nr <= kPages; ++nr) pages += "<PAGE NR=\"" + QByteArray::number(nr) + "\">" + kFrames + "</PAGE>";
+        for (int nr = 1; nr <= kPages; ++nr)
+            pages += "<PAGE NR=\"" + QByteArray::number(nr) + "\">" + (nr == emptyPage ? QByteArray() : kFrames) + "</PAGE>";
         frmVendaro& main = openWith("W", pages);
         main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
         iCurPage = 2;
@@ -59,8 +66,8 @@ protected:
         return main;
     }
     // Places on a page's overview picture (135 x 96 pixels here): the left edge of the second picture
-    // frame, the paper left of the frames.
-    static constexpr QPoint kPictureEdge{86, 25}, kPaper{10, 48};
+    // frame, the middle of the first, the paper left of the frames.
+    static constexpr QPoint kPictureEdge{86, 25}, kFirstFrame{60, 25}, kPaper{10, 48};
     static QColor overviewPixel(frmVendaro& main, int nr, QPoint at) {
         const QImage image = main.frmPage(nr).widget()->grab().toImage();
         EXPECT_EQ(image.size(), QSize(135, 96)) << "page " << nr;
@@ -72,6 +79,7 @@ protected:
         return image.valid(at) ? QColor(image.pixel(at)) : QColor();
     }
     static void menu(frmVendaro& main, const char* item) { main.Menu(QString::fromLatin1(item))->Trigger(); }
+    QStringList popups;
     std::string reported() const {
         std::string out;
         for (const auto& e : errors) out += std::to_string(e.number) + " at " + e.location.toStdString() + "; ";
@@ -129,6 +137,73 @@ TEST_F(UndoViewsTest, ThePagesBesideThePageShownGetTheirBitmapsFromUndoAndRedo) 
         ASSERT_TRUE(open(QStringLiteral("Relayout"), sAlbumsRoot + QStringLiteral("Relayout/Relayout.aml")));
         ASSERT_EQ(ShownViewOfWindow(), View::Overview);
         for (int nr : {1, 3, 4}) EXPECT_EQ(overviewPixel(main, nr, c.at), c.shown) << "page " << nr << " on the overview opened again";
+        EXPECT_TRUE(errors.empty()) << reported();
+        bSaved = true;
+        menu(main, "mnuClose");
+    }
+}
+
+// A look of all pages, a cleared page and a moved page, from the overview or beside the page view of
+// page 2, then Undo, Redo and Undo from the Edit menu: after each the page they changed shows, in
+// its bitmap and on its overview canvas, what the document holds (the paper, or the first frame's
+// red picture).
+TEST_F(UndoViewsTest, AChangedPageUndoneAndRedoneShowsTheDocumentInItsBitmapAndCanvas) {
+    const auto page = [](int nr) {
+        return [nr](frmVendaro& main) {
+            return QStringLiteral("bitmap %1 canvas %2")
+                .arg(bitmapPixel(PageBitmapFile(nr), kFirstFrame).name(), overviewPixel(main, nr, kFirstFrame).name());
+        };
+    };
+    struct Case {
+        const char* what;
+        const char* tab;
+        std::function<void(frmVendaro&)> command;
+        std::function<QString(frmVendaro&)> look;
+        QString before, after;
+    };
+    const auto bluePaper = [](frmVendaro& main) {
+        dialogtest::OpenFromMenu<frmBackground>(main, "mnuChangeBackgrounds", [](frmBackground& d) {
+            d.optBackground[1]->SetValue(true);
+            d.cmdPaperColor->SetBackColor(0xFF0000);
+            d.cmdOK->Press();
+        });
+    };
+    const auto clearPage3 = [this](frmVendaro& main) {
+        testsupport::Dialogs().msgBoxAnswers = {platform::vbYes};
+        dragtest::press(main.optPage(3), Qt::RightButton);
+        dragtest::releaseOver(main.optPage(3), main.optPage(3), {}, Qt::RightButton);
+        EXPECT_EQ(popups.size(), 1);
+        menu(main, "mnuDelPage");
+    };
+    const auto paper3 = [](frmVendaro& main) {
+        return QStringLiteral("bitmap %1 canvas %2").arg(bitmapPixel(PageBitmapFile(3), kPaper).name(), overviewPixel(main, 3, kPaper).name());
+    };
+    const QString red = QStringLiteral("bitmap #ff0000 canvas #ff0000"), white = QStringLiteral("bitmap #ffffff canvas #ffffff"),
+                  blue = QStringLiteral("bitmap #0000ff canvas #0000ff");
+    const Case cases[] = {
+        {"the paper of all pages, on the overview", "tab1", bluePaper, paper3, white, blue},
+        {"the paper of all pages, on the page view of page 2", "tab2", bluePaper, paper3, white, blue},
+        {"page 3 cleared on the overview", "tab1", clearPage3, page(3), red, white},
+        {"page 4 moved before page 1", "tab1", [](frmVendaro&) { modVendaroExtra::PageDragDrop(4, 1); }, page(1), red, white},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmVendaro& main = openBook(4);
+        popups.clear();
+        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QString::fromLatin1(c.tab)));
+        EXPECT_EQ(c.look(main), c.before) << "as opened";
+        const QString opened = domAlbum.xml();
+        testsupport::Dialogs().Reset();
+        c.command(main);
+        const QString changed = domAlbum.xml();
+        ASSERT_NE(changed, opened) << "the command changed the album";
+        EXPECT_EQ(c.look(main), c.after) << "after the command";
+        for (const char* step : {"mnuUndo", "mnuRedo", "mnuUndo"}) {
+            menu(main, step);
+            const bool undone = std::string_view(step) == "mnuUndo";
+            EXPECT_EQ(domAlbum.xml(), undone ? opened : changed) << step;
+            EXPECT_EQ(c.look(main), undone ? c.before : c.after) << step;
+        }
         EXPECT_TRUE(errors.empty()) << reported();
         bSaved = true;
         menu(main, "mnuClose");
