@@ -97,14 +97,11 @@ public:
     virtual void PageCountChanged(platform::Guard& g, PageCountChange how) {}
 
     // Undo and redo. Before the exchange an edit still held by a view is to reach the document;
-    // after it the views show what came back.
+    // after it the views show what came back. What came back is announced between the two as an
+    // edit announces it (PartChanged for each page or cover part that differs, the part the view
+    // edits always), with the cover type, the page numbering and the pages added or removed.
     virtual void UndoRedoStarting(platform::Guard& g) {}
     virtual void UndoRedoFinished(platform::Guard& g) {}
-    // On the page view, page n's element was exchanged; the page shown (iCurPage) is always told, last.
-    virtual void PageExchanged(platform::Guard& g, int page) {}
-    // The element of cover part `part` (the one shown) was exchanged; inAlbumDocument for the spread
-    // cover, which lives in the album document.
-    virtual void CoverPartExchanged(platform::Guard& g, int part, bool inAlbumDocument) {}
     // The album has another cover type (changed, or come back with an undo), or another printing
     // mode (bRectoOnly: the pages' numbers). layoutTypeChanged: the layouts offered for the pages
     // may differ too.
@@ -202,12 +199,6 @@ inline void AnnounceUndoRedoStarting(platform::Guard& g) {
 }
 inline void AnnounceUndoRedoFinished(platform::Guard& g) {
     detail::Announce([&](DocumentObserver& o) { o.UndoRedoFinished(g); });
-}
-inline void AnnouncePageExchanged(platform::Guard& g, int page) {
-    detail::Announce([&](DocumentObserver& o) { o.PageExchanged(g, page); });
-}
-inline void AnnounceCoverPartExchanged(platform::Guard& g, int part, bool inAlbumDocument) {
-    detail::Announce([&](DocumentObserver& o) { o.CoverPartExchanged(g, part, inAlbumDocument); });
 }
 inline void AnnounceCoverTypeChanged(platform::Guard& g, bool layoutTypeChanged) {
     detail::Announce([&](DocumentObserver& o) { o.CoverTypeChanged(g, layoutTypeChanged); });

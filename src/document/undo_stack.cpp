@@ -12,7 +12,10 @@
 #include "platform/errors.h"
 #include "platform/strings.h"
 
+#include <climits>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 namespace modGlobal {
 
@@ -40,17 +43,41 @@ int ChildCount(const XmlDocument& doc) {
     return ElementCount(doc.documentElement());
 }
 
-// The pages 1..count of both documents side by side: changed(i) for each that differs. Past the
-// pages of both documents there is no page to change (a count the product type gives may exceed
+// The parts 1..count below both roots side by side: changed(i) for each that differs. Past the
+// parts of both documents there is no part to change (a count the product type gives may exceed
 // the pages the album holds).
 template <typename Changed>
-void ForEachChangedPage(const XmlDocument& now, const XmlDocument& old, int count, Changed&& changed) {
-    pugi::xml_node a = FirstElement(now.documentElement()), b = FirstElement(old.documentElement());
+void ForEachChangedPart(pugi::xml_node now, pugi::xml_node old, int count, Changed&& changed) {
+    pugi::xml_node a = FirstElement(now), b = FirstElement(old);
     for (int i = 1; i <= count && (a || b); ++i) {
-        if (!SameNode(a, b)) changed(i); // a page whose only change is a frame's text too
+        if (!SameNode(a, b)) changed(i); // a part whose only change is a frame's text too
         a = NextElement(a);
         b = NextElement(b);
     }
+}
+
+// The parts that differ between the restored documents and the ones they replaced, in the words an
+// edit uses: each page or cover part with new content as a whole. The part the view edits is built
+// again in any case, and last, so that it is drawn over anything a view holds of the old state.
+// oldAlbum, oldCover: what the exchange took out of the album and the cover document (null for a
+// document it left alone).
+void AnnounceChangedParts(Guard& g, View view, const XmlDocument* oldAlbum, const XmlDocument* oldCover) {
+    std::vector<PartPlace> parts;
+    if (oldAlbum) {
+        const pugi::xml_node now = domAlbum.documentElement(), old = oldAlbum->documentElement();
+        ForEachChangedPart(now, old, iPages, [&](int i) { parts.push_back({false, i}); });
+        // The spread cover follows the pages in the album document.
+        if (sCover == u"SP" && !SameNode(LastElement(now), LastElement(old))) parts.push_back({true, 1});
+    }
+    if (oldCover)
+        ForEachChangedPart(domCover.documentElement(), oldCover->documentElement(), INT_MAX,
+                           [&](int i) { parts.push_back({true, i}); });
+    std::optional<PartPlace> shown;
+    if (view == View::Page) shown = PartPlace{false, iCurPage};
+    else if (view == View::CoverPart) shown = PartPlace{true, ShownPart()};
+    for (const PartPlace& part : parts)
+        if (part != shown) AnnouncePartChanged(g, part);
+    if (shown) AnnouncePartChanged(g, *shown);
 }
 
 // The oldest copy dropped, the others moved down one slot.
@@ -64,7 +91,8 @@ void PopStack() {
     });
 }
 
-// The overview after an exchange of domAlbum: layouts and tabs, page strip and every changed page.
+// The overview after an exchange of domAlbum: the layouts and tabs of a new cover type, the page
+// strip's captions or its count.
 void RebuildOverview(Guard& g, const XmlDocument& old, const QString& oldCover, bool oldRecto, int16_t shownPages,
                      bool coverExchanged) {
     const XmlDocument& now = domAlbum;
@@ -85,15 +113,6 @@ void RebuildOverview(Guard& g, const XmlDocument& old, const QString& oldCover, 
             AddPages(static_cast<int16_t>(newCount - oldCount), true);
         });
     }
-    ForEachChangedPage(now, old, iPages, [&](int i) { AnnouncePageChanged(g, i); });
-}
-
-void RebuildPageView(Guard& g, const XmlDocument& old) {
-    ForEachChangedPage(domAlbum, old, iPages, [&](int i) {
-        if (i != iCurPage) AnnouncePageExchanged(g, i);
-    });
-    // The page shown is always built again.
-    AnnouncePageExchanged(g, iCurPage);
 }
 
 // Exchanges the live document with slot iStack and rebuilds what differs.
@@ -121,7 +140,7 @@ void UndoRedo() {
     if (exchanged) {
         const XmlDocument& old = *outgoing;
         if (!album) {
-            AnnounceCoverPartExchanged(g, ShownPart(), false);
+            AnnounceChangedParts(g, view, nullptr, &old);
         } else {
             // The product globals follow the restored root before anything is rebuilt from them.
             const QString oldCover = sCover;
@@ -129,14 +148,9 @@ void UndoRedo() {
             const int16_t shownPages = iPages;
             g.Step([] { CallGetAlbumInitialVars(); });
             g.Step([] { CallSetAlbumSpecs(); });
-            if (view == View::Overview) {
-                RebuildOverview(g, old, oldCover, oldRecto, shownPages, outgoingCover != nullptr);
-            } else if (view == View::Page) {
-                iPages = shownPages;
-                RebuildPageView(g, old);
-            } else {
-                AnnounceCoverPartExchanged(g, ShownPart(), true);
-            }
+            if (view == View::Overview) RebuildOverview(g, old, oldCover, oldRecto, shownPages, outgoingCover != nullptr);
+            else iPages = shownPages;
+            AnnounceChangedParts(g, view, &old, outgoingCover.get());
         }
     }
     if (outgoing && slot <= StackUpperBound() && !arrStack[slot]) {

@@ -4,7 +4,8 @@
 // Every editing command calls PushStack before it changes a document; the copy is of the document
 // that the view shown edits (the cover document on the cover tabs of "WP" and "BP" albums, else the
 // album document). Undo and redo swap the live document with the copy in the stack's slot (nothing
-// is copied) and announce the pages that differ, compared node by node, for the views to rebuild.
+// is copied) and announce, as an edit does, each page or cover part that differs between the two
+// copies, compared node by node (PartChanged), and the part the view edits in any case.
 // The stack belongs to the view: it is emptied on every change of view, page or cover part, when an
 // album is loaded or created, and reset when it is closed, so all its copies are of one document.
 //

@@ -201,9 +201,9 @@ void UsedPictures::PageCountChanged(platform::Guard&, modGlobal::PageCountChange
     if (how == modGlobal::PageCountChange::Rebuilt) Invalidate();
 }
 
-// A spread cover comes or goes after the pages; undo and redo may exchange the documents whole.
+// A spread cover comes or goes after the pages. An undo or redo announces the pages it changed as
+// an edit does.
 void UsedPictures::CoverTypeChanged(platform::Guard&, bool) { Invalidate(); }
-void UsedPictures::UndoRedoFinished(platform::Guard&) { Invalidate(); }
 void UsedPictures::DocumentReplaced(platform::Guard&) { Invalidate(); }
 void UsedPictures::DocumentClosed(platform::Guard&) { Invalidate(); }
 

@@ -84,7 +84,6 @@ public:
     void PagesRebuilt(platform::Guard& g) override;
     void PageCountChanged(platform::Guard& g, modGlobal::PageCountChange how) override;
     void CoverTypeChanged(platform::Guard& g, bool layoutTypeChanged) override;
-    void UndoRedoFinished(platform::Guard& g) override;
     void DocumentReplaced(platform::Guard& g) override;
     void DocumentClosed(platform::Guard& g) override;
 

@@ -64,7 +64,7 @@ void CopyInDocument(platform::Guard& g, int from, int to, const pagecopy::Produc
 void AnnounceCopiedPage(platform::Guard& g, frmVendaro& w, int page) {
     const pugi::xml_node node = PageNode(page);
     if (!node.attribute("FOREGROUND") && w.gifFG.Exists(page)) g.Step([&] { w.gifFG.Unload(page); });
-    AnnouncePageChanged(g, page);
+    AnnouncePartChanged(g, PartPlace{false, page});
 }
 
 } // namespace

@@ -166,20 +166,6 @@ void SideFollower::FramesRestacked(platform::Guard& g, const PartPlace& at, cons
     stacking::ShowRestacked(g, m_window, m_side.cover, at.number, element, kind, stacking::Moved{first, last});
 }
 
-// Another page is built as on the overview; the page shown is built for editing, with its binding
-// marks and guides, on a wiped layer when the grid is drawn.
-void SideFollower::PageExchanged(platform::Guard& g, int page) {
-    if (!FollowsPages() || !m_window.IsInstalledWindow()) return;
-    g.Step([&] { m_window.UnloadPage(static_cast<int16_t>(page)); });
-    if (page != iCurPage) {
-        g.Step([&] { m_window.CreatePage(page, true); });
-        return;
-    }
-    g.Step([&] { m_window.CreatePage(page, false); });
-    g.Step([&] { m_window.DrawHolesAndLines(page); });
-    if (bSnap2Grid) g.Step([&] { m_window.ClearPageDrawing(page); });
-}
-
 // The page the page view shows is built for editing, its frames stacked and the grid drawn again;
 // a page the overview shows, or the other page of a panorama beside the page shown, as on the
 // overview.
@@ -197,16 +183,6 @@ void SideFollower::PagesRebuilt(platform::Guard& g) {
     if (!FollowsPages()) return;
     g.Step([&] { m_window.UnloadPages(); });
     g.Step([&] { m_window.CreatePageThumbs(); });
-}
-
-// The spread cover (album document) is drawn on a wiped layer when the grid is drawn; the cover
-// document's parts on the layer as it is.
-void SideFollower::CoverPartExchanged(platform::Guard& g, int part, bool inAlbumDocument) {
-    if (FollowsPages() || !m_window.IsInstalledWindow()) return;
-    g.Step([&] { m_window.UnloadCover(part); });
-    g.Step([&] { m_window.CreateCover(part); });
-    g.Step([&] { m_window.DrawHolesAndLinesCvr(part); });
-    if (inAlbumDocument && bSnap2Grid) g.Step([&] { m_window.ClearCoverDrawing(part); });
 }
 
 void SideFollower::CoverPartCleared(platform::Guard& g, int part) {

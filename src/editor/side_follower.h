@@ -25,10 +25,8 @@ public:
     void ElementChanged(platform::Guard& g, const modGlobal::ElementPlace& place) override;
     void PartLookChanged(platform::Guard& g, const modGlobal::PartPlace& part, modGlobal::PartLook look) override;
     void FramesRestacked(platform::Guard& g, const modGlobal::PartPlace& part, const char* kind, int first, int last) override;
-    void PageExchanged(platform::Guard& g, int page) override;
     void PageCleared(platform::Guard& g, int page) override;
     void PagesRebuilt(platform::Guard& g) override;
-    void CoverPartExchanged(platform::Guard& g, int part, bool inAlbumDocument) override;
     void CoverPartCleared(platform::Guard& g, int part) override;
     void ViewSettingsChanged(platform::Guard& g) override;
 
@@ -37,7 +35,8 @@ private:
     // Whether part n of this side has its controls built for editing: the page the page view shows
     // (also while a cover tab is over it), or the cover part shown.
     bool EditedHere(int part) const;
-    // Every control of part n built again for editing, stacked, with its marks and guides.
+    // Every control of part n built again for editing on its wiped canvas, stacked, with its marks,
+    // guides and the grid when it is on.
     void RebuildEditedPart(platform::Guard& g, int part);
     frmVendaro& m_window;
     const CanvasSide& m_side;

@@ -80,6 +80,7 @@ void frmPrintPreview::Form_Unload(int&) { RemoveDocumentObserver(this); }
 
 void frmPrintPreview::ElementChanged(Guard& g, const modGlobal::ElementPlace& place) { FollowEdit(g, place.part); }
 void frmPrintPreview::PartChanged(Guard& g, const modGlobal::PartPlace& part) { FollowEdit(g, part); }
+void frmPrintPreview::ElementRemoved(Guard& g, const modGlobal::PartPlace& part, const QString&) { FollowEdit(g, part); }
 void frmPrintPreview::PartLookChanged(Guard& g, const modGlobal::PartPlace& part, modGlobal::PartLook) { FollowEdit(g, part); }
 
 void frmPrintPreview::FramesRestacked(Guard& g, const modGlobal::PartPlace& part, const char*, int, int) { FollowEdit(g, part); }

@@ -108,6 +108,7 @@ public:
 
     void ElementChanged(platform::Guard& g, const modGlobal::ElementPlace& place) override;
     void PartChanged(platform::Guard& g, const modGlobal::PartPlace& part) override;
+    void ElementRemoved(platform::Guard& g, const modGlobal::PartPlace& part, const QString& name) override;
     void PartLookChanged(platform::Guard& g, const modGlobal::PartPlace& part, modGlobal::PartLook look) override;
     void FramesRestacked(platform::Guard& g, const modGlobal::PartPlace& part, const char* kind, int first, int last) override;
 

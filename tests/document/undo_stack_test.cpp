@@ -3,6 +3,7 @@
 #include "app/loaded_texts.h"
 #include "app/settings_state.h"
 #include "catalogue/album_spec.h"
+#include "document/album_documents.h"
 #include "document/album_state.h"
 #include "document/catalogue_hooks.h"
 #include "platform/errors.h"
@@ -198,15 +199,15 @@ TEST_F(UndoStackTest, TheOverviewRebuildsOnlyTheChangedPages) {
     Edit([&] { SetAttr(Page(2), "PAPERCOLOR", QStringLiteral("FF0000")); });
     window.window.calls.clear();
     mnuUndo_Click();
-    EXPECT_EQ(window.window.calls, (QStringList{"CommitPickUp", "PageChanged(2)", "RefreshPage", "RefreshCover"}));
+    EXPECT_EQ(window.window.calls, (QStringList{"CommitPickUp", "PartChanged(page 2)", "RefreshPage", "RefreshCover"}));
     // The product values were derived again from the restored root.
     EXPECT_EQ(derived, (QStringList{"GetAlbumInitialVars", "SetAlbumSpecs"}));
     // A page whose only change is a frame's text is rebuilt too.
     Edit([&] { Page(3).child("TEXT").text().set("Bye"); });
     window.window.calls.clear();
     mnuUndo_Click();
-    EXPECT_TRUE(window.window.calls.contains(QStringLiteral("PageChanged(3)")));
-    EXPECT_FALSE(window.window.calls.contains(QStringLiteral("PageChanged(1)")));
+    EXPECT_TRUE(window.window.calls.contains(QStringLiteral("PartChanged(page 3)")));
+    EXPECT_FALSE(window.window.calls.contains(QStringLiteral("PartChanged(page 1)")));
 }
 
 // A product count above the pages the album holds (a damaged or cut album) names no page past them:
@@ -216,7 +217,7 @@ TEST_F(UndoStackTest, TheOverviewAnnouncesNoPagePastTheAlbumsPages) {
     Edit([&] { SetAttr(Page(2), "PAPERCOLOR", QStringLiteral("FF0000")); });
     window.window.calls.clear();
     mnuUndo_Click();
-    EXPECT_EQ(window.window.calls, (QStringList{"CommitPickUp", "PageChanged(2)", "RefreshPage", "RefreshCover"}));
+    EXPECT_EQ(window.window.calls, (QStringList{"CommitPickUp", "PartChanged(page 2)", "RefreshPage", "RefreshCover"}));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
 }
 
@@ -258,8 +259,8 @@ TEST_F(UndoStackTest, ThePagesAreComparedToTheLastAttributeAndText) {
         window.window.calls.clear();
         mnuUndo_Click();
         EXPECT_EQ(domAlbum.xml(), before);
-        EXPECT_EQ(window.window.calls.contains(QStringLiteral("PageChanged(2)")), c.rebuilt);
-        for (int other : {1, 3}) EXPECT_FALSE(window.window.calls.contains(QStringLiteral("PageChanged(%1)").arg(other)));
+        EXPECT_EQ(window.window.calls.contains(QStringLiteral("PartChanged(page 2)")), c.rebuilt);
+        for (int other : {1, 3}) EXPECT_FALSE(window.window.calls.contains(QStringLiteral("PartChanged(page %1)").arg(other)));
         EmptyStack();
     }
 }
@@ -268,7 +269,7 @@ TEST_F(UndoStackTest, ThePagesAreComparedToTheLastAttributeAndText) {
 // that leaves it alone finds the exchanged state in its slot for redo.
 TEST_F(UndoStackTest, TheExchangedStateGoesBackToItsSlotOnlyWhileTheStackStands) {
     testsupport::RecordingMainWindow emptying;
-    emptying.onPageChanged = [](int) { EmptyStack(); };
+    emptying.onPartChanged = [](const PartPlace&) { EmptyStack(); };
     Edit([&] { SetAttr(Page(2), "PAPERCOLOR", QStringLiteral("FF0000")); });
     const QString edited = domAlbum.xml();
     mnuUndo_Click();
@@ -284,33 +285,81 @@ TEST_F(UndoStackTest, TheExchangedStateGoesBackToItsSlotOnlyWhileTheStackStands)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
 }
 
-TEST_F(UndoStackTest, ThePageViewAlwaysRebuildsTheCurrentPage) {
-    window.window.tabKey = QStringLiteral("tab2");
-    iCurPage = 1;
-    bSnap2Grid = true;
-    iGridSize = 12;
-    Edit([&] { SetAttr(Page(3), "PAPERCOLOR", QStringLiteral("FF0000")); });
-    window.window.calls.clear();
-    mnuUndo_Click();
-    EXPECT_EQ(window.window.calls,
-              (QStringList{"CommitPickUp", "UnloadPage(3)", "CreatePage(3,1)", "UnloadPage(1)", "CreatePage(1,0)",
-                           "DrawHolesAndLines(1)", "DrawGrid(12)", "RefreshPage", "RefreshCover"}));
-    // The grid is drawn again on a wiped layer.
-    EXPECT_EQ(window.window.cleared, QStringList{"page 1"});
+// Whatever the view, an undo announces every page and cover part that differs between the two
+// states as an edit announces a part with new content, and the part the view edits in any case,
+// last; the grid is drawn again over the view that shows it.
+TEST_F(UndoStackTest, AnUndoAnnouncesEveryChangedPartAndThePartEditedLast) {
+    struct Case {
+        const char* what;
+        const char* tab;
+        const char* cover;
+        std::function<void()> edit;
+        QStringList announced;
+        const char* grid; // drawn after the announcements
+    };
+    const auto album = [] { return domAlbum.documentElement(); };
+    const auto coverDoc = [] { return domCover.documentElement(); };
+    const Case cases[] = {
+        {"overview, two pages", "tab1", "WP",
+         [&] {
+             SetAttr(ChildAt(album(), 0), "PAPERCOLOR", QStringLiteral("FF0000"));
+             ChildAt(album(), 2).child("TEXT").text().set("Bye");
+         },
+         {"PartChanged(page 1)", "PartChanged(page 3)"}, nullptr},
+        {"page view, another page", "tab2", "WP", [&] { SetAttr(ChildAt(album(), 2), "PAPERCOLOR", QStringLiteral("FF0000")); },
+         {"PartChanged(page 3)", "PartChanged(page 1)"}, "DrawGrid(12)"},
+        {"page view, nothing changed", "tab2", "WP", [] {}, {"PartChanged(page 1)"}, "DrawGrid(12)"},
+        {"page view, the page shown", "tab2", "WP", [&] { SetAttr(ChildAt(album(), 0), "PAPERCOLOR", QStringLiteral("FF0000")); },
+         {"PartChanged(page 1)"}, "DrawGrid(12)"},
+        {"cover part 2 shown, parts 1 and 4 changed", "tab4", "WP",
+         [&] {
+             SetAttr(ChildAt(coverDoc(), 0), "PAPERCOLOR", QStringLiteral("000000"));
+             SetAttr(ChildAt(coverDoc(), 3), "PAPERCOLOR", QStringLiteral("000000"));
+         },
+         {"PartChanged(cover 1)", "PartChanged(cover 4)", "PartChanged(cover 2)"}, "DrawGridCvr(12)"},
+        {"spread cover shown", "tab3", "SP", [&] { SetAttr(album().last_child(), "PAPERCOLOR", QStringLiteral("000000")); },
+         {"PartChanged(cover 1)"}, "DrawGridCvr(12)"},
+        {"spread cover changed on the overview", "tab1", "SP",
+         [&] { SetAttr(album().last_child(), "PAPERCOLOR", QStringLiteral("000000")); }, {"PartChanged(cover 1)"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        if (QString::fromLatin1(c.cover) == u"SP") {
+            album().append_child("COVER").append_attribute("NR").set_value("1");
+            SetAttr(album(), "COVER", QStringLiteral("SP"));
+            sCover = QStringLiteral("SP");
+        }
+        window.window.tabKey = QString::fromLatin1(c.tab);
+        window.window.coverPart = c.cover == std::string("SP") ? 1 : 2;
+        bSnap2Grid = true;
+        iGridSize = 12;
+        const QString before = (window.window.tabKey == u"tab4" ? domCover : domAlbum).xml();
+        Edit(c.edit);
+        const QString after = (window.window.tabKey == u"tab4" ? domCover : domAlbum).xml();
+        QStringList expected = QStringList{"CommitPickUp"} + c.announced;
+        if (c.grid) expected << QString::fromLatin1(c.grid);
+        expected << "RefreshPage" << "RefreshCover";
+        window.window.calls.clear();
+        mnuUndo_Click();
+        EXPECT_EQ(window.window.calls, expected) << "undo";
+        EXPECT_EQ((window.window.tabKey == u"tab4" ? domCover : domAlbum).xml(), before);
+        window.window.calls.clear();
+        mnuRedo_Click();
+        EXPECT_EQ(window.window.calls, expected) << "redo";
+        EXPECT_EQ((window.window.tabKey == u"tab4" ? domCover : domAlbum).xml(), after);
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
+    }
 }
 
 TEST_F(UndoStackTest, TheCoverViewsRebuildTheirPart) {
     window.window.tabKey = QStringLiteral("tab4");
     window.window.coverPart = 2;
-    bSnap2Grid = true;
-    iGridSize = 8;
-    Edit([&] { SetAttr(domCover.documentElement().first_child(), "PAPERCOLOR", QStringLiteral("000000")); });
+    Edit([&] { SetAttr(ChildAt(domCover.documentElement(), 1), "PAPERCOLOR", QStringLiteral("000000")); });
     window.window.calls.clear();
     mnuUndo_Click();
-    EXPECT_EQ(window.window.calls, (QStringList{"CommitPickUp", "UnloadCover(2)", "CreateCover(2)",
-                                                "DrawHolesAndLinesCvr(2)", "DrawGridCvr(8)", "RefreshPage", "RefreshCover"}));
-    // An undo in the cover document draws the grid on the layer as it is.
-    EXPECT_TRUE(window.window.cleared.isEmpty());
+    EXPECT_EQ(window.window.calls, (QStringList{"CommitPickUp", "PartChanged(cover 2)", "RefreshPage", "RefreshCover"}));
     // The album document was not exchanged, so nothing was derived.
     EXPECT_TRUE(derived.isEmpty());
 }
@@ -359,6 +408,9 @@ TEST_F(UndoStackTest, AStepOfBothDocumentsGivesBothBackAndAgain) {
     mnuUndo_Click();
     EXPECT_EQ(domAlbum.xml(), album);
     EXPECT_EQ(domCover.xml(), cover);
+    // The cover document's parts that came back or went are announced as parts with new content.
+    for (int part : {1, 2}) EXPECT_FALSE(window.window.calls.contains(QStringLiteral("PartChanged(cover %1)").arg(part)));
+    for (int part : {3, 4}) EXPECT_TRUE(window.window.calls.contains(QStringLiteral("PartChanged(cover %1)").arg(part)));
     EXPECT_EQ(sCover, QStringLiteral("WP"));
     EXPECT_TRUE(window.window.calls.contains(QStringLiteral("RebuildStyles")));
     EXPECT_TRUE(window.window.calls.contains(QStringLiteral("RebuildTabs")));

@@ -33,10 +33,8 @@ struct CountingObserver : DocumentObserver {
     CountingObserver() { AddDocumentObserver(this); }
     ~CountingObserver() override { RemoveDocumentObserver(this); }
     void PageChanged(platform::Guard&, int page) override { ++pages[page]; }
-    void PageExchanged(platform::Guard&, int page) override { ++pages[page]; }
-    void PageCleared(platform::Guard&, int page) override { ++pages[page]; }
     void PartChanged(platform::Guard&, const PartPlace& part) override { ++(part.cover ? parts : pages)[part.number]; }
-    void CoverPartExchanged(platform::Guard&, int part, bool) override { ++parts[part]; }
+    void PageCleared(platform::Guard&, int page) override { ++pages[page]; }
     void CoverPartCleared(platform::Guard&, int part) override { ++parts[part]; }
     std::set<int> announcedPages() const { return keys(pages); }
     std::set<int> announcedParts() const { return keys(parts); }

@@ -620,3 +620,43 @@ TEST_F(PrintPreviewWindowTest, AnEditOfAPageShownRendersThatBoxAlone) {
 }
 
 } // namespace
+
+// While it shows page 1, a frame taken off that page and an undo or redo of an edit of it render the
+// box again with what the page now holds.
+TEST_F(PrintPreviewWindowTest, ARemovedFrameAndAnUndoOfThePageShownRenderItsBoxAgain) {
+    frmVendaro& main = openBook("24A4", "B", 4, "tab2",
+                                "<PICTURE LEFT=\"0\" TOP=\"0\" WIDTH=\"10000\" HEIGHT=\"14000\" FILE=\"Red.png\" BORDERWIDTH=\"0.0\"/>");
+    QImage red(40, 40, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(platform::NativePath(sAlbumsRoot + QStringLiteral("Preview/Red.png")), "PNG"));
+    ASSERT_EQ(iCurPage, 1);
+    const auto middle = [](frmPrintPreview& f) {
+        platform::PictureBox* canvas = f.pageBox.PageCanvas();
+        if (!canvas) return QString();
+        const QImage shown = canvas->widget()->grab().toImage();
+        return QColor(shown.pixel(shown.width() / 2, shown.height() / 2)).name();
+    };
+    const auto paper = [](const char* colour) {
+        platform::Guard g(QStringLiteral("test:paper"));
+        return elementedits::EditLook(g, ChildAt(domAlbum.documentElement(), 0), PartLook::Background,
+                                      [&](platform::Guard&, pugi::xml_node e) { platform::SetAttr(e, "PAPERCOLOR", QString::fromLatin1(colour)); });
+    };
+    preview(main, [&](frmPrintPreview& f) {
+        ASSERT_EQ(f.pageBox.Shown(), 1);
+        EXPECT_EQ(middle(f), QStringLiteral("#ff0000")) << "the picture over the page";
+        {
+            platform::Guard g(QStringLiteral("test:remove"));
+            ASSERT_TRUE(elementedits::Remove(g, ChildAt(domAlbum.documentElement(), 0).child("PICTURE")));
+        }
+        EXPECT_EQ(middle(f), QStringLiteral("#ffffff")) << "the frame gone";
+        main.Menu(QStringLiteral("mnuUndo"))->Trigger();
+        EXPECT_EQ(middle(f), QStringLiteral("#ff0000")) << "the frame back with the undo";
+        main.Menu(QStringLiteral("mnuRedo"))->Trigger();
+        EXPECT_EQ(middle(f), QStringLiteral("#ffffff")) << "gone again with the redo";
+        ASSERT_TRUE(paper("00FF00"));
+        EXPECT_EQ(middle(f), QStringLiteral("#00ff00"));
+        main.Menu(QStringLiteral("mnuUndo"))->Trigger();
+        EXPECT_EQ(middle(f), QStringLiteral("#ffffff")) << "the paper undone";
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}

@@ -2,7 +2,8 @@
 // A stand-in for the main editor window in all its roles: keeps menu states, the title, the
 // thumbnail pane's values, the selected tab and the canvases a test hands it, and records every call.
 // It observes the document store from its construction and records the announcements
-// ("PageChanged(2)", "DocumentReplaced", "PageAdded(21,laid out)", "PageCountChanged(added)", ...)
+// ("PageChanged(2)", "PartChanged(cover 2)", "DocumentReplaced", "PageAdded(21,laid out)",
+// "PageCountChanged(added)", ...)
 // while it is the installed window.
 
 #include "app/edition.h"
@@ -135,6 +136,12 @@ public:
         calls << QStringLiteral("PageChanged(%1)").arg(page);
         if (onPageChanged) onPageChanged(page);
     }
+    std::function<void(const modGlobal::PartPlace&)> onPartChanged;
+    void PartChanged(platform::Guard&, const modGlobal::PartPlace& part) override {
+        if (!Installed()) return;
+        calls << QStringLiteral("PartChanged(%1 %2)").arg(part.cover ? QStringLiteral("cover") : QStringLiteral("page")).arg(part.number);
+        if (onPartChanged) onPartChanged(part);
+    }
     void DocumentClosed(platform::Guard&) override {
         if (!Installed()) return;
         calls << QStringLiteral("DocumentClosed");
@@ -182,24 +189,6 @@ public:
         else if (view == modGlobal::View::CoverPart && modGlobal::bSnap2Grid) DrawGridCvr(static_cast<int16_t>(modGlobal::iGridSize));
         RefreshPage();
         RefreshCover();
-    }
-    void PageExchanged(platform::Guard&, int page) override {
-        if (!Installed()) return;
-        UnloadPage(static_cast<int16_t>(page));
-        if (page != modGlobal::iCurPage) {
-            CreatePage(page, true);
-            return;
-        }
-        CreatePage(page, false);
-        DrawHolesAndLines(page);
-        if (modGlobal::bSnap2Grid) ClearPageDrawing(page);
-    }
-    void CoverPartExchanged(platform::Guard&, int part, bool inAlbumDocument) override {
-        if (!Installed()) return;
-        UnloadCover(part);
-        CreateCover(part);
-        DrawHolesAndLinesCvr(part);
-        if (inAlbumDocument && modGlobal::bSnap2Grid) ClearCoverDrawing(part);
     }
     void CoverTypeChanged(platform::Guard&, bool layoutTypeChanged) override {
         if (!Installed()) return;
