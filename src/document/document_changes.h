@@ -47,8 +47,6 @@ enum class PartLook { Background, PictureBorders, TextBorders, TextFormat, Fixed
 class DocumentObserver {
 public:
     virtual ~DocumentObserver() = default;
-    // Page n (1-based) of the album document has new content.
-    virtual void PageChanged(platform::Guard& g, int page) {}
     // A page or cover part has new content as a whole (its elements moved, came back with an undo,
     // were laid out or cleared): the views that show it build it again from the document, the part
     // edited for editing, a page elsewhere as on the overview with its bitmap.
@@ -87,10 +85,6 @@ public:
     virtual void PageAdded(platform::Guard& g, int page, bool laidOut) {}
     // Page n left the album.
     virtual void PageRemoved(platform::Guard& g, int page) {}
-    // Every frame was taken off page n, or off cover part n (the window's clear command): the page
-    // the page view shows is built for editing again, any other page as on the overview.
-    virtual void PageCleared(platform::Guard& g, int page) {}
-    virtual void CoverPartCleared(platform::Guard& g, int part) {}
     // A booklet's pages were renumbered: every page is to be built again from the document.
     virtual void PagesRebuilt(platform::Guard& g) {}
     // After pages were added or removed, no longer busy, iPages the new count.
@@ -139,9 +133,6 @@ inline void AddDocumentObserver(DocumentObserver* observer) {
 }
 inline void RemoveDocumentObserver(DocumentObserver* observer) { std::erase(detail::documentObservers, observer); }
 
-inline void AnnouncePageChanged(platform::Guard& g, int page) {
-    detail::Announce([&](DocumentObserver& o) { o.PageChanged(g, page); });
-}
 inline void AnnouncePartChanged(platform::Guard& g, const PartPlace& part) {
     detail::Announce([&](DocumentObserver& o) { o.PartChanged(g, part); });
 }
@@ -180,12 +171,6 @@ inline void AnnouncePageAdded(platform::Guard& g, int page, bool laidOut) {
 }
 inline void AnnouncePageRemoved(platform::Guard& g, int page) {
     detail::Announce([&](DocumentObserver& o) { o.PageRemoved(g, page); });
-}
-inline void AnnouncePageCleared(platform::Guard& g, int page) {
-    detail::Announce([&](DocumentObserver& o) { o.PageCleared(g, page); });
-}
-inline void AnnounceCoverPartCleared(platform::Guard& g, int part) {
-    detail::Announce([&](DocumentObserver& o) { o.CoverPartCleared(g, part); });
 }
 inline void AnnouncePagesRebuilt(platform::Guard& g) {
     detail::Announce([&](DocumentObserver& o) { o.PagesRebuilt(g); });

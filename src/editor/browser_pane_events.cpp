@@ -167,16 +167,8 @@ void UsedPictures::FramesRestacked(platform::Guard&, const modGlobal::PartPlace&
     if (m_made && !part.cover && kind && std::string_view(kind) == xmlel::PICTURE) ReadPage(part.number);
 }
 
-void UsedPictures::PageChanged(platform::Guard&, int page) {
-    if (m_made) ReadPage(page);
-}
-
 void UsedPictures::PartChanged(platform::Guard&, const modGlobal::PartPlace& part) {
     if (m_made && !part.cover) ReadPage(part.number);
-}
-
-void UsedPictures::PageCleared(platform::Guard&, int page) {
-    if (m_made) ReadPage(page);
 }
 
 // New pages come last (or before a spread cover, which is no page here).

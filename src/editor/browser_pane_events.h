@@ -76,9 +76,7 @@ public:
     void ElementChanged(platform::Guard& g, const modGlobal::ElementPlace& place) override;
     void ElementRemoved(platform::Guard& g, const modGlobal::PartPlace& part, const QString& name) override;
     void FramesRestacked(platform::Guard& g, const modGlobal::PartPlace& part, const char* kind, int first, int last) override;
-    void PageChanged(platform::Guard& g, int page) override;
     void PartChanged(platform::Guard& g, const modGlobal::PartPlace& part) override;
-    void PageCleared(platform::Guard& g, int page) override;
     void PageAdded(platform::Guard& g, int page, bool laidOut) override;
     void PageRemoved(platform::Guard& g, int page) override;
     void PagesRebuilt(platform::Guard& g) override;

@@ -42,11 +42,6 @@ void SideFollower::RebuildOverviewPage(platform::Guard& g, int page) {
     g.Step([&] { m_window.SaveThumb(page); });
 }
 
-// A page with new content: its overview canvas and its bitmap again.
-void SideFollower::PageChanged(platform::Guard& g, int page) {
-    if (FollowsPages()) RebuildOverviewPage(g, page);
-}
-
 // The part edited is built again for editing; a page elsewhere as on the overview, with its
 // bitmap; a cover part not shown is built from the document when it is.
 void SideFollower::PartChanged(platform::Guard& g, const PartPlace& part) {
@@ -65,7 +60,7 @@ bool SideFollower::EditedHere(int part) const {
 
 void SideFollower::RebuildEditedPart(platform::Guard& g, int part) {
     if (m_side.cover) {
-        CoverPartCleared(g, part);
+        RebuildEditedCoverPart(g, part);
         return;
     }
     const pugi::xml_node element = ChildAt(domAlbum.documentElement(), part - 1);
@@ -166,18 +161,6 @@ void SideFollower::FramesRestacked(platform::Guard& g, const PartPlace& at, cons
     stacking::ShowRestacked(g, m_window, m_side.cover, at.number, element, kind, stacking::Moved{first, last});
 }
 
-// The page the page view shows is built for editing, its frames stacked and the grid drawn again;
-// a page the overview shows, or the other page of a panorama beside the page shown, as on the
-// overview.
-void SideFollower::PageCleared(platform::Guard& g, int page) {
-    if (!FollowsPages()) return;
-    if (m_window.ShownView() != View::Page || page != iCurPage) {
-        RebuildOverviewPage(g, page);
-        return;
-    }
-    RebuildEditedPart(g, page);
-}
-
 // Every page again, from the document (a booklet renumbered); the rebuild pairs its own busy state.
 void SideFollower::PagesRebuilt(platform::Guard& g) {
     if (!FollowsPages()) return;
@@ -185,8 +168,7 @@ void SideFollower::PagesRebuilt(platform::Guard& g) {
     g.Step([&] { m_window.CreatePageThumbs(); });
 }
 
-void SideFollower::CoverPartCleared(platform::Guard& g, int part) {
-    if (FollowsPages()) return;
+void SideFollower::RebuildEditedCoverPart(platform::Guard& g, int part) {
     const pugi::xml_node element = sCover == QStringLiteral("SP") ? ChildAt(domAlbum.documentElement(), iPages)
                                                                   : ChildAt(domCover.documentElement(), part - 1);
     g.Step([&] { modVendaroExtra::FillarrPicCvr(element, false); });

@@ -20,14 +20,11 @@ public:
     // (Also what a page that joined the album with its own look is built by.)
     void RebuildOverviewPage(platform::Guard& g, int page);
 
-    void PageChanged(platform::Guard& g, int page) override;
     void PartChanged(platform::Guard& g, const modGlobal::PartPlace& part) override;
     void ElementChanged(platform::Guard& g, const modGlobal::ElementPlace& place) override;
     void PartLookChanged(platform::Guard& g, const modGlobal::PartPlace& part, modGlobal::PartLook look) override;
     void FramesRestacked(platform::Guard& g, const modGlobal::PartPlace& part, const char* kind, int first, int last) override;
-    void PageCleared(platform::Guard& g, int page) override;
     void PagesRebuilt(platform::Guard& g) override;
-    void CoverPartCleared(platform::Guard& g, int part) override;
     void ViewSettingsChanged(platform::Guard& g) override;
 
 private:
@@ -38,6 +35,8 @@ private:
     // Every control of part n built again for editing on its wiped canvas, stacked, with its marks,
     // guides and the grid when it is on.
     void RebuildEditedPart(platform::Guard& g, int part);
+    // The cover part shown (the spread cover in the album document, else the cover document's part).
+    void RebuildEditedCoverPart(platform::Guard& g, int part);
     frmVendaro& m_window;
     const CanvasSide& m_side;
 };

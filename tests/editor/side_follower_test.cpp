@@ -32,10 +32,7 @@ struct CountingObserver : DocumentObserver {
     std::map<int, int> pages, parts;
     CountingObserver() { AddDocumentObserver(this); }
     ~CountingObserver() override { RemoveDocumentObserver(this); }
-    void PageChanged(platform::Guard&, int page) override { ++pages[page]; }
     void PartChanged(platform::Guard&, const PartPlace& part) override { ++(part.cover ? parts : pages)[part.number]; }
-    void PageCleared(platform::Guard&, int page) override { ++pages[page]; }
-    void CoverPartCleared(platform::Guard&, int part) override { ++parts[part]; }
     std::set<int> announcedPages() const { return keys(pages); }
     std::set<int> announcedParts() const { return keys(parts); }
     static std::set<int> keys(const std::map<int, int>& m) {

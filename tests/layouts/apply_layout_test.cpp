@@ -28,7 +28,7 @@ using platform::Attr;
 // Records the pages announced as changed.
 struct PageRecorder : DocumentObserver {
     std::vector<int> pages;
-    void PageChanged(platform::Guard&, int page) override { pages.push_back(page); }
+    void PartChanged(platform::Guard&, const PartPlace& part) override { pages.push_back(part.number); }
 };
 
 class ApplyLayoutTest : public ::testing::Test {

@@ -2,7 +2,7 @@
 // A stand-in for the main editor window in all its roles: keeps menu states, the title, the
 // thumbnail pane's values, the selected tab and the canvases a test hands it, and records every call.
 // It observes the document store from its construction and records the announcements
-// ("PageChanged(2)", "PartChanged(cover 2)", "DocumentReplaced", "PageAdded(21,laid out)",
+// ("PartChanged(page 2)", "PartChanged(cover 2)", "DocumentReplaced", "PageAdded(21,laid out)",
 // "PageCountChanged(added)", ...)
 // while it is the installed window.
 
@@ -130,12 +130,6 @@ public:
     void ShowOrder(int i) override { calls << QStringLiteral("ShowOrder(%1)").arg(i); }
 
     // The announcements of the document store.
-    std::function<void(int)> onPageChanged;   // what the window would do on top, if a test needs it
-    void PageChanged(platform::Guard&, int page) override {
-        if (!Installed()) return;
-        calls << QStringLiteral("PageChanged(%1)").arg(page);
-        if (onPageChanged) onPageChanged(page);
-    }
     std::function<void(const modGlobal::PartPlace&)> onPartChanged;
     void PartChanged(platform::Guard&, const modGlobal::PartPlace& part) override {
         if (!Installed()) return;
