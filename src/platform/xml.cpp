@@ -381,7 +381,7 @@ bool XmlDocument::Load(const QString& path, SourceLinks links) {
     if (size > 0 && ReadAsUtf8(head) && !head.startsWith("\xEF\xBB\xBF")) {
         char* buffer = static_cast<char*>(pugi::get_memory_allocation_function()(static_cast<size_t>(size)));
         if (!buffer) {
-            failUnread(kXmlTooLarge, TooLargeReason(size));
+            failUnread(kXmlNotOpened, QStringLiteral("There is not enough memory to read the file."));
             return false;
         }
         qint64 got = 0;
