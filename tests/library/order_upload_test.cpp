@@ -489,8 +489,9 @@ TEST_F(OrderUploadTest, AnOrderWhoseNumberCannotBeSavedStillTellsIt) {
     EXPECT_EQ(AlbumOrder(), QString());
     EXPECT_EQ(platform::Attr(domAlbum.documentElement(), "ORDER"), QStringLiteral("A-20261228-77"));
     ASSERT_EQ(Messages().size(), 2) << Messages().join(u'\n').toStdString();
-    EXPECT_EQ(Messages()[0], GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("SaveBackup")) + QStringLiteral("\r\n") +
-                                 platform::NativePath(folder + QStringLiteral("Summer.aml")));
+    EXPECT_EQ(Messages()[0], GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("SaveBackupFolder1")) + QStringLiteral("\r\n") +
+                                 platform::NativePath(folder + QStringLiteral("Summer.aml.bak")) + QStringLiteral("\r\n\r\n") +
+                                 GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("SaveBackupFolder2")));
     EXPECT_EQ(Messages()[1], QStringLiteral("Thank you! Your order has arrived. Your order number is A-20261228-77"));
 }
 
