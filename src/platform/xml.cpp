@@ -162,63 +162,80 @@ qsizetype Utf16UnitsIn(const char* p, const char* const end) {
 }
 
 // A file is parsed in place, which changes its bytes. So that an error's line, position and text
-// can be told without reading the file again, the check of its bytes notes at the start of every
-// block how many lines lie before it, where its line starts and how far into that line it starts.
+// can be told without reading the file again, the check of its bytes notes about every block where
+// it stands, how many lines lie before that place, where its line starts and how far into that line
+// it is.
 constexpr qsizetype kLineBlock = 64 * 1024;
 struct LineMark {
+    qsizetype at = 0; // the start of a character
     qsizetype newlines = 0;
     qsizetype lineStart = 0;
-    qsizetype units = 0; // UTF-16 units from lineStart to the block
+    qsizetype units = 0; // UTF-16 units from lineStart to at
 };
 
-// The offset of the first byte that is not UTF-8, or -1 when all are; marks gets one mark per block.
+// Whether any of the n bytes from p (a multiple of 8) is not ASCII.
+inline bool AnyHighIn(const unsigned char* p, qsizetype n) {
+    uint64_t any = 0;
+    for (qsizetype k = 0; k < n; k += 8) {
+        uint64_t w;
+        std::memcpy(&w, p + k, 8);
+        any |= w;
+    }
+    return (any & kHighBits) != 0;
+}
+
+// The offset of the first byte that is not UTF-8, or -1 when all are; marks gets a mark for every
+// block.
 qsizetype CheckUtf8(const char* data, qsizetype size, std::vector<LineMark>& marks) {
     marks.clear();
-    marks.reserve(size_t(size / kLineBlock + 1));
+    marks.reserve(size_t(size / kLineBlock + 2));
     const auto* u = reinterpret_cast<const unsigned char*>(data);
     LineMark mark;
-    qsizetype i = 0; // a sequence may run over a block's end
-    for (qsizetype block = 0; block < size; block += kLineBlock) {
+    qsizetype shorter = 0; // how many fewer UTF-16 units than bytes the text before i makes
+    qsizetype i = 0;
+    while (i < size) {
+        mark.at = i;
         marks.push_back(mark);
-        const qsizetype end = std::min(size, block + kLineBlock);
-        while (i < end) {
-            if (end - i >= 8) {
-                uint64_t w;
-                std::memcpy(&w, u + i, 8);
-                if (!(w & kHighBits)) {
-                    i += 8;
-                    continue;
-                }
-            }
-            if (u[i] < 0x80) {
-                ++i;
+        const qsizetype shorterAtMark = shorter;
+        const qsizetype end = std::min(size, i + kLineBlock);
+        qsizetype j = i;
+        while (j < end) {
+            if (end - j >= 32 && !AnyHighIn(u + j, 32)) {
+                j += 32;
                 continue;
             }
-            const int n = Utf8SequenceAt(u + i, size_t(size - i));
-            if (n <= 0) return i;
-            i += n;
+            if (u[j] < 0x80) {
+                ++j;
+                continue;
+            }
+            const int n = Utf8SequenceAt(u + j, size_t(size - j));
+            if (n <= 0) return j;
+            shorter += n == 4 ? 2 : n - 1;
+            j += n; // may end past the block: the next starts after the character
         }
-        const char* const from = data + block;
-        const char* const to = data + end;
-        const auto count = std::count(from, to, '\n');
-        if (count == 0) {
-            mark.units += Utf16UnitsIn(from, to);
-            continue;
+        qsizetype newlines = 0;
+        const char* last = nullptr;
+        for (const char* p = data + i; (p = static_cast<const char*>(std::memchr(p, '\n', size_t(data + j - p)))); ++p) {
+            ++newlines;
+            last = p;
         }
-        mark.newlines += count;
-        const char* last = to - 1;
-        while (*last != '\n') --last;
-        mark.lineStart = last + 1 - data;
-        mark.units = Utf16UnitsIn(last + 1, to);
+        if (!last) {
+            mark.units += (j - i) - (shorter - shorterAtMark);
+        } else {
+            mark.newlines += newlines;
+            mark.lineStart = last + 1 - data;
+            mark.units = Utf16UnitsIn(last + 1, data + j);
+        }
+        i = j;
     }
     return -1;
 }
 
 // The five details of an error at `at` (an offset of the whole text) from the bytes of a window of
-// it that starts at windowStart, a block's start described by mark (the whole text: 0 and none),
-// and reaches past the excerpt's end or to the text's end.
-XmlParseError ErrorAt(const QByteArray& window, qsizetype windowStart, const LineMark& mark, qsizetype at, long code,
-                      const QString& reason) {
+// it that starts at the mark (for the whole text, the first) and reaches past the excerpt's end or
+// to the text's end.
+XmlParseError ErrorAt(const QByteArray& window, const LineMark& mark, qsizetype at, long code, const QString& reason) {
+    const qsizetype windowStart = mark.at;
     XmlParseError e;
     e.errorCode = code;
     e.reason = reason;
@@ -325,7 +342,7 @@ qsizetype RootStartTagEnd(const QByteArray& text, QByteArray& name) {
 
 void XmlDocument::fail(const QByteArray& bytes, qsizetype at, long code, const QString& reason) {
     m_doc.reset();
-    m_error = ErrorAt(bytes, 0, LineMark{}, at, code, reason);
+    m_error = ErrorAt(bytes, LineMark{}, at, code, reason);
 }
 
 void XmlDocument::failUnread(long code, const QString& reason) {
@@ -413,10 +430,13 @@ bool XmlDocument::Load(const QString& path, SourceLinks links) {
         // Parsing in place changed the text: the bytes around the error come from the file once more,
         // at most a block and the excerpt, its line counted from the marks.
         m_doc.reset();
-        const qsizetype block = std::clamp<qsizetype>((at - kExcerptSpan) / kLineBlock, 0, qsizetype(marks.size()) - 1);
-        const qsizetype from = block * kLineBlock;
+        // The last mark at least the excerpt's width before the error (or the first).
+        auto mark = std::upper_bound(marks.cbegin(), marks.cend(), at - kExcerptSpan,
+                                     [](qsizetype offset, const LineMark& m) { return offset < m.at; });
+        if (mark != marks.cbegin()) --mark;
+        const qsizetype from = mark->at;
         const QByteArray window = f.seek(from) ? f.read(std::min<qint64>(size, at + kExcerptSpan + 1) - from) : QByteArray();
-        m_error = ErrorAt(window, from, marks[size_t(block)], at, code, reason);
+        m_error = ErrorAt(window, *mark, at, code, reason);
         return false;
     }
     const QByteArray bytes = ReadAtMost(f, kMaxXmlDocumentBytes);
@@ -604,13 +624,9 @@ private:
             if (upTo != run) m_out.write(run, size_t(upTo - run));
         };
         while (p != end) {
-            if (end - p >= 8) {
-                uint64_t w;
-                std::memcpy(&w, p, 8);
-                if (!(w & kHighBits)) {
-                    p += 8;
-                    continue;
-                }
+            if (end - p >= 32 && !AnyHighIn(p, 32)) {
+                p += 32;
+                continue;
             }
             if (*p < 0x80) {
                 ++p;
