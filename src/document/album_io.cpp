@@ -94,9 +94,11 @@ private:
     QByteArray& m_out;
 };
 
-// Loads the file into doc; true when it parses and its root element is named root.
+// Loads the file into doc; true when it parses and its root element is named root. A document or
+// backup of the album folder is read only from the folder: a link out of it (to a device, to the
+// process's own memory) is refused as a save refuses it.
 bool LoadOfRoot(XmlDocument& doc, const QString& path, const char* root) {
-    return doc.Load(path) && doc.HasRoot() && std::strcmp(doc.documentElement().name(), root) == 0;
+    return doc.Load(path, SourceLinks::InFolder) && doc.HasRoot() && std::strcmp(doc.documentElement().name(), root) == 0;
 }
 
 // Whether the file holds a document that parses, with that root: only such a file is whole, as an
@@ -130,7 +132,7 @@ constexpr DamagedTexts kCoverDamaged{"CoverDamaged1", "CoverDamaged2", "CoverDam
 // the album is not to be opened.
 bool LoadOwnDocument(XmlDocument& doc, const QString& path, const char* root, const DamagedTexts& texts, bool& changed) {
     QString why;
-    if (!doc.Load(path) || !doc.HasRoot()) {
+    if (!doc.Load(path, SourceLinks::InFolder) || !doc.HasRoot()) {
         why = ParseErrorMessage(doc.parseError());
     } else if (std::strcmp(doc.documentElement().name(), root) != 0) {
         why = Text("RootWrong") + vbCrLf + vbCrLf + Text("RootWrong.Found") + u' ' + ShownRoot(doc.documentElement()) + vbCrLf +

@@ -41,16 +41,31 @@ void BackUp(const QString& file) {
     if (FileExists(file) && !OpenedFromBackup(file)) KeepCopy(file, file + QStringLiteral(".bak"));
 }
 
-// Why no backup could be made: a link standing at a backup's name, which a save never writes
-// through, is named with where it points; otherwise the album.
+// A link standing at a file's name, which a save never writes through, named with where it points:
+// the text before the name, the name, where it points, what to do.
+QString LinkMessage(const char* opening, const QString& file) {
+    QString message = Text(opening) + vbCrLf + ShownPath(file);
+    if (const QString to = LinkTarget(file); !to.isEmpty()) message += vbCrLf + vbCrLf + Text("SaveBackupLink2") + vbCrLf + to;
+    return message + vbCrLf + vbCrLf + Text("SaveBackupLink3");
+}
+
+// Why no backup could be made: a link out of the folder at a document's name (whose file a backup
+// never takes in), or a link or a folder at a backup's name, is named; otherwise the album.
 QString BackupFailedMessage(const QString& path, const QString& coverPath) {
+    for (const QString& document : {path, coverPath})
+        if (IsLinkOutOfFolder(document)) return LinkMessage("SaveLink1", document);
     for (const QString& backup : {path + QStringLiteral(".bak"), coverPath + QStringLiteral(".bak")}) {
-        if (!IsLinkOutOfFolder(backup)) continue;
-        QString message = Text("SaveBackupLink1") + vbCrLf + ShownPath(backup);
-        if (const QString to = LinkTarget(backup); !to.isEmpty()) message += vbCrLf + vbCrLf + Text("SaveBackupLink2") + vbCrLf + to;
-        return message + vbCrLf + vbCrLf + Text("SaveBackupLink3");
+        if (IsLinkOutOfFolder(backup)) return LinkMessage("SaveBackupLink1", backup);
+        if (FolderExists(backup)) return Text("SaveBackupFolder1") + vbCrLf + ShownPath(backup) + vbCrLf + vbCrLf + Text("SaveBackupFolder2");
     }
     return Text("SaveBackup") + vbCrLf + ShownPath(path);
+}
+
+// Why a document could not be written: a link out of the folder at its own name (an album opened
+// from its backup in place of a link to a device) is named as a backup's is; otherwise the general
+// message.
+QString WriteFailedMessage(const QString& failed) {
+    return IsLinkOutOfFolder(failed) ? LinkMessage("SaveLink1", failed) : DOMSaveErrorMessage(failed);
 }
 
 // Writes the document into its temporary file whole, on disk.
@@ -133,7 +148,7 @@ bool SaveAlbum(const QString& path) {
     // that is not written fails the save as much as the album document.
     QString failed;
     const bool saved = backedUp && g.Step([&] { WriteAlbumFiles(path, coverPath, hadAlbum, failed); });
-    if (backedUp && !saved) g.Step([&] { MsgBox(DOMSaveErrorMessage(failed), vbCritical, sBrandName); });
+    if (backedUp && !saved) g.Step([&] { MsgBox(WriteFailedMessage(failed), vbCritical, sBrandName); });
     if (saved) {
         // The files written are whole again: the next save backs them up. A cover document no longer
         // written stays as it was, and so does its backup.

@@ -42,6 +42,8 @@ constexpr int kOrderedColor = 192 + 256 * 192 + 65536 * 192;
 constexpr int kOpenColor = 0;
 // Red marks a document that cannot be read.
 constexpr int kUnreadableColor = 255;
+// The list shows of a document only its root's ORDER: no more of it is read, however large it is.
+constexpr qint64 kListedHeadBytes = 64 * 1024;
 
 // The pop-up menus, top-level entries first; each entry's caption is set on load.
 struct MenuEntry {
@@ -204,9 +206,10 @@ void frmWizard::RefreshList() {
         if (!row) continue; // nothing to fill in
         g.Step([&] { row->SetSubItems(1, ListDate(platform::FileDateTime(document))); });
 
-        // A document that does not parse is listed as unreadable, and the listing goes on.
+        // A document whose head does not parse, or that is larger than any album, is listed as
+        // unreadable, and the listing goes on.
         platform::XmlDocument album;
-        if (!g.Value(false, [&] { return album.Load(document); })) {
+        if (!g.Value(false, [&] { return album.LoadHead(document, kListedHeadBytes); })) {
             g.Step([&] {
                 const QString tip = WizardText("LV1.ToolTip3");
                 row->SetForeColor(kUnreadableColor);

@@ -5,6 +5,8 @@
 #include "platform/safe_file.h"
 #include "platform/strings.h"
 
+#include <QFileInfo>
+
 #include <QFile>
 #include <QStringDecoder>
 
@@ -14,6 +16,7 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -25,18 +28,34 @@ constexpr unsigned kFormat = pugi::format_raw | pugi::format_no_declaration;
 
 // A file's bytes as UTF-8. pugixml reports an error's offset in the text it parsed, so it is given
 // UTF-8 in which the line and position of that offset can be counted.
+enum class Declared { Utf8, Windows1252, Latin1 };
+// The 8-bit encodings a declaration at the start may name.
+Declared DeclaredEncoding(const QByteArray& bytes) {
+    const QByteArray head = bytes.left(200).toLower();
+    if (!head.startsWith("<?xml")) return Declared::Utf8;
+    const auto end = head.indexOf("?>");
+    const QByteArray decl = head.left(end < 0 ? head.size() : end);
+    if (decl.contains("windows-1252")) return Declared::Windows1252;
+    if (decl.contains("iso-8859-1") || decl.contains("latin1")) return Declared::Latin1;
+    return Declared::Utf8;
+}
+
+// Whether text that starts so is to be read as UTF-8: no byte-order mark and no declaration names
+// another encoding. The rest of it is not looked at here.
+bool ReadAsUtf8(const QByteArray& head) {
+    const auto bom = QStringConverter::encodingForData(head);
+    return (!bom || *bom == QStringConverter::Utf8) && DeclaredEncoding(head) == Declared::Utf8;
+}
+
 QByteArray asUtf8(const QByteArray& bytes) {
     if (const auto bom = QStringConverter::encodingForData(bytes); bom && *bom != QStringConverter::Utf8) {
         QStringDecoder decoder(*bom);
         return QString(decoder.decode(bytes)).toUtf8();
     }
-    // The 8-bit encodings a declaration may name.
-    const QByteArray head = bytes.left(200).toLower();
-    if (head.startsWith("<?xml")) {
-        const auto end = head.indexOf("?>");
-        const QByteArray decl = head.left(end < 0 ? head.size() : end);
-        if (decl.contains("windows-1252")) return FromWindows1252(bytes).toUtf8();
-        if (decl.contains("iso-8859-1") || decl.contains("latin1")) return QString::fromLatin1(bytes).toUtf8();
+    switch (DeclaredEncoding(bytes)) {
+    case Declared::Windows1252: return FromWindows1252(bytes).toUtf8();
+    case Declared::Latin1: return QString::fromLatin1(bytes).toUtf8();
+    case Declared::Utf8: break;
     }
     return bytes;
 }
@@ -61,11 +80,14 @@ pugi::xml_node NodeTooDeep(const pugi::xml_document& doc) {
     return {};
 }
 
+// A character takes at most four bytes: this many bytes on each side of an offset always hold the
+// characters of its excerpt.
+constexpr qsizetype kExcerptSpan = 4 * kXmlExcerptChars + 4;
+
 // Up to kXmlExcerptChars characters of the line on each side of the offset.
 QString Excerpt(const QByteArray& bytes, qsizetype lineStart, qsizetype offset, qsizetype lineEnd) {
     const QString dots = QStringLiteral("...");
-    // A character takes at most four bytes: this many always hold enough of them.
-    const qsizetype span = 4 * kXmlExcerptChars + 4;
+    const qsizetype span = kExcerptSpan;
     const qsizetype from = std::max(lineStart, offset - span);
     QString before = QString::fromUtf8(bytes.mid(from, offset - from));
     bool cutBefore = from > lineStart;
@@ -84,28 +106,260 @@ QString Excerpt(const QByteArray& bytes, qsizetype lineStart, qsizetype offset, 
     if (cutAfter && !after.isEmpty() && after.back().isHighSurrogate()) after.chop(1);
     return (cutBefore ? dots : QString()) + before + after + (cutAfter ? dots : QString());
 }
+
+constexpr uint64_t kHighBits = 0x8080808080808080ull;
+
+// The length of the well-formed UTF-8 sequence at p (1 to 4); 0 where the bytes there are none (a
+// stray continuation byte, an overlong form, a surrogate, a value past U+10FFFF), -1 where the n
+// bytes available end inside one.
+int Utf8SequenceAt(const unsigned char* p, size_t n) {
+    const unsigned char c = p[0];
+    if (c < 0x80) return 1;
+    int length = 0;
+    unsigned char low = 0x80, high = 0xBF; // the range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+        length = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        length = 3;
+        if (c == 0xE0) low = 0xA0;
+        else if (c == 0xED) high = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        length = 4;
+        if (c == 0xF0) low = 0x90;
+        else if (c == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    for (int i = 1; i < length; ++i) {
+        if (size_t(i) >= n) return -1;
+        const unsigned char b = p[i];
+        if (i == 1 ? (b < low || b > high) : (b < 0x80 || b > 0xBF)) return 0;
+    }
+    return length;
+}
+
+// U+FFFE and U+FFFF: well-formed UTF-8, but no character of an XML document.
+bool IsNonCharacter(const unsigned char* p, int length) { return length == 3 && p[0] == 0xEF && p[1] == 0xBF && p[2] >= 0xBE; }
+
+// The UTF-16 units of the UTF-8 text (a position in a line counts so): every byte that is no
+// continuation byte, and a second for each sequence of four.
+qsizetype Utf16UnitsIn(const char* p, const char* const end) {
+    qsizetype units = 0;
+    for (; p != end; ++p) {
+        if (end - p >= 8) {
+            uint64_t w;
+            std::memcpy(&w, p, 8);
+            if (!(w & kHighBits)) {
+                units += 8;
+                p += 7;
+                continue;
+            }
+        }
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if ((c & 0xC0) != 0x80) units += c >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
+// A file is parsed in place, which changes its bytes. So that an error's line, position and text
+// can be told without reading the file again, the check of its bytes notes about every block where
+// it stands, how many lines lie before that place, where its line starts and how far into that line
+// it is.
+constexpr qsizetype kLineBlock = 64 * 1024;
+struct LineMark {
+    qsizetype at = 0; // the start of a character
+    qsizetype newlines = 0;
+    qsizetype lineStart = 0;
+    qsizetype units = 0; // UTF-16 units from lineStart to at
+};
+
+// Whether any of the n bytes from p (a multiple of 8) is not ASCII.
+inline bool AnyHighIn(const unsigned char* p, qsizetype n) {
+    uint64_t any = 0;
+    for (qsizetype k = 0; k < n; k += 8) {
+        uint64_t w;
+        std::memcpy(&w, p + k, 8);
+        any |= w;
+    }
+    return (any & kHighBits) != 0;
+}
+
+// The offset of the first byte that is not UTF-8, or -1 when all are; marks gets a mark for every
+// block.
+qsizetype CheckUtf8(const char* data, qsizetype size, std::vector<LineMark>& marks) {
+    marks.clear();
+    marks.reserve(size_t(size / kLineBlock + 2));
+    const auto* u = reinterpret_cast<const unsigned char*>(data);
+    LineMark mark;
+    qsizetype shorter = 0; // how many fewer UTF-16 units than bytes the text before i makes
+    qsizetype i = 0;
+    while (i < size) {
+        mark.at = i;
+        marks.push_back(mark);
+        const qsizetype shorterAtMark = shorter;
+        const qsizetype end = std::min(size, i + kLineBlock);
+        qsizetype j = i;
+        while (j < end) {
+            if (end - j >= 32 && !AnyHighIn(u + j, 32)) {
+                j += 32;
+                continue;
+            }
+            if (u[j] < 0x80) {
+                ++j;
+                continue;
+            }
+            const int n = Utf8SequenceAt(u + j, size_t(size - j));
+            if (n <= 0) return j;
+            shorter += n == 4 ? 2 : n - 1;
+            j += n; // may end past the block: the next starts after the character
+        }
+        qsizetype newlines = 0;
+        const char* last = nullptr;
+        for (const char* p = data + i; (p = static_cast<const char*>(std::memchr(p, '\n', size_t(data + j - p)))); ++p) {
+            ++newlines;
+            last = p;
+        }
+        if (!last) {
+            mark.units += (j - i) - (shorter - shorterAtMark);
+        } else {
+            mark.newlines += newlines;
+            mark.lineStart = last + 1 - data;
+            mark.units = Utf16UnitsIn(last + 1, data + j);
+        }
+        i = j;
+    }
+    return -1;
+}
+
+// The five details of an error at `at` (an offset of the whole text) from the bytes of a window of
+// it that starts at the mark (for the whole text, the first) and reaches past the excerpt's end or
+// to the text's end.
+XmlParseError ErrorAt(const QByteArray& window, const LineMark& mark, qsizetype at, long code, const QString& reason) {
+    const qsizetype windowStart = mark.at;
+    XmlParseError e;
+    e.errorCode = code;
+    e.reason = reason;
+    const qsizetype offset = std::clamp<qsizetype>(at - windowStart, 0, window.size());
+    const QByteArrayView before(window.constData(), offset);
+    e.line = mark.newlines + before.count('\n') + 1;
+    const qsizetype newline = before.lastIndexOf('\n');
+    const qsizetype lineStart = newline + 1; // in the window
+    e.linepos = QString::fromUtf8(before.sliced(lineStart)).size() + 1;
+    if (newline < 0 && mark.lineStart < windowStart) e.linepos += mark.units;
+    qsizetype lineEnd = window.indexOf('\n', offset);
+    if (lineEnd < 0) lineEnd = window.size();
+    if (lineEnd > lineStart && window[lineEnd - 1] == '\r') --lineEnd;
+    // The window starts far enough before the offset that a line starting before it is cut anyway.
+    e.srcText = Excerpt(window, newline < 0 && mark.lineStart < windowStart ? -1 : lineStart, std::min(offset, lineEnd), lineEnd);
+    return e;
+}
+
+// Bytes of the file from where it stands, at most max + 1 of them (more than max: too many), in
+// blocks: a file that says it is empty (as those of the system's own folders do) may still be long.
+QByteArray ReadAtMost(QFile& f, qint64 max) {
+    QByteArray bytes;
+    for (;;) {
+        const QByteArray block = f.read(std::min<qint64>(kLineBlock, max + 1 - bytes.size()));
+        if (block.isEmpty()) return bytes;
+        bytes += block;
+        if (bytes.size() > max) return bytes;
+    }
+}
+
+// Why a document file could not be opened, naming what stands at its name.
+QString NotOpenedReason(const QString& path, const ErrObject& err) {
+    const QString to = LinkTarget(path);
+    const QString link = to.isEmpty() ? QString() : QStringLiteral(" It is a link to %1.").arg(ShownName(to));
+    if (err.Number == errPathFileAccess)
+        return QStringLiteral("The file is a link that leads out of its folder, and a document is read only from its own folder.") + link;
+    const QFileInfo at(NativePath(path));
+    if (at.isDir()) return QStringLiteral("A folder stands where the file belongs.") + link;
+    if (at.exists()) {
+        if (!at.isFile()) return QStringLiteral("The file is no document file but a device, a pipe or a socket.") + link;
+        return QStringLiteral("The file cannot be opened to read.") + link;
+    }
+    return QStringLiteral("The system cannot locate the object specified.") + link;
+}
+
+QString TooLargeReason(qint64 size) {
+    const auto megabytes = [](qint64 bytes) { return QString::number((bytes + (1 << 20) - 1) >> 20); };
+    return QStringLiteral("The file holds %1 MB, more than any document of the editor (at most %2 MB); it was not read.")
+        .arg(megabytes(size), megabytes(kMaxXmlDocumentBytes));
+}
+
+const QString kNotUtf8Reason = QStringLiteral("The text is not UTF-8 from here on, and no other encoding is declared.");
+
+// The end (just past its ">") of the root element's start tag in UTF-8 text, after whatever
+// declaration, comments, processing instructions and document type come first; -1 when it does
+// not end in the text. name gets the root's name.
+qsizetype RootStartTagEnd(const QByteArray& text, QByteArray& name) {
+    qsizetype i = text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    for (;;) {
+        i = text.indexOf('<', i);
+        if (i < 0 || i + 1 >= text.size()) return -1;
+        if (text.sliced(i).startsWith("<!--")) {
+            const qsizetype end = text.indexOf("-->", i + 4);
+            if (end < 0) return -1;
+            i = end + 3;
+            continue;
+        }
+        if (text[i + 1] == '?') {
+            const qsizetype end = text.indexOf("?>", i + 2);
+            if (end < 0) return -1;
+            i = end + 2;
+            continue;
+        }
+        if (text[i + 1] == '!') { // a document type, perhaps with an internal subset
+            int brackets = 0;
+            qsizetype j = i + 2;
+            for (; j < text.size(); ++j) {
+                if (text[j] == '[') ++brackets;
+                else if (text[j] == ']') --brackets;
+                else if (text[j] == '>' && brackets <= 0) break;
+            }
+            if (j >= text.size()) return -1;
+            i = j + 1;
+            continue;
+        }
+        qsizetype j = i + 1;
+        while (j < text.size() && !std::strchr(" \t\r\n/>", text[j])) ++j;
+        name = text.mid(i + 1, j - i - 1);
+        char quote = 0;
+        for (; j < text.size(); ++j) {
+            const char c = text[j];
+            if (quote) {
+                if (c == quote) quote = 0;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '>') {
+                return j + 1;
+            }
+        }
+        return -1;
+    }
+}
 } // namespace
 
 void XmlDocument::fail(const QByteArray& bytes, qsizetype at, long code, const QString& reason) {
     m_doc.reset();
+    m_error = ErrorAt(bytes, LineMark{}, at, code, reason);
+}
+
+void XmlDocument::failUnread(long code, const QString& reason) {
+    m_doc.reset();
     m_error = {};
     m_error.errorCode = code;
     m_error.reason = reason;
-    // Line and position of the offset, and the text around it on that line.
-    const qsizetype offset = std::clamp<qsizetype>(at, 0, bytes.size());
-    const QByteArrayView before(bytes.constData(), offset);
-    m_error.line = before.count('\n') + 1;
-    const qsizetype lineStart = before.lastIndexOf('\n') + 1;
-    m_error.linepos = QString::fromUtf8(before.sliced(lineStart)).size() + 1;
-    qsizetype lineEnd = bytes.indexOf('\n', lineStart);
-    if (lineEnd < 0) lineEnd = bytes.size();
-    if (lineEnd > lineStart && bytes[lineEnd - 1] == '\r') --lineEnd;
-    m_error.srcText = Excerpt(bytes, lineStart, std::min(offset, lineEnd), lineEnd);
 }
 
 bool XmlDocument::loadBuffer(const QByteArray& utf8) {
     m_error = {};
     const QByteArray bytes = utf8.startsWith("\xEF\xBB\xBF") ? utf8.mid(3) : utf8;
+    std::vector<LineMark> marks;
+    if (const qsizetype bad = CheckUtf8(bytes.constData(), bytes.size(), marks); bad >= 0) {
+        fail(bytes, bad, kXmlNotUtf8, kNotUtf8Reason);
+        return false;
+    }
     const pugi::xml_parse_result r = m_doc.load_buffer(bytes.constData(), bytes.size(), kParseOptions, pugi::encoding_utf8);
     if (!r) {
         fail(bytes, static_cast<qsizetype>(r.offset), static_cast<long>(r.status), QString::fromUtf8(r.description()));
@@ -121,35 +375,95 @@ bool XmlDocument::loadBuffer(const QByteArray& utf8) {
 
 bool XmlDocument::LoadXML(const QString& text) { return loadBuffer(text.toUtf8()); }
 
-bool XmlDocument::Load(const QString& path) {
-    // Through the file layer: only a plain file is read, by the bytes of its name.
-    QFile f;
-    if (!Ignore([&] { OpenToRead(f, path); })) {
-        m_doc.reset();
-        m_error = {};
-        m_error.errorCode = -1;
-        m_error.reason = QStringLiteral("The system cannot locate the object specified.");
+bool XmlDocument::openDocument(QFile& f, const QString& path, SourceLinks links) {
+    if (const ErrObject err = Try([&] { OpenToRead(f, path, links); })) {
+        failUnread(kXmlNotOpened, NotOpenedReason(path, err));
         return false;
     }
+    if (f.size() > kMaxXmlDocumentBytes) {
+        failUnread(kXmlTooLarge, TooLargeReason(f.size()));
+        return false;
+    }
+    return true;
+}
+
+bool XmlDocument::Load(const QString& path, SourceLinks links) {
+    // Through the file layer: only a plain file is read, by the bytes of its name.
+    QFile f;
+    if (!openDocument(f, path, links)) return false;
+    const qint64 size = f.size();
     // The common case, a UTF-8 file without byte-order mark, is parsed in a buffer that the document
     // takes over: no second copy of a large album is made.
-    const qint64 size = f.size();
     const QByteArray head = f.peek(200);
-    if (size > 0 && asUtf8(head) == head && !head.startsWith("\xEF\xBB\xBF")) {
-        void* buffer = pugi::get_memory_allocation_function()(static_cast<size_t>(size));
-        if (buffer && f.read(static_cast<char*>(buffer), size) == size) {
-            m_error = {};
-            if (m_doc.load_buffer_inplace_own(buffer, static_cast<size_t>(size), kParseOptions, pugi::encoding_utf8) &&
-                !NodeTooDeep(m_doc))
-                return true;
-            // Parsing in place changed the text: read it again for the error's line and position.
-            f.seek(0);
-        } else {
-            if (buffer) pugi::get_memory_deallocation_function()(buffer);
-            f.seek(0);
+    if (size > 0 && ReadAsUtf8(head) && !head.startsWith("\xEF\xBB\xBF")) {
+        char* buffer = static_cast<char*>(pugi::get_memory_allocation_function()(static_cast<size_t>(size)));
+        if (!buffer) {
+            failUnread(kXmlNotOpened, QStringLiteral("There is not enough memory to read the file."));
+            return false;
         }
+        qint64 got = 0;
+        for (qint64 n = 1; got < size && n > 0; got += std::max<qint64>(n, 0)) n = f.read(buffer + got, size - got);
+        std::vector<LineMark> marks;
+        const qsizetype bad = got == size ? CheckUtf8(buffer, size, marks) : -1;
+        if (got != size || bad >= 0) {
+            if (got != size) failUnread(kXmlNotOpened, QStringLiteral("The file could not be read whole."));
+            else fail(QByteArray::fromRawData(buffer, size), bad, kXmlNotUtf8, kNotUtf8Reason);
+            pugi::get_memory_deallocation_function()(buffer);
+            return false;
+        }
+        m_error = {};
+        const pugi::xml_parse_result r = m_doc.load_buffer_inplace_own(buffer, static_cast<size_t>(size), kParseOptions, pugi::encoding_utf8);
+        qsizetype at = 0;
+        long code = 0;
+        QString reason;
+        if (!r) {
+            at = static_cast<qsizetype>(r.offset);
+            code = static_cast<long>(r.status);
+            reason = QString::fromUtf8(r.description());
+        } else if (const pugi::xml_node deep = NodeTooDeep(m_doc)) {
+            at = static_cast<qsizetype>(deep.offset_debug());
+            code = kXmlNestedTooDeep;
+            reason = QStringLiteral("Elements are nested more than %1 levels deep.").arg(kMaxXmlNesting);
+        } else {
+            return true;
+        }
+        // Parsing in place changed the text: the bytes around the error come from the file once more,
+        // at most a block and the excerpt, its line counted from the marks.
+        m_doc.reset();
+        // The last mark at least the excerpt's width before the error (or the first).
+        auto mark = std::upper_bound(marks.cbegin(), marks.cend(), at - kExcerptSpan,
+                                     [](qsizetype offset, const LineMark& m) { return offset < m.at; });
+        if (mark != marks.cbegin()) --mark;
+        const qsizetype from = mark->at;
+        const QByteArray window = f.seek(from) ? f.read(std::min<qint64>(size, at + kExcerptSpan + 1) - from) : QByteArray();
+        m_error = ErrorAt(window, *mark, at, code, reason);
+        return false;
     }
-    return loadBuffer(asUtf8(f.readAll()));
+    const QByteArray bytes = ReadAtMost(f, kMaxXmlDocumentBytes);
+    if (bytes.size() > kMaxXmlDocumentBytes) {
+        failUnread(kXmlTooLarge, TooLargeReason(bytes.size()));
+        return false;
+    }
+    return loadBuffer(asUtf8(bytes));
+}
+
+bool XmlDocument::LoadHead(const QString& path, qint64 headBytes) {
+    QFile f;
+    if (!openDocument(f, path, SourceLinks::Follow)) return false;
+    const QByteArray head = ReadAtMost(f, headBytes);
+    if (head.size() <= headBytes) return loadBuffer(asUtf8(head));
+    // Only the root's start tag, closed: what a listing shows of the document.
+    const QByteArray text = asUtf8(head.left(headBytes));
+    QByteArray name;
+    const qsizetype end = RootStartTagEnd(text, name);
+    if (end < 0) {
+        fail(text, text.size(), pugi::status_bad_start_element,
+             QStringLiteral("The root element's start tag does not end within the first %1 bytes.").arg(headBytes));
+        return false;
+    }
+    QByteArray root = text.left(end);
+    if (!root.endsWith("/>")) root += "</" + name + '>';
+    return loadBuffer(root);
 }
 
 namespace {
@@ -267,11 +581,86 @@ private:
     std::string m_held;
 };
 
-// Serialises the document through the filter above.
+// Keeps what is not UTF-8 out of a written document, whatever put it into the tree (bytes set by
+// hand, a name of the file system): an invalid sequence is dropped byte by byte, and so are U+FFFE
+// and U+FFFF, which no XML document may hold. A sequence that a piece ends inside waits for the next.
+class Utf8Filter final : public pugi::xml_writer {
+public:
+    explicit Utf8Filter(pugi::xml_writer& out) : m_out(out) {}
+    void write(const void* data, size_t size) override {
+        const auto* p = static_cast<const unsigned char*>(data);
+        const auto* const end = p + size;
+        while (m_heldSize && p != end) {
+            // The held bytes and a few more: enough to end the sequence, or to show it is none.
+            unsigned char joined[8];
+            std::memcpy(joined, m_held, m_heldSize);
+            const size_t more = std::min<size_t>(3, size_t(end - p));
+            std::memcpy(joined + m_heldSize, p, more);
+            const size_t total = m_heldSize + more;
+            const size_t used = pass(joined, joined + total);
+            if (used < m_heldSize) { // all of `more` went into a sequence still open
+                std::memmove(m_held, joined + used, total - used);
+                m_heldSize = total - used;
+                p += more;
+                continue;
+            }
+            p += used - m_heldSize;
+            m_heldSize = 0;
+        }
+        const size_t used = pass(p, end);
+        m_heldSize = size_t(end - p) - used;
+        std::memcpy(m_held, p + used, m_heldSize);
+    }
+    // A sequence cut short by the end of the document is dropped.
+    void finish() { m_heldSize = 0; }
+
+private:
+    // Passes the valid text of [p, end) on; answers how many bytes it took, short of a sequence that
+    // end cuts.
+    size_t pass(const unsigned char* const begin, const unsigned char* const end) {
+        const unsigned char* p = begin;
+        const unsigned char* run = p;
+        const auto flush = [&](const unsigned char* upTo) {
+            if (upTo != run) m_out.write(run, size_t(upTo - run));
+        };
+        while (p != end) {
+            if (end - p >= 32 && !AnyHighIn(p, 32)) {
+                p += 32;
+                continue;
+            }
+            if (*p < 0x80) {
+                ++p;
+                continue;
+            }
+            const int n = Utf8SequenceAt(p, size_t(end - p));
+            if (n < 0) {
+                flush(p);
+                return size_t(p - begin);
+            }
+            if (n > 0 && !IsNonCharacter(p, n)) {
+                p += n;
+                continue;
+            }
+            flush(p);
+            p += n > 0 ? n : 1;
+            run = p;
+        }
+        flush(end);
+        return size_t(end - begin);
+    }
+
+    pugi::xml_writer& m_out;
+    unsigned char m_held[4] = {};
+    size_t m_heldSize = 0;
+};
+
+// Serialises the document through the filters above.
 void SaveFiltered(const pugi::xml_document& doc, pugi::xml_writer& out, unsigned format) {
-    ControlCharacterFilter filter(out);
-    doc.save(filter, "", format, pugi::encoding_utf8);
-    filter.finish();
+    ControlCharacterFilter controls(out);
+    Utf8Filter text(controls);
+    doc.save(text, "", format, pugi::encoding_utf8);
+    text.finish();
+    controls.finish();
 }
 
 // Writes a document into a device through a buffer of its own: a large album is never held whole in

@@ -5,6 +5,9 @@
 // sections are kept where they stand, so that a document is written back with every node it was read
 // with: code that counts or steps through children takes element nodes only (the helpers below).
 
+#include "platform/files.h"
+
+#include <QFile>
 #include <QIODevice>
 #include <QString>
 
@@ -21,6 +24,16 @@ inline constexpr int kMaxXmlNesting = 256;
 inline constexpr long kXmlNestedTooDeep = -2;
 // Characters of the source shown on either side of an error's position.
 inline constexpr int kXmlExcerptChars = 80;
+// The error codes of a file refused before it is parsed: one that cannot be opened as a document
+// file, one whose bytes are not UTF-8 throughout (its position tells where they stop being so), and
+// one larger than kMaxXmlDocumentBytes.
+inline constexpr long kXmlNotOpened = -1;
+inline constexpr long kXmlNotUtf8 = -3;
+inline constexpr long kXmlTooLarge = -4;
+// No document the editor writes or reads comes near this: an album of the most pages with every slot
+// filled and every text as long as its frame holds stays far below it. A larger file is no such
+// document and is refused unread, so that a damaged one never costs gigabytes before its message.
+inline constexpr qint64 kMaxXmlDocumentBytes = qint64(256) << 20;
 
 // The five details of a parse error that the editor shows.
 struct XmlParseError {
@@ -38,7 +51,17 @@ public:
     // Parses text; on failure the document is empty and parseError() tells why. A document nested
     // deeper than kMaxXmlNesting fails as a parse error would.
     bool LoadXML(const QString& text);
-    bool Load(const QString& path);
+    // Reads the file once (a failed parse does not read it again; its error's details come from at
+    // most one block around the position). A file that is not UTF-8 throughout fails with kXmlNotUtf8
+    // unless its byte-order mark or declaration names another encoding, which it is then read in. A
+    // file of more than kMaxXmlDocumentBytes fails with kXmlTooLarge unread; one that cannot be
+    // opened as a file (missing, a device, a pipe, a folder, and under SourceLinks::InFolder a link out
+    // of its folder) with kXmlNotOpened, the reason naming what stands there.
+    bool Load(const QString& path, SourceLinks links = SourceLinks::Follow);
+    // Load for a listing that shows only the root's name and attributes: reads at most headBytes. A
+    // file no larger is loaded whole; of a larger one only the root element's start tag is read, and
+    // the document holds that root without children. Refuses what Load refuses unread.
+    bool LoadHead(const QString& path, qint64 headBytes);
     // Writes the document through a SafeFile (safe_file.h); raises 75 on failure, the old file whole.
     void Save(const QString& path) const;
     // Serialises the document into the device as it goes; false when not every byte went in.
@@ -64,6 +87,10 @@ public:
 private:
     bool loadBuffer(const QByteArray& utf8);
     void fail(const QByteArray& bytes, qsizetype offset, long code, const QString& reason);
+    // The failure of a file refused before any byte of it was parsed.
+    void failUnread(long code, const QString& reason);
+    // Opens a document file to read; false (the failure set) when it cannot be or is too large.
+    bool openDocument(QFile& f, const QString& path, SourceLinks links);
     pugi::xml_document m_doc;
     XmlParseError m_error;
 };

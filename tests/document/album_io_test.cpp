@@ -16,6 +16,7 @@
 #include "platform/safe_file.h"
 #include "platform/strings.h"
 #include "platform/xml.h"
+#include "support/allocation_cap.h"
 #include "support/failing_writes.h"
 #include "support/recording_dialogs.h"
 #include "support/recording_main_window.h"
@@ -26,6 +27,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -170,6 +173,90 @@ TEST_F(AlbumIoTest, AHostileAlbumIsRefusedWithABoundedMessage) {
         ASSERT_EQ(Dialogs().shown.size(), 1);
         EXPECT_TRUE(Dialogs().shown[0].prompt.contains(QStringLiteral("Line: 1\r\n")));
         EXPECT_LT(Dialogs().shown[0].prompt.size(), 600);
+    }
+}
+
+// Documents that are refused before they are parsed: bytes that stop being UTF-8 after the first
+// 200, a file of 3 GB (a header, then zeros), an album that is a link to the zero device and a cover
+// that is a link to the process's own memory. Each is named with the reason, its whole backup is
+// offered and taken, within bounded memory; a save over a link then says why it cannot be made.
+TEST_F(AlbumIoTest, ADocumentRefusedUnreadIsNamedAndItsWholeBackupOffered) {
+    const QByteArray albumBytes = platform::ReadFileBytes(album("Trip/Trip.aml"));
+    const QByteArray coverBytes = platform::ReadFileBytes(album("Trip/Trip.cml"));
+    QByteArray notUtf8 = albumBytes;
+    notUtf8.replace(R"(<PAGE NR="2"/>)", R"(<PAGE NR="2"/><PAGE NR="3"><TEXT LEFT="1" TOP="2" WIDTH="3" HEIGHT="4">caf)"
+                                            "\xE9 \xED\xA0\x80</TEXT></PAGE>");
+    ASSERT_GT(notUtf8.indexOf("\xE9"), 200);
+    enum class Made { Bytes, Sparse, Link };
+    struct Case {
+        const char* what;
+        const char* file;
+        Made made;
+        QByteArray bytes; // the bytes, the header of the sparse file, or the link's target
+        const char* damagedKey;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"not UTF-8 after its first 200 bytes", "Trip/Trip.aml", Made::Bytes, notUtf8, "AlbumDamaged1", QStringLiteral("not UTF-8")},
+        {"3 GB, a header then zeros", "Trip/Trip.aml", Made::Sparse, R"(<ALBUM PAGETYPE="20A4" COVER="WP">)", "AlbumDamaged1",
+         QStringLiteral("3072 MB")},
+        {"an album linked to the zero device", "Trip/Trip.aml", Made::Link, "/dev/zero", "AlbumDamaged1",
+         QStringLiteral("It is a link to /dev/zero.")},
+        {"a cover linked to the process's memory", "Trip/Trip.cml", Made::Link, "/proc/self/mem", "CoverDamaged1",
+         QStringLiteral("It is a link to /proc/self/mem.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = album(c.file);
+        WriteFile(album("Trip/Trip.aml"), albumBytes);
+        WriteFile(album("Trip/Trip.cml"), coverBytes);
+        WriteFile(path + QStringLiteral(".bak"), platform::ReadFileBytes(path));
+        QFile::remove(path);
+        if (c.made == Made::Link) {
+            ASSERT_TRUE(QFile::link(QString::fromLatin1(c.bytes), path));
+        } else {
+            WriteFile(path, c.bytes);
+            if (c.made == Made::Sparse) ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), off_t(3) << 30), 0);
+        }
+        Dialogs().Reset();
+        Dialogs().msgBoxAnswers = {platform::vbYes};
+        errors.clear();
+        domAlbum.Clear();
+        domCover.Clear();
+        {
+            testsupport::AllocationCap cap(int64_t(256) << 20);
+            ASSERT_TRUE(cap.Set());
+            ASSERT_TRUE(LoadAlbum(album("Trip/Trip.aml")));
+        }
+        ASSERT_EQ(Dialogs().shown.size(), 1);
+        const QString prompt = Dialogs().shown[0].prompt;
+        EXPECT_TRUE(prompt.startsWith(GetFromINI(QStringLiteral("frmVendaro"), QLatin1String(c.damagedKey)) + platform::vbCrLf +
+                                      platform::ShownPath(path) + platform::vbCrLf))
+            << prompt.toStdString();
+        EXPECT_TRUE(prompt.contains(c.reason)) << prompt.toStdString();
+        EXPECT_TRUE(prompt.endsWith(platform::ShownPath(path + QStringLiteral(".bak")))) << "the backup offered";
+        EXPECT_EQ(Attr(domAlbum.documentElement(), "PAGETYPE"), QStringLiteral("20A4"));
+        EXPECT_FALSE(bSaved) << "opened from the backup";
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
+
+        Dialogs().Reset();
+        const bool saved = SaveAlbum(album("Trip/Trip.aml"));
+        if (c.made != Made::Link) {
+            EXPECT_TRUE(saved);
+            EXPECT_TRUE(Dialogs().shown.isEmpty());
+            platform::XmlDocument back;
+            EXPECT_TRUE(back.Load(path)) << "written whole over the damaged file";
+            continue;
+        }
+        EXPECT_FALSE(saved);
+        ASSERT_EQ(Dialogs().shown.size(), 1);
+        const QString text = Dialogs().shown[0].prompt;
+        const auto ini = [](const char* key) { return GetFromINI(QStringLiteral("frmVendaro"), QLatin1String(key)); };
+        EXPECT_EQ(text, ini("SaveLink1") + platform::vbCrLf + platform::ShownPath(path) + platform::vbCrLf + platform::vbCrLf +
+                            ini("SaveBackupLink2") + platform::vbCrLf + QString::fromLatin1(c.bytes) + platform::vbCrLf + platform::vbCrLf +
+                            ini("SaveBackupLink3"));
+        EXPECT_TRUE(QFileInfo(path).isSymLink()) << "the link stays as it was";
+        QFile::remove(path);
     }
 }
 

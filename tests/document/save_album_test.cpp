@@ -346,6 +346,34 @@ TEST_F(SaveAlbumTest, NothingIsWrittenThroughALinkPlantedInTheAlbumFolder) {
     }
 }
 
+// A folder where a backup belongs stops the save before anything is written, and the message says
+// so, naming the folder.
+TEST_F(SaveAlbumTest, AFolderWhereABackupBelongsIsNamedInTheSavesMessage) {
+    platform::SetAppPath(QStringLiteral(RESOURCES_DIR));
+    const auto ini = [](const char* key) { return GetFromINI(QStringLiteral("frmVendaro"), QLatin1String(key)); };
+    for (const char* backup : {"Trip.aml.bak", "Trip.cml.bak"}) {
+        SCOPED_TRACE(backup);
+        WriteText(file(QStringLiteral("Trip.aml")), "<OLD/>");
+        WriteText(file(QStringLiteral("Trip.cml")), "<OLD/>");
+        ASSERT_TRUE(QDir().mkpath(file(QLatin1String(backup))));
+        testsupport::Dialogs().Reset();
+        bCoverDoc = true;
+        bSaved = false;
+
+        EXPECT_FALSE(SaveAlbum(path));
+
+        ASSERT_EQ(testsupport::Dialogs().shown.size(), 1);
+        EXPECT_EQ(testsupport::Dialogs().shown[0].prompt, ini("SaveBackupFolder1") + platform::vbCrLf + platform::ShownPath(file(QLatin1String(backup))) +
+                                                              platform::vbCrLf + platform::vbCrLf + ini("SaveBackupFolder2"));
+        EXPECT_FALSE(bSaved);
+        EXPECT_EQ(ReadText(file(QStringLiteral("Trip.aml"))), QStringLiteral("<OLD/>"));
+        EXPECT_EQ(ReadText(file(QStringLiteral("Trip.cml"))), QStringLiteral("<OLD/>"));
+        EXPECT_TRUE(QFileInfo(file(QLatin1String(backup))).isDir());
+        QDir(file(QLatin1String(backup))).removeRecursively();
+    }
+    for (const char* key : {"SaveBackupFolder1", "SaveBackupFolder2", "SaveLink1"}) EXPECT_FALSE(ini(key).isEmpty()) << key;
+}
+
 // Elements of names this version does not know (a newer version's) are saved with the page, each
 // after the frame it followed; an album already in stored order is written back as it was read.
 TEST_F(SaveAlbumTest, ElementsOfUnknownNamesSurviveASave) {

@@ -89,6 +89,9 @@ TEST_F(AlbumFilesTest, ADamagedDocumentOpensFromItsWholeBackupWhichTheSaveKeeps)
         {"WrongAlbum", "aml", "<COVER/>", "AlbumDamaged1", text("RootWrong.Found") + QStringLiteral(" <COVER>")},
         {"CutAlbum", "aml", "<ALBUM PAGETYPE=\"12A4\" COVER=\"WP\"><PAGE NR=\"1\"><TEXT COLOR=\"0", "AlbumDamaged1",
          QStringLiteral("Line: 1\r\n")},
+        {"NotUtf8Album", "aml",
+         "<ALBUM PAGETYPE=\"12A4\" COVER=\"WP\">" + QByteArray(200, ' ') + "<PAGE NR=\"1\"><TEXT>caf\xE9 \xED\xA0\x80</TEXT></PAGE></ALBUM>",
+         "AlbumDamaged1", QStringLiteral("not UTF-8")},
     };
     frmVendaro& main = loadSized();
     for (const Case& c : cases) {
@@ -135,6 +138,59 @@ TEST_F(AlbumFilesTest, ADamagedDocumentOpensFromItsWholeBackupWhichTheSaveKeeps)
         main.Menu(QStringLiteral("mnuSave"))->Trigger();
         EXPECT_EQ(platform::ReadFileBytes(backup), written);
         for (const auto& e : errors) ADD_FAILURE() << e.location.toStdString() << " " << e.number;
+    }
+}
+
+// An album document that is a link to the zero device, or a cover document linked to the process's
+// own memory, is named as such on opening and its backup offered; taken, the album opens, and the
+// save says that a link stands where the document belongs and where it points, leaving it alone.
+TEST_F(AlbumFilesTest, ADocumentLinkedToADeviceIsNamedOnOpenAndInTheSave) {
+    const struct {
+        const char* file;
+        const char* target;
+        const char* firstText;
+    } cases[] = {{"Book.aml", "/dev/zero", "AlbumDamaged1"}, {"Book.cml", "/proc/self/mem", "CoverDamaged1"}};
+    frmVendaro& main = loadSized();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = writeAlbum(QStringLiteral("Book"), QStringLiteral("12A4"), QStringLiteral("WP"), 24);
+        const QString document = inAlbum(QLatin1String(c.file)), backup = document + QStringLiteral(".bak");
+        ASSERT_TRUE(QFile::remove(backup) || !QFileInfo::exists(backup));
+        ASSERT_TRUE(QFile::rename(document, backup));
+        ASSERT_TRUE(QFile::link(QLatin1String(c.target), document));
+        errors.clear();
+
+        openFromMenu(main, path, {platform::vbYes});
+
+        auto boxes = messages();
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].prompt.startsWith(text(c.firstText) + platform::vbCrLf + platform::ShownPath(document) + platform::vbCrLf))
+            << boxes[0].prompt.toStdString();
+        EXPECT_TRUE(boxes[0].prompt.contains(QStringLiteral("It is a link to ") + QLatin1String(c.target) + u'.')) << boxes[0].prompt.toStdString();
+        EXPECT_TRUE(boxes[0].prompt.endsWith(platform::vbCrLf + platform::ShownPath(backup)));
+        EXPECT_EQ(domAlbum.documentElement().select_nodes("PAGE").size(), 24u);
+        EXPECT_EQ(domCover.documentElement().select_nodes("PAGE").size(), 4u);
+
+        Dialogs().Reset();
+        main.Menu(QStringLiteral("mnuSave"))->Trigger();
+
+        boxes = messages();
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes[0].prompt, text("SaveLink1") + platform::vbCrLf + platform::ShownPath(document) + platform::vbCrLf +
+                                       platform::vbCrLf + text("SaveBackupLink2") + platform::vbCrLf + QLatin1String(c.target) +
+                                       platform::vbCrLf + platform::vbCrLf + text("SaveBackupLink3"));
+        EXPECT_EQ(boxes[0].style, platform::vbCritical);
+        EXPECT_FALSE(bSaved);
+        EXPECT_TRUE(QFileInfo(document).isSymLink()) << "the link stays as it was";
+        // The refused write is reported, as any link planted in the album folder is.
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_EQ(errors[0].location, QStringLiteral("frmVendaro:SaveAlbum"));
+        EXPECT_EQ(errors[0].number, 75);
+        // Closed without saving: the album is changed.
+        Dialogs().msgBoxAnswers = {platform::vbNo};
+        main.Menu(QStringLiteral("mnuClose"))->Trigger();
+        EXPECT_FALSE(domAlbum.HasRoot());
+        QFile::remove(document);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/ui/form.h"
 #include "platform/xml.h"
+#include "support/allocation_cap.h"
 #include "support/failing_writes.h"
 #include "support/recording_dialogs.h"
 #include "support/recording_main_window.h"
@@ -30,6 +31,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -290,6 +293,35 @@ TEST_F(WizardTest, ABrokenDocumentIsListedAsUnreadableAndReportedOnce) {
     Wizard().RefreshList();
     ASSERT_EQ(Dialogs().shown.size(), 3);
     EXPECT_TRUE(Dialogs().shown[2].prompt.contains(QStringLiteral("\r\nC\r\n")));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// The list reads of each document no more than it shows: an album of 200 MB (a header, then zeros)
+// is listed with its order number, one of 2 GB is listed as unreadable, too large, unread; the
+// listing of both stays within a few megabytes.
+TEST_F(WizardTest, TheListReadsOfADocumentOnlyWhatItShows) {
+    const QString large = Album(QStringLiteral("Large"), R"(<ALBUM PAGETYPE="20A4" ORDER="42">)");
+    const QString huge = Album(QStringLiteral("Huge"), R"(<ALBUM PAGETYPE="20A4" ORDER="7">)");
+    ASSERT_EQ(::truncate(QFile::encodeName(large).constData(), off_t(200) << 20), 0);
+    ASSERT_EQ(::truncate(QFile::encodeName(huge).constData(), off_t(2) << 30), 0);
+    frmWizard& f = Wizard();
+    {
+        testsupport::AllocationCap cap(int64_t(96) << 20);
+        ASSERT_TRUE(cap.Set());
+        f.Show(platform::vbModeless);
+    }
+    ASSERT_EQ(Rows().Count(), 2);
+    const platform::ListItem& listed = Rows()(QStringLiteral("key_Large"));
+    EXPECT_EQ(listed.SubItems(2), QStringLiteral("42"));
+    EXPECT_EQ(listed.ForeColor(), kGrey);
+    const platform::ListItem& refused = Rows()(QStringLiteral("key_Huge"));
+    EXPECT_EQ(refused.SubItems(2), QString());
+    EXPECT_EQ(refused.ForeColor(), 255);
+    EXPECT_EQ(refused.ToolTipText(), GetFromINI(QStringLiteral("frmWizard"), QStringLiteral("LV1.ToolTip3")));
+    ASSERT_EQ(Dialogs().shown.size(), 1);
+    const QString prompt = Dialogs().shown[0].prompt;
+    EXPECT_TRUE(prompt.contains(QStringLiteral("\r\nHuge\r\n")) && !prompt.contains(QStringLiteral("\r\nLarge\r\n"))) << prompt.toStdString();
+    EXPECT_TRUE(prompt.contains(QStringLiteral("2048 MB"))) << "why: " << prompt.toStdString();
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 

@@ -495,8 +495,9 @@ TEST_F(OrderUploadTest, AnOrderWhoseNumberCannotBeSavedStillTellsIt) {
     EXPECT_FALSE(bSaved) << "the album holds a number its file lacks";
     EXPECT_EQ(iStack, steps) << "no undo takes the order back";
     ASSERT_EQ(Messages().size(), 2) << Messages().join(u'\n').toStdString();
-    EXPECT_EQ(Messages()[0], GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("SaveBackup")) + QStringLiteral("\r\n") +
-                                 platform::NativePath(folder + QStringLiteral("Summer.aml")));
+    EXPECT_EQ(Messages()[0], GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("SaveBackupFolder1")) + QStringLiteral("\r\n") +
+                                 platform::NativePath(folder + QStringLiteral("Summer.aml.bak")) + QStringLiteral("\r\n\r\n") +
+                                 GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("SaveBackupFolder2")));
     EXPECT_EQ(Messages()[1], QStringLiteral("Thank you! Your order has arrived. Your order number is A-20261228-77"));
 }
 

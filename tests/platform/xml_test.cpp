@@ -2,12 +2,15 @@
 // resolution, attribute helpers.
 #include "platform/errors.h"
 #include "platform/xml.h"
+#include "support/allocation_cap.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 using namespace platform;
 
@@ -294,6 +297,229 @@ TEST(Xml, ControlCharactersInTheTreeAreNeverWritten) {
     old.Save(path);
     EXPECT_EQ(readFile(path), QByteArray("<A B=\"x\"><!--  -->ab<![CDATA[c]]></A>"));
     EXPECT_EQ(StrictReadError(readFile(path)), QString());
+}
+
+// A file is checked whole for UTF-8, not by its first bytes: one that stops being UTF-8 anywhere
+// is refused where it does, unless it declares another encoding, in which it is then read.
+TEST(Xml, AFileThatIsNotUtf8ThroughoutIsRefusedWhereItStops) {
+    const QByteArray pages = QByteArray("<PAGE NR=\"1\" BACKGROUND=\"White.jpg\"/>").repeated(6);
+    const QByteArray start = "<ALBUM PAGETYPE=\"20A4\">" + pages + "<PAGE NR=\"2\"><TEXT>caf"; // 267 bytes
+    ASSERT_EQ(start.size(), 267);
+    const QByteArray end = "</TEXT></PAGE></ALBUM>";
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        long line, linepos; // 0: the file loads
+    };
+    const Case cases[] = {
+        {"a Latin-1 letter and a surrogate after the first 200 bytes", start + "\xE9 \xED\xA0\x80" + end, 1, 268},
+        {"a surrogate alone", start + "e \xED\xA0\x80" + end, 1, 270},
+        {"an overlong slash", start + "e\xC0\xAF" + end, 1, 269},
+        {"a value past the last character", start + "\xF4\x90\x80\x80" + end, 1, 268},
+        {"a sequence the file ends inside", start + "\xE2\x82", 1, 268},
+        {"a stray byte on a later line, after a byte-order mark", "\xEF\xBB\xBF<A>\r\n<B/>\r\n<C T=\"\xC3\xA9\xBF\"/></A>", 3, 8},
+        {"characters of two, three and four bytes", start + "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80" + end, 0, 0},
+        {"a declared Latin-1 file", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + start + "\xE9" + end, 0, 0},
+    };
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath(QStringLiteral("album.aml"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(path, c.bytes);
+        XmlDocument doc;
+        const bool loaded = doc.Load(path);
+        EXPECT_EQ(loaded, c.line == 0);
+        if (loaded) {
+            const QString text = NodeText(doc.documentElement().find_child_by_attribute("PAGE", "NR", "2").child("TEXT"));
+            EXPECT_TRUE(text.startsWith(QStringLiteral("caf")) && text.size() > 3) << text.toStdString();
+            continue;
+        }
+        const XmlParseError& e = doc.parseError();
+        EXPECT_EQ(e.errorCode, kXmlNotUtf8);
+        EXPECT_EQ(e.line, c.line);
+        EXPECT_EQ(e.linepos, c.linepos);
+        EXPECT_FALSE(e.reason.isEmpty());
+        EXPECT_FALSE(doc.HasRoot());
+    }
+    // The text of the declared file is the Latin-1 letter.
+    writeFile(path, cases[7].bytes);
+    XmlDocument latin1;
+    ASSERT_TRUE(latin1.Load(path));
+    EXPECT_EQ(NodeText(latin1.documentElement().find_child_by_attribute("PAGE", "NR", "2").child("TEXT")), QString::fromUtf8("caf\xC3\xA9"));
+}
+
+// A file is parsed in place: the details of an error deep in a large file, many lines and blocks
+// into it, are those of its own bytes.
+TEST(Xml, AnErrorFarIntoAFileIsToldByItsOwnLineAndText) {
+    const QString e(QChar(0xE9));
+    const QByteArray bytes = "<A>\n" + QByteArray("<P/>\n").repeated(30000) + "<B T=\"" + e.repeated(100000).toUtf8() + "\"></C>\n</A>\n";
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath(QStringLiteral("long.xml"));
+    writeFile(path, bytes);
+    XmlDocument doc;
+    ASSERT_FALSE(doc.Load(path));
+    const XmlParseError& error = doc.parseError();
+    EXPECT_EQ(error.line, 30002);
+    EXPECT_EQ(error.linepos, 100011);
+    EXPECT_EQ(error.srcText, QStringLiteral("...") + e.repeated(76) + QStringLiteral("\"></C>"));
+    EXPECT_NE(error.errorCode, 0);
+}
+
+// A failed parse takes no second copy of the file: an error at the end of a 48 MB document is told
+// within less memory than two of it would need.
+TEST(Xml, AFailedParseDoesNotReadTheFileAgain) {
+    const qsizetype size = qsizetype(48) << 20;
+    QByteArray bytes = "<A T=\"" + QByteArray(size, 'x') + "\"></B>";
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath(QStringLiteral("big.xml"));
+    writeFile(path, bytes);
+    bytes.clear();
+    bytes.squeeze();
+    XmlDocument doc;
+    {
+        testsupport::AllocationCap cap(int64_t(size) * 3 / 2);
+        ASSERT_TRUE(cap.Set());
+        EXPECT_FALSE(doc.Load(path));
+    }
+    EXPECT_EQ(doc.parseError().line, 1);
+    EXPECT_EQ(doc.parseError().linepos, size + 11);
+    EXPECT_EQ(doc.parseError().srcText, QStringLiteral("...") + QString(76, u'x') + QStringLiteral("\"></B>"));
+}
+
+// Whatever the tree holds, the writer writes UTF-8 only: bytes that are no sequence of it, and
+// U+FFFE and U+FFFF, never reach the file, also where a long text is written in pieces.
+TEST(Xml, TheWriterWritesOnlyUtf8Characters) {
+    struct Case {
+        const char* what;
+        QByteArray value, written;
+    };
+    const QByteArray many = QByteArray("\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80").repeated(40000);
+    const Case cases[] = {
+        {"a Latin-1 letter and a surrogate", "caf\xE9 \xED\xA0\x80!", "caf !"},
+        {"non-characters beside their neighbours", "a\xEF\xBF\xBE\xEF\xBF\xBF\xEF\xBF\xBD\xEF\xBF\xBCz", "a\xEF\xBF\xBD\xEF\xBF\xBCz"},
+        {"overlong forms, stray and cut sequences", "\xC0\xAF\x80x\xE2\x82y\xF0\x9F\x98", "xy"},
+        {"valid characters of every length, many", many, many},
+        {"many, with a stray byte among them", many + "\xFF" + many, many + many},
+    };
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath(QStringLiteral("doc.xml"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        XmlDocument doc;
+        pugi::xml_node t = doc.ResetWithRoot("T");
+        t.append_attribute("V").set_value(c.value.constData());
+        t.append_child(pugi::node_pcdata).set_value(c.value.constData());
+        doc.Save(path);
+        const QByteArray saved = readFile(path);
+        const QByteArray expected = "<T V=\"" + c.written + "\">" + c.written + "</T>";
+        EXPECT_TRUE(saved == expected) << saved.left(80).toStdString();
+        EXPECT_TRUE(doc.xml().toUtf8() == expected);
+        EXPECT_EQ(StrictReadError(saved), QString());
+    }
+}
+
+// A file larger than any document is refused unread: no time and no memory go into it. A file of
+// the system that says it is empty is read no further than that bound either.
+TEST(Xml, AFileLargerThanAnyDocumentIsRefusedUnread) {
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath(QStringLiteral("huge.aml"));
+    for (const qint64 size : {kMaxXmlDocumentBytes + 1, qint64(3) << 30}) {
+        SCOPED_TRACE(size);
+        writeFile(path, "<ALBUM PAGETYPE=\"20A4\">");
+        ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), off_t(size)), 0); // sparse: a header, then zeros
+        XmlDocument doc;
+        {
+            testsupport::AllocationCap cap(int64_t(64) << 20);
+            ASSERT_TRUE(cap.Set());
+            EXPECT_FALSE(doc.Load(path));
+        }
+        EXPECT_EQ(doc.parseError().errorCode, kXmlTooLarge);
+        EXPECT_TRUE(doc.parseError().reason.contains(QStringLiteral("%1 MB").arg((size + (1 << 20) - 1) >> 20)))
+            << doc.parseError().reason.toStdString();
+        EXPECT_FALSE(doc.HasRoot());
+    }
+    XmlDocument doc;
+    {
+        testsupport::AllocationCap cap(int64_t(64) << 20);
+        EXPECT_FALSE(doc.Load(QStringLiteral("/proc/self/mem")));
+    }
+    EXPECT_FALSE(doc.HasRoot());
+}
+
+// What stands at a document's name when it is no file says so in the reason.
+TEST(Xml, AFileThatCannotBeOpenedIsNamedForWhatItIs) {
+    QTemporaryDir tmp;
+    const QString zero = tmp.filePath(QStringLiteral("zero.aml")), memory = tmp.filePath(QStringLiteral("memory.cml"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), memory));
+    QDir().mkpath(tmp.filePath(QStringLiteral("folder.aml")));
+    struct Case {
+        QString path;
+        SourceLinks links;
+        QString reason;
+    };
+    const Case cases[] = {
+        {zero, SourceLinks::Follow, QStringLiteral("The file is no document file but a device, a pipe or a socket. It is a link to /dev/zero.")},
+        {zero, SourceLinks::InFolder,
+         QStringLiteral("The file is a link that leads out of its folder, and a document is read only from its own folder. It is a link to /dev/zero.")},
+        {memory, SourceLinks::InFolder,
+         QStringLiteral("The file is a link that leads out of its folder, and a document is read only from its own folder. It is a link to /proc/self/mem.")},
+        {QStringLiteral("/dev/null"), SourceLinks::Follow, QStringLiteral("The file is no document file but a device, a pipe or a socket.")},
+        {tmp.filePath(QStringLiteral("folder.aml")), SourceLinks::Follow, QStringLiteral("A folder stands where the file belongs.")},
+        {tmp.filePath(QStringLiteral("none.aml")), SourceLinks::Follow, QStringLiteral("The system cannot locate the object specified.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        XmlDocument doc;
+        EXPECT_FALSE(doc.Load(c.path, c.links));
+        EXPECT_EQ(doc.parseError().errorCode, kXmlNotOpened);
+        EXPECT_EQ(doc.parseError().reason, c.reason);
+    }
+}
+
+// A listing reads the head of a file only: a small file whole, of a larger one the root's start tag.
+TEST(Xml, TheHeadOfAFileGivesItsRootAlone) {
+    constexpr qint64 kHead = 4096;
+    const QByteArray pages = QByteArray("<PAGE NR=\"1\"/>").repeated(1000);
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        const char* root; // nullptr: refused
+        int children;
+        const char* order;
+    };
+    const Case cases[] = {
+        {"a small document whole", "<ALBUM ORDER=\"7\"><PAGE/></ALBUM>", "ALBUM", 1, "7"},
+        {"a small broken document", "<ALBUM ORDER=\"7\"><PAGE></ALBUM>", nullptr, 0, ""},
+        {"a large one, broken at its end", "<ALBUM ORDER=\"12&amp;3\" X='a>b'>" + pages + "<PAGE", "ALBUM", 0, "12&3"},
+        {"after a declaration, a comment and a document type",
+         "<?xml version=\"1.0\"?><!-- <X> --><!DOCTYPE ALBUM [<!ENTITY e \"<\">]><ALBUM ORDER=\"5\">" + pages + "</ALBUM>", "ALBUM", 0, "5"},
+        {"an empty root of a large file", "<COVER ORDER=\"1\"/>" + QByteArray(kHead, ' '), "COVER", 0, "1"},
+        {"a start tag longer than the head", "<ALBUM ORDER=\"" + QByteArray(kHead, '1') + "\">" + pages + "</ALBUM>", nullptr, 0, ""},
+        {"a head that is not UTF-8", "<ALBUM ORDER=\"\xE9\">" + pages + "</ALBUM>", nullptr, 0, ""},
+    };
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath(QStringLiteral("album.aml"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(path, c.bytes);
+        XmlDocument doc;
+        const bool loaded = doc.LoadHead(path, kHead);
+        EXPECT_EQ(loaded, c.root != nullptr) << doc.parseError().reason.toStdString();
+        if (!loaded) {
+            EXPECT_NE(doc.parseError().errorCode, 0);
+            continue;
+        }
+        EXPECT_STREQ(doc.documentElement().name(), c.root);
+        EXPECT_EQ(ElementCount(doc.documentElement()), c.children);
+        EXPECT_EQ(Attr(doc.documentElement(), "ORDER"), QString::fromUtf8(c.order));
+    }
+    // Beyond the bound, unread.
+    writeFile(path, "<ALBUM ORDER=\"1\">");
+    ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), off_t(kMaxXmlDocumentBytes + 1)), 0);
+    XmlDocument doc;
+    EXPECT_FALSE(doc.LoadHead(path, kHead));
+    EXPECT_EQ(doc.parseError().errorCode, kXmlTooLarge);
 }
 
 TEST(Xml, SaveReplacesThroughATemporaryFile) {
