@@ -59,11 +59,15 @@ void CopyInDocument(platform::Guard& g, int from, int to, const pagecopy::Produc
         });
 }
 
-// A page with new content, announced: the views build it again. The build adds a foreground the
-// page now has; one it no longer has goes here.
-void AnnounceCopiedPage(platform::Guard& g, frmVendaro& w, int page) {
+// The build of a page adds a foreground the page now has; one it no longer has goes here.
+void UnloadLostForeground(platform::Guard& g, frmVendaro& w, int page) {
     const pugi::xml_node node = PageNode(page);
     if (!node.attribute("FOREGROUND") && w.gifFG.Exists(page)) g.Step([&] { w.gifFG.Unload(page); });
+}
+
+// A page with new content, announced: the views build it again.
+void AnnounceCopiedPage(platform::Guard& g, frmVendaro& w, int page) {
+    UnloadLostForeground(g, w, page);
     AnnouncePartChanged(g, PartPlace{false, page});
 }
 
@@ -115,13 +119,15 @@ void PageDragDrop(int16_t from, int16_t to) {
         tips[b] = tips.value(a);
     };
     std::vector<int> changed;
-    elementedits::Edit(g, domAlbum.documentElement(), [&](platform::Guard& g, pugi::xml_node root) {
-        g.Step([&] { changed = pagecopy::MovePage(root, iPages, from, to, product, copy); });
-    });
-
-    const PictureBuild build;
+    {
+        // The edit of the root announces every page the move left with other content.
+        const PictureBuild build;
+        elementedits::Edit(g, domAlbum.documentElement(), [&](platform::Guard& g, pugi::xml_node root) {
+            g.Step([&] { changed = pagecopy::MovePage(root, iPages, from, to, product, copy); });
+        });
+    }
     for (const int p : changed) {
-        AnnounceCopiedPage(g, w, p);
+        UnloadLostForeground(g, w, p);
         if (w.optPage.Exists(p)) g.Step([&] { w.optPage(p).SetToolTipText(tips.value(p)); });
     }
     g.Step([&] { w.NotBusy(); });
