@@ -56,8 +56,17 @@ void ForEachChangedPart(pugi::xml_node now, pugi::xml_node old, int count, Chang
     }
 }
 
+// Whether two elements carry the same attributes, in the same order.
+bool SameAttributes(const pugi::xml_node& a, const pugi::xml_node& b) {
+    pugi::xml_attribute x = a.first_attribute(), y = b.first_attribute();
+    for (; x && y; x = x.next_attribute(), y = y.next_attribute())
+        if (std::strcmp(x.name(), y.name()) != 0 || std::strcmp(x.value(), y.value()) != 0) return false;
+    return !x && !y;
+}
+
 // The parts that differ between the restored documents and the ones they replaced, in the words an
-// edit uses: each page or cover part with new content as a whole. The part the view edits is built
+// edit uses: the album's own attributes when the root's differ, then each page or cover part with
+// new content as a whole. The part the view edits is built
 // again in any case, and last, so that it is drawn over anything a view holds of the old state.
 // oldAlbum, oldCover: what the exchange took out of the album and the cover document (null for a
 // document it left alone).
@@ -65,6 +74,7 @@ void AnnounceChangedParts(Guard& g, View view, const XmlDocument* oldAlbum, cons
     std::vector<PartPlace> parts;
     if (oldAlbum) {
         const pugi::xml_node now = domAlbum.documentElement(), old = oldAlbum->documentElement();
+        if (!SameAttributes(now, old)) AnnounceAlbumAttributesChanged(g);
         ForEachChangedPart(now, old, iPages, [&](int i) { parts.push_back({false, i}); });
         // The spread cover follows the pages in the album document.
         if (sCover == u"SP" && !SameNode(LastElement(now), LastElement(old))) parts.push_back({true, 1});

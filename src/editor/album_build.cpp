@@ -239,11 +239,8 @@ void CreatePageThumbs() {
                                            bTheme ? QStringLiteral("optStyle.ToolTipText2") : QStringLiteral("optStyle.ToolTipText"));
             for (int i : w.optStyle.Indices()) w.optStyle(i).SetToolTipText(tip);
         });
-        if (CalendarKindOf(sPageType).templates) {
-            g.Step([&] { iStartMonth = platform::CInt(platform::Attr(root, "MONTH")); });
-            g.Step([&] { iStartYear = platform::CInt(platform::Attr(root, "YEAR")); });
-            if (platform::ElementCount(root) == 12) iPages = 12;
-        }
+        ReadCalendarStart(g);
+        if (CalendarKindOf(sPageType).templates && platform::ElementCount(root) == 12) iPages = 12;
         TemplateLook(w, g);
         // The pages to be built decode their pictures side by side first, each file once; each frame
         // then takes its own.
@@ -324,6 +321,13 @@ void CreatePageThumbs() {
         g.Step([&] { w.TabStrip1->SetEnabled(false); });
     }
     g.Step([&] { w.NotBusy(); });
+}
+
+void ReadCalendarStart(platform::Guard& g) {
+    if (!CalendarKindOf(sPageType).templates) return;
+    const pugi::xml_node root = domAlbum.documentElement();
+    g.Step([&] { iStartMonth = platform::CInt(platform::Attr(root, "MONTH")); });
+    g.Step([&] { iStartYear = platform::CInt(platform::Attr(root, "YEAR")); });
 }
 
 } // namespace modVendaroExtra

@@ -3,6 +3,8 @@
 // button sizes, whether a stored page bitmap can stand for a page, the page numbers that occur twice,
 // and which album commands a product turns on or off.
 
+#include "platform/errors.h"
+
 #include <pugixml.hpp>
 
 #include <QSizeF>
@@ -42,5 +44,9 @@ namespace modVendaroExtra {
 // The whole open album on the main window: strip buttons and overview canvases of every page, the
 // view tabs, the album commands enabled; iPages is the number of pages built.
 void CreatePageThumbs();
+
+// A calendar made from the templates keeps its first month and year on the album's root; the album
+// specification takes them from there (as the album opens, and after an undo gives back a root).
+void ReadCalendarStart(platform::Guard& g);
 
 } // namespace modVendaroExtra

@@ -967,6 +967,7 @@ public:
     void UndoRedoStarting(platform::Guard& g) override;
     void UndoRedoFinished(platform::Guard& g) override;
     void CoverTypeChanged(platform::Guard& g, bool layoutTypeChanged) override;
+    void AlbumAttributesChanged(platform::Guard& g) override;
     void PageNumberingChanged(platform::Guard& g) override;
     void UndoAvailable(platform::Guard& g, bool available) override;
     void RedoAvailable(platform::Guard& g, bool available) override;

@@ -11,6 +11,7 @@
 #include "document/album_spec.h"
 #include "document/album_state.h"
 #include "canvas/vendaro_extra.h"
+#include "editor/album_build.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
 
@@ -54,6 +55,17 @@ void frmVendaro::CoverTypeChanged(platform::Guard& g, bool layoutTypeChanged) {
     if (!IsInstalledWindow()) return;
     if (layoutTypeChanged) g.Step([&] { RebuildStyles(); });
     g.Step([] { modVendaroExtra::CreateTabs(); });
+}
+
+// A calendar's first month and year again from the root; the overview's captions name the months
+// from them. The page the caption pass walks to stays the current one.
+void frmVendaro::AlbumAttributesChanged(platform::Guard& g) {
+    if (!IsInstalledWindow()) return;
+    modVendaroExtra::ReadCalendarStart(g);
+    if (ShownView() != View::Overview) return;
+    const int16_t current = iCurPage;
+    g.Step([&] { SetOverviewCaptions(); });
+    iCurPage = current;
 }
 
 // Printed on one side, the strip counts the sheets' fronts: 1, 3, 5, ...

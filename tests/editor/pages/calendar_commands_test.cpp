@@ -607,14 +607,19 @@ TEST_F(StartMonthTest, TheOverviewShowsEveryMovedPageInItsNewPlaceAlsoFromTheSav
     const std::vector<QRgb> expected{paper(3), paper(4), paper(5), paper(6), paper(7), paper(8),
                                      paper(9), paper(10), paper(11), paper(12), paper(1), paper(2)};
     EXPECT_EQ(tiles(), expected);
+    // The last tile is February of the next year; its caption says so, and follows the undo.
+    const auto lastYear = [&main] { return main.optPage(12).Caption().contains(QStringLiteral("2028")); };
+    EXPECT_TRUE(lastYear()) << main.optPage(12).Caption().toStdString();
     main.Menu(QStringLiteral("mnuUndo"))->Trigger();
     ASSERT_EQ(root("MONTH"), QStringLiteral("1"));
     std::vector<QRgb> original;
     for (int p = 1; p <= 12; ++p) original.push_back(paper(p));
     EXPECT_EQ(tiles(), original) << "undone";
+    EXPECT_FALSE(lastYear()) << "undone: " << main.optPage(12).Caption().toStdString();
     main.Menu(QStringLiteral("mnuRedo"))->Trigger();
     ASSERT_EQ(root("MONTH"), QStringLiteral("3"));
     EXPECT_EQ(tiles(), expected) << "redone";
+    EXPECT_TRUE(lastYear()) << "redone: " << main.optPage(12).Caption().toStdString();
     main.Menu(QStringLiteral("mnuSave"))->Click();
     ASSERT_TRUE(bSaved);
     main.Menu(QStringLiteral("mnuClose"))->Click();
