@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 namespace modGlobal {
 
@@ -94,6 +95,33 @@ bool IsPictureKind(const char* elementName) {
 
 bool IsTextKind(const char* elementName) {
     return NameIn(elementName, {xmlel::TEXT, xmlel::FIXED_TEXT, xmlel::MOVABLE_TEXT});
+}
+
+namespace {
+
+bool OrderPageAsSaved(pugi::xml_node page) {
+    std::vector<pugi::xml_node> pictures, texts, rest, before;
+    for (pugi::xml_node child : page.children()) {
+        before.push_back(child);
+        const bool element = child.type() == pugi::node_element;
+        if (element && IsPictureKind(child.name())) pictures.push_back(child);
+        else if (element && IsTextKind(child.name())) texts.push_back(child);
+        else rest.push_back(child);
+    }
+    std::vector<pugi::xml_node> after = pictures;
+    after.insert(after.end(), texts.begin(), texts.end());
+    after.insert(after.end(), rest.begin(), rest.end());
+    if (after == before) return false;
+    for (pugi::xml_node child : after) page.append_move(child);
+    return true;
+}
+
+} // namespace
+
+bool OrderFramesAsSaved(pugi::xml_node root) {
+    bool moved = false;
+    for (pugi::xml_node page : root.children(xmlel::PAGE)) moved = OrderPageAsSaved(page) || moved;
+    return moved;
 }
 
 int16_t PerPageMaximum(const QString& elementName) {

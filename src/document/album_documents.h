@@ -41,6 +41,11 @@ inline constexpr const char* MOVABLE_TEXT = "MOVABLE_TEXT";
 // Picture kinds stand before text kinds on a saved page (each group keeps its order).
 bool IsPictureKind(const char* elementName);
 bool IsTextKind(const char* elementName);
+// Puts each page's picture-kind children (PICTURE, CLIPART, FIXED_PICTURE) before its text-kind
+// children (TEXT, FIXED_TEXT, MOVABLE_TEXT), each group in its order, the rest after them; whole
+// elements are moved, nothing is copied or dropped, and every frame keeps its slot among those of
+// its name. Returns whether anything moved.
+bool OrderFramesAsSaved(pugi::xml_node root);
 
 // The per-page maximum of a frame element's control array: iMaxPic for PICTURE, iMaxTxt for TEXT,
 // 37 for FIXED_PICTURE, 45 for FIXED_TEXT; 0 for any other name.

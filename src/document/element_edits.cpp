@@ -317,4 +317,8 @@ void CompleteDefaults(platform::Guard& g) {
 
 void WriteValues(platform::Guard& g, pugi::xml_node e, const Values& values) { WriteEach(g, e, values); }
 
+void OrderFramesAsSaved(platform::Guard& g) {
+    g.Step([] { modGlobal::OrderFramesAsSaved(modGlobal::domAlbum.documentElement()); });
+}
+
 } // namespace elementedits

@@ -164,6 +164,11 @@ void NothingWritten(platform::Guard& g);
 // save keeps it), nothing announced. The views read what is still missing as its default.
 void CompleteDefaults(platform::Guard& g);
 
+// The album's frames in the order a save writes them (modGlobal::OrderFramesAsSaved), as the print
+// preview renders them: no undo step, no changed mark, nothing announced (every frame keeps its
+// slot, so no view shows anything new).
+void OrderFramesAsSaved(platform::Guard& g);
+
 // Within a Write: the values written in order, each a step of the guard; an attribute the element
 // lacks is added at its end.
 void WriteValues(platform::Guard& g, pugi::xml_node e, const Values& values);

@@ -6,6 +6,7 @@
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
+#include "document/element_edits.h"
 #include "canvas/view_state.h"
 #include "platform/errors.h"
 #include "platform/settings.h"
@@ -314,7 +315,7 @@ void frmPrintPreview::Form_Activate() {
     g.Step([&] { PlaceFitBox(QSizeF(lPageWidth, lPageHeight)); });
     g.Step([&] { PlacePanelBesidePage(); });
     // Frames in the order saving writes them; the album is not marked as changed.
-    g.Step([&] { previewlayout::PreparePages(domAlbum.documentElement()); });
+    elementedits::OrderFramesAsSaved(g);
     g.Step([&] { WriteThisPage(iCurPage >= 1 && iCurPage <= iPages ? iCurPage : 1); });
 }
 

@@ -97,31 +97,6 @@ std::pair<int, int> PairPages(PairClass pairClass, int n, int pages) {
     return {inAlbum(p.first), inAlbum(p.second)};
 }
 
-bool IsPictureKind(const char* name) {
-    return !std::strcmp(name, "PICTURE") || !std::strcmp(name, "CLIPART") || !std::strcmp(name, "FIXED_PICTURE");
-}
-bool IsTextKind(const char* name) {
-    return !std::strcmp(name, "TEXT") || !std::strcmp(name, "FIXED_TEXT") || !std::strcmp(name, "MOVABLE_TEXT");
-}
-
-// Reorders one page's children; true when the order changed.
-bool PreparePage(pugi::xml_node page) {
-    std::vector<pugi::xml_node> pictures, texts, rest, before;
-    for (pugi::xml_node child : page.children()) {
-        before.push_back(child);
-        const bool element = child.type() == pugi::node_element;
-        if (element && IsPictureKind(child.name())) pictures.push_back(child);
-        else if (element && IsTextKind(child.name())) texts.push_back(child);
-        else rest.push_back(child);
-    }
-    std::vector<pugi::xml_node> after = pictures;
-    after.insert(after.end(), texts.begin(), texts.end());
-    after.insert(after.end(), rest.begin(), rest.end());
-    if (after == before) return false;
-    for (pugi::xml_node child : after) page.append_move(child);
-    return true;
-}
-
 } // namespace
 
 View NextView(View shown, bool cover, bool twoPagesOffered) {
@@ -308,12 +283,6 @@ QPointF PanelBesidePage(QRectF panel, QRectF page, QSizeF window) {
         if (!best || distance < bestDistance) best = c, bestDistance = distance;
     }
     return best.value_or(panel.topLeft());
-}
-
-bool PreparePages(pugi::xml_node root) {
-    bool moved = false;
-    for (pugi::xml_node page : root.children("PAGE")) moved = PreparePage(page) || moved;
-    return moved;
 }
 
 } // namespace previewlayout

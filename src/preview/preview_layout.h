@@ -100,9 +100,4 @@ QSizeF PanelGrowth(std::initializer_list<TextRoom> rooms);
 // the box (left, right, above or below it) that lies on the window; with no such room where it was.
 QPointF PanelBesidePage(QRectF panel, QRectF page, QSizeF window);
 
-// Puts each page's picture-kind children (PICTURE, CLIPART, FIXED_PICTURE) before its text-kind
-// children (TEXT, FIXED_TEXT, MOVABLE_TEXT), each group in its order, the rest after them; whole
-// elements are moved, nothing is copied or dropped. Returns whether anything moved.
-bool PreparePages(pugi::xml_node root);
-
 } // namespace previewlayout

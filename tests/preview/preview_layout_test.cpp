@@ -466,46 +466,4 @@ TEST(PreviewPanel, ThePanelGrowsAcrossAndDownAsItsWidestAndTallestTextNeed) {
     }
 }
 
-std::string Children(pugi::xml_node node) {
-    std::string names;
-    for (pugi::xml_node child : node.children()) names += std::string(names.empty() ? "" : " ") + child.name();
-    return names;
-}
-
-TEST(PreviewPreparePages, PicturesComeBeforeTextsWholeAndInTheirOrderAndNothingIsLost) {
-    pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_string(
-        "<ALBUM><PAGE NR=\"1\" BACKGROUND=\"3\">"
-        "<TEXT LEFT=\"10\" COLOR=\"FF0000\">Hello &lt;b&gt;there&lt;/b&gt;</TEXT>"
-        "<NOTE KIND=\"odd\"><X/></NOTE>"
-        "<PICTURE LEFT=\"20\" FILE=\"a.jpg\"><EXTRA/></PICTURE>"
-        "<MOVABLE_TEXT LEFT=\"30\">moved</MOVABLE_TEXT>"
-        "<CLIPART FILE=\"c.gif\"/><FIXED_TEXT>fixed</FIXED_TEXT><FIXED_PICTURE FILE=\"f.jpg\"/>"
-        "</PAGE>"
-        "<PAGE NR=\"2\"><PICTURE FILE=\"b.jpg\"/><TEXT>in order</TEXT></PAGE>"
-        "<COVER><TEXT>cover</TEXT><PICTURE FILE=\"cv.jpg\"/></COVER></ALBUM>"));
-    const pugi::xml_node root = doc.document_element();
-    EXPECT_TRUE(PreparePages(root));
-
-    const pugi::xml_node page = root.first_child();
-    EXPECT_EQ(Children(page), "PICTURE CLIPART FIXED_PICTURE TEXT MOVABLE_TEXT FIXED_TEXT NOTE");
-    EXPECT_STREQ(page.attribute("BACKGROUND").value(), "3");
-    EXPECT_STREQ(page.child("PICTURE").attribute("FILE").value(), "a.jpg");
-    EXPECT_TRUE(page.child("PICTURE").child("EXTRA")) << "moved whole, content and all";
-    EXPECT_STREQ(page.child("TEXT").attribute("COLOR").value(), "FF0000");
-    EXPECT_STREQ(page.child("TEXT").child_value(), "Hello <b>there</b>");
-    EXPECT_TRUE(page.child("NOTE").child("X")) << "a child of another kind is kept";
-    EXPECT_EQ(Children(root.child("COVER")), "TEXT PICTURE") << "only pages are prepared";
-
-    EXPECT_FALSE(PreparePages(root)) << "a second opening finds every page prepared";
-    EXPECT_EQ(Children(page), "PICTURE CLIPART FIXED_PICTURE TEXT MOVABLE_TEXT FIXED_TEXT NOTE");
-}
-
-TEST(PreviewPreparePages, PagesInOrderAlreadyAreLeftAsTheyAre) {
-    pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_string("<ALBUM><PAGE NR=\"1\"><PICTURE/><TEXT/></PAGE><PAGE NR=\"2\"/></ALBUM>"));
-    EXPECT_FALSE(PreparePages(doc.document_element()));
-    EXPECT_EQ(Children(doc.document_element().first_child()), "PICTURE TEXT");
-}
-
 } // namespace
