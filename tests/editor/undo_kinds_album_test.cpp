@@ -2,6 +2,7 @@
 // the real main window and then undone and redone from the Edit menu: the overview's tiles, their
 // captions and bitmaps, the view tabs and the strip's page numbers are those of the album as it is.
 #include "canvas/relayout_fixture.h"
+#include "browser_photo.h"
 #include "dialogs/menu_dialog.h"
 
 #include "dialogs/frm_cover.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -40,15 +42,23 @@ protected:
             if (f->IsLoaded()) f->Unload();
         CoverRelayoutTest::TearDown();
     }
-    // A four-page photo book, pages 1 and 3 with a red picture frame, on the overview.
-    frmVendaro& openBook() {
+    // A photo book of `pages` pages, pages 1 and 3 with a red picture frame, and on page 24 of a
+    // longer one a frame of Sea.jpg, which the browser beside it shows; on the overview.
+    frmVendaro& openBook(int pages = 4) {
         // The picture is there before the album opens, so that the overview is built with it.
         loadSized();
         const QString folder = sAlbumsRoot + QStringLiteral("Relayout");
         QDir().mkpath(platform::NativePath(folder));
         writePicture(folder + QStringLiteral("\\Red.png"), Qt::red);
-        frmVendaro& main = openWith("W", "<PAGE NR=\"1\">" + kFrame + "</PAGE><PAGE NR=\"2\"/><PAGE NR=\"3\">" + kFrame +
-                                             "</PAGE><PAGE NR=\"4\"/>");
+        const QByteArray sea = QDir(home.path()).absoluteFilePath(QStringLiteral("Photos/Sea.jpg")).toUtf8();
+        QByteArray xml;
+        for (int nr = 1; nr <= pages; ++nr) {
+            QByteArray frame = nr == 1 || nr == 3 ? kFrame : QByteArray();
+            if (nr == 24) frame = QByteArray(kFrame).replace("FILE=", "SOURCE=\"" + sea + "\" FILE=");
+            xml += "<PAGE NR=\"" + QByteArray::number(nr) + "\">" + frame + "</PAGE>";
+        }
+        frmVendaro& main = openWith("W", xml);
+        EXPECT_TRUE(browserphoto::ShowSeaPhoto(main, home));
         main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
         errors.clear();
         return main;
@@ -77,7 +87,9 @@ protected:
         }
         QStringList tabs;
         for (int i = 1; i <= main.TabStrip1->Tabs().Count(); ++i) tabs << main.TabStrip1->Tabs()(i).Key();
-        return QStringLiteral("%1 tiles: %2 | tabs %3").arg(tiles.size()).arg(tiles.join(QStringLiteral(", ")), tabs.join(u','));
+        return QStringLiteral("%1 tiles: %2 | tabs %3 | marked %4")
+            .arg(tiles.size())
+            .arg(tiles.join(QStringLiteral(", ")), tabs.join(u','), browserphoto::MarkedShown(main).join(u','));
     }
     static void menu(frmVendaro& main, const char* item) {
         platform::MenuItem* m = main.Menu(QString::fromLatin1(item));
@@ -98,6 +110,7 @@ protected:
 TEST_F(UndoKindsAlbumTest, AnAlbumWideChangeUndoneAndRedoneShowsTheAlbumAsItIs) {
     const auto pageCount = [](int option) {
         return [option](frmVendaro& main) {
+            testsupport::Dialogs().msgBoxAnswers = {platform::vbYes};
             dialogtest::OpenFromMenu<frmPages>(main, "mnuChangePages", [option](frmPages& d) {
                 d.optChangePages(option).SetValue(true);
                 d.cmdOK->Press();
@@ -116,26 +129,34 @@ TEST_F(UndoKindsAlbumTest, AnAlbumWideChangeUndoneAndRedoneShowsTheAlbumAsItIs) 
         testsupport::Dialogs().msgBoxAnswers = {platform::vbYes};
         menu(main, "mnuChangePrinting");
     };
-    const QString opened =
-        QStringLiteral("4 tiles: Page 1 #ff0000, Page 2 #ffffff, Page 3 #ff0000, Page 4 #ffffff | tabs tab1,tab2");
+    // The overview of `n` tiles, red where the frames are.
+    const auto tiles = [](int n, std::initializer_list<int> red) {
+        QStringList shown;
+        for (int nr = 1; nr <= n; ++nr)
+            shown << QStringLiteral("Page %1 %2").arg(nr).arg(std::count(red.begin(), red.end(), nr) ? "#ff0000" : "#ffffff");
+        return QStringLiteral("%1 tiles: %2").arg(n).arg(shown.join(QStringLiteral(", ")));
+    };
+    const QString four = tiles(4, {1, 3}), fourteen = tiles(14, {1, 3}), twentyTwo = tiles(22, {1, 3}), twentyFour = tiles(24, {1, 3, 24});
     struct Case {
         const char* what;
+        int pages;
         std::function<void(frmVendaro&)> command;
-        QString after;
+        QString opened, after;
     };
     const Case cases[] = {
-        {"ten pages more", pageCount(0),
-         QStringLiteral("14 tiles: Page 1 #ff0000, Page 2 #ffffff, Page 3 #ff0000, Page 4 #ffffff, Page 5 #ffffff, Page 6 #ffffff, "
-                        "Page 7 #ffffff, Page 8 #ffffff, Page 9 #ffffff, Page 10 #ffffff, Page 11 #ffffff, Page 12 #ffffff, "
-                        "Page 13 #ffffff, Page 14 #ffffff | tabs tab1,tab2")},
-        {"a photo cover", photoCover,
-         QStringLiteral("4 tiles: Page 1 #ff0000, Page 2 #ffffff, Page 3 #ff0000, Page 4 #ffffff | tabs tab1,tab2,tab3,tab4,tab5,tab6")},
-        {"one-sided printing", oneSided,
-         QStringLiteral("4 tiles: Page 1 #ff0000, Page 3 #ffffff, Page 5 #ff0000, Page 7 #ffffff | tabs tab1,tab2")},
+        {"ten pages more", 4, pageCount(0), four + QStringLiteral(" | tabs tab1,tab2 | marked "),
+         fourteen + QStringLiteral(" | tabs tab1,tab2 | marked ")},
+        {"two pages fewer, Sea.jpg's page among them", 24, pageCount(3), twentyFour + QStringLiteral(" | tabs tab1,tab2 | marked Sea.jpg"),
+         twentyTwo + QStringLiteral(" | tabs tab1,tab2 | marked ")},
+        {"a photo cover", 4, photoCover, four + QStringLiteral(" | tabs tab1,tab2 | marked "),
+         four + QStringLiteral(" | tabs tab1,tab2,tab3,tab4,tab5,tab6 | marked ")},
+        {"one-sided printing", 4, oneSided, four + QStringLiteral(" | tabs tab1,tab2 | marked "),
+         QStringLiteral("4 tiles: Page 1 #ff0000, Page 3 #ffffff, Page 5 #ff0000, Page 7 #ffffff | tabs tab1,tab2 | marked ")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        frmVendaro& main = openBook();
+        frmVendaro& main = openBook(c.pages);
+        const QString& opened = c.opened;
         EXPECT_EQ(shown(main), opened) << "as opened";
         const QString before = domAlbum.xml();
         testsupport::Dialogs().Reset();
