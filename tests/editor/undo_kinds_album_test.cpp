@@ -106,7 +106,8 @@ protected:
 
 // Pages added with Edit > Add or Remove Pages, a photo cover chosen in Edit > Change Cover, and
 // one-sided printing from Edit > Change Printing, each undone, redone and undone again from the Edit
-// menu: after every step the overview, its captions and bitmaps, and the view tabs show the album.
+// menu: after every step the overview, its captions and bitmaps, the browser's marks and the view
+// tabs show the album; the photo cover redone shows its front.
 TEST_F(UndoKindsAlbumTest, AnAlbumWideChangeUndoneAndRedoneShowsTheAlbumAsItIs) {
     const auto pageCount = [](int option) {
         return [option](frmVendaro& main) {
@@ -142,6 +143,7 @@ TEST_F(UndoKindsAlbumTest, AnAlbumWideChangeUndoneAndRedoneShowsTheAlbumAsItIs) 
         int pages;
         std::function<void(frmVendaro&)> command;
         QString opened, after;
+        bool cover = false; // the redone album has cover parts to show
     };
     const Case cases[] = {
         {"ten pages more", 4, pageCount(0), four + QStringLiteral(" | tabs tab1,tab2 | marked "),
@@ -149,7 +151,7 @@ TEST_F(UndoKindsAlbumTest, AnAlbumWideChangeUndoneAndRedoneShowsTheAlbumAsItIs) 
         {"two pages fewer, Sea.jpg's page among them", 24, pageCount(3), twentyFour + QStringLiteral(" | tabs tab1,tab2 | marked Sea.jpg"),
          twentyTwo + QStringLiteral(" | tabs tab1,tab2 | marked ")},
         {"a photo cover", 4, photoCover, four + QStringLiteral(" | tabs tab1,tab2 | marked "),
-         four + QStringLiteral(" | tabs tab1,tab2,tab3,tab4,tab5,tab6 | marked ")},
+         four + QStringLiteral(" | tabs tab1,tab2,tab3,tab4,tab5,tab6 | marked "), true},
         {"one-sided printing", 4, oneSided, four + QStringLiteral(" | tabs tab1,tab2 | marked "),
          QStringLiteral("4 tiles: Page 1 #ff0000, Page 3 #ffffff, Page 5 #ff0000, Page 7 #ffffff | tabs tab1,tab2 | marked ")},
     };
@@ -169,6 +171,14 @@ TEST_F(UndoKindsAlbumTest, AnAlbumWideChangeUndoneAndRedoneShowsTheAlbumAsItIs) 
             const bool undone = std::string_view(step) == "mnuUndo";
             EXPECT_EQ(domAlbum.xml(), undone ? before : changed) << step;
             EXPECT_EQ(shown(main), undone ? opened : c.after) << step;
+        }
+        if (c.cover) {
+            // Redone once more, the cover's front is there to be shown and edited.
+            menu(main, "mnuRedo");
+            selectPart(main, 1);
+            ASSERT_TRUE(main.frmCvr.Exists(1)) << "the front is built";
+            EXPECT_TRUE(main.frmCvr(1).Visible());
+            EXPECT_EQ(ShownViewOfWindow(), View::CoverPart);
         }
         EXPECT_TRUE(errors.empty()) << reported();
         bSaved = true;
