@@ -1,6 +1,7 @@
 // The thumbnail pane's events on the main window: tips and the used-picture mark, the pop-up by
 // product, page and cover, the large preview, the drag icons, and the file a drag carries.
 #include "main_window_fixture.h"
+#include "browser_photo.h"
 #include "support/gif_files.h"
 #include "support/mouse_drag.h"
 #include "support/modal_windows.h"
@@ -607,25 +608,7 @@ TEST_F(BrowserPaneEventsTest, AFrameTakesTheFileTheDragStartedWith) {
 
 namespace {
 
-// The names of the thumbnails the pane shows marked on the screen, once the window has painted
-// what changed.
-QStringList MarkedShown(frmVendaro& main) {
-    for (int k = 0; k < 3; ++k) QCoreApplication::processEvents();
-    auto* area = static_cast<QAbstractScrollArea*>(main.IkThumb1->widget());
-    QWidget* viewport = area->viewport();
-    const QPoint at = viewport->mapToGlobal(QPoint(0, 0));
-    const QImage shown = viewport->screen()->grabWindow(0, at.x(), at.y(), viewport->width(), viewport->height()).toImage();
-    QStringList names;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x) {
-            if (shown.pixelColor(x, y) != QColor(200, 100, 100)) continue;
-            const QPoint inPane = viewport->mapTo(area, QPoint(x, y));
-            const QString name = main.IkThumb1->FileNameOf(main.IkThumb1->NumberAt(inPane.x() * iTwipsPerPixelX, inPane.y() * iTwipsPerPixelY));
-            if (!name.isEmpty() && !names.contains(name)) names << name;
-        }
-    names.sort();
-    return names;
-}
+using browserphoto::MarkedShown;
 
 class UsedMarksTest : public BrowserPaneEventsTest {
 protected:
