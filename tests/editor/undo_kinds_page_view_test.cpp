@@ -153,6 +153,7 @@ TEST_F(UndoKindsPageViewTest, APictureFrameEditRestackOrRemovalUndoneAndRedoneSh
     const Look opened{"119,59", "297,119", "a.png,b.png", colours(red, red, blue)};
     const Case cases[] = {
         {"frame 1 dragged", dragFirst, {"219,99", "297,119", "a.png,b.png", colours(white, white, blue)}},
+        // A border brings its frame to the front, and the border lies outside the picture.
         {"a border on frame 1", borderFirst, {"297,119", "113,53", "a.png,b.png", colours(red, blue, red)}},
         {"frame 1 to the front", popupItem(1, "mnuFig2Front"), {"297,119", "119,59", "a.png,b.png", colours(red, red, red)}},
         {"frame 2 to the back", popupItem(2, "mnuFig2Back"), {"297,119", "119,59", "a.png,b.png", colours(red, red, red)}},
