@@ -262,11 +262,7 @@ namespace elementedits {
 
 namespace {
 void UndoStepWithCover(platform::Guard& g) {
-    if (oneStepDepth > 0) {
-        if (oneStepTaken) return;
-        oneStepTaken = true;
-    }
-    g.Step([] { modGlobal::PushStackWithCover(); });
+    if (StepDue()) g.Step([] { modGlobal::PushStackWithCover(); });
 }
 } // namespace
 
@@ -290,10 +286,7 @@ bool WriteAlbumAttributes(platform::Guard& g, const Values& values, bool undoSte
 bool SetAlbumSetting(platform::Guard& g, const char* name, const QString& value) {
     pugi::xml_node root = modGlobal::domAlbum.documentElement();
     if (!root || !platform::HasAttr(root, name) || platform::Attr(root, name) == value) return false;
-    g.Step([&] { platform::SetAttr(root, name, value); });
-    MarkChanged(g);
-    modGlobal::AnnounceAlbumAttributesChanged(g);
-    return true;
+    return WriteAlbumAttributes(g, {{name, value}}, false);
 }
 
 void ReplaceCover(platform::Guard& g, const std::function<void()>& make) {

@@ -45,8 +45,8 @@ namespace modVendaroExtra {
 // view tabs, the album commands enabled; iPages is the number of pages built.
 void CreatePageThumbs();
 
-// A calendar made from the templates keeps its first month and year on the album's root; the album
-// specification takes them from there (as the album opens, and after an undo gives back a root).
+// A calendar made from the templates keeps its first month and year on the album's root; iStartMonth
+// and iStartYear are read from there (as the album opens, and after an undo gives back a root).
 void ReadCalendarStart(platform::Guard& g);
 
 } // namespace modVendaroExtra
