@@ -505,8 +505,12 @@ texteditor::Format frmTextProcessor::ShownFormat() const {
 std::shared_ptr<const platform::TextLayout> frmTextProcessor::LayOut() const {
     const std::optional<texteditor::Align> a = texteditor::AlignOf(ShownFormat().align);
     const int code = a ? CodeOf(*a) : txtText->ParagraphAlignment();
-    return std::make_shared<const platform::TextLayout>(txtText->Text(), StyleOf(txtText->Font(), code),
-                                                        m_target.printWidth.value_or(m_boxWidth));
+    platform::TextStyle style = StyleOf(txtText->Font(), code);
+    const double width = m_target.printWidth.value_or(m_boxWidth);
+    // A key changes a few lines of a long text: the last layout keeps the others.
+    if (m_layout && m_layout->Style() == style && m_layout->WidthTwips() == std::max(0.0, width))
+        return std::make_shared<const platform::TextLayout>(*m_layout, txtText->Text());
+    return std::make_shared<const platform::TextLayout>(txtText->Text(), std::move(style), width);
 }
 
 // Every change is measured as the page will lay the text out; one that makes it taller than the frame

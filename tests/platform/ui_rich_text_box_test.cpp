@@ -7,6 +7,7 @@
 #include "ui_test_util.h"
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QTextEdit>
 #include <algorithm>
 #include <cmath>
@@ -617,6 +618,92 @@ TEST_F(EditOverLayoutTest, UpAndDownKeepTheCaretsXAndHomeAndEndGoToTheLayoutLine
         key(s.key, s.mods);
         EXPECT_EQ(selection(), std::make_pair(s.start, s.length)) << s.what << " at " << s.start;
     }
+}
+
+// The box's document lays nothing out while the layout is shown; the keys that go by characters and
+// words move and edit as they do in the plain box.
+TEST_F(EditOverLayoutTest, CharacterAndWordKeysMoveAndEditAsInThePlainBox) {
+    for (bool over : {true, false}) {
+        box.SetEditsOverLayout(over);
+        box.SetText(kText);
+        box.ShowLayout(layout, Qt::black);
+        box.SetSelStart(5); // "b|bb"
+        const struct {
+            int key;
+            Qt::KeyboardModifiers mods;
+            int start, length;
+            const char* what;
+        } steps[] = {
+            {Qt::Key_Right, {}, 6, 0, ""},
+            {Qt::Key_Right, {}, 7, 0, "the end of \"bbb\""},
+            {Qt::Key_Right, {}, 9, 0, "over the break"},
+            {Qt::Key_Left, {}, 7, 0, "back over it"},
+            {Qt::Key_Left, Qt::ShiftModifier, 6, 1, "extending"},
+            {Qt::Key_Right, Qt::ControlModifier, 7, 0, "the paragraph's end"},
+            {Qt::Key_Right, Qt::ControlModifier, 9, 0, "the next word"},
+            {Qt::Key_Right, Qt::ControlModifier, 10, 0, ""},
+            {Qt::Key_Left, Qt::ControlModifier, 9, 0, "the word before"},
+            {Qt::Key_Left, Qt::ControlModifier, 7, 0, ""},
+            {Qt::Key_Left, Qt::ControlModifier, 4, 0, ""},
+        };
+        for (const auto& s : steps) {
+            key(s.key, s.mods);
+            EXPECT_EQ(selection(), std::make_pair(s.start, s.length)) << s.what << " at " << s.start << (over ? " over the layout" : "");
+        }
+        box.SetSelStart(5);
+        key(Qt::Key_Delete);
+        key(Qt::Key_Backspace);
+        EXPECT_EQ(box.Text(), QStringLiteral("aaa b\r\nc\r\nddd eee"));
+        EXPECT_EQ(selection(), std::make_pair(4, 0));
+    }
+}
+
+// The box shows the whole text: Page Down and Page Up go to its last and first lines, the caret's x kept.
+TEST_F(EditOverLayoutTest, PageKeysGoToTheLastAndFirstLines) {
+    box.SetSelStart(6); // "bb|b"
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(selection(), std::make_pair(18, 0)) << "\"ee|e\"";
+    key(Qt::Key_PageUp, Qt::ShiftModifier);
+    EXPECT_EQ(selection(), std::make_pair(2, 16)) << "\"aa|a\", extending";
+}
+
+// A key over a shown layout repaints what it changed: the edited line and the caret's old and new
+// places, not the lines above; the picture is then the one a whole paint gives.
+TEST_F(EditOverLayoutTest, AKeyRepaintsTheLinesItChanged) {
+    form.rtbOther->SetVisible(false); // it would hide the box's lower half
+    form.Show();
+    box.Editor()->setFocus();
+    box.Change = [&] {
+        layout = std::make_shared<const TextLayout>(*layout, box.Text());
+        box.ShowLayout(layout, Qt::black);
+        box.Refresh();
+    };
+    QCoreApplication::processEvents();
+    struct Regions : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } regions;
+    viewport()->installEventFilter(&regions);
+    box.SetSelStart(19);
+    QCoreApplication::processEvents();
+    regions.painted = QRegion();
+    uitest::key(box.Editor(), Qt::Key_X, QStringLiteral("x"));
+    QCoreApplication::processEvents();
+    viewport()->removeEventFilter(&regions);
+    ASSERT_EQ(box.Text(), kText + u'x');
+    const double lineHeight = layout->HeightTwips() / layout->LineCount() * scale();
+    EXPECT_TRUE(regions.painted.contains(at(20))) << "the new caret";
+    EXPECT_TRUE(regions.painted.contains(QPoint(2, int(4.5 * lineHeight)))) << "the edited line";
+    EXPECT_FALSE(regions.painted.intersects(QRect(0, 0, viewport()->width(), int(2.5 * lineHeight))))
+        << "the lines above the one before the edit's";
+
+    const QImage partly = viewport()->grab().toImage();
+    viewport()->update();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(viewport()->grab().toImage(), partly);
 }
 
 // The viewport shows the selection where the layout puts it, over the box's background.

@@ -242,3 +242,99 @@ TEST_F(WrappedLayout, DrawingWithMarksShowsTheSelectionAndTheCaret) {
 }
 
 } // namespace
+
+namespace {
+
+using platform::TextLayout;
+using platform::TextStyle;
+
+// Edits laid out from the layout before them, in a monospaced face at a width of 14.5 letters: a line
+// holds three words of four letters ("aaaa aaaa aaaa" is 14), so the words start every 5 and the
+// lines every 15.
+class EditedLayout : public ::testing::Test {
+protected:
+    static TextStyle Mono(int alignment) { return TextStyle{QStringLiteral("DejaVu Sans Mono"), 12, false, false, false, alignment}; }
+    static double Width() {
+        const TextLayout probe(QString(), Mono(platform::pfaLeft), 0);
+        return probe.TextWidthTwips(QStringLiteral("a")) * 14.5;
+    }
+    static QString Words(int n) {
+        QStringList words;
+        for (int i = 0; i < n; ++i) words << QStringLiteral("aaaa");
+        return words.join(u' ');
+    }
+};
+
+TEST_F(EditedLayout, LinesBreakWhereTheEditedTextBreaks) {
+    for (int alignment : {platform::pfaLeft, platform::pfaJustify}) {
+        auto layout = std::make_unique<TextLayout>(Words(12), Mono(alignment), Width());
+        ASSERT_EQ(layout->LineStarts(), (std::vector<int>{15, 30, 45}));
+        const double lineHeight = layout->HeightTwips() / 4;
+        const struct {
+            const char* edit;
+            QString text;
+            std::vector<int> starts;
+        } steps[] = {
+            // The second line's middle word grows past the width: every later line takes a word less.
+            {"a letter typed", Words(12).insert(22, u'x'), {15, 26, 41, 56}},
+            {"and taken back", Words(12), {15, 30, 45}},
+            {"a letter replaced", Words(12).replace(37, 1, u'b'), {15, 30, 45}},
+            // The first line's last word shrinks: the second line's first word comes up.
+            {"a word shortened", Words(12).remove(10, 2), {13, 28, 43}},
+            {"a break typed", Words(12).insert(25, QStringLiteral("\r\n")), {15, 27, 42, 57}},
+            {"the break taken out", Words(12), {15, 30, 45}},
+            {"a word added at the end", Words(13), {15, 30, 45, 60}},
+            {"a word taken from the start", Words(13).mid(5), {15, 30, 45}},
+            // One word longer than a line breaks every 14 letters, and after an edit inside it still.
+            {"one long word", QString(40, u'a'), {14, 28}},
+            {"a letter typed into it", QString(41, u'a'), {14, 28}},
+            {"most of it taken", QString(11, u'a'), {}},
+            {"everything new", Words(7), {15, 30}},
+            {"emptied", QString(), {}},
+        };
+        for (const auto& s : steps) {
+            layout = std::make_unique<TextLayout>(*layout, s.text);
+            EXPECT_EQ(layout->Text(), s.text) << s.edit;
+            EXPECT_EQ(layout->LineStarts(), s.starts) << s.edit << ", alignment " << alignment;
+            EXPECT_EQ(layout->LineCount(), int(s.starts.size()) + 1) << s.edit;
+            EXPECT_NEAR(layout->HeightTwips(), lineHeight * layout->LineCount(), 0.1) << s.edit;
+            for (int line = 0; line < layout->LineCount(); ++line)
+                EXPECT_NEAR(layout->CursorRect(layout->LineStart(line)).top(), lineHeight * line, 0.1) << s.edit << ", line " << line;
+        }
+    }
+}
+
+// An edit in the middle of a long paragraph lays out a few lines around it, and says which band of
+// the drawing changed: the lines it laid out again while the others keep their places, to the end
+// of the text when the lines below moved.
+TEST_F(EditedLayout, AnEditLaysOutOnlyTheLinesAroundItAndTellsWhatChanged) {
+    const QString text = Words(2000); // 667 lines
+    const TextLayout before(text, Mono(platform::pfaJustify), Width());
+    ASSERT_EQ(before.LineCount(), 667);
+    const double lineHeight = before.HeightTwips() / 667;
+
+    int64_t laidOut = TextLayout::CharactersLaidOut();
+    const TextLayout replaced(before, QString(text).replace(5002, 1, u'b')); // line 333's second word
+    EXPECT_LT(TextLayout::CharactersLaidOut() - laidOut, 200);
+    const auto band = replaced.ChangedSince(before);
+    ASSERT_TRUE(band);
+    EXPECT_NEAR(band->first, 332 * lineHeight, 0.1);  // the line above the edit's, which might take a word back
+    EXPECT_NEAR(band->second, 334 * lineHeight, 0.1); // to the end of the edit's line
+    EXPECT_EQ(replaced.LineStarts(), before.LineStarts());
+
+    // A paragraph above it of ten full lines gets an eleventh, and the long one moves down a line.
+    const TextLayout two(Words(30) + QStringLiteral("\r\n") + text, Mono(platform::pfaJustify), Width());
+    laidOut = TextLayout::CharactersLaidOut();
+    const TextLayout grown(two, QString(two.Text()).insert(77, u'x'));
+    EXPECT_LT(TextLayout::CharactersLaidOut() - laidOut, 200);
+    EXPECT_EQ(grown.LineCount(), 678);
+    EXPECT_EQ(grown.GetLineFromChar(grown.Text().size()), 677);
+    const auto moved = grown.ChangedSince(two);
+    ASSERT_TRUE(moved);
+    EXPECT_NEAR(moved->first, 4 * lineHeight, 0.1);
+    EXPECT_NEAR(moved->second, 678 * lineHeight, 0.1);
+    EXPECT_FALSE(grown.ChangedSince(before)) << "not made from that one";
+    EXPECT_FALSE(before.ChangedSince(before));
+}
+
+} // namespace

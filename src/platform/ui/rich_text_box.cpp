@@ -85,8 +85,9 @@ private:
 class ShownLayoutPainter : public QObject {
 public:
     // Installed on the viewport (paints) and on the editor itself (only fills the document).
-    ShownLayoutPainter(QObject* parent, const RichTextBox& box, std::function<void(QWidget*, const QRect&)> paint)
-        : QObject(parent), m_box(box), m_paint(std::move(paint)) {}
+    ShownLayoutPainter(QObject* parent, const RichTextBox& box, std::function<void(QWidget*, const QRegion&)> paint,
+                       std::function<void()> ownText = {})
+        : QObject(parent), m_box(box), m_paint(std::move(paint)), m_ownText(std::move(ownText)) {}
     bool eventFilter(QObject* o, QEvent* e) override {
         // What the editor itself acts on (a press, a key, the focus) needs the text in its document.
         switch (e->type()) {
@@ -103,14 +104,42 @@ public:
         case QEvent::Paint: break;
         default: return false;
         }
-        if (!m_paint || !m_box.ShownLayout()) return false;
-        m_paint(static_cast<QWidget*>(o), static_cast<QPaintEvent*>(e)->rect());
+        if (!m_paint) return false;
+        if (!m_box.ShownLayout()) {
+            if (m_ownText) m_ownText();
+            return false;
+        }
+        m_paint(static_cast<QWidget*>(o), static_cast<QPaintEvent*>(e)->region());
         return true;
     }
 
 private:
     const RichTextBox& m_box;
-    std::function<void(QWidget*, const QRect&)> m_paint;
+    std::function<void(QWidget*, const QRegion&)> m_paint;
+    std::function<void()> m_ownText; // before the editor paints its own text
+};
+
+// The document's layout while the box edits over a shown layout: the user sees and goes by that
+// layout's lines, so the document lays nothing out (a key in a long paragraph would have it lay the
+// whole paragraph out again and ask for the paint of all of it). Positions under a point come from
+// the shown layout.
+class UnlaidDocumentLayout : public QAbstractTextDocumentLayout {
+public:
+    UnlaidDocumentLayout(QTextDocument* doc, std::function<int(const QPointF&)> hit)
+        : QAbstractTextDocumentLayout(doc), m_hit(std::move(hit)) {}
+    void draw(QPainter*, const PaintContext&) override {}
+    int hitTest(const QPointF& point, Qt::HitTestAccuracy) const override { return m_hit(point); }
+    int pageCount() const override { return 1; }
+    QSizeF documentSize() const override { return {}; }
+    QRectF frameBoundingRect(QTextFrame*) const override { return {}; }
+    // Out of sight: the editor's own caret repaints fall outside the viewport (the box paints the caret).
+    QRectF blockBoundingRect(const QTextBlock&) const override { return QRectF(-1000, -1000, 0, 0); }
+
+protected:
+    void documentChanged(int, int, int) override {}
+
+private:
+    std::function<int(const QPointF&)> m_hit;
 };
 
 // The box's editor. The control's event filters see every event first (MouseDown, KeyDown); what
@@ -491,12 +520,14 @@ RichTextBox::RichTextBox(Container* parent, QString name)
     forwardEventsFrom(e->viewport());
     e->installEventFilter(new EnterKeyFilter(m_context.get(), m_multiLine));
     e->viewport()->installEventFilter(
-        new ShownLayoutPainter(m_context.get(), *this, [this](QWidget* viewport, const QRect& exposed) { paintShownLayout(viewport, exposed); }));
+        new ShownLayoutPainter(
+            m_context.get(), *this, [this](QWidget* viewport, const QRegion& exposed) { paintShownLayout(viewport, exposed); },
+            [this] { useDocumentLayout(true); }));
     e->installEventFilter(new ShownLayoutPainter(m_context.get(), *this, {}));
     m_caretBlink = new QTimer(m_context.get());
     QObject::connect(m_caretBlink, &QTimer::timeout, m_context.get(), [this] {
         m_caretOn = !m_caretOn;
-        repaintViewport();
+        updateShown(Repaint::Caret);
     });
     // The editor may see events while the box is taken apart; m_context goes first.
     static_cast<BoxEdit*>(e)->take = [this, alive = QPointer<QObject>(m_context.get())](QEvent* ev) {
@@ -508,8 +539,13 @@ RichTextBox::RichTextBox(Container* parent, QString name)
         m_lineStartsValid = false;
         if (m_editsOverLayout) keepGlyphs(from, added);
     });
-    QObject::connect(doc->documentLayout(), &QAbstractTextDocumentLayout::update, m_context.get(), relaidOut);
-    QObject::connect(doc->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, m_context.get(), relaidOut);
+    const auto followLayout = [this, doc, relaidOut] {
+        m_lineStartsValid = false;
+        QObject::connect(doc->documentLayout(), &QAbstractTextDocumentLayout::update, m_context.get(), relaidOut);
+        QObject::connect(doc->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, m_context.get(), relaidOut);
+    };
+    followLayout();
+    QObject::connect(doc, &QTextDocument::documentLayoutChanged, m_context.get(), followLayout);
     QObject::connect(e, &QTextEdit::cursorPositionChanged, m_context.get(), [this] { cursorMoved(); });
     QObject::connect(e, &QTextEdit::selectionChanged, m_context.get(), [this] { cursorMoved(); });
     applyEditorProperties();
@@ -570,7 +606,27 @@ void RichTextBox::applyWrapWidth() {
 void RichTextBox::geometryApplied() { applyWrapWidth(); }
 
 void RichTextBox::ensureLayout() const {
+    useDocumentLayout(true);
     if (QTextDocument* d = document()) d->documentLayout()->documentSize();
+}
+
+void RichTextBox::useDocumentLayout(bool own) const {
+    QTextEdit* e = rawEditor();
+    if (!e || own != m_unlaid) return;
+    QTextDocument* d = e->document();
+    m_unlaid = !own;
+    if (own) {
+        // The document's own layout comes back, made when first asked.
+        d->setDocumentLayout(nullptr);
+        d->documentLayout();
+        return;
+    }
+    d->setDocumentLayout(new UnlaidDocumentLayout(d, [this](const QPointF& point) {
+        const QTextEdit* e = rawEditor();
+        if (!m_shownLayout || !e || m_shownLayout->WidthTwips() <= 0) return 0;
+        const double scale = e->viewport()->width() / m_shownLayout->WidthTwips();
+        return toDocPos(m_shownLayout->PositionAt(point / scale), false);
+    }));
 }
 
 const std::vector<int>& RichTextBox::lineStarts() const {
@@ -592,20 +648,28 @@ const std::vector<int>& RichTextBox::lineStarts() const {
 void RichTextBox::contentsChanged() {
     if (m_shownLayout && Text() != m_shownLayout->Text()) {
         m_shownLayout.reset();
-        if (QTextEdit* e = rawEditor()) e->viewport()->update();
+        // An editor shows the layout of the new text from its Change: only what differs is painted then.
+        if (!m_editsOverLayout)
+            if (QTextEdit* e = rawEditor()) e->viewport()->update();
     }
     if (m_suppress > 0) {
         m_changed = true;
         return;
     }
+    fireChange();
+}
+
+void RichTextBox::fireChange() {
     Fire("Change", Change);
+    // No layout of the new text came: the box shows its own.
+    if (m_editsOverLayout && !m_shownLayout && m_paintedLayout) updateShown(Repaint::All);
 }
 
 void RichTextBox::cursorMoved() {
     if (!m_verticalMove) m_goalX.reset();
     if (m_editsOverLayout) {
         restartCaretBlink();
-        repaintViewport();
+        updateShown(Repaint::Changes);
     }
     if (!rawEditor() || m_pending) return;
     const int start = SelStart(), length = SelLength();
@@ -628,7 +692,7 @@ void RichTextBox::changeAsOne(const std::function<void()>& edit) {
     --m_suppress;
     if (outer && m_changed) {
         m_changed = false;
-        Fire("Change", Change);
+        fireChange();
     }
 }
 
@@ -1143,13 +1207,81 @@ int RichTextBox::LineCount() const {
 void RichTextBox::ShowLayout(std::shared_ptr<const TextLayout> layout, const QColor& color) {
     m_shownLayout = layout && layout->Text() == Text() ? std::move(layout) : nullptr;
     m_layoutColor = color;
-    if (QTextEdit* e = rawEditor()) e->viewport()->update();
+    if (m_editsOverLayout && m_shownLayout && !m_pending) useDocumentLayout(false);
+    updateShown(m_editsOverLayout ? Repaint::Changes : Repaint::All);
+}
+
+void RichTextBox::Refresh() {
+    // What is due now: an editor's key repaints the lines it changed, not the whole box.
+    QTextEdit* e = rawEditor();
+    if (!e || !editsShownLayout()) {
+        Control::Refresh();
+        return;
+    }
+    if (!m_dirty.isEmpty()) e->viewport()->repaint(m_dirty);
+    m_dirty = QRegion();
+}
+
+QRegion RichTextBox::marksRegion(const TextLayout& layout, double scale, int caret, int selStart, int selLength) const {
+    QRegion r;
+    const auto band = [&](double top, double bottom) {
+        return QRect(0, int(std::floor(top * scale)) - 2, rawEditor()->viewport()->width(),
+                     int(std::ceil((bottom - top) * scale)) + 4);
+    };
+    if (caret >= 0) {
+        const QRectF c = layout.CursorRect(caret);
+        r += QRect(int(std::floor(c.x() * scale)) - 2, int(std::floor(c.top() * scale)) - 2, 5,
+                   int(std::ceil(c.height() * scale)) + 4);
+    }
+    if (selLength > 0) r += band(layout.CursorRect(selStart).top(), layout.CursorRect(selStart + selLength).bottom());
+    return r;
+}
+
+void RichTextBox::updateShown(Repaint what) {
+    QTextEdit* e = rawEditor();
+    if (!e) return;
+    QWidget* viewport = e->viewport();
+    const bool marks = m_editsOverLayout && !m_pending;
+    // Between a change of the text and the layout of the new one: that layout's showing paints.
+    if (what != Repaint::All && marks && !m_shownLayout && m_paintedLayout) return;
+    const int caret = marks ? caretPosition() : -1, selStart = marks ? SelStart() : 0, selLength = marks ? SelLength() : 0;
+    const double scale = m_shownLayout && m_shownLayout->WidthTwips() > 0 ? viewport->width() / m_shownLayout->WidthTwips() : 0;
+    QRegion dirty;
+    if (what == Repaint::All || !marks || !m_shownLayout || !m_paintedLayout || scale <= 0 || m_paintedColor != m_layoutColor ||
+        m_paintedWidth != viewport->width()) {
+        dirty = viewport->rect();
+    } else {
+        if (m_shownLayout != m_paintedLayout) {
+            const auto band = m_shownLayout->ChangedSince(*m_paintedLayout);
+            if (!band) dirty = viewport->rect();
+            else
+                dirty += QRect(0, int(std::floor(band->first * scale)) - 2, viewport->width(),
+                               int(std::ceil((band->second - band->first) * scale)) + 4);
+        }
+        if (what == Repaint::Caret) dirty += marksRegion(*m_shownLayout, scale, caret, 0, 0);
+        else {
+            dirty += marksRegion(*m_paintedLayout, scale, m_paintedCaret, m_paintedSelStart, m_paintedSelLength);
+            dirty += marksRegion(*m_shownLayout, scale, caret, selStart, selLength);
+        }
+    }
+    m_paintedLayout = m_shownLayout;
+    m_paintedColor = m_layoutColor;
+    m_paintedWidth = viewport->width();
+    m_paintedCaret = caret;
+    m_paintedSelStart = selStart;
+    m_paintedSelLength = selLength;
+    dirty &= viewport->rect();
+    if (dirty.isEmpty()) return;
+    m_dirty += dirty;
+    viewport->update(dirty);
 }
 
 // --- editing over the shown layout --------------------------------------------------------------
 
 void RichTextBox::SetEditsOverLayout(bool on) {
     m_editsOverLayout = on;
+    if (!on) useDocumentLayout(true);
+    else if (m_shownLayout && !m_pending) useDocumentLayout(false);
     if (on && !m_pending)
         if (QTextEdit* e = rawEditor()) keepGlyphs(0, e->document()->characterCount());
     m_goalX.reset();
@@ -1157,9 +1289,7 @@ void RichTextBox::SetEditsOverLayout(bool on) {
     repaintViewport();
 }
 
-void RichTextBox::repaintViewport() {
-    if (QTextEdit* e = rawEditor()) e->viewport()->update();
-}
+void RichTextBox::repaintViewport() { updateShown(Repaint::All); }
 
 void RichTextBox::restartCaretBlink() {
     m_caretOn = true;
@@ -1180,9 +1310,15 @@ void RichTextBox::keepGlyphs(int from, int length) const {
     }
 }
 
+void RichTextBox::paintShownLayout(QWidget* viewport, const QRegion& exposed) {
+    m_dirty -= exposed;
+    for (const QRect& r : exposed) paintShownLayout(viewport, r);
+}
+
 void RichTextBox::paintShownLayout(QWidget* viewport, const QRect& exposed) const {
     const TextLayout& layout = *m_shownLayout;
     QPainter painter(viewport);
+    painter.setClipRect(exposed);
     const double scale = layout.WidthTwips() > 0 ? viewport->width() / layout.WidthTwips() : 0;
     if (scale <= 0) return;
     // Only the lines the paint shows (a pixel more each way for antialiasing): a long text in a box
@@ -1280,7 +1416,7 @@ bool RichTextBox::layoutMouse(QMouseEvent* me) {
 // Up and Down keep the caret's x across lines, Home and End go to the ends of its line; with Shift
 // they extend the selection. Every other key is the editor's.
 bool RichTextBox::layoutKey(QKeyEvent* ke) {
-    enum class Move { Up, Down, Home, End };
+    enum class Move { Up, Down, Home, End, First, Last };
     static const struct {
         QKeySequence::StandardKey key;
         Move move;
@@ -1290,6 +1426,8 @@ bool RichTextBox::layoutKey(QKeyEvent* ke) {
         {QKeySequence::MoveToNextLine, Move::Down, false},    {QKeySequence::SelectNextLine, Move::Down, true},
         {QKeySequence::MoveToStartOfLine, Move::Home, false}, {QKeySequence::SelectStartOfLine, Move::Home, true},
         {QKeySequence::MoveToEndOfLine, Move::End, false},    {QKeySequence::SelectEndOfLine, Move::End, true},
+        {QKeySequence::MoveToPreviousPage, Move::First, false}, {QKeySequence::SelectPreviousPage, Move::First, true},
+        {QKeySequence::MoveToNextPage, Move::Last, false},      {QKeySequence::SelectNextPage, Move::Last, true},
     };
     const auto it = std::find_if(std::begin(kKeys), std::end(kKeys), [ke](const auto& k) { return ke->matches(k.key); });
     if (it == std::end(kKeys)) return false;
@@ -1300,9 +1438,14 @@ bool RichTextBox::layoutKey(QKeyEvent* ke) {
     int to = caret;
     switch (it->move) {
     case Move::Up:
-    case Move::Down: {
-        // Beyond the first or the last line the caret stays.
-        const int target = line + (it->move == Move::Up ? -1 : 1);
+    case Move::Down:
+    case Move::First:
+    case Move::Last: {
+        // Beyond the first or the last line the caret stays. The box shows its whole text, so that a
+        // page is all of it.
+        const int target = it->move == Move::First ? 0
+                           : it->move == Move::Last ? layout.LineCount() - 1
+                                                    : line + (it->move == Move::Up ? -1 : 1);
         if (target < 0 || target >= layout.LineCount()) return true;
         if (!m_goalX) m_goalX = layout.CursorRect(caret).x();
         const QRectF band = layout.CursorRect(layout.LineStart(target));

@@ -22,6 +22,7 @@
 #include "platform/ui/text_box.h" // ScrollBarConstants
 
 #include <QColor>
+#include <QRegion>
 #include <QTextCharFormat>
 
 #include <functional>
@@ -115,6 +116,8 @@ public:
     // The box's font is its default font: setting it formats the whole text with it.
     void SetFont(const QFont& font) override;
     QFont Font() const override;
+    // While it edits over a shown layout, paints what changed since the last paint.
+    void Refresh() override;
     // The whole text replaced in one change, in one font and colour, every paragraph aligned by its
     // paragraph code (another code keeps the first paragraph's alignment); the caret at the start.
     // The box's document takes it when first asked, so a box that shows a layout lays nothing out;
@@ -165,6 +168,8 @@ private:
     void applyEditorProperties();
     void applyWrapWidth();
     void ensureLayout() const;
+    // The document's own layout (true), or none while the box edits over its shown layout.
+    void useDocumentLayout(bool own) const;
     // The first visual line of every paragraph, kept until the text or its layout changes.
     const std::vector<int>& lineStarts() const;
     void contentsChanged();
@@ -172,7 +177,14 @@ private:
     // Editing over the shown layout: the viewport's picture, and the events the box takes from the
     // editor (true: taken).
     bool editsShownLayout() const { return m_editsOverLayout && m_shownLayout; }
+    void paintShownLayout(QWidget* viewport, const QRegion& exposed);
     void paintShownLayout(QWidget* viewport, const QRect& exposed) const;
+    // Asks a paint of what changed on the viewport since the last request: the lines a new layout
+    // changed and the old and new caret and selection (Changes), the caret alone (Caret), or all.
+    enum class Repaint { Changes, Caret, All };
+    void updateShown(Repaint what);
+    QRegion marksRegion(const TextLayout& layout, double scale, int caret, int selStart, int selLength) const;
+    void fireChange();
     // The paragraphs of [from, from + length] keep their glyphs between layouts while the box edits
     // over a shown layout: the editor asks positions of them after every key.
     void keepGlyphs(int from, int length) const;
@@ -215,6 +227,12 @@ private:
     std::shared_ptr<const TextLayout> m_shownLayout;
     QColor m_layoutColor;
     bool m_editsOverLayout = false;
+    // What the viewport shows once the requested paints are done, and what is yet to be painted.
+    std::shared_ptr<const TextLayout> m_paintedLayout;
+    QColor m_paintedColor;
+    int m_paintedWidth = 0, m_paintedCaret = -1, m_paintedSelStart = 0, m_paintedSelLength = 0;
+    QRegion m_dirty;
+    mutable bool m_unlaid = false;
     bool m_mouseSelects = false;
     // The x (twips) the caret keeps across Up and Down, until it moves otherwise.
     std::optional<double> m_goalX;

@@ -6,19 +6,25 @@
 // Positions count as the rich-text box's do: 0-based, paragraphs joined by "\r\n" (two characters);
 // a position at or past the end lies on the last line, either character of a break on the line the
 // break ends.
+//
+// A layout made from another one after an edit of its text lays out again only the lines around the
+// edit: greedy line breaking from a line's start depends only on the text from there on, so once a new
+// line begins where an old one began after the edit, the old lines from there on are the new ones.
 
 #include <QBrush>
 #include <QColor>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QTextLayout>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QPainter;
-class QTextLayout;
 
 namespace platform {
 
@@ -29,11 +35,15 @@ struct TextStyle {
     bool italic = false;
     bool underline = false;
     int alignment = 1; // the paragraph alignment codes of the rich-text box: 1 left, 2 right, 3 centre, 4 justified
+    bool operator==(const TextStyle&) const = default;
 };
 
 class TextLayout {
 public:
     TextLayout(QString text, TextStyle style, double widthTwips);
+    // `text` in the style and at the width of `before`, taking the lines the edit from before's text
+    // left as they were from it.
+    TextLayout(const TextLayout& before, QString text);
     ~TextLayout();
     TextLayout(const TextLayout&) = delete;
     TextLayout& operator=(const TextLayout&) = delete;
@@ -62,6 +72,10 @@ public:
     // above the text, the last below); never one inside a paragraph break.
     int PositionAt(QPointF twips) const;
 
+    // The band of twips (top, bottom) outside which this layout draws as `before` does, when it was
+    // made from `before`; none when it was not, so that all of it may differ.
+    std::optional<std::pair<double, double>> ChangedSince(const TextLayout& before) const;
+
     // The characters laid out by every layout made so far, for the benches: how often a text is laid
     // out per edit.
     static int64_t CharactersLaidOut() { return s_charactersLaidOut; }
@@ -84,15 +98,38 @@ public:
     void Draw(QPainter& painter, double scale, const QColor& color, const Marks& marks, const QRectF& clip = {}) const;
 
 private:
+    // A visual line: one line of a shared QTextLayout, which may hold more text than its lines cover.
+    struct Line {
+        QTextLayout* layout = nullptr;
+        int index = 0;  // in layout
+        int offset = 0; // the position in Text() of the layout's first character
+        double dy = 0;  // added to the QTextLine's y
+        QTextLine line() const;
+        int start() const;
+        double top() const;
+    };
     struct Paragraph {
         int start = 0;     // its first position in Text()
         int length = 0;    // without its break
         int firstLine = 0; // its first line among all
-        std::unique_ptr<QTextLayout> layout;
+        double top = 0, bottom = 0;
+        std::vector<Line> lines;
+        std::vector<std::shared_ptr<QTextLayout>> layouts; // what its lines are lines of
     };
     const Paragraph& paragraphAt(int pos) const;
     // The paragraph that holds a visual line (clamped to the lines).
     const Paragraph& paragraphOfLine(int line) const;
+    // The line of a paragraph that holds an offset from its start.
+    const Line* lineAt(const Paragraph& p, int offset) const;
+    // Lays out text [from, to) of the paragraph starting at `start` as lines of new layouts from `y`,
+    // until a line begins at one of `resync` (ascending offsets into the paragraph, each a line start
+    // whose text runs on unchanged to the paragraph's end): returns that offset, or -1 at the end.
+    int layOut(Paragraph& p, const QString& paragraphText, int from, double& y, const std::vector<int>& resync, int window);
+    void layOutParagraph(Paragraph& p, double& y);
+    // p (at o's start) laid out from o after an edit of [editFrom, oldEditEnd) of o's text by delta
+    // characters; relaidBottom is where its new lines end.
+    void relayParagraph(const Paragraph& o, Paragraph& p, int editFrom, int oldEditEnd, int delta, double& y, double& relaidBottom);
+    void finish();
 
     QString m_text;
     TextStyle m_style;
@@ -100,6 +137,8 @@ private:
     double m_height = 0;
     int m_lineCount = 0;
     std::vector<Paragraph> m_paragraphs;
+    uint64_t m_serial = 0, m_madeFrom = 0;
+    double m_changedTop = 0, m_changedBottom = 0;
     static inline int64_t s_charactersLaidOut = 0;
 };
 
