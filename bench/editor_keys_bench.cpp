@@ -501,10 +501,13 @@ public:
         for (const Run& r : runs) {
             const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
             const bool single = r.run_type == Run::RT_Iteration && r.repetitions <= 1;
-            if (!median && !single) continue;
-            const auto perKey = r.counters.find("per_key");
-            if (perKey != r.counters.end()) m_perKey[r.run_name.str()] = perKey->second.value;
-            else m_anchor = r.GetAdjustedRealTime() / 1000; // the anchor's unit is the millisecond
+            if (r.error_occurred || !(median || single)) continue;
+            if (r.run_name.function_name.rfind("BM_BareLayout", 0) == 0) {
+                m_anchor = r.GetAdjustedRealTime() / 1000; // the anchor's unit is the millisecond
+                continue;
+            }
+            if (const auto perKey = r.counters.find("per_key"); perKey != r.counters.end())
+                m_perKey[r.run_name.str()] = perKey->second.value;
         }
         ConsoleReporter::ReportRuns(runs);
     }
