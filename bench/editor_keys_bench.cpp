@@ -348,7 +348,9 @@ public:
         return fault.isEmpty() || Fail(state, fault);
     }
 
-    const QString& Text() const { return m_text; }
+    // Each run's time per key, by row ("BM_TypeWords/2000"), and each run's bare layout, in seconds.
+    std::map<std::string, std::vector<double>> perKey;
+    std::vector<double> anchor;
 
 private:
     friend KeptWindow<TypingView>;
@@ -394,8 +396,20 @@ private:
         m_fault = takeReports();
         if (m_fault.isEmpty() && !editor.IsLoaded()) m_fault = QStringLiteral("Edit Text did not open the editor");
     }
+    // Printed when the run ends: each row's median per key, and that over the anchor's median.
     void BeforeTearDown() {
         if (frmTextProcessor::Instance().IsLoaded()) frmTextProcessor::Instance().cmdCancel_Click();
+        const double bare = Median(anchor);
+        for (const auto& [row, runs] : perKey) {
+            std::printf("%s: %.2f ms a key (median of %zu)", row.c_str(), Median(runs) * 1000, runs.size());
+            if (bare > 0) std::printf(", %.2f bare layouts of the paragraph (%.2f ms)", Median(runs) / bare, bare * 1000);
+            std::printf("\n");
+        }
+    }
+    static double Median(std::vector<double> v) {
+        if (v.empty()) return 0;
+        std::sort(v.begin(), v.end());
+        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
     }
 
     QString m_text, m_fault;
@@ -408,9 +422,11 @@ double Mean(const std::vector<double>& v) {
     return v.empty() ? 0 : sum / double(v.size());
 }
 
-void Count(benchmark::State& state, const Typed& typed) {
+// The row's counters, and its time per key kept for the ratios printed at the end.
+void Count(benchmark::State& state, const Typed& typed, const char* row) {
     const double keys = double(typed.letters.size() + typed.backspaces.size());
-    if (keys == 0) return;
+    if (keys == 0 || state.error_occurred()) return;
+    TypingView::Get().perKey[std::string(row) + '/' + std::to_string(state.range(0))].push_back(typed.Total() / keys);
     state.counters["per_key"] = benchmark::Counter(keys, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["letter_ms"] = 1000 * Mean(typed.letters);
     state.counters["backspace_ms"] = 1000 * Mean(typed.backspaces);
@@ -429,7 +445,7 @@ void BM_TypeWords(benchmark::State& state) {
         if (!view.Type(state, keys, typed)) break;
         state.SetIterationTime(typed.Total() - before);
     }
-    Count(state, typed);
+    Count(state, typed, "BM_TypeWords");
 }
 
 // A word of n letters without a break typed after a space at the end of the middle word, letter by
@@ -453,7 +469,7 @@ void BM_TypeLongWord(benchmark::State& state) {
         state.SetIterationTime(typed.Total() - before);
         last.insert(last.end(), typed.letters.end() - std::min<size_t>(10, typed.letters.size() - from), typed.letters.end());
     }
-    Count(state, typed);
+    Count(state, typed, "BM_TypeLongWord");
     state.counters["last_ms"] = 1000 * Mean(last);
 }
 
@@ -474,6 +490,8 @@ void BM_BareLayout(benchmark::State& state) {
     justified.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     justified.setUseDesignMetrics(true);
     int lines = 0;
+    QElapsedTimer took;
+    took.start();
     for (auto _ : state) {
         QTextLayout layout(text, QFont(font, &twips), &twips);
         layout.setTextOption(justified);
@@ -487,43 +505,13 @@ void BM_BareLayout(benchmark::State& state) {
         layout.endLayout();
         benchmark::DoNotOptimize(top);
     }
+    TypingView::Get().anchor.push_back(double(took.nsecsElapsed()) / 1e9 / double(state.iterations()));
     state.counters["lines"] = benchmark::Counter(lines, benchmark::Counter::kAvgIterations);
 }
 
 BENCHMARK(BM_TypeWords)->Arg(kWords)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_TypeLongWord)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_BareLayout)->Arg(kWords)->Unit(benchmark::kMillisecond);
-
-// The console report, then each typing row's median per key over the anchor's median.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            const bool single = r.run_type == Run::RT_Iteration && r.repetitions <= 1;
-            if (r.error_occurred || !(median || single)) continue;
-            if (r.run_name.function_name.rfind("BM_BareLayout", 0) == 0) {
-                m_anchor = r.GetAdjustedRealTime() / 1000; // the anchor's unit is the millisecond
-                continue;
-            }
-            if (const auto perKey = r.counters.find("per_key"); perKey != r.counters.end())
-                m_perKey[r.run_name.str()] = perKey->second.value;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (const auto& [row, seconds] : m_perKey) {
-            std::printf("%s: %.2f ms a key", row.c_str(), seconds * 1000);
-            if (m_anchor > 0) std::printf(", %.2f bare layouts of the paragraph", seconds / m_anchor);
-            std::printf("\n");
-        }
-    }
-
-private:
-    std::map<std::string, double> m_perKey;
-    double m_anchor = 0;
-};
+BENCHMARK(BM_BareLayout)->Arg(kWords)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 } // namespace
 
@@ -537,21 +525,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the virtual X server has no XTest keyboard\n");
         return 1;
     }
-    qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv("DISPLAY", QByteArray::fromStdString(desktop.Name()));
-    {
-        QApplication app(argc, argv);
-        QTemporaryDir settingsDir;
-        platform::SetSettingsFolder(settingsDir.path());
-        testsupport::InstallRecordingDialogs();
-        testsupport::InstallModalAnswers();
-        benchmark::Initialize(&argc, argv);
-        if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-        RatioReporter reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        TypingView::Close();
-        platform::UnloadAllForms();
-        benchmark::Shutdown();
-    }
-    return 0;
+    // The common main makes the application offscreen by its environment; the platform named on the
+    // command line goes before that (and the application takes it out of the arguments).
+    std::vector<char*> arguments(argv, argv + argc);
+    static char platform[] = "-platform", xcb[] = "xcb";
+    arguments.insert(arguments.begin() + 1, {platform, xcb});
+    int count = int(arguments.size());
+    arguments.push_back(nullptr);
+    return benchwindow::RunBenchmarks<TypingView>(count, arguments.data());
 }
