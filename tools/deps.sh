@@ -12,6 +12,7 @@ packages=(
   fonts-crosextra-carlito fonts-crosextra-caladea fonts-urw-base35 libfontconfig-dev
   python3-pyftpdlib python3-openssl openssl
   xdotool openbox x11-utils iproute2 util-linux
+  libxcb-xtest0-dev
 )
 if [ "${1:-}" = "--bench" ]; then packages+=(libvips-tools imagemagick); fi
 
