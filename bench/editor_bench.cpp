@@ -375,10 +375,11 @@ private:
         if (shown > 0 && bare > 0)
             std::printf("drop with the editor shown / bare placement job: %.1f ms / %.1f ms = %.2f (medians of %zu and %zu)\n",
                         shown, bare, shown / bare, timings["shown"].size(), timings["bare"].size());
-        const double undo = median("undo"), copy = median("copy");
-        if (undo > 0 && copy > 0)
-            std::printf("undo on the page view / one copy of the document: %.2f ms / %.3f ms = %.1f (medians of %zu and %zu)\n",
-                        undo, copy, undo / copy, timings["undo"].size(), timings["copy"].size());
+        const double copy = median("copy");
+        for (const char* row : {"undo", "undo without pictures"})
+            if (const double undo = median(row); undo > 0 && copy > 0)
+                std::printf("%s on the page view / one copy of the document: %.2f ms / %.3f ms = %.1f (medians of %zu and %zu)\n",
+                            row, undo, copy, undo / copy, timings[row].size(), timings["copy"].size());
     }
 
     QTemporaryDir m_photos;
@@ -707,8 +708,8 @@ void BM_DropPicture24MP_Shown(benchmark::State& state) {
     else if (frmVendaro::Instance().picPage(1).Picture().isNull()) state.SkipWithError("the frame does not show the picture");
 }
 
-// The page view's frame 1 (page 1's first frame) where the canvas shows it: left and top in twips,
-// and whether it shows its picture; none while its slot is empty.
+// The page view's frame 1 (page 1's first frame) where the canvas shows it: its frame's left and top
+// in twips, and whether its picture control shows a picture; none while its slot is empty.
 struct FramePlace {
     QPoint at{-1, -1};
     bool picture = false;
@@ -718,7 +719,8 @@ FramePlace ShownFrame() {
     frmVendaro& w = frmVendaro::Instance();
     if (!w.frmPicPage.Exists(1)) return {};
     const platform::PictureBox& frame = w.frmPicPage(1);
-    return {QPoint(int(std::lround(frame.Left())), int(std::lround(frame.Top()))), !frame.Picture().isNull()};
+    return {QPoint(int(std::lround(frame.Left())), int(std::lround(frame.Top()))),
+            w.picPage.Exists(1) && !w.picPage(1).Picture().isNull()};
 }
 
 // Notes a paint of the page view's frame 1 (whichever widget its slot holds then, and its client
@@ -757,13 +759,16 @@ void Settle() {
 // frame dragged by the mouse 100 pixels right and 40 down (not timed, nor the paints and decodes it
 // asks for), then Edit > Undo through the main window's menu command and the event loop run until
 // the canvas shows the frame back at its place with its picture and has painted it there. One
-// iteration is one undo.
-void BM_UndoOnPageView(benchmark::State& state) {
+// iteration is one undo. Without pictures, every FILE is emptied: what the undo costs beside the
+// decodes of the page's photos.
+void BM_UndoOnPageView(benchmark::State& state, bool pictures) {
     EditorView& view = EditorView::Get();
     if (!view.use(Kind::Book, kPages)) {
         state.SkipWithError("the album did not open with all its pages");
         return;
     }
+    // Both ways explicitly: an album left modified is saved when the next row opens another.
+    view.setPictures(pictures);
     view.completeTexts();
     view.showPageView();
     Settle();
@@ -772,6 +777,11 @@ void BM_UndoOnPageView(benchmark::State& state) {
     const QByteArray homeLeft = modGlobal::ChildAt(modGlobal::domAlbum.documentElement(), 0).child("PICTURE").attribute("LEFT").value();
     view.takeReports();
     FramePaintedAt paints(home);
+    std::atomic<int> decodes{0};
+    platform::SetDecodeObserverForTesting([&](const QString& path, QSize) {
+        if (path.contains(QStringLiteral("/photo"))) ++decodes;
+    });
+    int undoDecodes = 0;
     bool moved = true, back = true;
     double timed = 0, command = 0, shown = 0;
     QElapsedTimer clock;
@@ -784,6 +794,7 @@ void BM_UndoOnPageView(benchmark::State& state) {
         Settle();
         moved = moved && ShownFrame().at != home.at;
         paints.take();
+        const int decodesBefore = decodes;
         clock.start();
         state.ResumeTiming();
         w.Menu(QStringLiteral("mnuUndo"))->Trigger();
@@ -799,19 +810,25 @@ void BM_UndoOnPageView(benchmark::State& state) {
         timed += double(all) / 1e6;
         command += double(handled) / 1e6;
         shown += double(all - handled) / 1e6;
+        undoDecodes += decodes - decodesBefore;
         back = back && painted && ShownFrame() == home;
         state.ResumeTiming();
     }
-    view.timings["undo"].push_back(timed / double(state.iterations()));
-    // Milliseconds an undo: the menu command's handler, and the event loop until the frame is painted.
+    platform::SetDecodeObserverForTesting(nullptr);
+    view.timings[pictures ? "undo" : "undo without pictures"].push_back(timed / double(state.iterations()));
+    // Milliseconds an undo: the menu command's handler, and the event loop until the frame is painted;
+    // and the photo decodes of an undo.
     state.counters["command_ms"] = command / double(state.iterations());
     state.counters["shown_ms"] = shown / double(state.iterations());
+    state.counters["decodes"] = double(undoDecodes) / double(state.iterations());
     const bool stored =
         homeLeft == modGlobal::ChildAt(modGlobal::domAlbum.documentElement(), 0).child("PICTURE").attribute("LEFT").value();
     view.showOverview();
+    modGlobal::bSaved = true; // the next row opens its album afresh, without a save question
     if (view.Skipped(state)) return;
     if (!moved) state.SkipWithError("the drag did not move the frame");
     else if (!back) state.SkipWithError("the page view did not show the frame back at its place");
+    else if (home.picture != pictures) state.SkipWithError(pictures ? "the frame showed no picture" : "the frame showed a picture");
     else if (!stored) state.SkipWithError("the undo did not give the frame its place back in the document");
 }
 
@@ -831,12 +848,14 @@ void BM_Undo_OneCopy(benchmark::State& state) {
         benchmark::DoNotOptimize(copy.documentElement());
     }
     view.timings["copy"].push_back(double(clock.nsecsElapsed()) / 1e6 / double(state.iterations()));
+    modGlobal::bSaved = true; // the next row opens its album afresh, without a save question
     if (platform::ElementCount(copy.documentElement()) != kPages) state.SkipWithError("the copy does not hold every page");
 }
 
 BENCHMARK(BM_Place_Ours)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DropPicture24MP_Shown)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_UndoOnPageView)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_UndoOnPageView, pictures, true)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_UndoOnPageView, no_pictures, false)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Undo_OneCopy)->Iterations(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ConfirmPicture24MP)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ConfirmPicture24MP_FitOnly)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
