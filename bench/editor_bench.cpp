@@ -25,6 +25,10 @@
 // shown with it, its OK pressed (the proposed cut, then the placement) until the frame shows the
 // picture; beside it, in the same run, the bare placement job of placement_bench, and the ratio of
 // their medians printed at the end.
+//
+// An undo on the page view as the user does it: a frame of the 136-page book's first page dragged
+// away by the mouse, then Edit > Undo until the canvas has painted the frame back at its place;
+// beside it one plain copy of the book's document, and the ratio of their medians printed at the end.
 
 #include "camera_photo.h"
 #include "kept_window.h"
@@ -71,6 +75,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -158,6 +163,17 @@ public:
                 if (!file) file = pic.append_attribute("FILE");
                 file.set_value(name.constData());
             }
+        m_pages = 0;
+    }
+
+    // Every TEXT with the attributes the editor writes, which the page view asks of a frame. The open
+    // album then differs from its file.
+    void completeTexts() {
+        for (pugi::xml_node page : modGlobal::domAlbum.documentElement().children("PAGE"))
+            for (pugi::xml_node text : page.children("TEXT"))
+                for (const auto& [name, value] : {std::pair{"FONT", "Arial"}, {"SIZE", "12pt"}, {"HALIGN", "LEFT"}, {"ROTATION", "0"},
+                                                  {"UNDERLINE", "0"}, {"COLOR", "000000"}, {"EMPH", ""}})
+                    if (!text.attribute(name)) text.append_attribute(name).set_value(value);
         m_pages = 0;
     }
 
@@ -346,7 +362,8 @@ private:
         return xml + "</ALBUM>";
     }
 
-    // Printed when the run ends: the shown drop beside the bare job it is held to.
+    // Printed when the run ends: the shown drop beside the bare job it is held to, and the undo on
+    // the page view beside one copy of the document.
     void BeforeTearDown() {
         const auto median = [this](const char* row) {
             std::vector<double> t = timings[row];
@@ -358,6 +375,11 @@ private:
         if (shown > 0 && bare > 0)
             std::printf("drop with the editor shown / bare placement job: %.1f ms / %.1f ms = %.2f (medians of %zu and %zu)\n",
                         shown, bare, shown / bare, timings["shown"].size(), timings["bare"].size());
+        const double copy = median("copy");
+        for (const char* row : {"undo", "undo without pictures"})
+            if (const double undo = median(row); undo > 0 && copy > 0)
+                std::printf("%s on the page view / one copy of the document: %.2f ms / %.3f ms = %.1f (medians of %zu and %zu)\n",
+                            row, undo, copy, undo / copy, timings[row].size(), timings["copy"].size());
     }
 
     QTemporaryDir m_photos;
@@ -686,8 +708,155 @@ void BM_DropPicture24MP_Shown(benchmark::State& state) {
     else if (frmVendaro::Instance().picPage(1).Picture().isNull()) state.SkipWithError("the frame does not show the picture");
 }
 
+// The page view's frame 1 (page 1's first frame) where the canvas shows it: its frame's left and top
+// in twips, and whether its picture control shows a picture; none while its slot is empty.
+struct FramePlace {
+    QPoint at{-1, -1};
+    bool picture = false;
+    bool operator==(const FramePlace&) const = default;
+};
+FramePlace ShownFrame() {
+    frmVendaro& w = frmVendaro::Instance();
+    if (!w.frmPicPage.Exists(1)) return {};
+    const platform::PictureBox& frame = w.frmPicPage(1);
+    return {QPoint(int(std::lround(frame.Left())), int(std::lround(frame.Top()))),
+            w.picPage.Exists(1) && !w.picPage(1).Picture().isNull()};
+}
+
+// Notes a paint of the page view's frame 1 (whichever widget its slot holds then, and its client
+// area) while the frame stands at `home`: what the user sees once an undo has put it back.
+class FramePaintedAt : public QObject {
+public:
+    explicit FramePaintedAt(FramePlace home) : m_home(home) { qApp->installEventFilter(this); }
+    ~FramePaintedAt() override { qApp->removeEventFilter(this); }
+    // Whether such a paint came since the last call.
+    bool take() { return std::exchange(m_painted, false); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Paint || m_painted || !o->isWidgetType()) return false;
+        frmVendaro& w = frmVendaro::Instance();
+        if (!w.frmPicPage.Exists(1)) return false;
+        QWidget* frame = w.frmPicPage(1).widget();
+        auto* painted = static_cast<QWidget*>(o);
+        if ((painted == frame || frame->isAncestorOf(painted)) && ShownFrame() == m_home) m_painted = true;
+        return false;
+    }
+
+private:
+    FramePlace m_home;
+    bool m_painted = false;
+};
+
+// What the last command left to do (paints, decodes ahead) done before the next timing.
+void Settle() {
+    QCoreApplication::processEvents();
+    WaitForThePool();
+    QCoreApplication::processEvents();
+}
+
+// The user's road to an undo in the page view: the first page of the 136-page book shown, its first
+// frame dragged by the mouse 100 pixels right and 40 down (not timed, nor the paints and decodes it
+// asks for), then Edit > Undo through the main window's menu command and the event loop run until
+// the canvas shows the frame back at its place with its picture and has painted it there. One
+// iteration is one undo. Without pictures, every FILE is emptied: what the undo costs beside the
+// decodes of the page's photos.
+void BM_UndoOnPageView(benchmark::State& state, bool pictures) {
+    EditorView& view = EditorView::Get();
+    if (!view.use(Kind::Book, kPages)) {
+        state.SkipWithError("the album did not open with all its pages");
+        return;
+    }
+    // Both ways explicitly: an album left modified is saved when the next row opens another.
+    view.setPictures(pictures);
+    view.completeTexts();
+    view.showPageView();
+    Settle();
+    frmVendaro& w = frmVendaro::Instance();
+    const FramePlace home = ShownFrame();
+    const QByteArray homeLeft = modGlobal::ChildAt(modGlobal::domAlbum.documentElement(), 0).child("PICTURE").attribute("LEFT").value();
+    view.takeReports();
+    FramePaintedAt paints(home);
+    std::atomic<int> decodes{0};
+    platform::SetDecodeObserverForTesting([&](const QString& path, QSize) {
+        if (path.contains(QStringLiteral("/photo"))) ++decodes;
+    });
+    int undoDecodes = 0;
+    bool moved = true, back = true;
+    double timed = 0, command = 0, shown = 0;
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        state.PauseTiming();
+        platform::PictureBox& frame = w.frmPicPage(1);
+        dragtest::press(frame, Qt::LeftButton, QPoint(5, 5));
+        dragtest::moveOver(frame, frame, QPoint(105, 45));
+        dragtest::releaseOver(frame, frame, QPoint(105, 45));
+        Settle();
+        moved = moved && ShownFrame().at != home.at;
+        paints.take();
+        const int decodesBefore = decodes;
+        clock.start();
+        state.ResumeTiming();
+        w.Menu(QStringLiteral("mnuUndo"))->Trigger();
+        const qint64 handled = clock.nsecsElapsed();
+        const QDeadlineTimer deadline(10000);
+        bool painted = false;
+        while (!(painted && ShownFrame() == home) && !deadline.hasExpired()) {
+            QCoreApplication::processEvents();
+            painted = paints.take() || painted;
+        }
+        state.PauseTiming();
+        const qint64 all = clock.nsecsElapsed();
+        timed += double(all) / 1e6;
+        command += double(handled) / 1e6;
+        shown += double(all - handled) / 1e6;
+        undoDecodes += decodes - decodesBefore;
+        back = back && painted && ShownFrame() == home;
+        state.ResumeTiming();
+    }
+    platform::SetDecodeObserverForTesting(nullptr);
+    view.timings[pictures ? "undo" : "undo without pictures"].push_back(timed / double(state.iterations()));
+    // Milliseconds an undo: the menu command's handler, and the event loop until the frame is painted;
+    // and the photo decodes of an undo.
+    state.counters["command_ms"] = command / double(state.iterations());
+    state.counters["shown_ms"] = shown / double(state.iterations());
+    state.counters["decodes"] = double(undoDecodes) / double(state.iterations());
+    const bool stored =
+        homeLeft == modGlobal::ChildAt(modGlobal::domAlbum.documentElement(), 0).child("PICTURE").attribute("LEFT").value();
+    view.showOverview();
+    modGlobal::bSaved = true; // the next row opens its album afresh, without a save question
+    if (view.Skipped(state)) return;
+    if (!moved) state.SkipWithError("the drag did not move the frame");
+    else if (!back) state.SkipWithError("the page view did not show the frame back at its place");
+    else if (home.picture != pictures) state.SkipWithError(pictures ? "the frame showed no picture" : "the frame showed a picture");
+    else if (!stored) state.SkipWithError("the undo did not give the frame its place back in the document");
+}
+
+// The undo's anchor: one plain copy of the same book's document, as the undo row has it.
+void BM_Undo_OneCopy(benchmark::State& state) {
+    EditorView& view = EditorView::Get();
+    if (!view.use(Kind::Book, kPages)) {
+        state.SkipWithError("the album did not open with all its pages");
+        return;
+    }
+    view.completeTexts();
+    platform::XmlDocument copy;
+    QElapsedTimer clock;
+    clock.start();
+    for (auto _ : state) {
+        copy.CopyFrom(modGlobal::domAlbum);
+        benchmark::DoNotOptimize(copy.documentElement());
+    }
+    view.timings["copy"].push_back(double(clock.nsecsElapsed()) / 1e6 / double(state.iterations()));
+    modGlobal::bSaved = true; // the next row opens its album afresh, without a save question
+    if (platform::ElementCount(copy.documentElement()) != kPages) state.SkipWithError("the copy does not hold every page");
+}
+
 BENCHMARK(BM_Place_Ours)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DropPicture24MP_Shown)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_UndoOnPageView, pictures, true)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_UndoOnPageView, no_pictures, false)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Undo_OneCopy)->Iterations(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ConfirmPicture24MP)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ConfirmPicture24MP_FitOnly)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_BuildEditorViewBySize, book, Kind::Book)

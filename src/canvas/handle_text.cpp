@@ -18,7 +18,11 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 namespace modHandleText {
 
@@ -44,6 +48,31 @@ QString Required(const pugi::xml_node& node, const char* name) {
     return platform::Attr(node, name);
 }
 
+// Digits with at most one decimal point between them, as nearly every stored size is: read straight
+// from the element's bytes, since the general conversion costs a share of a whole layout. None for
+// any other text (a sign, blanks, an exponent, a hex literal), which goes the general way.
+std::optional<double> PlainDecimal(std::string_view s) {
+    if (s.empty() || s.front() == '.' || s.back() == '.') return std::nullopt;
+    bool point = false;
+    for (const char c : s) {
+        if (c == '.' && !point) point = true;
+        else if (c < '0' || c > '9') return std::nullopt;
+    }
+    double v = 0;
+    const char* end = s.data() + s.size();
+    const auto [stop, fault] = std::from_chars(s.data(), end, v);
+    if (fault != std::errc() || stop != end) return std::nullopt;
+    return v;
+}
+
+// The number of an attribute as CDbl reads it; none when IsNumeric says it holds none.
+std::optional<double> NumberOf(const pugi::xml_attribute& a) {
+    if (const auto plain = PlainDecimal(a.value())) return plain;
+    const QString value = QString::fromUtf8(a.value());
+    if (!platform::IsNumeric(value)) return std::nullopt;
+    return platform::CDbl(value);
+}
+
 struct Sizes {
     int widthMM, heightMM;
     int32_t widthUnits, heightUnits;
@@ -67,9 +96,10 @@ void SizePrintBox(platform::Guard& g, const pugi::xml_node& oText, double boxWid
     const bool overview = thumb || (!modGlobal::sideInHand && (view == View::None || view == View::Overview));
     const auto one = [&](const char* name, int mm, int32_t units, double boxTwips, int32_t viewTwips, double& into) {
         g.Step([&] {
-            const QString value = overview ? Required(oText, name) : platform::Attr(oText, name);
+            const pugi::xml_attribute value = oText.attribute(name);
+            if (overview && !value) platform::Raise(platform::errInvalidUseOfNull);
             std::optional<double> size;
-            if (platform::IsNumeric(value)) size = PrintSizeFromUnits(platform::CDbl(value), mm, units);
+            if (const auto length = NumberOf(value)) size = PrintSizeFromUnits(*length, mm, units);
             if (!size && !overview) size = PrintSizeFromBox(boxTwips, mm, viewTwips, zoom);
             if (size) into = *size;
         });
@@ -88,6 +118,16 @@ void SizePrintBoxFromBox(double boxWidthTwips, double boxHeightTwips, float zoom
 // SIZE without its unit, with either decimal separator; shorter than two characters keeps the last.
 void ReadPrintFontSize(platform::Guard& g, const pugi::xml_node& oText) {
     g.Step([&] {
+        // "12pt" or "10,5pt" as it is stored, read without the general conversion.
+        std::string_view stored = oText.attribute("SIZE").value();
+        if (stored.size() >= 2 && std::all_of(stored.begin(), stored.end(), [](char c) { return c > 0 && c < 0x7F; })) {
+            std::string points(stored.substr(0, stored.size() - 2));
+            std::replace(points.begin(), points.end(), ',', '.');
+            if (const auto plain = PlainDecimal(points)) {
+                last.fontSize = HeldPoints(*plain);
+                return;
+            }
+        }
         QString size = platform::Attr(oText, "SIZE");
         if (size.size() < 2) return;
         size.chop(2);
@@ -186,7 +226,10 @@ const PrintLayout& PrintLayoutOf(const pugi::xml_node& oText) {
 }
 
 QString DisplayText(const pugi::xml_node& oText) {
-    return modGlobal::GetSoftReturnTags(modGlobal::XMLToString(platform::NodeText(oText)));
+    // Every markup tag begins with '<': a text without one is shown as it is stored.
+    QString stored = platform::NodeText(oText);
+    if (!stored.contains(u'<')) return stored;
+    return modGlobal::GetSoftReturnTags(modGlobal::XMLToString(stored));
 }
 
 void ReadShownText(CanvasSide::TextFacts& shown, const pugi::xml_node& oText, const QString& displayText) {

@@ -124,6 +124,37 @@ TEST_F(HandleTextTest, ColourEmphasisSizeAndAlignmentComeFromTheElement) {
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
 }
 
+// A size reads the same however it is written: plain digits, blanks around them, a hex literal or an
+// exponent; what is no number keeps the last layout's (1599.87 twips, 24 points).
+TEST_F(HandleTextTest, StoredSizesReadAlikeInEveryWrittenForm) {
+    const std::string huge(400, '9');
+    const std::pair<const char*, double> widths[] = {
+        {"1411", 799.94},   {"1411.0", 799.94}, {"1411.25", 800.08}, {" 1411 ", 799.94}, {"&H583", 799.94},
+        {"1.411E3", 799.94}, {"1411D0", 799.94}, {"14.11.0", 1599.87}, {"", 1599.87},       {"1E999", 1599.87},
+        {huge.c_str(), 1599.87},
+    };
+    for (const auto& [width, twips] : widths) {
+        HandleText(box, Text(QStringLiteral("Some words"), {{"WIDTH", "2822"}}), false, 1.0f, shown);
+        HandleText(box, Text(QStringLiteral("Some words"), {{"WIDTH", width}}), false, 1.0f, shown);
+        EXPECT_NEAR(LastPrintLayout().widthTwips, twips, 0.01) << '"' << width << '"';
+        EXPECT_NEAR(PrintLayoutOf(Text(QStringLiteral("Some words"), {{"WIDTH", width}})).widthTwips, twips, 0.01)
+            << "for the print: \"" << width << '"';
+    }
+    const std::pair<const char*, double> sizes[] = {
+        {"10,5pt", 10.5}, {" 9pt", 9}, {"9 pt", 9}, {"1.2E1pt", 12}, {"0.5pt", 1}, {"2000pt", 1638}, {"12.34567pt", 12.3457},
+    };
+    for (const auto& [size, points] : sizes) {
+        HandleText(box, Text(QStringLiteral("Some words"), {{"SIZE", "24pt"}}), false, 1.0f, shown);
+        HandleText(box, Text(QStringLiteral("Some words"), {{"SIZE", size}}), false, 1.0f, shown);
+        EXPECT_DOUBLE_EQ(LastPrintLayout().fontSize, points) << '"' << size << '"';
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
+    HandleText(box, Text(QStringLiteral("Some words"), {{"SIZE", "24pt"}}), false, 1.0f, shown);
+    HandleText(box, Text(QStringLiteral("Some words"), {{"SIZE", "x9pt"}}), false, 1.0f, shown);
+    EXPECT_DOUBLE_EQ(LastPrintLayout().fontSize, 24);
+    EXPECT_EQ(errors, QStringList{"13 modHandleText:HandleText"});
+}
+
 TEST_F(HandleTextTest, MissingAttributesAreReportedWhereTheyMatterAndTheLastValuesStay) {
     HandleText(box, Text(QStringLiteral("Some words"), {{"COLOR", "FF0000"}}), false, 1.0f, shown);
     HandleText(box, Text(QStringLiteral("Some words"), {{"COLOR", nullptr}, {"UNDERLINE", nullptr}, {"WIDTH", nullptr}}), false, 1.0f, shown);

@@ -733,7 +733,12 @@ int RichTextBox::fromDocPos(int pos) const {
 // --- text --------------------------------------------------------------------------------------
 
 QString RichTextBox::Text() const {
-    if (m_pending) return toDocText(m_pending->text).replace(u'\n', QStringLiteral("\r\n"));
+    if (m_pending) {
+        // One paragraph is its own text (shared, so that a layout of it compares at once).
+        const QString& t = m_pending->text;
+        if (!t.contains(u'\r') && !t.contains(u'\n')) return t;
+        return toDocText(t).replace(u'\n', QStringLiteral("\r\n"));
+    }
     QTextDocument* d = document();
     if (!d) return {};
     QString out;
@@ -1056,7 +1061,7 @@ void RichTextBox::SetContent(const QString& text, const QFont& font, int color, 
     if (!e) return;
     m_pending.reset();
     ++m_suppress;
-    {
+    if (!e->document()->isEmpty()) {
         // Emptied now, filled when something first needs the document: a box that shows a layout
         // may never.
         QTextCursor c(e->document());
