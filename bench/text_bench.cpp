@@ -224,10 +224,9 @@ void BM_EditorChange(benchmark::State& state) {
 // One keystroke typed into a long text of the text editor (2,000 words, one paragraph, about 12,000
 // characters, Times New Roman 12 pt justified in a frame 10 cm wide with room to spare), in the
 // middle of the text: a letter, then a backspace, each pressed and released into the box, the box's
-// pending paint done as the event loop does it next. Beside the time per key, how many times a key
-// lays the text out: the box's own document (the characters of the paragraphs its changes touch)
-// and the print-size layouts (the characters of TextLayout), and how many times it shapes it (the
-// characters shaped), each over the text's length.
+// pending paint done as the event loop does it next. Beside the time per key, how much of the text a
+// key lays out at print size (the characters of TextLayout) and shapes (the characters shaped), each
+// over the text's length, and the lines the box's own document holds laid out afterwards.
 void BM_EditorKeystroke(benchmark::State& state) {
     const int words = int(state.range(0));
     modGlobal::iMaxTxt = 10;
@@ -239,18 +238,7 @@ void BM_EditorKeystroke(benchmark::State& state) {
     editor.txtText->SetSelStart(n / 2);
     QCoreApplication::processEvents();
 
-    // The characters of the paragraphs each change of the box's document touches: what its layout
-    // lays out again.
-    int64_t documentChars = 0;
     QTextDocument* doc = keys->document();
-    const QMetaObject::Connection counting =
-        QObject::connect(doc, &QTextDocument::contentsChange, [&](int from, int, int added) {
-            const QTextBlock last = doc->findBlock(from + added);
-            for (QTextBlock b = doc->findBlock(from); b.isValid(); b = b.next()) {
-                documentChars += b.length();
-                if (b == last) break;
-            }
-        });
     struct Paints : QObject {
         int count = 0;
         bool eventFilter(QObject*, QEvent* e) override {
@@ -265,19 +253,20 @@ void BM_EditorKeystroke(benchmark::State& state) {
         QCoreApplication::sendEvent(keys, &up);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     };
-    documentChars = 0;
     const int64_t printBefore = platform::TextLayout::CharactersLaidOut(), shapedBefore = g_charactersShaped;
     for (auto _ : state) {
         press(Qt::Key_A, QStringLiteral("a"));
         press(Qt::Key_Backspace, QString());
     }
     const double keysTyped = 2.0 * double(state.iterations());
-    QObject::disconnect(counting);
+    // The lines the box's own document holds laid out after the keys.
+    int boxLines = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) boxLines += b.layout() ? b.layout()->lineCount() : 0;
     keys->viewport()->removeEventFilter(&paints);
     if (editor.txtText->Text() != text) state.SkipWithError("a change was refused");
     if (paints.count == 0) state.SkipWithError("the box was never painted");
     state.counters["per_key"] = benchmark::Counter(keysTyped, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["box_layouts"] = double(documentChars) / keysTyped / n;
+    state.counters["box_lines"] = boxLines;
     state.counters["print_layouts"] = double(platform::TextLayout::CharactersLaidOut() - printBefore) / keysTyped / n;
     state.counters["shaped"] = double(g_charactersShaped - shapedBefore) / keysTyped / n;
     state.counters["paints"] = paints.count / keysTyped;

@@ -26,6 +26,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -374,6 +375,44 @@ TEST_F(TextEditorTest, TypingUpToTheLastLineThatFitsIsKeptAndTheNextCharacterIsR
     EXPECT_LE(pageLines(e.txtText->Text(), 2835), 2);
     EXPECT_EQ(e.txtText->SelStart(), e.txtText->Text().size()) << "the caret where it was";
     EXPECT_EQ(stored(1), QStringLiteral("Hello")) << "nothing is written before OK";
+    EXPECT_TRUE(errors.empty());
+}
+
+// Keys typed into the middle of a long justified paragraph move words between lines; the box repaints
+// only what they changed, and shows what a paint of all of it shows, with the lines the page breaks.
+TEST_F(TextEditorTest, KeysInALongParagraphShowTheTextAsAWholePaintDoes) {
+    QStringList words;
+    for (int i = 0; i < 160; ++i) words << QString::fromLatin1(i % 3 ? "word" : "a") + QString::number(i);
+    platform::SetNodeText(text(1), words.join(u' '));
+    showFont("Times New Roman", 12);
+    frmTextProcessor& e = openText(1, 5669, 9000);
+    e.optJustify->SetValue(true);
+    e.txtText->SetSelStart(int(e.txtText->Text().size() / 2));
+    QCoreApplication::processEvents();
+    QWidget* viewport = e.txtText->Editor()->viewport();
+    // What the screen shows of the box (painted, not drawn anew for the look).
+    const auto shown = [&] {
+        QCoreApplication::processEvents();
+        const QRect seen = viewport->visibleRegion().boundingRect();
+        const QPoint at = viewport->mapToGlobal(seen.topLeft());
+        return viewport->screen()->grabWindow(0, at.x(), at.y(), seen.width(), seen.height()).toImage();
+    };
+    ASSERT_FALSE(shown().isNull());
+    const struct {
+        int code;
+        const char* text;
+    } keys[] = {{Qt::Key_X, "x"}, {Qt::Key_X, "x"}, {Qt::Key_Space, " "}, {Qt::Key_Backspace, ""}, {Qt::Key_Backspace, ""},
+                {Qt::Key_Backspace, ""}, {Qt::Key_Backspace, ""}, {Qt::Key_Backspace, ""}, {Qt::Key_Return, "\r"},
+                {Qt::Key_Backspace, ""}};
+    for (const auto& k : keys) {
+        key(e, k.code, QString::fromLatin1(k.text));
+        const QImage typed = shown();
+        viewport->update();
+        EXPECT_EQ(shown(), typed) << "after " << k.code << ": " << e.txtText->Text().toStdString();
+        const platform::TextLayout fresh(e.txtText->Text(), e.ShownLayout()->Style(), e.ShownLayout()->WidthTwips());
+        EXPECT_EQ(e.ShownLayout()->LineStarts(), fresh.LineStarts()) << "after " << k.code;
+    }
+    EXPECT_EQ(e.txtText->Text().size(), words.join(u' ').size() - 2) << "three typed, five taken, a break typed and taken";
     EXPECT_TRUE(errors.empty());
 }
 

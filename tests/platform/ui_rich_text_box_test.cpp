@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QPaintEvent>
+#include <QScreen>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <algorithm>
 #include <cmath>
@@ -694,16 +696,23 @@ TEST_F(EditOverLayoutTest, AKeyRepaintsTheLinesItChanged) {
     QCoreApplication::processEvents();
     viewport()->removeEventFilter(&regions);
     ASSERT_EQ(box.Text(), kText + u'x');
+    for (QTextBlock b = box.Editor()->document()->begin(); b.isValid(); b = b.next())
+        EXPECT_EQ(b.layout()->lineCount(), 0) << "the box's own document laid out paragraph " << b.blockNumber();
     const double lineHeight = layout->HeightTwips() / layout->LineCount() * scale();
     EXPECT_TRUE(regions.painted.contains(at(20))) << "the new caret";
     EXPECT_TRUE(regions.painted.contains(QPoint(2, int(4.5 * lineHeight)))) << "the edited line";
     EXPECT_FALSE(regions.painted.intersects(QRect(0, 0, viewport()->width(), int(2.5 * lineHeight))))
         << "the lines above the one before the edit's";
 
-    const QImage partly = viewport()->grab().toImage();
+    // What the screen shows (painted, not drawn anew for the look).
+    const auto shown = [&] {
+        QCoreApplication::processEvents();
+        const QPoint at = viewport()->mapToGlobal(QPoint(0, 0));
+        return viewport()->screen()->grabWindow(0, at.x(), at.y(), viewport()->width(), viewport()->height()).toImage();
+    };
+    const QImage partly = shown();
     viewport()->update();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(viewport()->grab().toImage(), partly);
+    EXPECT_EQ(shown(), partly);
 }
 
 // The viewport shows the selection where the layout puts it, over the box's background.

@@ -106,10 +106,11 @@ public:
     const std::shared_ptr<const TextLayout>& ShownLayout() const { return m_shownLayout; }
     const QColor& ShownLayoutColor() const { return m_layoutColor; }
     // An editor of its shown layout (off by default): while a layout is shown the box paints the
-    // selection and the caret over it, and the mouse, Up/Down and Home/End go by the layout's lines,
-    // so that the user edits the very line breaks the page and the print show (End stops before the
-    // blank a wrapped line broke at, so that the caret stays on its line). Without a shown layout it
-    // is a plain box.
+    // selection and the caret over it, and the mouse, Up/Down, Home/End and Page Up/Down go by the
+    // layout's lines, so that the user edits the very line breaks the page and the print show (End
+    // stops before the blank a wrapped line broke at, so that the caret stays on its line). The box's
+    // own document then lays nothing out, and a change repaints only the lines a layout made from
+    // the last one changed (Refresh paints them at once). Without a shown layout it is a plain box.
     bool EditsOverLayout() const { return m_editsOverLayout; }
     void SetEditsOverLayout(bool on);
 
