@@ -98,8 +98,9 @@ echo $! >"$PIDFILE"
 if window="$(timeout 120 xdotool search --sync --onlyvisible --name '^Vendaro - Start$' 2>/dev/null | head -1)" &&
    [[ -n "$window" ]]; then
     started=0
-    # The icon a window manager reads off the window, at every size the install has.
-    xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' >"$ICONS"
+    # The icon a window manager reads off the window, at every size the install has (the whole
+    # property: past xprop's default length it shows the first pictures alone).
+    xprop -len 4000000 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' >"$ICONS"
 else
     started=1; echo "Shown windows:"; xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null
 fi
