@@ -4,15 +4,18 @@
 # never need them).
 set -euo pipefail
 
+# The fonts: fonts-dejavu-core draws the generated pictures' texts; the others are what the program's
+# font list offers (the Debian package depends on the same).
 packages=(
   cmake ninja-build g++ pkg-config ccache
-  qt6-base-dev qt6-image-formats-plugins libpugixml-dev libcurl4-openssl-dev libturbojpeg0-dev libgif-dev
+  qt6-base-dev qt6-svg-dev qt6-image-formats-plugins libpugixml-dev libcurl4-openssl-dev libturbojpeg0-dev libgif-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core xvfb xauth
-  fonts-crosextra-carlito fonts-crosextra-caladea fonts-urw-base35 libfontconfig-dev
+  fonts-liberation fonts-crosextra-carlito fonts-urw-base35 libfontconfig-dev
   python3-pyftpdlib python3-openssl openssl
   xdotool openbox x11-utils iproute2 util-linux
   libxcb-xtest0-dev
+  lintian
 )
 if [ "${1:-}" = "--bench" ]; then packages+=(libvips-tools imagemagick); fi
 

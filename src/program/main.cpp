@@ -8,12 +8,14 @@
 #include "editor/frm_vendaro.h"
 #include "platform/ui/form.h"
 #include "platform/ui/widget_dialogs.h"
+#include "ui/edition_icon.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     modGlobal::KeepLargeBuffersInHeap();
     QApplication app(argc, argv);
+    modGlobal::SetProgramIcon();
     modGlobal::StartFontSearch(); // beside the building of the windows; the splash's load takes it
     modGlobal::ReadTextsAhead();
     platform::InstallWidgetDialogs();

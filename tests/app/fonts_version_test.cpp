@@ -33,6 +33,7 @@ const struct {
     const char* face;
 } kMetricTwins[] = {
     {"Arial", "Liberation Sans"},         {"Times New Roman", "Liberation Serif"},
+    {"Arial Narrow", "Liberation Sans Narrow"},
     {"Courier New", "Liberation Mono"},   {"Helvetica", "Nimbus Sans"},
     {"Calibri", "Carlito"},               {"Palatino Linotype", "P052"},
     {"Century Schoolbook", "C059"},       {"Bookman Old Style", "URW Bookman"},
@@ -118,8 +119,9 @@ TEST(FontList, TheSearchBegunAheadFindsTheFacesDeclaredToMeasureAsTheNames) {
         const char* name;
         const char* twin;
     } cases[] = {
-        {"Arial", "Liberation Sans"},         {"Calibri", "Carlito"},
-        {"Courier New", "Liberation Mono"},   {"Helvetica", "Nimbus Sans"},
+        {"Arial", "Liberation Sans"},         {"Arial Narrow", "Liberation Sans Narrow"},
+        {"Calibri", "Carlito"},               {"Courier New", "Liberation Mono"},
+        {"Helvetica", "Nimbus Sans"},
         {"Palatino Linotype", "P052"},        {"Times New Roman", "Liberation Serif"},
     };
     StartFontSearch();
@@ -151,6 +153,7 @@ TEST(FontMetrics, TheFacesDocumentsNameMeasureLikeTheFontsTheyWereMadeWith) {
         {"Times New Roman", "Liberation Serif", {722, 444, 278, 278, 500, 250, 722, 500, 333, 278, 500}},
         {"Arial", "Liberation Sans", {722, 556, 222, 222, 556, 278, 722, 556, 333, 222, 556}},
         {"Courier New", "Liberation Mono", {600, 600, 600, 600, 600, 600, 600, 600, 600, 600, 600}},
+        {"Arial Narrow", "Liberation Sans Narrow", {592, 456, 182, 182, 456, 228, 592, 456, 273, 182, 456}},
     };
     // At 72 dots per inch a pixel is a point.
     QImage points(1, 1, QImage::Format_RGB32);

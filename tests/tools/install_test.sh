@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix, checks where the files went, and starts the installed
-# program with a fresh home on a virtual X server until its start dialog is on the screen; then makes
-# the Debian package and checks its contents.
+# program with a fresh home on a virtual X server until its start dialog is on the screen, with the
+# program's icon at every size; then makes the Debian package, checks its contents and dependencies,
+# and has lintian check it when lintian is installed.
 # The start dialog is known by its window title ("Vendaro - Start": the brand and the dialog's caption
 # from the program folder's Text.ini) among the shown windows of a display that no other program uses;
 # an installed program that did not find its program folder has no caption to show.
@@ -18,7 +19,8 @@ cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1 || { cat "$
 for f in bin/vendaro share/vendaro/Text.ini share/vendaro/Styles.xml share/vendaro/Logo.bmp \
          share/vendaro/Quickstart share/vendaro/Foregrounds share/vendaro/Backgrounds share/vendaro/Cliparts \
          share/vendaro/Patterns share/vendaro/Versos share/vendaro/Images share/vendaro/Icons share/vendaro/Marks \
-         share/applications/vendaro.desktop share/icons/hicolor/32x32/apps/vendaro.png; do
+         share/applications/vendaro.desktop share/icons/hicolor/scalable/apps/vendaro.svg \
+         share/man/man1/vendaro.1.gz share/doc/vendaro/copyright share/doc/vendaro/changelog.gz; do
     [[ -e "$prefix/$f" ]] || fail "installed: $f missing"
 done
 [[ -x "$prefix/bin/vendaro" ]] || fail "installed: bin/vendaro not executable"
@@ -28,13 +30,20 @@ compgen -G "$prefix/lib*/vendaro/vendaro_network.so" >/dev/null || fail "install
 needed="$(readelf -d "$prefix/bin/vendaro" 2>/dev/null | grep -E 'NEEDED.*(libcurl|libQt6Network|libssl|libgssapi|libldap|libnghttp2)')"
 [[ -z "$needed" ]] || fail "installed: bin/vendaro links the network stack: $needed"
 [[ -e "$prefix/bin/Text.ini" ]] && fail "installed: program folder files beside the program in bin/"
-for line in "[Desktop Entry]" "Type=Application" "Name=Vendaro" "Exec=vendaro" "Icon=vendaro" "Categories=Graphics;"; do
+for line in "[Desktop Entry]" "Type=Application" "Name=Vendaro" "Exec=vendaro" "Icon=vendaro" "Categories=Graphics;" \
+            "Keywords=photo book;photobook;calendar;card;poster;wall art;print;album;"; do
     grep -qxF -- "$line" "$prefix/share/applications/vendaro.desktop" || fail "desktop entry: no line '$line'"
 done
-# A PNG's signature, then its header's width and height.
-icon="$prefix/share/icons/hicolor/32x32/apps/vendaro.png"
-[[ "$(od -An -tx1 -N8 "$icon" | tr -d ' \n')" == 89504e470d0a1a0a &&
-   "$(od -An -tx1 -j16 -N8 "$icon" | tr -d ' \n')" == 0000002000000020 ]] || fail "icon: not a 32 x 32 PNG"
+# The icon theme's pictures: a PNG's signature, then its header's width and height, at every size.
+icon_sizes="16 32 48 64 128 256"
+for size in $icon_sizes; do
+    icon="$prefix/share/icons/hicolor/${size}x${size}/apps/vendaro.png"
+    printf -v header '%08x%08x' "$size" "$size"
+    [[ "$(od -An -tx1 -N8 "$icon" 2>/dev/null | tr -d ' \n')" == 89504e470d0a1a0a &&
+       "$(od -An -tx1 -j16 -N8 "$icon" | tr -d ' \n')" == "$header" ]] || fail "icon: no $size x $size PNG"
+done
+grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/vendaro.svg" 2>/dev/null || fail "icon: the scalable one is no SVG"
+gzip -t "$prefix/share/man/man1/vendaro.1.gz" 2>/dev/null || fail "manual page: not gzipped"
 
 # The run: nothing of the build tree or the caller's home, and a working folder of its own. The
 # installed files are read-only, as in a system install, and the run must leave them as they are.
@@ -86,8 +95,12 @@ cat >"$tmp/run.sh" <<'RUN'
 cd "$CWD"
 "$PROGRAM" >"$LOG" 2>&1 &
 echo $! >"$PIDFILE"
-if timeout 120 xdotool search --sync --onlyvisible --name '^Vendaro - Start$' >/dev/null 2>&1; then
+if window="$(timeout 120 xdotool search --sync --onlyvisible --name '^Vendaro - Start$' 2>/dev/null | head -1)" &&
+   [[ -n "$window" ]]; then
     started=0
+    # The icon a window manager reads off the window, at every size the install has (the whole
+    # property: past xprop's default length it shows the first pictures alone).
+    xprop -len 4000000 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' >"$ICONS"
 else
     started=1; echo "Shown windows:"; xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null
 fi
@@ -97,10 +110,13 @@ exit $started
 RUN
 if ! env -u VENDARO_HOME -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME -u XDG_DATA_DIRS -u XDG_CONFIG_DIRS \
         HOME="$home" XDG_RUNTIME_DIR="$tmp/runtime" QT_QPA_PLATFORM=xcb CWD="$tmp/cwd" \
-        PROGRAM="$prefix/bin/vendaro" LOG="$tmp/program.log" PIDFILE="$tmp/pid" \
+        PROGRAM="$prefix/bin/vendaro" LOG="$tmp/program.log" PIDFILE="$tmp/pid" ICONS="$tmp/icons" \
         xvfb-run -a -s "-screen 0 1280x1024x24" bash "$tmp/run.sh"; then
     fail "the installed program did not show its start dialog"; cat "$tmp/program.log"
 fi
+expected_icons="$(for size in $icon_sizes; do echo "Icon ($size x $size)"; done)"
+[[ "$(sort -t'(' -k2n "$tmp/icons" 2>/dev/null)" == "$expected_icons" ]] ||
+    fail "the start dialog's icon (_NET_WM_ICON) has the sizes: $(tr '\n' ' ' <"$tmp/icons" 2>/dev/null)"
 # The data folder is the user's: the layouts copied there at the first start, the program's own files
 # unchanged.
 [[ "$(cd "$prefix" && find . -printf '%p %s %T@\n' | sort)" == "$before" ]] || fail "the run wrote into the install"
@@ -116,24 +132,43 @@ grep -qx 'HEAD /' "$tmp/service.log" || fail "the start did not ask the local si
 grep -q '^GET /vendaro.php?ACTION=UPDATECHECK2&' "$tmp/service.log" || fail "the start did not ask the local service for updates"
 chmod -R u+w "$prefix"
 
-# The Debian package of the same install. Its dependencies from dpkg-shlibdeps take CPack most of a
-# minute (one `file` run per installed file), so this package lists only the declared ones.
-if cpack -G DEB -D CPACK_DEBIAN_PACKAGE_SHLIBDEPS=OFF --config "$build/CPackConfig.cmake" -B "$tmp/package" \
-        >"$tmp/cpack.log" 2>&1; then
+# The Debian package of the same install, with the dependencies dpkg-shlibdeps finds.
+if cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/package" >"$tmp/cpack.log" 2>&1; then
     deb="$(ls "$tmp"/package/vendaro_*.deb 2>/dev/null | head -1)"
     if [[ -z "$deb" ]]; then
         fail "cpack: no vendaro_*.deb"; ls "$tmp/package"
     else
         contents="$(dpkg-deb -c "$deb")"
-        for f in ./usr/bin/vendaro ./usr/share/applications/vendaro.desktop ./usr/share/vendaro/Text.ini \
-                 ./usr/share/vendaro/Styles.xml ./usr/share/icons/hicolor/32x32/apps/vendaro.png; do
+        for f in ./usr/bin/vendaro ./usr/lib/vendaro/vendaro_network.so ./usr/share/applications/vendaro.desktop \
+                 ./usr/share/vendaro/Text.ini ./usr/share/vendaro/Styles.xml ./usr/share/icons/hicolor/256x256/apps/vendaro.png \
+                 ./usr/share/man/man1/vendaro.1.gz ./usr/share/doc/vendaro/copyright ./usr/share/doc/vendaro/changelog.gz; do
             grep -qE " ${f//./\\.}\$" <<<"$contents" || fail "package: $f missing"
         done
         [[ "$(dpkg-deb -f "$deb" Package)" == vendaro ]] || fail "package: not named vendaro"
         [[ "$(dpkg-deb -f "$deb" Maintainer)" == *@* ]] || fail "package: no maintainer"
+        depends="$(dpkg-deb -f "$deb" Depends)"
+        for p in libc6 libqt6widgets6 libcurl4 fonts-liberation2 fonts-liberation fonts-crosextra-carlito fonts-urw-base35; do
+            grep -qE "(^|, )$p( |,|\$)" <<<"$depends" || fail "package: does not depend on $p ($depends)"
+        done
+        grep -q caladea <<<"$depends" && fail "package: depends on a font the list offers nothing of ($depends)"
+        # The network module is the program's own: no ldconfig, no maintainer scripts.
+        mkdir -p "$tmp/control" && dpkg-deb -e "$deb" "$tmp/control"
+        for script in preinst postinst prerm postrm; do
+            [[ -e "$tmp/control/$script" ]] && fail "package: has a $script script"
+        done
+        # lintian as Debian's archive checks a package: no error and no warning.
+        if command -v lintian >/dev/null; then
+            echo "lintian --fail-on error,warning $(basename "$deb"):"
+            lintian --fail-on error,warning "$deb" >"$tmp/lintian.log" 2>&1
+            status=$?
+            cat "$tmp/lintian.log"
+            [[ $status -eq 0 ]] || fail "lintian: errors or warnings on $(basename "$deb")"
+        else
+            echo "lintian is not installed (tools/deps.sh installs it): the package was not checked by it"
+        fi
     fi
 else
     cat "$tmp/cpack.log"; fail "cpack -G DEB"
 fi
-[[ $failures -eq 0 ]] && echo "ok   installed, started to the start dialog, packaged"
+[[ $failures -eq 0 ]] && echo "ok   installed, started to the start dialog with its icon, packaged"
 exit $failures

@@ -51,6 +51,7 @@ TEST_F(TextEditorFontsTest, TheListOffersTheNamesDrawnWithMetricCompatibleFacesA
         const char* face;
     } twins[] = {
         {"Arial", "Liberation Sans"},
+        {"Arial Narrow", "Liberation Sans Narrow"},
         {"Times New Roman", "Liberation Serif"},
         {"Courier New", "Liberation Mono"},
         {"Calibri", "Carlito"},
