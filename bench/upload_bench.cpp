@@ -1,9 +1,9 @@
 // The upload of an order's pictures to a local FTP server with TLS (the tests' pyftpdlib server on
 // loopback), beside the curl command line sending the same files to the same server over one
-// connection. After one warm-up round, rounds of ours then curl's in turn; each round gives the ratio
-// of our throughput to curl's, and the figure is the median of those ratios, so that one stalled
-// transfer moves one round only. argv[1]: the number of pictures of 3 MB (100); argv[2]: the number
-// of rounds counted (7, at least 5).
+// connection, a server of its own for each round. After one warm-up round, rounds of ours then
+// curl's in turn; each round gives the ratio of our throughput to curl's, and the figure is the
+// median of those ratios, so that one stalled transfer moves one round only. argv[1]: the number of
+// pictures of 3 MB (100); argv[2]: the number of rounds counted (7, at least 5).
 //
 // curl's own trace times what it waits between the server's passive reply and the start of the data
 // connection: this libcurl (7.88) reads a quick reply and then waits for its loop's time-out, a whole
@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 int main(int argc, char** argv) {
@@ -42,11 +43,9 @@ int main(int argc, char** argv) {
         f.write(noise);
         names << name;
     }
-    testsupport::LocalFtpsServer server;
-    if (!server.started()) {
-        std::fprintf(stderr, "the FTP server did not start: %s\n", qPrintable(server.serverErrors()));
-        return 1;
-    }
+    // A server for each round: the test server ends itself after five minutes, which a slow round
+    // of curl's comes near.
+    std::unique_ptr<testsupport::LocalFtpsServer> server;
     const double megabytes = double(count) * kBytes / 1e6;
     struct CurlRound {
         qint64 ms = 0;
@@ -54,7 +53,7 @@ int main(int argc, char** argv) {
         int longWaits = 0;   // of them, those over half a second
     };
     const auto curlRun = [&](const QString& folder) {
-        QDir(server.root()).mkpath(folder);
+        QDir(server->root()).mkpath(folder);
         QProcess curl;
         curl.setWorkingDirectory(pictures.path());
         QElapsedTimer t;
@@ -62,9 +61,9 @@ int main(int argc, char** argv) {
         curl.start(QStringLiteral("curl"), {QStringLiteral("-sS"), QStringLiteral("-v"), QStringLiteral("--trace-time"),
                                             QStringLiteral("--ssl-reqd"), QStringLiteral("--cacert"),
                                             testsupport::CertificateFile(), QStringLiteral("-u"),
-                                            server.options.user + u':' + server.options.password, QStringLiteral("-T"),
+                                            server->options.user + u':' + server->options.password, QStringLiteral("-T"),
                                             u'{' + names.join(u',') + u'}',
-                                            QStringLiteral("ftp://127.0.0.1:%1/%2/").arg(server.port).arg(folder)});
+                                            QStringLiteral("ftp://127.0.0.1:%1/%2/").arg(server->port).arg(folder)});
         curl.waitForFinished(600000);
         CurlRound r;
         r.ms = t.elapsed();
@@ -90,7 +89,7 @@ int main(int argc, char** argv) {
         return r;
     };
     const auto ourRun = [&](const QString& folder) {
-        platform::FtpAccount a{QStringLiteral("127.0.0.1"), server.port, server.options.user, server.options.password,
+        platform::FtpAccount a{QStringLiteral("127.0.0.1"), server->port, server->options.user, server->options.password,
                                testsupport::CertificateFile()};
         platform::FtpClient client(a);
         QElapsedTimer t;
@@ -101,13 +100,19 @@ int main(int argc, char** argv) {
         return t.elapsed();
     };
     const auto clearServer = [&] {
-        QDir(server.root()).removeRecursively();
-        QDir().mkpath(server.root());
+        QDir(server->root()).removeRecursively();
+        QDir().mkpath(server->root());
     };
     const auto rate = [&](qint64 ms) { return megabytes / (std::max<qint64>(ms, 1) / 1000.0); };
-    // Round 0 warms the server and the file cache and is not counted.
+    // Round 0 warms the file cache and is not counted.
     std::vector<double> ratios, ratiosLessWaits;
     for (int round = 0; round <= rounds; ++round) {
+        server.reset();
+        server = std::make_unique<testsupport::LocalFtpsServer>();
+        if (!server->started()) {
+            std::fprintf(stderr, "the FTP server did not start: %s\n", qPrintable(server->serverErrors()));
+            return 1;
+        }
         const qint64 o = ourRun(QStringLiteral("ours%1").arg(round));
         clearServer();
         const CurlRound c = curlRun(QStringLiteral("curl%1").arg(round));

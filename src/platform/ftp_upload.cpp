@@ -167,12 +167,7 @@ CURLcode Perform(FtpClient::State& s) {
     CURLcode result = CURLE_ABORTED_BY_CALLBACK;
     for (bool done = false; !done && !s.abort.load();) {
         int running = 0;
-        // Called twice: a passive reply read at once leaves the transfer at a step the library
-        // takes only on its next call, with no socket or timer to end the wait below (the data
-        // connection not yet started), and every such file would wait the whole kWaitMs.
-        CURLMcode code = curl().multi_perform(s.multi, &running);
-        if (code == CURLM_OK && running > 0) code = curl().multi_perform(s.multi, &running);
-        if (code != CURLM_OK) {
+        if (curl().multi_perform(s.multi, &running) != CURLM_OK) {
             result = CURLE_FAILED_INIT;
             break;
         }
