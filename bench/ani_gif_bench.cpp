@@ -7,8 +7,9 @@
 // 100 x 100 squares of disposals 1, 2 and 3 in turn), shown at 400 x 300: the time of a step with its
 // paint, and what the process's resident memory grew by in the load and a whole loop shown (`rss_MB`,
 // on the row's first run). Beside it the anchor `BM_StepFrames_Bare`: the same step with giflib and Qt
-// alone (the next frame read from an open decoder, composed with its disposal, smooth-scaled to the
-// shown size); the program prints the ratio of the two rows' medians.
+// alone (the next frame read from an open decoder, composed with its disposal, scaled to the shown
+// size by nearest pixel on the calling thread, as the control scales); the program prints the ratio
+// of the two rows' medians.
 #include "platform/ui/controls.h"
 
 #include "support/animated_gifs.h"
@@ -170,7 +171,8 @@ void BM_StepFrames(benchmark::State& state) {
 
 // The bare step: giflib reads the next frame from a decoder kept open over the bytes (opened again
 // at the loop's end), the previous frame's disposal is applied and the frame drawn over the canvas,
-// and the canvas is smooth-scaled to the shown size.
+// and the canvas is scaled to the shown size by nearest pixel, as the control's picture is (Qt's
+// smooth scaling would cost several times more, on Qt's thread pool).
 class BarePlayer {
 public:
     BarePlayer(QByteArray gif, QSize shown) : m_gif(std::move(gif)), m_shown(shown) { Open(); }
@@ -196,7 +198,7 @@ public:
             }
             if (!drawn) Open(); // the loop's end: frame 1 again
         }
-        if (drawn) m_picture = m_canvas.scaled(m_shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (drawn) m_picture = m_canvas.scaled(m_shown, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         return drawn;
     }
     const QImage& Picture() const { return m_picture; }
@@ -330,7 +332,7 @@ public:
             const auto ours = m_medians.find(std::string("BM_StepFrames/") + frames + "/real_time");
             const auto bare = m_medians.find(std::string("BM_StepFrames_Bare/") + frames + "/real_time");
             if (ours != m_medians.end() && bare != m_medians.end() && bare->second > 0)
-                std::printf("step/%s over giflib + smooth scale: %.2f (medians %.0f and %.0f us)\n", frames,
+                std::printf("step/%s over giflib + nearest-pixel scale: %.2f (medians %.0f and %.0f us)\n", frames,
                             ours->second / bare->second, ours->second, bare->second);
         }
     }

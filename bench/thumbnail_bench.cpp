@@ -29,8 +29,11 @@
 
 #include <sys/resource.h>
 
+#include <ctime>
+
 #include <turbojpeg.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <filesystem>
@@ -149,22 +152,73 @@ int64_t EighthDecode(const QString& path) {
     return int64_t(w) * h;
 }
 
+// What one decode of the floor took on its thread.
+struct DecodeTimes {
+    double wallMs = 0, cpuMs = 0;
+    long preempted = 0, blocked = 0; // involuntary and voluntary context switches
+};
+
 // The first state.range(0) photos (all for 0) decoded at 1/8 on a pool of the thumbnail folder's
-// size: one thread per core.
+// size: a QThreadPool of its own, one thread per core, made anew for each run as the folder's is.
+// Besides the time, per decode: its thread's CPU time (`decode_ms`, the median), the time it was
+// ready to run without a core (`waited_ms`, its wall time less its CPU time, the mean; a decode that
+// is not switched out voluntarily (`blocked`) waits for nothing but a core), and `ideal_ms`, the
+// rounds of the pool times `decode_ms`: the run on free cores.
 void BM_PhotoEighthDecodes(benchmark::State& state) {
     const PhotoFolder& folder = PhotoFolder::Get();
     const int n = state.range(0) > 0 ? std::min<int>(int(state.range(0)), int(folder.files.size())) : int(folder.files.size());
     const double cpu = CpuSeconds();
+    std::vector<DecodeTimes> all;
+    int threads = 0;
     for (auto _ : state) {
         QThreadPool pool;
-        pool.setMaxThreadCount(QThread::idealThreadCount());
+        threads = pool.maxThreadCount();
         std::atomic<int64_t> pixels{0};
-        for (int i = 0; i < n; ++i) pool.start([&pixels, path = folder.files[i]] { pixels += EighthDecode(path); });
+        std::vector<DecodeTimes> decodes(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            pool.start([&pixels, &decodes, i, path = folder.files[i]] {
+                const auto now = [] {
+                    timespec t{};
+                    clock_gettime(CLOCK_MONOTONIC, &t);
+                    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+                };
+                rusage before{}, after{};
+                getrusage(RUSAGE_THREAD, &before);
+                const double start = now();
+                pixels += EighthDecode(path);
+                DecodeTimes& d = decodes[size_t(i)];
+                d.wallMs = now() - start;
+                getrusage(RUSAGE_THREAD, &after);
+                const auto ms = [](const rusage& u) {
+                    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+                };
+                d.cpuMs = ms(after) - ms(before);
+                d.preempted = after.ru_nivcsw - before.ru_nivcsw;
+                d.blocked = after.ru_nvcsw - before.ru_nvcsw;
+            });
         pool.waitForDone();
         if (pixels.load() != int64_t(n) * 750 * 500) state.SkipWithError("a photo was not decoded");
+        all.insert(all.end(), decodes.begin(), decodes.end());
     }
     state.SetItemsProcessed(state.iterations() * n);
     state.counters["cpu_s"] = (CpuSeconds() - cpu) / double(state.iterations());
+    if (all.empty() || threads < 1) return;
+    std::vector<double> cpus;
+    double waited = 0, preempted = 0, blocked = 0;
+    for (const DecodeTimes& d : all) {
+        cpus.push_back(d.cpuMs);
+        waited += d.wallMs - d.cpuMs;
+        preempted += double(d.preempted);
+        blocked += double(d.blocked);
+    }
+    std::nth_element(cpus.begin(), cpus.begin() + cpus.size() / 2, cpus.end());
+    const double decodeMs = cpus[cpus.size() / 2];
+    state.counters["decode_ms"] = decodeMs;
+    state.counters["ideal_ms"] = double((n + threads - 1) / threads) * decodeMs;
+    state.counters["waited_ms"] = waited / double(all.size());
+    state.counters["preempted"] = preempted / double(all.size());
+    state.counters["blocked"] = blocked / double(all.size());
+    state.counters["threads"] = threads;
 }
 
 void BM_PhotoThumbnails(benchmark::State& state) {
