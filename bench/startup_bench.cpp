@@ -6,11 +6,17 @@
 // home's settings point the service at a loopback port on which nothing listens, so no start asks
 // the network.
 // Prints the ratio of the medians, the load average before and after, and, per row, the shared objects
-// mapped when the dialog showed and the size of the main window beneath it (both programs' alike).
+// mapped when the dialog showed, the size of the main window beneath it (both programs' alike) and
+// the scheduler's counts of the program's threads then (main_cpu_ms, main_queued_ms: the main
+// thread's time on a core and waiting for one; all_cpu_ms: all live threads' time on a core).
 // --busy=N runs N processes that loop on a core beside the starts, in the bench's own session (so
 // the scheduler shares the cores between their threads and the program's, as under any load).
+// --before=PROGRAM adds a row that starts another build (BM_Start_VendaroBefore), interleaved with the
+// others, and its ratio: a copy of main's build in the same program folder gives before and after
+// in one run.
 //
-//   startup_bench [program] [--busy=N] [benchmark flags]   (program: build/bin/vendaro unless named)
+//   startup_bench [program] [--busy=N] [--before=PROGRAM] [benchmark flags]
+//   (program: build/bin/vendaro unless named)
 #include <benchmark/benchmark.h>
 #include <xcb/xcb.h>
 
@@ -151,6 +157,29 @@ std::pair<int, int> WindowSize(const std::set<xcb_window_t>& mapped, const std::
     return {0, 0};
 }
 
+// What the scheduler counted for the program's threads when the dialog showed, in ms: the main
+// thread's time on a core and its time runnable but waiting for one, and all live threads' time on
+// a core (/proc/PID/task/TID/schedstat).
+struct Schedule {
+    double mainRun = 0, mainQueued = 0, allRun = 0;
+};
+
+Schedule ReadSchedule(pid_t pid) {
+    Schedule s;
+    const fs::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    for (const auto& task : fs::directory_iterator(tasks, error)) {
+        double run = 0, queued = 0;
+        std::ifstream(task.path() / "schedstat") >> run >> queued;
+        s.allRun += run / 1e6;
+        if (task.path().filename() == std::to_string(pid)) {
+            s.mainRun = run / 1e6;
+            s.mainQueued = queued / 1e6;
+        }
+    }
+    return s;
+}
+
 int CountSharedObjects(pid_t pid) {
     std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
     std::set<std::string> objects;
@@ -186,6 +215,7 @@ struct Start {
     double seconds = 0;
     int objects = 0;
     std::pair<int, int> mainWindow{0, 0};
+    Schedule schedule;
 };
 
 // With keptHome the start runs in that home and leaves it (the first start that makes the template).
@@ -227,6 +257,7 @@ Start RunOnce(const char* program, const std::string& title, const std::string& 
     result.shown = WaitForWindow(title, mapped);
     result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     if (result.shown) {
+        result.schedule = ReadSchedule(pid);
         result.objects = CountSharedObjects(pid);
         result.mainWindow = WindowSize(mapped, mainTitle);
     }
@@ -239,7 +270,7 @@ Start RunOnce(const char* program, const std::string& title, const std::string& 
 
 void Row(benchmark::State& state, const char* program, const std::string& mainTitle) {
     const std::string title = mainTitle + " - Start";
-    double objects = 0, width = 0, height = 0;
+    double objects = 0, width = 0, height = 0, mainRun = 0, mainQueued = 0, allRun = 0;
     for (auto _ : state) {
         const Start s = RunOnce(program, title, mainTitle, g_templateHome);
         if (!s.shown) {
@@ -250,10 +281,16 @@ void Row(benchmark::State& state, const char* program, const std::string& mainTi
         objects += s.objects;
         width += s.mainWindow.first;
         height += s.mainWindow.second;
+        mainRun += s.schedule.mainRun;
+        mainQueued += s.schedule.mainQueued;
+        allRun += s.schedule.allRun;
     }
     state.counters["objects"] = benchmark::Counter(objects, benchmark::Counter::kAvgIterations);
     state.counters["width"] = benchmark::Counter(width, benchmark::Counter::kAvgIterations);
     state.counters["height"] = benchmark::Counter(height, benchmark::Counter::kAvgIterations);
+    state.counters["main_cpu_ms"] = benchmark::Counter(mainRun, benchmark::Counter::kAvgIterations);
+    state.counters["main_queued_ms"] = benchmark::Counter(mainQueued, benchmark::Counter::kAvgIterations);
+    state.counters["all_cpu_ms"] = benchmark::Counter(allRun, benchmark::Counter::kAvgIterations);
 }
 
 void BM_Start_BareQt(benchmark::State& state) { Row(state, STARTUP_BARE, "Bare"); }
@@ -319,12 +356,14 @@ void WaitForLoad(int busy) {
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     // Another build of the program may be named (one in the same folder shares its program folder).
-    static std::string named;
+    static std::string named, before;
     int busy = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg.rfind("--busy=", 0) == 0)
             busy = std::atoi(arg.c_str() + 7);
+        else if (arg.rfind("--before=", 0) == 0)
+            before = fs::absolute(arg.substr(9)).string();
         else
             g_program = (named = fs::absolute(arg).string()).c_str(); // the start runs elsewhere
     }
@@ -349,6 +388,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the first start did not show the start dialog\n");
         return 1;
     }
+    if (!before.empty())
+        benchmark::RegisterBenchmark("BM_Start_VendaroBefore", [](benchmark::State& state) { Row(state, before.c_str(), "Vendaro"); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
     StartBusy(busy);
     WaitForLoad(busy);
     const double loadBefore = LoadAverage();
@@ -360,6 +404,8 @@ int main(int argc, char** argv) {
     std::printf("busy processes: %d; load average (1 minute) before and after the rows: %.2f, %.2f\n", busy, loadBefore,
                 loadAfter);
     if (bare > 0 && ours > 0) std::printf("start-up ratio (Vendaro / bare Qt, medians): %.2f\n", ours / bare);
+    if (const double earlier = reporter.Median("BM_Start_VendaroBefore"); bare > 0 && earlier > 0)
+        std::printf("start-up ratio of the build before (medians): %.2f\n", earlier / bare);
     kill(g.server, SIGTERM);
     waitpid(g.server, nullptr, 0);
     g.server = 0;

@@ -1,6 +1,5 @@
 // The editor's entry point.
 #include "app/error_handler.h"
-#include "app/fonts.h"
 #include "app/heap.h"
 #include "app/ui_texts.h"
 #include "app/web.h"
@@ -14,7 +13,6 @@
 int main(int argc, char** argv) {
     modGlobal::KeepLargeBuffersInHeap();
     QApplication app(argc, argv);
-    modGlobal::StartFontSearch(); // beside the building of the windows; the splash's load takes it
     modGlobal::ReadTextsAhead();
     platform::InstallWidgetDialogs();
     modGlobal::InstallErrorHandler();
