@@ -5,6 +5,7 @@
 #include "app/web.h"
 #include "catalogue/document_hooks.h"
 #include "editor/frm_vendaro.h"
+#include "platform/fonts.h"
 #include "platform/ui/form.h"
 #include "platform/ui/widget_dialogs.h"
 
@@ -13,6 +14,7 @@
 int main(int argc, char** argv) {
     modGlobal::KeepLargeBuffersInHeap();
     QApplication app(argc, argv);
+    platform::LoadFontConfigurationAhead(); // before the first text is measured
     modGlobal::ReadTextsAhead();
     platform::InstallWidgetDialogs();
     modGlobal::InstallErrorHandler();
