@@ -1,6 +1,7 @@
 // The anchor of startup_bench: a bare Qt program that shows what the editor shows at start-up, a
-// maximized main window with menus, a folder tree on the file system and tabs, and then a modal
-// dialog ("Bare - Start"). It ends once that dialog is up.
+// main window with menus, a folder tree on the file system and tabs, as large as the editor's first
+// window (800 x 537 on the bench's X server, which has no window manager), and then a modal dialog
+// ("Bare - Start"). It ends once that dialog is up.
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -39,7 +40,8 @@ int main(int argc, char** argv) {
         tabs->addTab(new QLabel(QString::fromLatin1(tab)), QString::fromLatin1(tab));
     split->addWidget(tabs);
     window.setCentralWidget(split);
-    window.showMaximized();
+    window.resize(800, 537);
+    window.show();
 
     QDialog start(&window);
     start.setWindowTitle(QStringLiteral("Bare - Start"));

@@ -5,9 +5,18 @@
 // fresh home: a copy of one prepared by a first run of the editor, as a returning user has it. Every
 // home's settings point the service at a loopback port on which nothing listens, so no start asks
 // the network.
-// Prints the ratio of the medians and, per row, the shared objects mapped when the dialog showed.
+// Prints the ratio of the medians, the load average before and after, and, per row, the shared objects
+// mapped when the dialog showed, the size of the main window beneath it (both programs' alike) and
+// the scheduler's counts of the program's threads then (main_cpu_ms, main_queued_ms: the main
+// thread's time on a core and waiting for one; all_cpu_ms: all live threads' time on a core).
+// --busy=N runs N processes that loop on a core beside the starts, in the bench's own session (so
+// the scheduler shares the cores between their threads and the program's, as under any load).
+// --before=PROGRAM adds a row that starts another build (BM_Start_VendaroBefore), interleaved with the
+// others, and its ratio: a copy of main's build in the same program folder gives before and after
+// in one run.
 //
-//   startup_bench [program] [benchmark flags]   (program: build/bin/vendaro unless named)
+//   startup_bench [program] [--busy=N] [--before=PROGRAM] [benchmark flags]
+//   (program: build/bin/vendaro unless named)
 #include <benchmark/benchmark.h>
 #include <xcb/xcb.h>
 
@@ -101,8 +110,8 @@ void Drain() {
 }
 
 // Waits until a mapped window has the title (its name may come after the map); false after 60 s.
-bool WaitForWindow(const std::string& title) {
-    std::set<xcb_window_t> mapped;
+// mapped: the windows mapped meanwhile and still mapped.
+bool WaitForWindow(const std::string& title, std::set<xcb_window_t>& mapped) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (std::chrono::steady_clock::now() < deadline) {
         xcb_generic_event_t* e = xcb_poll_for_event(g.c);
@@ -134,6 +143,41 @@ bool WaitForWindow(const std::string& title) {
         if (check && WindowName(check) == title) return true;
     }
     return false;
+}
+
+// The size of the mapped window with this title, or 0 x 0.
+std::pair<int, int> WindowSize(const std::set<xcb_window_t>& mapped, const std::string& title) {
+    for (const xcb_window_t w : mapped) {
+        if (WindowName(w) != title) continue;
+        auto* r = xcb_get_geometry_reply(g.c, xcb_get_geometry(g.c, w), nullptr);
+        const std::pair<int, int> size = r ? std::pair<int, int>{r->width, r->height} : std::pair{0, 0};
+        std::free(r);
+        return size;
+    }
+    return {0, 0};
+}
+
+// What the scheduler counted for the program's threads when the dialog showed, in ms: the main
+// thread's time on a core and its time runnable but waiting for one, and all live threads' time on
+// a core (/proc/PID/task/TID/schedstat).
+struct Schedule {
+    double mainRun = 0, mainQueued = 0, allRun = 0;
+};
+
+Schedule ReadSchedule(pid_t pid) {
+    Schedule s;
+    const fs::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    for (const auto& task : fs::directory_iterator(tasks, error)) {
+        double run = 0, queued = 0;
+        std::ifstream(task.path() / "schedstat") >> run >> queued;
+        s.allRun += run / 1e6;
+        if (task.path().filename() == std::to_string(pid)) {
+            s.mainRun = run / 1e6;
+            s.mainQueued = queued / 1e6;
+        }
+    }
+    return s;
 }
 
 int CountSharedObjects(pid_t pid) {
@@ -170,10 +214,13 @@ struct Start {
     bool shown = false;
     double seconds = 0;
     int objects = 0;
+    std::pair<int, int> mainWindow{0, 0};
+    Schedule schedule;
 };
 
 // With keptHome the start runs in that home and leaves it (the first start that makes the template).
-Start RunOnce(const char* program, const std::string& title, const fs::path& homeTemplate, const fs::path& keptHome = {}) {
+Start RunOnce(const char* program, const std::string& title, const std::string& mainTitle, const fs::path& homeTemplate,
+              const fs::path& keptHome = {}) {
     static int run = 0;
     const fs::path root = g_work / ("run" + std::to_string(++run));
     const fs::path home = keptHome.empty() ? root / "home" : keptHome, runtime = root / "runtime", cwd = root / "cwd";
@@ -206,9 +253,14 @@ Start RunOnce(const char* program, const std::string& title, const fs::path& hom
         execl(program, program, static_cast<char*>(nullptr));
         _exit(127);
     }
-    result.shown = WaitForWindow(title);
+    std::set<xcb_window_t> mapped;
+    result.shown = WaitForWindow(title, mapped);
     result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    if (result.shown) result.objects = CountSharedObjects(pid);
+    if (result.shown) {
+        result.schedule = ReadSchedule(pid);
+        result.objects = CountSharedObjects(pid);
+        result.mainWindow = WindowSize(mapped, mainTitle);
+    }
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     Drain();
@@ -216,23 +268,34 @@ Start RunOnce(const char* program, const std::string& title, const fs::path& hom
     return result;
 }
 
-void Row(benchmark::State& state, const char* program, const std::string& title) {
-    double objects = 0;
+void Row(benchmark::State& state, const char* program, const std::string& mainTitle) {
+    const std::string title = mainTitle + " - Start";
+    double objects = 0, width = 0, height = 0, mainRun = 0, mainQueued = 0, allRun = 0;
     for (auto _ : state) {
-        const Start s = RunOnce(program, title, g_templateHome);
+        const Start s = RunOnce(program, title, mainTitle, g_templateHome);
         if (!s.shown) {
             state.SkipWithError((std::string("no window '") + title + "' from " + program).c_str());
             break;
         }
         state.SetIterationTime(s.seconds);
         objects += s.objects;
+        width += s.mainWindow.first;
+        height += s.mainWindow.second;
+        mainRun += s.schedule.mainRun;
+        mainQueued += s.schedule.mainQueued;
+        allRun += s.schedule.allRun;
     }
     state.counters["objects"] = benchmark::Counter(objects, benchmark::Counter::kAvgIterations);
+    state.counters["width"] = benchmark::Counter(width, benchmark::Counter::kAvgIterations);
+    state.counters["height"] = benchmark::Counter(height, benchmark::Counter::kAvgIterations);
+    state.counters["main_cpu_ms"] = benchmark::Counter(mainRun, benchmark::Counter::kAvgIterations);
+    state.counters["main_queued_ms"] = benchmark::Counter(mainQueued, benchmark::Counter::kAvgIterations);
+    state.counters["all_cpu_ms"] = benchmark::Counter(allRun, benchmark::Counter::kAvgIterations);
 }
 
-void BM_Start_BareQt(benchmark::State& state) { Row(state, STARTUP_BARE, "Bare - Start"); }
+void BM_Start_BareQt(benchmark::State& state) { Row(state, STARTUP_BARE, "Bare"); }
 const char* g_program = VENDARO_PROGRAM;
-void BM_Start_Vendaro(benchmark::State& state) { Row(state, g_program, "Vendaro - Start"); }
+void BM_Start_Vendaro(benchmark::State& state) { Row(state, g_program, "Vendaro"); }
 
 BENCHMARK(BM_Start_BareQt)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Start_Vendaro)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -256,13 +319,54 @@ public:
     std::map<std::string, double> medians, singles;
 };
 
+// The machine's load beside the starts: processes that loop until the bench kills them.
+std::vector<pid_t> g_busy;
+
+void StartBusy(int count) {
+    for (int i = 0; i < count; ++i) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            volatile unsigned long n = 0;
+            for (;;) n = n + 1;
+        }
+        if (pid > 0) g_busy.push_back(pid);
+    }
+}
+
+void StopBusy() {
+    for (const pid_t pid : g_busy) kill(pid, SIGKILL);
+    for (const pid_t pid : g_busy) waitpid(pid, nullptr, 0);
+    g_busy.clear();
+}
+
+double LoadAverage() {
+    double one = 0;
+    std::ifstream("/proc/loadavg") >> one;
+    return one;
+}
+
+// With a load asked for, the one-minute average is given time to show it (at most a minute).
+void WaitForLoad(int busy) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (busy > 0 && LoadAverage() < busy && std::chrono::steady_clock::now() < deadline) sleep(1);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     // Another build of the program may be named (one in the same folder shares its program folder).
-    static std::string named;
-    if (argc > 1) g_program = (named = fs::absolute(argv[1]).string()).c_str(); // the start runs elsewhere
+    static std::string named, before;
+    int busy = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind("--busy=", 0) == 0)
+            busy = std::atoi(arg.c_str() + 7);
+        else if (arg.rfind("--before=", 0) == 0)
+            before = fs::absolute(arg.substr(9)).string();
+        else
+            g_program = (named = fs::absolute(arg).string()).c_str(); // the start runs elsewhere
+    }
     // The homes lie beside the bench program, not in /tmp: the folder tree lists a home's parents, and
     // like /home theirs hold few entries, where a shared /tmp holds hundreds.
     std::string pattern = (fs::canonical("/proc/self/exe").parent_path() / "startup_bench.XXXXXX").string();
@@ -272,6 +376,7 @@ int main(int argc, char** argv) {
     // The server goes with the bench, however it ends.
     std::atexit([] {
         if (g.server > 0) kill(g.server, SIGTERM);
+        StopBusy();
     });
     if (!displayStarted) {
         std::fprintf(stderr, "the virtual X server (Xvfb) did not start\n");
@@ -279,14 +384,28 @@ int main(int argc, char** argv) {
     }
     // The returning user: the home that a first start left, its data folder made.
     g_templateHome = g_work / "template";
-    if (!RunOnce(g_program, "Vendaro - Start", {}, g_templateHome).shown) {
+    if (!RunOnce(g_program, "Vendaro - Start", "Vendaro", {}, g_templateHome).shown) {
         std::fprintf(stderr, "the first start did not show the start dialog\n");
         return 1;
     }
+    if (!before.empty())
+        benchmark::RegisterBenchmark("BM_Start_VendaroBefore", [](benchmark::State& state) { Row(state, before.c_str(), "Vendaro"); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
+    StartBusy(busy);
+    WaitForLoad(busy);
+    const double loadBefore = LoadAverage();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double loadAfter = LoadAverage();
+    StopBusy();
     const double bare = reporter.Median("BM_Start_BareQt"), ours = reporter.Median("BM_Start_Vendaro");
+    std::printf("busy processes: %d; load average (1 minute) before and after the rows: %.2f, %.2f\n", busy, loadBefore,
+                loadAfter);
     if (bare > 0 && ours > 0) std::printf("start-up ratio (Vendaro / bare Qt, medians): %.2f\n", ours / bare);
+    if (const double earlier = reporter.Median("BM_Start_VendaroBefore"); bare > 0 && earlier > 0)
+        std::printf("start-up ratio of the build before (medians): %.2f\n", earlier / bare);
     kill(g.server, SIGTERM);
     waitpid(g.server, nullptr, 0);
     g.server = 0;

@@ -1,14 +1,15 @@
 #include "app/fonts.h"
 
+#include "platform/ahead_work.h"
 #include "platform/errors.h"
 #include "platform/fonts.h"
 
 #include <QFontDatabase>
 
 #include <algorithm>
-#include <future>
-#include <thread>
+#include <memory>
 #include <mutex>
+#include <thread>
 
 namespace modGlobal {
 
@@ -52,50 +53,45 @@ QStringList CandidateFonts() {
 
 namespace {
 
-// The font configuration's half of the check for the candidates [begin, end): each takes a
-// substitution and a match, a few tenths of a millisecond, so StartFontSearch runs the list in a few
-// parts on threads of their own while the windows are built.
-std::vector<bool> metricCompatible(qsizetype begin, qsizetype end) {
-    const QStringList candidates = CandidateFonts();
-    std::vector<bool> found;
-    for (qsizetype i = begin; i < end; ++i) found.push_back(!platform::MetricCompatibleFace(candidates[i]).isEmpty());
-    return found;
-}
-
 std::mutex g_searchLock;
-std::vector<std::future<std::vector<bool>>> g_search;
+std::unique_ptr<platform::AheadWork<bool>> g_search;
 
 } // namespace
 
 void StartFontSearch() {
     const std::lock_guard lock(g_searchLock);
-    if (!g_search.empty()) return;
-    // Up to four parts, and a core left for the windows.
-    const qsizetype parts = std::clamp<qsizetype>(qsizetype(std::thread::hardware_concurrency()) - 1, 1, 4);
-    const qsizetype count = CandidateFonts().size();
-    for (qsizetype part = 0; part < parts; ++part)
-        g_search.push_back(std::async(std::launch::async, metricCompatible, count * part / parts, count * (part + 1) / parts));
+    if (g_search) return;
+    // The font configuration's half of the check: a substitution and a match for each candidate, a few
+    // tenths of a millisecond, on up to four threads, a core left for the caller, who takes part.
+    const size_t threads = std::clamp<size_t>(size_t(std::thread::hardware_concurrency()) - 1, 1, 4);
+    const QStringList candidates = CandidateFonts();
+    g_search = std::make_unique<platform::AheadWork<bool>>(
+        size_t(candidates.size()), [candidates](size_t i) { return !platform::MetricCompatibleFace(candidates[qsizetype(i)]).isEmpty(); },
+        threads);
+}
+
+void EnsureFontList() {
+    if (!arrFonts.empty()) return;
+    StartFontSearch();
+    BuildFontList();
 }
 
 void BuildFontList() {
     arrFonts.clear();
-    std::vector<std::future<std::vector<bool>>> search;
+    std::unique_ptr<platform::AheadWork<bool>> search;
     {
         const std::lock_guard lock(g_searchLock);
         search.swap(g_search);
     }
     const QStringList candidates = CandidateFonts();
-    if (search.empty()) {
+    if (!search) {
         for (const QString& name : candidates)
             if (FontExists(name)) arrFonts.push_back(name);
         return;
     }
-    // As FontExists: the face itself, or a face declared to measure as it.
-    std::vector<bool> compatible;
-    for (auto& part : search) {
-        const std::vector<bool> found = part.get();
-        compatible.insert(compatible.end(), found.begin(), found.end());
-    }
+    // As FontExists: the face itself, or a face declared to measure as it. What the search has not
+    // begun is looked up here.
+    const std::vector<bool> compatible = search->Take();
     const QStringList families = QFontDatabase::families();
     for (qsizetype i = 0; i < candidates.size(); ++i)
         if (families.contains(candidates[i], Qt::CaseInsensitive) || compatible[size_t(i)]) arrFonts.push_back(candidates[i]);

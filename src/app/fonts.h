@@ -9,8 +9,8 @@
 
 namespace modGlobal {
 
-// The installed fonts out of the candidate list, in list order. Empty (not dimensioned) until the
-// start-up fills it, and when none of the candidates is installed.
+// The installed fonts out of the candidate list, in list order. Empty (not dimensioned) until its
+// first use fills it (EnsureFontList), and when none of the candidates is installed.
 inline std::vector<QString> arrFonts;
 
 // True when a font of this face name is installed, whatever the case of the letters: the face itself,
@@ -21,11 +21,15 @@ bool FontExists(const QString& name);
 // The 111 face names the start-up looks for, in their order.
 QStringList CandidateFonts();
 
-// Fills arrFonts with the installed candidates (the start-up's last step but one). It uses the search
-// StartFontSearch began, if any, and searches now otherwise.
+// Fills arrFonts with the installed candidates. It uses the search StartFontSearch began, if any,
+// looking up itself what that search has not begun, and searches now otherwise.
 void BuildFontList();
-// Begins the font configuration's search for the candidates, in a few parts on threads of their own,
-// so that it runs while the start-up builds the windows (the entry point starts it).
+// Begins the font configuration's search for the candidates on a few threads of their own.
 void StartFontSearch();
+// BuildFontList on the search begun here, when arrFonts is empty: the text editor's font box asks
+// for the list when it is filled. The start-up does not search: the search takes tens of
+// milliseconds of the font configuration's time, which the start dialog would wait for, most on a
+// busy machine. (A system with none of the candidates searches at each use, a few milliseconds.)
+void EnsureFontList();
 
 } // namespace modGlobal

@@ -259,6 +259,7 @@ void frmTextProcessor::Form_Load() {
         for (const QString& size : texteditor::SizeList(bDecimalPoint)) cmbSize->AddItem(size);
     });
     g.Step([&] {
+        EnsureFontList();
         for (const QString& font : arrFonts) cmbFont->AddItem(font);
     });
     AddDocumentObserver(this);

@@ -117,7 +117,7 @@ void frmVendaro::Form_Load() {
         modGlobal::AddDocumentObserver(&paneSettings);
     });
 
-    // The splash window's load runs the start-up of the texts, the fonts and the update check.
+    // The splash window's load runs the start-up of the texts and the update check.
     platform::Ignore([] { frmAbout::Instance().Show(platform::vbModeless); });
     bStarting = false;
     if (bUpdateRequired) {

@@ -1,5 +1,7 @@
 #include "platform/fonts.h"
 
+#include "platform/ahead_work.h"
+
 #include <fontconfig/fontconfig.h>
 
 #include <QStringList>
@@ -44,6 +46,10 @@ QString MetricCompatibleFace(const QString& family) {
     for (int i = 0; FcPatternGetString(match.get(), FC_FAMILY, i, &matched) == FcResultMatch; ++i)
         if (bound.contains(Utf8(matched), Qt::CaseInsensitive)) return Utf8(matched);
     return {};
+}
+
+void LoadFontConfigurationAhead() {
+    static AheadWork<bool> load(1, [](size_t) { return FcInit() == FcTrue; }, 1);
 }
 
 } // namespace platform

@@ -11,4 +11,9 @@ namespace platform {
 // other face, bound weakly) or the name is empty. Letter case is ignored, as the configuration does.
 QString MetricCompatibleFace(const QString& family);
 
+// Loads the font configuration and its font caches on a thread of its own, so that the first text
+// measured (Qt's font database reads the configuration then) finds them loaded. A reader meanwhile
+// loads them itself rather than waiting: the configuration keeps the first one loaded.
+void LoadFontConfigurationAhead();
+
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/picture_decode.h"
 
+#include "platform/ahead_work.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 
@@ -13,7 +14,6 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
-#include <future>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -572,21 +572,18 @@ std::vector<QImage> DecodePictures(const std::vector<QString>& nativePaths) {
 namespace {
 struct AheadBatch {
     std::vector<QString> Paths;
-    std::future<std::vector<QImage>> Pictures;
+    std::unique_ptr<AheadWork<QImage>> Pictures;
 };
 std::mutex g_aheadLock;
 std::vector<AheadBatch> g_ahead;
 } // namespace
 
 void DecodePicturesAhead(const std::vector<QString>& nativePaths) {
-    // One thread, one picture after the other: the main thread has its own work meanwhile.
-    auto pictures = std::async(std::launch::async, [nativePaths] {
-        std::vector<QImage> out;
-        out.reserve(nativePaths.size());
-        for (const QString& path : nativePaths) out.push_back(DecodePicture(path));
-        return out;
-    });
-    std::future<std::vector<QImage>> replaced; // waited for outside the lock
+    // One thread, one picture after the other: the main thread has its own work meanwhile, and
+    // decodes what is left when it takes them.
+    auto pictures = std::make_unique<AheadWork<QImage>>(
+        nativePaths.size(), [nativePaths](size_t i) { return DecodePicture(nativePaths[i]); }, 1);
+    std::unique_ptr<AheadWork<QImage>> replaced; // dropped outside the lock
     const std::lock_guard hold(g_aheadLock);
     // A batch of the same list not taken yet (a window built without its load) gives way to this one.
     const auto it = std::find_if(g_ahead.begin(), g_ahead.end(), [&](const AheadBatch& b) { return b.Paths == nativePaths; });
@@ -599,7 +596,7 @@ void DecodePicturesAhead(const std::vector<QString>& nativePaths) {
 }
 
 std::vector<QImage> TakePictures(const std::vector<QString>& nativePaths) {
-    std::future<std::vector<QImage>> ahead;
+    std::unique_ptr<AheadWork<QImage>> ahead;
     {
         const std::lock_guard hold(g_aheadLock);
         const auto it = std::find_if(g_ahead.begin(), g_ahead.end(), [&](const AheadBatch& b) { return b.Paths == nativePaths; });
@@ -608,7 +605,7 @@ std::vector<QImage> TakePictures(const std::vector<QString>& nativePaths) {
             g_ahead.erase(it);
         }
     }
-    return ahead.valid() ? ahead.get() : DecodePictures(nativePaths);
+    return ahead ? ahead->Take() : DecodePictures(nativePaths);
 }
 
 MemoryBudget::Hold::Hold(MemoryBudget& budget, int64_t bytes)

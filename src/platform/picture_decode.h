@@ -97,8 +97,9 @@ QImage DecodePicture(const QString& nativePath, QSize atLeast = QSize(), bool* p
 // null image for each that cannot be read. For the many small pictures of the controls.
 std::vector<QImage> DecodePictures(const std::vector<QString>& nativePaths);
 // DecodePictures of a list started ahead on a thread of its own (the start-up's, beside the building
-// of the windows); TakePictures of the same list waits for it and takes it, once. TakePictures of
-// any other list decodes it then.
+// of the windows); TakePictures of the same list takes it, once, decoding itself the pictures the
+// thread has not begun and waiting only for the one in hand. TakePictures of any other list decodes
+// it then.
 void DecodePicturesAhead(const std::vector<QString>& nativePaths);
 std::vector<QImage> TakePictures(const std::vector<QString>& nativePaths);
 

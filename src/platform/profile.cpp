@@ -79,26 +79,46 @@ std::mutex g_cacheLock;
 // At namespace scope, so that it outlives a read begun ahead that the end of the program waits for.
 QHash<QString, ParsedFile> g_cache;
 
+// The file's version as its own stat gives it, not QFileInfo's times: those are made local times,
+// which looks up the time zone on every call, and the start-up reads hundreds of keys.
+struct FileVersion {
+    bool isFile = false;
+    qint64 size = -1;
+    qint64 modifiedNs = -1;
+};
+FileVersion versionOf(const QString& native) {
+    struct stat st {};
+    FileVersion v;
+    v.isFile = ::stat(QFile::encodeName(native).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    v.size = qint64(st.st_size);
+    v.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return v;
+}
+
+// The parse of that version; false when the file cannot be read now.
+bool parseVersion(const QString& native, const FileVersion& version, ParsedFile& out) {
+    out = ParsedFile{};
+    try {
+        parse(decode(ReadFileBytes(native)), out);
+    } catch (...) {
+        return false;
+    }
+    out.size = version.size;
+    out.modifiedNs = version.modifiedNs;
+    return true;
+}
+
 // The parse of the file's current version, or null when it is missing or unreadable; g_cacheLock held.
 const ParsedFile* currentParse(const QString& path) {
     const QString native = NativePath(path);
-    // The file's own stat, not QFileInfo's times: those are made local times, which looks up the time
-    // zone on every call, and the start-up reads hundreds of keys.
-    struct stat st {};
-    const bool isFile = ::stat(QFile::encodeName(native).constData(), &st) == 0 && S_ISREG(st.st_mode);
-    const qint64 modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    if (!isFile) {
+    const FileVersion version = versionOf(native);
+    if (!version.isFile) {
         g_cache.remove(native);
         return nullptr;
     }
     ParsedFile& entry = g_cache[native];
-    if (entry.size != qint64(st.st_size) || entry.modifiedNs != modifiedNs) {
-        entry = ParsedFile{};
-        entry.size = qint64(st.st_size);
-        entry.modifiedNs = modifiedNs;
-        try {
-            parse(decode(ReadFileBytes(native)), entry);
-        } catch (...) {
+    if (entry.size != version.size || entry.modifiedNs != version.modifiedNs) {
+        if (!parseVersion(native, version, entry)) {
             entry.size = -1; // unreadable now: try again next time
             return nullptr;
         }
@@ -133,12 +153,20 @@ QStringList GetProfileStrings(const QString& path, const QList<std::pair<QString
 }
 
 void ReadProfileAhead(const QString& path) {
-    // The read runs under the cache's lock: a lookup meanwhile waits for it instead of parsing again.
+    // The parse runs outside the cache's lock, so that a lookup meanwhile never waits for a thread
+    // that may find no free core: it reads the file itself, and the parse ahead is then dropped.
     static std::mutex pendingLock;
     static std::vector<std::future<void>> pending; // ended, at the latest, with the program
     auto read = std::async(std::launch::async, [path] {
+        const QString native = NativePath(path);
+        const FileVersion version = versionOf(native);
+        ParsedFile parsed;
+        if (!version.isFile || !parseVersion(native, version, parsed)) return;
         const std::lock_guard lock(g_cacheLock);
-        currentParse(path);
+        ParsedFile& entry = g_cache[native];
+        if (entry.size >= 0) return; // a lookup read it meanwhile
+        entry = std::move(parsed);
+        ++g_parseCount;
     });
     const std::lock_guard hold(pendingLock);
     pending.push_back(std::move(read));

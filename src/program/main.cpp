@@ -1,11 +1,11 @@
 // The editor's entry point.
 #include "app/error_handler.h"
-#include "app/fonts.h"
 #include "app/heap.h"
 #include "app/ui_texts.h"
 #include "app/web.h"
 #include "catalogue/document_hooks.h"
 #include "editor/frm_vendaro.h"
+#include "platform/fonts.h"
 #include "platform/ui/form.h"
 #include "platform/ui/widget_dialogs.h"
 #include "ui/edition_icon.h"
@@ -15,8 +15,8 @@
 int main(int argc, char** argv) {
     modGlobal::KeepLargeBuffersInHeap();
     QApplication app(argc, argv);
+    platform::LoadFontConfigurationAhead(); // before the first text is measured
     modGlobal::SetProgramIcon();
-    modGlobal::StartFontSearch(); // beside the building of the windows; the splash's load takes it
     modGlobal::ReadTextsAhead();
     platform::InstallWidgetDialogs();
     modGlobal::InstallErrorHandler();

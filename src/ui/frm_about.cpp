@@ -3,7 +3,6 @@
 #include "app/edition.h"
 #include "ui/edition_icon.h"
 #include "ui/splash_pictures.h"
-#include "app/fonts.h"
 #include "app/loaded_texts.h"
 #include "app/startup_state.h"
 #include "app/ui_texts.h"
@@ -203,7 +202,6 @@ void frmAbout::Form_Load() {
     // [modGlobal], the calendar tables and every window's texts.
     g.Step([] { LoadLateTexts(); });
     g.Step([] { sDefaultBackground = QStringLiteral("White"); });
-    g.Step([] { BuildFontList(); });
     g.Step([&] { SetMousePointer(platform::vbDefault); });
 }
 

@@ -3,7 +3,8 @@
 //
 // Loaded while the main window starts (bStarting set), its load handler runs the program's start-up:
 // language and edition, the early texts and the About texts, the splash itself, the update check
-// and the upload-server probe, the album document, the remaining texts and the installed fonts. A
+// and the upload-server probe, the album document and the remaining texts (the installed fonts are
+// looked for when the text editor first lists them). A
 // required update ends the start-up in the middle, before most texts are loaded. Every other load
 // (the Help menu's About command, or a work surface used after the window was closed) only puts the
 // logo in; the activate handler shows the texts composed at start-up. The About box (shown when the

@@ -142,6 +142,20 @@ TEST(FontList, TheSearchBegunAheadFindsTheFacesDeclaredToMeasureAsTheNames) {
     arrFonts.clear();
 }
 
+// The list's first use fills it as BuildFontList does; a list already filled is left as it is.
+TEST(FontList, ItsFirstUseSearchesAndAFilledListIsKept) {
+    arrFonts.clear();
+    BuildFontList();
+    const std::vector<QString> built = arrFonts;
+    arrFonts.clear();
+    EnsureFontList();
+    EXPECT_EQ(arrFonts, built);
+    arrFonts = {QStringLiteral("Chosen"), QStringLiteral("By hand")};
+    EnsureFontList();
+    EXPECT_EQ(arrFonts, (std::vector<QString>{QStringLiteral("Chosen"), QStringLiteral("By hand")}));
+    arrFonts.clear();
+}
+
 TEST(FontMetrics, TheFacesDocumentsNameMeasureLikeTheFontsTheyWereMadeWith) {
     // "Hello world" as the classic faces measure it, in thousandths of an em: texts laid out here
     // must break their lines where the printed ones do.

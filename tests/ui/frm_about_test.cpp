@@ -3,6 +3,7 @@
 #include "app/startup_fixture.h"
 
 #include "ui/frm_progress.h"
+#include "app/fonts.h"
 #include "app/loaded_texts.h"
 #include "platform/ui/twips.h"
 #include "app/renamed_font.h"
@@ -17,7 +18,7 @@ using testsupport::LocalHttpServer;
 
 class FrmAboutTest : public StartupTest {};
 
-TEST_F(FrmAboutTest, TheStartUpLoadsTextsEditionAndFontsAndSetsTheStartValues) {
+TEST_F(FrmAboutTest, TheStartUpLoadsTextsAndEditionAndSetsTheStartValuesLeavingTheFontsToTheirFirstUse) {
     if (!testsupport::InstallFontAs(QStringLiteral("Ransom"))) GTEST_SKIP() << "no font to install a copy of";
     LocalHttpServer service("<REPLY TYPE=\"OK\"/>");
     useService(service);
@@ -33,6 +34,9 @@ TEST_F(FrmAboutTest, TheStartUpLoadsTextsEditionAndFontsAndSetsTheStartValues) {
     EXPECT_EQ(fScale, 1.0f);
     EXPECT_TRUE(bSaved);
     EXPECT_EQ(sDefaultBackground, QStringLiteral("White"));
+    // The font list is not searched on the way to the start dialog; its first use finds the font.
+    EXPECT_TRUE(arrFonts.empty());
+    EnsureFontList();
     EXPECT_NE(std::find(arrFonts.begin(), arrFonts.end(), QStringLiteral("Ransom")), arrFonts.end());
     EXPECT_FALSE(f.imgLogo->Picture().isNull());
     // The splash: shown, with the start-up caption; the pointer is back to normal at the end.

@@ -1,4 +1,4 @@
-// The text editor's font list on the real main window, filled as the start-up fills it: the names
+// The text editor's font list on the real main window, filled at its first use: the names
 // documents use for which the system has the face, or a face its font configuration declares to
 // measure as the name. A chosen name is what the document keeps; the page draws it with that face.
 #include "editor/interaction/selection_fixture.h"
@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         HeldOnPage::SetUp();
         kept = arrFonts;
-        BuildFontList(); // the start-up's step
+        arrFonts.clear(); // the editor's font box fills it
     }
     void TearDown() override {
         if (frmTextProcessor::Instance().IsLoaded()) frmTextProcessor::Instance().Unload();
