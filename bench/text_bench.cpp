@@ -1,8 +1,8 @@
 // Laying out the text frames of a photo book: three texts a page (a title, a caption, a paragraph)
 // through the text frames' layout into hidden text boxes, beside the same strings laid out with a
 // bare QTextLayout at the same font and width. 20, 40 and 80 pages show whether the cost per text
-// stays flat. The editor's rows type into the text editor, the long one as the user types: a key
-// into the box, its fit check and the paint the event loop does next.
+// stays flat. The editor's row types into the text editor: a change and its fit check (keys typed
+// on the user's road, into the dialog on an X server, are editor_keys_bench's).
 //
 //   text_bench --benchmark_repetitions=3 --benchmark_enable_random_interleaving=true
 
@@ -22,36 +22,14 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
-#include <QTextBlock>
-#include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <dlfcn.h>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-// Every shaping of text goes through the shaping library's entry point; the bench puts itself in
-// front of it to count the characters shaped, so that a row shows how often a keystroke shapes its
-// text, whether for a layout or for a position asked of a layout that kept no glyphs.
-namespace {
-int64_t g_charactersShaped = 0;
-}
-
-extern "C" __attribute__((visibility("default"))) int hb_shape_full(void* font, void* buffer, const void* features,
-                                                                    unsigned count, const char* const* shapers) {
-    using Shape = int (*)(void*, void*, const void*, unsigned, const char* const*);
-    using Length = unsigned (*)(void*);
-    static const auto shape = reinterpret_cast<Shape>(dlsym(RTLD_NEXT, "hb_shape_full"));
-    static const auto length = reinterpret_cast<Length>(dlsym(RTLD_NEXT, "hb_buffer_get_length"));
-    if (length) g_charactersShaped += length(buffer);
-    return shape ? shape(font, buffer, features, count, shapers) : 0;
-}
 
 namespace {
 
@@ -67,16 +45,6 @@ QString TextOf(int k) {
     for (int w = 0; w < words; ++w) {
         if (w > 0) s += u' ';
         s += QString::fromLatin1(kWords[(k * 7 + w * 3) % 20]);
-    }
-    return s;
-}
-
-// A text of n words in one paragraph.
-QString LongText(int words) {
-    QString s;
-    for (int w = 0; w < words; ++w) {
-        if (w > 0) s += u' ';
-        s += QString::fromLatin1(kWords[(w * 7 + w / 20) % 20]);
     }
     return s;
 }
@@ -221,115 +189,7 @@ void BM_EditorChange(benchmark::State& state) {
     modGlobal::domAlbum.Clear();
 }
 
-// One keystroke typed into a long text of the text editor (2,000 words, one paragraph, about 12,000
-// characters, Times New Roman 12 pt justified in a frame 10 cm wide with room to spare), in the
-// middle of the text: a letter, then a backspace, each pressed and released into the box, the box's
-// pending paint done as the event loop does it next. Beside the time per key, how much of the text a
-// key lays out at print size (the characters of TextLayout) and shapes (the characters shaped), each
-// over the text's length, and the lines the box's own document holds laid out afterwards.
-void BM_EditorKeystroke(benchmark::State& state) {
-    const int words = int(state.range(0));
-    modGlobal::iMaxTxt = 10;
-    modGlobal::iPages = 1;
-    const QString text = LongText(words);
-    const int n = int(text.size());
-    frmTextProcessor& editor = OpenEditorOn(text, QStringLiteral("1F3F7F"));
-    QTextEdit* keys = editor.txtText->Editor();
-    editor.txtText->SetSelStart(n / 2);
-    QCoreApplication::processEvents();
-
-    QTextDocument* doc = keys->document();
-    struct Paints : QObject {
-        int count = 0;
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint) ++count;
-            return false;
-        }
-    } paints;
-    keys->viewport()->installEventFilter(&paints);
-    const auto press = [&](int key, const QString& t) {
-        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, t), up(QEvent::KeyRelease, key, Qt::NoModifier, t);
-        QCoreApplication::sendEvent(keys, &down);
-        QCoreApplication::sendEvent(keys, &up);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    };
-    const int64_t printBefore = platform::TextLayout::CharactersLaidOut(), shapedBefore = g_charactersShaped;
-    for (auto _ : state) {
-        press(Qt::Key_A, QStringLiteral("a"));
-        press(Qt::Key_Backspace, QString());
-    }
-    const double keysTyped = 2.0 * double(state.iterations());
-    // The lines the box's own document holds laid out after the keys.
-    int boxLines = 0;
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) boxLines += b.layout() ? b.layout()->lineCount() : 0;
-    keys->viewport()->removeEventFilter(&paints);
-    if (editor.txtText->Text() != text) state.SkipWithError("a change was refused");
-    if (paints.count == 0) state.SkipWithError("the box was never painted");
-    state.counters["per_key"] = benchmark::Counter(keysTyped, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["box_lines"] = boxLines;
-    state.counters["print_layouts"] = double(platform::TextLayout::CharactersLaidOut() - printBefore) / keysTyped / n;
-    state.counters["shaped"] = double(g_charactersShaped - shapedBefore) / keysTyped / n;
-    state.counters["paints"] = paints.count / keysTyped;
-    state.counters["chars"] = n;
-    state.SetItemsProcessed(int64_t(keysTyped));
-    editor.cmdCancel_Click();
-    modGlobal::domAlbum.Clear();
-}
-
-// The anchor of the keystroke: the same text laid out once in a bare QTextLayout at its print size.
-void BM_BareLongLayout(benchmark::State& state) {
-    const QString text = LongText(int(state.range(0)));
-    QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
-    device.setDotsPerMeterX(qRound(1440.0 / 0.0254));
-    device.setDotsPerMeterY(qRound(1440.0 / 0.0254));
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSizeF(12);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    for (auto _ : state) {
-        QTextLayout layout(text, QFont(font, &device), &device);
-        QTextOption option(Qt::AlignJustify);
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        option.setUseDesignMetrics(true);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        double y = 0;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(5669);
-            line.setPosition(QPointF(0, y));
-            y += line.height();
-        }
-        layout.endLayout();
-        benchmark::DoNotOptimize(layout.lineCount());
-    }
-}
-
-// Prints, after the rows, each keystroke row's median over its anchor's.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") m_medians[r.run_name.str()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (const auto& [name, time] : m_medians) {
-            if (name.rfind("BM_EditorKeystroke/", 0) != 0) continue;
-            const auto anchor = m_medians.find("BM_BareLongLayout/" + name.substr(name.find('/') + 1));
-            if (anchor == m_medians.end() || anchor->second <= 0) continue;
-            // Two keys an iteration.
-            std::printf("%s: one key %.2f ms, %.2f bare layouts of the text\n", name.c_str(), time / 2,
-                        time / 2 / anchor->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_medians;
-};
-
 BENCHMARK(BM_EditorChange)->Arg(100)->Arg(300)->Arg(900)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_EditorKeystroke)->Arg(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareLongLayout)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextFrameLayouts)->Arg(20)->Arg(40)->Arg(80)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrintSizeLayouts)->Arg(20)->Arg(40)->Arg(80)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareLayouts)->Arg(20)->Arg(40)->Arg(80)->Unit(benchmark::kMillisecond);
@@ -341,8 +201,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::RunSpecifiedBenchmarks();
     platform::UnloadAllForms();
     benchmark::Shutdown();
     return 0;
