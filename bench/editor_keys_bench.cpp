@@ -222,20 +222,18 @@ const int kFrameHeight = int(std::lround(199.0 * kPageUnitsHigh / kPageHeightMM)
 // One paragraph of running text: words of many lengths in an order that does not repeat soon, so
 // that the justified lines stretch their spaces differently.
 QString Paragraph(int words) {
-    static const char* const kVocabulary[] = {
-        "we",        "drove",   "along",     "the",        "coast",     "early",  "in",         "morning",  "and",
-        "stopped",   "at",      "a",         "small",      "harbour",   "where",  "fishermen",  "were",     "mending",
-        "their",     "nets",    "grandmother", "told",     "us",        "stories", "about",     "summers",  "by",
-        "lake",      "when",    "she",       "was",        "young",     "children", "swam",     "until",    "sunset",
-        "afterwards", "everyone", "gathered", "for",       "dinner",    "under",  "old",        "chestnut", "trees",
-        "of",        "village", "square",    "photographs", "remember", "laughter", "light",    "mountains", "beyond"};
-    constexpr unsigned kCount = sizeof kVocabulary / sizeof kVocabulary[0];
+    static const QStringList kVocabulary =
+        QStringLiteral("we drove along the coast early in morning and stopped at a small harbour where fishermen were "
+                       "mending their nets grandmother told us stories about summers by lake when she was young "
+                       "children swam until sunset afterwards everyone gathered for dinner under old chestnut trees "
+                       "of village square photographs remember laughter light mountains beyond")
+            .split(u' ');
     QString text;
     unsigned pick = 7;
     for (int w = 0; w < words; ++w) {
         pick = (pick * 1103515245u + 12345u) & 0x7fffffffu;
         if (w > 0) text += u' ';
-        text += QLatin1String(kVocabulary[(pick >> 8) % kCount]);
+        text += kVocabulary[int((pick >> 8) % unsigned(kVocabulary.size()))];
     }
     return text;
 }
@@ -294,7 +292,8 @@ public:
         QTextEdit* box = frmTextProcessor::Instance().txtText->Editor();
         bool changed = false;
         int paints = 0;
-        // The document's first word of a change, before the box acts on it (the fit check, its paint).
+        // The document tells of a change here before the box acts on it: the fit check and its paint
+        // run from the later contentsChanged.
         const QMetaObject::Connection watch =
             QObject::connect(box->document(), &QTextDocument::contentsChange, [&](int, int, int) { changed = true; });
         struct Paints : QObject {
