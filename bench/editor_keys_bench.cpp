@@ -13,8 +13,9 @@
 // backspaces; every key timed. BM_TypeLongWord/n: a space and a word of n letters without a break
 // typed there, each letter timed as the word grows, then backspaced away. BM_BareLayout/2000, the
 // anchor: the same paragraph laid out once in a bare QTextLayout at its print size. Each row gives
-// the time per key (per_key, and letters and backspaces apart) and the paints per key; after the
-// rows, each row's median per key over the anchor's median.
+// the time per key (per_key, and letters and backspaces apart), the paints per key and the main
+// thread's processor time per key, pauses included; after the rows, each row's median per key over
+// the anchor's median.
 //
 //   editor_keys_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 
@@ -54,6 +55,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -248,6 +250,12 @@ QByteArray FrameXml(const QString& text) {
 
 // --- typing ---------------------------------------------------------------------------------------
 
+double MainThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
 // Between two keys: a fast typist's pace is about eight keys a second; the program gets less.
 constexpr int kPauseMs = 30;
 // A key whose effect is not on screen by then did not arrive.
@@ -257,6 +265,9 @@ constexpr int kKeyLimitMs = 10000;
 struct Typed {
     std::vector<double> letters, backspaces;
     int paints = 0;
+    // The main thread's processor time over the keys and the pauses after them: what a key defers
+    // to the idle event loop shows here, not in its time.
+    double cpu = 0;
     double Total() const {
         double sum = 0;
         for (const auto* kind : {&letters, &backspaces})
@@ -311,6 +322,7 @@ public:
         QTimer wake;
         wake.start(20);
 
+        const double cpuBefore = MainThreadSeconds();
         QString fault;
         for (QChar key : keys) {
             const bool back = key == u'\b';
@@ -341,6 +353,7 @@ public:
             into.paints += paints;
             Pause();
         }
+        into.cpu += MainThreadSeconds() - cpuBefore;
         box->viewport()->removeEventFilter(&painted);
         QObject::disconnect(watch);
         if (fault.isEmpty()) fault = takeReports();
@@ -430,6 +443,7 @@ void Count(benchmark::State& state, const Typed& typed, const char* row) {
     state.counters["letter_ms"] = 1000 * Mean(typed.letters);
     state.counters["backspace_ms"] = 1000 * Mean(typed.backspaces);
     state.counters["paints"] = typed.paints / keys;
+    state.counters["cpu_ms"] = 1000 * typed.cpu / keys;
 }
 
 // A phrase typed at the end of the middle word, and backspaced away.
