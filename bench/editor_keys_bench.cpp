@@ -47,6 +47,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -73,6 +74,8 @@ namespace {
 pid_t Spawn(const std::vector<std::string>& command, const std::vector<std::pair<const char*, std::string>>& environment) {
     const pid_t pid = fork();
     if (pid != 0) return pid;
+    // The desktop goes with the bench, however the bench ends.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
     for (const auto& [name, value] : environment) setenv(name, value.c_str(), 1);
     const int null = ::open("/dev/null", O_RDWR);
     for (int fd : {0, 1, 2}) dup2(null, fd);
