@@ -13,8 +13,9 @@
 // backspaces; every key timed. BM_TypeLongWord/n: a space and a word of n letters without a break
 // typed there, each letter timed as the word grows, then backspaced away. BM_BareLayout/2000, the
 // anchor: the same paragraph laid out once in a bare QTextLayout at its print size. Each row gives
-// the time per key (per_key, and letters and backspaces apart) and the paints per key; after the
-// rows, each row's median per key over the anchor's median.
+// the time per key (per_key, and letters and backspaces apart), the paints per key and the main
+// thread's processor time per key, pauses included; after the rows, each row's median per key over
+// the anchor's median.
 //
 //   editor_keys_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 
@@ -46,6 +47,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,6 +56,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -71,6 +74,8 @@ namespace {
 pid_t Spawn(const std::vector<std::string>& command, const std::vector<std::pair<const char*, std::string>>& environment) {
     const pid_t pid = fork();
     if (pid != 0) return pid;
+    // The desktop goes with the bench, however the bench ends.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
     for (const auto& [name, value] : environment) setenv(name, value.c_str(), 1);
     const int null = ::open("/dev/null", O_RDWR);
     for (int fd : {0, 1, 2}) dup2(null, fd);
@@ -222,20 +227,18 @@ const int kFrameHeight = int(std::lround(199.0 * kPageUnitsHigh / kPageHeightMM)
 // One paragraph of running text: words of many lengths in an order that does not repeat soon, so
 // that the justified lines stretch their spaces differently.
 QString Paragraph(int words) {
-    static const char* const kVocabulary[] = {
-        "we",        "drove",   "along",     "the",        "coast",     "early",  "in",         "morning",  "and",
-        "stopped",   "at",      "a",         "small",      "harbour",   "where",  "fishermen",  "were",     "mending",
-        "their",     "nets",    "grandmother", "told",     "us",        "stories", "about",     "summers",  "by",
-        "lake",      "when",    "she",       "was",        "young",     "children", "swam",     "until",    "sunset",
-        "afterwards", "everyone", "gathered", "for",       "dinner",    "under",  "old",        "chestnut", "trees",
-        "of",        "village", "square",    "photographs", "remember", "laughter", "light",    "mountains", "beyond"};
-    constexpr unsigned kCount = sizeof kVocabulary / sizeof kVocabulary[0];
+    static const QStringList kVocabulary =
+        QStringLiteral("we drove along the coast early in morning and stopped at a small harbour where fishermen were "
+                       "mending their nets grandmother told us stories about summers by lake when she was young "
+                       "children swam until sunset afterwards everyone gathered for dinner under old chestnut trees "
+                       "of village square photographs remember laughter light mountains beyond")
+            .split(u' ');
     QString text;
     unsigned pick = 7;
     for (int w = 0; w < words; ++w) {
         pick = (pick * 1103515245u + 12345u) & 0x7fffffffu;
         if (w > 0) text += u' ';
-        text += QLatin1String(kVocabulary[(pick >> 8) % kCount]);
+        text += kVocabulary[int((pick >> 8) % unsigned(kVocabulary.size()))];
     }
     return text;
 }
@@ -250,6 +253,12 @@ QByteArray FrameXml(const QString& text) {
 
 // --- typing ---------------------------------------------------------------------------------------
 
+double MainThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
 // Between two keys: a fast typist's pace is about eight keys a second; the program gets less.
 constexpr int kPauseMs = 30;
 // A key whose effect is not on screen by then did not arrive.
@@ -259,6 +268,9 @@ constexpr int kKeyLimitMs = 10000;
 struct Typed {
     std::vector<double> letters, backspaces;
     int paints = 0;
+    // The main thread's processor time over the keys and the pauses after them: what a key defers
+    // to the idle event loop shows here, not in its time.
+    double cpu = 0;
     double Total() const {
         double sum = 0;
         for (const auto* kind : {&letters, &backspaces})
@@ -294,7 +306,8 @@ public:
         QTextEdit* box = frmTextProcessor::Instance().txtText->Editor();
         bool changed = false;
         int paints = 0;
-        // The document's first word of a change, before the box acts on it (the fit check, its paint).
+        // The document tells of a change here before the box acts on it: the fit check and its paint
+        // run from the later contentsChanged.
         const QMetaObject::Connection watch =
             QObject::connect(box->document(), &QTextDocument::contentsChange, [&](int, int, int) { changed = true; });
         struct Paints : QObject {
@@ -312,6 +325,7 @@ public:
         QTimer wake;
         wake.start(20);
 
+        const double cpuBefore = MainThreadSeconds();
         QString fault;
         for (QChar key : keys) {
             const bool back = key == u'\b';
@@ -342,6 +356,7 @@ public:
             into.paints += paints;
             Pause();
         }
+        into.cpu += MainThreadSeconds() - cpuBefore;
         box->viewport()->removeEventFilter(&painted);
         QObject::disconnect(watch);
         if (fault.isEmpty()) fault = takeReports();
@@ -431,6 +446,7 @@ void Count(benchmark::State& state, const Typed& typed, const char* row) {
     state.counters["letter_ms"] = 1000 * Mean(typed.letters);
     state.counters["backspace_ms"] = 1000 * Mean(typed.backspaces);
     state.counters["paints"] = typed.paints / keys;
+    state.counters["cpu_ms"] = 1000 * typed.cpu / keys;
 }
 
 // A phrase typed at the end of the middle word, and backspaced away.
