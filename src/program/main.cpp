@@ -16,13 +16,14 @@ int main(int argc, char** argv) {
     modGlobal::KeepLargeBuffersInHeap();
     QApplication app(argc, argv);
     platform::LoadFontConfigurationAhead(); // before the first text is measured
-    modGlobal::SetProgramIcon();
+    modGlobal::ReadProgramIconAhead();
     modGlobal::ReadTextsAhead();
     platform::InstallWidgetDialogs();
     modGlobal::InstallErrorHandler();
     modGlobal::InstallDocumentHooks();
     modGlobal::LoadServiceAddresses();
     modGlobal::StartInternetCheck(); // the splash asks for its answer
+    modGlobal::SetProgramIcon(); // before the first window
 
     frmVendaro::Instance().Show();
     // A required update unloads the main window while it loads: then the run is already over.

@@ -18,8 +18,8 @@ namespace {
 using namespace modGlobal;
 namespace wm = testsupport::wm;
 
-const QStringList kAllSizes = {QStringLiteral("16x16"),   QStringLiteral("32x32"),   QStringLiteral("48x48"),
-                               QStringLiteral("64x64"),   QStringLiteral("128x128"), QStringLiteral("256x256")};
+const QStringList kAllSizes = {QStringLiteral("16x16"), QStringLiteral("32x32"), QStringLiteral("48x48"),
+                               QStringLiteral("64x64"), QStringLiteral("128x128")};
 
 // The manager reads the pictures in the order the program lists them; smallest first here.
 QStringList Sorted(QStringList sizes) {

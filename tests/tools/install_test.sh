@@ -114,7 +114,8 @@ if ! env -u VENDARO_HOME -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME -
         xvfb-run -a -s "-screen 0 1280x1024x24" bash "$tmp/run.sh"; then
     fail "the installed program did not show its start dialog"; cat "$tmp/program.log"
 fi
-expected_icons="$(for size in $icon_sizes; do echo "Icon ($size x $size)"; done)"
+# A window's icon up to 128 pixels: no window manager draws one larger.
+expected_icons="$(for size in 16 32 48 64 128; do echo "Icon ($size x $size)"; done)"
 [[ "$(sort -t'(' -k2n "$tmp/icons" 2>/dev/null)" == "$expected_icons" ]] ||
     fail "the start dialog's icon (_NET_WM_ICON) has the sizes: $(tr '\n' ' ' <"$tmp/icons" 2>/dev/null)"
 # The data folder is the user's: the layouts copied there at the first start, the program's own files

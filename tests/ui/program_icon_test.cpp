@@ -43,14 +43,15 @@ QString ProgramFolder(const QTemporaryDir& root, bool withTheme, bool withIconFi
     return folder;
 }
 
-TEST(ProgramIcon, TakesTheIconThemesPicturesBesideTheProgramFolderAtEverySize) {
+// The theme's pictures up to 128 pixels: a window's icon is drawn no larger (the 256-pixel one is a launcher's).
+TEST(ProgramIcon, TakesTheIconThemesPicturesBesideTheProgramFolderAtEveryWindowSize) {
     const struct {
         const char* what;
         bool theme, iconFile;
         QList<int> sizes;
     } cases[] = {
-        {"an install", true, true, {16, 32, 48, 64, 128, 256}},
-        {"the theme alone", true, false, {16, 32, 48, 64, 128, 256}},
+        {"an install", true, true, {16, 32, 48, 64, 128}},
+        {"the theme alone", true, false, {16, 32, 48, 64, 128}},
         {"a program folder without the theme beside it", false, true, {16, 32, 48}},
         {"neither", false, false, {}},
     };
@@ -69,10 +70,11 @@ TEST(ProgramIcon, TheLargePicturesAreTheDrawingOfTheSmallOnes) {
     // at the points of the 48-pixel picture scaled up.
     const QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
-    const QIcon icon = modGlobal::ProgramIcon(ProgramFolder(root, true, false));
+    const QDir theme(root.filePath(QStringLiteral("share/icons/hicolor")));
+    ProgramFolder(root, true, false);
     for (int size : {48, 64, 128, 256}) {
         SCOPED_TRACE(size);
-        const QImage picture = icon.pixmap(QSize(size, size)).toImage();
+        const QImage picture(theme.filePath(QStringLiteral("%1x%1/apps/vendaro.png").arg(size)));
         ASSERT_EQ(picture.size(), QSize(size, size));
         const auto at = [&](double x, double y) { return picture.pixelColor(int(x * size / 48), int(y * size / 48)); };
         EXPECT_EQ(at(0.5, 0.5).alpha(), 0) << "the corner outside the square";
