@@ -558,6 +558,19 @@ protected:
     }
     void key(int qtKey, Qt::KeyboardModifiers mods = {}) { uitest::key(box.Editor(), qtKey, {}, mods); }
     std::pair<int, int> selection() const { return {box.SelStart(), box.SelLength()}; }
+    // Keys pressed one after the other, each followed by the selection it should leave.
+    struct KeyStep {
+        int key;
+        Qt::KeyboardModifiers mods;
+        int start, length;
+        const char* what;
+    };
+    void press(std::initializer_list<KeyStep> steps, const char* context = "") {
+        for (const KeyStep& s : steps) {
+            key(s.key, s.mods);
+            EXPECT_EQ(selection(), std::make_pair(s.start, s.length)) << s.what << " at " << s.start << context;
+        }
+    }
 
 private:
     const int m_flashTime = QApplication::cursorFlashTime();
@@ -588,12 +601,7 @@ TEST_F(EditOverLayoutTest, TheMouseGoesByTheLayoutsLines) {
 
 TEST_F(EditOverLayoutTest, UpAndDownKeepTheCaretsXAndHomeAndEndGoToTheLayoutLinesEnds) {
     box.SetSelStart(6); // "bb|b"
-    const struct {
-        int key;
-        Qt::KeyboardModifiers mods;
-        int start, length;
-        const char* what;
-    } steps[] = {
+    press({
         {Qt::Key_Down, {}, 10, 0, "to the end of the short line \"c\""},
         {Qt::Key_Down, {}, 14, 0, "the x of \"bb\" is kept: \"dd|d\""},
         {Qt::Key_Down, {}, 18, 0, "\"ee|e\""},
@@ -615,11 +623,7 @@ TEST_F(EditOverLayoutTest, UpAndDownKeepTheCaretsXAndHomeAndEndGoToTheLayoutLine
         {Qt::Key_End, Qt::ControlModifier, 19, 0, "Ctrl+End stays the editor's: the end of the text"},
         {Qt::Key_Home, {}, 16, 0, "the last line"},
         {Qt::Key_Home, Qt::ControlModifier, 0, 0, ""},
-    };
-    for (const auto& s : steps) {
-        key(s.key, s.mods);
-        EXPECT_EQ(selection(), std::make_pair(s.start, s.length)) << s.what << " at " << s.start;
-    }
+    });
 }
 
 // The box's document lays nothing out while the layout is shown; the keys that go by characters and
@@ -630,12 +634,8 @@ TEST_F(EditOverLayoutTest, CharacterAndWordKeysMoveAndEditAsInThePlainBox) {
         box.SetText(kText);
         box.ShowLayout(layout, Qt::black);
         box.SetSelStart(5); // "b|bb"
-        const struct {
-            int key;
-            Qt::KeyboardModifiers mods;
-            int start, length;
-            const char* what;
-        } steps[] = {
+        press(
+            {
             {Qt::Key_Right, {}, 6, 0, ""},
             {Qt::Key_Right, {}, 7, 0, "the end of \"bbb\""},
             {Qt::Key_Right, {}, 9, 0, "over the break"},
@@ -647,11 +647,8 @@ TEST_F(EditOverLayoutTest, CharacterAndWordKeysMoveAndEditAsInThePlainBox) {
             {Qt::Key_Left, Qt::ControlModifier, 9, 0, "the word before"},
             {Qt::Key_Left, Qt::ControlModifier, 7, 0, ""},
             {Qt::Key_Left, Qt::ControlModifier, 4, 0, ""},
-        };
-        for (const auto& s : steps) {
-            key(s.key, s.mods);
-            EXPECT_EQ(selection(), std::make_pair(s.start, s.length)) << s.what << " at " << s.start << (over ? " over the layout" : "");
-        }
+            },
+            over ? " over the layout" : "");
         box.SetSelStart(5);
         key(Qt::Key_Delete);
         key(Qt::Key_Backspace);
