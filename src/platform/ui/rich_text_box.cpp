@@ -1227,18 +1227,26 @@ void RichTextBox::Refresh() {
     m_dirty = QRegion();
 }
 
+namespace {
+
+// The viewport's rows that show layout lines from top to bottom (twips), a little more each way for
+// antialiasing.
+QRect Band(double top, double bottom, double scale, int width) {
+    return QRect(0, int(std::floor(top * scale)) - 2, width, int(std::ceil((bottom - top) * scale)) + 4);
+}
+
+} // namespace
+
 QRegion RichTextBox::marksRegion(const TextLayout& layout, double scale, int caret, int selStart, int selLength) const {
     QRegion r;
-    const auto band = [&](double top, double bottom) {
-        return QRect(0, int(std::floor(top * scale)) - 2, rawEditor()->viewport()->width(),
-                     int(std::ceil((bottom - top) * scale)) + 4);
-    };
     if (caret >= 0) {
         const QRectF c = layout.CursorRect(caret);
         r += QRect(int(std::floor(c.x() * scale)) - 2, int(std::floor(c.top() * scale)) - 2, 5,
                    int(std::ceil(c.height() * scale)) + 4);
     }
-    if (selLength > 0) r += band(layout.CursorRect(selStart).top(), layout.CursorRect(selStart + selLength).bottom());
+    if (selLength > 0)
+        r += Band(layout.CursorRect(selStart).top(), layout.CursorRect(selStart + selLength).bottom(), scale,
+                  rawEditor()->viewport()->width());
     return r;
 }
 
@@ -1258,10 +1266,7 @@ void RichTextBox::updateShown(Repaint what) {
     } else {
         if (m_shownLayout != m_paintedLayout) {
             const auto band = m_shownLayout->ChangedSince(*m_paintedLayout);
-            if (!band) dirty = viewport->rect();
-            else
-                dirty += QRect(0, int(std::floor(band->first * scale)) - 2, viewport->width(),
-                               int(std::ceil((band->second - band->first) * scale)) + 4);
+            dirty += band ? Band(band->first, band->second, scale, viewport->width()) : viewport->rect();
         }
         if (what == Repaint::Caret) dirty += marksRegion(*m_shownLayout, scale, caret, 0, 0);
         else {

@@ -124,7 +124,7 @@ TextLayout::TextLayout(const TextLayout& before, QString text)
         Paragraph p;
         p.start = regionStart;
         p.length = regionEnd - regionStart;
-        relayParagraph(ps[i0], p, a - p.start, oldEnd - p.start, delta, y, relaidBottom);
+        relayParagraph(ps[i0], p, a - p.start, oldEnd - p.start, delta, y, m_changedTop, relaidBottom);
         m_paragraphs.push_back(std::move(p));
     } else {
         for (const auto& [from, to] : spans) {
@@ -214,7 +214,7 @@ int TextLayout::layOut(Paragraph& p, const QString& paragraphText, int from, dou
 }
 
 void TextLayout::relayParagraph(const Paragraph& o, Paragraph& p, int editFrom, int oldEditEnd, int delta, double& y,
-                                double& relaidBottom) {
+                                double& relaidTop, double& relaidBottom) {
     const std::vector<Line>& lines = o.lines;
     const int count = int(lines.size());
     const auto s = [&](int i) { return lines[size_t(i)].start() - o.start; };
@@ -228,7 +228,7 @@ void TextLayout::relayParagraph(const Paragraph& o, Paragraph& p, int editFrom, 
     p.top = o.top;
     p.lines.assign(lines.begin(), lines.begin() + r);
     y = count > 0 ? lines[size_t(r)].top() : o.top;
-    m_changedTop = y;
+    relaidTop = y;
 
     // Where an old line begins past the edit, the rest of the paragraph is as it was.
     std::vector<int> resync;

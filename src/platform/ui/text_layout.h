@@ -127,8 +127,9 @@ private:
     int layOut(Paragraph& p, const QString& paragraphText, int from, double& y, const std::vector<int>& resync, int window);
     void layOutParagraph(Paragraph& p, double& y);
     // p (at o's start) laid out from o after an edit of [editFrom, oldEditEnd) of o's text by delta
-    // characters; relaidBottom is where its new lines end.
-    void relayParagraph(const Paragraph& o, Paragraph& p, int editFrom, int oldEditEnd, int delta, double& y, double& relaidBottom);
+    // characters; its new lines run from relaidTop to relaidBottom.
+    void relayParagraph(const Paragraph& o, Paragraph& p, int editFrom, int oldEditEnd, int delta, double& y, double& relaidTop,
+                        double& relaidBottom);
     void finish();
 
     QString m_text;
