@@ -50,12 +50,37 @@ QSize declaredBy(QImageReader& reader, const QByteArray& head) {
     return size;
 }
 
+// Qt's reader that decides from the content asks every format plugin before its own formats, which
+// loads them all. A PNG or BMP, known by its signature, goes to Qt's own reader of that format; what
+// that reader refuses goes to the reader that decides from the content, as any other picture.
+QByteArray builtInFormatOf(const QByteArray& head) {
+    if (head.startsWith("\x89PNG\r\n\x1a\n")) return QByteArrayLiteral("png");
+    if (head.startsWith("BM")) return QByteArrayLiteral("bmp");
+    return {};
+}
+
+// A reader of the device from where it stands, and the size it declares.
+std::unique_ptr<QImageReader> readerOf(QIODevice& device, const QByteArray& head, QSize& declared) {
+    const qint64 start = device.pos();
+    if (const QByteArray format = builtInFormatOf(head); !format.isEmpty()) {
+        auto reader = std::make_unique<QImageReader>(&device, format);
+        reader->setAutoDetectImageFormat(false);
+        declared = declaredBy(*reader, head);
+        if (declared.isValid()) return reader;
+        device.seek(start);
+    }
+    auto reader = std::make_unique<QImageReader>(&device);
+    reader->setDecideFormatFromContent(true);
+    declared = declaredBy(*reader, head);
+    return reader;
+}
+
 QSize DeclaredPictureSizeOf(QByteArray data) {
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    return declaredBy(reader, data);
+    QSize declared;
+    readerOf(buffer, data, declared);
+    return declared;
 }
 
 // The smallest of the decoder's own scales (1/8 to 1) that still covers target; the whole size when
@@ -135,9 +160,9 @@ QSize DeclaredPictureSize(const QString& nativePath) {
     QFile file;
     if (!Ignore([&] { OpenNativeToRead(file, nativePath); })) return {};
     const QByteArray head = file.peek(10);
-    QImageReader reader(&file);
-    reader.setDecideFormatFromContent(true);
-    return declaredBy(reader, head);
+    QSize declared;
+    readerOf(file, head, declared);
+    return declared;
 }
 
 bool TooManyPixels(QSize declared) { return pixels(declared) > kMaxPicturePixels; }
@@ -498,10 +523,10 @@ QImage decodeData(const QString& observed, QByteArray data, const DecodeRequest&
     if (overBudget) *overBudget = 0;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
+    QSize declared;
+    const std::unique_ptr<QImageReader> made = readerOf(buffer, data, declared);
+    QImageReader& reader = *made;
     // A reader that cannot tell the size from the header cannot decode the picture either.
-    const QSize declared = declaredBy(reader, data);
     if (!declared.isValid() || declared.isEmpty()) return {};
     if (pixels(declared) > std::min(request.MaxPixels, kMaxPicturePixels)) {
         // Told as too large as a picture over the budget is, with what reading it whole takes.

@@ -3,6 +3,7 @@
 #include "app/edition.h"
 #include "platform/ahead_work.h"
 #include "platform/files.h"
+#include "platform/picture_decode.h"
 #include "platform/ui/form.h"
 
 #include <QDir>
@@ -66,7 +67,7 @@ IconAhead& Ahead() {
 
 QIcon ProgramIcon(const QString& programFolder) {
     std::vector<QImage> pictures;
-    for (const QString& file : IconFiles(programFolder)) pictures.emplace_back(file);
+    for (const QString& file : IconFiles(programFolder)) pictures.push_back(platform::DecodePicture(file));
     return IconOf(pictures, programFolder);
 }
 
@@ -75,7 +76,7 @@ void ReadProgramIconAhead() {
     ahead.programFolder = platform::NativePath(platform::AppPath());
     const QStringList files = IconFiles(ahead.programFolder);
     ahead.pictures = std::make_unique<platform::AheadWork<QImage>>(
-        size_t(files.size()), [files](size_t i) { return QImage(files[qsizetype(i)]); }, 1);
+        size_t(files.size()), [files](size_t i) { return platform::DecodePicture(files[qsizetype(i)]); }, 1);
 }
 
 void SetProgramIcon() {

@@ -539,6 +539,48 @@ TEST_F(PictureDecodeTest, NoDecodeRaisesQtsAllocationLimit) {
 
 // A 16-bit picture asked for small holds what its decoder really takes, 8 bytes a pixel, and no
 // more than the same picture decoded whole: it is resampled over its own decoded pixels.
+// PNG and BMP files are known by their first bytes and read by Qt's own reader of the format, whatever
+// their names; bytes that begin like one and are none, or a file cut short, go the way of any other
+// picture: what a reader can tell of them, or nothing.
+TEST_F(PictureDecodeTest, PngAndBmpAreReadByTheirSignatureWhateverTheirNames) {
+    QImage quarters(4, 4, QImage::Format_ARGB32);
+    quarters.fill(QColor(0, 0, 255));
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) quarters.setPixelColor(x, y, QColor(255, 0, 0, 128));
+    const QByteArray png = Encoded(quarters, "png");
+    const QByteArray bmp = Encoded(quarters.convertToFormat(QImage::Format_RGB32), "bmp");
+    const QByteArray gif = testsupport::IndexedGif(2, 2, {qRgb(0, 255, 0)}, {0, 0, 0, 0}, false);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QSize size;   // invalid: nothing read
+        QColor top, bottom;
+    } cases[] = {
+        {"Quarters.png", png, {4, 4}, QColor(255, 0, 0, 128), QColor(0, 0, 255)},
+        {"Named.jpg", png, {4, 4}, QColor(255, 0, 0, 128), QColor(0, 0, 255)},
+        {"Quarters.bmp", bmp, {4, 4}, QColor(255, 0, 0), QColor(0, 0, 255)},
+        {"Named.png", bmp, {4, 4}, QColor(255, 0, 0), QColor(0, 0, 255)},
+        // A GIF named as a bitmap still reads as the GIF it is.
+        {"Gif.bmp", gif, {2, 2}, QColor(0, 255, 0), QColor(0, 255, 0)},
+        {"Signature.png", png.left(8), {}, {}, {}},
+        {"Letters.bmp", QByteArray("BM is not a bitmap"), {}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = write(QString::fromLatin1(c.name), c.bytes);
+        EXPECT_EQ(DeclaredPictureSize(path), c.size);
+        for (const QImage& read : {DecodePicture(path), DecodePictureData(c.bytes, DecodeRequest{})}) {
+            if (!c.size.isValid()) {
+                EXPECT_TRUE(read.isNull());
+                continue;
+            }
+            ASSERT_EQ(read.size(), c.size);
+            EXPECT_EQ(read.pixelColor(0, 0), c.top);
+            EXPECT_EQ(read.pixelColor(c.size.width() - 1, c.size.height() - 1), c.bottom);
+        }
+    }
+}
+
 TEST_F(PictureDecodeTest, ASixteenBitPngAskedSmallCostsNoMoreThanWhole) {
     const QSize big(5000, 4000);
     const QString path =

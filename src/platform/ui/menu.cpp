@@ -1,14 +1,20 @@
 #include "platform/ui/menu.h"
 
+#include "platform/ahead_work.h"
 #include "platform/errors.h"
 #include "platform/ui/form.h"
 
 #include <QAction>
 #include <QCursor>
+#include <QDBusConnection>
 #include <QMenu>
 #include <QMenuBar>
 
 namespace platform {
+
+void ConnectSessionBusAhead() {
+    static AheadWork<bool> connect(1, [](size_t) { return QDBusConnection::sessionBus().isConnected(); }, 1);
+}
 
 namespace {
 std::function<void(MenuItem&)>& popupHook() {

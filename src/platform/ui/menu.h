@@ -13,6 +13,11 @@ namespace platform {
 
 class Form;
 
+// Connects the desktop's session bus on a thread of its own: the first menu bar asks for it (a
+// desktop may show the menus in a bar of its own), and waits meanwhile; where no bus runs, the
+// connection tries to start one. Begun from the entry point, after the application object.
+void ConnectSessionBusAhead();
+
 class MenuItem {
 public:
     MenuItem(Form* form, MenuItem* parent, QString name);
