@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <mutex>
 
 namespace platform {
 
@@ -48,8 +49,18 @@ QString MetricCompatibleFace(const QString& family) {
     return {};
 }
 
-void LoadFontConfigurationAhead() {
+namespace {
+AheadWork<bool>& fontConfiguration() {
     static AheadWork<bool> load(1, [](size_t) { return FcInit() == FcTrue; }, 1);
+    return load;
+}
+} // namespace
+
+void LoadFontConfigurationAhead() { fontConfiguration(); }
+
+void AwaitFontConfiguration() {
+    static std::once_flag once;
+    std::call_once(once, [] { fontConfiguration().Take(); });
 }
 
 } // namespace platform

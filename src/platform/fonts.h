@@ -12,8 +12,12 @@ namespace platform {
 QString MetricCompatibleFace(const QString& family);
 
 // Loads the font configuration and its font caches on a thread of its own, so that the first text
-// measured (Qt's font database reads the configuration then) finds them loaded. A reader meanwhile
-// loads them itself rather than waiting: the configuration keeps the first one loaded.
+// measured (Qt's font database reads the configuration then) finds them loaded. A reader that does
+// not wait loads a second configuration beside it; the first one installed is kept.
 void LoadFontConfigurationAhead();
+// Waits for that load, or loads the configuration here when its thread has not begun it; returns at
+// once after the first call. The windows' controls call it as they are made, before any measures
+// a text.
+void AwaitFontConfiguration();
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include "editor/frm_vendaro.h"
 #include "platform/fonts.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/program_style.h"
 #include "platform/ui/form.h"
 #include "platform/ui/widget_dialogs.h"
 #include "ui/edition_icon.h"
@@ -16,6 +17,7 @@
 int main(int argc, char** argv) {
     modGlobal::KeepLargeBuffersInHeap();
     QApplication app(argc, argv);
+    platform::InstallProgramStyle(); // before the first window
     platform::LoadFontConfigurationAhead(); // before the first text is measured
     platform::ConnectSessionBusAhead();     // before the first menu bar
     modGlobal::ReadProgramIconAhead();

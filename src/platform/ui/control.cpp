@@ -1,6 +1,7 @@
 #include "platform/ui/control.h"
 
 #include "platform/errors.h"
+#include "platform/fonts.h"
 #include "platform/ui/form.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/twips.h"
@@ -435,6 +436,7 @@ private:
 
 Control::Control(Container* parent, QString name, QWidget* widget)
     : m_name(std::move(name)), m_parent(parent), m_widget(widget) {
+    AwaitFontConfiguration(); // a control may measure its text as it is made
     if (m_parent) {
         m_form = m_parent->OwnerForm();
         m_parent->m_children.push_back(this);
