@@ -29,7 +29,7 @@ struct EditorPicture {
     placement::PlacementSession& session;
     modImageKit::PictureDocument& doc;
     bool bEllipse = false; // the elliptic selection is chosen
-    QString sStoredFile;   // the file the last store wrote (stored form)
+    QString sStoredFile{}; // the file the last store wrote (stored form)
 };
 
 // The album's sizes and the resolution setting, as the rules read them.

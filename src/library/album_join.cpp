@@ -74,7 +74,7 @@ struct Join {
     int backgrounds = 0;
     int pictures = 0;
     int copied = 0;
-    QStringList made; // the files copied, removed again when the join fails
+    QStringList made{}; // the files copied, removed again when the join fails
 
     // Copies an album-folder file under a new name; empty when it could not be copied (the element
     // then names no file, rather than one the new folder lacks).

@@ -29,7 +29,7 @@ bool IsUsableMailFolder(const QString& mail);
 struct Registration {
     QString mail, first, last, stamp, pageType, cover, albumName, language, partner, orientation;
     bool theme = false;
-    QString themeName;
+    QString themeName{};
 };
 // The query after "?": keys in their fixed order, each value percent-encoded; NAME joins the encoded
 // first and last names with "+"; THEME last and only for a themed album.

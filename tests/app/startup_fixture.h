@@ -13,6 +13,7 @@
 #include "document/album_state.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/settings.h"
 #include "platform/web.h"
 #include "support/local_http_server.h"
 #include "support/recording_dialogs.h"
@@ -130,6 +131,9 @@ protected:
     void TearDown() override {
         frmAbout::Instance().Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // A main window keeps its folder, panes and views in the settings when it unloads: the next
+        // test's window starts without them.
+        platform::DeleteSetting(QStringLiteral("Vendaro"), QStringLiteral("Settings"));
         platform::SetShellOpener({});
         testsupport::InstallRecordingDialogs();
         testsupport::Dialogs().Reset();

@@ -18,7 +18,7 @@ struct FtpsOptions {
     bool plain = false;    // a server without TLS
     bool readonly = false; // every send refused
     bool silent = false;   // connections accepted and never answered
-    QString drop, full, fullAfter, hang, shortened, refuseOnce, cut; // file names (see the script)
+    QString drop{}, full{}, fullAfter{}, hang{}, shortened{}, refuseOnce{}, cut{}; // file names (see the script)
     QString user = QStringLiteral("tester");
     QString password = QStringLiteral("s3cret-upload");
 };

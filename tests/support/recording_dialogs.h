@@ -14,12 +14,12 @@
 namespace testsupport {
 
 struct ShownDialog {
-    QString kind; // "MsgBox", "InputBox", "File", "Folder", "Color", "Font"
-    QString prompt;
-    QString title;
+    QString kind{}; // "MsgBox", "InputBox", "File", "Folder", "Color", "Font"
+    QString prompt{};
+    QString title{};
     int style = 0;
-    QString defaultText; // an input box's default answer
-    QString initialDir;  // the folder a file dialog opens in
+    QString defaultText{}; // an input box's default answer
+    QString initialDir{};  // the folder a file dialog opens in
 };
 
 class RecordingDialogs : public platform::DialogProvider {

@@ -58,7 +58,7 @@ struct KeepRatio {
 // edge where it was proposed.
 struct SizingGrid {
     bool on = false;
-    gridgeometry::Axis x, y;
+    gridgeometry::Axis x{}, y{};
     int twipsPerPixelX = 15, twipsPerPixelY = 15;
 };
 
@@ -99,7 +99,7 @@ struct PictureFloor {
 struct SizeProposal {
     double width = 0, height = 0;
     int twipsPerPixelX = 15, twipsPerPixelY = 15;
-    std::optional<PictureFloor> picture;
+    std::optional<PictureFloor> picture{};
     bool text = false;
 };
 
