@@ -27,6 +27,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -121,7 +122,7 @@ void BM_BareLayouts(benchmark::State& state) {
             font.setPointSizeF(14);
             font.setHintingPreference(QFont::PreferNoHinting);
             QTextLayout layout(QString::fromUtf8(t.text().get()), QFont(font, &device), &device);
-            QTextOption option(Qt::AlignHCenter);
+            QTextOption option(std::strcmp(t.attribute("HALIGN").value(), "JUSTIFY") == 0 ? Qt::AlignJustify : Qt::AlignHCenter);
             option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
             option.setUseDesignMetrics(true);
             layout.setTextOption(option);

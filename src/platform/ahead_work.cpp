@@ -10,13 +10,14 @@ struct Threads {
     std::condition_variable ended;
     int running = 0;
     std::atomic<bool> stopping{false};
-    // At the program's end no thread begins another item, and the ones in hand are waited for: they
-    // may use what the end takes down.
-    ~Threads() {
+    // No thread begins another item, and the ones in hand are waited for: they may use what the
+    // program's end takes down.
+    void stopAll() {
         stopping = true;
         std::unique_lock lock(m);
         ended.wait(lock, [&] { return running == 0; });
     }
+    ~Threads() { stopAll(); }
 };
 Threads& threads() {
     static Threads t;
@@ -39,3 +40,14 @@ void ThreadEnds() {
 bool Stopping() { return threads().stopping; }
 
 } // namespace platform::ahead
+
+namespace platform {
+
+void EndAheadWork() {
+    ahead::Threads& t = ahead::threads();
+    t.stopAll();
+    // Threads begun from here on are of work made after the end was asked: they run.
+    t.stopping = false;
+}
+
+} // namespace platform

@@ -5,7 +5,7 @@
 // free core (a busy machine) holds the taker up by one item at most, never by its whole share.
 //
 // The threads are detached and hold the work's state; dropping the work ends them after the item in
-// hand, and so does the program's end, which waits for them.
+// hand, and so does EndAheadWork, which the program's end calls before what the items use goes.
 
 #include <condition_variable>
 #include <cstddef>
@@ -17,8 +17,13 @@
 
 namespace platform {
 
+// Every ahead work's threads stop after the item in hand, and this waits until they have ended. A
+// taker does the items left, as it does those no thread has begun; work made afterwards starts
+// threads again.
+void EndAheadWork();
+
 namespace ahead {
-// The count of running threads of all ahead work, which the program's end waits to fall to none.
+// The count of running threads of all ahead work, which EndAheadWork waits to fall to none.
 void ThreadBegins();
 void ThreadEnds();
 bool Stopping();
@@ -32,7 +37,7 @@ public:
         for (size_t t = 0; t < threads && t < count; ++t) {
             ahead::ThreadBegins();
             std::thread([state = m_state]() mutable {
-                state->Run();
+                state->Run(true);
                 state.reset(); // the item's captures go before the count falls
                 ahead::ThreadEnds();
             }).detach();
@@ -50,15 +55,16 @@ private:
         State(size_t count, std::function<Result(size_t)> item)
             : item(std::move(item)), results(count), count(count), pending(count) {}
 
-        // Claims the next item nobody has begun; false when none is left.
-        bool Claim(size_t& index) {
+        // Claims the next item nobody has begun; false when none is left, or for a thread when ahead
+        // work is stopping.
+        bool Claim(size_t& index, bool onThread) {
             const std::lock_guard lock(m);
-            if (next >= count || ahead::Stopping()) return false;
+            if (next >= count || (onThread && ahead::Stopping())) return false;
             index = next++;
             return true;
         }
-        void Run() {
-            for (size_t i = 0; Claim(i);) {
+        void Run(bool onThread) {
+            for (size_t i = 0; Claim(i, onThread);) {
                 Result r = item(i);
                 const std::lock_guard lock(m);
                 results[i] = std::move(r);
@@ -66,7 +72,7 @@ private:
             }
         }
         std::vector<Result> Take() {
-            Run();
+            Run(false);
             std::unique_lock lock(m);
             finished.wait(lock, [&] { return pending == 0; });
             std::vector<Result> out;

@@ -5,6 +5,7 @@
 #include "app/web.h"
 #include "catalogue/document_hooks.h"
 #include "editor/frm_vendaro.h"
+#include "platform/ahead_work.h"
 #include "platform/fonts.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/program_style.h"
@@ -33,5 +34,6 @@ int main(int argc, char** argv) {
     // A required update unloads the main window while it loads: then the run is already over.
     const int rc = frmVendaro::Instance().IsLoaded() ? app.exec() : 0;
     platform::UnloadAllForms();
+    platform::EndAheadWork(); // a batch nobody took may still be decoding with what the end takes down
     return rc;
 }

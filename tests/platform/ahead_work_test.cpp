@@ -1,5 +1,6 @@
 // Work begun ahead on threads of its own and taken by its user: every item done once, the results
-// in item order, the taker doing what no thread has begun rather than waiting for a thread.
+// in item order, the taker doing what no thread has begun rather than waiting for a thread, and the
+// program's end waiting for the items in hand.
 #include "platform/ahead_work.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,51 @@ TEST(AheadWork, DroppedWorkEndsItsThreadAfterTheItemInHand) {
     // The thread lets go of the item's captures as it ends.
     EXPECT_TRUE(Eventually([&] { return held.expired(); }));
     EXPECT_EQ(calls->load(), 1);
+}
+
+// The program's end (EndAheadWork) waits for the item a thread holds and lets it begin no other;
+// a taker afterwards still gets every result, doing the rest itself.
+TEST(AheadWork, TheEndWaitsForTheItemInHandAndBeginsNoOther) {
+    auto gate = std::make_shared<Gate>();
+    auto onThreads = std::make_shared<std::atomic<int>>(0);
+    const std::thread::id taker = std::this_thread::get_id();
+    AheadWork<int> work(
+        100,
+        [gate, onThreads, taker](size_t i) {
+            if (std::this_thread::get_id() != taker) {
+                ++*onThreads;
+                gate->Pass();
+            }
+            return int(i);
+        },
+        1);
+    ASSERT_TRUE(Eventually([&] { return gate->reached.load(); }));
+    std::atomic<bool> ended{false};
+    std::thread ender([&] {
+        platform::EndAheadWork();
+        ended = true;
+    });
+    std::this_thread::sleep_for(50ms);
+    EXPECT_FALSE(ended.load()) << "the end returned while an item was in hand";
+    gate->open = true;
+    ender.join();
+    EXPECT_EQ(onThreads->load(), 1);
+    const std::vector<int> results = work.Take();
+    ASSERT_EQ(results.size(), 100u);
+    for (size_t i = 0; i < results.size(); ++i) EXPECT_EQ(results[i], int(i));
+    EXPECT_EQ(onThreads->load(), 1);
+
+    // Work made after the end runs on its threads again.
+    auto ran = std::make_shared<std::atomic<bool>>(false);
+    AheadWork<std::thread::id> later(
+        1,
+        [ran](size_t) {
+            *ran = true;
+            return std::this_thread::get_id();
+        },
+        1);
+    ASSERT_TRUE(Eventually([&] { return ran->load(); }));
+    EXPECT_NE(later.Take().front(), taker);
 }
 
 } // namespace
