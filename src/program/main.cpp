@@ -7,6 +7,7 @@
 #include "editor/frm_vendaro.h"
 #include "platform/ahead_work.h"
 #include "platform/fonts.h"
+#include "platform/ui/folder_tree.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/program_style.h"
 #include "platform/ui/form.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     platform::ConnectSessionBusAhead();     // before the first menu bar
     modGlobal::ReadProgramIconAhead();
     modGlobal::ReadTextsAhead();
+    platform::PrepareFolderTreeIcons(); // while the font configuration, the icon and the texts load
     platform::InstallWidgetDialogs();
     modGlobal::InstallErrorHandler();
     modGlobal::InstallDocumentHooks();

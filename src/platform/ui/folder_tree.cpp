@@ -30,7 +30,7 @@ bool inside(const QString& path, const QString& root) {
 // Icons and types by kind alone: the model asks for every entry it lists, and the default provider
 // looks up each one's type, reading the content of files whose name does not tell it. The reading
 // thread gets no icon, so the model takes the kind's icon when it draws the row, on the window's
-// thread; the icons are made then, on first use.
+// thread; the icons are made then, on first use, unless PrepareFolderTreeIcons made them before.
 class KindIconProvider : public QAbstractFileIconProvider {
 public:
     QIcon icon(IconType type) const override {
@@ -49,7 +49,18 @@ private:
     mutable QIcon m_drive, m_folder, m_file;
 };
 
+KindIconProvider& iconProvider() {
+    static KindIconProvider provider; // shared by every tree; it holds only its three icons
+    return provider;
+}
+
 } // namespace
+
+void PrepareFolderTreeIcons() {
+    // The look-up reads the icon theme's index and searches its folders; isNull() has it done now.
+    for (const auto type : {QAbstractFileIconProvider::Drive, QAbstractFileIconProvider::Folder})
+        (void)iconProvider().icon(type).isNull();
+}
 
 FolderTree::FolderTree(Container* parent, QString name) : Control(parent, std::move(name), new QTreeView) {
     setDefaultColors(vbWindowBackground, vbWindowText);
@@ -73,8 +84,7 @@ void FolderTree::makeModel() {
     QFileSystemModel* old = m_model;
     QObject::disconnect(m_selection); // the old selection model goes with its model
     m_model = new QFileSystemModel(view());
-    static KindIconProvider provider; // shared by every tree; it holds only its three icons
-    m_model->setIconProvider(&provider);
+    m_model->setIconProvider(&iconProvider());
     m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     m_model->setReadOnly(true);
     m_model->setRootPath(m_root.isEmpty() ? QString() : NativePath(m_root));

@@ -17,6 +17,11 @@ class QTreeView;
 
 namespace platform {
 
+// Looks up the trees' folder and drive icons in the desktop's icon theme, which the first tree
+// would do when it first draws its rows: the entry point has it done while the font configuration
+// loads on its thread, before the first control waits for that.
+void PrepareFolderTreeIcons();
+
 class FolderTree : public Control {
 public:
     FolderTree(Container* parent, QString name);
