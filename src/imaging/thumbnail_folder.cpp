@@ -376,8 +376,8 @@ bool ThumbnailFolder::Load(const QString& folder, const QString& filter, Thumbna
     if (inView == 0) startRest(job);
     // Entries of files that went or changed are dropped from the file.
     job->Changed = kept != int(cached.size());
-    // Nothing to wait for: a pane need not run the event loop for an empty folder.
-    if (job->Total == 0) finish(job);
+    if (job->Total == 0)
+        QMetaObject::invokeMethod(&m_context, [this, job] { finish(job); }, Qt::QueuedConnection);
     return true;
 }
 

@@ -106,7 +106,6 @@ public:
     // while its run goes on joins that run; asked again later, it is served from the cache. The cache
     // file is the folder's own (ThumbnailCachePath) unless another is given; an empty one: no cache.
     // The `further` folders add their pictures whose names (in any case) no folder before holds.
-    // A listing without files finishes (OnFinished) before Load returns.
     bool Load(const QString& folder, const QString& filter, ThumbnailSort sort, QSize size,
               std::optional<QString> cacheFile = std::nullopt, const QStringList& further = {});
     // Stops the run: thumbnails not yet started are not made; what was made goes into the cache.

@@ -1,7 +1,6 @@
 // Pointing a thumbnail pane at a picture folder: the cache file it gets, the files counted, the
-// progress window shown only for a folder with pictures and hidden afterwards, a missing folder, an
-// empty one shown without running the event loop, the same folder twice, Cancel, and the cells in
-// view made before the others.
+// progress window shown only for a folder with pictures and hidden afterwards, a missing folder,
+// the same folder twice, Cancel, and the cells in view made before the others.
 #include "ui/frm_progress2.h"
 #include "imaging/picture_document.h"
 #include "imaging/thumbnail_pane.h"
@@ -114,12 +113,7 @@ TEST_F(GetThumbsTest, AMissingFolderChangesNothingAndAnEmptyOneShowsNoProgress) 
     PaneForm::Get().Show();
     pane = PaneForm::Get().pane;
     pane->SetMaker(modImageKit::NewFolderThumbnails());
-    bool ranMeanwhile = false;
-    QMetaObject::invokeMethod(pane->widget(), [&ranMeanwhile] { ranMeanwhile = true; }, Qt::QueuedConnection);
     modGlobal::GetThumbs(*pane, empty.path());
-    EXPECT_FALSE(ranMeanwhile) << "an empty folder is shown without running the event loop";
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(ranMeanwhile);
     EXPECT_EQ(pane->Folder(), empty.path());
     EXPECT_EQ(pane->CacheFile(), modImageKit::ThumbnailCachePath(empty.path()));
     EXPECT_EQ(pane->Count(), 0);
