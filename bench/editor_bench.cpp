@@ -181,18 +181,14 @@ public:
     // Closes the open album without a save, so that what a row changed in it goes: the next use()
     // opens it afresh from its file.
     void discard() {
-        modGlobal::bSaved = true;
-        modGlobal::CloseAlbum();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeUnsaved();
         m_pages = 0;
     }
 
     // Closes the open album without a save and opens it again from its file.
     bool reopen() {
         const QString name = QStringLiteral("Holidays");
-        modGlobal::bSaved = true;
-        modGlobal::CloseAlbum();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeUnsaved();
         return open(name, modGlobal::sAlbumsRoot + name + u'/' + name + QStringLiteral(".aml")) && modGlobal::iPages == m_pages;
     }
     // The working page bitmaps ("n_.bmp") in the album folder; with `since`, those written after it.
@@ -390,6 +386,12 @@ private:
             if (const double undo = median(row); undo > 0 && copy > 0)
                 std::printf("%s on the page view / one copy of the document: %.2f ms / %.3f ms = %.1f (medians of %zu and %zu)\n",
                             row, undo, copy, undo / copy, timings[row].size(), timings["copy"].size());
+    }
+
+    void closeUnsaved() {
+        modGlobal::bSaved = true;
+        modGlobal::CloseAlbum();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     QTemporaryDir m_photos;

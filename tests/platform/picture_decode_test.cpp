@@ -537,8 +537,6 @@ TEST_F(PictureDecodeTest, NoDecodeRaisesQtsAllocationLimit) {
     EXPECT_EQ(QImageReader::allocationLimit(), limit);
 }
 
-// A 16-bit picture asked for small holds what its decoder really takes, 8 bytes a pixel, and no
-// more than the same picture decoded whole: it is resampled over its own decoded pixels.
 // PNG and BMP files are known by their first bytes and read by Qt's own reader of the format, whatever
 // their names; bytes that begin like one and are none, or a file cut short, go the way of any other
 // picture: what a reader can tell of them, or nothing.
@@ -581,6 +579,8 @@ TEST_F(PictureDecodeTest, PngAndBmpAreReadByTheirSignatureWhateverTheirNames) {
     }
 }
 
+// A 16-bit picture asked for small holds what its decoder really takes, 8 bytes a pixel, and no
+// more than the same picture decoded whole: it is resampled over its own decoded pixels.
 TEST_F(PictureDecodeTest, ASixteenBitPngAskedSmallCostsNoMoreThanWhole) {
     const QSize big(5000, 4000);
     const QString path =
