@@ -15,7 +15,7 @@ packages=(
   python3-pyftpdlib python3-openssl openssl
   xdotool openbox x11-utils iproute2 util-linux
   libxcb-xtest0-dev
-  lintian
+  lintian appstream
 )
 if [ "${1:-}" = "--bench" ]; then packages+=(libvips-tools imagemagick); fi
 

@@ -20,6 +20,7 @@ for f in bin/vendaro share/vendaro/Text.ini share/vendaro/Styles.xml share/venda
          share/vendaro/Quickstart share/vendaro/Foregrounds share/vendaro/Backgrounds share/vendaro/Cliparts \
          share/vendaro/Patterns share/vendaro/Versos share/vendaro/Images share/vendaro/Icons share/vendaro/Marks \
          share/applications/vendaro.desktop share/icons/hicolor/scalable/apps/vendaro.svg \
+         share/metainfo/example.vendaro.vendaro.metainfo.xml \
          share/man/man1/vendaro.1.gz share/doc/vendaro/copyright share/doc/vendaro/changelog.gz; do
     [[ -e "$prefix/$f" ]] || fail "installed: $f missing"
 done
@@ -34,6 +35,21 @@ for line in "[Desktop Entry]" "Type=Application" "Name=Vendaro" "Exec=vendaro" "
             "Keywords=photo book;photobook;calendar;card;poster;wall art;print;album;"; do
     grep -qxF -- "$line" "$prefix/share/applications/vendaro.desktop" || fail "desktop entry: no line '$line'"
 done
+# The software centres' description names the desktop entry it launches, and AppStream's own check
+# finds nothing wrong in it: no error, no warning (an info on the component id's .example domain
+# only).
+metainfo="$prefix/share/metainfo/example.vendaro.vendaro.metainfo.xml"
+grep -qF '<launchable type="desktop-id">vendaro.desktop</launchable>' "$metainfo" 2>/dev/null ||
+    fail "metainfo: does not launch vendaro.desktop"
+if command -v appstreamcli >/dev/null; then
+    appstreamcli validate --no-net --pedantic "$metainfo" >"$tmp/appstream.log" 2>&1
+    status=$?
+    if [[ $status -ne 0 ]] || grep -qE '^(E|W|P):' "$tmp/appstream.log"; then
+        cat "$tmp/appstream.log"; fail "metainfo: appstreamcli validate found faults"
+    fi
+else
+    echo "appstreamcli is not installed (tools/deps.sh installs it): the metainfo file was not validated"
+fi
 # The icon theme's pictures: a PNG's signature, then its header's width and height, at every size.
 icon_sizes="16 32 48 64 128 256"
 for size in $icon_sizes; do
@@ -142,15 +158,17 @@ if cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/package" >"$tmp/cpa
         contents="$(dpkg-deb -c "$deb")"
         for f in ./usr/bin/vendaro ./usr/lib/vendaro/vendaro_network.so ./usr/share/applications/vendaro.desktop \
                  ./usr/share/vendaro/Text.ini ./usr/share/vendaro/Styles.xml ./usr/share/icons/hicolor/256x256/apps/vendaro.png \
+                 ./usr/share/metainfo/example.vendaro.vendaro.metainfo.xml \
                  ./usr/share/man/man1/vendaro.1.gz ./usr/share/doc/vendaro/copyright ./usr/share/doc/vendaro/changelog.gz; do
             grep -qE " ${f//./\\.}\$" <<<"$contents" || fail "package: $f missing"
         done
         [[ "$(dpkg-deb -f "$deb" Package)" == vendaro ]] || fail "package: not named vendaro"
         [[ "$(dpkg-deb -f "$deb" Maintainer)" == *@* ]] || fail "package: no maintainer"
         depends="$(dpkg-deb -f "$deb" Depends)"
-        for p in libc6 libqt6widgets6 libcurl4 fonts-liberation2 fonts-liberation fonts-crosextra-carlito fonts-urw-base35; do
+        for p in libc6 libqt6widgets6 libcurl4 qt6-qpa-plugins fonts-liberation2 fonts-liberation fonts-crosextra-carlito fonts-urw-base35; do
             grep -qE "(^|, )$p( |,|\$)" <<<"$depends" || fail "package: does not depend on $p ($depends)"
         done
+        [[ "$(dpkg-deb -f "$deb" Recommends)" == *xdg-utils* ]] || fail "package: does not recommend xdg-utils"
         grep -q caladea <<<"$depends" && fail "package: depends on a font the list offers nothing of ($depends)"
         # The network module is the program's own: no ldconfig, no maintainer scripts.
         mkdir -p "$tmp/control" && dpkg-deb -e "$deb" "$tmp/control"

@@ -1322,10 +1322,10 @@ void RichTextBox::keepGlyphs(int from, int length) const {
 
 void RichTextBox::paintShownLayout(QWidget* viewport, const QRegion& exposed) {
     m_dirty -= exposed;
-    for (const QRect& r : exposed) paintShownLayout(viewport, r);
+    for (const QRect& r : exposed) paintShownRect(viewport, r);
 }
 
-void RichTextBox::paintShownLayout(QWidget* viewport, const QRect& exposed) const {
+void RichTextBox::paintShownRect(QWidget* viewport, const QRect& exposed) const {
     const TextLayout& layout = *m_shownLayout;
     QPainter painter(viewport);
     painter.setClipRect(exposed);

@@ -179,7 +179,7 @@ private:
     // editor (true: taken).
     bool editsShownLayout() const { return m_editsOverLayout && m_shownLayout; }
     void paintShownLayout(QWidget* viewport, const QRegion& exposed);
-    void paintShownLayout(QWidget* viewport, const QRect& exposed) const;
+    void paintShownRect(QWidget* viewport, const QRect& exposed) const;
     // Asks a paint of what changed on the viewport since the last request: the lines a new layout
     // changed and the old and new caret and selection (Changes), the caret alone (Caret), or all.
     enum class Repaint { Changes, Caret, All };
