@@ -4,7 +4,7 @@
 // other folders first and then the first 60 of the listed one (in the stored form, every fourth in
 // capitals), as an album that gathered pictures from many folders does; 32 frames a page.
 //
-//   browser_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+//   browser_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 //       --benchmark_report_aggregates_only=true
 //
 // `BM_PaneRepaint/n` times one repaint with the album unchanged (the pointer passing over, a

@@ -4,7 +4,7 @@
 // built for the same page as a click on its tab builds it. The render of pages spread through a
 // book of 20 and of 200 such pages shows whether a page's cost stays flat as the book grows.
 //
-//   QT_QPA_PLATFORM=offscreen build/bench/preview_bench --benchmark_repetitions=3 \
+//   QT_QPA_PLATFORM=offscreen build/bench/preview_bench --benchmark_repetitions=3
 //       --benchmark_enable_random_interleaving=true
 //
 // The window, the albums and the photos are made once, outside the timings.

@@ -9,7 +9,7 @@
 // the window's own loop, page after page, with the time of the early pages beside that of the late
 // ones in the same pass.
 //
-//   QT_QPA_PLATFORM=offscreen build/bench/preview_window_bench --benchmark_repetitions=5 \
+//   QT_QPA_PLATFORM=offscreen build/bench/preview_window_bench --benchmark_repetitions=5
 //       --benchmark_enable_random_interleaving=true
 //
 // The album and its photos are made once, outside the timings.

@@ -4,7 +4,7 @@
 // arranged. `per_layout` is the time per layout, which should stay flat as the library grows; the
 // build of 120 layouts should take well under a second.
 //
-//   strip_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+//   strip_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 //       --benchmark_report_aggregates_only=true
 //
 // `BM_PaintMiniature` times the painting of one miniature alone, the part of a layout's cost that the

@@ -75,9 +75,10 @@ void UnloadSlot(frmVendaro& w, CanvasSide& s, int i, platform::Guard& g) {
 // The picture frames of the part in document order, the front one last (turned ones by their holder).
 void RestackPictures(CanvasSide& s, int part, platform::Guard& g) {
     const int base = (part - 1) * iMaxPic;
-    int m = 0;
-    for (pugi::xml_node e : s.Element(part).children(xmlel::PICTURE)) {
-        const int i = base + ++m;
+    const auto pictures = s.Element(part).children(xmlel::PICTURE);
+    const int count = int(std::distance(pictures.begin(), pictures.end()));
+    for (int m = 1; m <= count; ++m) {
+        const int i = base + m;
         if (s.frmPic.Exists(i)) g.Step([&] { s.frmPic(i).ZOrder(0); });
         if (s.picRot.Exists(i) && s.frmPicRot.Exists(i)) g.Step([&] { s.frmPicRot(i).ZOrder(0); });
     }

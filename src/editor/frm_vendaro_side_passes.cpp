@@ -29,18 +29,6 @@ namespace {
 frmVendaro& W() { return frmVendaro::Instance(); }
 CanvasSide& Pages() { return W().pageSide; }
 CanvasSide& Covers() { return W().coverSide; }
-// The side of the tab shown: the cover side on a cover tab, else the page side.
-CanvasSide& ShownSide() { return W().SideOf(W().ShownView() == View::CoverPart); }
-
-// What the look setters need of the window beside its sides.
-SetterWindow Setter() {
-    frmVendaro& w = W();
-    SetterWindow window;
-    window.shown = w.ShownView();
-    window.surface = w.picSlidePage;
-    window.unloadPage = [&w](int16_t page) { w.UnloadPage(page); };
-    return window;
-}
 
 } // namespace
 

@@ -129,7 +129,6 @@ bool Crop2Fit(EditorPicture& e) {
 }
 
 bool SavePicture(EditorPicture& e, int32_t left, int32_t top, int32_t width, int32_t height) {
-    frmVendaro& w = frmVendaro::Instance();
     placement::PlacementSession& s = e.session;
     platform::Guard g(QStringLiteral("frmPictureProcessor:SavePicture"));
     const QString folder = albumFolder();

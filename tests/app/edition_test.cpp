@@ -39,7 +39,7 @@ TEST(Edition, SelectsBrandFolderLineAndIconByKeyAndLanguage) {
         sLanguage = QString::fromLatin1(c.language);
         const auto line = SelectEdition();
         EXPECT_EQ(line.has_value(), c.matches) << c.key;
-        if (c.line && line) EXPECT_EQ(*line, QString::fromUtf8(c.line)) << c.key;
+        if (c.line && line) { EXPECT_EQ(*line, QString::fromUtf8(c.line)) << c.key; }
         EXPECT_EQ(sBrandName, QString::fromUtf8(c.brand)) << c.key;
         EXPECT_EQ(sAlbumsFolderName, QString::fromUtf8(c.albumsFolder)) << c.key;
         EXPECT_EQ(EditionUsesIconFile(), c.iconFile) << c.key;

@@ -15,6 +15,8 @@
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace modGlobal;
@@ -147,9 +149,12 @@ TEST(FontList, ItsFirstUseSearchesAndAFilledListIsKept) {
     arrFonts.clear();
     BuildFontList();
     const std::vector<QString> built = arrFonts;
+    // The faces the build installs are there: an empty search would make the comparison below hollow.
+    ASSERT_NE(std::find(built.begin(), built.end(), QStringLiteral("Arial")), built.end())
+        << "the search found no Arial, though its metric twin is installed";
     arrFonts.clear();
     EnsureFontList();
-    EXPECT_EQ(arrFonts, built);
+    EXPECT_EQ(arrFonts, built) << "the first use fills the list as the search does";
     arrFonts = {QStringLiteral("Chosen"), QStringLiteral("By hand")};
     EnsureFontList();
     EXPECT_EQ(arrFonts, (std::vector<QString>{QStringLiteral("Chosen"), QStringLiteral("By hand")}));

@@ -47,7 +47,7 @@ TEST(SlotRanges, PagesAndCoverPartsOfEveryKind) {
         const layering::SlotRange r = layering::SlotRangeOf(c.part, c.perPart);
         EXPECT_EQ(r.first, c.first) << c.part << " x " << c.perPart;
         EXPECT_EQ(r.last, c.last) << c.part << " x " << c.perPart;
-        if (c.last > 0) EXPECT_TRUE(r.Holds(c.last));
+        if (c.last > 0) { EXPECT_TRUE(r.Holds(c.last)); }
         EXPECT_FALSE(r.Holds(c.last + 1)) << "the next part's first slot";
     }
     EXPECT_TRUE(layering::SlotRangeOf(2, 93).Holds(94));
@@ -182,7 +182,7 @@ TEST_F(LayeringTest, LoadedSlotTestsAnswerForTheirOwnArrayAlone) {
         EXPECT_TRUE(c.test(500)) << c.name;
         // No other array answers for this one's element, its twin included.
         for (const Case& other : cases)
-            if (&other != &c) EXPECT_FALSE(other.test(500)) << c.name << " seen by " << other.name;
+            if (&other != &c) { EXPECT_FALSE(other.test(500)) << c.name << " seen by " << other.name; }
         c.toggle(false);
         EXPECT_FALSE(c.test(500)) << c.name << " after the unload";
         c.toggle(true);
@@ -314,7 +314,7 @@ TEST_F(LayeringTest, FixedTextsRiseOnCalendarMonthPagesAlone) {
         errors.clear();
         modVendaroExtra::ReOrderPage();
         EXPECT_EQ(stackPos(first) > stackPos(fixedPic), c.raised) << c.type << " " << c.pages << " p" << c.page;
-        if (c.raised) EXPECT_GT(stackPos(last), stackPos(first)) << "ascending";
+        if (c.raised) { EXPECT_GT(stackPos(last), stackPos(first)) << "ascending"; }
         // Lightweight controls stay below every window control.
         EXPECT_LT(stackPos(first), stackPos(clip)) << c.type;
         EXPECT_TRUE(errors.empty()) << c.type << ": cells the page lacks are passed over";

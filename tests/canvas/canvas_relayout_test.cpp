@@ -212,10 +212,10 @@ TEST_F(CanvasRelayoutTest, APictureBackgroundAtANewSizeLiesOnTheGreyBackColour) 
         root.remove_attribute("BACKGROUND");
         platform::SetAttr(root, "BACKGROUND", QString::fromLatin1(c.albumBackground));
         showPage(main);
-        if (c.relaid == grey) EXPECT_EQ(main.frmPage(1).BackColor(), white) << "a fresh build leaves the paper white";
+        if (c.relaid == grey) { EXPECT_EQ(main.frmPage(1).BackColor(), white) << "a fresh build leaves the paper white"; }
         resize(main, 17000, 11000);
         EXPECT_EQ(main.frmPage(1).BackColor(), c.relaid);
-        if (c.relaid == grey) EXPECT_FALSE(main.frmPage(1).Picture().isNull());
+        if (c.relaid == grey) { EXPECT_FALSE(main.frmPage(1).Picture().isNull()); }
         resize(main, 21600, 13500);
     }
     errors.clear();

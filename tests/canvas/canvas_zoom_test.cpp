@@ -433,7 +433,7 @@ protected:
     static void expectFreshOutlines(frmVendaro& main, const char* after) {
         const auto kept = outlines(main);
         for (const Case& c : kCases)
-            if (c.shadow) EXPECT_TRUE(main.pageSide.PictureAt(c.slot).shadow) << after << ": " << c.what;
+            if (c.shadow) { EXPECT_TRUE(main.pageSide.PictureAt(c.slot).shadow) << after << ": " << c.what; }
         rebuild(main);
         const auto fresh = outlines(main);
         for (const Case& c : kCases) {

@@ -273,9 +273,10 @@ TEST_F(GuideLayersTest, EveryRivetedCoverShowsItsPartsWithTheGuidesItsSizeAllows
             }
             EXPECT_EQ(main.shpRevetten(0).Visible(), rivets) << what;
             EXPECT_EQ(main.shpRevetten(1).Visible(), rivets) << what;
-            if (rivets)
+            if (rivets) {
                 for (const int k : {0, 1})
                     EXPECT_TRUE(regionOf(*main.frmHoles).contains(main.shpRevetten(k).widget()->geometry().center())) << what;
+            }
         }
         EXPECT_TRUE(errors.empty()) << a.pageType;
         modGlobal::bSaved = true;

@@ -85,7 +85,7 @@ TEST_F(CreateAlbumFolderTest, RefusesBadNamesWithTheFirstFailingTestsMessage) {
         EXPECT_EQ(shown()[0].prompt, c.message) << c.name;
         EXPECT_EQ(shown()[0].style, platform::vbOKOnly + c.icon) << c.name;
         EXPECT_EQ(shown()[0].title, QStringLiteral("Folder Test")) << c.name;
-        if (!name.isEmpty()) EXPECT_FALSE(QFileInfo::exists(albums.filePath(name))) << c.name;
+        if (!name.isEmpty()) { EXPECT_FALSE(QFileInfo::exists(albums.filePath(name))) << c.name; }
     }
     EXPECT_TRUE(QDir(albums.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
     EXPECT_TRUE(errors.isEmpty());

@@ -53,13 +53,24 @@ INSTANTIATE_TEST_SUITE_P(
         ThemeCase{"20A4P", "W", "", "Sea_Autumn", "Sea_Autumn", true}, ThemeCase{"20A4P", "W", "", "Sea", "Sea", true},
         ThemeCase{"20A4P", "W", "", "", "", true}));
 
+// An album without its theme keeps no variant, nor gets one: whatever name is left over from an
+// earlier album, on a page a variant is drawn for, for another one or for none.
 TEST(ThemeVariantTest, AnAlbumWithoutThemeStaysWithout) {
-    AlbumSpec a;
-    a.sPageType = QStringLiteral("20A4P");
-    a.sCover = QStringLiteral("W");
-    const AlbumSpec d = DeriveAlbumSpec(a).album;
-    EXPECT_FALSE(d.bTheme);
-    EXPECT_EQ(d.sTheme, QString());
+    const struct {
+        const char* pageType;
+        const char* cover;
+        const char* theme;
+    } cases[] = {{"20A4P", "W", ""}, {"20A4P", "W", "Sea_A3"}, {"20A4", "B", "Sea_Poster"}, {"20B5P", "B", "Sea_A3"}};
+    for (const auto& c : cases) {
+        AlbumSpec a;
+        a.sPageType = QString::fromLatin1(c.pageType);
+        a.sCover = QString::fromLatin1(c.cover);
+        a.bTheme = false;
+        a.sTheme = QString::fromLatin1(c.theme);
+        const AlbumSpec d = DeriveAlbumSpec(a).album;
+        EXPECT_FALSE(d.bTheme) << c.pageType << " " << c.theme;
+        EXPECT_EQ(d.sTheme, QString::fromLatin1(c.theme)) << c.pageType << ": no variant is looked up for an album without theme";
+    }
 }
 
 } // namespace

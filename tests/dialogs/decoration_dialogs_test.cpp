@@ -53,7 +53,7 @@ TEST(DecorationRulesTest, ALabelIndexNamesItsPageAndItsRankAmongThePagesFixedTex
     for (const auto& c : cases) {
         const auto at = textcolour::TextOf(c.label);
         ASSERT_EQ(at.has_value(), c.at.has_value()) << c.label;
-        if (at) EXPECT_EQ(std::make_pair(int(at->position), int(at->slot)), *c.at) << c.label;
+        if (at) { EXPECT_EQ(std::make_pair(int(at->position), int(at->slot)), *c.at) << c.label; }
     }
     EXPECT_EQ(textcolour::LabelOf(2, 5), 50);
     EXPECT_EQ(textcolour::LabelOf(1, 1), 1);
@@ -382,7 +382,7 @@ TEST_F(DecorationDialogsTest, TheTextPressedIsFoundByItsPageAndRankAndAloneRecol
     for (int nr : {1, 3, 12}) EXPECT_EQ(colours(pageNr(nr)), QStringList{QStringLiteral("000000")}) << nr;
     EXPECT_EQ(main.ftxtPage(50).ForeColor(), 0x0000FF);
     for (const auto& [i, c] : labels)
-        if (i != 50) EXPECT_EQ(main.ftxtPage(i).ForeColor(), c) << i;
+        if (i != 50) { EXPECT_EQ(main.ftxtPage(i).ForeColor(), c) << i; }
     EXPECT_EQ(iStack, stack + 1) << "one undo step";
     EXPECT_FALSE(bSaved);
     EXPECT_TRUE(main.Caption().endsWith(QStringLiteral(" (changed)"))) << main.Caption().toStdString();
@@ -459,7 +459,7 @@ TEST_F(DecorationDialogsTest, OnTheDeskCalendarAllPagesRenewsTheOtherBitmapsAndC
     });
     for (int nr = 1; nr <= 13; ++nr) {
         EXPECT_EQ(colours(pageNr(nr)), QStringList(nr == 3 ? 5 : 45, QStringLiteral("FF0000"))) << nr;
-        if (nr != 2) EXPECT_GT(redPixels(nr), 0) << "page " << nr << "'s bitmap shows the new colour";
+        if (nr != 2) { EXPECT_GT(redPixels(nr), 0) << "page " << nr << "'s bitmap shows the new colour"; }
     }
     EXPECT_EQ(platform::ReadFileBytes(bitmapOf(2)), shownBitmap) << "the page shown keeps its bitmap";
     EXPECT_EQ(main.ftxtPage(47).Caption(), QStringLiteral("marker")) << "the page shown is not built again";
@@ -773,8 +773,8 @@ TEST_F(DecorationDialogsTest, WithoutAFrameOrWithCancelNothingChanges) {
         EXPECT_EQ(domAlbum.xml().toStdString(), before) << c.what;
         EXPECT_EQ(iStack, stack) << c.what;
         EXPECT_TRUE(bSaved) << c.what;
-        if (main.picPage.Exists(1)) EXPECT_EQ(main.pageSide.PictureAt(1).fade, tag) << c.what;
-        if (std::string_view(c.tab) == "tab2") EXPECT_EQ(shownCentre(main.frmPicPage(1)).green(), 127) << c.what;
+        if (main.picPage.Exists(1)) { EXPECT_EQ(main.pageSide.PictureAt(1).fade, tag) << c.what; }
+        if (std::string_view(c.tab) == "tab2") { EXPECT_EQ(shownCentre(main.frmPicPage(1)).green(), 127) << c.what; }
         EXPECT_TRUE(errors.empty()) << c.what << ": " << reported();
     }
 }

@@ -216,7 +216,7 @@ TEST_F(AlbumIoTest, ADocumentRefusedUnreadIsNamedAndItsWholeBackupOffered) {
             ASSERT_TRUE(QFile::link(QString::fromLatin1(c.bytes), path));
         } else {
             WriteFile(path, c.bytes);
-            if (c.made == Made::Sparse) ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), off_t(3) << 30), 0);
+            if (c.made == Made::Sparse) { ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), off_t(3) << 30), 0); }
         }
         Dialogs().Reset();
         Dialogs().msgBoxAnswers = {platform::vbYes};
@@ -258,6 +258,45 @@ TEST_F(AlbumIoTest, ADocumentRefusedUnreadIsNamedAndItsWholeBackupOffered) {
         EXPECT_TRUE(QFileInfo(path).isSymLink()) << "the link stays as it was";
         QFile::remove(path);
     }
+}
+
+// A backup that is a link out of the album folder is no backup of it, though the file it points to
+// is a whole document: the damaged document is named and the album is not opened, for the album
+// document and for the cover document alike.
+TEST_F(AlbumIoTest, ABackupLinkedOutOfTheFolderIsNotOffered) {
+    const QByteArray albumBytes = platform::ReadFileBytes(album("Trip/Trip.aml"));
+    const QByteArray coverBytes = platform::ReadFileBytes(album("Trip/Trip.cml"));
+    const struct {
+        const char* file;
+        const char* notOpenedKey;
+    } cases[] = {{"Trip/Trip.aml", "AlbumDamaged2"}, {"Trip/Trip.cml", "CoverDamaged2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = album(c.file);
+        WriteFile(album("Trip/Trip.aml"), albumBytes);
+        WriteFile(album("Trip/Trip.cml"), coverBytes);
+        // A whole document of the same kind beside the albums root, and the backup a link to it.
+        const QString outside = root.filePath(QStringLiteral("Outside.") + QFileInfo(path).suffix());
+        WriteFile(outside, platform::ReadFileBytes(path));
+        WriteFile(path, "<unclosed");
+        QFile::remove(path + QStringLiteral(".bak"));
+        ASSERT_TRUE(QFile::link(outside, path + QStringLiteral(".bak")));
+        Dialogs().Reset();
+        Dialogs().msgBoxAnswers = {platform::vbYes};
+        errors.clear();
+        domAlbum.Clear();
+        domCover.Clear();
+        EXPECT_FALSE(LoadAlbum(album("Trip/Trip.aml"))) << "no backup to open from";
+        ASSERT_EQ(Dialogs().shown.size(), 1);
+        const QString prompt = Dialogs().shown[0].prompt;
+        EXPECT_TRUE(prompt.endsWith(GetFromINI(QStringLiteral("frmVendaro"), QLatin1String(c.notOpenedKey))))
+            << "a backup linked out of the album folder was offered: " << prompt.toStdString();
+        EXPECT_FALSE(prompt.contains(platform::ShownPath(path + QStringLiteral(".bak"))));
+        QFile::remove(path + QStringLiteral(".bak"));
+        QFile::remove(outside);
+    }
+    WriteFile(album("Trip/Trip.aml"), albumBytes);
+    WriteFile(album("Trip/Trip.cml"), coverBytes);
 }
 
 // A photo cover's missing document is named to the user, who goes on with a fresh cover that the

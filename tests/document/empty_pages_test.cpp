@@ -381,7 +381,7 @@ TEST_F(EmptyPagesTest, PhotoCoversAreAskedAboutWhenEveryPartIsEmpty) {
         const bool calendar = QString::fromLatin1(c.pageType).contains(QLatin1String("KAL"));
         // The sheets question (not for calendars) comes first, the cover question last.
         ASSERT_EQ(q.size(), (calendar ? 0 : 1) + (c.asked ? 1 : 0));
-        if (c.asked) EXPECT_TRUE(q.last().startsWith(QStringLiteral("Empty cover|"))) << q.last().toStdString();
+        if (c.asked) { EXPECT_TRUE(q.last().startsWith(QStringLiteral("Empty cover|"))) << q.last().toStdString(); }
     }
 }
 

@@ -261,7 +261,7 @@ TEST_F(FileCommandsTest, SaveAsThatCannotCopyAPictureKeepsTheOldName) {
         EXPECT_EQ(sAlbumName, QStringLiteral("Trip"));
         EXPECT_FALSE(bSaved);
         EXPECT_FALSE(QFile::exists(file(QStringLiteral("New/New.aml"))));
-        if (planted) EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("New/_1.jpg")))) << "nothing of the outside copied in";
+        if (planted) { EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("New/_1.jpg")))) << "nothing of the outside copied in"; }
         ASSERT_EQ(Dialogs().shown.size(), 2);
         EXPECT_TRUE(Dialogs().shown[1].prompt.startsWith(QStringLiteral("A picture of the album could not be copied")));
     }

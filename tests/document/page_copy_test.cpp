@@ -258,7 +258,7 @@ TEST(PageMoveTest, ContentMovesInAnOrderThatReadsEveryPageBeforeItIsOverwritten)
                 copies.emplace_back(a, b);
                 const pugi::xml_node temp = modGlobal::ChildAt(root, 10);
                 EXPECT_STREQ(temp.name(), "PAGE") << "the temporary page stands after the last page";
-                if (spread) EXPECT_STREQ(root.last_child().name(), "COVER");
+                if (spread) { EXPECT_STREQ(root.last_child().name(), "COVER"); }
                 pagecopy::ElemCopy(modGlobal::ChildAt(root, a - 1), modGlobal::ChildAt(root, b - 1), 0, p, {});
             };
             const std::vector<int> changed = pagecopy::MovePage(root, 10, c.from, c.to, p, copy);
@@ -271,7 +271,7 @@ TEST(PageMoveTest, ContentMovesInAnOrderThatReadsEveryPageBeforeItIsOverwritten)
             }
             EXPECT_EQ(after, c.after) << c.from << "->" << c.to;
             EXPECT_EQ(int(changed.size()), std::abs(c.to - c.from) + 1);
-            if (spread) EXPECT_STREQ(root.last_child().name(), "COVER");
+            if (spread) { EXPECT_STREQ(root.last_child().name(), "COVER"); }
         }
     }
 }

@@ -178,8 +178,9 @@ TEST_F(PagesTest, AddAndDeletePutPagesWhereTheProductPrescribes) {
         EXPECT_EQ(Attr(domAlbum.documentElement(), "PAGETYPE"), QString::fromLatin1(c.expectedType));
         EXPECT_EQ(sPageType, QString::fromLatin1(c.expectedType));
         EXPECT_EQ(iPages, c.expectedPages);
-        if (std::string_view(c.cover) != "N")   // a booklet's overview rebuilds its slots itself
+        if (std::string_view(c.cover) != "N") {  // a booklet's overview rebuilds its slots itself
             EXPECT_EQ(arrPic.size(), c.expectedPages * iMaxPic + 1);
+        }
         EXPECT_FALSE(bSaved);
         EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
     }

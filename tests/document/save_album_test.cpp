@@ -331,7 +331,7 @@ TEST_F(SaveAlbumTest, NothingIsWrittenThroughALinkPlantedInTheAlbumFolder) {
         EXPECT_EQ(ReadText(target), QStringLiteral("precious"));
         // Nor is what lies outside read in: no backup holds it.
         for (const QString& bak : {QStringLiteral("Trip.aml.bak"), QStringLiteral("Trip.cml.bak")})
-            if (bak != planted) EXPECT_NE(ReadText(file(bak)), QStringLiteral("precious")) << bak.toStdString();
+            if (bak != planted) { EXPECT_NE(ReadText(file(bak)), QStringLiteral("precious")) << bak.toStdString(); }
         EXPECT_EQ(bSaved, c.saves);
         EXPECT_EQ(!errors.isEmpty(), c.reported);
         EXPECT_EQ(testsupport::Dialogs().shown.size(), c.saves ? 0 : 1);

@@ -225,7 +225,7 @@ TEST_F(AlbumFilesTest, ADamagedAlbumWithoutABackupTakenDoesNotOpen) {
             << boxes[0].prompt.toStdString();
         EXPECT_TRUE(boxes[0].prompt.contains(QStringLiteral("Line: 1\r\n"))) << "the parser's message";
         EXPECT_EQ(boxes[0].style, c.answer ? platform::vbYesNo | platform::vbExclamation : platform::vbCritical);
-        if (!c.answer) EXPECT_TRUE(boxes[0].prompt.endsWith(text("AlbumDamaged2")));
+        if (!c.answer) { EXPECT_TRUE(boxes[0].prompt.endsWith(text("AlbumDamaged2"))); }
         EXPECT_FALSE(domAlbum.HasRoot());
         EXPECT_FALSE(main.Menu(QStringLiteral("mnuSave"))->Enabled()) << "no album is open";
         EXPECT_EQ(platform::ReadFileBytes(inAlbum(QStringLiteral("Book.aml"))), damaged);

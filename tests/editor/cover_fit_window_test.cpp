@@ -34,7 +34,7 @@ TEST_F(CoverFitUnderWindowManager, TheSpiralBooksPageAndCoverPartsFitTheMaximise
         testsupport::wm::Settle(300);
         const int part = tab[3] - '2'; // the tabs after the page's show cover parts 1 to 4
         const bool cover = part > 0;
-        if (cover) EXPECT_EQ(iCurCover, part);
+        if (cover) { EXPECT_EQ(iCurCover, part); }
         const platform::PictureBox& canvas = cover ? main.frmCvr(iCurCover) : main.frmPage(iCurPage);
         ASSERT_TRUE(canvas.widget()->isVisible());
         const QRect shown = OnScreen(canvas.widget());

@@ -384,7 +384,7 @@ TEST_F(FrmVendaroStartupTest, TheUsersCopiesOfReadOnlyInstalledLayoutsAreTheUser
             start();
         }
         testsupport::SetInstallReadOnly(dir.path(), false);
-        if (c.styles >= 0) EXPECT_EQ(testsupport::ModeOf(userData + QStringLiteral("Styles.xml")), c.styles) << std::oct << c.styles;
+        if (c.styles >= 0) { EXPECT_EQ(testsupport::ModeOf(userData + QStringLiteral("Styles.xml")), c.styles) << std::oct << c.styles; }
         EXPECT_EQ(testsupport::ModeOf(userData + QStringLiteral("Styles2.xml")), c.styles2) << std::oct << c.styles2;
         EXPECT_TRUE(errors.empty());
         frmVendaro::Instance().Unload();

@@ -138,7 +138,7 @@ TEST_F(FrmVendaroViewsTest, TheViewQueriesAnswerForEveryTab) {
         select(main, t.key);
         EXPECT_EQ(main.ShownView(), t.view);
         EXPECT_EQ(main.ShownCoverPart(), t.coverPart);
-        if (t.coverPart > 0) EXPECT_EQ(iCurCover, t.coverPart);
+        if (t.coverPart > 0) { EXPECT_EQ(iCurCover, t.coverPart); }
     }
     EXPECT_TRUE(errors.empty());
 }
@@ -267,7 +267,7 @@ TEST_F(FrmVendaroViewsTest, NavigationStopsAtTheEndsAndOnlySelectsOutsideThePage
     for (const auto& s : steps) {
         (main.*s.command)();
         EXPECT_EQ(iCurPage, s.page);
-        if (s.page != before) EXPECT_TRUE(main.optPage(s.page).Value());
+        if (s.page != before) { EXPECT_TRUE(main.optPage(s.page).Value()); }
         before = s.page;
         EXPECT_EQ(pageTab(main), sPage + QStringLiteral(" %1/3").arg(s.page));
     }

@@ -211,7 +211,7 @@ TEST_F(FrmVendaroWindowTest, TheToolBarHasTwelveButtonsBetweenFourSeparators) {
         SCOPED_TRACE(i);
         EXPECT_EQ(buttons(i).Key(), QStringLiteral("tool%1").arg(i));
         EXPECT_EQ(buttons(i).Style() == platform::tbrSeparator, separators.count(i) == 1);
-        if (!separators.count(i)) EXPECT_EQ(buttons(i).Enabled(), enabled.count(i) == 1);
+        if (!separators.count(i)) { EXPECT_EQ(buttons(i).Enabled(), enabled.count(i) == 1); }
     }
     EXPECT_EQ(buttons(13).Caption(), QStringLiteral("Undo"));
     EXPECT_EQ(buttons(13).Image(), 10);

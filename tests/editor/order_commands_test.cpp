@@ -209,7 +209,7 @@ TEST_F(OrderCommandsTest, TheOrderCommandRepaintsThePageUnlessTheOrderIsRefused)
         EXPECT_EQ(testsupport::ModalShown(), c.window ? QStringList{QString::fromLatin1(c.window)} : QStringList{});
         EXPECT_EQ(counter.paints > 0, c.repainted) << counter.paints;
         ASSERT_EQ(testsupport::Dialogs().shown.size(), c.boxes);
-        if (c.message) EXPECT_EQ(testsupport::Dialogs().shown[0].prompt, QString::fromLatin1(c.message));
+        if (c.message) { EXPECT_EQ(testsupport::Dialogs().shown[0].prompt, QString::fromLatin1(c.message)); }
         QStringList reported;
         for (const auto& e : errors) reported << QString::number(e.number) + u' ' + e.location;
         EXPECT_EQ(reported, c.unsavedAndUnwritable ? QStringList{QStringLiteral("75 frmVendaro:SaveAlbum")} : QStringList{});

@@ -120,7 +120,7 @@ protected:
             run();
         }
         EXPECT_LT(clock.elapsed(), ms) << "ms";
-        if (measured) EXPECT_LT(testsupport::PeakMemoryBytes() - before, bytes);
+        if (measured) { EXPECT_LT(testsupport::PeakMemoryBytes() - before, bytes); }
     }
     static void dropThumb(frmVendaro& main, const QString& name, int index = 1) {
         platform::PictureBox& frame = main.frmPicPage(index);
@@ -621,7 +621,7 @@ TEST_F(PicturePlacementTest, PlaceAfterAnotherPageWasShownPutsThePictureIntoItsO
         editor.cmdOK->Click(); // Place
         EXPECT_FALSE(editor.IsLoaded()) << "placed, the editor closes";
         const QString file = platform::Attr(framePicture(), "FILE");
-        EXPECT_FALSE(file.isEmpty() || file == QStringLiteral("_1.jpg") && c.placed) << "a new picture: " << file.toStdString();
+        EXPECT_FALSE(file.isEmpty() || (file == QStringLiteral("_1.jpg") && c.placed)) << "a new picture: " << file.toStdString();
         const QImage stored(albumFile(file));
         const QColor expected = c.placed ? QColor(55, 225, 225) : QColor(90, 140, 60);
         EXPECT_TRUE(!stored.isNull() && near(stored.pixelColor(stored.width() / 2, stored.height() / 2), expected));

@@ -240,7 +240,7 @@ TEST_P(ThemedBookFitWizardTest, EveryThemeFrameLiesInsideItsPageAndItsForeground
             (nr % 2 ? odd : even) += expectFramesFit(t, QLatin1String(road.theme), nr, road.leftPages && nr % 2 == 0);
         }
         EXPECT_GT(odd, 0) << "frames on right-hand pages";
-        if (road.leftPages) EXPECT_GT(even, 0) << "frames on left-hand pages";
+        if (road.leftPages) { EXPECT_GT(even, 0) << "frames on left-hand pages"; }
         bSaved = true;
         frmVendaro::Instance().Unload();
         frmTheme::Instance().Unload();

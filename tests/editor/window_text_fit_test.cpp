@@ -293,7 +293,7 @@ void Check(platform::Form& form, std::set<std::string>& misfits) {
             int need = 0;
             for (int i = 0; i < bar->count(); ++i) need += bar->tabRect(i).width();
             if (need > w->width()) misfit(QStringLiteral("%1 tabs").arg(bar->count()), QStringLiteral("the tab row is wider than the strip"));
-        } else if (auto* list = dynamic_cast<platform::ComboBox*>(c)) {
+        } else if (dynamic_cast<platform::ComboBox*>(c)) {
             // Every entry in the closed box.
             auto* box = static_cast<QComboBox*>(w);
             QStyleOptionComboBox opt;

@@ -304,7 +304,7 @@ TEST_F(ImageKitTest, ACutOfMostOfAPictureTakesNoCopyAndChangesApartFromIt) {
     modImageKit::Crop(doc);
     ASSERT_EQ(doc.Image.size(), QSize(3000, 1950));
     EXPECT_EQ(doc.Image.pixel(2999, 1949), qRgb(90, 140, 60));
-    if (measured) EXPECT_LT(testsupport::PeakMemoryBytes() - before, int64_t(4) << 20);
+    if (measured) { EXPECT_LT(testsupport::PeakMemoryBytes() - before, int64_t(4) << 20); }
 }
 
 TEST_F(ImageKitTest, ResizeGivesExactlyTheSizeAsked) {

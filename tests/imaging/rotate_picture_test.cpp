@@ -180,7 +180,7 @@ TEST_F(RotatePictureTest, BorderGrowsTheContainerAndItsOutline) {
         EXPECT_DOUBLE_EQ(pic.LeftTwips(), 15 * c.growth);
         EXPECT_DOUBLE_EQ(rot.LeftTwips(), 1500 - 15 * c.growth);
         EXPECT_EQ(rot.BackColor(), 0x0000FF);
-        if (!c.grown.empty()) EXPECT_EQ(*rot.WindowRegion(), outline(c.grown)) << c.angle;
+        if (!c.grown.empty()) { EXPECT_EQ(*rot.WindowRegion(), outline(c.grown)) << c.angle; }
     }
 }
 

@@ -172,8 +172,9 @@ TEST_F(GetThumbsTest, TheCellsInViewArriveBeforeTheOthers) {
             else if ((order[k] < c.firstInView || order[k] > lastShown) && firstOutside == order.size()) firstOutside = k;
         }
         EXPECT_LT(lastOfView, firstOutside);
-        if (c.threads == 1)
+        if (c.threads == 1) {
             for (int k = 0; k < 12; ++k) EXPECT_EQ(order[size_t(k)], c.firstInView + k);
+        }
         for (int n = 1; n <= 40; ++n) EXPECT_EQ(pane->FileNameOf(n), QStringLiteral("p%1.jpg").arg(n, 2, 10, QLatin1Char('0')));
         pane->ThumbProgress = nullptr;
         pane->SetMaker(modImageKit::NewFolderThumbnails());
@@ -208,7 +209,7 @@ TEST_F(GetThumbsTest, PreviewsAndCacheEntriesDeclaringHugeSizesAreNeverDecoded) 
         const bool measured = testsupport::ResetPeakMemory();
         const int64_t before = testsupport::ResidentBytes();
         modGlobal::GetThumbs(*pane, dir.path());
-        if (measured) EXPECT_LT(testsupport::PeakMemoryBytes() - before, int64_t(64) << 20);
+        if (measured) { EXPECT_LT(testsupport::PeakMemoryBytes() - before, int64_t(64) << 20); }
         ASSERT_EQ(pane->Count(), 16);
         for (int n = 1; n <= 16; ++n) {
             const QImage t = pane->ThumbnailOf(n);

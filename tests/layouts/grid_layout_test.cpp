@@ -115,8 +115,9 @@ TEST(GridLayout, AGridThatDoesNotFitGivesNoFrames) {
         SCOPED_TRACE(c.what);
         const std::optional<std::vector<Frame>> frames = gridlayout::Frames(c.grid, c.canvas, c.maxFrames);
         EXPECT_EQ(frames.has_value(), c.fits);
-        if (frames)
+        if (frames) {
             for (const Frame& f : *frames) EXPECT_GT(f.width, 0);
+        }
     }
 }
 

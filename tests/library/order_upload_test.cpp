@@ -178,8 +178,9 @@ TEST_F(OrderUploadTest, AWholeOrderArrivesByteForByteAndItsNumberIsStored) {
     EXPECT_EQ(QDir(order).entryList(QDir::Files, QDir::Name),
               (QStringList{QStringLiteral("0001.jpg"), QStringLiteral("_2.jpg"), QStringLiteral("_3.jpg")}));
     for (const auto& [name, bytes] : files)
-        if (orderrules::PictureToSend(name) && name != u"_9.jpg")
+        if (orderrules::PictureToSend(name) && name != u"_9.jpg") {
             EXPECT_TRUE(Bytes(order + u'/' + name.toLower()) == bytes) << name.toStdString() << " arrived with " << Bytes(order + u'/' + name.toLower()).size() << " of " << bytes.size() << " bytes";
+        }
     EXPECT_EQ(Bytes(order + QStringLiteral(".aml")), albumBefore);
     EXPECT_FALSE(QFile::exists(order + QStringLiteral(".cml")));
     // The clean-up: the unused picture and the cover document of a cover without photo are gone.
@@ -189,7 +190,7 @@ TEST_F(OrderUploadTest, AWholeOrderArrivesByteForByteAndItsNumberIsStored) {
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("notes.txt")));
 
     // Everything after the greeting's AUTH went over TLS.
-    for (const QString& c : server.commands()) if (!c.startsWith(QStringLiteral("clear AUTH"))) EXPECT_TRUE(c.startsWith(QStringLiteral("secure "))) << c.toStdString();
+    for (const QString& c : server.commands()) if (!c.startsWith(QStringLiteral("clear AUTH"))) { EXPECT_TRUE(c.startsWith(QStringLiteral("secure "))) << c.toStdString(); }
     ASSERT_EQ(registration.targets().size(), 1);
     const QString stamp = QFileInfo(order).fileName();
     EXPECT_EQ(registration.targets()[0],
@@ -672,7 +673,7 @@ TEST(OrderRules, WhichFilesAreSentAsPictures) {
         SCOPED_TRACE(c.name);
         const std::optional<QString> sent = orderrules::PictureToSend(QString::fromLatin1(c.name));
         EXPECT_EQ(sent.has_value(), c.sent != nullptr);
-        if (sent && c.sent) EXPECT_EQ(*sent, QString::fromLatin1(c.sent));
+        if (sent && c.sent) { EXPECT_EQ(*sent, QString::fromLatin1(c.sent)); }
     }
 }
 

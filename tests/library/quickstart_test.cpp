@@ -75,7 +75,7 @@ TEST(QuickstartPages, EveryLinkLeadsToAPageThatIsThere) {
         }
     }
     for (const QString& name : files)
-        if (name != u"step1.html") EXPECT_TRUE(linked.contains(name)) << name.toStdString() << " is reached by no link";
+        if (name != u"step1.html") { EXPECT_TRUE(linked.contains(name)) << name.toStdString() << " is reached by no link"; }
 }
 
 } // namespace

@@ -295,9 +295,9 @@ TEST_F(FilesTest, AReadInTheFolderNeverFollowsALinkOutOfIt) {
         const QString path = album + u'/' + QLatin1String(c.name);
         QByteArray read;
         EXPECT_EQ(Try([&] { read = ReadFileBytes(path, -1, SourceLinks::InFolder); }).Number, c.inFolder);
-        if (!c.inFolder) EXPECT_EQ(read, QByteArray(c.bytes));
+        if (!c.inFolder) { EXPECT_EQ(read, QByteArray(c.bytes)); }
         EXPECT_EQ(Try([&] { read = ReadFileBytes(path); }).Number, c.follow);
-        if (!c.follow) EXPECT_EQ(read, QByteArray(c.bytes));
+        if (!c.follow) { EXPECT_EQ(read, QByteArray(c.bytes)); }
         // A copy reads its source the same way; nothing is made where it is refused.
         const QString copy = album + QStringLiteral("/copy");
         QFile::remove(copy);

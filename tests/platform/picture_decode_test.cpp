@@ -254,8 +254,9 @@ TEST_F(PictureDecodeTest, AJpegTurboJpegDoesNotTakeIsDecodedAtTheSizeAskedFor) {
         ASSERT_EQ(seen().size(), 1u);
         EXPECT_EQ(seen()[0].second, c.decoded);
         const int64_t handedOutBytes = 4 * int64_t(c.handedOut.width()) * c.handedOut.height();
-        if (measured)
+        if (measured) {
             EXPECT_LT(testsupport::PeakMemoryBytes() - before, 2 * 4 * int64_t(c.decoded.width()) * c.decoded.height() + (32 << 20));
+        }
         EXPECT_LE(DecodeBudget().Peak(), 4 * int64_t(c.decoded.width()) * c.decoded.height() + handedOutBytes);
         for (const QPoint at : {QPoint(0, 0), QPoint(img.width() / 2, img.height() - 1)}) {
             const QColor px = img.pixelColor(at);
@@ -320,7 +321,7 @@ TEST_F(PictureDecodeTest, AFileWhoseDataCannotFillWhatItDeclaresIsUnreadableAtOn
             continue;
         }
         EXPECT_LT(clock.elapsed(), 200) << "ms";
-        if (measured) EXPECT_LT(testsupport::PeakMemoryBytes() - before, int64_t(16) << 20);
+        if (measured) { EXPECT_LT(testsupport::PeakMemoryBytes() - before, int64_t(16) << 20); }
         EXPECT_TRUE(whole.isNull());
         EXPECT_TRUE(asked.isNull());
         EXPECT_TRUE(data.isNull());
@@ -658,7 +659,7 @@ TEST_F(PictureDecodeTest, ADecodeNeedingMoreThanTheWholeBudgetIsRefusedUnread) {
                 EXPECT_TRUE(img.isNull());
                 EXPECT_GE(need, c.leastNeed);
                 EXPECT_TRUE(seen().empty()) << "no decoder started";
-                if (measured) EXPECT_LT(testsupport::PeakMemoryBytes() - before, int64_t(64) << 20);
+                if (measured) { EXPECT_LT(testsupport::PeakMemoryBytes() - before, int64_t(64) << 20); }
                 EXPECT_LE(DecodeBudget().Peak(), DecodeBudget().Total());
             }
         }

@@ -130,11 +130,11 @@ TEST_F(SafeFileTest, NeverWritesThroughALink) {
         const ErrObject err = Try([&] { WriteThrough(at(QStringLiteral("1_.bmp")), "bitmap"); });
 
         EXPECT_EQ(err.Number, c.refused ? errPathFileAccess : 0);
-        if (c.refused) EXPECT_TRUE(err.Description.contains(QStringLiteral("1_.bmp"))) << err.Description.toStdString();
+        if (c.refused) { EXPECT_TRUE(err.Description.contains(QStringLiteral("1_.bmp"))) << err.Description.toStdString(); }
         EXPECT_EQ(QFileInfo::exists(pointed), !c.dangling) << "nothing made at the link's target";
-        if (!c.dangling) EXPECT_EQ(Read(pointed), QByteArray("precious"));
+        if (!c.dangling) { EXPECT_EQ(Read(pointed), QByteArray("precious")); }
         EXPECT_EQ(QFileInfo(at(QStringLiteral("1_.bmp"))).isSymLink(), c.refused);
-        if (!c.refused) EXPECT_EQ(Read(at(QStringLiteral("1_.bmp"))), QByteArray("bitmap"));
+        if (!c.refused) { EXPECT_EQ(Read(at(QStringLiteral("1_.bmp"))), QByteArray("bitmap")); }
         for (const QString& e : Entries(folder)) EXPECT_FALSE(IsLeftoverTemporaryName(e)) << e.toStdString();
     }
 }

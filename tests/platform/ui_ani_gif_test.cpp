@@ -448,7 +448,7 @@ TEST_F(AniGif, TheShownPixelsFollowDisposalsAndTransparencyAtEverySize) {
                 const QRgb want = block == 'R' ? 0xFFFF0000u : block == 'G' ? 0xFF00FF00u : block == 'B' ? 0xFF0000FFu : 0u;
                 anyClear |= block == '.';
                 ASSERT_EQ(shown.pixel(x, y), want) << x << "," << y;
-                if (region) ASSERT_EQ(region->contains(QPoint(x, y)), block != '.') << x << "," << y;
+                if (region) { ASSERT_EQ(region->contains(QPoint(x, y)), block != '.') << x << "," << y; }
             }
         EXPECT_EQ(region.has_value(), anyClear);
     };

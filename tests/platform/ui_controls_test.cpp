@@ -393,7 +393,7 @@ TEST_F(ControlsTest, ScrollBarWheelMovesBySmallChangeTowardsMaxWhenTurnedDown) {
         form.log.clear();
         EXPECT_EQ(turn(c.y, c.x), c.value);
         EXPECT_EQ(form.log.size(), c.value != c.start ? 1u : 0u);
-        if (c.value != c.start) EXPECT_EQ(form.log[0], "hsbZoom_Change " + QString::number(c.value));
+        if (c.value != c.start) { EXPECT_EQ(form.log[0], "hsbZoom_Change " + QString::number(c.value)); }
     }
     // The halves add up; a disabled bar stays.
     s.SetMin(0);

@@ -104,7 +104,7 @@ TEST_F(DragTest, TargetsAreToldOfEnterOverLeaveAndTheDropComesWhereTheButtonIsRe
     EXPECT_EQ(sourceUps, 0);
     EXPECT_FALSE(f->opt->IsDragging());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    if (auto* b = qobject_cast<QAbstractButton*>(f->opt->widget())) EXPECT_FALSE(b->isDown());
+    if (auto* b = qobject_cast<QAbstractButton*>(f->opt->widget())) { EXPECT_FALSE(b->isDown()); }
 
     // Afterwards the mouse reaches the controls again.
     uitest::mouse(f->opt->widget(), QEvent::MouseMove, QPoint(3, 3));

@@ -229,7 +229,7 @@ TEST_F(PrintPreviewWindowTest, PanelFollowsTheProductAndTheSideShown) {
                 EXPECT_TRUE(f.cmdClose->Enabled());
                 for (platform::Control* k : std::initializer_list<platform::Control*>{f.cmdFirst, f.cmdPrevious, f.cmdNext, f.cmdLast, f.txtThisPage})
                     EXPECT_EQ(k->Enabled(), c.paging) << k->Name().toStdString();
-                if (cover) EXPECT_EQ(f.iThisPage, iCurCover) << "the part edited, whatever a step wrote";
+                if (cover) { EXPECT_EQ(f.iThisPage, iCurCover) << "the part edited, whatever a step wrote"; }
                 // A paging key renders again (on a cover tab the same cover part).
                 press(f, Qt::Key_End);
             }

@@ -25,7 +25,17 @@ struct Frame {
 
 struct Gif {
     int width = 1, height = 1;
-    std::vector<GifColorType> global = {{0, 0, 0}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
+    std::vector<GifColorType> global = BasicColours();
+
+    // Black, red, green and blue. Made entry by entry: gcc 12 takes the list's copy of a table of
+    // three-byte entries for uninitialised memory.
+    static std::vector<GifColorType> BasicColours() {
+        std::vector<GifColorType> colours(4, GifColorType{0, 0, 0});
+        colours[1].Red = 255;
+        colours[2].Green = 255;
+        colours[3].Blue = 255;
+        return colours;
+    }
     std::optional<int> loops;
     std::vector<Frame> frames;
 };

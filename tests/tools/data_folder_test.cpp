@@ -313,7 +313,7 @@ TEST_F(DataFolder, TwoThemesCoverEveryVariantWithLayoutsPagesAndThumbnails) {
                 QImageReader pageReader(folder + u'/' + foreground);
                 const QImage page = pageReader.read();
                 ASSERT_FALSE(page.isNull()) << foreground.toStdString();
-                if (theme == u"Confetti") EXPECT_GT(pageReader.imageCount(), 1) << foreground.toStdString();
+                if (theme == u"Confetti") { EXPECT_GT(pageReader.imageCount(), 1) << foreground.toStdString(); }
                 QImageReader thumbnail(folder + QStringLiteral("T/") + QString(foreground).replace(QStringLiteral("jpg"), QStringLiteral("gif")));
                 const QImage first = thumbnail.read();
                 ASSERT_FALSE(first.isNull()) << foreground.toStdString();
@@ -342,7 +342,7 @@ TEST_F(DataFolder, ThemeFramesLieInTheirForegroundsWindowOnRightAndLeftHandPages
     // The photo books' variants and the product whose page their layouts are drawn for.
     const std::pair<const char*, const char*> books[] = {{"A3", "20A4"}, {"Square", "20LUX"}};
     int checked = 0;
-    for (const QString theme : {QStringLiteral("Confetti"), QStringLiteral("Harbour")}) {
+    for (const QString& theme : {QStringLiteral("Confetti"), QStringLiteral("Harbour")}) {
         platform::XmlDocument doc;
         ASSERT_TRUE(doc.Load(foregrounds + u'/' + theme + QStringLiteral("/Layouts.xml")));
         for (const auto& [variant, product] : books) {
@@ -365,7 +365,7 @@ TEST_F(DataFolder, ThemeFramesLieInTheirForegroundsWindowOnRightAndLeftHandPages
                     SCOPED_TRACE(left ? "left-hand page" : "right-hand page");
                     Rect shown = frame;
                     if (left) shown.left = pageWidth - frame.left - frame.width;
-                    if (still) EXPECT_EQ(shown.left, frame.left) << "a still theme's frame stays where its foreground's window is";
+                    if (still) { EXPECT_EQ(shown.left, frame.left) << "a still theme's frame stays where its foreground's window is"; }
                     const QImage gif = left ? thumbnail.mirrored(true, false) : thumbnail;
                     const QImage full = left && !still ? page.mirrored(true, false) : page;
                     // A point of the page in layout units, on a picture of the page.

@@ -117,6 +117,9 @@ if window="$(timeout 120 xdotool search --sync --onlyvisible --name '^Vendaro - 
     # The icon a window manager reads off the window, at every size the install has (the whole
     # property: past xprop's default length it shows the first pictures alone).
     xprop -len 4000000 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' >"$ICONS"
+    # The pictures read on the way (the windows' icons, the logo, the tool bar's) are PNG and BMP files
+    # read by their signature: no picture format plugin is loaded for them.
+    grep -o '[^ ]*/imageformats/[^ ]*' "/proc/$(cat "$PIDFILE")/maps" | sort -u >"$PLUGINS"
 else
     started=1; echo "Shown windows:"; xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null
 fi
@@ -126,10 +129,12 @@ exit $started
 RUN
 if ! env -u VENDARO_HOME -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME -u XDG_DATA_DIRS -u XDG_CONFIG_DIRS \
         HOME="$home" XDG_RUNTIME_DIR="$tmp/runtime" QT_QPA_PLATFORM=xcb CWD="$tmp/cwd" \
-        PROGRAM="$prefix/bin/vendaro" LOG="$tmp/program.log" PIDFILE="$tmp/pid" ICONS="$tmp/icons" \
+        PROGRAM="$prefix/bin/vendaro" LOG="$tmp/program.log" PIDFILE="$tmp/pid" ICONS="$tmp/icons" PLUGINS="$tmp/plugins" \
         xvfb-run -a -s "-screen 0 1280x1024x24" bash "$tmp/run.sh"; then
     fail "the installed program did not show its start dialog"; cat "$tmp/program.log"
 fi
+[[ -e "$tmp/plugins" && ! -s "$tmp/plugins" ]] ||
+    fail "picture format plugins loaded before the start dialog: $(tr '\n' ' ' <"$tmp/plugins" 2>/dev/null)"
 # A window's icon up to 128 pixels: no window manager draws one larger.
 expected_icons="$(for size in 16 32 48 64 128; do echo "Icon ($size x $size)"; done)"
 [[ "$(sort -t'(' -k2n "$tmp/icons" 2>/dev/null)" == "$expected_icons" ]] ||

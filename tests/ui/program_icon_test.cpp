@@ -38,7 +38,7 @@ void CopyTree(const QString& from, const QString& to) {
 QString ProgramFolder(const QTemporaryDir& root, bool withTheme, bool withIconFile) {
     const QString folder = root.filePath(QStringLiteral("share/vendaro"));
     EXPECT_TRUE(QDir().mkpath(folder));
-    if (withIconFile) EXPECT_TRUE(QFile::copy(QStringLiteral(RESOURCES_DIR "/icon32.ico"), folder + QStringLiteral("/icon32.ico")));
+    if (withIconFile) { EXPECT_TRUE(QFile::copy(QStringLiteral(RESOURCES_DIR "/icon32.ico"), folder + QStringLiteral("/icon32.ico"))); }
     if (withTheme) CopyTree(QStringLiteral(ICON_THEME_DIR), root.filePath(QStringLiteral("share/icons/hicolor")));
     return folder;
 }

@@ -288,7 +288,7 @@ TEST_F(ToolTipTest, TheTipWaitsForTheInitialDelayAndGoesAfterTheDisplayTime) {
     enter(pic.widget());
     pause(50);
     const bool shownEarly = window()->isVisible();
-    if (entered.elapsed() < 400) EXPECT_FALSE(shownEarly) << "not before the initial delay";
+    if (entered.elapsed() < 400) { EXPECT_FALSE(shownEarly) << "not before the initial delay"; }
     ASSERT_TRUE(waitFor([&] { return window()->isVisible(); }));
     EXPECT_TRUE(waitFor([&] { return !window()->isVisible(); })) << "gone after the display time";
 

@@ -138,7 +138,7 @@ TEST(CardRules, EveryPictureTheStepsNameShipsAndIsDistinct) {
         const QImage& picture = shipped[file];
         ASSERT_FALSE(picture.isNull());
         for (const auto& [other, image] : shipped)
-            if (other != file) EXPECT_NE(picture, image) << "looks like " << other.toStdString();
+            if (other != file) { EXPECT_NE(picture, image) << "looks like " << other.toStdString(); }
     }
 }
 

@@ -145,7 +145,7 @@ TEST_F(FinishStepTest, EachFormatShowsItsHeadingsAndPlacesItsOptions) {
             EXPECT_EQ(f.lblPresentation->Visible(), c.presentation);
             for (int i = 0; i < 5; ++i) {
                 EXPECT_EQ(f.optNewFinish(i).Visible(), c.tops[i] >= 0) << i;
-                if (c.tops[i] >= 0) EXPECT_EQ(f.optNewFinish(i).Top(), c.tops[i]) << i;
+                if (c.tops[i] >= 0) { EXPECT_EQ(f.optNewFinish(i).Top(), c.tops[i]) << i; }
             }
         });
     }

@@ -277,8 +277,9 @@ TEST_F(PageCountTest, TheCoverChoiceShowsOnlyForTheCoversWAndB) {
                                         EXPECT_EQ(f.lblPages->Top(), c.frame ? 1440 : 120);
                                         EXPECT_EQ(f.cmdNext->Top(), c.frame ? 4800 : 3480);
                                         EXPECT_EQ(f.optNewCover(1).Caption(), QStringLiteral("Printed photo cover"));
-                                        if (c.standardCaption)
+                                        if (c.standardCaption) {
                                             EXPECT_EQ(f.optNewCover(0).Caption(), QString::fromLatin1(c.standardCaption));
+                                        }
                                     }}});
     }
 }

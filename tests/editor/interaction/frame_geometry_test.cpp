@@ -263,7 +263,7 @@ TEST_F(FrameGeometryTest, TheHeldObjectSnapsToTheDrawnGridZoomedAndScrolled) {
         EXPECT_FLOAT_EQ(float(frame.Left()), gridgeometry::SnapEdge(1234, ax)) << c.tag;
         EXPECT_FLOAT_EQ(float(frame.Top()), gridgeometry::SnapEdge(987, ay)) << c.tag;
         EXPECT_EQ(frame.Width() != 2345, c.sized) << c.tag;
-        if (c.sized) EXPECT_TRUE(inked(frame.Left() + frame.Width(), frame.Top() + frame.Height())) << c.tag;
+        if (c.sized) { EXPECT_TRUE(inked(frame.Left() + frame.Width(), frame.Top() + frame.Height())) << c.tag; }
     }
     // No grid size, or a Tag that names no side: nothing moves.
     platform::PictureBox& frame = hold(main, QStringLiteral("XPI1"), {1234, 987, 2345, 1567});

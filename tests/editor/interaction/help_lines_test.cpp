@@ -133,9 +133,9 @@ TEST_F(HelpLinesTest, ADraggedFramesLineLightsUpWithinTwoPixelsOfAnotherEdgeAndN
         ASSERT_TRUE(main.HelpLines.Exists(line));
         EXPECT_EQ(main.HelpLines(line).BackColor(), c.lit ? kGreen : kRed) << c.edge << " " << c.off;
         // The line follows the dragged edge: line 4 on the frame's last pixel column inside.
-        if (line == 3) EXPECT_NEAR(main.HelpLines(3).Left(), frame.Left(), 0.5);
-        if (line == 4) EXPECT_NEAR(main.HelpLines(4).Left(), frame.Left() + frame.Width() - tx, 0.5);
-        if (line == 1) EXPECT_NEAR(main.HelpLines(1).Top(), frame.Top(), 0.5);
+        if (line == 3) { EXPECT_NEAR(main.HelpLines(3).Left(), frame.Left(), 0.5); }
+        if (line == 4) { EXPECT_NEAR(main.HelpLines(4).Left(), frame.Left() + frame.Width() - tx, 0.5); }
+        if (line == 1) { EXPECT_NEAR(main.HelpLines(1).Top(), frame.Top(), 0.5); }
         dragtest::releaseOver(frame, frame, QPoint(8 + (across ? 10 : 0), 3 + (across ? 0 : 10)));
     }
     EXPECT_TRUE(errors.empty()) << reported();

@@ -150,7 +150,7 @@ TEST_F(PictureFrameCommandsTest, DeletingMovesTheFramesBehindDownWithTheirPictur
             ASSERT_TRUE(main.frmPicPage.Exists(k));
             EXPECT_EQ(main.frmPicPageRot.Exists(k), old == 2) << "a turned frame keeps its turn " << c.deleted;
             const platform::Control& shownFrame = old == 2 ? static_cast<platform::Control&>(main.frmPicPageRot(k)) : main.frmPicPage(k);
-            if (old != 2) EXPECT_NEAR(shownFrame.Left(), attr(k, "LEFT").toDouble() * fResz * fZoom, iTwipsPerPixelX) << c.deleted;
+            if (old != 2) { EXPECT_NEAR(shownFrame.Left(), attr(k, "LEFT").toDouble() * fResz * fZoom, iTwipsPerPixelX) << c.deleted; }
         }
         EXPECT_FALSE(main.frmPicPage.Exists(3)) << c.deleted;
         EXPECT_FALSE(main.frmPicPageRot.Exists(3)) << c.deleted;
