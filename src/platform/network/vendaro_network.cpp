@@ -17,6 +17,7 @@ public:
         });
     }
     QIODevice* device() override { return this; }
+    using QTcpSocket::connectToHost; // the socket's own overloads stay callable beside the link's
     void connectToHost(const QString& host, quint16 port) override { QTcpSocket::connectToHost(host, port); }
     void abort() override { QTcpSocket::abort(); }
     int state() const override { return int(QTcpSocket::state()); }
