@@ -14,7 +14,7 @@
 
 #include <pugixml.hpp>
 
-struct CanvasSide;
+class CanvasSide;
 
 namespace platform {
 class PictureBox;

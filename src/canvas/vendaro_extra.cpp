@@ -45,13 +45,6 @@
 
 using namespace modGlobal;
 
-namespace {
-
-constexpr int kPaper = 0xFFFFFF;
-constexpr int kTextLine = 0xCCCCCC;
-
-} // namespace
-
 namespace modVendaroExtra {
 
 pugi::xml_node ChildWithNr(const pugi::xml_node& root, int nr) {

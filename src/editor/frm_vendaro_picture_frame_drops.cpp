@@ -180,7 +180,7 @@ void frmVendaro::WireFramePicture(platform::Image& picture, int index, bool cove
     if (!cover) {
         // A page's picture is bare in a themed album, and then its mouse is its own; with no frame
         // around it, there is nothing to pick up.
-        picture.DblClick = [this, held = picture.DblClick] {
+        picture.DblClick = [held = picture.DblClick] {
             if (!bTheme && held) held();
         };
         picture.MouseDown = [this, i, held = picture.MouseDown](int b, int s, double x, double y) {

@@ -4,7 +4,7 @@
 
 #include "editor/interaction/sizing_rules.h"
 
-struct CanvasSide;
+class CanvasSide;
 
 namespace platform {
 class Control;
