@@ -857,6 +857,56 @@ TEST_F(PicturePlacementTest, PlaceAfterThePageViewWasShownPutsThePictureIntoItsC
     EXPECT_TRUE(errors.empty()) << errors.size() << " reported, the first at " << (errors.empty() ? "" : errors[0].location.toStdString());
 }
 
+// A spread's middle frame straddles the fold, over which the guide overlay draws its middle line: a
+// photo dropped on any column of the frame, the fold's among them, opens the editor for that frame.
+TEST_F(PicturePlacementTest, APhotoDroppedOnAnyColumnOfAFrameAcrossTheFoldOpensTheEditorForIt) {
+    frmVendaro& main = loadSized();
+    QByteArray xml = "<ALBUM PAGETYPE=\"15B6_2\" COVER=\"SP\" VERSION=\"3.7v\">";
+    for (int p = 1; p <= 6; ++p) {
+        xml += "<PAGE NR=\"" + QByteArray::number(p) + "\">";
+        if (p == 5)
+            xml += "<PICTURE LEFT=\"300\" TOP=\"1000\" WIDTH=\"2000\" HEIGHT=\"3000\" BORDERWIDTH=\"0.0\"/>"
+                   "<PICTURE LEFT=\"3500\" TOP=\"1000\" WIDTH=\"3000\" HEIGHT=\"3000\" BORDERWIDTH=\"0.0\"/>"
+                   "<PICTURE LEFT=\"7500\" TOP=\"1000\" WIDTH=\"2000\" HEIGHT=\"3000\" BORDERWIDTH=\"0.0\"/>";
+        xml += "</PAGE>";
+    }
+    xml += "<COVER NR=\"1\"/></ALBUM>";
+    ASSERT_TRUE(openDocument(QStringLiteral("Spread"), xml));
+    sDataFolder = data.path() + u'/';
+    QDir().mkpath(photos());
+    writeFile(photos() + QStringLiteral("/D.jpg"), jpeg({300, 300}, QColor(90, 140, 60)));
+    main.SetFolderView(photos());
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+    main.optPage_DblClick(5);
+    ASSERT_EQ(main.ShownView(), View::Page);
+    ASSERT_EQ(iCurPage, 5);
+    errors.clear();
+    const int middle = ControlIndex(5, 2, iMaxPic);
+    platform::PictureBox& frame = main.frmPicPage(middle);
+    QWidget* canvas = main.frmPage(5).widget();
+    const int fold = canvas->mapToGlobal(canvas->rect().center()).x();
+    const int left = frame.widget()->mapToGlobal(QPoint()).x();
+    ASSERT_TRUE(left < fold - 10 && fold + 10 < left + frame.widget()->width()) << "the frame lies across the fold";
+    ASSERT_TRUE(main.frmLines->Visible() && main.linLine(0).Visible()) << "the middle line is drawn";
+
+    frmPictureProcessor& editor = frmPictureProcessor::Instance();
+    QStringList lost;
+    for (int x = 0; x < frame.widget()->width(); ++x) {
+        const QPoint at(x, frame.widget()->height() / 2);
+        main.IkThumb1->SetFileName(QStringLiteral("D.jpg"));
+        dragtest::press(*main.IkThumb1);
+        main.IkThumb1->Drag(platform::vbBeginDrag);
+        dragtest::moveOver(*main.IkThumb1, frame, at);
+        dragtest::releaseOver(*main.IkThumb1, frame, at);
+        if (!editor.IsLoaded() || editor.session.iTargetIndex != middle)
+            lost << QStringLiteral("%1%2").arg(left + x).arg(left + x == fold ? QStringLiteral(" (the fold)") : QString());
+        if (editor.IsLoaded()) editor.cmdCancel->Click();
+    }
+    EXPECT_TRUE(lost.isEmpty()) << "screen columns whose drop missed the frame: " << lost.join(u' ').toStdString();
+    EXPECT_TRUE(testsupport::Dialogs().shown.empty());
+    EXPECT_TRUE(errors.empty()) << errors.size() << " reported, the first at " << (errors.empty() ? "" : errors[0].location.toStdString());
+}
+
 // A new background from a photo: cut to the page's proportion, then stored as the next free number.
 // A pipe named like a picture is no file to read. Made after the folder was listed, it is dropped on a
 // frame and opened in the picture editor: the message for a picture that cannot be read names it, at
