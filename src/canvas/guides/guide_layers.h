@@ -54,7 +54,8 @@ QRegion RegionOf(const std::vector<RegionPiece>& pieces);
 // The region of the placed holes, rivets and label, in pixels of the holes frame.
 QRegion RegionOf(const BindingMarks& marks, int twipsPerPixelX, int twipsPerPixelY);
 
-// Lays the guide overlay over the canvas as the layout says and places the captions; `text` gives a
+// Lays the guide overlay over the canvas as the layout says and places the captions, measured from
+// the canvas' corner wherever it lies in the caption area; `text` gives a
 // caption key's text. Does nothing at all for a layout that keeps the overlay hidden but the hiding.
 void ApplyGuides(OverlaySet& set, platform::PictureBox& canvas, const GuideLayout& layout,
                  const std::function<QString(const QString&)>& text, platform::Guard& g);
