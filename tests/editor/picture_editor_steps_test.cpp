@@ -511,7 +511,7 @@ TEST_F(PicturePlacementTest, TheFrameShowsTheProposedCutOfTheUprightPictureAsSto
 
 // A closer look, an effect or a cut finer than the scaled picture holds works on the file's own pixels.
 TEST_F(PicturePlacementTest, ADeepZoomOrAFineCutReadsTheWholeFile) {
-    frmVendaro& main = openBook("<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"3000\" BORDERWIDTH=\"0.0\"/>");
+    frmVendaro& main = openBook("<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\"/>");
     writeFile(photos() + QStringLiteral("/Photo.jpg"), jpeg({6000, 4000}, QColor(90, 140, 60)));
     frmPictureProcessor& editor = frmPictureProcessor::Instance();
 
@@ -865,9 +865,9 @@ TEST_F(PicturePlacementTest, APhotoDroppedOnAnyColumnOfAFrameAcrossTheFoldOpensT
     for (int p = 1; p <= 6; ++p) {
         xml += "<PAGE NR=\"" + QByteArray::number(p) + "\">";
         if (p == 5)
-            xml += "<PICTURE LEFT=\"300\" TOP=\"1000\" WIDTH=\"2000\" HEIGHT=\"3000\" BORDERWIDTH=\"0.0\"/>"
-                   "<PICTURE LEFT=\"3500\" TOP=\"1000\" WIDTH=\"3000\" HEIGHT=\"3000\" BORDERWIDTH=\"0.0\"/>"
-                   "<PICTURE LEFT=\"7500\" TOP=\"1000\" WIDTH=\"2000\" HEIGHT=\"3000\" BORDERWIDTH=\"0.0\"/>";
+            xml += "<PICTURE LEFT=\"300\" TOP=\"1000\" WIDTH=\"2000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\"/>"
+                   "<PICTURE LEFT=\"3500\" TOP=\"1000\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\"/>"
+                   "<PICTURE LEFT=\"7500\" TOP=\"1000\" WIDTH=\"2000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\"/>";
         xml += "</PAGE>";
     }
     xml += "<COVER NR=\"1\"/></ALBUM>";

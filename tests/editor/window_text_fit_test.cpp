@@ -572,7 +572,9 @@ TEST_F(WindowTextFitTest, AFoldedCardsPanelCaptionsStandWholeUnderItsPage) {
     });
     frmVendaro& main = load();
     testsupport::AnswerModal({});
-    main.SetWindowState(platform::vbMaximized);
+    // Maximised on the smallest screen the windows are made for.
+    main.SetWindowState(platform::vbNormal);
+    main.SetClientSizeTwips(kScreen.width() * 15, (kScreen.height() - TitleBarHeight()) * 15);
     main.Form_Resize();
     ASSERT_TRUE(answered.contains(QStringLiteral("frmTheme"))) << answered.join(u' ').toStdString();
     ASSERT_EQ(sPageType, QStringLiteral("CRD7"));
@@ -597,6 +599,11 @@ TEST_F(WindowTextFitTest, AFoldedCardsPanelCaptionsStandWholeUnderItsPage) {
             const QRect at(w->mapTo(main.widget(), QPoint()), w->size());
             EXPECT_FALSE(at.intersects(page)) << "the caption stands under the page, not under its canvas";
             EXPECT_EQ(at.top(), page.bottom() + 1) << "directly under the page";
+            for (int k : main.cmdPage.Indices())
+                if (Shown(main.cmdPage(k), main)) {
+                    QWidget* b = main.cmdPage(k).widget();
+                    EXPECT_FALSE(QRect(b->mapTo(main.widget(), QPoint()), b->size()).intersects(at)) << "page button " << k << " over it";
+                }
         }
         // The walk's misfits of the captions (the page strip of the card's many pages scrolls).
         std::set<std::string> all;
