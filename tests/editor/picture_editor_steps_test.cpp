@@ -511,7 +511,7 @@ TEST_F(PicturePlacementTest, TheFrameShowsTheProposedCutOfTheUprightPictureAsSto
 
 // A closer look, an effect or a cut finer than the scaled picture holds works on the file's own pixels.
 TEST_F(PicturePlacementTest, ADeepZoomOrAFineCutReadsTheWholeFile) {
-    frmVendaro& main = openBook("<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\"/>");
+    frmVendaro& main = openBook("<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"3000\" BORDERWIDTH=\"0.0\"/>");
     writeFile(photos() + QStringLiteral("/Photo.jpg"), jpeg({6000, 4000}, QColor(90, 140, 60)));
     frmPictureProcessor& editor = frmPictureProcessor::Instance();
 
