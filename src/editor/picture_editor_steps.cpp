@@ -9,6 +9,7 @@
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
+#include "document/document_changes.h"
 #include "document/element_edits.h"
 #include "document/pages.h"
 #include "document/save_album.h"
@@ -31,6 +32,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <cstring>
+#include <optional>
 
 namespace placementflow {
 
@@ -344,6 +348,9 @@ pugi::xml_node targetElement(const placement::PlacementSession& s, int16_t index
                                        *place, false);
 }
 
+// The editor follows its target frame through the main window's edits (TargetFollower, below).
+void followTarget();
+
 QString attributesOf(pugi::xml_node element) {
     QString all;
     for (pugi::xml_attribute a : element.attributes())
@@ -392,6 +399,7 @@ bool open(EntryPoint entry, const QString& file, int16_t index, int32_t width, i
                                                                     : 0;
     }
     s.sTargetAttributes = s.iTargetPart != 0 && index != 0 && !bFixedPic ? attributesOf(targetElement(s, index)) : QString();
+    followTarget();
     const placement::Target target = placement::TargetOf(rq, CurrentAlbumFacts());
     placement::ApplyTarget(s, target);
     if (target.bRefused) {
@@ -433,6 +441,7 @@ bool EditPicture(const QString& sFileName) {
     f.session.bEditFile = true;
     f.session.iTargetPart = 0;
     f.session.sTargetAttributes.clear();
+    followTarget();
     f.session.bPolygonCut = false;
     f.session.bCropped = false;
     f.session.bPanoramaPicture = false;
@@ -453,6 +462,96 @@ std::optional<int16_t> slotOfTarget(const placement::PlacementSession& s) {
             return int16_t(first + k);
     return std::nullopt;
 }
+
+// The page or cover part element of the editor's target, null when the document has none.
+pugi::xml_node targetPart(const placement::PlacementSession& s) {
+    const int16_t first = int16_t((s.iTargetPart - 1) * iMaxPic + 1);
+    const auto place = placement::ElementPlaceOf(s.bCoverTarget ? placement::FrameSide::Cover : placement::FrameSide::Page,
+                                                 sCover, first, iMaxPic, iPages);
+    if (!place) return {};
+    int child = 0;
+    for (pugi::xml_node n = (place->bCoverDocument ? domCover : domAlbum).documentElement().first_child(); n; n = n.next_sibling())
+        if (n.type() == pugi::node_element && child++ == place->rootChild) return n;
+    return {};
+}
+
+int framesOfTarget(const placement::PlacementSession& s) {
+    int frames = 0;
+    for (pugi::xml_node n = targetPart(s).child("PICTURE"); n; n = n.next_sibling("PICTURE")) ++frames;
+    return frames;
+}
+
+// The editor is not modal, and while it is open the main window may edit the target frame (move
+// it, undo the picture it was given): the target is the frame, whatever it holds. Its attributes
+// follow the frame's own edits, so that Place finds it by them; an undo or redo that leaves its part
+// as many frames as before gives it what its slot holds now. A frame the undo took away, or one
+// deleted, is not found: Place tells so.
+class TargetFollower : public DocumentObserver {
+public:
+    explicit TargetFollower(placement::PlacementSession& s) : m_s(s) {}
+
+    // The editor opened for the frame in slot s.iTargetIndex of its part (none for other targets).
+    void Follow() {
+        m_following = m_s.iTargetPart != 0 && m_s.iTargetIndex != 0 && !m_s.bFixedTarget && !m_s.sTargetAttributes.isEmpty() &&
+                      iMaxPic > 0;
+        m_slot = m_following ? std::optional<int16_t>(m_s.iTargetIndex) : std::nullopt;
+    }
+    void Stop() { m_following = false; }
+
+    void ElementChanged(platform::Guard&, const ElementPlace& place) override {
+        if (!onTarget(place.part)) return;
+        if (m_slot && std::strcmp(place.element.name(), "PICTURE") == 0 && slotOfRank(place.rank) == *m_slot)
+            m_s.sTargetAttributes = attributesOf(place.element);
+        else
+            find();
+    }
+    void ElementRemoved(platform::Guard&, const PartPlace& part, const QString&) override {
+        if (onTarget(part)) find();
+    }
+    void FramesRestacked(platform::Guard&, const PartPlace& part, const char*, int, int) override {
+        if (onTarget(part)) find();
+    }
+    void PartChanged(platform::Guard&, const PartPlace& part) override {
+        if (!m_undoing && onTarget(part)) find();
+    }
+    void UndoRedoStarting(platform::Guard&) override {
+        if (!m_following) return;
+        m_undoing = true;
+        m_framesBefore = framesOfTarget(m_s);
+    }
+    void UndoRedoFinished(platform::Guard&) override {
+        if (!m_undoing) return;
+        m_undoing = false;
+        const std::optional<int16_t> before = m_slot;
+        find();
+        if (m_slot || !before || framesOfTarget(m_s) != m_framesBefore) return;
+        if (const pugi::xml_node e = targetElement(m_s, *before)) {
+            m_slot = before;
+            m_s.sTargetAttributes = attributesOf(e);
+        }
+    }
+    void DocumentReplaced(platform::Guard&) override { Stop(); }
+    void DocumentClosed(platform::Guard&) override { Stop(); }
+
+private:
+    bool onTarget(const PartPlace& part) const {
+        return m_following && part == PartPlace{m_s.bCoverTarget, m_s.iTargetPart};
+    }
+    int16_t slotOfRank(int rank) const { return int16_t((m_s.iTargetPart - 1) * iMaxPic + rank); }
+    void find() { m_slot = slotOfTarget(m_s); }
+
+    placement::PlacementSession& m_s;
+    bool m_following = false, m_undoing = false;
+    std::optional<int16_t> m_slot;
+    int m_framesBefore = 0;
+};
+
+TargetFollower& follower() {
+    static TargetFollower f(frmPictureProcessor::Instance().session);
+    return f;
+}
+
+void followTarget() { follower().Follow(); }
 
 // The editor is not modal: since it opened, the user may have shown another page, cover part or
 // view, which unloaded the target's controls. Its page or cover part is shown again first, built
@@ -510,6 +609,7 @@ bool showTargetAgain(placement::PlacementSession& s) {
 
 void InstallPlacementFlows() {
     frmPictureProcessor& f = frmPictureProcessor::Instance();
+    AddDocumentObserver(&follower());
     f.OnPlace = [&f] {
         if (!showTargetAgain(f.session)) return false;
         EditorPicture e = EditorPictureOf(f);

@@ -32,6 +32,11 @@ protected:
     }
     static QRegion regionOf(const platform::Control& c) { return c.WindowRegion().value_or(QRegion()); }
     static QSize sizeOf(const platform::Control& c) { return c.widget()->size(); }
+    // The canvas' outer top-left corner in the pixels of the caption's holder.
+    static QPoint canvasCorner(const platform::Control& canvas, const platform::Control& caption) {
+        const QWidget* holder = caption.widget()->parentWidget();
+        return holder->mapFromGlobal(canvas.widget()->mapToGlobal(QPoint()));
+    }
     static int px(double mm, double ofMM, int pixels) { return platform::RoundEven(mm / ofMM * pixels); }
     static int visibleHoles(frmVendaro& main) {
         int n = 0;
@@ -134,12 +139,15 @@ TEST_F(GuideLayersTest, FoldedCardsNameTheirPanelsAtZoomOneAndFlatCardsShowNothi
         ASSERT_TRUE(main.lblBack->Visible());
         EXPECT_EQ(main.lblFront->Caption(), QString::fromLatin1(p.front));
         EXPECT_EQ(main.lblBack->Caption(), QString::fromLatin1(p.back));
-        // Under the page: the front ends at nine tenths of it, the back starts at a tenth.
-        const QRect front = main.lblFront->widget()->geometry(), back = main.lblBack->widget()->geometry();
+        // Directly under the page, wherever it lies in the page area: the front ends at nine tenths
+        // of it, the back starts at a tenth.
+        const QPoint page = canvasCorner(canvas, *main.lblFront);
+        const QRect front = main.lblFront->widget()->geometry().translated(-page), back = main.lblBack->widget()->geometry().translated(-page);
         const int wc = canvas.widget()->width();
         EXPECT_NEAR(front.right() + 1, 0.9 * wc, 1);
         EXPECT_NEAR(back.left(), 0.1 * wc, 1);
         EXPECT_EQ(front.top(), canvas.widget()->height());
+        EXPECT_EQ(back.top(), canvas.widget()->height());
         EXPECT_FALSE(front.intersects(back));
         EXPECT_GT(front.width(), 20) << "the text is whole";
     }
@@ -195,7 +203,9 @@ TEST_F(GuideLayersTest, RivetedAndSpreadCoversShowTheirSpineLinesAndMarks) {
     EXPECT_FALSE(main.shpRevetten(0).Visible());
     EXPECT_FALSE(main.frmHoles->Visible()) << "the inside part has no marks";
     EXPECT_TRUE(main.frmLines->Visible());
-    EXPECT_NEAR(main.lblFront->widget()->geometry().left(), main.frmCvr(2).widget()->width() / 10.0, 1) << "front and back swap";
+    EXPECT_NEAR(main.lblFront->widget()->geometry().left() - canvasCorner(main.frmCvr(2), *main.lblFront).x(),
+                main.frmCvr(2).widget()->width() / 10.0, 1)
+        << "front and back swap";
 
     main.Unload();
     frmVendaro& spread = openAlbum("20B4", "SP", 20);

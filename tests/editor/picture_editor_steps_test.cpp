@@ -720,6 +720,96 @@ TEST_F(PicturePlacementTest, PlaceAfterAnUndoInTheMainWindowFillsItsFrame) {
     EXPECT_TRUE(errors.empty()) << errors.size() << " reported, the first at " << (errors.empty() ? "" : errors[0].location.toStdString());
 }
 
+// The editor's target is the frame, whatever picture the main window's undo gave it meanwhile: an
+// undo of the picture placed before puts the frame's old picture back, and Place fills the frame
+// again. A frame the undo took away, or one deleted while the frame after it took its slot, is gone:
+// Place says so and fills no other frame.
+TEST_F(PicturePlacementTest, PlaceAfterAnUndoInTheMainWindowFindsItsFrameWhateverPictureItHolds) {
+    addShippedSections({"[frmPictureProcessor]"}, "");
+    const QString gone =
+        QStringLiteral("The frame this picture was opened for is no longer there. Cancel, and drop the picture on a frame again.");
+    const struct {
+        const char* why;
+        int target;                                // the slot dropped on
+        std::function<void(frmVendaro&)> prepare;  // before the drop that opens the editor
+        std::function<void(frmVendaro&)> meanwhile; // in the main window while the editor is open
+        bool placed;
+    } cases[] = {
+        {"an undo gives the frame the picture it had before", 1,
+         [this](frmVendaro& main) {
+             // E placed in the frame holding C, then D dropped on it.
+             dropThumb(main, QStringLiteral("E.jpg"));
+             frmPictureProcessor::Instance().cmdOK->Click();
+             ASSERT_FALSE(frmPictureProcessor::Instance().IsLoaded());
+             ASSERT_NE(platform::Attr(framePicture(), "FILE"), QStringLiteral("_1.jpg"));
+         },
+         [](frmVendaro& main) {
+             main.Menu(QStringLiteral("mnuUndo"))->Click();
+             ASSERT_EQ(platform::Attr(framePicture(), "FILE"), QStringLiteral("_1.jpg")) << "C again";
+         },
+         true},
+        {"an undo takes the new frame away", 3, [](frmVendaro& main) { main.cmdPage(1).Click(); },
+         [](frmVendaro& main) {
+             main.Menu(QStringLiteral("mnuUndo"))->Click();
+             ASSERT_EQ(ChildAt(domAlbum.documentElement(), 0).select_nodes("PICTURE").size(), 2u) << "the new frame is gone";
+         },
+         false},
+        {"the frame is deleted, the one after it takes its slot", 1, [](frmVendaro&) {},
+         [](frmVendaro& main) {
+             iSelPic = 1;
+             main.mnuDelPicturebox_Click();
+             ASSERT_EQ(platform::Attr(framePicture(), "LEFT"), QStringLiteral("3800")) << "the second frame in the first slot";
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        frmVendaro& main = openBook("<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\" "
+                                    "FILE=\"_1.jpg\" SOURCE=\"C:\\C.jpg\"/>"
+                                    "<PICTURE LEFT=\"3800\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\"/>");
+        writeFile(albumFile(QStringLiteral("_1.jpg")), jpeg({1200, 800}, QColor(200, 30, 30)));
+        writeFile(photos() + QStringLiteral("/E.jpg"), jpeg({1200, 800}, QColor(30, 30, 200)));
+        writeFile(photos() + QStringLiteral("/D.jpg"), jpeg({1200, 800}, QColor(90, 140, 60)));
+        main.SetFolderView(photos());
+        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2"))); // built with its picture
+        c.prepare(main);
+        frmPictureProcessor& editor = frmPictureProcessor::Instance();
+        dropThumb(main, QStringLiteral("D.jpg"), c.target);
+        ASSERT_TRUE(editor.IsLoaded());
+        ASSERT_EQ(editor.session.okMode, placement::OkMode::PlaceInFrame);
+        c.meanwhile(main);
+        const pugi::xml_node page = ChildAt(domAlbum.documentElement(), 0);
+        QStringList before;
+        for (pugi::xml_node e = page.child("PICTURE"); e; e = e.next_sibling("PICTURE")) before << platform::Attr(e, "FILE");
+        testsupport::Dialogs().Reset();
+
+        editor.cmdOK->Click(); // Place
+        QStringList after;
+        for (pugi::xml_node e = page.child("PICTURE"); e; e = e.next_sibling("PICTURE")) after << platform::Attr(e, "FILE");
+        if (c.placed) {
+            EXPECT_FALSE(editor.IsLoaded()) << "placed, the editor closes";
+            EXPECT_TRUE(testsupport::Dialogs().shown.empty()) << testsupport::Dialogs().shown[0].prompt.toStdString();
+            const QString file = platform::Attr(framePicture(), "FILE");
+            EXPECT_NE(file, QStringLiteral("_1.jpg")) << "a new picture in the frame";
+            const QImage stored(albumFile(file));
+            EXPECT_TRUE(!stored.isNull() && near(stored.pixelColor(stored.width() / 2, stored.height() / 2), QColor(90, 140, 60)));
+            EXPECT_EQ(after.mid(1), before.mid(1)) << "the other frame keeps what it holds";
+            EXPECT_TRUE(near(shownCentre(main), QColor(90, 140, 60))) << shownCentre(main).name().toStdString();
+        } else {
+            ASSERT_EQ(testsupport::Dialogs().shown.size(), 1);
+            EXPECT_EQ(testsupport::Dialogs().shown[0].prompt, gone);
+            EXPECT_TRUE(editor.IsLoaded()) << "open, to be cancelled";
+            EXPECT_EQ(after, before) << "no frame filled";
+            editor.cmdCancel->Click();
+        }
+        EXPECT_TRUE(errors.empty()) << errors.size() << " reported, the first at " << (errors.empty() ? "" : errors[0].location.toStdString());
+        errors.clear();
+        modGlobal::bSaved = true;
+        main.Unload();
+    }
+}
+
 // The same for a frame of a cover part: the page view shown in the meantime, Place shows the cover
 // part again with the picture in its frame, written into the cover document.
 TEST_F(PicturePlacementTest, PlaceAfterThePageViewWasShownPutsThePictureIntoItsCoverFrame) {
@@ -764,6 +854,56 @@ TEST_F(PicturePlacementTest, PlaceAfterThePageViewWasShownPutsThePictureIntoItsC
     ASSERT_TRUE(main.picCvr.Exists(1));
     const QImage shown = main.frmPicCvr(1).widget()->grab().toImage();
     EXPECT_TRUE(near(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(90, 140, 60)));
+    EXPECT_TRUE(errors.empty()) << errors.size() << " reported, the first at " << (errors.empty() ? "" : errors[0].location.toStdString());
+}
+
+// A spread's middle frame straddles the fold, over which the guide overlay draws its middle line: a
+// photo dropped on any column of the frame, the fold's among them, opens the editor for that frame.
+TEST_F(PicturePlacementTest, APhotoDroppedOnAnyColumnOfAFrameAcrossTheFoldOpensTheEditorForIt) {
+    frmVendaro& main = loadSized();
+    QByteArray xml = "<ALBUM PAGETYPE=\"15B6_2\" COVER=\"SP\" VERSION=\"3.7v\">";
+    for (int p = 1; p <= 6; ++p) {
+        xml += "<PAGE NR=\"" + QByteArray::number(p) + "\">";
+        if (p == 5)
+            xml += "<PICTURE LEFT=\"300\" TOP=\"1000\" WIDTH=\"2000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\"/>"
+                   "<PICTURE LEFT=\"3500\" TOP=\"1000\" WIDTH=\"3000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\"/>"
+                   "<PICTURE LEFT=\"7500\" TOP=\"1000\" WIDTH=\"2000\" HEIGHT=\"2000\" BORDERWIDTH=\"0.0\"/>";
+        xml += "</PAGE>";
+    }
+    xml += "<COVER NR=\"1\"/></ALBUM>";
+    ASSERT_TRUE(openDocument(QStringLiteral("Spread"), xml));
+    sDataFolder = data.path() + u'/';
+    QDir().mkpath(photos());
+    writeFile(photos() + QStringLiteral("/D.jpg"), jpeg({300, 300}, QColor(90, 140, 60)));
+    main.SetFolderView(photos());
+    main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+    main.optPage_DblClick(5);
+    ASSERT_EQ(main.ShownView(), View::Page);
+    ASSERT_EQ(iCurPage, 5);
+    errors.clear();
+    const int middle = ControlIndex(5, 2, iMaxPic);
+    platform::PictureBox& frame = main.frmPicPage(middle);
+    QWidget* canvas = main.frmPage(5).widget();
+    const int fold = canvas->mapToGlobal(canvas->rect().center()).x();
+    const int left = frame.widget()->mapToGlobal(QPoint()).x();
+    ASSERT_TRUE(left < fold - 10 && fold + 10 < left + frame.widget()->width()) << "the frame lies across the fold";
+    ASSERT_TRUE(main.frmLines->Visible() && main.linLine(0).Visible()) << "the middle line is drawn";
+
+    frmPictureProcessor& editor = frmPictureProcessor::Instance();
+    QStringList lost;
+    for (int x = 0; x < frame.widget()->width(); ++x) {
+        const QPoint at(x, frame.widget()->height() / 2);
+        main.IkThumb1->SetFileName(QStringLiteral("D.jpg"));
+        dragtest::press(*main.IkThumb1);
+        main.IkThumb1->Drag(platform::vbBeginDrag);
+        dragtest::moveOver(*main.IkThumb1, frame, at);
+        dragtest::releaseOver(*main.IkThumb1, frame, at);
+        if (!editor.IsLoaded() || editor.session.iTargetIndex != middle)
+            lost << QStringLiteral("%1%2").arg(left + x).arg(left + x == fold ? QStringLiteral(" (the fold)") : QString());
+        if (editor.IsLoaded()) editor.cmdCancel->Click();
+    }
+    EXPECT_TRUE(lost.isEmpty()) << "screen columns whose drop missed the frame: " << lost.join(u' ').toStdString();
+    EXPECT_TRUE(testsupport::Dialogs().shown.empty());
     EXPECT_TRUE(errors.empty()) << errors.size() << " reported, the first at " << (errors.empty() ? "" : errors[0].location.toStdString());
 }
 
@@ -932,9 +1072,9 @@ protected:
         ASSERT_EQ(main.ShownView(), View::Page);
         ASSERT_EQ(iCurPage, nr);
     }
-    static void dropOn(frmVendaro& main, platform::Control& target) {
+    static void dropOn(frmVendaro& main, platform::Control& target, const QString& photo = QStringLiteral("Photo.jpg")) {
         const QPoint at(target.widget()->width() / 2, target.widget()->height() / 2);
-        main.IkThumb1->SetFileName(QStringLiteral("Photo.jpg"));
+        main.IkThumb1->SetFileName(photo);
         dragtest::press(*main.IkThumb1);
         main.IkThumb1->Drag(platform::vbBeginDrag);
         dragtest::moveOver(*main.IkThumb1, target, at);
@@ -1010,6 +1150,47 @@ TEST_F(ThemedPlacementTest, APhotoDroppedOnAThemedPageIsPlacedInItsPicture) {
         modGlobal::bSaved = true;
         main.Unload();
     }
+}
+
+// On a themed page too, the editor's picture goes into the picture it was opened for after an undo
+// in the main window gave that picture back what it held before.
+TEST_F(ThemedPlacementTest, PlaceAfterAnUndoOfThePicturesLastPlacementFillsItAgain) {
+    frmVendaro& main = makeBook();
+    showPage(main, 5);
+    const int index = ControlIndex(5, 1, iMaxPic);
+    ASSERT_TRUE(main.picPage.Exists(index));
+    frmPictureProcessor& editor = frmPictureProcessor::Instance();
+    dropOn(main, main.picPage(index));
+    ASSERT_TRUE(editor.IsLoaded());
+    cutToTheFrame(editor);
+    editor.cmdOK->Click(); // Place
+    ASSERT_FALSE(editor.IsLoaded());
+    const auto element = [] { return ChildAt(domAlbum.documentElement(), 4).child("PICTURE"); };
+    const QString placed = platform::Attr(element(), "FILE");
+    ASSERT_FALSE(placed.isEmpty());
+
+    const QColor red(200, 30, 30);
+    writeFile(photos() + QStringLiteral("/Other.jpg"), jpeg({3000, 2000}, red));
+    main.SetFolderView(photos());
+    dropOn(main, main.picPage(index), QStringLiteral("Other.jpg"));
+    ASSERT_TRUE(editor.IsLoaded());
+    cutToTheFrame(editor);
+    main.Menu(QStringLiteral("mnuUndo"))->Click();
+    ASSERT_TRUE(platform::Attr(element(), "FILE").isEmpty()) << "the picture is empty again";
+    testsupport::Dialogs().Reset();
+
+    editor.cmdOK->Click(); // Place
+    EXPECT_FALSE(editor.IsLoaded()) << "placed, the editor closes";
+    EXPECT_TRUE(testsupport::Dialogs().shown.empty()) << testsupport::Dialogs().shown[0].prompt.toStdString();
+    const QString file = platform::Attr(element(), "FILE");
+    ASSERT_FALSE(file.isEmpty()) << "the document holds the picture";
+    EXPECT_TRUE(platform::Attr(element(), "SOURCE").endsWith(QStringLiteral("Other.jpg")));
+    const QImage stored(albumFile(file));
+    EXPECT_TRUE(!stored.isNull() && near(stored.pixelColor(stored.width() / 2, stored.height() / 2), red));
+    ASSERT_TRUE(main.picPage.Exists(index));
+    const QImage painted = main.picPage(index).widget()->grab().toImage();
+    EXPECT_TRUE(near(painted.pixelColor(painted.width() / 2, painted.height() / 2), red));
+    EXPECT_TRUE(errors.empty()) << errors.size() << " reported, the first at " << (errors.empty() ? "" : errors[0].location.toStdString());
 }
 
 // A themed book's cover part has frames: its frame given a photo, placed after the pages were shown,

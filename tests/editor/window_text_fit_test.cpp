@@ -5,6 +5,7 @@
 // list is shortened, and every window's title shows whole in a window manager's title bar: as the
 // program reckons that bar offscreen, and on the test X server in the manager's own bar.
 #include "main_window_fixture.h"
+#include "wizard_road.h"
 
 #include "ui/frm_about.h"
 #include "ui/frm_progress.h"
@@ -546,6 +547,70 @@ TEST_F(WindowTextFitTest, APortraitWallArtPageLeavesItsButtonsWholeOnTheScreen) 
     main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
     ASSERT_TRUE(Shown(main.cmdPage(5), main));
     Check(main, misfits);
+    expectNoMisfits();
+}
+
+// A folded card made through the wizard: on the page view of each of its sides, the captions that
+// name the panels stand under the page, none of their text under the page canvas, and whole.
+TEST_F(WindowTextFitTest, AFoldedCardsPanelCaptionsStandWholeUnderItsPage) {
+    QDir().mkpath(dir.filePath(QStringLiteral("Foregrounds/Autumn/CRD7")));
+    writeFile(dir.filePath(QStringLiteral("Foregrounds/Autumn/Layouts.xml")), R"(<LAYOUTS EN="Golden autumn"/>)");
+    QFile::copy(QStringLiteral(RESOURCES_DIR "/empty.jpg"), dir.filePath(QStringLiteral("Foregrounds/Autumn/CRD7/01.jpg")));
+    QStringList answered;
+    const int cards = 7;
+    wizardroad::AnswerTheRoad(answered, QStringLiteral("Folded"), cards, {
+        {QStringLiteral("frmNew2CRD"), [] {
+             frmNew2CRD& s = frmNew2CRD::Instance();
+             EXPECT_EQ(s.optNewFormat(6).Caption(), QStringLiteral("Folded card (15 x 10 cm)"));
+             s.optNewFormat(6).SetValue(true);
+             s.cmdNext->SetValue(true);
+         }},
+        {QStringLiteral("frmTheme"), [] {
+             frmTheme::Instance().optNewLayout(0).SetValue(true); // no theme
+             frmTheme::Instance().cmdNext->SetValue(true);
+         }},
+    });
+    frmVendaro& main = load();
+    testsupport::AnswerModal({});
+    // Maximised on the smallest screen the windows are made for.
+    main.SetWindowState(platform::vbNormal);
+    main.SetClientSizeTwips(kScreen.width() * 15, (kScreen.height() - TitleBarHeight()) * 15);
+    main.Form_Resize();
+    ASSERT_TRUE(answered.contains(QStringLiteral("frmTheme"))) << answered.join(u' ').toStdString();
+    ASSERT_EQ(sPageType, QStringLiteral("CRD7"));
+    ASSERT_FALSE(bTheme);
+    const struct {
+        int page;
+        const char *left, *right;
+    } sides[] = {{1, "Back", "Front"}, {2, "Inside left", "Inside right"}};
+    for (const auto& side : sides) {
+        SCOPED_TRACE(side.page);
+        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+        main.optPage_DblClick(int16_t(side.page));
+        ASSERT_EQ(main.ShownView(), View::Page);
+        ASSERT_EQ(iCurPage, side.page);
+        QWidget* canvas = main.frmPage(side.page).widget();
+        const QRect page(canvas->mapTo(main.widget(), QPoint()), canvas->size());
+        for (const auto& [label, text] : {std::pair{main.lblBack, side.left}, std::pair{main.lblFront, side.right}}) {
+            SCOPED_TRACE(text);
+            ASSERT_TRUE(Shown(*label, main));
+            EXPECT_EQ(label->Caption(), QString::fromLatin1(text));
+            QWidget* w = label->widget();
+            const QRect at(w->mapTo(main.widget(), QPoint()), w->size());
+            EXPECT_FALSE(at.intersects(page)) << "the caption stands under the page, not under its canvas";
+            EXPECT_EQ(at.top(), page.bottom() + 1) << "directly under the page";
+            for (int k : main.cmdPage.Indices())
+                if (Shown(main.cmdPage(k), main)) {
+                    QWidget* b = main.cmdPage(k).widget();
+                    EXPECT_FALSE(QRect(b->mapTo(main.widget(), QPoint()), b->size()).intersects(at)) << "page button " << k << " over it";
+                }
+        }
+        // The walk's misfits of the captions (the page strip of the card's many pages scrolls).
+        std::set<std::string> all;
+        Check(main, all);
+        for (const std::string& m : all)
+            if (m.starts_with("frmVendaro.lblFront") || m.starts_with("frmVendaro.lblBack")) misfits.insert(m);
+    }
     expectNoMisfits();
 }
 

@@ -5,6 +5,7 @@
 // with TLS on loopback.
 #include "editor/frm_vendaro.h"
 #include "main_window_fixture.h"
+#include "wizard_road.h"
 
 #include "app/folders.h"
 #include "app/settings_state.h"
@@ -114,26 +115,12 @@ protected:
         MainWindowTest::TearDown();
     }
 
-    using Steps = std::map<QString, std::function<void()>>;
+    using Steps = wizardroad::Steps;
     // Starts the program, takes the start dialog's new album, names it and picks the product type on
     // the first step, and answers each later step by its name. Returns the windows answered.
     QStringList makeThroughTheWizard(const QString& name, int productType, const Steps& steps) {
         QStringList answered;
-        testsupport::AnswerModal([&](platform::Form& f) {
-            answered << f.Name();
-            if (&f == &frmWizard::Instance()) {
-                frmWizard::Instance().optWizard(0).SetValue(true);
-                frmWizard::Instance().cmdOK->SetValue(true);
-            } else if (&f == &frmNew1::Instance()) {
-                frmNew1& s = frmNew1::Instance();
-                s.txtName->SetText(name);
-                s.optNewType(productType).SetValue(true);
-                s.cmdNext->SetValue(true);
-            } else if (const auto it = steps.find(f.Name()); it != steps.end()) {
-                it->second();
-            }
-            f.Hide(); // the dialogs that follow the new album
-        });
+        wizardroad::AnswerTheRoad(answered, name, productType, steps);
         load();
         testsupport::AnswerModal({});
         return answered;

@@ -78,6 +78,15 @@ platform::Label& CaptionLabel(OverlaySet& set, Label which) {
     return Need(set.lblRidge);
 }
 
+// Where the canvas' outer top-left corner lies in the caption area, pixels: its holders place it
+// in the page area, and its captions stand under it wherever that is.
+QPoint CanvasOrigin(const platform::PictureBox& canvas, const platform::Container* area) {
+    const QWidget* page = canvas.widget();
+    const QWidget* client = area ? area->ClientWidget() : nullptr;
+    if (!page || !client) return {};
+    return client->mapFromGlobal(page->mapToGlobal(QPoint()));
+}
+
 } // namespace
 
 QRegion RegionOf(const std::vector<RegionPiece>& pieces) {
@@ -133,6 +142,7 @@ void ApplyGuides(OverlaySet& set, platform::PictureBox& canvas, const GuideLayou
         outline(set.shpCircle, layout.circle);
         Finish(Need(set.frmLines), RegionOf(layout.region), g);
     }
+    const QPoint origin = CanvasOrigin(canvas, set.captionArea);
     for (const Caption& c : layout.captions)
         g.Step([&] {
             platform::Label& label = CaptionLabel(set, c.label);
@@ -142,7 +152,7 @@ void ApplyGuides(OverlaySet& set, platform::PictureBox& canvas, const GuideLayou
                 return;
             }
             label.SetContainer(set.captionArea);
-            label.Move(CaptionLeft(c, label.Width()), RoundEven(c.top));
+            label.Move(origin.x() + CaptionLeft(c, label.Width()), origin.y() + RoundEven(c.top));
             label.ZOrder(0);
             label.SetVisible(true);
         });

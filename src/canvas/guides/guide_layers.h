@@ -2,7 +2,8 @@
 // The two layers that show the guides and the binding marks over a page or cover-part canvas: the
 // guide overlay (frmLines with its lines, outlines and the panel captions) and the holes frame with
 // its hole, rivet and label controls. Each is cut by its window region to what it shows, so the
-// canvas beneath keeps the mouse everywhere else.
+// canvas beneath keeps the mouse everywhere else; the main window's guide overlay takes the mouse
+// nowhere (guide_overlay.cpp), so that a press or a drop on a line reaches the frame under it.
 //
 // The layers take their controls as sets, so that every window carrying them (the editor and the
 // preview) is served by the same code; a control missing from a set is reported and its steps are
@@ -53,7 +54,8 @@ QRegion RegionOf(const std::vector<RegionPiece>& pieces);
 // The region of the placed holes, rivets and label, in pixels of the holes frame.
 QRegion RegionOf(const BindingMarks& marks, int twipsPerPixelX, int twipsPerPixelY);
 
-// Lays the guide overlay over the canvas as the layout says and places the captions; `text` gives a
+// Lays the guide overlay over the canvas as the layout says and places the captions, measured from
+// the canvas' corner wherever it lies in the caption area; `text` gives a
 // caption key's text. Does nothing at all for a layout that keeps the overlay hidden but the hiding.
 void ApplyGuides(OverlaySet& set, platform::PictureBox& canvas, const GuideLayout& layout,
                  const std::function<QString(const QString&)>& text, platform::Guard& g);

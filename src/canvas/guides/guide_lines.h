@@ -78,7 +78,7 @@ struct Caption {
     bool shown = false;
     // The label's left edge, given its own width: at x, ending at x, or centred on x.
     enum class Anchor { Left, Right, Centre } anchor = Anchor::Left;
-    double x = 0, top = 0; // page area pixels
+    double x = 0, top = 0; // pixels from the canvas' outer top-left corner, in the page area
 };
 
 struct GuideLayout {

@@ -29,6 +29,8 @@ void GuideOverlay::Create(platform::Form& form, platform::Container* parent) {
     frmLines->SetScaleMode(vbPixels);
     frmLines->SetAutoRedraw(true);
     frmLines->SetBackColor(vbWindowBackground);
+    // Only shown: a press, a move or a drop on a guide line reaches the frame or the page beneath it.
+    frmLines->SetMouseThrough(true);
     form.Create(linLine, QStringLiteral("linLine"), frmLines);
     for (int i = 1; i <= 8; ++i) form.CreateElement(linLine, i);
     for (int i = 0; i <= 8; ++i) {

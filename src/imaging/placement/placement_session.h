@@ -31,8 +31,9 @@ struct PlacementSession {
     // (a placement without the editor, a panorama). The editor is not modal: the user may go elsewhere.
     int16_t iTargetPart = 0;
     bool bCoverTarget = false;
-    // The target frame's element as it was then, every attribute: a frame deleted or added before it
-    // meanwhile moves it to another slot, where the place finds it again by them.
+    // The target frame's element, every attribute, as it was then and as the main window's edits of
+    // that frame (an undo that gave it another picture too) made it since: a frame deleted or added
+    // before it meanwhile moves it to another slot, where the place finds it again by them.
     QString sTargetAttributes;
 
     // Printed size and proportion of the target; 0 ratio: free.
