@@ -2,11 +2,14 @@
 
 #include "app/edition.h"
 #include "app/main_window_link.h"
+#include "app/settings_state.h"
 #include "app/ui_texts.h"
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
 #include "document/element_edits.h"
+#include "document/xml_access.h"
+#include "platform/dialogs.h"
 #include "canvas/view_state.h"
 #include "platform/errors.h"
 #include "platform/settings.h"
@@ -276,6 +279,7 @@ void frmPrintPreview::Form_Activate() {
     // Once per showing: the error handler's box or another window coming and going activates it again.
     if (m_opened) return;
     m_opened = true;
+    m_toldMissing.clear();
     AddDocumentObserver(this);
     Guard g(Location("Form_Activate"));
     g.Step([&] { SetBackColor(0); });
@@ -604,14 +608,31 @@ void frmPrintPreview::Render(const char* procedure, F&& build) {
 
 void frmPrintPreview::CreatePage(pugi::xml_node page) {
     Render("CreatePage", [&] { return pageBox.CreatePage(currentAlbumSpec, page, fZoomX); });
+    TellMissingPictures(page);
 }
 
 void frmPrintPreview::CreatePage2(pugi::xml_node page) {
     Render("CreatePage2", [&] { return pageBox2.CreatePage(currentAlbumSpec, page, fZoomX); });
+    TellMissingPictures(page);
 }
 
 void frmPrintPreview::CreateCover(pugi::xml_node cover) {
     Render("CreateCover", [&] { return pageBox.CreateCover(currentAlbumSpec, cover, fZoomX); });
+    TellMissingPictures(cover);
+}
+
+void frmPrintPreview::TellMissingPictures(pugi::xml_node part) {
+    Guard g(Location("TellMissingPictures"));
+    const QString folder = sAlbumsRoot + sAlbumName + u'\\';
+    QStringList fresh;
+    for (const QString& name : g.Value(QStringList(), [&] { return MissingAlbumPictures(part, folder); }))
+        if (!m_toldMissing.contains(name, Qt::CaseInsensitive)) fresh << name;
+    if (fresh.isEmpty()) return;
+    // Once a showing: paging back to the page does not ask again.
+    m_toldMissing << fresh;
+    QStringList shown;
+    for (const QString& name : fresh) shown << ShownPath(folder + name);
+    g.Step([&] { MsgBox(GetFromINI(kSection, QStringLiteral("PictureMissing")) + vbCrLf + vbCrLf + shown.join(vbCrLf), vbExclamation, sBrandName); });
 }
 
 void frmPrintPreview::Create2Pages(pugi::xml_node page) {

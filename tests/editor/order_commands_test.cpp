@@ -8,6 +8,7 @@
 
 #include "app/settings_state.h"
 #include "app/web.h"
+#include "document/file_commands.h"
 #include "imaging/picture_document.h"
 #include "library/frm_order_cd.h"
 #include "library/frm_order_internet.h"
@@ -214,6 +215,64 @@ TEST_F(OrderCommandsTest, TheOrderCommandRepaintsThePageUnlessTheOrderIsRefused)
         for (const auto& e : errors) reported << QString::number(e.number) + u' ' + e.location;
         EXPECT_EQ(reported, c.unsavedAndUnwritable ? QStringList{QStringLiteral("75 frmVendaro:SaveAlbum")} : QStringList{});
         main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+    }
+}
+
+// A 20-sheet book on the overview whose sheet 3 and last ten sheets are empty, ordered from the menu
+// on either road: Yes to the empty-sheets question orders it without the ten trailing sheets (saved
+// before the order window opens); No goes back to the album as it was, nothing removed, nothing
+// marked changed, nothing saved.
+TEST_F(OrderCommandsTest, TrailingEmptySheetsGoOnlyWithAnOrderThatGoesOn) {
+    addShippedSections({}, "CheckEmptySheets1a=Your album has\r\nCheckEmptySheets1b=sheets without pictures and texts.");
+    frmVendaro& main = loadSized();
+    const QByteArray text = "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"100\" TOP=\"100\" WIDTH=\"800\" HEIGHT=\"200\">";
+    QByteArray album = "<ALBUM PAGETYPE=\"20A4\" COVER=\"B\" VERSION=\"3.7v\">";
+    for (int p = 1; p <= 40; ++p) {
+        const QByteArray nr = QByteArray::number(p);
+        album += p <= 20 && p != 5 && p != 6 ? "<PAGE NR=\"" + nr + "\">" + text + "Page " + nr + "</TEXT></PAGE>" : "<PAGE NR=\"" + nr + "\"/>";
+    }
+    album += "</ALBUM>";
+    const struct {
+        const char* road;
+        const char* window;
+    } roads[] = {{"mnuSubOrder(0)", "frmOrderInternet"}, {"mnuSubOrder(1)", "frmOrderCD"}};
+    for (const auto& road : roads) {
+        for (const int answer : {platform::vbNo, platform::vbYes}) {
+            SCOPED_TRACE(std::string(road.road) + (answer == platform::vbNo ? " No" : " Yes"));
+            ASSERT_TRUE(openDocument(QStringLiteral("Trip"), album));
+            const QByteArray onDisk = platform::ReadFileBytes(modGlobal::AlbumPath());
+            main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+            ASSERT_EQ(main.PagesShown(), 40);
+            ASSERT_TRUE(modGlobal::bSaved);
+            testsupport::Dialogs().Reset();
+            testsupport::Dialogs().msgBoxAnswers = {answer};
+            testsupport::ModalShown().clear();
+            errors.clear();
+            main.Menu(QString::fromLatin1(road.road))->Click();
+            ASSERT_EQ(testsupport::Dialogs().shown.size(), 1);
+            EXPECT_TRUE(testsupport::Dialogs().shown[0].prompt.startsWith(QStringLiteral("Your album has 1 sheets without")))
+                << testsupport::Dialogs().shown[0].prompt.toStdString();
+            platform::XmlDocument saved;
+            ASSERT_TRUE(saved.Load(modGlobal::AlbumPath()));
+            if (answer == platform::vbNo) {
+                EXPECT_EQ(testsupport::ModalShown(), QStringList{});
+                EXPECT_EQ(modGlobal::iPages, 40) << "going back to the album keeps its trailing sheets";
+                EXPECT_EQ(main.PagesShown(), 40);
+                EXPECT_EQ(platform::Attr(modGlobal::domAlbum.documentElement(), "PAGETYPE"), QStringLiteral("20A4"));
+                EXPECT_EQ(modGlobal::sPageType, QStringLiteral("20A4"));
+                EXPECT_TRUE(modGlobal::bSaved) << "going back to the album marks nothing changed";
+                EXPECT_EQ(platform::ReadFileBytes(modGlobal::AlbumPath()), onDisk) << "nothing saved";
+            } else {
+                EXPECT_EQ(testsupport::ModalShown(), QStringList{QString::fromLatin1(road.window)});
+                EXPECT_EQ(modGlobal::iPages, 20);
+                EXPECT_EQ(main.PagesShown(), 20);
+                EXPECT_EQ(platform::Attr(saved.documentElement(), "PAGETYPE"), QStringLiteral("10A4")) << "saved before the order";
+                EXPECT_EQ(saved.documentElement().select_nodes("PAGE").size(), 20u);
+                EXPECT_TRUE(modGlobal::bSaved);
+            }
+            EXPECT_FALSE(main.Menu(QStringLiteral("mnuUndo"))->Enabled()) << "no undo step";
+            for (const auto& e : errors) ADD_FAILURE() << e.number << " at " << e.location.toStdString();
+        }
     }
 }
 

@@ -378,6 +378,28 @@ TEST_F(OrderUploadTest, ARefusedSessionSendsNothing) {
     for (const QString& command : plain.commands()) EXPECT_TRUE(command.startsWith(QStringLiteral("clear AUTH"))) << command.toStdString();
 }
 
+// A picture the album uses was renamed in the album folder: the order names it and stops before
+// anything happens, no connection to the server, nothing registered, nothing cleaned away (neither
+// the renamed picture nor the unused one).
+TEST_F(OrderUploadTest, AnAlbumThatNamesAMissingPictureSendsNothing) {
+    ASSERT_TRUE(QFile::rename(folder + QStringLiteral("_3.jpg"), folder + QStringLiteral("_3-renamed.jpg")));
+    const QStringList before = QDir(folder).entryList(QDir::Files, QDir::Name);
+    LocalFtpsServer server;
+    Order(server);
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0], GetFromINI(QStringLiteral("frmOrderInternet"), QStringLiteral("PictureMissing")) + QStringLiteral("\r\n\r\n") +
+                                 platform::ShownPath(sAlbumsRoot + QStringLiteral("Summer\\_3.jpg")))
+        << "an online order names the picture its album lacks";
+    EXPECT_EQ(Dialogs().shown[0].style, platform::vbCritical);
+    EXPECT_EQ(server.commands(), QStringList{}) << "nothing is sent for an album that lacks a picture";
+    EXPECT_TRUE(registration.targets().isEmpty()) << "nothing is registered for an album that lacks a picture";
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), before) << "nothing leaves the album folder";
+    EXPECT_EQ(AlbumOrder(), QString());
+    EXPECT_FALSE(frmProgressFTP::Instance().IsLoaded());
+    EXPECT_FALSE(bOrderRunning);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
 // A server that takes the connection and never answers: one wait for the time-out, then the order
 // stops with the firewall advice; the album document is not tried on a session never made.
 TEST_F(OrderUploadTest, AServerThatNeverAnswersStopsTheOrderAfterOneWait) {

@@ -188,6 +188,30 @@ TEST_F(PrintPreviewWindowTest, PreviewCommandOpensTheCurrentPageFittedToTheScree
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
+// A picture the album names that its folder lacks (renamed there) leaves its frame empty, and the
+// preview says in words which picture it cannot find: once a showing, however often its page shows.
+TEST_F(PrintPreviewWindowTest, APictureMissingFromTheAlbumFolderIsNamedOnceAShowing) {
+    frmVendaro& main = openBook("24A4", "B", 4, "tab2",
+                                "<PICTURE FILE=\"_17.jpg\" LEFT=\"300\" TOP=\"400\" WIDTH=\"4000\" HEIGHT=\"3000\"/>");
+    writeFile(platform::NativePath(sAlbumsRoot + QStringLiteral("Preview/_17-renamed.jpg")), QByteArray("not the picture the frame names"));
+    const QString expected = GetFromINI(QStringLiteral("frmPrintPreview"), QStringLiteral("PictureMissing")) + QStringLiteral("\r\n\r\n") +
+                             platform::ShownPath(sAlbumsRoot + QStringLiteral("Preview\\_17.jpg"));
+    ASSERT_TRUE(expected.startsWith(QStringLiteral("These pictures"))) << "the text from the shipped file";
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        testsupport::Dialogs().Reset();
+        preview(main, [&](frmPrintPreview& f) {
+            EXPECT_EQ(f.pageBox.Shown(), 1);
+            EXPECT_EQ(messages(), QStringList{expected}) << "the preview names the picture it cannot find";
+            f.cmdNext_Click();
+            f.cmdPrevious_Click();
+            EXPECT_EQ(f.pageBox.Shown(), 1);
+        });
+        EXPECT_EQ(messages(), QStringList{expected}) << "named once a showing";
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
 TEST_F(PrintPreviewWindowTest, NoCurrentPageOpensPageOne) {
     frmVendaro& main = openBook("24A4", "B", 4, "tab1");
     iCurPage = 0;
