@@ -391,9 +391,14 @@ TEST_F(OrderUploadWindowTest, WhileAPictureIsSentNothingClosesTheAlbumOrStartsAn
     QString afterwards;
     bool mainLoaded = false;
     qsizetype shown = 0;
+    QStringList questions;
     order(main, [&] {
         modal = QApplication::activeModalWidget() == frmProgressFTP::Instance().widget();
         shown = messages().size();
+        // A command that got through would ask to save the album first, and be cancelled there.
+        modGlobal::bSaved = false;
+        testsupport::Dialogs().msgBoxAnswers = {platform::vbCancel, platform::vbCancel, platform::vbCancel, platform::vbCancel,
+                                                platform::vbCancel, platform::vbCancel};
         for (const char* command : {"mnuNew", "mnuOpen", "mnuClose", "mnuWizard", "mnuSubOrder(0)", "mnuSubOrder(1)"})
             main.Menu(QString::fromLatin1(command))->Click();
         main.Toolbar1->ButtonClick(QStringLiteral("tool10"));
@@ -404,13 +409,17 @@ TEST_F(OrderUploadWindowTest, WhileAPictureIsSentNothingClosesTheAlbumOrStartsAn
         start.mnuOrderInternet_Click();
         start.Unload();
         main.widget()->close();
+        questions = messages().mid(shown);
+        testsupport::Dialogs().msgBoxAnswers.clear();
+        modGlobal::bSaved = true;
         mainLoaded = main.IsLoaded();
         afterwards = modGlobal::sAlbumName + u' ' + platform::Attr(modGlobal::domAlbum.documentElement(), "PAGETYPE");
     });
+    EXPECT_EQ(questions, QStringList{}) << "New, Open, Close, the start dialog or the window's close reached the album while an order runs";
     EXPECT_TRUE(modal) << "the progress window takes all input";
     EXPECT_EQ(afterwards, QStringLiteral("Trip 20A4"));
     EXPECT_TRUE(mainLoaded);
-    EXPECT_EQ(testsupport::ModalShown(), QStringList{QStringLiteral("frmOrderInternet")});
+    EXPECT_EQ(testsupport::ModalShown(), QStringList{QStringLiteral("frmOrderInternet")}) << "an order window opened while an order runs";
 
     const QString file = stamp();
     ASSERT_FALSE(file.isEmpty());
@@ -419,7 +428,7 @@ TEST_F(OrderUploadWindowTest, WhileAPictureIsSentNothingClosesTheAlbumOrStartsAn
                                       QStringLiteral("&PAGETYPE=20A4&COVER=B&ALBUMNAME=Trip&VERSION=3.7v&LANG=en&PARTNER=Brenzo&ORIENTATION="));
     EXPECT_EQ(storedOrder(), QStringLiteral("T-4711"));
     EXPECT_EQ(modGlobal::sAlbumName, QStringLiteral("Trip"));
-    EXPECT_EQ(messages().mid(shown), QStringList{QStringLiteral("Thank you! Your order has arrived. Your order number is T-4711")});
+    EXPECT_EQ(messages().mid(shown + questions.size()), QStringList{QStringLiteral("Thank you! Your order has arrived. Your order number is T-4711")});
     EXPECT_FALSE(frmProgressFTP::Instance().IsLoaded());
     for (const auto& e : errors) ADD_FAILURE() << e.number << " at " << e.location.toStdString();
 }

@@ -481,18 +481,24 @@ TEST_F(OrderUploadTest, TheRegistrationTakesTheAlbumAsTheOrderStarted) {
 TEST_F(OrderUploadTest, AnOrderAskedForWhileOneRunsIsRefused) {
     LocalFtpsServer server({.hang = QStringLiteral("_3.jpg")});
     iFTPTimeoutMs = 3000; // the unanswered try ends with it, and the next one goes through
-    bool asked = false;
+    bool asked = false, refusedUnheard = false;
     QTimer watch;
     watch.setInterval(50);
     QObject::connect(&watch, &QTimer::timeout, [&] {
         frmProgressFTP& p = frmProgressFTP::Instance();
         if (asked || !p.IsLoaded() || !p.frmProgress->Caption().startsWith(QStringLiteral("'_3.jpg'"))) return;
         asked = true;
-        p.FTPAlbum(QStringLiteral("Bert"), QStringLiteral("Ernst"), QStringLiteral("bert@example.org"));
+        // First an order that, once started, would stop at its address with a message: a refused
+        // one says nothing. Only then one that, started, would take over the running transfer.
+        const qsizetype before = Dialogs().shown.size();
+        p.FTPAlbum(QStringLiteral("Bert"), QStringLiteral("Ernst"), QStringLiteral("bert\x01@example.org"));
+        refusedUnheard = Dialogs().shown.size() == before;
+        if (refusedUnheard) p.FTPAlbum(QStringLiteral("Bert"), QStringLiteral("Ernst"), QStringLiteral("bert@example.org"));
     });
     watch.start();
     Order(server);
     ASSERT_TRUE(asked);
+    EXPECT_TRUE(refusedUnheard) << "a second order started while one runs";
     EXPECT_FALSE(QDir(server.root() + QStringLiteral("/bert@example.org")).exists());
     EXPECT_EQ(server.count(QStringLiteral("MKD")), 2) << "the first order's two folders only";
     EXPECT_FALSE(OrderFolder(server).isEmpty());
