@@ -24,9 +24,11 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <cmath>
+#include <utility>
 
 using namespace modGlobal;
 using namespace platform;
@@ -280,6 +282,7 @@ void frmPrintPreview::Form_Activate() {
     if (m_opened) return;
     m_opened = true;
     m_toldMissing.clear();
+    m_missingToTell.clear();
     AddDocumentObserver(this);
     Guard g(Location("Form_Activate"));
     g.Step([&] { SetBackColor(0); });
@@ -628,10 +631,22 @@ void frmPrintPreview::TellMissingPictures(pugi::xml_node part) {
     for (const QString& name : g.Value(QStringList(), [&] { return MissingAlbumPictures(part, folder); }))
         if (!m_toldMissing.contains(name, Qt::CaseInsensitive)) fresh << name;
     if (fresh.isEmpty()) return;
-    // Once a showing: paging back to the page does not ask again.
+    // Once a showing: paging back to the page does not tell it again.
     m_toldMissing << fresh;
-    QStringList shown;
-    for (const QString& name : fresh) shown << ShownPath(folder + name);
+    for (const QString& name : fresh) m_missingToTell << ShownPath(folder + name);
+    if (m_missingToTell.size() == fresh.size()) g.Step([&] { QTimer::singleShot(0, widget(), [this] { TellMissingNow(0); }); });
+}
+
+void frmPrintPreview::TellMissingNow(int waited) {
+    if (!IsLoaded() || m_missingToTell.isEmpty()) return;
+    // A box takes the active window for its owner: shown while the opening preview is not yet
+    // active, it would lie under the full-screen window. The wait for the activation is bounded.
+    if (QApplication::activeWindow() != widget() && waited < kActivationWait) {
+        QTimer::singleShot(kActivationStep, widget(), [this, waited] { TellMissingNow(waited + kActivationStep); });
+        return;
+    }
+    const QStringList shown = std::exchange(m_missingToTell, {});
+    Guard g(Location("TellMissingPictures"));
     g.Step([&] { MsgBox(GetFromINI(kSection, QStringLiteral("PictureMissing")) + vbCrLf + vbCrLf + shown.join(vbCrLf), vbExclamation, sBrandName); });
 }
 
