@@ -13,6 +13,7 @@
 #include "platform/xml.h"
 
 #include <array>
+#include <vector>
 #include <string_view>
 
 namespace modGlobal {
@@ -54,6 +55,38 @@ bool UnitEmpty(pugi::xml_node first, int size) {
     return true;
 }
 
+// True when each of the `count` pages before and at position `last` (counted from 1) is empty,
+// tested from the end backwards.
+bool LastPagesEmpty(int last, int count) {
+    platform::Guard g(QStringLiteral("modGlobal:CheckEmptyLast"));
+    const pugi::xml_node root = domAlbum.documentElement();
+    for (int pos = last; pos > last - count; --pos) {
+        // A position before the first page is no page: nothing there to remove.
+        if (pos < 1) return false;
+        if (!CheckEmptyPage(ChildAt(root, pos - 1))) return false;
+    }
+    return true;
+}
+
+// How many trailing empty units of `unit` pages go before an order: while the product code does
+// not contain "10" (a count from 11 to 99 goes down to 10 at most, one from 100 to 110 is kept, one
+// above 110 goes down to 110). Only counted: the album changes once the order goes on.
+int TrailingEmptyUnits(platform::Guard& g, int16_t unit) {
+    QString shown = sPageType;
+    QString stored = g.Value(QString(), [] { return platform::Attr(platform::Require(domAlbum.documentElement()), "PAGETYPE"); });
+    const bool onePerSheet = CountsPagesPerSheet(bRectoOnly, sCover, sFormat);
+    int units = 0;
+    // Every unit counted is a unit fewer, so the page count bounds the loop.
+    for (int last = iPages; last > 0 && !shown.contains(QLatin1String("10")); last -= unit) {
+        if (!LastPagesEmpty(last, unit)) break;
+        QString next;
+        if (!g.Step([&] { next = RewritePageCount(stored, unit, false, onePerSheet); })) break;
+        ++units;
+        stored = shown = next;
+    }
+    return units;
+}
+
 } // namespace
 
 bool CheckEmptyPage(const pugi::xml_node& oPage) {
@@ -74,16 +107,7 @@ bool CheckEmptyPage(const pugi::xml_node& oPage) {
     return true;
 }
 
-bool CheckEmptyLast(int16_t nPages) {
-    platform::Guard g(QStringLiteral("modGlobal:CheckEmptyLast"));
-    const pugi::xml_node root = domAlbum.documentElement();
-    for (int pos = iPages; pos > iPages - nPages; --pos) {
-        // A position before the first page is no page: nothing there to remove.
-        if (pos < 1) return false;
-        if (!CheckEmptyPage(ChildAt(root, pos - 1))) return false;
-    }
-    return true;
-}
+bool CheckEmptyLast(int16_t nPages) { return LastPagesEmpty(iPages, nPages); }
 
 bool CheckEmptySheets() {
     platform::Guard g(QStringLiteral("modGlobal:CheckEmptySheets"));
@@ -116,32 +140,28 @@ bool CheckEmptySheets() {
         }
     });
 
-    // Trailing empty sheets go without a question, down to a count of 10 (or 110 above it). Empty
-    // pages carry nothing to bring back, so no undo step is taken for them.
-    const bool overview = ShownViewOfWindow() == View::Overview;
-    if (overview && bChangePages) {
-        const int16_t unit = bRectoOnly ? 1 : 2;
-        // Every round removes pages, so the page count bounds the loop.
-        for (int round = 0; round <= iPages && !sPageType.contains(QLatin1String("10")); ++round) {
-            if (!CheckEmptyLast(unit)) break;
-            const int16_t before = iPages;
-            DeletePages(unit, false);
-            --n;
-            if (iPages >= before) break;   // nothing was removed: do not go round again
-        }
-    }
+    // Trailing empty sheets go without a question, down to a count of 10 (or 110 above it), but only
+    // once the order goes on: a No to any question below leaves the album as it was. Empty pages
+    // carry nothing to bring back, so no undo step is taken for them.
+    const int16_t unit = bRectoOnly ? 1 : 2;
+    int trailing = 0;
+    if (ShownViewOfWindow() == View::Overview && bChangePages) trailing = TrailingEmptyUnits(g, unit);
+    n -= trailing;
+    const int pagesLeft = iPages - trailing * unit;
+    // The pages whose copies complete a card set, copied once the order goes on, in this order.
+    std::vector<int> copies;
 
     if (bCard) {
         if (n == 19) {
             const int p = iLastFilledPage;
-            if (p % 2 == 1) { CopyPageToAll(p); CopyPageToAll(p + 1); }
-            else { CopyPageToAll(p - 1); CopyPageToAll(p); }
+            if (p % 2 == 1) copies = {p, p + 1};
+            else copies = {p - 1, p};
             if (iCardCopyPages == 4) {
                 switch (p % 4) {
-                case 0: CopyPageToAll(p - 1); CopyPageToAll(p); break;
-                case 1: CopyPageToAll(p + 2); CopyPageToAll(p + 3); break;
-                case 2: CopyPageToAll(p + 1); CopyPageToAll(p + 2); break;
-                case 3: CopyPageToAll(p); CopyPageToAll(p + 1); break;
+                case 0: copies.insert(copies.end(), {p - 1, p}); break;
+                case 1: copies.insert(copies.end(), {p + 2, p + 3}); break;
+                case 2: copies.insert(copies.end(), {p + 1, p + 2}); break;
+                case 3: copies.insert(copies.end(), {p, p + 1}); break;
                 }
             }
             n = 0;
@@ -149,8 +169,8 @@ bool CheckEmptySheets() {
             return false;
         }
     } else if (sCover.contains(QLatin1String("CRD"))) {
-        if (n == iPages - 1) {
-            CopyPageToAll(iLastFilledPage);
+        if (n == pagesLeft - 1) {
+            copies = {iLastFilledPage};
             n = 0;
         } else if (n >= 1 && !Ask(kCardsQuestion, n)) {
             return false;
@@ -166,6 +186,14 @@ bool CheckEmptySheets() {
             if (CheckEmptyPage(part)) ++empty;
         if (empty == (sCover == QLatin1String("BP") ? 2 : 4) && !Ask(kCoverQuestion, 0)) return false;
     }
+
+    // The order goes on: the trailing sheets go, then the card copies are made.
+    for (int k = 0; k < trailing; ++k) {
+        const int16_t before = iPages;
+        DeletePages(unit, false);
+        if (iPages >= before) break;   // nothing was removed: do not go round again
+    }
+    for (const int p : copies) CopyPageToAll(p);
     return true;
 }
 

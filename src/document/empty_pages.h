@@ -1,8 +1,8 @@
 #pragma once
-// The check for pages without content before an album is ordered: trailing empty sheets are removed
-// (after an undo copy) when the overview is shown and the product's page count may change, a card set
-// with a single designed card gets that card copied onto the others, and the user is asked about the
-// empty units that remain.
+// The check for pages without content before an album is ordered: the user is asked about the empty
+// units; when the answers let the order go on, trailing empty sheets are removed (no undo step) where
+// the overview is shown and the product's page count may change, and a card set with a single
+// designed card gets that card copied onto the others. An answer No leaves the album as it was.
 
 #include "platform/xml.h"
 

@@ -28,7 +28,53 @@ bool Matches(const pugi::xml_node& node, const char* attribute, const QString& f
     return a && LCase(QString::fromUtf8(a.value())) == fileName;
 }
 
+// A copy of a clip-art or fixed picture in the album folder: "_", digits, an extension.
+bool IsAlbumCopy(const QString& file) {
+    const qsizetype dot = file.lastIndexOf(u'.');
+    if (!file.startsWith(u'_') || dot < 2) return false;
+    for (qsizetype i = 1; i < dot; ++i)
+        if (!file[i].isDigit()) return false;
+    return true;
+}
+
+void AddMissing(QStringList& missing, const QString& file, const QString& folder) {
+    if (file.isEmpty() || missing.contains(file, Qt::CaseInsensitive)) return;
+    const bool inFolder = file != u"." && file != u".." && !file.contains(u'\\') && !file.contains(u'/') && !file.contains(u':');
+    if (!inFolder || !FileExists(folder + file)) missing << file;
+}
+
+void AddMissingOf(QStringList& missing, const pugi::xml_node& part, const QString& folder) {
+    const QString background = Attr(part, "BACKGROUND");
+    if (background.startsWith(u'0')) AddMissing(missing, background, folder);
+    for (const pugi::xml_node& frame : part.children()) {
+        const char* kind = frame.name();
+        const QString file = Attr(frame, "FILE");
+        if (!std::strcmp(kind, xmlel::PICTURE) ||
+            ((!std::strcmp(kind, xmlel::CLIPART) || !std::strcmp(kind, xmlel::FIXED_PICTURE)) && IsAlbumCopy(file)))
+            AddMissing(missing, file, folder);
+    }
+}
+
 } // namespace
+
+QStringList MissingAlbumPictures(const pugi::xml_node& part, const QString& folder) {
+    QStringList missing;
+    if (part) AddMissingOf(missing, part, folder);
+    return missing;
+}
+
+QStringList MissingAlbumPictures(const QString& folder) {
+    QStringList missing;
+    for (const XmlDocument* doc : {&domAlbum, &domCover}) {
+        const pugi::xml_node root = doc->documentElement();
+        // The cover document only where the product has one, as for the pictures in use.
+        if (!root || (doc == &domCover && !bCoverDoc)) continue;
+        if (doc == &domAlbum) AddMissingOf(missing, root, folder);
+        for (const pugi::xml_node& part : root.children())
+            if (part.type() == pugi::node_element) AddMissingOf(missing, part, folder);
+    }
+    return missing;
+}
 
 bool DOMLoad(XmlDocument& doc, const QString& path) {
     return LoadWithMessage(QStringLiteral("modGlobal:DOMLoad"), doc, [&] { return doc.Load(path); });

@@ -10,6 +10,7 @@
 #include "platform/xml.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -34,5 +35,15 @@ QString GetXML(int32_t index, const QString& elementName, const QString& attribu
 // Whether the open album's documents name the file (lower case, no folder) as a background or a
 // frame's picture. Only bare names match: clip-art stored with its sub-folder never does.
 bool FigInDOM(const QString& fileName);
+
+// The album-folder pictures that one page, cover part or album root names itself and that the
+// folder (stored form, ending in "\") lacks, each once in document order: its BACKGROUND when that
+// begins with "0" (the others are the product's backgrounds), the FILE of each PICTURE, and that of
+// a CLIPART or FIXED_PICTURE copied into the album ("_" and a number; the library's name their
+// sub-folder). A name that would leave the folder counts as missing.
+QStringList MissingAlbumPictures(const pugi::xml_node& part, const QString& folder);
+// The same over the open album: the album document's root and parts, then the cover document's
+// where the product has one (bCoverDoc).
+QStringList MissingAlbumPictures(const QString& folder);
 
 } // namespace modGlobal

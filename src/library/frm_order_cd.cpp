@@ -115,13 +115,27 @@ void frmOrderCD::cmdOK_Click() {
     if (!ordercustomer::Check(g, fields, QStringLiteral("frmOrderCD"))) return;
     Busy();
     ordercustomer::Save(g, fields);
+    const QString album = sAlbumsRoot + sAlbumName + u'\\';
+    const QString& crlf = platform::vbCrLf;
+
+    // An album that names a picture its folder lacks is not ordered: the order folder would lack it
+    // too. Nothing is made and nothing is cleaned away.
+    const QStringList absent = g.Value(QStringList(), [&] { return MissingAlbumPictures(album); });
+    if (!absent.isEmpty()) {
+        QStringList shown;
+        for (const QString& name : absent) shown << platform::ShownPath(album + name);
+        g.Step([&] { Hide(); });
+        g.Step([&] { platform::MsgBox(CdText("PictureMissing") + crlf + crlf + shown.join(crlf), platform::vbCritical, Caption()); });
+        NotBusy();
+        g.Step([&] { UnloadObject(*this); });
+        return;
+    }
 
     // Every folder or file that could not be made is named at the end; success only without any.
     QStringList missing;
     const auto make = [&](const QString& what, const std::function<void()>& step) {
         if (!g.Step(step)) missing << platform::ShownPath(what);
     };
-    const QString album = sAlbumsRoot + sAlbumName + u'\\';
     const QStringList files = g.Value(QStringList(), [&] { return platform::ListFiles(album); });
     const QString stamp = orderrules::Stamp(now());
     const QString root = OrderRoot();
@@ -155,7 +169,6 @@ void frmOrderCD::cmdOK_Click() {
     });
 
     g.Step([&] { Hide(); });
-    const QString& crlf = platform::vbCrLf;
     if (missing.isEmpty()) {
         g.Step([&] {
             platform::MsgBox(CdText("lblInfo.Caption4") + crlf + crlf + crlf + CdText("lblInfo.Caption4a") + crlf +

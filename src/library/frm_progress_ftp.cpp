@@ -190,6 +190,19 @@ void frmProgressFTP::FTPAlbum(const QString& sFirst, const QString& sLast, const
         g.Step([] { platform::MsgBox(OrderText("InvalidMail"), platform::vbInformation, sBrandName); });
         return;
     }
+    // An album that names a picture its folder lacks is not ordered: it would be printed without
+    // it. Nothing is cleaned away, sent or registered.
+    const QString albumFolder = sAlbumsRoot + sAlbumName + u'\\';
+    const QStringList absent = g.Value(QStringList(), [&] { return MissingAlbumPictures(albumFolder); });
+    if (!absent.isEmpty()) {
+        QStringList shown;
+        for (const QString& name : absent) shown << platform::ShownPath(albumFolder + name);
+        g.Step([&] {
+            platform::MsgBox(OrderText("PictureMissing") + platform::vbCrLf + platform::vbCrLf + shown.join(platform::vbCrLf),
+                             platform::vbCritical, sBrandName);
+        });
+        return;
+    }
     struct Running {
         Running() { bOrderRunning = true; }
         ~Running() { bOrderRunning = false; }

@@ -2,11 +2,14 @@
 
 #include "app/edition.h"
 #include "app/main_window_link.h"
+#include "app/settings_state.h"
 #include "app/ui_texts.h"
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
 #include "document/element_edits.h"
+#include "document/xml_access.h"
+#include "platform/dialogs.h"
 #include "canvas/view_state.h"
 #include "platform/errors.h"
 #include "platform/settings.h"
@@ -21,9 +24,11 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <cmath>
+#include <utility>
 
 using namespace modGlobal;
 using namespace platform;
@@ -276,6 +281,8 @@ void frmPrintPreview::Form_Activate() {
     // Once per showing: the error handler's box or another window coming and going activates it again.
     if (m_opened) return;
     m_opened = true;
+    m_toldMissing.clear();
+    m_missingToTell.clear();
     AddDocumentObserver(this);
     Guard g(Location("Form_Activate"));
     g.Step([&] { SetBackColor(0); });
@@ -604,14 +611,43 @@ void frmPrintPreview::Render(const char* procedure, F&& build) {
 
 void frmPrintPreview::CreatePage(pugi::xml_node page) {
     Render("CreatePage", [&] { return pageBox.CreatePage(currentAlbumSpec, page, fZoomX); });
+    TellMissingPictures(page);
 }
 
 void frmPrintPreview::CreatePage2(pugi::xml_node page) {
     Render("CreatePage2", [&] { return pageBox2.CreatePage(currentAlbumSpec, page, fZoomX); });
+    TellMissingPictures(page);
 }
 
 void frmPrintPreview::CreateCover(pugi::xml_node cover) {
     Render("CreateCover", [&] { return pageBox.CreateCover(currentAlbumSpec, cover, fZoomX); });
+    TellMissingPictures(cover);
+}
+
+void frmPrintPreview::TellMissingPictures(pugi::xml_node part) {
+    Guard g(Location("TellMissingPictures"));
+    const QString folder = sAlbumsRoot + sAlbumName + u'\\';
+    QStringList fresh;
+    for (const QString& name : g.Value(QStringList(), [&] { return MissingAlbumPictures(part, folder); }))
+        if (!m_toldMissing.contains(name, Qt::CaseInsensitive)) fresh << name;
+    if (fresh.isEmpty()) return;
+    // Once a showing: paging back to the page does not tell it again.
+    m_toldMissing << fresh;
+    for (const QString& name : fresh) m_missingToTell << ShownPath(folder + name);
+    if (m_missingToTell.size() == fresh.size()) g.Step([&] { QTimer::singleShot(0, widget(), [this] { TellMissingNow(0); }); });
+}
+
+void frmPrintPreview::TellMissingNow(int waited) {
+    if (!IsLoaded() || m_missingToTell.isEmpty()) return;
+    // A box takes the active window for its owner: shown while the opening preview is not yet
+    // active, it would lie under the full-screen window. The wait for the activation is bounded.
+    if (QApplication::activeWindow() != widget() && waited < kActivationWait) {
+        QTimer::singleShot(kActivationStep, widget(), [this, waited] { TellMissingNow(waited + kActivationStep); });
+        return;
+    }
+    const QStringList shown = std::exchange(m_missingToTell, {});
+    Guard g(Location("TellMissingPictures"));
+    g.Step([&] { MsgBox(GetFromINI(kSection, QStringLiteral("PictureMissing")) + vbCrLf + vbCrLf + shown.join(vbCrLf), vbExclamation, sBrandName); });
 }
 
 void frmPrintPreview::Create2Pages(pugi::xml_node page) {

@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <QSizeF>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -147,6 +148,13 @@ private:
     // Page nr, or in the two-page view the pair that holds it.
     void RenderPages(int nr);
     void GiveBackFocus();
+    // Names the album-folder pictures of the part just rendered that the folder lacks (their frames
+    // show empty), each once a showing.
+    void TellMissingPictures(pugi::xml_node part);
+    // The box naming them, once the window is active (waited: the milliseconds waited for it).
+    void TellMissingNow(int waited);
+    static constexpr int kActivationWait = 2000;
+    static constexpr int kActivationStep = 25;
     // One rendering: busy around `build` (a page box's render), then the window takes the colour
     // around the page and the panel comes to the front.
     template <class F>
@@ -159,4 +167,6 @@ private:
     QPointF m_grab; // where the label was pressed, in its own twips
     std::unique_ptr<QObject> m_enterFilter;
     QPointer<QWidget> m_focusBefore;
+    QStringList m_toldMissing;   // the missing pictures named in this showing
+    QStringList m_missingToTell; // their paths, until the box shows
 };

@@ -225,12 +225,46 @@ TEST_F(EmptyPagesTest, TrailingEmptySheetsGoOnTheOverviewDownToTheProductMinimum
     }
 }
 
-TEST_F(EmptyPagesTest, AnsweringNoGoesBackToTheAlbum) {
-    Open(QStringLiteral("12A4"), QStringLiteral("HC"), 24, Sheets(5, 5));
+// No goes back to the album as it was: the trailing sheets the overview would lose stay, with the
+// product code, and nothing is marked changed; Yes removes them.
+TEST_F(EmptyPagesTest, AnsweringNoGoesBackToTheAlbumAsItWas) {
+    for (const int answer : {platform::vbNo, platform::vbYes}) {
+        SCOPED_TRACE(answer == platform::vbNo ? "No" : "Yes");
+        Dialogs().Reset();
+        Open(QStringLiteral("12A4"), QStringLiteral("HC"), 24, Sheets(5, 5) + Sheets(11, 12));
+        const QString before = domAlbum.xml();
+        bSaved = true;
+        Dialogs().msgBoxAnswers = {answer};
+        EXPECT_EQ(CheckEmptySheets(), answer == platform::vbYes);
+        EXPECT_EQ(Questions(), QStringList{kSheetsText.arg(1)});
+        if (answer == platform::vbNo) {
+            EXPECT_EQ(iPages, 24) << "the trailing sheets stay when the user goes back to the album";
+            EXPECT_EQ(sPageType, QStringLiteral("12A4"));
+            EXPECT_EQ(domAlbum.xml(), before) << "going back to the album leaves it as it was";
+            EXPECT_TRUE(bSaved) << "going back to the album marks nothing changed";
+        } else {
+            EXPECT_EQ(iPages, 20);
+            EXPECT_EQ(sPageType, QStringLiteral("10A4"));
+            EXPECT_EQ(domAlbum.documentElement().select_nodes("PAGE").size(), 20u);
+            EXPECT_FALSE(bSaved);
+        }
+        EXPECT_EQ(iStack, 0);
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
+}
+
+// A card set whose only card would be copied onto the others keeps its empty cards when the user
+// goes back to the album at the cover question.
+TEST_F(EmptyPagesTest, NoCardIsCopiedWhenTheUserGoesBackAtTheCoverQuestion) {
+    bChangePages = false;
+    window.window.tabKey = QStringLiteral("tab2");
+    Open(QStringLiteral("CRD7"), QStringLiteral("BP"), 40, Range(1, 40) - QSet<int>{5, 6});
+    ASSERT_TRUE(domCover.LoadXML(QStringLiteral("<COVER><PAGE NR=\"1\"/><PAGE NR=\"2\"/></COVER>")));
     Dialogs().msgBoxAnswers = {platform::vbNo};
     EXPECT_FALSE(CheckEmptySheets());
-    Dialogs().msgBoxAnswers = {platform::vbYes};
-    EXPECT_TRUE(CheckEmptySheets());
+    ASSERT_EQ(Questions().size(), 1);
+    EXPECT_TRUE(Questions()[0].startsWith(QStringLiteral("Empty cover|"))) << Questions()[0].toStdString();
+    EXPECT_TRUE(Copies().isEmpty()) << "no card is copied for an order the user stopped";
 }
 
 TEST_F(EmptyPagesTest, ProductsWithAFixedPageCountKeepTheirSheets) {

@@ -315,7 +315,7 @@ TEST_F(FileCommandsTest, OrderingRefusesAnOrderedSampleAndSavesFirst) {
     bOrderRunning = true;
     Dialogs().Reset();
     bSaved = false;
-    EXPECT_EQ(mnuSubOrder_Click(), OrderStart::Refused);
+    EXPECT_EQ(mnuSubOrder_Click(), OrderStart::Refused) << "a second order started while one runs";
     bOrderRunning = false;
     EXPECT_TRUE(Dialogs().shown.isEmpty());
     EXPECT_FALSE(bSaved);

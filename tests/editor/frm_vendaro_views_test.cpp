@@ -557,7 +557,9 @@ TEST_F(FrmVendaroViewsTest, AStoredResolutionOutOfBoundsIsHeldWhenAnAlbumOpens) 
     EXPECT_TRUE(errors.empty());
 }
 
-// A 20-sheet book whose pages 5 and 6 and 22 to 40 are empty, ordered from the overview.
+// A 20-sheet book whose pages 5 and 6 and 22 to 40 are empty, ordered from the overview: No at the
+// question on the empty sheet goes back to the album as it was; Yes orders it without its trailing
+// empty sheets, with no undo step for them.
 TEST_F(FrmVendaroViewsTest, OrderingRemovesTrailingEmptySheetsWithoutAnUndoStep) {
     frmVendaro& main = loadSized();
     const QString folder = sAlbumsRoot + QStringLiteral("Book");
@@ -573,24 +575,28 @@ TEST_F(FrmVendaroViewsTest, OrderingRemovesTrailingEmptySheetsWithoutAnUndoStep)
     writeFile(platform::NativePath(folder + QStringLiteral("/Book.aml")), xml);
     ASSERT_TRUE(open(QStringLiteral("Book"), folder + QStringLiteral("/Book.aml")));
     errors.clear();
-    Dialogs().Reset();
-    testsupport::ModalShown().clear();
     ASSERT_EQ(main.SelectedTabKey(), QStringLiteral("tab1"));
     ASSERT_FALSE(main.Menu(QStringLiteral("mnuUndo"))->Enabled());
 
-    Dialogs().msgBoxAnswers = {platform::vbNo}; // back to the album at the question on the empty sheet
-    main.Menu(QStringLiteral("mnuSubOrder(0)"))->Click();
-    ASSERT_EQ(Dialogs().shown.size(), 1);
-    EXPECT_EQ(iPages, 22);
-    EXPECT_EQ(main.PagesShown(), 22);
-    EXPECT_EQ(sPageType, QStringLiteral("11A4"));
-    EXPECT_FALSE(main.optPage.Exists(23));
-    EXPECT_TRUE(testsupport::ModalShown().isEmpty()); // no order window
-    EXPECT_EQ(StackUpperBound(), 0);
-    EXPECT_FALSE(main.Menu(QStringLiteral("mnuUndo"))->Enabled());
-    EXPECT_FALSE(main.Toolbar1->Buttons()(13).Enabled());
-    EXPECT_FALSE(bSaved);
-    EXPECT_TRUE(Free(main));
+    for (const int answer : {platform::vbNo, platform::vbYes}) {
+        SCOPED_TRACE(answer == platform::vbNo ? "No" : "Yes");
+        Dialogs().Reset();
+        testsupport::ModalShown().clear();
+        Dialogs().msgBoxAnswers = {answer};
+        main.Menu(QStringLiteral("mnuSubOrder(0)"))->Click();
+        ASSERT_EQ(Dialogs().shown.size(), 1);
+        const int pages = answer == platform::vbNo ? 40 : 22;
+        EXPECT_EQ(iPages, pages);
+        EXPECT_EQ(main.PagesShown(), pages);
+        EXPECT_EQ(sPageType, answer == platform::vbNo ? QStringLiteral("20A4") : QStringLiteral("11A4"));
+        EXPECT_EQ(main.optPage.Exists(23), answer == platform::vbNo);
+        EXPECT_EQ(testsupport::ModalShown().isEmpty(), answer == platform::vbNo) << "the order window only for Yes";
+        EXPECT_EQ(StackUpperBound(), 0);
+        EXPECT_FALSE(main.Menu(QStringLiteral("mnuUndo"))->Enabled());
+        EXPECT_FALSE(main.Toolbar1->Buttons()(13).Enabled());
+        EXPECT_TRUE(bSaved) << "unchanged after No, saved before the order after Yes";
+        EXPECT_TRUE(Free(main));
+    }
     EXPECT_TRUE(errors.empty());
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/settings_state.h"
 #include "app/web.h"
+#include "document/file_commands.h"
 #include "imaging/picture_document.h"
 #include "library/frm_order_cd.h"
 #include "library/frm_order_internet.h"
@@ -217,6 +218,64 @@ TEST_F(OrderCommandsTest, TheOrderCommandRepaintsThePageUnlessTheOrderIsRefused)
     }
 }
 
+// A 20-sheet book on the overview whose sheet 3 and last ten sheets are empty, ordered from the menu
+// on either road: Yes to the empty-sheets question orders it without the ten trailing sheets (saved
+// before the order window opens); No goes back to the album as it was, nothing removed, nothing
+// marked changed, nothing saved.
+TEST_F(OrderCommandsTest, TrailingEmptySheetsGoOnlyWithAnOrderThatGoesOn) {
+    addShippedSections({}, "CheckEmptySheets1a=Your album has\r\nCheckEmptySheets1b=sheets without pictures and texts.");
+    frmVendaro& main = loadSized();
+    const QByteArray text = "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"100\" TOP=\"100\" WIDTH=\"800\" HEIGHT=\"200\">";
+    QByteArray album = "<ALBUM PAGETYPE=\"20A4\" COVER=\"B\" VERSION=\"3.7v\">";
+    for (int p = 1; p <= 40; ++p) {
+        const QByteArray nr = QByteArray::number(p);
+        album += p <= 20 && p != 5 && p != 6 ? "<PAGE NR=\"" + nr + "\">" + text + "Page " + nr + "</TEXT></PAGE>" : "<PAGE NR=\"" + nr + "\"/>";
+    }
+    album += "</ALBUM>";
+    const struct {
+        const char* road;
+        const char* window;
+    } roads[] = {{"mnuSubOrder(0)", "frmOrderInternet"}, {"mnuSubOrder(1)", "frmOrderCD"}};
+    for (const auto& road : roads) {
+        for (const int answer : {platform::vbNo, platform::vbYes}) {
+            SCOPED_TRACE(std::string(road.road) + (answer == platform::vbNo ? " No" : " Yes"));
+            ASSERT_TRUE(openDocument(QStringLiteral("Trip"), album));
+            const QByteArray onDisk = platform::ReadFileBytes(modGlobal::AlbumPath());
+            main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+            ASSERT_EQ(main.PagesShown(), 40);
+            ASSERT_TRUE(modGlobal::bSaved);
+            testsupport::Dialogs().Reset();
+            testsupport::Dialogs().msgBoxAnswers = {answer};
+            testsupport::ModalShown().clear();
+            errors.clear();
+            main.Menu(QString::fromLatin1(road.road))->Click();
+            ASSERT_EQ(testsupport::Dialogs().shown.size(), 1);
+            EXPECT_TRUE(testsupport::Dialogs().shown[0].prompt.startsWith(QStringLiteral("Your album has 1 sheets without")))
+                << testsupport::Dialogs().shown[0].prompt.toStdString();
+            platform::XmlDocument saved;
+            ASSERT_TRUE(saved.Load(modGlobal::AlbumPath()));
+            if (answer == platform::vbNo) {
+                EXPECT_EQ(testsupport::ModalShown(), QStringList{});
+                EXPECT_EQ(modGlobal::iPages, 40) << "going back to the album keeps its trailing sheets";
+                EXPECT_EQ(main.PagesShown(), 40);
+                EXPECT_EQ(platform::Attr(modGlobal::domAlbum.documentElement(), "PAGETYPE"), QStringLiteral("20A4"));
+                EXPECT_EQ(modGlobal::sPageType, QStringLiteral("20A4"));
+                EXPECT_TRUE(modGlobal::bSaved) << "going back to the album marks nothing changed";
+                EXPECT_EQ(platform::ReadFileBytes(modGlobal::AlbumPath()), onDisk) << "nothing saved";
+            } else {
+                EXPECT_EQ(testsupport::ModalShown(), QStringList{QString::fromLatin1(road.window)});
+                EXPECT_EQ(modGlobal::iPages, 20);
+                EXPECT_EQ(main.PagesShown(), 20);
+                EXPECT_EQ(platform::Attr(saved.documentElement(), "PAGETYPE"), QStringLiteral("10A4")) << "saved before the order";
+                EXPECT_EQ(saved.documentElement().select_nodes("PAGE").size(), 20u);
+                EXPECT_TRUE(modGlobal::bSaved);
+            }
+            EXPECT_FALSE(main.Menu(QStringLiteral("mnuUndo"))->Enabled()) << "no undo step";
+            for (const auto& e : errors) ADD_FAILURE() << e.number << " at " << e.location.toStdString();
+        }
+    }
+}
+
 // An album of two pictures ordered from File > Order > Online; the second picture's first send gets
 // no answer, so the order is caught in the middle of a picture for as long as the time-out allows.
 class OrderUploadWindowTest : public OrderCommandsTest {
@@ -332,9 +391,14 @@ TEST_F(OrderUploadWindowTest, WhileAPictureIsSentNothingClosesTheAlbumOrStartsAn
     QString afterwards;
     bool mainLoaded = false;
     qsizetype shown = 0;
+    QStringList questions;
     order(main, [&] {
         modal = QApplication::activeModalWidget() == frmProgressFTP::Instance().widget();
         shown = messages().size();
+        // A command that got through would ask to save the album first, and be cancelled there.
+        modGlobal::bSaved = false;
+        testsupport::Dialogs().msgBoxAnswers = {platform::vbCancel, platform::vbCancel, platform::vbCancel, platform::vbCancel,
+                                                platform::vbCancel, platform::vbCancel};
         for (const char* command : {"mnuNew", "mnuOpen", "mnuClose", "mnuWizard", "mnuSubOrder(0)", "mnuSubOrder(1)"})
             main.Menu(QString::fromLatin1(command))->Click();
         main.Toolbar1->ButtonClick(QStringLiteral("tool10"));
@@ -345,13 +409,17 @@ TEST_F(OrderUploadWindowTest, WhileAPictureIsSentNothingClosesTheAlbumOrStartsAn
         start.mnuOrderInternet_Click();
         start.Unload();
         main.widget()->close();
+        questions = messages().mid(shown);
+        testsupport::Dialogs().msgBoxAnswers.clear();
+        modGlobal::bSaved = true;
         mainLoaded = main.IsLoaded();
         afterwards = modGlobal::sAlbumName + u' ' + platform::Attr(modGlobal::domAlbum.documentElement(), "PAGETYPE");
     });
+    EXPECT_EQ(questions, QStringList{}) << "New, Open, Close, the start dialog or the window's close reached the album while an order runs";
     EXPECT_TRUE(modal) << "the progress window takes all input";
     EXPECT_EQ(afterwards, QStringLiteral("Trip 20A4"));
     EXPECT_TRUE(mainLoaded);
-    EXPECT_EQ(testsupport::ModalShown(), QStringList{QStringLiteral("frmOrderInternet")});
+    EXPECT_EQ(testsupport::ModalShown(), QStringList{QStringLiteral("frmOrderInternet")}) << "an order window opened while an order runs";
 
     const QString file = stamp();
     ASSERT_FALSE(file.isEmpty());
@@ -360,7 +428,7 @@ TEST_F(OrderUploadWindowTest, WhileAPictureIsSentNothingClosesTheAlbumOrStartsAn
                                       QStringLiteral("&PAGETYPE=20A4&COVER=B&ALBUMNAME=Trip&VERSION=3.7v&LANG=en&PARTNER=Brenzo&ORIENTATION="));
     EXPECT_EQ(storedOrder(), QStringLiteral("T-4711"));
     EXPECT_EQ(modGlobal::sAlbumName, QStringLiteral("Trip"));
-    EXPECT_EQ(messages().mid(shown), QStringList{QStringLiteral("Thank you! Your order has arrived. Your order number is T-4711")});
+    EXPECT_EQ(messages().mid(shown + questions.size()), QStringList{QStringLiteral("Thank you! Your order has arrived. Your order number is T-4711")});
     EXPECT_FALSE(frmProgressFTP::Instance().IsLoaded());
     for (const auto& e : errors) ADD_FAILURE() << e.number << " at " << e.location.toStdString();
 }

@@ -171,6 +171,48 @@ TEST_F(OrderCDTest, WhatCouldNotBeMadeIsNamedAndNoSuccessShown) {
         EXPECT_TRUE(message.contains(QString::fromLatin1(name))) << name;
 }
 
+// An album that names an album-folder picture its folder lacks is not ordered: the message names
+// the picture, no order folder is made and nothing leaves the album folder (the renamed picture is
+// not taken for an unused one). The product's own backgrounds and clip-art are not the folder's.
+TEST_F(OrderCDTest, AnAlbumThatNamesAMissingPictureIsNotOrdered) {
+    const struct {
+        const char* what;
+        const char* page; // the page's frames after its background attribute
+        const char* missing; // nullptr: nothing is missing, the order goes on
+    } cases[] = {
+        {"a frame's picture renamed", R"( BACKGROUND="0001.jpg"><PICTURE FILE="_17.jpg"/>)", "_17.jpg"},
+        {"the album's background", R"( BACKGROUND="0003.jpg"><PICTURE FILE="_2.jpg"/>)", "0003.jpg"},
+        {"a clip-art copy", R"( BACKGROUND="0001.jpg"><CLIPART FILE="_5.gif"/>)", "_5.gif"},
+        {"a fixed picture's copy", R"(><FIXED_PICTURE FILE="_6.jpg"/>)", "_6.jpg"},
+        {"a name out of the folder", R"(><PICTURE FILE="..\Other\_2.JPG"/>)", "..\\Other\\_2.JPG"},
+        {"the product's background and clip-art", R"( BACKGROUND="White.jpg"><CLIPART FILE="Animals\cat.gif"/><PICTURE FILE="_2.jpg"/>)", nullptr},
+    };
+    Write(QStringLiteral("_17-renamed.jpg"), "bytes of the renamed picture");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(home.path() + QStringLiteral("/Desktop/") + sOrderCDDir).removeRecursively();
+        Dialogs().Reset();
+        Write(QStringLiteral("Summer.aml"), QByteArray(R"(<ALBUM PAGETYPE="20A4" COVER="B"><PAGE NR="1")") + c.page + "</PAGE></ALBUM>");
+        ASSERT_TRUE(domAlbum.Load(platform::StoredPath(folder + QStringLiteral("Summer.aml"))));
+        const QStringList before = QDir(folder).entryList(QDir::Files, QDir::Name);
+        Order(QStringLiteral("Jo"), QStringLiteral("Berg"), QStringLiteral("jo@example.org"));
+        ASSERT_EQ(Dialogs().shown.size(), 1);
+        if (!c.missing) {
+            EXPECT_EQ(Dialogs().shown[0].style, platform::vbInformation) << Dialogs().shown[0].prompt.toStdString();
+            EXPECT_TRUE(QFile::exists(OrderFolder() + QStringLiteral("_2.JPG")));
+            continue;
+        }
+        EXPECT_EQ(Dialogs().shown[0].prompt, GetFromINI(QStringLiteral("frmOrderCD"), QStringLiteral("PictureMissing")) +
+                                                  QStringLiteral("\r\n\r\n") + platform::ShownPath(sAlbumsRoot + QStringLiteral("Summer\\") + QString::fromLatin1(c.missing)))
+            << "an order on CD names the picture its album lacks";
+        EXPECT_EQ(Dialogs().shown[0].style, platform::vbCritical);
+        EXPECT_FALSE(QDir(home.path() + QStringLiteral("/Desktop/") + sOrderCDDir).exists()) << "no order folder for an album that lacks a picture";
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), before) << "nothing leaves the album folder";
+        EXPECT_FALSE(frmOrderCD::Instance().IsLoaded());
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
 TEST_F(OrderCDTest, TheChecksUseTheirOwnTextsAndTheAddressTextOfTheInternetOrder) {
     frmOrderCD::ShowFor();
     frmOrderCD& d = frmOrderCD::Instance();

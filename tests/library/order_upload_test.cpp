@@ -379,6 +379,28 @@ TEST_F(OrderUploadTest, ARefusedSessionSendsNothing) {
     for (const QString& command : plain.commands()) EXPECT_TRUE(command.startsWith(QStringLiteral("clear AUTH"))) << command.toStdString();
 }
 
+// A picture the album uses was renamed in the album folder: the order names it and stops before
+// anything happens, no connection to the server, nothing registered, nothing cleaned away (neither
+// the renamed picture nor the unused one).
+TEST_F(OrderUploadTest, AnAlbumThatNamesAMissingPictureSendsNothing) {
+    ASSERT_TRUE(QFile::rename(folder + QStringLiteral("_3.jpg"), folder + QStringLiteral("_3-renamed.jpg")));
+    const QStringList before = QDir(folder).entryList(QDir::Files, QDir::Name);
+    LocalFtpsServer server;
+    Order(server);
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0], GetFromINI(QStringLiteral("frmOrderInternet"), QStringLiteral("PictureMissing")) + QStringLiteral("\r\n\r\n") +
+                                 platform::ShownPath(sAlbumsRoot + QStringLiteral("Summer\\_3.jpg")))
+        << "an online order names the picture its album lacks";
+    EXPECT_EQ(Dialogs().shown[0].style, platform::vbCritical);
+    EXPECT_EQ(server.commands(), QStringList{}) << "nothing is sent for an album that lacks a picture";
+    EXPECT_TRUE(registration.targets().isEmpty()) << "nothing is registered for an album that lacks a picture";
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), before) << "nothing leaves the album folder";
+    EXPECT_EQ(AlbumOrder(), QString());
+    EXPECT_FALSE(frmProgressFTP::Instance().IsLoaded());
+    EXPECT_FALSE(bOrderRunning);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
 // A server that takes the connection and never answers: one wait for the time-out, then the order
 // stops with the firewall advice; the album document is not tried on a session never made.
 TEST_F(OrderUploadTest, AServerThatNeverAnswersStopsTheOrderAfterOneWait) {
@@ -460,18 +482,24 @@ TEST_F(OrderUploadTest, TheRegistrationTakesTheAlbumAsTheOrderStarted) {
 TEST_F(OrderUploadTest, AnOrderAskedForWhileOneRunsIsRefused) {
     LocalFtpsServer server({.hang = QStringLiteral("_3.jpg")});
     iFTPTimeoutMs = 3000; // the unanswered try ends with it, and the next one goes through
-    bool asked = false;
+    bool asked = false, refusedUnheard = false;
     QTimer watch;
     watch.setInterval(50);
     QObject::connect(&watch, &QTimer::timeout, [&] {
         frmProgressFTP& p = frmProgressFTP::Instance();
         if (asked || !p.IsLoaded() || !p.frmProgress->Caption().startsWith(QStringLiteral("'_3.jpg'"))) return;
         asked = true;
-        p.FTPAlbum(QStringLiteral("Bert"), QStringLiteral("Ernst"), QStringLiteral("bert@example.org"));
+        // First an order that, once started, would stop at its address with a message: a refused
+        // one says nothing. Only then one that, started, would take over the running transfer.
+        const qsizetype before = Dialogs().shown.size();
+        p.FTPAlbum(QStringLiteral("Bert"), QStringLiteral("Ernst"), QStringLiteral("bert\x01@example.org"));
+        refusedUnheard = Dialogs().shown.size() == before;
+        if (refusedUnheard) p.FTPAlbum(QStringLiteral("Bert"), QStringLiteral("Ernst"), QStringLiteral("bert@example.org"));
     });
     watch.start();
     Order(server);
     ASSERT_TRUE(asked);
+    EXPECT_TRUE(refusedUnheard) << "a second order started while one runs";
     EXPECT_FALSE(QDir(server.root() + QStringLiteral("/bert@example.org")).exists());
     EXPECT_EQ(server.count(QStringLiteral("MKD")), 2) << "the first order's two folders only";
     EXPECT_FALSE(OrderFolder(server).isEmpty());

@@ -12,8 +12,11 @@
 #include "platform/settings.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/widget_dialogs.h"
 #include "platform/xml.h"
 #include "preview/frm_print_preview.h"
+#include "support/recording_dialogs.h"
+#include "support/window_manager.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,6 +26,9 @@
 #include <QAction>
 #include <QFile>
 #include <QFontMetrics>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -185,6 +191,88 @@ TEST_F(PrintPreviewWindowTest, PreviewCommandOpensTheCurrentPageFittedToTheScree
             EXPECT_EQ(f.BackColor(), 0) << "black around a white page";
         }, toolButton);
     }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// A picture the album names that its folder lacks (renamed there) leaves its frame empty, and the
+// preview says in words which picture it cannot find: once a showing, however often its page shows.
+TEST_F(PrintPreviewWindowTest, APictureMissingFromTheAlbumFolderIsNamedOnceAShowing) {
+    frmVendaro& main = openBook("24A4", "B", 4, "tab2",
+                                "<PICTURE FILE=\"_17.jpg\" LEFT=\"300\" TOP=\"400\" WIDTH=\"4000\" HEIGHT=\"3000\"/>");
+    writeFile(platform::NativePath(sAlbumsRoot + QStringLiteral("Preview/_17-renamed.jpg")), QByteArray("not the picture the frame names"));
+    const QString expected = GetFromINI(QStringLiteral("frmPrintPreview"), QStringLiteral("PictureMissing")) + QStringLiteral("\r\n\r\n") +
+                             platform::ShownPath(sAlbumsRoot + QStringLiteral("Preview\\_17.jpg"));
+    ASSERT_TRUE(expected.startsWith(QStringLiteral("These pictures"))) << "the text from the shipped file";
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        testsupport::Dialogs().Reset();
+        preview(main, [&](frmPrintPreview& f) {
+            EXPECT_EQ(f.pageBox.Shown(), 1);
+            // The box comes once the window is active, over it.
+            QElapsedTimer t;
+            t.start();
+            while (messages().isEmpty() && t.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            EXPECT_EQ(messages(), QStringList{expected}) << "the preview names the picture it cannot find";
+            f.cmdNext_Click();
+            f.cmdPrevious_Click();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+            EXPECT_EQ(f.pageBox.Shown(), 1);
+        });
+        EXPECT_EQ(messages(), QStringList{expected}) << "named once a showing";
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// The box that names a missing picture is a real one under a window manager: owned by the preview
+// and above it. Owned by the main window it would lie under the full-screen preview, unseen, while
+// it holds the program.
+class PrintPreviewUnderWindowManager : public PrintPreviewWindowTest {
+protected:
+    void TearDown() override {
+        // Skipped before the main window loaded: the preview's settings have no brand to go under.
+        if (IsSkipped()) {
+            platform::SetErrorHandler({});
+            mainwindowtest::MainWindowTest::TearDown();
+            return;
+        }
+        PrintPreviewWindowTest::TearDown();
+    }
+};
+
+TEST_F(PrintPreviewUnderWindowManager, TheBoxNamingAMissingPictureLiesOverThePreview) {
+    VENDARO_NEEDS_WINDOW_MANAGER();
+    namespace wm = testsupport::wm;
+    frmVendaro& main = openBook("24A4", "B", 4, "tab2",
+                                "<PICTURE FILE=\"_17.jpg\" LEFT=\"300\" TOP=\"400\" WIDTH=\"4000\" HEIGHT=\"3000\"/>");
+    main.Show();
+    wm::Settle(500);
+    platform::InstallWidgetDialogs();
+    struct Recorder {
+        ~Recorder() { testsupport::InstallRecordingDialogs(); }
+    } recorder;
+    QString text;
+    bool owned = false, above = false;
+    QTimer watch;
+    watch.setInterval(50);
+    preview(main, [&](frmPrintPreview& f) {
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !text.isEmpty()) return;
+            text = box->text();
+            wm::Settle(500);
+            owned = wm::TransientFor(box) == wm::WindowOf(f.widget());
+            above = wm::Above(box, f.widget());
+            box->button(QMessageBox::Ok)->click();
+        });
+        watch.start();
+        QElapsedTimer t;
+        t.start();
+        while (text.isEmpty() && t.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        watch.stop();
+    });
+    EXPECT_TRUE(text.endsWith(QStringLiteral("_17.jpg"))) << text.toStdString();
+    EXPECT_TRUE(owned) << "the box naming a missing picture is owned by the preview";
+    EXPECT_TRUE(above) << "the box naming a missing picture lies over the preview";
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
