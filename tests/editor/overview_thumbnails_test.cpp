@@ -1,6 +1,7 @@
 // What the overview shows of each page, read from the screen's pixels of the page strip: pages added
-// by Edit > Add or Remove Pages with the shipped layouts, and the texts of an album saved and opened
-// again with File > Open.
+// by Edit > Add or Remove Pages with the shipped layouts (spreads too, each with its bitmaps), the
+// texts of an album saved and opened again with File > Open, and no guide line of a drag in a tile
+// or a page bitmap.
 #include "main_window_fixture.h"
 
 #include "app/folders.h"
@@ -35,6 +36,7 @@ protected:
     }
     void TearDown() override {
         testsupport::Dialogs().Reset();
+        platform::SetPopupMenuHook({});
         sDataFolder.clear();
         sStylesFile.clear();
         sStyles2File.clear();
