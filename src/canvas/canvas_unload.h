@@ -16,8 +16,9 @@ class Guard;
 namespace canvasunload {
 
 // What an unload asks of the window that shows the side: its own tools taken off the canvas first
-// (the selection frame, the coordinate boxes beside it) when they lie on `from`, the canvas being
-// emptied (null: wherever they lie), and the container the guide and mark layers wait in meanwhile.
+// (the selection frame, the coordinate boxes beside it, the guide lines of a drag, which go) when
+// they lie on `from`, the canvas being emptied (null: wherever they lie), and the container the
+// guide and mark layers wait in meanwhile.
 struct WindowTools {
     std::function<void(platform::Guard&, const platform::Container* from)> takeOff;
     platform::Container* home = nullptr;

@@ -108,7 +108,12 @@ std::optional<modGlobal::PartPlace> PartOf(const pugi::xml_node& part) {
     const pugi::xml_node root = part.parent();
     const int position = PositionOf(part);
     if (root && root == modGlobal::domAlbum.documentElement()) {
-        if (modGlobal::sCover == QLatin1String("SP") && position == modGlobal::iPages) return modGlobal::PartPlace{true, 1};
+        // The spread cover follows the pages: its element, or the last one where the page count puts
+        // it. While spreads are added the count lags behind: the spread just put before the cover
+        // stands at that place then, and is a page.
+        const bool spreadCover = std::string_view(part.name()) == modGlobal::xmlel::COVER ||
+                                 (position == modGlobal::iPages && !platform::NextElement(part));
+        if (modGlobal::sCover == QLatin1String("SP") && spreadCover) return modGlobal::PartPlace{true, 1};
         return modGlobal::PartPlace{false, position + 1};
     }
     if (root && root == modGlobal::domCover.documentElement()) return modGlobal::PartPlace{true, position + 1};

@@ -31,7 +31,9 @@ using Write = std::function<void(platform::Guard& g, pugi::xml_node e)>;
 // Where an element lives: the page or cover part it is a child of, with its rank there. None for
 // the documents' roots (the album's defaults) and the parts themselves.
 std::optional<modGlobal::ElementPlace> PlaceOf(const pugi::xml_node& e);
-// Which page or cover part a part element is; none for anything else.
+// Which page or cover part a part element is; none for anything else. A spread album's cover is its
+// COVER element (or the last element where the page count puts it), so that a spread added before
+// it is a page while the count is still the old one.
 std::optional<modGlobal::PartPlace> PartOf(const pugi::xml_node& part);
 
 // The edits made while one lives are one user action: only the first takes the undo step (none

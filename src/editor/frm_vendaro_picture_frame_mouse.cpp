@@ -114,8 +114,12 @@ void frmVendaro::frmPicPage_MouseUp(int16_t Index, int Button, int Shift, float 
 void frmVendaro::FrameMouseDown(bool cover, bool rotated, int16_t Index, int Button, int Shift, float X, float Y) {
     platform::Guard g(LocationOf(cover, rotated, "MouseDown"));
     // Selects the frame and puts another held object back first; the frame may have another slot then.
+    const int16_t pressed = Index;
     Index = ObjectMouseDown(cover, rotated ? "RP" : "PI", Index);
     g.Step([&] { picSlidePage->SetFocus(); });
+    // In another slot it was built again (the frame put back came to the front): the control pressed
+    // is gone and its release with it, so no drag starts that nothing would end.
+    if (Index != pressed && Button == platform::vbLeftButton) return;
     if (objectdrag::Press(*this, g, FrameKind(*this, g, cover, rotated, Index), Button, Shift, X, Y)) return;
     CanvasSide& s = SideOf(cover);
     if (Button == platform::vbRightButton) {

@@ -12,6 +12,7 @@
 #include "canvas/themed_pictures.h"
 #include "canvas/vendaro_extra.h"
 #include "canvas/view_fit.h"
+#include "editor/interaction/help_lines.h"
 #include "canvas/view_state.h"
 #include "platform/errors.h"
 
@@ -20,10 +21,14 @@ using namespace modGlobal;
 namespace {
 
 // The selection frame and its coordinate boxes leave the canvas for the page area, where the guide
-// and mark layers wait too; a selection on another canvas stays where it is.
+// and mark layers wait too; a selection on another canvas stays where it is. The guide lines of a
+// drag on the canvas go: a page built again ends the drag, and a line left there (a press whose
+// release never came) would show on the page and in its bitmap.
 canvasunload::WindowTools ToolsOf(frmVendaro& w) {
     canvasunload::WindowTools tools;
     tools.takeOff = [&w](platform::Guard& g, const platform::Container* from) {
+        if (g.Value(false, [&] { return w.HelpLines.Exists(1) && (!from || w.HelpLines(1).Parent() == from); }))
+            g.Step([&] { helplines::UnloadLines(w.HelpLines); });
         if (from && g.Value(false, [&] { return w.picDyn->Parent() != from; })) return;
         g.Step([&] { w.picDyn->SetContainer(w.picPages); });
         g.Step([&] { w.CoordinateBoxesIntoFrame(); }); // those beside a small frame lie on the canvas

@@ -13,8 +13,11 @@
 #include "canvas/canvas_layering.h"
 #include "canvas/view_state.h"
 #include "editor/page_moves.h"
+#include "editor/frm_create_style.h"
 #include "editor/pages/page_management.h"
+#include "platform/ui/menu.h"
 #include "platform/xml.h"
+#include "support/modal_windows.h"
 #include "support/recording_dialogs.h"
 #include "../platform/ui_test_util.h"
 
@@ -56,6 +59,9 @@ protected:
     }
     void TearDown() override {
         testsupport::Dialogs().Reset();
+        platform::SetPopupMenuHook({});
+        bSnap2Grid = false;
+        iGridSize = 10;
         MainWindowTest::TearDown();
     }
 
@@ -202,6 +208,75 @@ TEST_F(SideFollowerTest, PageCommandsAnnounceThePagesTheyWrite) {
         testsupport::Dialogs().Reset();
         expectFollowed(main, [&] { c.command(main); }, c.pages, c.parts);
         CloseAlbum();
+    }
+}
+
+// With Snap to grid on, the page shown cleared from its pop-up, or given a layout by the grid
+// generator, is built again by its follower with the grid the user saw on it: the grid's marks are
+// in the canvas's drawn layer again, and nothing else of the window draws them for the follower.
+TEST_F(SideFollowerTest, ThePageShownBuiltAgainByAPageCommandKeepsItsGrid) {
+    struct Case {
+        const char* name;
+        const char* item; // of the page's pop-up
+        std::function<void()> answer;
+        int frames; // the page's picture frames after it
+    };
+    const Case cases[] = {
+        {"Clear Page", "mnuDeletePage", [] {}, 0},
+        {"the grid generator's layout", "mnuCreateStyle",
+         [] {
+             testsupport::AnswerModal([](platform::Form& f) {
+                 auto* d = dynamic_cast<frmCreateStyle*>(&f);
+                 ASSERT_NE(d, nullptr) << "the grid generator opens";
+                 d->txtRows->SetText(QStringLiteral("1"));
+                 d->txtCols->SetText(QStringLiteral("2"));
+                 d->txtFromSide->SetText(QStringLiteral("40"));
+                 d->txtBetweenFrames->SetText(QStringLiteral("20"));
+                 d->cmdOK->SetValue(true);
+                 if (d->IsLoaded() && d->Visible()) d->Hide();
+             });
+         },
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmVendaro& main = openBook();
+        bSnap2Grid = true; // after the window's start-up, which reads the stored setting
+        iGridSize = 10;
+        iCurPage = 3;
+        main.optPage(3).SetValue(true);
+        show(main, "tab2");
+        ASSERT_EQ(ShownViewOfWindow(), View::Page);
+        platform::PictureBox& canvas = main.frmPage(3);
+        // The marks of the grid in the drawn layer: black on the white paper.
+        const auto marks = [&canvas] {
+            const QImage drawn = canvas.Image().convertToFormat(QImage::Format_RGB32);
+            int n = 0;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x) n += (drawn.pixel(x, y) & 0xFFFFFF) == 0;
+            return n;
+        };
+        // A node every 10 pixels each way: at least one mark per node of the canvas.
+        const int nodes = (canvas.widget()->width() / 10) * (canvas.widget()->height() / 10);
+        ASSERT_GE(marks(), nodes) << "the page view shows the grid";
+        testsupport::Dialogs().Reset();
+        testsupport::Dialogs().msgBoxAnswers = {platform::vbYes}; // the page held a text
+        errors.clear();
+        c.answer();
+        platform::SetPopupMenuHook([&](platform::MenuItem& menu) {
+            if (menu.Name() == QStringLiteral("mnuPopupBackground")) main.Menu(QString::fromLatin1(c.item))->Click();
+        });
+        main.frmPage_MouseDown(3, platform::vbRightButton, 0, 100, 100);
+        platform::SetPopupMenuHook({});
+        testsupport::AnswerModal({});
+        EXPECT_FALSE(page(3).child("TEXT")) << "the page was cleared";
+        EXPECT_EQ(std::distance(page(3).children("PICTURE").begin(), page(3).children("PICTURE").end()), c.frames);
+        EXPECT_FALSE(main.txtPage.Exists(ControlIndex(3, 1, iMaxTxt))) << "and built again";
+        EXPECT_GE(marks(), nodes) << "the page shown built again keeps its grid while Snap to grid is on";
+        for (const auto& e : errors) ADD_FAILURE() << e.number << ' ' << e.location.toStdString();
+        if (frmCreateStyle::Instance().IsLoaded()) frmCreateStyle::Instance().Unload();
+        CloseAlbum();
+        bSnap2Grid = false;
     }
 }
 

@@ -4,6 +4,8 @@
 // HelpLines(1..4), along the moving control's top, bottom, left and right edges; each move carries
 // them along and lights a line whose edge comes within two pixels of a collected one; the release
 // forgets the edges, snaps the control onto its hits when "Autosnap" is ticked and unloads the lines.
+// A page built again unloads the lines lying on it too (the window's unload tools): a drag whose
+// release never comes leaves none on the page or in its bitmap.
 // The rules are guiderules' (guide_rules.h); this file keeps their state between the events.
 
 #include "editor/interaction/guide_rules.h"
