@@ -140,6 +140,7 @@ void frmVendaro::SelectPage(int page) {
 
 // Another album: its page strip on its first page, arranged, and the thumbnails again.
 void frmVendaro::DocumentReplaced(platform::Guard& g) {
+    DropHold(g); // an object held on the album before is no object of this one
     oCutObject.Clear(); // a cut element belongs to the album it came from
     ClearFixedPicCut(); // and so does a cut cell
     modVendaroExtra::ForgetReportedPictures(); // an album opened again tells its unreadable pictures again
@@ -163,6 +164,7 @@ void frmVendaro::DocumentClosed(platform::Guard& g) {
     ClearFixedPicCut(); // and so does a cut cell
     modVendaroExtra::ForgetReportedPictures();
     modGlobal::ForgetReportedColours();
+    DropHold(g);
     g.Step([&] { UnloadPages(); });
     g.Step([&] { UnloadStyles(); });
     if (IsInstalledWindow()) g.Step([&] { SetCaption(sBrandName); });
