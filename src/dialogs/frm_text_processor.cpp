@@ -678,6 +678,17 @@ void frmTextProcessor::SelectFont(const QString& name) {
     cmbFont->SetText(name);
 }
 
+// The text's own size shows, as the list writes its entries; a size the list lacks is offered in its
+// place among them, so that OK writes back the size the text has.
+void frmTextProcessor::SelectSize(const QString& stored) {
+    const QString entry = ConvertFontSize(stored);
+    const std::optional<double> points = texteditor::EntryPoints(entry, bDecimalPoint);
+    QStringList entries;
+    for (int k = 0; k < cmbSize->ListCount(); ++k) entries << cmbSize->List(k);
+    if (points && !entries.contains(entry)) cmbSize->AddItem(entry, texteditor::SizeIndexFor(entries, *points, bDecimalPoint));
+    cmbSize->SetText(entry);
+}
+
 void frmTextProcessor::PresetFromSettings(platform::Guard& g) {
     const auto setting = [](const char* key) {
         for (const auto& [k, fallback] : texteditor::SettingDefaults())
@@ -686,7 +697,7 @@ void frmTextProcessor::PresetFromSettings(platform::Guard& g) {
         return platform::GetSetting(sBrandName, QStringLiteral("Settings"), QLatin1String(key));
     };
     g.Step([&] { SelectFont(setting("Font")); });
-    g.Step([&] { cmbSize->SetText(ConvertFontSize(setting("FontSize"))); });
+    g.Step([&] { SelectSize(setting("FontSize")); });
     g.Step([&] { chkBold->SetValue(platform::CInt(setting("FontBold"))); });
     g.Step([&] { chkItalic->SetValue(platform::CInt(setting("FontItalic"))); });
     g.Step([&] { chkUnderline->SetValue(platform::CInt(setting("FontUnderline"))); });
@@ -701,7 +712,7 @@ void frmTextProcessor::PresetFromSettings(platform::Guard& g) {
 void frmTextProcessor::PresetFromFrame(platform::Guard& g, Entry entry, const platform::Control& oTxt, const pugi::xml_node& e) {
     const QFont font = oTxt.Font();
     g.Step([&] { SelectFont(font.family()); });
-    platform::Try([&] { cmbSize->SetText(ConvertFontSize(platform::Attr(e, "SIZE"))); });
+    platform::Try([&] { SelectSize(platform::Attr(e, "SIZE")); });
     g.Step([&] {
         if (!e) platform::Raise(platform::errObjectNotSet);
         txtText->SetText(GetSoftReturnTags(XMLToString(platform::NodeText(e))));

@@ -132,6 +132,7 @@ private:
     void Open(Entry entry, int32_t lWidthTwips, int32_t lHeightTwips, int16_t iAngle, const platform::Control* oTxt,
               const Target& at);
     void SelectFont(const QString& name);
+    void SelectSize(const QString& stored);
     void PresetFromSettings(platform::Guard& g);
     void PresetFromFrame(platform::Guard& g, Entry entry, const platform::Control& oTxt, const pugi::xml_node& e);
     void Arrange(platform::Guard& g);

@@ -28,10 +28,14 @@ inline constexpr float kTwipsPerMM = 56.692913f;
 QString SizeText(double points, bool decimalPoint);
 // The 60 entries of the size list, ascending: "8.25pt", "9pt", ... "210pt".
 QStringList SizeList(bool decimalPoint);
-// A stored size ("10pt") as the size list's entry: the whole sizes beside an entry move onto it ("8pt"
-// gives "8.25pt", "10pt" "9.75pt"), anything else stays, and either separator becomes the system's. A
-// text shorter than its "pt" is only given the system's separator.
+// A stored size ("8pt", "8,25pt") written as the size list writes its entries: the same points
+// without trailing zeros, the system's separator, "pt" ("8pt", "8.25pt"). A size is never moved onto
+// a neighbouring entry: the text keeps the size it has. A text that is no number before its last two
+// characters is only given the system's separator.
 QString ConvertFontSize(const QString& sSize, bool decimalPoint);
+// Where an entry of `points` goes among the entries of a list in ascending order: before the first
+// larger one (entries that are no size are passed over).
+int SizeIndexFor(const QStringList& entries, double points, bool decimalPoint);
 // The points of a size list entry: its text without the last two characters, read with the system's
 // separator. None for a text shorter than two characters or one that is no number.
 std::optional<double> EntryPoints(const QString& entry, bool decimalPoint);

@@ -190,6 +190,43 @@ TEST_F(TextEditorTest, TheListsHoldTheSizesInTheSystemsNumbersAndTheFontsInTheir
     EXPECT_TRUE(errors.empty());
 }
 
+// The size box shows the size the text has, as the list writes its entries, whatever separator the
+// document was written with; a size the list lacks is offered among its entries in order. The box lays
+// the text out at that size, and OK writes it back as it is: an 8 pt text stays 8 pt.
+TEST_F(TextEditorTest, TheSizeBoxShowsTheSizeTheTextHas) {
+    const struct {
+        const char* stored;
+        bool decimalPoint;
+        const char* shown;
+        double points;
+        bool listed; // an entry of the list as it is
+    } cases[] = {
+        {"8pt", true, "8pt", 8, false},         {"10pt", true, "10pt", 10, false},     {"8pt", false, "8pt", 8, false},
+        {"8.25pt", true, "8.25pt", 8.25, true}, {"8,25pt", true, "8.25pt", 8.25, true}, {"9.75pt", false, "9,75pt", 9.75, true},
+        {"8,5pt", true, "8.5pt", 8.5, false},   {"10.5pt", false, "10,5pt", 10.5, true}, {"12pt", true, "12pt", 12, true},
+        {"13pt", false, "13pt", 13, false},     {"250pt", true, "250pt", 250, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.stored) + (c.decimalPoint ? " on a point system" : " on a comma system"));
+        bDecimalPoint = c.decimalPoint;
+        loadAlbum();
+        platform::SetAttr(text(1), "SIZE", QString::fromLatin1(c.stored));
+        showFont("Times New Roman", c.points);
+        frmTextProcessor& e = openText(1, 20000, 9000);
+        EXPECT_EQ(e.cmbSize->Text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(e.cmbSize->ListCount(), c.listed ? 60 : 61);
+        const int at = e.cmbSize->ListIndex();
+        ASSERT_GE(at, 0);
+        if (at > 0) EXPECT_LT(*texteditor::EntryPoints(e.cmbSize->List(at - 1), c.decimalPoint), c.points) << "in order";
+        if (at + 1 < e.cmbSize->ListCount())
+            EXPECT_GT(*texteditor::EntryPoints(e.cmbSize->List(at + 1), c.decimalPoint), c.points) << "in order";
+        EXPECT_DOUBLE_EQ(e.txtText->Font().pointSizeF(), c.points) << "the box lays the text out at its size";
+        e.cmdOK_Click();
+        EXPECT_EQ(attr(1, "SIZE"), QString::fromLatin1(c.shown)) << "OK keeps the size";
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(TextEditorTest, AFontDecidesWhichEmphasisTheTextMayHave) {
     showFont("Arial", 12, true, true);
     frmTextProcessor& e = openText(1);
@@ -480,7 +517,7 @@ TEST_F(TextEditorTest, AnEmptyFrameOpensWithTheStoredDefaultsOrTheBuiltInOnes) {
         platform::SaveSetting(sBrandName, QStringLiteral("Settings"), QLatin1String(key), QLatin1String(value));
     e.ProcessText_PB(2835, 1500, 90, nullptr, target(1));
     EXPECT_EQ(e.cmbFont->Text(), QStringLiteral("Arial"));
-    EXPECT_EQ(e.cmbSize->Text(), QStringLiteral("9.75pt"));
+    EXPECT_EQ(e.cmbSize->Text(), QStringLiteral("10pt")) << "the stored size itself";
     EXPECT_EQ(e.chkBold->Value(), 1);
     EXPECT_EQ(e.chkUnderline->Value(), 1);
     EXPECT_EQ(e.cmdColor->BackColor(), 255);
