@@ -412,11 +412,11 @@ void frmTextProcessor::ApplyFont(const std::function<void(QFont&)>& change) {
     txtText->SetFont(font);
 }
 
-// A formatting control's change over the whole text; the colour is put back over it, except while
-// the editor is filled.
+// A formatting control's change over the whole text. A font change leaves every character's colour
+// as it is; the fit check of an accepted change puts colour and alignment back where the text lacks
+// them, and a refused one restores the coloured text it had.
 void frmTextProcessor::Reformat(platform::Guard& g, const std::function<void(QFont&)>& change) {
     g.Step([&] { ApplyFont(change); });
-    if (!bLoading) g.Step([&] { SetForeColor(cmdColor->BackColor()); });
 }
 
 void frmTextProcessor::chkBold_Click() {
