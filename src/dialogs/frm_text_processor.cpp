@@ -208,6 +208,7 @@ void frmTextProcessor::CreateControls() {
     // The box shows the text as the page lays it out, caret and selection included.
     txtText->SetEditsOverLayout(true);
     txtText->Change = [this] { txtText_Change(); };
+    txtText->SelChange = [this] { txtText_SelChange(); };
 
     Create(HScroll1, QStringLiteral("HScroll1"));
     HScroll1->Move(3360, 1680, 1215, 255);
@@ -474,6 +475,7 @@ void frmTextProcessor::Align(int code) {
         m_layout = LayOut();
         txtText->ShowLayout(m_layout, platform::ToQColor(cmdColor->BackColor()));
     });
+    if (!bLoading) KeepCaretInView(false);
 }
 
 void frmTextProcessor::optLeft_Click() { Align(platform::pfaLeft); }
@@ -578,6 +580,7 @@ void frmTextProcessor::txtText_Change() {
         txtText->ShowLayout(m_layout, platform::ToQColor(cmdColor->BackColor()));
     });
     g.Step([&] { txtText->Refresh(); });
+    if (!bLoading) KeepCaretInView(false);
     platform::Try([&] { txtText->SetFocus(); });
     bIgnoreChange = false;
 }
@@ -657,6 +660,7 @@ void frmTextProcessor::Open(Entry entry, int32_t lWidthTwips, int32_t lHeightTwi
     });
     g.Step([&] { CheckBoldItalic(); });
     bLoading = false;
+    KeepCaretInView(true);
 }
 
 void frmTextProcessor::PressAlignment(texteditor::Align a) {
@@ -783,6 +787,50 @@ void frmTextProcessor::Arrange(platform::Guard& g) {
 
 void frmTextProcessor::HScroll1_Change() { txtText->SetLeft(-HScroll1->Value()); }
 void frmTextProcessor::VScroll1_Change() { txtText->SetTop(-VScroll1->Value()); }
+
+// The caret moved by a key or the mouse. The steps that work on the whole text select all of it, and
+// a refused change sets its text before its caret: neither is where the user's caret goes.
+void frmTextProcessor::txtText_SelChange() {
+    if (bLoading || bIgnoreChange) return;
+    const int length = int(txtText->Text().size());
+    if (length > 0 && txtText->SelStart() == 0 && txtText->SelLength() == length) return;
+    KeepCaretInView(false);
+}
+
+void frmTextProcessor::KeepCaretInView(bool opening) {
+    platform::Guard g(Location("KeepCaretInView"));
+    const bool across = HScroll1->Visible(), down = VScroll1->Visible();
+    if (!(across || down) || !m_layout || m_layout->WidthTwips() <= 0 || m_layout->Text() != txtText->Text()) return;
+    // The layout is drawn over the box's width: layout twips to box twips.
+    const double k = m_boxWidth / m_layout->WidthTwips();
+    const QRectF c = m_layout->CursorRect(txtText->SelStart() + txtText->SelLength());
+    // The bar's new value for a caret from..to along it, the window `window` long.
+    const auto scroll = [&](platform::ScrollBar& bar, double window, double from, double to, double margin,
+                            std::optional<std::pair<double, double>> centred) {
+        g.Step([&] {
+            texteditor::ScrollView v{bar.Value(), bar.Max(), window, from, to, margin, centred};
+            const int32_t value = texteditor::ScrollValueFor(v);
+            if (value != bar.Value()) bar.SetValue(value);
+        });
+    };
+    if (across) {
+        const double window = frmScrollWindow->Width(), x = c.x() * k;
+        std::optional<std::pair<double, double>> text;
+        if (opening) {
+            text = std::pair{x, x};
+            for (int line = 0; line < m_layout->LineCount(); ++line) {
+                text->first = std::min(text->first, m_layout->CursorRect(m_layout->LineStart(line)).x() * k);
+                text->second = std::max(text->second, m_layout->CursorRect(m_layout->LineEnd(line)).x() * k);
+            }
+        }
+        scroll(*HScroll1, window, x, x, window / 10, text);
+    }
+    if (down) {
+        // The caret's whole line in sight, with what margin the window leaves.
+        const double window = frmScrollWindow->Height(), top = c.top() * k, bottom = c.bottom() * k;
+        scroll(*VScroll1, window, top, bottom, std::min(window / 10, std::max(0.0, (window - (bottom - top)) / 2)), std::nullopt);
+    }
+}
 
 // --- committing --------------------------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -231,6 +232,17 @@ Arrangement ArrangeWindow(const ArrangeInput& in) {
         if (sw.width + in.vScrollWidth > kNarrowest) a.windowWidth = sw.width + in.vScrollWidth + kSideMargins;
     }
     return a;
+}
+
+int32_t ScrollValueFor(const ScrollView& v) {
+    double at = v.value;
+    if (v.centred && v.centred->second - v.centred->first <= v.window - 2 * v.margin)
+        at = (v.centred->first + v.centred->second - v.window) / 2;
+    else if (v.caretFrom - v.margin < at)
+        at = v.caretFrom - v.margin;
+    else if (v.caretTo + v.margin > at + v.window)
+        at = v.caretTo + v.margin - v.window;
+    return int32_t(std::lround(std::clamp(at, 0.0, double(std::max(0, v.max)))));
 }
 
 float AvailableHeight(float boxHeightTwips, int twipsPerPixelY) {

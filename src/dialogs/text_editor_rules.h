@@ -114,6 +114,19 @@ struct Arrangement {
 };
 Arrangement ArrangeWindow(const ArrangeInput& in);
 
+// Where a scroll window over the box stands along one direction (its value: the first twip of the box
+// it shows) so that the caret shows with a margin on either side: where it is while the caret shows,
+// else moved the least. A span to centre (the whole text, caret included, on opening) that fits the
+// window with its margins is centred in it instead. Within 0..max, rounded to a twip.
+struct ScrollView {
+    int32_t value = 0, max = 0;
+    double window = 0;
+    double caretFrom = 0, caretTo = 0; // the caret's extent along the direction, box twips
+    double margin = 0;
+    std::optional<std::pair<double, double>> centred;
+};
+int32_t ScrollValueFor(const ScrollView& v);
+
 // --- the fit rule ---
 
 // The height the box offers its text, in pixels: its height in twips over twips per pixel, less 2.

@@ -314,6 +314,52 @@ TEST(TextEditorWindowTest, ABoxFarLongerThanItsScrollWindowScrollsOverItsWholeLe
 
 // --- the fit rule ---
 
+// A window 10000 twips wide over a box 30000 wide (the bar runs 0..20000), margins of 1000.
+TEST(TextEditorWindowTest, TheScrollWindowMovesTheLeastToShowTheCaretAndCentresATextThatFits) {
+    using Span = std::pair<double, double>;
+    const struct {
+        const char* what;
+        int32_t value;
+        double caret;
+        std::optional<Span> centred;
+        int32_t expected;
+    } cases[] = {
+        {"a caret in sight stays", 5000, 9000, {}, 5000},
+        {"at the left margin, in sight", 5000, 6000, {}, 5000},
+        {"just inside the left margin: moved by what it lacks", 5000, 5999, {}, 4999},
+        {"left of the window", 5000, 2000, {}, 1000},
+        {"right of the window", 0, 15000, {}, 6000},
+        {"at the right margin, in sight", 0, 9000, {}, 0},
+        {"the start never goes below 0", 5000, 300, {}, 0},
+        {"the end never beyond the bar's range", 0, 29900, {}, 20000},
+        {"a centred text that fits: centred", 0, 15600, Span{14400, 15600}, 10000},
+        {"a right-aligned text that fits: its end in sight", 0, 29800, Span{28600, 29800}, 20000},
+        {"a left-aligned text that fits: at the start", 0, 1200, Span{0, 1200}, 0},
+        {"exactly the window less its margins: centred", 0, 18000, Span{10000, 18000}, 9000},
+        {"wider than that: the caret alone", 0, 20000, Span{10000, 20001}, 11000},
+    };
+    for (const auto& c : cases) {
+        ScrollView v;
+        v.value = c.value;
+        v.max = 20000;
+        v.window = 10000;
+        v.caretFrom = v.caretTo = c.caret;
+        v.margin = 1000;
+        v.centred = c.centred;
+        EXPECT_EQ(ScrollValueFor(v), c.expected) << c.what;
+    }
+    // Down: the caret's whole line in sight.
+    ScrollView down;
+    down.max = 5000;
+    down.window = 3000;
+    down.caretFrom = 3500;
+    down.caretTo = 3800;
+    down.margin = 300;
+    EXPECT_EQ(ScrollValueFor(down), 1100) << "its bottom with the margin below it";
+    down.value = 4000;
+    EXPECT_EQ(ScrollValueFor(down), 3200) << "its top with the margin above it";
+}
+
 TEST(TextEditorFitTest, OnlyATextNeedingMoreThanTheBoxOffersIsTooTall) {
     EXPECT_FLOAT_EQ(AvailableHeight(1530, 15), 100);
     EXPECT_FLOAT_EQ(AvailableHeight(285, 15), 17);

@@ -573,6 +573,35 @@ TEST_F(TextEditorTest, AWideFrameWidensTheWindowAndAHugeOneScrolls) {
     EXPECT_TRUE(errors.empty());
 }
 
+// A box higher than its window scrolls down with the caret: lines typed below the window's last one
+// come into sight, the first line leaves it.
+TEST_F(TextEditorTest, AHugeBoxScrollsDownWithTheLinesTyped) {
+    showFont("Arial", 12);
+    frmTextProcessor& e = openText(1, 9000, 30000);
+    ASSERT_TRUE(e.VScroll1->Visible());
+    ASSERT_FALSE(e.HScroll1->Visible());
+    // The rows of the scroll window that show letters, as it paints.
+    const auto inkRows = [&] {
+        const QImage img = e.frmScrollWindow->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        std::pair<int, int> rows{img.height(), -1};
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) < 128) rows = {std::min(rows.first, y), std::max(rows.second, y)};
+        return std::pair{rows, img.height()};
+    };
+    const auto [opened, height] = inkRows();
+    ASSERT_GE(opened.second, 0) << "the text shows";
+    EXPECT_LT(opened.second, height / 4) << "at the top";
+    for (int k = 0; k < 60; ++k) key(e, Qt::Key_Return);
+    type(e, QStringLiteral("Tail"));
+    ASSERT_TRUE(shownMessages().isEmpty()) << "it fits";
+    const auto [typed, _] = inkRows();
+    ASSERT_GE(typed.second, 0) << "the line typed last shows";
+    EXPECT_GT(typed.first, height / 2) << "only the lines near the caret: the first one left the window";
+    EXPECT_LT(typed.second, height) << "the caret's line whole";
+    EXPECT_TRUE(errors.empty());
+}
+
 // --- committing ---
 
 TEST_F(TextEditorTest, OkWritesTheCleanedTextAndTheFormatAsOneUndoStep) {
