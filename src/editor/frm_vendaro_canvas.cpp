@@ -140,7 +140,6 @@ void frmVendaro::SelectPage(int page) {
 
 // Another album: its page strip on its first page, arranged, and the thumbnails again.
 void frmVendaro::DocumentReplaced(platform::Guard& g) {
-    DropHold(g); // an object held on the album before is no object of this one
     oCutObject.Clear(); // a cut element belongs to the album it came from
     ClearFixedPicCut(); // and so does a cut cell
     modVendaroExtra::ForgetReportedPictures(); // an album opened again tells its unreadable pictures again
