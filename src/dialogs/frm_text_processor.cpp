@@ -208,6 +208,7 @@ void frmTextProcessor::CreateControls() {
     // The box shows the text as the page lays it out, caret and selection included.
     txtText->SetEditsOverLayout(true);
     txtText->Change = [this] { txtText_Change(); };
+    txtText->SelChange = [this] { txtText_SelChange(); };
 
     Create(HScroll1, QStringLiteral("HScroll1"));
     HScroll1->Move(3360, 1680, 1215, 255);
@@ -412,11 +413,11 @@ void frmTextProcessor::ApplyFont(const std::function<void(QFont&)>& change) {
     txtText->SetFont(font);
 }
 
-// A formatting control's change over the whole text; the colour is put back over it, except while
-// the editor is filled.
+// A formatting control's change over the whole text. A font change leaves every character's colour
+// as it is; the fit check of an accepted change puts colour and alignment back where the text lacks
+// them, and a refused one restores the coloured text it had.
 void frmTextProcessor::Reformat(platform::Guard& g, const std::function<void(QFont&)>& change) {
     g.Step([&] { ApplyFont(change); });
-    if (!bLoading) g.Step([&] { SetForeColor(cmdColor->BackColor()); });
 }
 
 void frmTextProcessor::chkBold_Click() {
@@ -474,6 +475,7 @@ void frmTextProcessor::Align(int code) {
         m_layout = LayOut();
         txtText->ShowLayout(m_layout, platform::ToQColor(cmdColor->BackColor()));
     });
+    if (!bLoading) KeepCaretInView(false);
 }
 
 void frmTextProcessor::optLeft_Click() { Align(platform::pfaLeft); }
@@ -578,6 +580,7 @@ void frmTextProcessor::txtText_Change() {
         txtText->ShowLayout(m_layout, platform::ToQColor(cmdColor->BackColor()));
     });
     g.Step([&] { txtText->Refresh(); });
+    if (!bLoading) KeepCaretInView(false);
     platform::Try([&] { txtText->SetFocus(); });
     bIgnoreChange = false;
 }
@@ -657,6 +660,7 @@ void frmTextProcessor::Open(Entry entry, int32_t lWidthTwips, int32_t lHeightTwi
     });
     g.Step([&] { CheckBoldItalic(); });
     bLoading = false;
+    KeepCaretInView(true);
 }
 
 void frmTextProcessor::PressAlignment(texteditor::Align a) {
@@ -678,6 +682,17 @@ void frmTextProcessor::SelectFont(const QString& name) {
     cmbFont->SetText(name);
 }
 
+// The text's own size shows, as the list writes its entries; a size the list lacks is offered in its
+// place among them, so that OK writes back the size the text has.
+void frmTextProcessor::SelectSize(const QString& stored) {
+    const QString entry = ConvertFontSize(stored);
+    const std::optional<double> points = texteditor::EntryPoints(entry, bDecimalPoint);
+    QStringList entries;
+    for (int k = 0; k < cmbSize->ListCount(); ++k) entries << cmbSize->List(k);
+    if (points && !entries.contains(entry)) cmbSize->AddItem(entry, texteditor::SizeIndexFor(entries, *points, bDecimalPoint));
+    cmbSize->SetText(entry);
+}
+
 void frmTextProcessor::PresetFromSettings(platform::Guard& g) {
     const auto setting = [](const char* key) {
         for (const auto& [k, fallback] : texteditor::SettingDefaults())
@@ -686,7 +701,7 @@ void frmTextProcessor::PresetFromSettings(platform::Guard& g) {
         return platform::GetSetting(sBrandName, QStringLiteral("Settings"), QLatin1String(key));
     };
     g.Step([&] { SelectFont(setting("Font")); });
-    g.Step([&] { cmbSize->SetText(ConvertFontSize(setting("FontSize"))); });
+    g.Step([&] { SelectSize(setting("FontSize")); });
     g.Step([&] { chkBold->SetValue(platform::CInt(setting("FontBold"))); });
     g.Step([&] { chkItalic->SetValue(platform::CInt(setting("FontItalic"))); });
     g.Step([&] { chkUnderline->SetValue(platform::CInt(setting("FontUnderline"))); });
@@ -701,7 +716,7 @@ void frmTextProcessor::PresetFromSettings(platform::Guard& g) {
 void frmTextProcessor::PresetFromFrame(platform::Guard& g, Entry entry, const platform::Control& oTxt, const pugi::xml_node& e) {
     const QFont font = oTxt.Font();
     g.Step([&] { SelectFont(font.family()); });
-    platform::Try([&] { cmbSize->SetText(ConvertFontSize(platform::Attr(e, "SIZE"))); });
+    platform::Try([&] { SelectSize(platform::Attr(e, "SIZE")); });
     g.Step([&] {
         if (!e) platform::Raise(platform::errObjectNotSet);
         txtText->SetText(GetSoftReturnTags(XMLToString(platform::NodeText(e))));
@@ -772,6 +787,50 @@ void frmTextProcessor::Arrange(platform::Guard& g) {
 
 void frmTextProcessor::HScroll1_Change() { txtText->SetLeft(-HScroll1->Value()); }
 void frmTextProcessor::VScroll1_Change() { txtText->SetTop(-VScroll1->Value()); }
+
+// The caret moved by a key or the mouse. The steps that work on the whole text select all of it, and
+// a refused change sets its text before its caret: neither is where the user's caret goes.
+void frmTextProcessor::txtText_SelChange() {
+    if (bLoading || bIgnoreChange) return;
+    const int length = int(txtText->Text().size());
+    if (length > 0 && txtText->SelStart() == 0 && txtText->SelLength() == length) return;
+    KeepCaretInView(false);
+}
+
+void frmTextProcessor::KeepCaretInView(bool opening) {
+    platform::Guard g(Location("KeepCaretInView"));
+    const bool across = HScroll1->Visible(), down = VScroll1->Visible();
+    if (!(across || down) || !m_layout || m_layout->WidthTwips() <= 0 || m_layout->Text() != txtText->Text()) return;
+    // The layout is drawn over the box's width: layout twips to box twips.
+    const double k = m_boxWidth / m_layout->WidthTwips();
+    const QRectF c = m_layout->CursorRect(txtText->SelStart() + txtText->SelLength());
+    // The bar's new value for a caret from..to along it, the window `window` long.
+    const auto scroll = [&](platform::ScrollBar& bar, double window, double from, double to, double margin,
+                            std::optional<std::pair<double, double>> centred) {
+        g.Step([&] {
+            texteditor::ScrollView v{bar.Value(), bar.Max(), window, from, to, margin, centred};
+            const int32_t value = texteditor::ScrollValueFor(v);
+            if (value != bar.Value()) bar.SetValue(value);
+        });
+    };
+    if (across) {
+        const double window = frmScrollWindow->Width(), x = c.x() * k;
+        std::optional<std::pair<double, double>> text;
+        if (opening) {
+            text = std::pair{x, x};
+            for (int line = 0; line < m_layout->LineCount(); ++line) {
+                text->first = std::min(text->first, m_layout->CursorRect(m_layout->LineStart(line)).x() * k);
+                text->second = std::max(text->second, m_layout->CursorRect(m_layout->LineEnd(line)).x() * k);
+            }
+        }
+        scroll(*HScroll1, window, x, x, window / 10, text);
+    }
+    if (down) {
+        // The caret's whole line in sight, with what margin the window leaves.
+        const double window = frmScrollWindow->Height(), top = c.top() * k, bottom = c.bottom() * k;
+        scroll(*VScroll1, window, top, bottom, std::min(window / 10, std::max(0.0, (window - (bottom - top)) / 2)), std::nullopt);
+    }
+}
 
 // --- committing --------------------------------------------------------------------------------
 

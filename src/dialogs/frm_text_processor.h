@@ -109,6 +109,7 @@ public:
     void chkSave_Click();
     void HScroll1_Change();
     void VScroll1_Change();
+    void txtText_SelChange();
 
     // The layout the box shows: the text as the page will break it.
     const std::shared_ptr<const platform::TextLayout>& ShownLayout() const { return m_layout; }
@@ -132,9 +133,13 @@ private:
     void Open(Entry entry, int32_t lWidthTwips, int32_t lHeightTwips, int16_t iAngle, const platform::Control* oTxt,
               const Target& at);
     void SelectFont(const QString& name);
+    void SelectSize(const QString& stored);
     void PresetFromSettings(platform::Guard& g);
     void PresetFromFrame(platform::Guard& g, Entry entry, const platform::Control& oTxt, const pugi::xml_node& e);
     void Arrange(platform::Guard& g);
+    // A box larger than its window scrolls so that the caret shows, whatever the alignment; on
+    // opening, a text that fits the window whole is shown whole, centred in it.
+    void KeepCaretInView(bool opening);
     // The box's font with one attribute changed, over the whole text.
     void ApplyFont(const std::function<void(QFont&)>& change);
     void Reformat(platform::Guard& g, const std::function<void(QFont&)>& change);

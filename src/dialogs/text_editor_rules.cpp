@@ -3,6 +3,9 @@
 #include "app/colour.h"
 #include "platform/strings.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -23,10 +26,6 @@ constexpr SizeRun kSizeRuns[] = {
     {96, 96, 1},
     {102, 210, 12},
 };
-
-// Stored whole sizes that sit a quarter point beside a list entry.
-constexpr const char* kQuarterUp[] = {"8", "11", "14", "20", "26"};
-constexpr const char* kQuarterDown[] = {"10", "16", "22", "28"};
 
 // Fonts without bold and italic, then fonts without bold.
 constexpr const char* kNoEmphasis[] = {"Monotype Corsiva", "Dymo"};
@@ -124,13 +123,23 @@ QStringList SizeList(bool decimalPoint) {
 }
 
 QString ConvertFontSize(const QString& sSize, bool decimalPoint) {
-    const QString head = sSize.size() >= 2 ? sSize.left(sSize.size() - 2) : QString();
+    if (sSize.size() >= 2) {
+        QString head = sSize.left(sSize.size() - 2);
+        head.replace(u',', u'.');
+        // Digits with at most one separator, nothing else.
+        static const QRegularExpression plain(QStringLiteral("^(\\d+(\\.\\d*)?|\\.\\d+)$"));
+        if (plain.match(head).hasMatch()) return SizeText(head.toDouble(), decimalPoint) + kPt;
+    }
     QString result = sSize;
-    if (IsOneOf(head, kQuarterUp)) result = SizeText(head.toInt() + 0.25, decimalPoint) + kPt;
-    else if (IsOneOf(head, kQuarterDown)) result = SizeText(head.toInt() - 0.25, decimalPoint) + kPt;
     if (decimalPoint) result.replace(u',', u'.');
     else result.replace(u'.', u',');
     return result;
+}
+
+int SizeIndexFor(const QStringList& entries, double points, bool decimalPoint) {
+    for (int k = 0; k < entries.size(); ++k)
+        if (const std::optional<double> p = EntryPoints(entries[k], decimalPoint); p && *p > points) return k;
+    return int(entries.size());
 }
 
 std::optional<double> EntryPoints(const QString& entry, bool decimalPoint) {
@@ -223,6 +232,17 @@ Arrangement ArrangeWindow(const ArrangeInput& in) {
         if (sw.width + in.vScrollWidth > kNarrowest) a.windowWidth = sw.width + in.vScrollWidth + kSideMargins;
     }
     return a;
+}
+
+int32_t ScrollValueFor(const ScrollView& v) {
+    double at = v.value;
+    if (v.centred && v.centred->second - v.centred->first <= v.window - 2 * v.margin)
+        at = (v.centred->first + v.centred->second - v.window) / 2;
+    else if (v.caretFrom - v.margin < at)
+        at = v.caretFrom - v.margin;
+    else if (v.caretTo + v.margin > at + v.window)
+        at = v.caretTo + v.margin - v.window;
+    return int32_t(std::lround(std::clamp(at, 0.0, double(std::max(0, v.max)))));
 }
 
 float AvailableHeight(float boxHeightTwips, int twipsPerPixelY) {

@@ -28,10 +28,14 @@ inline constexpr float kTwipsPerMM = 56.692913f;
 QString SizeText(double points, bool decimalPoint);
 // The 60 entries of the size list, ascending: "8.25pt", "9pt", ... "210pt".
 QStringList SizeList(bool decimalPoint);
-// A stored size ("10pt") as the size list's entry: the whole sizes beside an entry move onto it ("8pt"
-// gives "8.25pt", "10pt" "9.75pt"), anything else stays, and either separator becomes the system's. A
-// text shorter than its "pt" is only given the system's separator.
+// A stored size ("8pt", "8,25pt") written as the size list writes its entries: the same points
+// without trailing zeros, the system's separator, "pt" ("8pt", "8.25pt"). A size is never moved onto
+// a neighbouring entry: the text keeps the size it has. A text that is no number before its last two
+// characters is only given the system's separator.
 QString ConvertFontSize(const QString& sSize, bool decimalPoint);
+// Where an entry of `points` goes among the entries of a list in ascending order: before the first
+// larger one (entries that are no size are passed over).
+int SizeIndexFor(const QStringList& entries, double points, bool decimalPoint);
 // The points of a size list entry: its text without the last two characters, read with the system's
 // separator. None for a text shorter than two characters or one that is no number.
 std::optional<double> EntryPoints(const QString& entry, bool decimalPoint);
@@ -109,6 +113,19 @@ struct Arrangement {
     std::optional<ScrollBar> hScroll, vScroll;
 };
 Arrangement ArrangeWindow(const ArrangeInput& in);
+
+// Where a scroll window over the box stands along one direction (its value: the first twip of the box
+// it shows) so that the caret shows with a margin on either side: where it is while the caret shows,
+// else moved the least. A span to centre (the whole text, caret included, on opening) that fits the
+// window with its margins is centred in it instead. Within 0..max, rounded to a twip.
+struct ScrollView {
+    int32_t value = 0, max = 0;
+    double window = 0;
+    double caretFrom = 0, caretTo = 0; // the caret's extent along the direction, box twips
+    double margin = 0;
+    std::optional<std::pair<double, double>> centred;
+};
+int32_t ScrollValueFor(const ScrollView& v);
 
 // --- the fit rule ---
 

@@ -301,6 +301,9 @@ public:
     void DrawLinesOn(CanvasSide& s, const QString& location);
     // Writes what the selection frame holds back into the document.
     void TP_Update();
+    // Ends a hold without writing, for an album that is gone: the held controls go with its pages,
+    // and no tag is left naming a slot that nothing fills.
+    void DropHold(platform::Guard& g);
 
     // The selection frame's nudges by the arrow keys (frm_vendaro_state.cpp), not while the caret is
     // in a plain text box (the coordinate boxes). A nudge moves the frame on screen only, unclamped

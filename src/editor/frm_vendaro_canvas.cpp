@@ -163,6 +163,7 @@ void frmVendaro::DocumentClosed(platform::Guard& g) {
     ClearFixedPicCut(); // and so does a cut cell
     modVendaroExtra::ForgetReportedPictures();
     modGlobal::ForgetReportedColours();
+    DropHold(g);
     g.Step([&] { UnloadPages(); });
     g.Step([&] { UnloadStyles(); });
     if (IsInstalledWindow()) g.Step([&] { SetCaption(sBrandName); });

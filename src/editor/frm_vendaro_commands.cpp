@@ -20,15 +20,24 @@ using namespace modGlobal;
 
 // --- commands ------------------------------------------------------------------------------------
 
-// The store closes the album; the window the user asked for is the window's own to open.
+// The store closes the album; the window the user asked for is the window's own to open. A held
+// object is put back first, so that the question to save covers where the user left it.
 void frmVendaro::mnuNew_Click() {
+    CommitPickUp();
     if (modGlobal::mnuNew_Click()) ShowNewAlbumWizard();
 }
-void frmVendaro::mnuOpen_Click() { modGlobal::mnuOpen_Click(); }
+void frmVendaro::mnuOpen_Click() {
+    CommitPickUp();
+    modGlobal::mnuOpen_Click();
+}
 void frmVendaro::mnuSave_Click() { modGlobal::mnuSave_Click(); }
 void frmVendaro::mnuSaveAs_Click() { modGlobal::mnuSaveAs_Click(); }
-void frmVendaro::mnuClose_Click() { modGlobal::mnuClose_Click(); }
+void frmVendaro::mnuClose_Click() {
+    CommitPickUp();
+    modGlobal::mnuClose_Click();
+}
 void frmVendaro::mnuWizard_Click() {
+    CommitPickUp();
     if (modGlobal::mnuWizard_Click()) ShowStartDialog();
 }
 // Unless refused, the page and cover are repainted when the command is over, ordered or not.

@@ -262,3 +262,15 @@ void frmVendaro::TP_Update() {
     bSelFrame = false;
     g.Step([&] { NotBusy(); });
 }
+
+void frmVendaro::DropHold(platform::Guard& g) {
+    if (!picDyn || picDyn->Tag().isEmpty()) return;
+    g.Step([&] { modVendaroExtra::HelpLinesUp(picDyn); });
+    g.Step([&] { modResizeKeepRatio::Unhook(*picDyn); });
+    g.Step([&] { picDyn->SetVisible(false); });
+    HideCoordinateBoxes(g);
+    g.Step([&] { picDyn->SetBackColor(0xFFFFFF); });
+    g.Step([&] { picDyn->SetTag({}); });
+    iInfoPic = 0;
+    bSelFrame = false;
+}

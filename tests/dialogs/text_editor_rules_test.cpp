@@ -49,28 +49,41 @@ TEST(TextEditorSizesTest, TheSizeListHoldsItsSixtyEntriesInOrder) {
     for (qsizetype i = 0; i < comma.size(); ++i) EXPECT_EQ(comma[i], QString(expected[i]).replace('.', ',')) << i;
 }
 
-TEST(TextEditorSizesTest, AStoredSizeBecomesTheListEntryItStandsFor) {
+// A text keeps its size: a whole size beside an entry shows as itself ("8pt", not the neighbouring
+// "8.25pt"), in the form of the list's entries and with the system's separator, whichever separator
+// the document was written with.
+TEST(TextEditorSizesTest, AStoredSizeIsWrittenAsTheListWritesItsEntries) {
     const struct {
         const char* stored;
         bool decimalPoint;
         const char* entry;
     } cases[] = {
-        // whole sizes a quarter point beside an entry move onto it
-        {"8pt", true, "8.25pt"},   {"11pt", true, "11.25pt"}, {"14pt", true, "14.25pt"}, {"20pt", true, "20.25pt"},
-        {"26pt", true, "26.25pt"}, {"10pt", true, "9.75pt"},  {"16pt", true, "15.75pt"}, {"22pt", true, "21.75pt"},
-        {"28pt", true, "27.75pt"}, {"8pt", false, "8,25pt"},  {"10pt", false, "9,75pt"},
+        // whole sizes beside an entry stay what they are
+        {"8pt", true, "8pt"},      {"10pt", true, "10pt"},    {"11pt", true, "11pt"},    {"14pt", true, "14pt"},
+        {"28pt", true, "28pt"},    {"8pt", false, "8pt"},     {"10pt", false, "10pt"},
         // entries and sizes beside none stay
-        {"12pt", true, "12pt"},    {"72pt", true, "72pt"},    {"13pt", true, "13pt"},    {"12pt", false, "12pt"},
-        {"13pt", false, "13pt"},   {"30pt", true, "30pt"},
-        // either separator is read on any system
-        {"8.25pt", false, "8,25pt"}, {"9,75pt", true, "9.75pt"}, {"9.75pt", true, "9.75pt"},
-        // only the exact heads move; the unit is the last two characters, whatever they are
-        {"08pt", true, "08pt"},    {"8.0pt", true, "8.0pt"},  {"8 pt", true, "8 pt"},    {"8PT", true, "8.25pt"},
-        {"10pt", true, "9.75pt"},  {"100pt", true, "100pt"},
-        // too short to have a unit: only the separator is made the system's
+        {"8.25pt", true, "8.25pt"}, {"12pt", true, "12pt"},   {"72pt", true, "72pt"},    {"13pt", true, "13pt"},
+        {"210pt", false, "210pt"},
+        // either separator is read on any system and written with the system's
+        {"8.25pt", false, "8,25pt"}, {"8,25pt", true, "8.25pt"}, {"9,75pt", true, "9.75pt"}, {"10,5pt", false, "10,5pt"},
+        {"8,5pt", true, "8.5pt"},
+        // the list's own form: no trailing zeros, no leading ones, "pt"
+        {"08pt", true, "8pt"},     {"8.0pt", true, "8pt"},    {"8,50pt", false, "8,5pt"}, {"8PT", true, "8pt"},
+        {".5pt", true, "0.5pt"},
+        // no number before the unit: only the separator is made the system's
+        {"8 pt", true, "8 pt"},    {"x,5pt", true, "x.5pt"},  {"8.2.5pt", false, "8,2,5pt"}, {"pt", true, "pt"},
         {"", true, ""},            {"8", true, "8"},          {"8,", true, "8."},
     };
     for (const auto& c : cases) EXPECT_EQ(ConvertFontSize(c.stored, c.decimalPoint), c.entry) << c.stored << " " << c.decimalPoint;
+}
+
+TEST(TextEditorSizesTest, ASizeTheListLacksGoesBeforeTheFirstLargerEntry) {
+    const QStringList list = SizeList(true);
+    EXPECT_EQ(SizeIndexFor(list, 8, true), 0);
+    EXPECT_EQ(list[SizeIndexFor(list, 10, true)], "10.5pt");
+    EXPECT_EQ(list[SizeIndexFor(list, 13, true)], "13.5pt");
+    EXPECT_EQ(SizeIndexFor(list, 300, true), list.size());
+    EXPECT_EQ(SizeList(false)[SizeIndexFor(SizeList(false), 8.5, false)], "9pt");
 }
 
 TEST(TextEditorSizesTest, EveryListEntryReadsBackAsItself) {
@@ -300,6 +313,52 @@ TEST(TextEditorWindowTest, ABoxFarLongerThanItsScrollWindowScrollsOverItsWholeLe
 }
 
 // --- the fit rule ---
+
+// A window 10000 twips wide over a box 30000 wide (the bar runs 0..20000), margins of 1000.
+TEST(TextEditorWindowTest, TheScrollWindowMovesTheLeastToShowTheCaretAndCentresATextThatFits) {
+    using Span = std::pair<double, double>;
+    const struct {
+        const char* what;
+        int32_t value;
+        double caret;
+        std::optional<Span> centred;
+        int32_t expected;
+    } cases[] = {
+        {"a caret in sight stays", 5000, 9000, {}, 5000},
+        {"at the left margin, in sight", 5000, 6000, {}, 5000},
+        {"just inside the left margin: moved by what it lacks", 5000, 5999, {}, 4999},
+        {"left of the window", 5000, 2000, {}, 1000},
+        {"right of the window", 0, 15000, {}, 6000},
+        {"at the right margin, in sight", 0, 9000, {}, 0},
+        {"the start never goes below 0", 5000, 300, {}, 0},
+        {"the end never beyond the bar's range", 0, 29900, {}, 20000},
+        {"a centred text that fits: centred", 0, 15600, Span{14400, 15600}, 10000},
+        {"a right-aligned text that fits: its end in sight", 0, 29800, Span{28600, 29800}, 20000},
+        {"a left-aligned text that fits: at the start", 0, 1200, Span{0, 1200}, 0},
+        {"exactly the window less its margins: centred", 0, 18000, Span{10000, 18000}, 9000},
+        {"wider than that: the caret alone", 0, 20000, Span{10000, 20001}, 11000},
+    };
+    for (const auto& c : cases) {
+        ScrollView v;
+        v.value = c.value;
+        v.max = 20000;
+        v.window = 10000;
+        v.caretFrom = v.caretTo = c.caret;
+        v.margin = 1000;
+        v.centred = c.centred;
+        EXPECT_EQ(ScrollValueFor(v), c.expected) << c.what;
+    }
+    // Down: the caret's whole line in sight.
+    ScrollView down;
+    down.max = 5000;
+    down.window = 3000;
+    down.caretFrom = 3500;
+    down.caretTo = 3800;
+    down.margin = 300;
+    EXPECT_EQ(ScrollValueFor(down), 1100) << "its bottom with the margin below it";
+    down.value = 4000;
+    EXPECT_EQ(ScrollValueFor(down), 3200) << "its top with the margin above it";
+}
 
 TEST(TextEditorFitTest, OnlyATextNeedingMoreThanTheBoxOffersIsTooTall) {
     EXPECT_FLOAT_EQ(AvailableHeight(1530, 15), 100);

@@ -190,6 +190,43 @@ TEST_F(TextEditorTest, TheListsHoldTheSizesInTheSystemsNumbersAndTheFontsInTheir
     EXPECT_TRUE(errors.empty());
 }
 
+// The size box shows the size the text has, as the list writes its entries, whatever separator the
+// document was written with; a size the list lacks is offered among its entries in order. The box lays
+// the text out at that size, and OK writes it back as it is: an 8 pt text stays 8 pt.
+TEST_F(TextEditorTest, TheSizeBoxShowsTheSizeTheTextHas) {
+    const struct {
+        const char* stored;
+        bool decimalPoint;
+        const char* shown;
+        double points;
+        bool listed; // an entry of the list as it is
+    } cases[] = {
+        {"8pt", true, "8pt", 8, false},         {"10pt", true, "10pt", 10, false},     {"8pt", false, "8pt", 8, false},
+        {"8.25pt", true, "8.25pt", 8.25, true}, {"8,25pt", true, "8.25pt", 8.25, true}, {"9.75pt", false, "9,75pt", 9.75, true},
+        {"8,5pt", true, "8.5pt", 8.5, false},   {"10.5pt", false, "10,5pt", 10.5, true}, {"12pt", true, "12pt", 12, true},
+        {"13pt", false, "13pt", 13, false},     {"250pt", true, "250pt", 250, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.stored) + (c.decimalPoint ? " on a point system" : " on a comma system"));
+        bDecimalPoint = c.decimalPoint;
+        loadAlbum();
+        platform::SetAttr(text(1), "SIZE", QString::fromLatin1(c.stored));
+        showFont("Times New Roman", c.points);
+        frmTextProcessor& e = openText(1, 20000, 9000);
+        EXPECT_EQ(e.cmbSize->Text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(e.cmbSize->ListCount(), c.listed ? 60 : 61);
+        const int at = e.cmbSize->ListIndex();
+        ASSERT_GE(at, 0);
+        if (at > 0) EXPECT_LT(*texteditor::EntryPoints(e.cmbSize->List(at - 1), c.decimalPoint), c.points) << "in order";
+        if (at + 1 < e.cmbSize->ListCount())
+            EXPECT_GT(*texteditor::EntryPoints(e.cmbSize->List(at + 1), c.decimalPoint), c.points) << "in order";
+        EXPECT_DOUBLE_EQ(e.txtText->Font().pointSizeF(), c.points) << "the box lays the text out at its size";
+        e.cmdOK_Click();
+        EXPECT_EQ(attr(1, "SIZE"), QString::fromLatin1(c.shown)) << "OK keeps the size";
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(TextEditorTest, AFontDecidesWhichEmphasisTheTextMayHave) {
     showFont("Arial", 12, true, true);
     frmTextProcessor& e = openText(1);
@@ -480,7 +517,7 @@ TEST_F(TextEditorTest, AnEmptyFrameOpensWithTheStoredDefaultsOrTheBuiltInOnes) {
         platform::SaveSetting(sBrandName, QStringLiteral("Settings"), QLatin1String(key), QLatin1String(value));
     e.ProcessText_PB(2835, 1500, 90, nullptr, target(1));
     EXPECT_EQ(e.cmbFont->Text(), QStringLiteral("Arial"));
-    EXPECT_EQ(e.cmbSize->Text(), QStringLiteral("9.75pt"));
+    EXPECT_EQ(e.cmbSize->Text(), QStringLiteral("10pt")) << "the stored size itself";
     EXPECT_EQ(e.chkBold->Value(), 1);
     EXPECT_EQ(e.chkUnderline->Value(), 1);
     EXPECT_EQ(e.cmdColor->BackColor(), 255);
@@ -533,6 +570,35 @@ TEST_F(TextEditorTest, AWideFrameWidensTheWindowAndAHugeOneScrolls) {
     EXPECT_NEAR(e.HScroll1->Max(), e.txtText->Width() - e.frmScrollWindow->Width(), 15);
     e.HScroll1->SetValue(500);
     EXPECT_NEAR(e.txtText->Left(), -500, 15);
+    EXPECT_TRUE(errors.empty());
+}
+
+// A box higher than its window scrolls down with the caret: lines typed below the window's last one
+// come into sight, the first line leaves it.
+TEST_F(TextEditorTest, AHugeBoxScrollsDownWithTheLinesTyped) {
+    showFont("Arial", 12);
+    frmTextProcessor& e = openText(1, 9000, 30000);
+    ASSERT_TRUE(e.VScroll1->Visible());
+    ASSERT_FALSE(e.HScroll1->Visible());
+    // The rows of the scroll window that show letters, as it paints.
+    const auto inkRows = [&] {
+        const QImage img = e.frmScrollWindow->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        std::pair<int, int> rows{img.height(), -1};
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) < 128) rows = {std::min(rows.first, y), std::max(rows.second, y)};
+        return std::pair{rows, img.height()};
+    };
+    const auto [opened, height] = inkRows();
+    ASSERT_GE(opened.second, 0) << "the text shows";
+    EXPECT_LT(opened.second, height / 4) << "at the top";
+    for (int k = 0; k < 60; ++k) key(e, Qt::Key_Return);
+    type(e, QStringLiteral("Tail"));
+    ASSERT_TRUE(shownMessages().isEmpty()) << "it fits";
+    const auto [typed, _] = inkRows();
+    ASSERT_GE(typed.second, 0) << "the line typed last shows";
+    EXPECT_GT(typed.first, height / 2) << "only the lines near the caret: the first one left the window";
+    EXPECT_LT(typed.second, height) << "the caret's line whole";
     EXPECT_TRUE(errors.empty());
 }
 

@@ -6,6 +6,7 @@
 #include "document/album_documents.h"
 
 #include "catalogue/album_spec.h"
+#include "document/file_commands.h"
 #include "document/save_album.h"
 #include "document/undo_stack.h"
 #include "canvas/view_state.h"
@@ -14,6 +15,7 @@
 #include "platform/strings.h"
 #include "support/gif_files.h"
 #include "support/mouse_drag.h"
+#include "support/recording_dialogs.h"
 #include "platform/xml.h"
 
 namespace {
@@ -472,6 +474,78 @@ TEST_F(SelectionCommitTest, TheMouseAndTheCoordinateBoxesMoveAndSizeAFrameAsOneU
     EXPECT_EQ(attr(element("PICTURE"), "LEFT"), movedLeft);
     EXPECT_EQ(attr(element("PICTURE"), "WIDTH"), sized);
     EXPECT_TRUE(errors.empty()) << reported();
+}
+
+// An object held when the album closes: the close commands put it back before they ask to save, so
+// that a moved frame is asked about and kept; a close that runs without them (the start dialog's
+// opening of another album) ends the hold, leaving no tag that names a slot nothing fills (the
+// next view change committed it: error 91, an object not set).
+TEST_F(SelectionCommitTest, AnObjectHeldWhenTheAlbumClosesLeavesNoHoldBehind) {
+    const QByteArray page1 = "<TEXT COLOR=\"000000\" UNDERLINE=\"0\" ROTATION=\"0\" LEFT=\"1000\" TOP=\"1000\" WIDTH=\"3000\" "
+                             "HEIGHT=\"600\" BORDERWIDTH=\"0.0\"/>";
+    const auto holdEmptyText = [&](frmVendaro& main) {
+        EmptyStack();
+        bSaved = true;
+        errors.clear();
+        EXPECT_TRUE(main.frmTxtPage.Exists(1)) << "the empty text frame";
+        QWidget* w = main.frmTxtPage(1).widget();
+        dragtest::send(w, QEvent::MouseButtonDblClick, w->mapToGlobal(QPoint(5, 5)), Qt::LeftButton, Qt::LeftButton);
+        EXPECT_EQ(main.picDyn->Tag(), QStringLiteral("PTE1")) << "held";
+    };
+    const auto noHoldLeft = [&](frmVendaro& main) {
+        EXPECT_TRUE(main.picDyn->Tag().isEmpty()) << "no hold is left";
+        EXPECT_FALSE(bSelFrame);
+        EXPECT_FALSE(main.picDyn->Visible());
+        EXPECT_TRUE(errors.empty()) << reported();
+    };
+    const struct {
+        const char* what;
+        std::function<void(frmVendaro&)> close;
+    } cases[] = {
+        {"Options > Start Window...",
+         [](frmVendaro& main) {
+             testsupport::AnswerModal([](platform::Form& f) { f.Hide(); });
+             main.Menu(QStringLiteral("mnuWizard"))->Click();
+             testsupport::AnswerModal({});
+         }},
+        {"File > Close", [](frmVendaro& main) { main.Menu(QStringLiteral("mnuClose"))->Click(); }},
+        {"the store's close, as the start dialog runs it", [](frmVendaro&) { CloseAlbum(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmVendaro& main = openPageView(QStringLiteral("Held"), page1);
+        holdEmptyText(main);
+        main.Menu(QStringLiteral("mnuSave"))->Click();
+        c.close(main);
+        EXPECT_TRUE(sAlbumName.isEmpty()) << "closed";
+        noHoldLeft(main);
+        // The album opened again: its frame is picked up and put back as ever.
+        ASSERT_TRUE(open(QStringLiteral("Held"), sAlbumsRoot + QStringLiteral("Held/Held.aml")));
+        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab2")));
+        holdEmptyText(main);
+        main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
+        noHoldLeft(main);
+        bSaved = true;
+        main.Unload();
+    }
+}
+
+// A frame moved while held and File > Close: the question to save comes, as the move is a change;
+// Cancel keeps the album open with the frame where the user left it, put back.
+TEST_F(SelectionCommitTest, AFrameMovedWhileHeldIsAskedAboutWhenTheAlbumCloses) {
+    frmVendaro& main = openPage();
+    main.frmPicPage_DblClick(1);
+    main.picDyn->Move(main.picDyn->Left() + 600, main.picDyn->Top());
+    testsupport::Dialogs().Reset();
+    testsupport::Dialogs().msgBoxAnswers = {platform::vbCancel};
+    main.Menu(QStringLiteral("mnuClose"))->Click();
+    ASSERT_EQ(testsupport::Dialogs().shown.size(), 1u) << "the question to save";
+    EXPECT_EQ(sAlbumName, QStringLiteral("Held")) << "cancelled: the album stays";
+    EXPECT_NE(attr(element("PICTURE"), "LEFT"), 1000) << "the move is in the album";
+    EXPECT_TRUE(main.picDyn->Tag().isEmpty());
+    EXPECT_EQ(main.frmPicPage(1).Parent(), static_cast<platform::Container*>(&main.frmPage(1)));
+    EXPECT_TRUE(errors.empty()) << reported();
+    testsupport::Dialogs().Reset();
 }
 
 } // namespace
