@@ -217,9 +217,10 @@ TEST_F(TextEditorTest, TheSizeBoxShowsTheSizeTheTextHas) {
         EXPECT_EQ(e.cmbSize->ListCount(), c.listed ? 60 : 61);
         const int at = e.cmbSize->ListIndex();
         ASSERT_GE(at, 0);
-        if (at > 0) EXPECT_LT(*texteditor::EntryPoints(e.cmbSize->List(at - 1), c.decimalPoint), c.points) << "in order";
-        if (at + 1 < e.cmbSize->ListCount())
+        if (at > 0) { EXPECT_LT(*texteditor::EntryPoints(e.cmbSize->List(at - 1), c.decimalPoint), c.points) << "in order"; }
+        if (at + 1 < e.cmbSize->ListCount()) {
             EXPECT_GT(*texteditor::EntryPoints(e.cmbSize->List(at + 1), c.decimalPoint), c.points) << "in order";
+        }
         EXPECT_DOUBLE_EQ(e.txtText->Font().pointSizeF(), c.points) << "the box lays the text out at its size";
         e.cmdOK_Click();
         EXPECT_EQ(attr(1, "SIZE"), QString::fromLatin1(c.shown)) << "OK keeps the size";
