@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QHash>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -93,13 +94,24 @@ public:
 
     void forget(int number) { m_scaled.remove(number); }
 
+    // The cell of a thumbnail in the viewport; empty when it is out of view.
+    QRect cellRect(int number) const {
+        int cols = 1, rows = 1;
+        QSize cell;
+        metrics(cols, rows, cell);
+        const int r = (number - 1) / cols - verticalScrollBar()->value();
+        const QRect box(((number - 1) % cols) * cell.width(), r * cell.height(), cell.width(), cell.height());
+        return number >= 1 && r >= 0 ? box.intersected(viewport()->rect()) : QRect();
+    }
+
 protected:
     void resizeEvent(QResizeEvent* e) override {
         QAbstractScrollArea::resizeEvent(e);
         relayout();
     }
 
-    void paintEvent(QPaintEvent*) override {
+    // Only the cells the paint covers are drawn, and asked for their colour.
+    void paintEvent(QPaintEvent* e) override {
         ThumbnailView* v = m_view;
         if (v->IsDisposed()) return;
         QPainter p(viewport());
@@ -115,6 +127,7 @@ protected:
                 if (n > v->Count()) return;
                 const QRect box(c * cell.width(), r * cell.height(), cell.width(), cell.height());
                 if (box.top() >= viewport()->height()) return;
+                if (!e->region().intersects(box)) continue;
                 v->m_drawColor = 0;
                 v->Fire("ThumbInfo", v->ThumbInfo, v->m_folder, v->FileNameOf(n), n, v->Count());
                 if (!*alive || v->IsDisposed()) return;
@@ -231,9 +244,12 @@ void ThumbnailView::SetMaker(std::unique_ptr<ThumbnailMaker> maker) {
     m_maker->Arrived = [this](int index, const QImage& image) {
         if (index < 0 || size_t(index) >= m_images.size()) return;
         m_images[size_t(index)] = image;
+        // The cell alone, and nothing for one out of view: a build of a large folder would otherwise
+        // draw the whole pane for every thumbnail made.
         if (ThumbnailGrid* g = grid()) {
             g->forget(index + 1);
-            g->viewport()->update();
+            const QRect cell = g->cellRect(index + 1);
+            if (!cell.isEmpty()) g->viewport()->update(cell);
         }
     };
     m_maker->Progress = [this](int done, int) { Fire("ThumbProgress", ThumbProgress, done); };
