@@ -184,8 +184,9 @@ TEST_F(GetThumbsTest, TheCellsInViewArriveBeforeTheOthers) {
 }
 
 // While 60 thumbnails are made for a pane of four columns and three rows, the pane draws its whole
-// area only as the build lays it out, each cell in view once more as its thumbnail arrives, and
-// nothing for the 48 out of view; what it shows at the end is every thumbnail in view.
+// area only as the build lays it out and ends (and as its window goes inactive and active again
+// with the progress window), each cell in view once more as its thumbnail arrives, and nothing for
+// those out of view; what it shows at the end is every thumbnail in view.
 TEST_F(GetThumbsTest, AThumbnailMadeRepaintsItsOwnCellAlone) {
     for (int i = 1; i <= 60; ++i) WritePicture(path(QStringLiteral("p%1.jpg").arg(i, 2, 10, QLatin1Char('0'))), qRgb(220, 30 + i, 40));
     pane->SetColumns(4);
@@ -200,7 +201,6 @@ TEST_F(GetThumbsTest, AThumbnailMadeRepaintsItsOwnCellAlone) {
     QCoreApplication::processEvents();
     ASSERT_EQ(pane->Count(), 60);
     const QRect all = viewport->rect();
-    const long long cellArea = (all.width() / 4) * (all.height() / 3);
     int whole = 0;
     long long cellsArea = 0;
     for (const QRegion& region : counter.regions) {
@@ -209,8 +209,8 @@ TEST_F(GetThumbsTest, AThumbnailMadeRepaintsItsOwnCellAlone) {
             for (const QRect& r : region) cellsArea += (long long)r.width() * r.height();
     }
     EXPECT_GE(whole, 1);
-    EXPECT_LE(whole, 2) << "the whole pane is drawn for the layout, not for a thumbnail made";
-    EXPECT_LE(cellsArea, 12 * cellArea) << "each cell in view drawn once as its thumbnail arrives, no other";
+    EXPECT_LE(whole, 4) << "the whole pane is drawn for the layout, not for a thumbnail made";
+    EXPECT_LE(cellsArea, (long long)all.width() * all.height()) << "each cell in view drawn once as its thumbnail arrives, no other";
 
     const QImage shown = viewport->grab().toImage();
     for (int n = 1; n <= 12; ++n) {
