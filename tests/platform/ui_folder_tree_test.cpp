@@ -278,3 +278,24 @@ TEST_F(FolderTreeTest, FoldersComingAndGoingAllTheTimeRedrawTheTreeAtMostOnceASe
 }
 
 } // namespace
+
+namespace {
+
+// Hidden folders are not listed, but one the tree is asked for (a home inside one) is found, shown
+// and kept when its folder changes, until it is gone.
+TEST_F(FolderTreeTest, AHiddenFolderAskedForIsShownAndKept) {
+    FolderTree& t = *form.FT;
+    QDir(dir.path()).mkpath(QStringLiteral("Pictures/.home/ann"));
+    EXPECT_EQ(childrenOf(QStringLiteral("Pictures"), 2), (QStringList{"Holiday;2019", "Trip 2019"}));
+    const QString ann = at(QStringLiteral("Pictures/.home/ann"));
+    EXPECT_EQ(t.FindNode(ann, 0, true), ann);
+    EXPECT_EQ(childrenOf(QStringLiteral("Pictures"), 3), (QStringList{".home", "Holiday;2019", "Trip 2019"}));
+    QDir(dir.path()).mkpath(QStringLiteral("Pictures/New"));
+    EXPECT_TRUE(uitest::waitFor([&] { return childrenOf(QStringLiteral("Pictures"), 4).size() == 4; }, 4000));
+    EXPECT_EQ(childrenOf(QStringLiteral("Pictures"), 4), (QStringList{".home", "Holiday;2019", "New", "Trip 2019"}));
+    QDir(dir.path() + QStringLiteral("/Pictures/.home")).removeRecursively();
+    EXPECT_TRUE(uitest::waitFor([&] { return childrenOf(QStringLiteral("Pictures"), 3).size() == 3; }, 4000));
+    EXPECT_EQ(childrenOf(QStringLiteral("Pictures"), 3), (QStringList{"Holiday;2019", "New", "Trip 2019"}));
+}
+
+} // namespace
