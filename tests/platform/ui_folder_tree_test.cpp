@@ -299,3 +299,17 @@ TEST_F(FolderTreeTest, AHiddenFolderAskedForIsShownAndKept) {
 }
 
 } // namespace
+
+namespace {
+
+// A folder whose name is not UTF-8 (Latin-1 "caf\xe9") cannot be opened by the name the tree would
+// show, and is not listed (the listing finds no folder by the name it decodes); its neighbours are.
+TEST_F(FolderTreeTest, AFolderNamedInAnotherEncodingIsLeftOut) {
+    const QByteArray raw = QFile::encodeName(dir.path()) + "/Pictures/caf\xe9";
+    ASSERT_EQ(::mkdir(raw.constData(), 0700), 0);
+    form.FT->FindNode(at(QStringLiteral("Pictures")));
+    EXPECT_EQ(childrenOf(QStringLiteral("Pictures"), 2), (QStringList{"Holiday;2019", "Trip 2019"}));
+    ::rmdir(raw.constData());
+}
+
+} // namespace

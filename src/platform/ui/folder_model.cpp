@@ -76,9 +76,6 @@ QStringList FolderModel::subfolders(const QString& nativePath) const {
     QStringList names;
     for (QDirIterator it(nativePath, QDir::Dirs | QDir::NoDotAndDotDot); it.hasNext();) {
         it.next();
-        // A name the file system holds in another encoding than the system's cannot be opened by
-        // the name it is shown with.
-        if (it.fileName().contains(QChar::ReplacementCharacter) && !QFileInfo(it.filePath()).isDir()) continue;
         names << it.fileName();
     }
     std::sort(names.begin(), names.end(), [this](const QString& a, const QString& b) { return before(a, b); });
