@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -362,13 +363,28 @@ QImage ThumbnailView::ThumbnailOf(int number) const {
 
 QString ThumbnailView::FileName() const { return m_current > 0 ? FileNameOf(m_current) : m_currentName; }
 
+void ThumbnailView::redrawChanged(const std::vector<bool>& wasSelected, int wasCurrent) {
+    ThumbnailGrid* g = grid();
+    if (!g) return;
+    QRegion changed;
+    for (int n = 1; n <= Count(); ++n) {
+        const size_t i = size_t(n - 1);
+        if (n == wasCurrent || n == m_current || (i < wasSelected.size() && wasSelected[i] != m_selected[i]))
+            changed += g->cellRect(n);
+    }
+    if (!changed.isEmpty()) g->viewport()->update(changed);
+}
+
 void ThumbnailView::SetFileName(const QString& name) {
+    const int wasCurrent = m_current;
     m_current = int(m_files.indexOf(name)) + 1;
     m_currentName = m_current > 0 ? QString() : name;
-    if (grid()) grid()->viewport()->update();
+    redrawChanged(m_selected, wasCurrent);
 }
 
 void ThumbnailView::Select(int number) {
+    const std::vector<bool> was = m_selected;
+    const int wasCurrent = m_current;
     std::fill(m_selected.begin(), m_selected.end(), false);
     m_currentName.clear();
     m_current = number >= 1 && number <= Count() ? number : 0;
@@ -379,7 +395,7 @@ void ThumbnailView::Select(int number) {
         if (row < bar->value()) bar->setValue(row);
         else if (row >= bar->value() + ShownRows()) bar->setValue(row - ShownRows() + 1);
     }
-    grid()->viewport()->update();
+    redrawChanged(was, wasCurrent); // a scroll has drawn them all
 }
 
 bool ThumbnailView::Selected(int number) const {
@@ -387,6 +403,8 @@ bool ThumbnailView::Selected(int number) const {
 }
 
 void ThumbnailView::pressed(int number, Qt::MouseButton button, Qt::KeyboardModifiers mods) {
+    const std::vector<bool> was = m_selected;
+    const int wasCurrent = m_current;
     const size_t i = size_t(number - 1);
     if (button != Qt::LeftButton) {
         // Another button works on the selection as it is when it holds the thumbnail.
@@ -405,7 +423,7 @@ void ThumbnailView::pressed(int number, Qt::MouseButton button, Qt::KeyboardModi
     }
     m_current = number;
     m_currentName.clear();
-    grid()->viewport()->update();
+    redrawChanged(was, wasCurrent);
 }
 
 int ThumbnailView::TopRow() const { return grid()->verticalScrollBar()->value(); }
