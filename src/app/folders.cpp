@@ -111,9 +111,14 @@ QStringList DataFolderFiles(const QString& folder) {
     return names;
 }
 
+QString UserCacheFolder() { return WithSeparator(platform::CacheFolder(), u'/') + QStringLiteral("Vendaro/"); }
+
 QString ThumbnailCacheOf(const QString& folder) {
-    if (!IsShippedDataPath(folder)) return WithSeparator(folder, u'\\') + kThumbnailCache;
-    const QString cacheFolder = DataFolder() + QStringLiteral("Thumbnails\\") + WithSeparator(*Below(folder, ShippedDataFolder()), u'\\');
+    // The user's tree first: it may lie inside the program folder.
+    std::optional<QString> relative = Below(folder, DataFolder());
+    if (!relative && IsShippedDataPath(folder)) relative = Below(folder, ShippedDataFolder());
+    if (!relative) return WithSeparator(folder, u'\\') + kThumbnailCache;
+    const QString cacheFolder = UserCacheFolder() + QStringLiteral("Thumbnails\\") + WithSeparator(*relative, u'\\');
     // Without a folder to keep it in the pane simply keeps no cache.
     platform::Try([&] { MakeFolder(cacheFolder); });
     return cacheFolder + kThumbnailCache;

@@ -51,8 +51,13 @@ QString DataFileIn(const QString& folder, const QString& name);
 // The file names of the folders DataFoldersOf gives, the user's first, each name (in any case) once;
 // the thumbnail caches are left out.
 QStringList DataFolderFiles(const QString& folder);
-// The thumbnail cache of a folder: beside its pictures, except for a shipped folder, whose cache
-// lives below the user's data folder ("Thumbnails\" and the folder's relative path).
+// The folder of the program's caches, which may be deleted at any time: the user's cache folder and
+// "Vendaro" (~/.cache/Vendaro/), ending with "/" (not made here).
+QString UserCacheFolder();
+// The thumbnail cache of a folder: beside its pictures, except for a folder of the data tree (the
+// user's or the shipped one), whose cache lives in the cache folder ("Thumbnails\" and the folder's
+// relative path): the data folder holds only what cannot be made again, and the program folder is
+// never written. A cache an earlier version left in the data folder is not read and stays there.
 QString ThumbnailCacheOf(const QString& folder);
 
 } // namespace modGlobal

@@ -70,8 +70,8 @@ QImage GradientSample(bool horizontal) {
 }
 
 // The pane reads its folder anew: the user's pictures of that place and the shipped ones, which a
-// user's picture of the same name hides. The cache lies in the folder, a shipped folder's in the
-// user's data folder; errors are passed over. False when neither folder is there.
+// user's picture of the same name hides. The cache, as it can be made again, lies in the cache
+// folder; errors are passed over. False when neither folder is there.
 bool ReadFolder(platform::ThumbnailView& pane, const QString& folder) {
     QStringList folders;
     for (const QString& f : DataFoldersOf(folder))

@@ -545,6 +545,7 @@ void SetUserFoldersHome(const QString& home) { userFoldersOverride() = home; }
 QString DocumentsFolder() { return userFolder(QStandardPaths::DocumentsLocation, "Documents"); }
 QString AppDataFolder() { return userFolder(QStandardPaths::GenericDataLocation, "AppData"); }
 QString DesktopFolder() { return userFolder(QStandardPaths::DesktopLocation, "Desktop"); }
+QString CacheFolder() { return userFolder(QStandardPaths::GenericCacheLocation, "Cache"); }
 
 QString PicturesFolder() { return userFolder(QStandardPaths::PicturesLocation, "Pictures"); }
 

@@ -146,8 +146,10 @@ QStringList ListFolders(const QString& folder);
 QString DocumentsFolder();
 QString AppDataFolder();
 QString DesktopFolder();
-// For tests: the three folders become home + "/Documents", "/AppData" and "/Desktop"; empty gives
-// the user's own back.
+// The user's cache folder, for what can be made again ($XDG_CACHE_HOME, else ~/.cache).
+QString CacheFolder();
+// For tests: the four folders become home + "/Documents", "/AppData", "/Desktop" and "/Cache";
+// empty gives the user's own back.
 void SetUserFoldersHome(const QString& home);
 // The user's pictures folder (made when missing); under the tests' home, home + "/Pictures".
 QString PicturesFolder();

@@ -431,7 +431,8 @@ TEST_F(BackgroundDialogTest, OldOwnBackgroundsAreTakenIntoTheDataFolderOnceAndSt
 
 // A shipped folder and the user's folder of the same place list together; a shipped picture named
 // like an own one is the product's: only the user's own file is offered for deletion, and goes from
-// the user's folder.
+// the user's folder. Their thumbnails, and the patterns', are kept in the cache folder, neither in
+// the data folder nor in the program folder.
 TEST_F(BackgroundDialogTest, TheUsersAndTheShippedPicturesListTogetherAndOnlyTheUsersAreDeleted) {
     const QString shipped = dir.path() + QStringLiteral("/Backgrounds/A4/"), own = sDataFolder + QStringLiteral("Backgrounds/A4/");
     QDir().mkpath(shipped);
@@ -448,6 +449,9 @@ TEST_F(BackgroundDialogTest, TheUsersAndTheShippedPicturesListTogetherAndOnlyThe
         return names;
     };
     EXPECT_EQ(listed(), (QStringList{QStringLiteral("0008.jpg"), QStringLiteral("0007.jpg"), QStringLiteral("White.jpg")}));
+    const QString cache = home.path() + QStringLiteral("/Cache/Vendaro/Thumbnails\\");
+    EXPECT_EQ(d.IkThumb2->CacheFile(), cache + QStringLiteral("Backgrounds\\A4\\thumbnail.dat"));
+    EXPECT_EQ(d.IkThumb1->CacheFile(), cache + QStringLiteral("Patterns\\thumbnail.dat"));
     int popups = 0;
     platform::SetPopupMenuHook([&](platform::MenuItem&) { ++popups; });
     d.IkThumb2->Select(2); // 0007.jpg, shipped

@@ -329,7 +329,7 @@ TEST_F(FrmVendaroStartupTest, AnOwnBackgroundOfAShippedFolderGoesIntoAFolderOfIt
     start();
     const QString shipped = DataFolderFor(QStringLiteral("Backgrounds\\A4B\\"));
     EXPECT_TRUE(IsShippedDataPath(shipped));
-    EXPECT_EQ(ThumbnailCacheOf(shipped), sDataFolder + QStringLiteral("Thumbnails\\Backgrounds\\A4B\\thumbnail.dat"));
+    EXPECT_EQ(ThumbnailCacheOf(shipped), home.path() + QStringLiteral("/Cache/Vendaro/Thumbnails\\Backgrounds\\A4B\\thumbnail.dat"));
     const QString own = UserFolderOf(shipped);
     EXPECT_EQ(own, sDataFolder + QStringLiteral("Backgrounds\\A4B\\"));
     EXPECT_EQ(platform::ListFiles(own), QStringList()) << "nothing shipped is copied";
@@ -353,6 +353,63 @@ TEST_F(FrmVendaroStartupTest, AnOwnBackgroundOfAShippedFolderGoesIntoAFolderOfIt
     EXPECT_EQ(UserFolderOf(own), own);
     testsupport::SetInstallReadOnly(dir.path(), false);
     EXPECT_EQ(Snapshot(dir.path()), before);
+}
+
+// The thumbnails of the data tree can be made again: they are kept in the user's cache folder
+// ($XDG_CACHE_HOME/Vendaro/, else ~/.cache/Vendaro/), a shipped folder's and the user's folder of the
+// same place in one cache, never in the data folder or the program folder. A picture folder of the
+// user's keeps its cache beside its pictures.
+TEST_F(FrmVendaroStartupTest, TheThumbnailCachesOfTheDataTreeAreKeptInTheCacheFolder) {
+    write(dir.filePath(QStringLiteral("Backgrounds/A4B/01.jpg")), "shipped");
+    write(dir.filePath(QStringLiteral("Patterns/Dots.png")), "shipped");
+    start();
+    const QString shipped = DataFolderFor(QStringLiteral("Backgrounds\\A4B\\"));
+    ASSERT_TRUE(IsShippedDataPath(shipped));
+    const QString own = UserFolderOf(shipped);
+    const QString patterns = UserFolderOf(DataFolderFor(QStringLiteral("Patterns\\")));
+    ASSERT_FALSE(IsShippedDataPath(own));
+    const QString pictures = home.path() + QStringLiteral("/Pictures/Trip");
+    QDir().mkpath(pictures);
+    const QStringList before = Snapshot(dir.path());
+
+    // The user's own folders, as the environment names them.
+    struct Environment {
+        QByteArray home = qgetenv("HOME"), cache = qgetenv("XDG_CACHE_HOME");
+        bool cacheSet = qEnvironmentVariableIsSet("XDG_CACHE_HOME");
+        ~Environment() {
+            qputenv("HOME", home);
+            if (cacheSet) qputenv("XDG_CACHE_HOME", cache);
+            else qunsetenv("XDG_CACHE_HOME");
+        }
+    } environment;
+    platform::SetUserFoldersHome({});
+    const QString user = home.path() + QStringLiteral("/user");
+    qputenv("HOME", QFile::encodeName(user));
+    const struct {
+        const char* what;
+        QString xdg; // empty: unset
+        QString cache;
+    } cases[] = {
+        {"XDG_CACHE_HOME set", home.path() + QStringLiteral("/xdg-cache"), home.path() + QStringLiteral("/xdg-cache/Vendaro/")},
+        {"XDG_CACHE_HOME unset", QString(), user + QStringLiteral("/.cache/Vendaro/")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.xdg.isEmpty()) qunsetenv("XDG_CACHE_HOME");
+        else qputenv("XDG_CACHE_HOME", QFile::encodeName(c.xdg));
+        EXPECT_EQ(UserCacheFolder(), c.cache);
+        const QString a4b = c.cache + QStringLiteral("Thumbnails\\Backgrounds\\A4B\\thumbnail.dat");
+        EXPECT_EQ(ThumbnailCacheOf(shipped), a4b);
+        EXPECT_EQ(ThumbnailCacheOf(own), a4b);
+        EXPECT_TRUE(QFileInfo(platform::NativePath(a4b)).dir().exists()) << "its folder is made";
+        EXPECT_EQ(ThumbnailCacheOf(patterns), c.cache + QStringLiteral("Thumbnails\\Patterns\\thumbnail.dat"));
+        EXPECT_EQ(ThumbnailCacheOf(sDataFolder), c.cache + QStringLiteral("Thumbnails\\thumbnail.dat"));
+        EXPECT_EQ(ThumbnailCacheOf(pictures), pictures + QStringLiteral("\\thumbnail.dat"));
+        EXPECT_EQ(ThumbnailCacheOf(pictures + u'/'), pictures + QStringLiteral("/thumbnail.dat"));
+    }
+    platform::SetUserFoldersHome(home.path());
+    EXPECT_FALSE(QFileInfo::exists(sDataFolder + QStringLiteral("Thumbnails"))) << "nothing of the cache in the data folder";
+    EXPECT_EQ(Snapshot(dir.path()), before) << "nor in the program folder";
 }
 
 // The user's copies of the layouts are the user's to change, also from a read-only install: their

@@ -6,10 +6,13 @@
 #include "imaging/thumbnail_pane.h"
 #include "platform/ui/form.h"
 #include "support/exif_blocks.h"
+#include "support/paint_counter.h"
 #include "support/peak_memory.h"
 #include "support/picture_files.h"
 
+#include <QAbstractScrollArea>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -178,6 +181,44 @@ TEST_F(GetThumbsTest, TheCellsInViewArriveBeforeTheOthers) {
         for (int n = 1; n <= 40; ++n) EXPECT_EQ(pane->FileNameOf(n), QStringLiteral("p%1.jpg").arg(n, 2, 10, QLatin1Char('0')));
         pane->ThumbProgress = nullptr;
         pane->SetMaker(modImageKit::NewFolderThumbnails());
+    }
+}
+
+// While 60 thumbnails are made for a pane of four columns and three rows, the pane draws its whole
+// area only as the build lays it out and ends (and as its window goes inactive and active again
+// with the progress window), each cell in view once more as its thumbnail arrives, and nothing for
+// those out of view; what it shows at the end is every thumbnail in view.
+TEST_F(GetThumbsTest, AThumbnailMadeRepaintsItsOwnCellAlone) {
+    for (int i = 1; i <= 60; ++i) WritePicture(path(QStringLiteral("p%1.jpg").arg(i, 2, 10, QLatin1Char('0'))), qRgb(220, 30 + i, 40));
+    pane->SetColumns(4);
+    pane->SetRows(3);
+    QWidget* viewport = static_cast<QAbstractScrollArea*>(pane->widget())->viewport();
+    viewport->repaint();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(pane->ShownColumns() * pane->ShownRows(), 12);
+
+    testsupport::PaintCounter counter(viewport);
+    modGlobal::GetThumbs(*pane, dir.path());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(pane->Count(), 60);
+    const QRect all = viewport->rect();
+    int whole = 0;
+    long long cellsArea = 0;
+    for (const QRegion& region : counter.regions) {
+        if ((QRegion(all) - region).isEmpty()) ++whole;
+        else
+            for (const QRect& r : region) cellsArea += (long long)r.width() * r.height();
+    }
+    EXPECT_GE(whole, 1);
+    EXPECT_LE(whole, 4) << "the whole pane is drawn for the layout, not for a thumbnail made";
+    EXPECT_LE(cellsArea, (long long)all.width() * all.height()) << "each cell in view drawn once as its thumbnail arrives, no other";
+
+    const QImage shown = viewport->grab().toImage();
+    for (int n = 1; n <= 12; ++n) {
+        const QPoint centre(((n - 1) % 4) * all.width() / 4 + all.width() / 8, ((n - 1) / 4) * all.height() / 3 + all.height() / 7);
+        const QRgb pixel = shown.pixel(centre * shown.devicePixelRatio());
+        EXPECT_GT(qRed(pixel), 180) << "thumbnail " << n << " drawn";
+        EXPECT_LT(qBlue(pixel), 90) << "thumbnail " << n << " drawn";
     }
 }
 

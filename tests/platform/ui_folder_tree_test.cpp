@@ -2,17 +2,24 @@
 // cannot find, one event per selection, and a refresh that sees folders made meanwhile.
 #include "platform/errors.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/folder_model.h"
+#include "support/paint_counter.h"
 #include "ui_test_util.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileSystemModel>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -49,7 +56,7 @@ protected:
     QString at(const QString& rel) const { return storedOf(dir.path() + u'/' + rel); }
     // The names the tree lists under a folder, once its lazy reading has found as many as expected.
     QStringList childrenOf(const QString& rel, qsizetype expected) {
-        auto* model = static_cast<QFileSystemModel*>(form.FT->view()->model());
+        auto* model = static_cast<FolderModel*>(form.FT->view()->model());
         const QModelIndex parent = model->index(dir.path() + u'/' + rel);
         model->fetchMore(parent);
         uitest::waitFor([&] { return model->rowCount(parent) >= expected; });
@@ -73,7 +80,7 @@ TEST_F(FolderTreeTest, FindsFoldersInEitherFormAndAnswersInTheStoredForm) {
     // A name holding ";" is a folder like any other.
     EXPECT_EQ(t.FindNode(at(QStringLiteral("Pictures/Holiday;2019")), 0, true), at(QStringLiteral("Pictures/Holiday;2019")));
     // Opened down to the node.
-    auto* model = static_cast<QFileSystemModel*>(t.view()->model());
+    auto* model = static_cast<FolderModel*>(t.view()->model());
     EXPECT_TRUE(t.view()->isExpanded(model->index(dir.path() + QStringLiteral("/Pictures"))));
     EXPECT_TRUE(form.selected.empty()); // finding selects nothing
 }
@@ -116,7 +123,7 @@ TEST_F(FolderTreeTest, SelectingRaisesTheEventOnceEachTime) {
     EXPECT_EQ(t.SelectedNode(), QString());
     EXPECT_EQ(form.selected.size(), 3u);
     // A click on a row selects it the same way, once the view has made it current.
-    auto* model = static_cast<QFileSystemModel*>(t.view()->model());
+    auto* model = static_cast<FolderModel*>(t.view()->model());
     t.view()->setCurrentIndex(model->index(dir.path() + QStringLiteral("/Pictures/Holiday;2019")));
     EXPECT_EQ(form.selected.size(), 3u) << "not inside the selection change";
     QCoreApplication::processEvents();
@@ -167,7 +174,7 @@ TEST_F(FolderTreeTest, TheSelectedFolderComesIntoViewInTheWholeFileSystem) {
         return r.isValid() && r.top() >= 0 && r.bottom() <= v->viewport()->height();
     };
     EXPECT_TRUE(uitest::waitFor(inView, 3000));
-    auto* model = static_cast<QFileSystemModel*>(v->model());
+    auto* model = static_cast<FolderModel*>(v->model());
     EXPECT_EQ(model->filePath(v->currentIndex()), dir.path() + QStringLiteral("/Pictures/Trip 2019"));
     EXPECT_EQ(form.selected.size(), 1u);
 }
@@ -205,3 +212,104 @@ TEST_F(FolderTreeTest, DrawsFoldersWithoutOpeningAnyFile) {
     close(watch);
     EXPECT_TRUE(opened.isEmpty()) << opened.join(u',').toStdString();
 }
+
+namespace {
+
+// Folders made in an opened folder come into the tree and removed ones go, within a second or two,
+// also in a folder removed and made again under its name, with the selection and its event left
+// alone.
+TEST_F(FolderTreeTest, FollowsFoldersMadeAndRemovedInAnOpenedFolder) {
+    FolderTree& t = *form.FT;
+    QDir(dir.path()).mkpath(QStringLiteral("Pictures/Old"));
+    const QString trip = at(QStringLiteral("Pictures/Trip 2019"));
+    t.SetSelectedNode(t.FindNode(trip, 0, true));
+    ASSERT_EQ(childrenOf(QStringLiteral("Pictures"), 3), (QStringList{"Holiday;2019", "Old", "Trip 2019"}));
+    ASSERT_EQ(childrenOf(QStringLiteral("Pictures/Holiday;2019"), 0), QStringList());
+    auto* model = static_cast<FolderModel*>(t.view()->model());
+    const auto names = [&](const QString& rel) {
+        const QModelIndex parent = model->index(dir.path() + u'/' + rel);
+        QStringList list;
+        for (int r = 0; r < model->rowCount(parent); ++r) list << model->index(r, 0, parent).data().toString();
+        return list;
+    };
+    QDir(dir.path()).mkpath(QStringLiteral("Pictures/Trip 2020"));
+    QDir(dir.path()).mkpath(QStringLiteral("Pictures/.thumbnails")); // hidden: not listed
+    QDir(dir.path() + QStringLiteral("/Pictures/Old")).removeRecursively();
+    QDir(dir.path() + QStringLiteral("/Pictures/Holiday;2019")).removeRecursively();
+    QDir(dir.path()).mkpath(QStringLiteral("Pictures/Holiday;2019/Beach"));
+    const QStringList expected{"Holiday;2019", "Trip 2019", "Trip 2020"};
+    EXPECT_TRUE(uitest::waitFor([&] { return names(QStringLiteral("Pictures")) == expected; }, 4000))
+        << names(QStringLiteral("Pictures")).join(u',').toStdString();
+    EXPECT_TRUE(uitest::waitFor([&] { return names(QStringLiteral("Pictures/Holiday;2019")) == QStringList{"Beach"}; }, 4000));
+    // And once more in the folder made again: its watch is its own.
+    QDir(dir.path()).mkpath(QStringLiteral("Pictures/Holiday;2019/Pool"));
+    EXPECT_TRUE(uitest::waitFor([&] { return names(QStringLiteral("Pictures/Holiday;2019")) == QStringList{"Beach", "Pool"}; }, 4000));
+    EXPECT_EQ(t.SelectedNode(), trip);
+    EXPECT_EQ(model->filePath(t.view()->currentIndex()), dir.path() + QStringLiteral("/Pictures/Trip 2019"));
+    EXPECT_EQ(form.selected.size(), 1u);
+}
+
+// A folder made and removed beside the listed ones 50 times a second, and a file beside them, as a
+// busy temporary folder has: the tree takes them in at most once a second and draws itself that
+// often at most, not at every change.
+TEST_F(FolderTreeTest, FoldersComingAndGoingAllTheTimeRedrawTheTreeAtMostOnceASecond) {
+    FolderTree& t = *form.FT;
+    t.SetSelectedNode(t.FindNode(at(QStringLiteral("Pictures/Trip 2019")), 0, true));
+    ASSERT_EQ(childrenOf(QStringLiteral("Pictures"), 2).size(), 2);
+    uitest::waitFor([] { return false; }, 300);
+    const QByteArray busy = QFile::encodeName(dir.path() + QStringLiteral("/Pictures/busy"));
+    const QByteArray file = QFile::encodeName(dir.path() + QStringLiteral("/Pictures/download.part"));
+    testsupport::PaintCounter counter(t.view()->viewport());
+    std::atomic<bool> stop{false};
+    std::thread churn([&] {
+        while (!stop) {
+            ::mkdir(busy.constData(), 0700);
+            if (FILE* f = std::fopen(file.constData(), "a")) std::fclose(f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            ::rmdir(busy.constData());
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    uitest::waitFor([] { return false; }, 3000);
+    stop = true;
+    churn.join();
+    EXPECT_LE(counter.paints, 8) << "three seconds of changes";
+    EXPECT_EQ(t.SelectedNode(), at(QStringLiteral("Pictures/Trip 2019")));
+}
+
+} // namespace
+
+namespace {
+
+// Hidden folders are not listed, but one the tree is asked for (a home inside one) is found, shown
+// and kept when its folder changes, until it is gone.
+TEST_F(FolderTreeTest, AHiddenFolderAskedForIsShownAndKept) {
+    FolderTree& t = *form.FT;
+    QDir(dir.path()).mkpath(QStringLiteral("Pictures/.home/ann"));
+    EXPECT_EQ(childrenOf(QStringLiteral("Pictures"), 2), (QStringList{"Holiday;2019", "Trip 2019"}));
+    const QString ann = at(QStringLiteral("Pictures/.home/ann"));
+    EXPECT_EQ(t.FindNode(ann, 0, true), ann);
+    EXPECT_EQ(childrenOf(QStringLiteral("Pictures"), 3), (QStringList{".home", "Holiday;2019", "Trip 2019"}));
+    QDir(dir.path()).mkpath(QStringLiteral("Pictures/New"));
+    EXPECT_TRUE(uitest::waitFor([&] { return childrenOf(QStringLiteral("Pictures"), 4).size() == 4; }, 4000));
+    EXPECT_EQ(childrenOf(QStringLiteral("Pictures"), 4), (QStringList{".home", "Holiday;2019", "New", "Trip 2019"}));
+    QDir(dir.path() + QStringLiteral("/Pictures/.home")).removeRecursively();
+    EXPECT_TRUE(uitest::waitFor([&] { return childrenOf(QStringLiteral("Pictures"), 3).size() == 3; }, 4000));
+    EXPECT_EQ(childrenOf(QStringLiteral("Pictures"), 3), (QStringList{"Holiday;2019", "New", "Trip 2019"}));
+}
+
+} // namespace
+
+namespace {
+
+// A folder whose name is not UTF-8 (Latin-1 "caf\xe9") cannot be opened by the name the tree would
+// show, and is not listed (the listing finds no folder by the name it decodes); its neighbours are.
+TEST_F(FolderTreeTest, AFolderNamedInAnotherEncodingIsLeftOut) {
+    const QByteArray raw = QFile::encodeName(dir.path()) + "/Pictures/caf\xe9";
+    ASSERT_EQ(::mkdir(raw.constData(), 0700), 0);
+    form.FT->FindNode(at(QStringLiteral("Pictures")));
+    EXPECT_EQ(childrenOf(QStringLiteral("Pictures"), 2), (QStringList{"Holiday;2019", "Trip 2019"}));
+    ::rmdir(raw.constData());
+}
+
+} // namespace

@@ -3,11 +3,14 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/thumbnail_view.h"
 
+#include "support/paint_counter.h"
 #include "ui_test_util.h"
 
 #include <QAbstractScrollArea>
 #include <QPainter>
 #include <QTimer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -201,6 +204,40 @@ TEST_F(ThumbnailViewTest, PressesSetTheCurrentThumbnailBeforeMouseDownAndKeepASe
     pane->SetFileName(QStringLiteral("elsewhere.jpg"));
     EXPECT_EQ(pane->FileName(), QStringLiteral("elsewhere.jpg")) << "a name the pane does not list is kept";
     EXPECT_TRUE(errors.errors.empty());
+}
+
+// A press, a selection and a current name set draw again only the cells whose look they change: those
+// selected or no longer selected, and the current one before and after.
+TEST_F(ThumbnailViewTest, AChangeOfSelectionRedrawsTheCellsItChangesAlone) {
+    build(6); // 3 columns, 2 rows: all in view
+    pane->SetFileName(QStringLiteral("p001.jpg"));
+    uitest::flushEvents();
+    const int w = viewport()->width() / 3, h = viewport()->height() / 2;
+    const auto cells = [&](std::initializer_list<int> numbers) {
+        QRegion r;
+        for (int n : numbers) r += QRect(((n - 1) % 3) * w, ((n - 1) / 3) * h, w, h);
+        return r;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        QRegion redrawn;
+    } steps[] = {
+        {"a press on 2", [&] { press(2); }, cells({1, 2})},
+        {"Ctrl on 4", [&] { press(4, Qt::ControlModifier); }, cells({2, 4})},
+        {"Shift on 6", [&] { press(6, Qt::ShiftModifier); }, cells({2, 4, 5, 6})},
+        {"Select 3", [&] { pane->Select(3); }, cells({3, 4, 5, 6})},
+        {"the current name", [&] { pane->SetFileName(QStringLiteral("p005.jpg")); }, cells({3, 5})},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        testsupport::PaintCounter counter(viewport());
+        s.change();
+        uitest::flushEvents();
+        QRegion painted;
+        for (const QRegion& r : counter.regions) painted += r;
+        EXPECT_EQ(painted, s.redrawn) << painted.boundingRect().width() << "x" << painted.boundingRect().height();
+    }
 }
 
 TEST_F(ThumbnailViewTest, ScrollingByRowsSelectBringsIntoViewAndPointsMapToNumbers) {

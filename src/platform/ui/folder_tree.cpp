@@ -2,11 +2,11 @@
 
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/ui/folder_model.h"
 
 #include <QAbstractFileIconProvider>
 #include <QDir>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTreeView>
@@ -27,10 +27,8 @@ bool inside(const QString& path, const QString& root) {
     return path.startsWith(root.endsWith(u'/') ? root : root + u'/');
 }
 
-// Icons and types by kind alone: the model asks for every entry it lists, and the default provider
-// looks up each one's type, reading the content of files whose name does not tell it. The reading
-// thread gets no icon, so the model takes the kind's icon when it draws the row, on the window's
-// thread; the icons are made then, on first use, unless PrepareFolderTreeIcons made them before.
+// Icons by kind alone, made on the window's thread when the first row is drawn, unless
+// PrepareFolderTreeIcons made them before.
 class KindIconProvider : public QAbstractFileIconProvider {
 public:
     QIcon icon(IconType type) const override {
@@ -40,9 +38,6 @@ public:
         return icon;
     }
     QIcon icon(const QFileInfo&) const override { return {}; }
-    QString type(const QFileInfo& info) const override {
-        return info.isRoot() ? QStringLiteral("Drive") : info.isDir() ? QStringLiteral("Folder") : QStringLiteral("File");
-    }
 
 private:
     mutable std::mutex m_lock;
@@ -81,15 +76,13 @@ FolderTree::~FolderTree() = default;
 QTreeView* FolderTree::view() const { return static_cast<QTreeView*>(widget()); }
 
 void FolderTree::makeModel() {
-    QFileSystemModel* old = m_model;
+    FolderModel* old = m_model;
     QObject::disconnect(m_selection); // the old selection model goes with its model
-    m_model = new QFileSystemModel(view());
+    m_model = new FolderModel(view());
     m_model->setIconProvider(&iconProvider());
-    m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    m_model->setReadOnly(true);
     m_model->setRootPath(m_root.isEmpty() ? QString() : NativePath(m_root));
-    // The model reads folders on its own thread and may drop a row it has just made until its
-    // listing catches up; the selection model then moves the current row to a neighbour. Such moves
+    // A folder that has gone takes its row with it, and the rows of folders made meanwhile come in;
+    // the selection model then may move the current row to a neighbour. Such moves
     // are no selection: they are ignored, and the selected folder is shown again afterwards. These
     // run before the selection model's own handlers, the ones below after them.
     const auto hold = [this] { ++m_modelChanging; };
@@ -101,8 +94,8 @@ void FolderTree::makeModel() {
     QObject::connect(m_model, &QAbstractItemModel::layoutAboutToBeChanged, view(), hold);
     QObject::connect(m_model, &QAbstractItemModel::modelAboutToBeReset, view(), hold);
     view()->setModel(m_model);
-    // The folders come in batches and re-sort: until the user moves the view, the selected folder is
-    // brought back into view after each change.
+    // Folders come and go: until the user moves the view, the selected folder is brought back into
+    // view after each change.
     const auto keepInView = [this] {
         if (!m_scrollPending) return;
         QMetaObject::invokeMethod(view(), [this] {
@@ -110,7 +103,6 @@ void FolderTree::makeModel() {
             if (m_scrollPending && view()->currentIndex().isValid()) view()->scrollTo(view()->currentIndex());
         }, Qt::QueuedConnection);
     };
-    QObject::connect(m_model, &QFileSystemModel::directoryLoaded, view(), keepInView);
     QObject::connect(m_model, &QAbstractItemModel::rowsInserted, view(), keepInView);
     QObject::connect(m_model, &QAbstractItemModel::layoutChanged, view(), keepInView);
     QObject::connect(m_model, &QAbstractItemModel::rowsRemoved, view(), release);

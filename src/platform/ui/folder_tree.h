@@ -11,11 +11,12 @@
 #include <functional>
 #include <optional>
 
-class QFileSystemModel;
 class QModelIndex;
 class QTreeView;
 
 namespace platform {
+
+class FolderModel;
 
 // Looks up the trees' folder and drive icons in the desktop's icon theme, which the first tree
 // would do when it first draws its rows: the entry point has it done while the font configuration
@@ -55,7 +56,7 @@ private:
     void makeModel();
     QModelIndex indexOf(const QString& nativePath) const;
     void showCurrent(); // the view's current row back on the selected folder
-    QFileSystemModel* m_model = nullptr;
+    FolderModel* m_model = nullptr;
     QString m_root;
     QMetaObject::Connection m_selection;
     QString m_current; // the selected folder's stored path

@@ -8,7 +8,9 @@
 #include <QEventLoop>
 #include <QHash>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -93,13 +95,24 @@ public:
 
     void forget(int number) { m_scaled.remove(number); }
 
+    // The cell of a thumbnail in the viewport; empty when it is out of view.
+    QRect cellRect(int number) const {
+        int cols = 1, rows = 1;
+        QSize cell;
+        metrics(cols, rows, cell);
+        const int r = (number - 1) / cols - verticalScrollBar()->value();
+        const QRect box(((number - 1) % cols) * cell.width(), r * cell.height(), cell.width(), cell.height());
+        return number >= 1 && r >= 0 ? box.intersected(viewport()->rect()) : QRect();
+    }
+
 protected:
     void resizeEvent(QResizeEvent* e) override {
         QAbstractScrollArea::resizeEvent(e);
         relayout();
     }
 
-    void paintEvent(QPaintEvent*) override {
+    // Only the cells the paint covers are drawn, and asked for their colour.
+    void paintEvent(QPaintEvent* e) override {
         ThumbnailView* v = m_view;
         if (v->IsDisposed()) return;
         QPainter p(viewport());
@@ -115,6 +128,7 @@ protected:
                 if (n > v->Count()) return;
                 const QRect box(c * cell.width(), r * cell.height(), cell.width(), cell.height());
                 if (box.top() >= viewport()->height()) return;
+                if (!e->region().intersects(box)) continue;
                 v->m_drawColor = 0;
                 v->Fire("ThumbInfo", v->ThumbInfo, v->m_folder, v->FileNameOf(n), n, v->Count());
                 if (!*alive || v->IsDisposed()) return;
@@ -231,9 +245,12 @@ void ThumbnailView::SetMaker(std::unique_ptr<ThumbnailMaker> maker) {
     m_maker->Arrived = [this](int index, const QImage& image) {
         if (index < 0 || size_t(index) >= m_images.size()) return;
         m_images[size_t(index)] = image;
+        // The cell alone, and nothing for one out of view: a build of a large folder would otherwise
+        // draw the whole pane for every thumbnail made.
         if (ThumbnailGrid* g = grid()) {
             g->forget(index + 1);
-            g->viewport()->update();
+            const QRect cell = g->cellRect(index + 1);
+            if (!cell.isEmpty()) g->viewport()->update(cell);
         }
     };
     m_maker->Progress = [this](int done, int) { Fire("ThumbProgress", ThumbProgress, done); };
@@ -346,13 +363,28 @@ QImage ThumbnailView::ThumbnailOf(int number) const {
 
 QString ThumbnailView::FileName() const { return m_current > 0 ? FileNameOf(m_current) : m_currentName; }
 
+void ThumbnailView::redrawChanged(const std::vector<bool>& wasSelected, int wasCurrent) {
+    ThumbnailGrid* g = grid();
+    if (!g) return;
+    QRegion changed;
+    for (int n = 1; n <= Count(); ++n) {
+        const size_t i = size_t(n - 1);
+        if (n == wasCurrent || n == m_current || (i < wasSelected.size() && wasSelected[i] != m_selected[i]))
+            changed += g->cellRect(n);
+    }
+    if (!changed.isEmpty()) g->viewport()->update(changed);
+}
+
 void ThumbnailView::SetFileName(const QString& name) {
+    const int wasCurrent = m_current;
     m_current = int(m_files.indexOf(name)) + 1;
     m_currentName = m_current > 0 ? QString() : name;
-    if (grid()) grid()->viewport()->update();
+    redrawChanged(m_selected, wasCurrent);
 }
 
 void ThumbnailView::Select(int number) {
+    const std::vector<bool> was = m_selected;
+    const int wasCurrent = m_current;
     std::fill(m_selected.begin(), m_selected.end(), false);
     m_currentName.clear();
     m_current = number >= 1 && number <= Count() ? number : 0;
@@ -363,7 +395,7 @@ void ThumbnailView::Select(int number) {
         if (row < bar->value()) bar->setValue(row);
         else if (row >= bar->value() + ShownRows()) bar->setValue(row - ShownRows() + 1);
     }
-    grid()->viewport()->update();
+    redrawChanged(was, wasCurrent); // a scroll has drawn them all
 }
 
 bool ThumbnailView::Selected(int number) const {
@@ -371,6 +403,8 @@ bool ThumbnailView::Selected(int number) const {
 }
 
 void ThumbnailView::pressed(int number, Qt::MouseButton button, Qt::KeyboardModifiers mods) {
+    const std::vector<bool> was = m_selected;
+    const int wasCurrent = m_current;
     const size_t i = size_t(number - 1);
     if (button != Qt::LeftButton) {
         // Another button works on the selection as it is when it holds the thumbnail.
@@ -389,7 +423,7 @@ void ThumbnailView::pressed(int number, Qt::MouseButton button, Qt::KeyboardModi
     }
     m_current = number;
     m_currentName.clear();
-    grid()->viewport()->update();
+    redrawChanged(was, wasCurrent);
 }
 
 int ThumbnailView::TopRow() const { return grid()->verticalScrollBar()->value(); }

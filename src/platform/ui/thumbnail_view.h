@@ -151,6 +151,8 @@ private:
     ThumbnailGrid* grid() const;
     void pressed(int number, Qt::MouseButton button, Qt::KeyboardModifiers mods);
     void clearItems();
+    // Draws again the cells whose selection changed and those of the current thumbnail before and now.
+    void redrawChanged(const std::vector<bool>& wasSelected, int wasCurrent);
 
     std::unique_ptr<ThumbnailMaker> m_maker;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
