@@ -16,16 +16,44 @@
 #include "support/pipe_watch.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileSystemModel>
+#include <QMouseEvent>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
 using namespace mainwindowtest;
 
 QString stored(QString path) { return path.replace(u'/', u'\\'); }
+
+// Events run until done answers true or ms have passed; then a moment more for what they queued.
+bool waitFor(const std::function<bool()>& done, int ms = 3000) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    for (QElapsedTimer more; !more.isValid() || more.elapsed() < 100;) {
+        if (!more.isValid()) more.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return done();
+}
+
+// A click of the left button at pos of the tree's rows, as the mouse gives it.
+void clickTree(QTreeView* v, QPoint pos) {
+    QWidget* at = v->viewport();
+    for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, QPointF(pos), QPointF(at->mapToGlobal(pos)), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(at, &e);
+    }
+}
 
 class PictureBrowserTest : public MainWindowTest {
 protected:
@@ -348,6 +376,49 @@ TEST_F(PictureBrowserTest, ThePicturesTabEnablesTheBatchOnlyInTheOverview) {
         select(*main.TabStrip2, QStringLiteral("tab1"));
         EXPECT_FALSE(batchEnabled(main));
     }
+    EXPECT_TRUE(errors.empty());
+}
+
+// The user's clicks in the picture tree rule it: a collapse of the start folder's parent stays while
+// folders keep arriving (an album folder made, another program's folders), and the folder clicked is
+// the one shown and kept, not the start folder again.
+TEST_F(PictureBrowserTest, AFolderTheUserClicksStaysShownWhileFoldersArrive) {
+    const QString documents = QDir::cleanPath(platform::DocumentsFolder());
+    const QString home = QFileInfo(documents).path();
+    const QString sibling = home + QStringLiteral("-sibling"); // listed right after the home folder
+    ASSERT_TRUE(QDir().mkpath(sibling));
+    const auto removeSibling = qScopeGuard([&] { QDir(sibling).removeRecursively(); });
+    picture(sibling + QStringLiteral("/sea.jpg"));
+
+    frmVendaro& main = loadSized();
+    QTreeView* v = main.FT1->view();
+    auto* model = static_cast<QFileSystemModel*>(v->model());
+    ASSERT_EQ(main.FT1->SelectedNode(), stored(documents));
+    const auto rowOf = [&](const QString& path) { return v->visualRect(model->index(path)); };
+    ASSERT_TRUE(waitFor([&] { return rowOf(documents).isValid() && rowOf(sibling).isValid(); }));
+
+    // The arrow of the home folder's row closes it.
+    const QRect homeRow = rowOf(home);
+    clickTree(v, QPoint(homeRow.left() - v->indentation() / 2, homeRow.center().y()));
+    ASSERT_FALSE(v->isExpanded(model->index(home)));
+    const auto foldersArrive = [&](const QString& name) {
+        ASSERT_TRUE(QDir(home).mkpath(name));
+        waitFor([&] { return model->index(home + u'/' + name).isValid() && model->rowCount(model->index(home)) >= 3; }, 1500);
+    };
+    foldersArrive(QStringLiteral("Albums 2"));
+    EXPECT_FALSE(v->isExpanded(model->index(home))) << "a collapse by the user ends the start folder's reveal";
+
+    const QRect siblingRow = rowOf(sibling);
+    ASSERT_TRUE(siblingRow.isValid());
+    clickTree(v, siblingRow.center());
+    waitFor([&] { return main.IkThumb1->Folder() == stored(sibling); });
+    foldersArrive(QStringLiteral("Albums 3"));
+    EXPECT_EQ(main.FT1->SelectedNode(), stored(sibling)) << "the folder the user clicks is the folder selected";
+    EXPECT_EQ(model->filePath(v->currentIndex()), sibling);
+    EXPECT_EQ(main.IkThumb1->Folder(), stored(sibling)) << "and the folder shown";
+    EXPECT_EQ(main.IkThumb1->Count(), 1);
+    EXPECT_EQ(lastMap(), stored(sibling));
+    EXPECT_FALSE(v->isExpanded(model->index(home)));
     EXPECT_TRUE(errors.empty());
 }
 

@@ -4,6 +4,7 @@
 #include "platform/files.h"
 
 #include <QAbstractFileIconProvider>
+#include <QEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -49,6 +50,31 @@ private:
     mutable QIcon m_drive, m_folder, m_file;
 };
 
+// The user's presses, keys and wheel in the tree: each ends the found folder's reveal, so that a
+// folder the user opens, closes or clicks stays as the user left it while folders arrive.
+class UserInputWatch : public QObject {
+public:
+    UserInputWatch(QObject* parent, std::function<void()> onInput) : QObject(parent), m_onInput(std::move(onInput)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::Wheel:
+            m_onInput();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_onInput;
+};
+
 KindIconProvider& iconProvider() {
     static KindIconProvider provider; // shared by every tree; it holds only its three icons
     return provider;
@@ -73,7 +99,9 @@ FolderTree::FolderTree(Container* parent, QString name) : Control(parent, std::m
     SetRootFolder(QString());
     const auto userMoved = [this] { m_scrollPending = false; };
     QObject::connect(v->verticalScrollBar(), &QAbstractSlider::actionTriggered, v, userMoved);
-    QObject::connect(v, &QAbstractItemView::pressed, v, userMoved);
+    auto* watch = new UserInputWatch(v, userMoved);
+    v->installEventFilter(watch);
+    v->viewport()->installEventFilter(watch);
 }
 
 FolderTree::~FolderTree() = default;
