@@ -55,6 +55,12 @@ void clickTree(QTreeView* v, QPoint pos) {
     }
 }
 
+// A click on the middle of a folder's row, scrolled into view first as the user would.
+void clickRow(QTreeView* v, const QModelIndex& row) {
+    v->scrollTo(row);
+    clickTree(v, v->visualRect(row).center());
+}
+
 class PictureBrowserTest : public MainWindowTest {
 protected:
     static void picture(const QString& path) {
@@ -408,9 +414,8 @@ TEST_F(PictureBrowserTest, AFolderTheUserClicksStaysShownWhileFoldersArrive) {
     foldersArrive(QStringLiteral("Albums 2"));
     EXPECT_FALSE(v->isExpanded(model->index(home))) << "a collapse by the user ends the start folder's reveal";
 
-    const QRect siblingRow = rowOf(sibling);
-    ASSERT_TRUE(siblingRow.isValid());
-    clickTree(v, siblingRow.center());
+    ASSERT_TRUE(rowOf(sibling).isValid());
+    clickRow(v, model->index(sibling));
     waitFor([&] { return main.IkThumb1->Folder() == stored(sibling); });
     foldersArrive(QStringLiteral("Albums 3"));
     EXPECT_EQ(main.FT1->SelectedNode(), stored(sibling)) << "the folder the user clicks is the folder selected";
@@ -422,4 +427,54 @@ TEST_F(PictureBrowserTest, AFolderTheUserClicksStaysShownWhileFoldersArrive) {
     EXPECT_TRUE(errors.empty());
 }
 
+// A folder's own name may hold a backslash: clicked in the tree, it is the folder shown. Neither the
+// settings nor an album can store its path, which the user is told in words; the last folder kept
+// stays as it was, and the next folder chosen is kept again.
+TEST_F(PictureBrowserTest, AFolderNamedWithABackslashIsBrowsedAndTheUserToldItIsNotKept) {
+    const QString documents = QDir::cleanPath(platform::DocumentsFolder());
+    const QString odd = documents + QStringLiteral("/a\\b");
+    const QString plain = documents + QStringLiteral("/Plain");
+    ASSERT_TRUE(QDir().mkpath(odd) && QDir().mkpath(plain));
+    picture(odd + QStringLiteral("/red.jpg"));
+    frmVendaro& main = loadSized();
+    ASSERT_TRUE(open(QStringLiteral("Trip"), writeAlbum(QStringLiteral("Trip"), QStringLiteral("20A4"), QStringLiteral("N"), 1)));
+    main.SetFolderView(stored(documents));
+    modGlobal::bSaved = true;
+    const QString lastAlbumFolder = platform::Attr(modGlobal::domAlbum.documentElement(), "LASTMAP");
+    ASSERT_EQ(lastMap(), stored(documents));
+
+    QTreeView* v = main.FT1->view();
+    auto* model = static_cast<QFileSystemModel*>(v->model());
+    v->expand(model->index(documents));
+    ASSERT_TRUE(waitFor([&] { return v->visualRect(model->index(odd)).isValid() && v->visualRect(model->index(plain)).isValid(); }));
+    testsupport::Dialogs().Reset();
+    clickRow(v, model->index(odd));
+    waitFor([&] { return main.IkThumb1->Count() == 1; });
+
+    EXPECT_EQ(main.FT1->SelectedNode(), stored(documents) + QStringLiteral("\\a") + QChar(platform::kNameBackslash) + u'b')
+        << "the node carries the name's own backslash";
+    ASSERT_EQ(main.IkThumb1->Count(), 1) << "the folder clicked is the folder shown";
+    EXPECT_EQ(main.IkThumb1->FileNameOf(1), QStringLiteral("red.jpg"));
+    EXPECT_FALSE(main.IkThumb1->ThumbnailOf(1).isNull());
+    ASSERT_EQ(testsupport::Dialogs().shown.size(), 1) << "the user is told";
+    const auto& box = testsupport::Dialogs().shown[0];
+    EXPECT_TRUE(box.prompt.contains(QStringLiteral("'") + odd + u'\'')) << "naming the folder as the user reads it: "
+                                                                          << box.prompt.toStdString();
+    EXPECT_TRUE(box.prompt.contains(QStringLiteral("backslash"))) << box.prompt.toStdString();
+    EXPECT_EQ(box.style & 0x70, platform::vbExclamation);
+    EXPECT_EQ(lastMap(), stored(documents)) << "the settings cannot store the folder";
+    EXPECT_EQ(platform::Attr(modGlobal::domAlbum.documentElement(), "LASTMAP"), lastAlbumFolder) << "nor the album";
+    EXPECT_TRUE(modGlobal::bSaved);
+
+    // Back on a folder of a stored form: kept as before, nothing told.
+    testsupport::Dialogs().Reset();
+    clickRow(v, model->index(plain));
+    waitFor([&] { return main.IkThumb1->Folder() == stored(plain); });
+    EXPECT_EQ(main.FT1->SelectedNode(), stored(plain));
+    EXPECT_TRUE(testsupport::Dialogs().shown.isEmpty());
+    EXPECT_EQ(lastMap(), stored(plain));
+    EXPECT_TRUE(errors.empty());
+}
+
 } // namespace
+

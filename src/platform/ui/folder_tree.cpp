@@ -21,7 +21,11 @@ namespace {
 // A native path without a trailing separator, except for a root ("/", "C:/").
 QString cleanNative(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
 
-QString stored(QString native) { return native.replace(u'/', u'\\'); }
+// The model's paths are the file system's own, a "\" of a name included; a node holds that "\" as
+// kNameBackslash, apart from the stored form's separators, so that such a folder is still found.
+QString stored(QString native) { return native.replace(u'\\', QChar(kNameBackslash)).replace(u'/', u'\\'); }
+// The model's path of a node or of a path in either form.
+QString modelPath(const QString& path) { return NativePath(path).replace(QChar(kNameBackslash), u'\\'); }
 
 bool inside(const QString& path, const QString& root) {
     if (root.isEmpty() || path.compare(root, Qt::CaseSensitive) == 0) return true;
@@ -115,7 +119,7 @@ void FolderTree::makeModel() {
     m_model->setIconProvider(&iconProvider());
     m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     m_model->setReadOnly(true);
-    m_model->setRootPath(m_root.isEmpty() ? QString() : NativePath(m_root));
+    m_model->setRootPath(m_root.isEmpty() ? QString() : modelPath(m_root));
     // The model reads folders on its own thread and may drop a row it has just made until its
     // listing catches up; the selection model then moves the current row to a neighbour. Such moves
     // are no selection: they are ignored, and the selected folder is shown again afterwards. These
@@ -168,7 +172,7 @@ void FolderTree::makeModel() {
 void FolderTree::SetRootFolder(const QString& path) {
     QString native;
     if (!path.isEmpty()) {
-        native = cleanNative(NativePath(path));
+        native = cleanNative(modelPath(path));
         if (!QFileInfo(native).isDir()) Raise(errPathNotFound);
     }
     m_root = native.isEmpty() ? QString() : stored(native);
@@ -184,7 +188,7 @@ void FolderTree::SetRootFolder(const QString& path) {
 
 QModelIndex FolderTree::indexOf(const QString& nativePath) const {
     const QString native = cleanNative(nativePath);
-    if (!QFileInfo(native).isDir() || !inside(native, m_root.isEmpty() ? QString() : NativePath(m_root))) return {};
+    if (!QFileInfo(native).isDir() || !inside(native, m_root.isEmpty() ? QString() : modelPath(m_root))) return {};
     return m_model->index(native);
 }
 
@@ -194,7 +198,7 @@ void FolderTree::showCurrent() {
     if (IsDisposed() || m_current.isEmpty() || m_modelChanging > 0) return;
     const QModelIndex shown = view()->currentIndex();
     if (shown.isValid() && stored(m_model->filePath(shown)) == m_current) return;
-    const QModelIndex index = indexOf(NativePath(m_current));
+    const QModelIndex index = indexOf(modelPath(m_current));
     if (!index.isValid()) return;
     const bool quiet = m_quiet;
     m_quiet = true;
@@ -212,7 +216,7 @@ void FolderTree::SetSelectedNode(const QString& node) {
         m_quiet = false;
         return;
     }
-    const QModelIndex index = indexOf(NativePath(node));
+    const QModelIndex index = indexOf(modelPath(node));
     if (!index.isValid()) Raise(errElementNotFound, QStringLiteral("Element not found: %1").arg(node));
     if (stored(m_model->filePath(index)) == m_current) {
         Fire("OnAfterNodeSelect", OnAfterNodeSelect, m_current);
@@ -231,7 +235,7 @@ void FolderTree::firePendingSelect() {
 
 QString FolderTree::FindNode(const QString& path, int kind, bool expand) {
     if (kind != 0) Raise(errInvalidCall);
-    const QModelIndex index = path.isEmpty() ? QModelIndex() : indexOf(NativePath(path));
+    const QModelIndex index = path.isEmpty() ? QModelIndex() : indexOf(modelPath(path));
     if (!index.isValid()) Raise(errElementNotFound, QStringLiteral("Element not found: %1").arg(path));
     if (expand) {
         for (QModelIndex i = index.parent(); i.isValid(); i = i.parent()) view()->expand(i);
@@ -251,7 +255,7 @@ void FolderTree::Refresh() {
     if (selected.isEmpty() || !FolderExists(selected)) return;
     m_quiet = true;
     try {
-        view()->setCurrentIndex(FindNode(selected).isEmpty() ? QModelIndex() : indexOf(NativePath(selected)));
+        view()->setCurrentIndex(FindNode(selected).isEmpty() ? QModelIndex() : indexOf(modelPath(selected)));
     } catch (...) {
         m_quiet = false;
         throw;
