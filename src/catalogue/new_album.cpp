@@ -16,6 +16,7 @@
 #include "document/save_album.h"
 #include "layouts/layout_library.h"
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/settings.h"
 #include "platform/strings.h"
 #include "platform/xml.h"
@@ -50,9 +51,11 @@ QString ScreenResolution() {
     return CStr(CLng(screen->size().width() * ratio)) + u'x' + CStr(CLng(screen->size().height() * ratio));
 }
 
+// A folder whose path has no stored form (a backslash in a name) is not kept.
 QString SelectedPictureFolder() {
     const ThumbnailPane* window = WindowThumbnails();
-    return window ? window->SelectedPictureFolder() : QString();
+    const QString folder = window ? window->SelectedPictureFolder() : QString();
+    return platform::HasStoredForm(folder) ? folder : QString();
 }
 
 // Attributes of the root ALBUM, in the order they are written, and when each one is.

@@ -437,7 +437,7 @@ void frmBackground::cmdAddBackground_Click() {
         const ThumbnailPane* panes = WindowThumbnails();
         const QString browsed = panes ? panes->SelectedPictureFolder() : QString();
         const backgroundrules::OwnPictureDialog own = backgroundrules::OwnPictureDialogFor(
-            sPictures, !browsed.isEmpty() && platform::FolderExists(browsed) ? browsed : QString(), platform::PicturesFolder());
+            sPictures, !browsed.isEmpty() && platform::HasStoredForm(browsed) && platform::FolderExists(browsed) ? browsed : QString(), platform::PicturesFolder());
         request.filter = own.filter;
         request.initialDir = own.initialDir;
     });

@@ -166,6 +166,7 @@ void frmVendaro::RunBatch(bool selectedOnly) {
     const elementedits::ActionStep step(g); // one undo step for the whole run, also when it finds nothing to do
     const QString folder = SelectedPictureFolder();
     if (!g.Value(false, [&] { return !folder.isEmpty() && platform::FolderExists(folder); })) return;
+    if (canvasevents::TellUnstorableName(folder, QString())) return; // the album could not store its pictures' paths
 
     QStringList pictures;
     g.Step([&] { Busy(); });

@@ -13,6 +13,7 @@
 #include "document/undo_stack.h"
 #include "canvas/picture_placement.h"
 #include "editor/frm_vendaro.h"
+#include "editor/interaction/canvas_events.h"
 #include "editor/picture_editor_steps.h"
 #include "editor/pages/page_management.h"
 #include "imaging/image_kit.h"
@@ -198,6 +199,7 @@ void frmVendaro::mnuAddBackground_Click() {
     platform::Guard g(QStringLiteral("frmVendaro:mnuAddBackground_Click"));
     const QString folder = SelectedPictureFolder(), name = g.Value(QString(), [&] { return IkThumb1->FileName(); });
     if (folder.isEmpty() || name.isEmpty()) return;
+    if (canvasevents::TellUnstorableName(folder, name)) return; // the album would store its path
     const QString path = PicturePath(folder, name);
     if (!enoughPixels(path, false, modGlobal::iPageWidthMM / 10.0, modGlobal::iPageHeightMM / 10.0)) return;
     modGlobal::bFixedPic = false;
@@ -212,6 +214,7 @@ void frmVendaro::mnuAddPanoramPic_Click() {
     if (modGlobal::sCover != QStringLiteral("SP") && (p == 1 || p == modGlobal::iPages)) return;
     const QString folder = SelectedPictureFolder(), name = g.Value(QString(), [&] { return IkThumb1->FileName(); });
     if (folder.isEmpty() || name.isEmpty()) return;
+    if (canvasevents::TellUnstorableName(folder, name)) return; // the album would store its path
     const QString path = PicturePath(folder, name);
     const double spreadCm = int16_t(modGlobal::iPageWidthMM * 2) / 10.0;
     if (!enoughPixels(path, true, spreadCm, modGlobal::iPageHeightMM / 10.0)) return;

@@ -3,6 +3,7 @@
 #include "app/edition.h"
 #include "app/settings_state.h"
 #include "app/startup_state.h"
+#include "app/ui_texts.h"
 #include "ui/frm_progress2.h"
 #include "document/album_state.h"
 #include "document/element_edits.h"
@@ -10,6 +11,7 @@
 #include "editor/frm_vendaro.h"
 #include "canvas/picture_placement.h"
 #include "imaging/thumbnail_pane.h"
+#include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/files.h"
 #include "platform/settings.h"
@@ -107,7 +109,7 @@ void frmVendaro::TabStrip2_Click() {
     }
 }
 
-// Folder names are the user's: one holding ";" is listed as it is, never renamed.
+// Folder names are the user's: one holding ";" or a backslash is listed as it is, never renamed.
 void frmVendaro::FT1_OnAfterNodeSelect(const QString&) {
     platform::Guard g(QStringLiteral("frmVendaro:FT1_OnAfterNodeSelect"));
     const QString folder = g.Value(QString(), [&] { return FT1->SelectedNode(); });
@@ -116,6 +118,15 @@ void frmVendaro::FT1_OnAfterNodeSelect(const QString&) {
     // An album opened on the clip-art tab selects its folder here; the pane stays on the clip-art.
     if (!g.Value(false, [&] { return BrowserShowsPictures(); })) return;
     g.Step([&] { CreatePicThumbs(folder); });
+    // A folder whose name holds a backslash is browsed, but neither the settings nor an album can
+    // store its path: the user is told, and the last folder kept stays as it was.
+    if (!platform::HasStoredForm(folder)) {
+        g.Step([&] {
+            platform::MsgBox(modGlobal::GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("FolderNotStorable")).arg(platform::ShownPath(folder)),
+                             platform::vbExclamation | platform::vbOKOnly, modGlobal::sBrandName);
+        });
+        return;
+    }
     g.Step([&] { platform::SaveSetting(modGlobal::sBrandName, QStringLiteral("Settings"), QStringLiteral("LastMap"), folder); });
     if (modGlobal::domAlbum.HasRoot()) elementedits::SetAlbumSetting(g, "LASTMAP", folder);
 }

@@ -37,7 +37,9 @@ bool endsWithSeparator(const QString& s) { return s.endsWith(u'\\') || s.endsWit
 
 // A byte that is not UTF-8 is kept as kByteEscape + the byte (0x80 to 0xFF).
 constexpr char16_t kByteEscape = 0xF700;
-bool isByteEscape(char16_t c) { return c >= kByteEscape + 0x80 && c <= kByteEscape + 0xFF; }
+// A name's own "\" is kept the same way (kNameBackslash, the escape of its byte 0x5C).
+static_assert(kNameBackslash == kByteEscape + 0x5C);
+bool isByteEscape(char16_t c) { return (c >= kByteEscape + 0x80 && c <= kByteEscape + 0xFF) || c == kNameBackslash; }
 
 // The length of the UTF-8 sequence at d[i] and its code point; 0 when the bytes there are not one
 // (an escape character's own UTF-8 included, which is read byte by byte).
@@ -103,7 +105,8 @@ QByteArray FileSystemName(const QString& native) {
 QString ShownName(const QString& name) {
     QString shown = name;
     for (QChar& c : shown)
-        if (isByteEscape(c.unicode())) c = QChar::ReplacementCharacter;
+        if (c.unicode() == kNameBackslash) c = u'\\';
+        else if (isByteEscape(c.unicode())) c = QChar::ReplacementCharacter;
     return shown;
 }
 
@@ -288,10 +291,12 @@ QString NativePath(const QString& stored) {
 
 QString ShownPath(const QString& stored) { return ShownName(QDir::toNativeSeparators(QString(stored).replace(u'\\', u'/'))); }
 
+bool HasStoredForm(const QString& path) { return !path.contains(QChar(kNameBackslash)); }
+
 QString StoredPath(const QString& native) {
-    if (QDir::separator() != u'\\' && native.contains(u'\\'))
-        Raise(errBadFileName, QStringLiteral("The name of '") + native +
-                                  QStringLiteral("' holds a backslash (\\), which an album cannot store. Rename the file to use it."));
+    if ((QDir::separator() != u'\\' && native.contains(u'\\')) || !HasStoredForm(native))
+        Raise(errBadFileName, QStringLiteral("A name in '") + ShownName(native) +
+                                  QStringLiteral("' holds a backslash (\\), which an album cannot store. Rename the file or its folder to use it."));
     return QString(native).replace(u'/', u'\\');
 }
 

@@ -36,6 +36,12 @@ enum class CopyPermissions { Source, NewFile };
 // pair. Those characters are valid in XML, so a document can keep such a name as it is (the valid
 // UTF-8 of one of them is read byte by byte, so that the pair stays exact); ShownName shows each as
 // U+FFFD.
+//
+// A "\" inside a name (legal outside Windows) would read as a separator in the stored form. A path
+// that must name such a file or folder as it is (a folder tree's node) holds each such "\" as
+// kNameBackslash, which FileSystemName turns back into the name's byte and ShownName shows as "\";
+// such a path has no stored form (HasStoredForm, StoredPath).
+inline constexpr char16_t kNameBackslash = 0xF75C;
 QByteArray FileSystemName(const QString& native);
 QString FromFileSystemName(const QByteArray& bytes);
 // A name or path as a person reads it: a byte of its name that was not UTF-8 shows as U+FFFD.
@@ -72,9 +78,13 @@ QString NativePath(const QString& stored);
 // tip or caption passes here.
 QString ShownPath(const QString& stored);
 // The stored form of a file-system path ("/" becomes "\"). Outside Windows a file name may hold a "\"
-// of its own, which the stored form would read as a separator: such a path has no stored form and
-// raises 52 (bad file name), naming the file as the platform writes it.
+// of its own (as written or as kNameBackslash), which the stored form would read as a separator:
+// such a path has no stored form and raises 52 (bad file name), naming the file as the platform
+// writes it.
 QString StoredPath(const QString& native);
+// Whether a path can be written in the stored form: it names no name that holds a backslash of its
+// own (kNameBackslash). Raises nothing; StoredPath raises for the same paths.
+bool HasStoredForm(const QString& path);
 // Whether two stored paths name the same file as the file system sees it: both mapped by NativePath,
 // then the same file when both exist (links and "." resolved), else the same cleaned path. An empty
 // path names no file.

@@ -4,6 +4,7 @@
 
 #include "app/folders.h"
 #include "ui/frm_settings.h"
+#include "imaging/picture_document.h"
 #include "imaging/thumbnail_folder.h"
 #include "document/album_state.h"
 #include "canvas/view_state.h"
@@ -12,6 +13,8 @@
 #include "support/paint_counter.h"
 
 #include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QColor>
 #include <QImage>
 #include <QKeySequence>
@@ -113,6 +116,62 @@ TEST_F(FrmVendaroRefreshTest, ThePicturePaneTakesTheConfirmedBrowserSettings) {
     EXPECT_EQ(main.IkThumb1->Rows(), 2);
     EXPECT_EQ(main.IkThumb1->Columns(), 3);
     EXPECT_EQ(main.IkThumb1->ThumbSize(), 150);
+    EXPECT_TRUE(errors.empty());
+}
+
+// The same dialog, a manual layout of larger thumbnails: the pane draws each picture at the new size,
+// for the thumbnails are made again after the layout is applied (not only its numbers change).
+TEST_F(FrmVendaroRefreshTest, AManualLayoutsThumbnailSizeIsWhatThePaneDraws) {
+    addShippedSections({"[frmSettings]"}, "");
+    frmVendaro& main = loadSized();
+    QTemporaryDir pictures;
+    ASSERT_TRUE(pictures.isValid());
+    QImage square(400, 400, QImage::Format_RGB32);
+    square.fill(qRgb(210, 30, 40));
+    QFile file(pictures.path() + QStringLiteral("/square.jpg"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(modImageKit::EncodeJpeg(square, 90));
+    file.close();
+
+    // The picture's width as the pane paints it, along the middle of its first cell.
+    const auto drawnWidth = [&] {
+        const QImage shot = main.IkThumb1->widget()->grab().toImage();
+        int widest = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            int run = 0;
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                run = c.red() > 150 && c.green() < 90 && c.blue() < 90 ? run + 1 : 0;
+                widest = std::max(widest, run);
+            }
+        }
+        return widest;
+    };
+    const auto settle = [&](int width) {
+        for (int i = 0; i < 300 && drawnWidth() != width; ++i) startuptest::RunEventsFor(10);
+        return drawnWidth();
+    };
+    const auto confirm = [&](const QByteArray& size) {
+        testsupport::AnswerModal([size](platform::Form& form) {
+            auto& f = static_cast<frmSettings&>(form);
+            f.chkShowFileNames->SetValue(platform::vbUnchecked);
+            f.cmbThumbnails->SetListIndex(1);
+            f.txtRows->SetText(QStringLiteral("2"));
+            f.txtCols->SetText(QStringLiteral("2"));
+            f.txtSize->SetText(QString::fromLatin1(size));
+            f.cmdOK->Click();
+        });
+        main.Menu(QStringLiteral("mnuSettings"))->Click();
+        testsupport::AnswerModal({});
+    };
+    main.SetFolderView(pictures.path());
+    // Smaller than the pane's own, then larger than the one before.
+    for (const int size : {60, 140}) {
+        SCOPED_TRACE(size);
+        confirm(QByteArray::number(size).constData());
+        EXPECT_EQ(main.IkThumb1->ThumbSize(), size);
+        EXPECT_EQ(settle(size), size) << "a manual layout's thumbnails are made again at its size";
+    }
     EXPECT_TRUE(errors.empty());
 }
 

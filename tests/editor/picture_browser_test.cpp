@@ -16,16 +16,50 @@
 #include "support/pipe_watch.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include "platform/ui/folder_model.h"
+#include <QMouseEvent>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
 using namespace mainwindowtest;
 
 QString stored(QString path) { return path.replace(u'/', u'\\'); }
+
+// Events run until done answers true or ms have passed; then a moment more for what they queued.
+bool waitFor(const std::function<bool()>& done, int ms = 3000) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    for (QElapsedTimer more; !more.isValid() || more.elapsed() < 100;) {
+        if (!more.isValid()) more.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return done();
+}
+
+// A click of the left button at pos of the tree's rows, as the mouse gives it.
+void clickTree(QTreeView* v, QPoint pos) {
+    QWidget* at = v->viewport();
+    for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, QPointF(pos), QPointF(at->mapToGlobal(pos)), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(at, &e);
+    }
+}
+
+// A click on the middle of a folder's row, scrolled into view first as the user would.
+void clickRow(QTreeView* v, const QModelIndex& row) {
+    v->scrollTo(row);
+    clickTree(v, v->visualRect(row).center());
+}
 
 class PictureBrowserTest : public MainWindowTest {
 protected:
@@ -351,4 +385,96 @@ TEST_F(PictureBrowserTest, ThePicturesTabEnablesTheBatchOnlyInTheOverview) {
     EXPECT_TRUE(errors.empty());
 }
 
+// The user's clicks in the picture tree rule it: a collapse of the start folder's parent stays while
+// folders keep arriving (an album folder made, another program's folders), and the folder clicked is
+// the one shown and kept, not the start folder again.
+TEST_F(PictureBrowserTest, AFolderTheUserClicksStaysShownWhileFoldersArrive) {
+    const QString documents = QDir::cleanPath(platform::DocumentsFolder());
+    const QString home = QFileInfo(documents).path();
+    const QString sibling = home + QStringLiteral("-sibling"); // listed right after the home folder
+    ASSERT_TRUE(QDir().mkpath(sibling));
+    const auto removeSibling = qScopeGuard([&] { QDir(sibling).removeRecursively(); });
+    picture(sibling + QStringLiteral("/sea.jpg"));
+
+    frmVendaro& main = loadSized();
+    QTreeView* v = main.FT1->view();
+    auto* model = static_cast<platform::FolderModel*>(v->model());
+    ASSERT_EQ(main.FT1->SelectedNode(), stored(documents));
+    const auto rowOf = [&](const QString& path) { return v->visualRect(model->index(path)); };
+    ASSERT_TRUE(waitFor([&] { return rowOf(documents).isValid() && rowOf(sibling).isValid(); }));
+
+    // The arrow of the home folder's row closes it.
+    const QRect homeRow = rowOf(home);
+    clickTree(v, QPoint(homeRow.left() - v->indentation() / 2, homeRow.center().y()));
+    ASSERT_FALSE(v->isExpanded(model->index(home)));
+    const auto foldersArrive = [&](const QString& name) {
+        ASSERT_TRUE(QDir(home).mkpath(name));
+        waitFor([&] { return model->index(home + u'/' + name).isValid() && model->rowCount(model->index(home)) >= 3; }, 1500);
+    };
+    foldersArrive(QStringLiteral("Albums 2"));
+    EXPECT_FALSE(v->isExpanded(model->index(home))) << "a collapse by the user ends the start folder's reveal";
+
+    ASSERT_TRUE(rowOf(sibling).isValid());
+    clickRow(v, model->index(sibling));
+    waitFor([&] { return main.IkThumb1->Folder() == stored(sibling); });
+    foldersArrive(QStringLiteral("Albums 3"));
+    EXPECT_EQ(main.FT1->SelectedNode(), stored(sibling)) << "the folder the user clicks is the folder selected";
+    EXPECT_EQ(model->filePath(v->currentIndex()), sibling);
+    EXPECT_EQ(main.IkThumb1->Folder(), stored(sibling)) << "and the folder shown";
+    EXPECT_EQ(main.IkThumb1->Count(), 1);
+    EXPECT_EQ(lastMap(), stored(sibling));
+    EXPECT_FALSE(v->isExpanded(model->index(home)));
+    EXPECT_TRUE(errors.empty());
+}
+
+// A folder's own name may hold a backslash: clicked in the tree, it is the folder shown. Neither the
+// settings nor an album can store its path, which the user is told in words; the last folder kept
+// stays as it was, and the next folder chosen is kept again.
+TEST_F(PictureBrowserTest, AFolderNamedWithABackslashIsBrowsedAndTheUserToldItIsNotKept) {
+    const QString documents = QDir::cleanPath(platform::DocumentsFolder());
+    const QString odd = documents + QStringLiteral("/a\\b");
+    const QString plain = documents + QStringLiteral("/Plain");
+    ASSERT_TRUE(QDir().mkpath(odd) && QDir().mkpath(plain));
+    picture(odd + QStringLiteral("/red.jpg"));
+    frmVendaro& main = loadSized();
+    ASSERT_TRUE(open(QStringLiteral("Trip"), writeAlbum(QStringLiteral("Trip"), QStringLiteral("20A4"), QStringLiteral("N"), 1)));
+    main.SetFolderView(stored(documents));
+    modGlobal::bSaved = true;
+    const QString lastAlbumFolder = platform::Attr(modGlobal::domAlbum.documentElement(), "LASTMAP");
+    ASSERT_EQ(lastMap(), stored(documents));
+
+    QTreeView* v = main.FT1->view();
+    auto* model = static_cast<platform::FolderModel*>(v->model());
+    v->expand(model->index(documents));
+    ASSERT_TRUE(waitFor([&] { return v->visualRect(model->index(odd)).isValid() && v->visualRect(model->index(plain)).isValid(); }));
+    testsupport::Dialogs().Reset();
+    clickRow(v, model->index(odd));
+    waitFor([&] { return main.IkThumb1->Count() == 1; });
+
+    EXPECT_EQ(main.FT1->SelectedNode(), stored(documents) + QStringLiteral("\\a") + QChar(platform::kNameBackslash) + u'b')
+        << "the node carries the name's own backslash";
+    ASSERT_EQ(main.IkThumb1->Count(), 1) << "the folder clicked is the folder shown";
+    EXPECT_EQ(main.IkThumb1->FileNameOf(1), QStringLiteral("red.jpg"));
+    EXPECT_FALSE(main.IkThumb1->ThumbnailOf(1).isNull());
+    ASSERT_EQ(testsupport::Dialogs().shown.size(), 1) << "the user is told";
+    const auto& box = testsupport::Dialogs().shown[0];
+    EXPECT_TRUE(box.prompt.contains(QStringLiteral("'") + odd + u'\'')) << "naming the folder as the user reads it: "
+                                                                          << box.prompt.toStdString();
+    EXPECT_TRUE(box.prompt.contains(QStringLiteral("backslash"))) << box.prompt.toStdString();
+    EXPECT_EQ(box.style & 0x70, platform::vbExclamation);
+    EXPECT_EQ(lastMap(), stored(documents)) << "the settings cannot store the folder";
+    EXPECT_EQ(platform::Attr(modGlobal::domAlbum.documentElement(), "LASTMAP"), lastAlbumFolder) << "nor the album";
+    EXPECT_TRUE(modGlobal::bSaved);
+
+    // Back on a folder of a stored form: kept as before, nothing told.
+    testsupport::Dialogs().Reset();
+    clickRow(v, model->index(plain));
+    waitFor([&] { return main.IkThumb1->Folder() == stored(plain); });
+    EXPECT_EQ(main.FT1->SelectedNode(), stored(plain));
+    EXPECT_TRUE(testsupport::Dialogs().shown.isEmpty());
+    EXPECT_EQ(lastMap(), stored(plain));
+    EXPECT_TRUE(errors.empty());
+}
+
 } // namespace
+

@@ -321,6 +321,7 @@ TEST(FileNames, EveryByteStringComesBackAndShowsReadably) {
         {"\xf0\x9f\x93\xb7.jpg", QStringLiteral("\U0001F4F7.jpg")},            // beyond 16 bits
         {"\xc0\xaf\xed\xa0\x80", QStringLiteral("\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD")}, // overlong, surrogate
         {"\xef\x9f\xa9", QStringLiteral("\uFFFD\uFFFD\uFFFD")},                // an escape's own UTF-8
+        {"\xef\x9d\x9c", QStringLiteral("\uFFFD\uFFFD\uFFFD")},                // a name backslash's own UTF-8
         {"cut\xe2\x82", QStringLiteral("cut\uFFFD\uFFFD")},                     // a sequence cut short
     };
     for (const auto& c : cases) {
@@ -359,6 +360,26 @@ TEST_F(FilesTest, AFileNamedInOtherBytesIsUsedByItsNameAndAPipeIsPassedOver) {
         EXPECT_EQ(Try([&] { OpenNativeToRead(f, pipe, links); }).Number, errFileNotFound);
     }
     EXPECT_FALSE(watch.Blocked());
+}
+
+// A folder whose own name holds a backslash is opened through the form that holds that backslash as
+// kNameBackslash, not the folder the stored form would read (a folder "b" in a folder "a"); shown,
+// it reads as the platform writes it, and it has no stored form.
+TEST_F(FilesTest, ANameBackslashOpensItsOwnFolderAndHasNoStoredForm) {
+    ASSERT_TRUE(QDir(root).mkpath(QStringLiteral("a\\b")));
+    ASSERT_TRUE(QDir(root).mkpath(QStringLiteral("a/b")));
+    writeFile(root + QStringLiteral("/a\\b/red.jpg"), "red");
+    writeFile(root + QStringLiteral("/a/b/blue.jpg"), "blue");
+    const QString folder = root + QStringLiteral("\\a") + QChar(kNameBackslash) + u'b';
+    EXPECT_TRUE(FolderExists(folder));
+    EXPECT_EQ(ListFiles(folder), QStringList{QStringLiteral("red.jpg")});
+    EXPECT_EQ(ReadFileBytes(folder + QStringLiteral("\\red.jpg")), QByteArray("red"));
+    EXPECT_EQ(ShownPath(folder + QStringLiteral("\\red.jpg")), root + QStringLiteral("/a\\b/red.jpg"));
+    EXPECT_FALSE(HasStoredForm(folder));
+    EXPECT_TRUE(HasStoredForm(root + QStringLiteral("\\a\\b")));
+    const ErrObject e = Try([&] { StoredPath(NativePath(folder + QStringLiteral("\\red.jpg"))); });
+    EXPECT_EQ(e.Number, errBadFileName) << "a name backslash has no stored form";
+    EXPECT_TRUE(e.Description.contains(u'\'' + root + QStringLiteral("/a\\b/red.jpg'"))) << e.Description.toStdString();
 }
 
 // A pipe planted at the name neither holds the read nor is read.

@@ -1,6 +1,7 @@
 // Folder trees over a temporary folder tree: nodes in the stored form, lookups that report what they
 // cannot find, one event per selection, and a refresh that sees folders made meanwhile.
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/folder_model.h"
 #include "support/paint_counter.h"
@@ -129,6 +130,35 @@ TEST_F(FolderTreeTest, SelectingRaisesTheEventOnceEachTime) {
     QCoreApplication::processEvents();
     EXPECT_EQ(form.selected.back(), at(QStringLiteral("Pictures/Holiday;2019")));
     EXPECT_EQ(form.selected.size(), 4u);
+}
+
+// A folder whose own name holds a backslash is a folder of its own, not the folder "b" in a folder "a"
+// that the stored form would read: its node holds that backslash as kNameBackslash, is found and
+// selected as any other, stays selected through a refresh, and has no stored form.
+TEST_F(FolderTreeTest, AFolderNamedWithABackslashHasANodeOfItsOwn) {
+    FolderTree& t = *form.FT;
+    QDir(dir.path()).mkpath(QStringLiteral("Pictures/a\\b"));
+    QDir(dir.path()).mkpath(QStringLiteral("Pictures/a/b"));
+    const QString odd = at(QStringLiteral("Pictures/a")) + QChar(kNameBackslash) + u'b';
+    auto* model = static_cast<platform::FolderModel*>(t.view()->model());
+    const QModelIndex row = model->index(dir.path() + QStringLiteral("/Pictures/a\\b"));
+    ASSERT_TRUE(row.isValid());
+    t.view()->setCurrentIndex(row); // as a click makes it current
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.selected, std::vector<QString>{odd});
+    EXPECT_EQ(t.SelectedNode(), odd);
+    EXPECT_FALSE(HasStoredForm(t.SelectedNode()));
+    EXPECT_TRUE(FolderExists(t.SelectedNode()));
+    EXPECT_EQ(t.FindNode(odd, 0, true), odd);
+    t.SetSelectedNode(at(QStringLiteral("Pictures/a/b")));
+    EXPECT_EQ(model->filePath(t.view()->currentIndex()), dir.path() + QStringLiteral("/Pictures/a/b")) << "the other folder";
+    t.SetSelectedNode(odd);
+    EXPECT_EQ(model->filePath(t.view()->currentIndex()), dir.path() + QStringLiteral("/Pictures/a\\b"));
+    EXPECT_EQ(form.selected, (std::vector<QString>{odd, at(QStringLiteral("Pictures/a/b")), odd}));
+    t.Refresh();
+    EXPECT_EQ(t.SelectedNode(), odd);
+    model = static_cast<platform::FolderModel*>(t.view()->model()); // a refresh reads with a new model
+    EXPECT_EQ(model->filePath(t.view()->currentIndex()), dir.path() + QStringLiteral("/Pictures/a\\b"));
 }
 
 TEST_F(FolderTreeTest, RefreshSeesNewFoldersAndKeepsTheSelectionQuietly) {

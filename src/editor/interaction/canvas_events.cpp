@@ -52,8 +52,11 @@ QString JoinPath(const QString& folder, const QString& name) {
     return folder.endsWith(u'\\') || folder.endsWith(u'/') ? folder + name : folder + u'\\' + name;
 }
 
+// The folder too: a picture tree's folder whose name holds a backslash has no stored form. Without a
+// name, the folder is named.
 void RequireStoredName(const QString& folder, const QString& name) {
-    if (name.contains(u'\\')) platform::StoredPath(platform::ShownPath(JoinPath(folder, QString())) + name);
+    if (name.contains(u'\\') || !platform::HasStoredForm(folder))
+        platform::StoredPath(platform::ShownPath(name.isEmpty() ? folder : JoinPath(folder, QString())) + name);
 }
 
 namespace {

@@ -40,8 +40,9 @@ std::optional<int> DragIcon(bool thumbnailSource, bool viewShown, int state);
 
 // A folder and a name as one path: a backslash between them unless the folder ends with one (or with "/").
 QString JoinPath(const QString& folder, const QString& name);
-// A file name of the browser or of a drop, in the stored folder: a name holding a "\" of its own has
-// no stored form and raises 52 naming the file as the platform writes it (platform::StoredPath).
+// A file name of the browser or of a drop, in the stored folder: a name holding a "\" of its own, or
+// a folder whose name holds one (platform::HasStoredForm), has no stored form and raises 52 naming
+// the file (without a name, the folder) as the platform writes it (platform::StoredPath).
 void RequireStoredName(const QString& folder, const QString& name);
 // The user is told in a message box, naming the file as the platform writes it, when a file they
 // chose has a name of no stored form: they can rename it. True when so (the file is not used).

@@ -5,6 +5,7 @@
 #include "platform/ui/folder_model.h"
 
 #include <QAbstractFileIconProvider>
+#include <QEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -20,7 +21,11 @@ namespace {
 // A native path without a trailing separator, except for a root ("/", "C:/").
 QString cleanNative(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
 
-QString stored(QString native) { return native.replace(u'/', u'\\'); }
+// The model's paths are the file system's own, a "\" of a name included; a node holds that "\" as
+// kNameBackslash, apart from the stored form's separators, so that such a folder is still found.
+QString stored(QString native) { return native.replace(u'\\', QChar(kNameBackslash)).replace(u'/', u'\\'); }
+// The model's path of a node or of a path in either form.
+QString modelPath(const QString& path) { return NativePath(path).replace(QChar(kNameBackslash), u'\\'); }
 
 bool inside(const QString& path, const QString& root) {
     if (root.isEmpty() || path.compare(root, Qt::CaseSensitive) == 0) return true;
@@ -42,6 +47,31 @@ public:
 private:
     mutable std::mutex m_lock;
     mutable QIcon m_drive, m_folder, m_file;
+};
+
+// The user's presses, keys and wheel in the tree: each ends the found folder's reveal, so that a
+// folder the user opens, closes or clicks stays as the user left it while folders arrive.
+class UserInputWatch : public QObject {
+public:
+    UserInputWatch(QObject* parent, std::function<void()> onInput) : QObject(parent), m_onInput(std::move(onInput)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::Wheel:
+            m_onInput();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_onInput;
 };
 
 KindIconProvider& iconProvider() {
@@ -68,7 +98,9 @@ FolderTree::FolderTree(Container* parent, QString name) : Control(parent, std::m
     SetRootFolder(QString());
     const auto userMoved = [this] { m_scrollPending = false; };
     QObject::connect(v->verticalScrollBar(), &QAbstractSlider::actionTriggered, v, userMoved);
-    QObject::connect(v, &QAbstractItemView::pressed, v, userMoved);
+    auto* watch = new UserInputWatch(v, userMoved);
+    v->installEventFilter(watch);
+    v->viewport()->installEventFilter(watch);
 }
 
 FolderTree::~FolderTree() = default;
@@ -80,7 +112,7 @@ void FolderTree::makeModel() {
     QObject::disconnect(m_selection); // the old selection model goes with its model
     m_model = new FolderModel(view());
     m_model->setIconProvider(&iconProvider());
-    m_model->setRootPath(m_root.isEmpty() ? QString() : NativePath(m_root));
+    m_model->setRootPath(m_root.isEmpty() ? QString() : modelPath(m_root));
     // A folder that has gone takes its row with it, and the rows of folders made meanwhile come in;
     // the selection model then may move the current row to a neighbour. Such moves
     // are no selection: they are ignored, and the selected folder is shown again afterwards. These
@@ -132,7 +164,7 @@ void FolderTree::makeModel() {
 void FolderTree::SetRootFolder(const QString& path) {
     QString native;
     if (!path.isEmpty()) {
-        native = cleanNative(NativePath(path));
+        native = cleanNative(modelPath(path));
         if (!QFileInfo(native).isDir()) Raise(errPathNotFound);
     }
     m_root = native.isEmpty() ? QString() : stored(native);
@@ -148,7 +180,7 @@ void FolderTree::SetRootFolder(const QString& path) {
 
 QModelIndex FolderTree::indexOf(const QString& nativePath) const {
     const QString native = cleanNative(nativePath);
-    if (!QFileInfo(native).isDir() || !inside(native, m_root.isEmpty() ? QString() : NativePath(m_root))) return {};
+    if (!QFileInfo(native).isDir() || !inside(native, m_root.isEmpty() ? QString() : modelPath(m_root))) return {};
     return m_model->index(native);
 }
 
@@ -158,7 +190,7 @@ void FolderTree::showCurrent() {
     if (IsDisposed() || m_current.isEmpty() || m_modelChanging > 0) return;
     const QModelIndex shown = view()->currentIndex();
     if (shown.isValid() && stored(m_model->filePath(shown)) == m_current) return;
-    const QModelIndex index = indexOf(NativePath(m_current));
+    const QModelIndex index = indexOf(modelPath(m_current));
     if (!index.isValid()) return;
     const bool quiet = m_quiet;
     m_quiet = true;
@@ -176,7 +208,7 @@ void FolderTree::SetSelectedNode(const QString& node) {
         m_quiet = false;
         return;
     }
-    const QModelIndex index = indexOf(NativePath(node));
+    const QModelIndex index = indexOf(modelPath(node));
     if (!index.isValid()) Raise(errElementNotFound, QStringLiteral("Element not found: %1").arg(node));
     if (stored(m_model->filePath(index)) == m_current) {
         Fire("OnAfterNodeSelect", OnAfterNodeSelect, m_current);
@@ -195,7 +227,7 @@ void FolderTree::firePendingSelect() {
 
 QString FolderTree::FindNode(const QString& path, int kind, bool expand) {
     if (kind != 0) Raise(errInvalidCall);
-    const QModelIndex index = path.isEmpty() ? QModelIndex() : indexOf(NativePath(path));
+    const QModelIndex index = path.isEmpty() ? QModelIndex() : indexOf(modelPath(path));
     if (!index.isValid()) Raise(errElementNotFound, QStringLiteral("Element not found: %1").arg(path));
     if (expand) {
         for (QModelIndex i = index.parent(); i.isValid(); i = i.parent()) view()->expand(i);
@@ -215,7 +247,7 @@ void FolderTree::Refresh() {
     if (selected.isEmpty() || !FolderExists(selected)) return;
     m_quiet = true;
     try {
-        view()->setCurrentIndex(FindNode(selected).isEmpty() ? QModelIndex() : indexOf(NativePath(selected)));
+        view()->setCurrentIndex(FindNode(selected).isEmpty() ? QModelIndex() : indexOf(modelPath(selected)));
     } catch (...) {
         m_quiet = false;
         throw;

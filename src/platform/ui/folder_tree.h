@@ -2,7 +2,9 @@
 // A tree of the file system's folders (files are not shown), read lazily as nodes are opened. Paths
 // come in either form (stored with "\" or native) and go out in the stored form: the folder's path
 // with "\" separators, a root ending in "\". A node is the stored path of its folder; the null node
-// (empty path) stands for none.
+// (empty path) stands for none. A "\" in a folder's own name (legal outside Windows) is held in the
+// node as platform::kNameBackslash: the file layer opens that folder, but the node has no stored form
+// (platform::HasStoredForm).
 
 #include "platform/ui/control.h"
 
@@ -61,7 +63,7 @@ private:
     QMetaObject::Connection m_selection;
     QString m_current; // the selected folder's stored path
     int m_modelChanging = 0;
-    bool m_scrollPending = false; // the found folder is kept in view until the user moves it
+    bool m_scrollPending = false; // the found folder is kept in view until the user presses, types or scrolls
     bool m_quiet = false; // a selection restored by Refresh raises nothing
     std::optional<QString> m_pendingSelect; // a selection whose event has not been raised yet
     void firePendingSelect();

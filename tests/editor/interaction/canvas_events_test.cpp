@@ -195,6 +195,25 @@ protected:
         dragtest::moveOver(*main.IkThumb1, target, pos);
         dragtest::releaseOver(*main.IkThumb1, target, pos);
     }
+    // A use of a file whose path has no stored form: one box naming the file (or its folder) as the
+    // platform writes it, nothing reported (not even while the service answers), page 1 as it was
+    // (its one frame empty, its background kept), no picture editor. It is the user's file, not a fault.
+    void expectToldAndUnused(const QString& file, const testsupport::OnlineErrors& online, const std::function<void()>& use) {
+        errors.clear();
+        testsupport::Dialogs().Reset();
+        const QString background = platform::Attr(page(1), "BACKGROUND");
+        use();
+        ASSERT_EQ(testsupport::Dialogs().shown.size(), 1);
+        const auto& box = testsupport::Dialogs().shown[0];
+        EXPECT_TRUE(box.prompt.contains(QStringLiteral("'") + file + u'\'')) << box.prompt.toStdString();
+        EXPECT_EQ(box.style & 0x70, platform::vbExclamation);
+        EXPECT_TRUE(errors.empty()) << "nothing reported, at " << (errors.empty() ? "" : errors[0].location.toStdString());
+        EXPECT_EQ(online.Reports(), 0);
+        EXPECT_EQ(count(page(1), "PICTURE"), 1) << "nothing added";
+        EXPECT_FALSE(platform::HasAttr(page(1).child("PICTURE"), "FILE")) << "the frame stays empty";
+        EXPECT_EQ(platform::Attr(page(1), "BACKGROUND"), background) << "the page keeps its background";
+        EXPECT_FALSE(frmPictureProcessor::Instance().IsLoaded());
+    }
     // Layout units of an attribute in twips of the shown page.
     static double twips(const pugi::xml_node& e, const char* name, float zoom = fZoom) {
         return platform::Attr(e, name).toDouble() * fResz * zoom;
@@ -792,17 +811,49 @@ TEST_F(CanvasEventsTest, AFileNamedWithABackslashIsToldWhereverItIsDropped) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        errors.clear();
-        testsupport::Dialogs().Reset();
-        c.drop();
-        ASSERT_EQ(testsupport::Dialogs().shown.size(), 1);
-        const auto& box = testsupport::Dialogs().shown[0];
-        EXPECT_TRUE(box.prompt.contains(QStringLiteral("'") + odd + u'\'')) << box.prompt.toStdString();
-        EXPECT_EQ(box.style & 0x70, platform::vbExclamation);
-        EXPECT_TRUE(errors.empty()) << "nothing reported, at " << (errors.empty() ? "" : errors[0].location.toStdString());
-        EXPECT_EQ(online.Reports(), 0);
-        EXPECT_EQ(count(page(1), "PICTURE"), 1) << "nothing added";
-        EXPECT_FALSE(frmPictureProcessor::Instance().IsLoaded());
+        expectToldAndUnused(odd, online, c.drop);
+    }
+    errors.clear();
+}
+
+// A folder whose name holds a backslash is browsed, but no path inside it has a stored form: every
+// way of putting one of its pictures into the album tells the user in a box naming the picture, and
+// the album stays as it was.
+TEST_F(CanvasEventsTest, APictureOfAFolderNamedWithABackslashIsToldWhereverItIsUsed) {
+    testsupport::OnlineErrors online([this](const platform::ErrObject& e, const QString& location) { errors.push_back({e.Number, location}); });
+    frmVendaro& main = openAlbum("W", "<PICTURE LEFT=\"500\" TOP=\"500\" WIDTH=\"3000\" HEIGHT=\"3000\" BORDERWIDTH=\"0.0\"/>");
+    const QString red = picture(QStringLiteral("Photos/a\\b/red.jpg"), Qt::red, "JPG", 3000, 2000);
+    ASSERT_TRUE(QFileInfo::exists(red));
+    // The tree's node of the folder: its own backslash apart from the separators.
+    const QString node = storedPath(data.path()) + QStringLiteral("\\Photos\\a") + QChar(platform::kNameBackslash) + u'b';
+    main.FT1->SetSelectedNode(main.FT1->FindNode(node, 0, true));
+    ASSERT_EQ(main.IkThumb1->Count(), 1) << "the folder is browsed";
+    showPage(main);
+    const auto dropOn = [&](platform::Control& target, QPoint at) { dropThumb(main, QStringLiteral("red.jpg"), target, at); };
+    const struct {
+        const char* what;
+        std::function<void()> use;
+        bool namesFolder; // the whole folder is refused, not one picture
+    } cases[] = {
+        {"the thumbnail dropped on the page", [&] { dropOn(main.frmPage(1), QPoint(10, 10)); }, false},
+        {"the thumbnail dropped on a frame", [&] { dropOn(main.frmPicPage(1), dragtest::centre(main.frmPicPage(1))); }, false},
+        {"the browser's edit command",
+         [&] {
+             main.IkThumb1->SetFileName(QStringLiteral("red.jpg"));
+             main.mnuEditFigure_Click();
+         },
+         false},
+        {"the browser's background command",
+         [&] {
+             main.IkThumb1->SetFileName(QStringLiteral("red.jpg"));
+             main.mnuAddBackground_Click();
+         },
+         false},
+        {"the batch fill", [&] { main.mnuBatch1_Click(); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        expectToldAndUnused(c.namesFolder ? QFileInfo(red).path() : red, online, c.use);
     }
     errors.clear();
 }
