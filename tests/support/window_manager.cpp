@@ -154,4 +154,10 @@ void Key(const QString& keys) {
     Settle();
 }
 
+void Type(const QString& text) {
+    Settle(50);
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
+    Settle();
+}
+
 } // namespace testsupport::wm

@@ -48,6 +48,9 @@ QStringList IconSizes(const QWidget* w);
 void ClickAt(QPoint global, int button = 1);
 // Real keys typed on the X server (xdotool key ...), to whichever window has the focus.
 void Key(const QString& keys);
+// Real text typed on the X server (xdotool type ...), a key press and release per character, to
+// whichever window has the focus.
+void Type(const QString& text);
 
 } // namespace testsupport::wm
 
