@@ -1,7 +1,7 @@
 // What the user types into a dialog right after it opens, with real keys under the window manager:
 // the order dialog from File > Order > Online (after the real question about empty sheets) takes the
 // keys in its first name, its text selected, and Tab leads on to the last name and the address; the
-// order on CD the same.
+// order on CD the same; and the wizard's first step, from Ctrl+N, shows the last name selected.
 #include "main_window_fixture.h"
 #include "support/window_manager.h"
 
@@ -10,9 +10,13 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/text_box.h"
 #include "platform/ui/widget_dialogs.h"
+#include "wizard/frm_new1.h"
+#include "wizard/frm_new2s.h"
+#include "wizard/wizard_state.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -145,6 +149,44 @@ TEST_F(DialogKeysUnderWindowManager, TheOrderDialogsOpenActiveWithTheCaretInTheF
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(fields[i], QString::fromLatin1(c.expected[i])) << kOrderKeys[i] << ": the keys go where the caret is";
     }
+    EXPECT_TRUE(errors.empty());
+}
+
+// Ctrl+N on the main window and a name typed at once, twice: the second album is named as typed,
+// not after the first one. The first step shows the name it kept selected, so typing replaces it.
+TEST_F(DialogKeysUnderWindowManager, TheNewAlbumsNameIsSelectedWhenTheFirstStepShows) {
+    VENDARO_NEEDS_WINDOW_MANAGER();
+    // The first step shows its products' pictures.
+    ASSERT_TRUE(mainwindowtest::CopyTree(QStringLiteral(RESOURCES_DIR "/Images"), dir.filePath(QStringLiteral("Images"))));
+    frmVendaro& main = loadSized();
+    main.Show();
+    wm::Settle(500);
+    frmNew1& first = frmNew1::Instance();
+    for (const char* name : {"Spiral A4", "Spiral B"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(startuptest::RunEventsUntil([&] { return ActiveIs(main.widget()); })) << "the user works in the main window";
+        testsupport::LetModalRun modalRuns;
+        bool typed = false, nextShown = false;
+        QString shown;
+        When([&] { return first.IsLoaded() && ActiveIs(first.widget()); },
+             [&] {
+                 wm::Type(QString::fromLatin1(name));
+                 shown = first.txtName->Text();
+                 wm::Key(QStringLiteral("Return")); // Next
+             },
+             typed);
+        // The spread album's size step follows; the wizard ends there.
+        When([] { return frmNew2S::Instance().IsLoaded() && ActiveIs(frmNew2S::Instance().widget()); },
+             [] { frmNew2S::Instance().cmdCancel_Click(); }, nextShown);
+        wm::Key(QStringLiteral("ctrl+n"));
+        startuptest::RunEventsUntil([&] { return nextShown; }, 15000);
+        ASSERT_TRUE(typed) << "the first step became the active window";
+        EXPECT_EQ(shown, QString::fromLatin1(name)) << "the name box shows what was typed";
+        ASSERT_TRUE(nextShown);
+        EXPECT_EQ(sNewAlbumName, QString::fromLatin1(name));
+        EXPECT_TRUE(QFileInfo(platform::NativePath(sAlbumsRoot + QString::fromLatin1(name))).isDir()) << "the album folder";
+    }
+    for (platform::Form* f : std::initializer_list<platform::Form*>{&frmNew2S::Instance(), &first}) f->Unload();
     EXPECT_TRUE(errors.empty());
 }
 
