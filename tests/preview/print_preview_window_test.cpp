@@ -14,6 +14,7 @@
 #include "platform/ui/twips.h"
 #include "platform/xml.h"
 #include "preview/frm_print_preview.h"
+#include "support/window_manager.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -185,6 +186,24 @@ TEST_F(PrintPreviewWindowTest, PreviewCommandOpensTheCurrentPageFittedToTheScree
             EXPECT_EQ(f.BackColor(), 0) << "black around a white page";
         }, toolButton);
     }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+class PrintPreviewWindowUnderWindowManager : public PrintPreviewWindowTest {};
+
+// The preview has no title bar, but the window manager's window lists and switcher name it: by the
+// program's title, not the name of the program's file.
+TEST_F(PrintPreviewWindowUnderWindowManager, TheWindowManagerNamesThePreviewByTheProgramsTitle) {
+    VENDARO_NEEDS_WINDOW_MANAGER();
+    frmVendaro& main = openBook("24A4", "B", 4);
+    main.Show();
+    testsupport::wm::Settle(300);
+    QString title;
+    preview(main, [&](frmPrintPreview& f) {
+        testsupport::wm::Settle(300);
+        title = testsupport::wm::Title(f.widget());
+    });
+    EXPECT_EQ(title, QStringLiteral("Vendaro"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
