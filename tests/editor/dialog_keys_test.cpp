@@ -7,6 +7,7 @@
 
 #include "library/frm_order_cd.h"
 #include "library/frm_order_internet.h"
+#include "library/frm_wizard.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/text_box.h"
 #include "platform/ui/widget_dialogs.h"
@@ -61,8 +62,9 @@ struct Fields {
     platform::TextBox* boxes[3];
 };
 
-// The active window as the manager names it is the widget's.
-bool ActiveIs(const QWidget* w) { return w && w->isVisible() && wm::ActiveWindow() == wm::WindowOf(w); }
+// The active window as the manager names it is the widget's, and the program has taken it as active
+// (its keys reach the window's shortcuts).
+bool ActiveIs(const QWidget* w) { return w && w->isVisible() && wm::ActiveWindow() == wm::WindowOf(w) && w->isActiveWindow(); }
 
 class DialogKeysUnderWindowManager : public mainwindowtest::MainWindowTest {
 protected:
@@ -74,7 +76,8 @@ protected:
         testsupport::InstallRecordingDialogs();
         frmOrderInternet::Instance().Unload();
         frmOrderCD::Instance().Unload();
-        for (const char* key : kOrderKeys) platform::DeleteSetting(sBrandName, QStringLiteral("Order"), QLatin1String(key));
+        if (!sBrandName.isEmpty()) // a skipped test started no program
+            for (const char* key : kOrderKeys) platform::DeleteSetting(sBrandName, QStringLiteral("Order"), QLatin1String(key));
         MainWindowTest::TearDown();
     }
 
@@ -158,12 +161,23 @@ TEST_F(DialogKeysUnderWindowManager, TheNewAlbumsNameIsSelectedWhenTheFirstStepS
     VENDARO_NEEDS_WINDOW_MANAGER();
     // The first step shows its products' pictures.
     ASSERT_TRUE(mainwindowtest::CopyTree(QStringLiteral(RESOURCES_DIR "/Images"), dir.filePath(QStringLiteral("Images"))));
-    frmVendaro& main = loadSized();
+    bool startClosed = false;
+    {
+        // The program starts with its start dialog, and the user closes it (Escape).
+        testsupport::LetModalRun modalRuns;
+        When([] { return ActiveIs(frmWizard::Instance().widget()); }, [] { wm::Key(QStringLiteral("Escape")); }, startClosed);
+        loadSized();
+    }
+    ASSERT_TRUE(startClosed) << "the start dialog came first";
+    frmVendaro& main = load();
     main.Show();
     wm::Settle(500);
     frmNew1& first = frmNew1::Instance();
     for (const char* name : {"Spiral A4", "Spiral B"}) {
         SCOPED_TRACE(name);
+        // The user works in the main window: a click on its title bar.
+        const QRect frame = main.widget()->frameGeometry();
+        wm::ClickAt({frame.left() + frame.width() / 4, frame.top() + std::max(2, wm::FrameExtents(main.widget()).y() / 2)});
         ASSERT_TRUE(startuptest::RunEventsUntil([&] { return ActiveIs(main.widget()); })) << "the user works in the main window";
         testsupport::LetModalRun modalRuns;
         bool typed = false, nextShown = false;

@@ -194,8 +194,8 @@ class PrintPreviewWindowUnderWindowManager : public PrintPreviewWindowTest {};
 // The preview has no title bar, but the window manager's window lists and switcher name it: by the
 // program's title, not the name of the program's file.
 TEST_F(PrintPreviewWindowUnderWindowManager, TheWindowManagerNamesThePreviewByTheProgramsTitle) {
+    frmVendaro& main = openBook("24A4", "B", 4); // first: the fixture's tear-down needs the window's start
     VENDARO_NEEDS_WINDOW_MANAGER();
-    frmVendaro& main = openBook("24A4", "B", 4);
     main.Show();
     testsupport::wm::Settle(300);
     QString title;
