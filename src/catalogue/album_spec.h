@@ -52,6 +52,13 @@ bool PagesAlwaysFilledOf(const QString& pageType);
 // Wall art: the open album's product code names a wall-art material (wall_art.h).
 bool IsWallArt();
 
+// An album made of spreads: a photo cover whose pages are double width. Its windows, menus and
+// messages say spread where the others say page.
+bool IsSpreadAlbum(const AlbumSpec& album);
+// A UI text in the open album's wording: in a spread album the key followed by "Spread" where the
+// text file has one, else the key's own text.
+QString SpreadWording(const QString& section, const QString& key);
+
 void GetAlbumInitialVars();
 void SetAlbumSpecs();
 

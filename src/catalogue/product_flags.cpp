@@ -7,6 +7,7 @@
 
 #include "app/loaded_texts.h"
 #include "app/main_window_link.h"
+#include "app/ui_texts.h"
 #include "catalogue/derivation_rules.h"
 #include "catalogue/wall_art.h"
 #include "platform/errors.h"
@@ -187,9 +188,6 @@ const MenuCaption kMenuCaptions[] = {
     {"mnuChangePages2", &sVendaro_mnuChangePages_Caption, &sVendaro_mnuChangePages_Caption_Spread},
 };
 
-// An album made of spreads: a photo cover whose pages are double-width.
-bool IsSpreadAlbum(const AlbumSpec& a) { return a.sCover == u"SP" && a.sFormat.contains(QLatin1String("_2")); }
-
 void SetMenus(const AlbumSpec& a, MenusAndTitle& window, platform::Guard& g) {
     for (const MenuRule& m : MenuRules()) {
         const bool shown = m.shown.Holds(a);
@@ -289,6 +287,16 @@ void SetProductMenus() {
 void SetProductFlagsAndMenus() {
     DeriveProductFlags(currentAlbumSpec);
     SetProductMenus();
+}
+
+bool IsSpreadAlbum(const AlbumSpec& a) { return a.sCover == u"SP" && a.sFormat.contains(QLatin1String("_2")); }
+
+QString SpreadWording(const QString& section, const QString& key) {
+    if (IsSpreadAlbum(currentAlbumSpec)) {
+        const QString spread = GetFromINI(section, key + QStringLiteral("Spread"));
+        if (!spread.isEmpty()) return spread;
+    }
+    return GetFromINI(section, key);
 }
 
 } // namespace modGlobal

@@ -48,6 +48,13 @@ bool CopyAlbumFiles(Guard& g, const QString& from, const QString& to) {
     return true;
 }
 
+// A closing mark ("?") follows the album's name without a blank; words keep theirs.
+QString SaveQuestion() {
+    const QString close = Text("SaveChanges2");
+    const bool mark = !close.isEmpty() && close.front().isPunct();
+    return Text("SaveChanges1") + u' ' + sAlbumName + (mark ? QString() : QStringLiteral(" ")) + close;
+}
+
 } // namespace
 
 QString AlbumPath() { return sAlbumsRoot + sAlbumName + u'\\' + sAlbumName + QStringLiteral(".aml"); }
@@ -55,7 +62,7 @@ QString AlbumPath() { return sAlbumsRoot + sAlbumName + u'\\' + sAlbumName + QSt
 bool AskToSave() {
     if (bOrderRunning) return false;
     if (sAlbumName.isEmpty() || bSaved) return true;
-    const int answer = MsgBox(Text("SaveChanges1") + u' ' + sAlbumName + u' ' + Text("SaveChanges2"), vbYesNoCancel, sBrandName);
+    const int answer = MsgBox(SaveQuestion(), vbYesNoCancel, sBrandName);
     if (answer == vbCancel) return false;
     if (answer == vbYes) return SaveAlbum(AlbumPath());
     return true;

@@ -5,6 +5,7 @@
 #include "ui/control_routines.h"
 #include "ui/frm_about.h"
 #include "app/ui_texts.h"
+#include "catalogue/album_spec.h"
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/frame_facts.h"
@@ -56,7 +57,7 @@ void dropGifAsClipart(platform::Guard& g, const frmVendaro& w, const QString& fo
 bool placedAgainIfUsed(platform::Guard& g, const QString& path) {
     const int used = g.Value(0, [&] { return pageUsing(path); });
     if (used <= 0) return true;
-    const QString text = GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("Double1")) + u' ' + QString::number(used) + u'.' +
+    const QString text = SpreadWording(QStringLiteral("frmVendaro"), QStringLiteral("Double1")) + u' ' + QString::number(used) + u'.' +
                          platform::vbCrLf + GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("Continue"));
     return platform::MsgBox(text, platform::vbYesNo, GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("Double2"))) == platform::vbYes;
 }

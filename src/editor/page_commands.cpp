@@ -8,6 +8,7 @@
 #include "app/loaded_texts.h"
 #include "app/settings_state.h"
 #include "app/ui_texts.h"
+#include "catalogue/album_spec.h"
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
@@ -82,7 +83,9 @@ bool frmVendaro::DeletePage(bool cover, int part) {
     const bool content = cover ? modVendaroExtra::CoverChanged(int16_t(part)) : modVendaroExtra::PageChanged(int16_t(part));
     if (content) {
         const int shown = cover ? part : (bRectoOnly ? 2 * part - 1 : part);
-        const QString message = VendaroText("Warning1") + u' ' + QString::number(shown) + u' ' + VendaroText("Warning2") +
+        // A page of a spread album is a spread; a cover part is named as it is.
+        const QString part = cover ? VendaroText("Warning1") : SpreadWording(QStringLiteral("frmVendaro"), QStringLiteral("Warning1"));
+        const QString message = part + u' ' + QString::number(shown) + u' ' + VendaroText("Warning2") +
                                 platform::vbCrLf + VendaroText("Continue");
         if (platform::MsgBox(message, platform::vbYesNo, sBrandName) != platform::vbYes) return true;
     }

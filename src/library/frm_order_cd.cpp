@@ -92,6 +92,11 @@ void frmOrderCD::Fill() {
     g.Step([&] { SetCaption(u'\'' + sAlbumName + QStringLiteral("' ") + CdText("Me.Caption")); });
     g.Step([&] { ordercustomer::Fill({txtFirst, txtLast, txtMail}); });
     NotBusy();
+    m_justFilled = true;
+}
+
+void frmOrderCD::Form_Activate() {
+    if (Visible()) ordercustomer::FocusFirstOnce(m_justFilled, QStringLiteral("frmOrderCD:Form_Activate"), {txtFirst, txtLast, txtMail});
 }
 
 void frmOrderCD::ShowFor() {

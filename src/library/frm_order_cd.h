@@ -40,6 +40,7 @@ public:
     static QByteArray OrderText(const QString& first, const QString& last, const QString& mail);
 
     void Form_Load() override;
+    void Form_Activate() override;
     void cmdOK_Click();
     void cmdCancel_Click();
     void Busy();
@@ -53,4 +54,5 @@ protected:
 
 private:
     void Fill();
+    bool m_justFilled = false; // shown afresh: the activation puts the caret into the first name
 };

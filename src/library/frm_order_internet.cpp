@@ -73,6 +73,11 @@ void frmOrderInternet::Fill() {
     ordercustomer::Fill({txtFirst, txtLast, txtMail});
     for (platform::TextBox* t : {txtFirst, txtLast, txtMail}) t->SetEnabled(true);
     for (platform::CommandButton* b : {cmdOK, cmdCancel}) b->SetEnabled(true);
+    m_justFilled = true;
+}
+
+void frmOrderInternet::Form_Activate() {
+    if (Visible()) ordercustomer::FocusFirstOnce(m_justFilled, QStringLiteral("frmOrderInternet:Form_Activate"), {txtFirst, txtLast, txtMail});
 }
 
 void frmOrderInternet::ShowFor() {

@@ -30,6 +30,7 @@ public:
     static void ShowFor();
 
     void Form_Load() override;
+    void Form_Activate() override;
     void cmdOK_Click();
     void cmdCancel_Click();
     void Busy();
@@ -39,4 +40,5 @@ protected:
 
 private:
     void Fill();
+    bool m_justFilled = false; // shown afresh: the activation puts the caret into the first name
 };

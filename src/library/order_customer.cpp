@@ -24,6 +24,15 @@ void Fill(const Fields& f) {
     f.first->SetSelLength(int(f.first->Text().size()));
 }
 
+void FocusFirstOnce(bool& pending, const QString& location, const Fields& f) {
+    if (!pending) return;
+    pending = false;
+    platform::Guard g(location);
+    g.Step([&] { f.first->SetFocus(); });
+    g.Step([&] { f.first->SetSelStart(0); });
+    g.Step([&] { f.first->SetSelLength(int(f.first->Text().size())); });
+}
+
 bool Check(platform::Guard& g, const Fields& f, const QString& section) {
     const QString mail = f.mail->Text();
     const struct {

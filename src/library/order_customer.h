@@ -19,6 +19,10 @@ struct Fields {
 
 // The saved customer data into the fields, the first name selected.
 void Fill(const Fields& f);
+// For the activation of a dialog shown after its Fill (pending, then cleared): the caret into the
+// first name, its whole text selected, so that what the user types first replaces it (the dialog's
+// own surface would take the keys otherwise). Errors go to the handler under `location`.
+void FocusFirstOnce(bool& pending, const QString& location, const Fields& f);
 // The first check that fails shows its message (section's "CheckFirst", "CheckLast", "CheckMail",
 // then [frmOrderInternet] "InvalidMail") and takes the focus to its field; true when all pass. Only
 // the empty string is empty: blanks pass.

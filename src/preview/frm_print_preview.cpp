@@ -4,6 +4,7 @@
 #include "app/main_window_link.h"
 #include "app/settings_state.h"
 #include "app/ui_texts.h"
+#include "app/version.h"
 #include "document/album_documents.h"
 #include "document/album_spec.h"
 #include "document/album_state.h"
@@ -106,6 +107,8 @@ void frmPrintPreview::FollowEdit(Guard& g, const modGlobal::PartPlace& part) {
 }
 
 void frmPrintPreview::CreateControls() {
+    // No title bar shows it; the window manager's lists and switcher name the window by it.
+    SetCaption(kProgramTitle);
     SetBorderStyle(vbBSNone);
     SetControlBox(false);
     SetShowInTaskbar(false);

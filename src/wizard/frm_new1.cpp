@@ -135,6 +135,11 @@ void frmNew1::Form_Activate() {
     g.Step([&] { optNewType(kAgenda).SetEnabled(dutch && TypeAvailable(kAgenda)); });
     g.Step([&] { optNewType(kAgenda).SetVisible(dutch); });
     platform::Ignore([&] { txtName->SetFocus(); });
+    // The name kept from the last showing is selected, so that what the user types replaces it; a
+    // look at the price page leaves the caret where the user had it.
+    if (BackFromPrices()) return;
+    g.Step([&] { txtName->SetSelStart(0); });
+    g.Step([&] { txtName->SetSelLength(static_cast<int>(txtName->Text().size())); });
 }
 
 void frmNew1::optNewType_Click(int Index) {

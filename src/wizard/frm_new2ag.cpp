@@ -17,7 +17,6 @@ int SizeCount() { return static_cast<int>(agendas::Sizes().size()); }
 
 void frmNew2AG::CreateControls() {
     CreateStepWindow(3375, 5535);
-    SetShowInTaskbar(true);
 
     Create(frmSize, QStringLiteral("frmSize"));
     frmSize->Move(120, 120, 3135, 1095);

@@ -24,7 +24,6 @@ constexpr int kSizeCount = static_cast<int>(std::size(kCaptions));
 
 void frmNew2S::CreateControls() {
     CreateStepWindow(6735, 4695);
-    SetShowInTaskbar(true); // unlike most steps
 
     Create(frmSize, QStringLiteral("frmSize"));
     frmSize->Move(120, 120, 3135, 4455);

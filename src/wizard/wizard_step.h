@@ -63,7 +63,8 @@ public:
 
 protected:
     // The window: fixed single border, no minimise or maximise button, no task-bar button, centred on
-    // the screen; the client area in twips.
+    // the screen; the client area in twips. Every step alike: a window with a task-bar button would
+    // be a window of its own to the window manager, owned by nothing, unlike the steps around it.
     void CreateStepWindow(double width, double height);
     // The product picture: 3135 x 3135, stretched, with a single border.
     void CreateProductPicture(double left, double top, double width = 3135, double height = 3135);

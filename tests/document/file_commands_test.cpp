@@ -138,7 +138,7 @@ TEST_F(FileCommandsTest, TheSaveQuestionDecidesWhetherTheCommandGoesOn) {
                            Dialogs().shown[0].style == platform::vbYesNoCancel;
         EXPECT_EQ(asked, c.answer != 0);
         if (asked) {
-            EXPECT_EQ(Dialogs().shown[0].prompt, QStringLiteral("Do you want to save the changes to Trip ?"));
+            EXPECT_EQ(Dialogs().shown[0].prompt, QStringLiteral("Do you want to save the changes to Trip?"));
             EXPECT_EQ(Dialogs().shown[0].title, QStringLiteral("Vendaro"));
         }
         EXPECT_EQ(Closed(), c.goesOn);

@@ -104,7 +104,7 @@ TEST_F(OrderCommandsTest, NewAndTheStartDialogCommandOpenTheirWindowOnceTheAlbum
         testsupport::ModalShown().clear();
         c.act();
         ASSERT_EQ(testsupport::Dialogs().shown.size(), 1);
-        EXPECT_EQ(testsupport::Dialogs().shown[0].prompt, QStringLiteral("Do you want to save the changes to Trip ?"));
+        EXPECT_EQ(testsupport::Dialogs().shown[0].prompt, QStringLiteral("Do you want to save the changes to Trip?"));
         if (c.window) {
             EXPECT_EQ(testsupport::ModalShown(), QStringList{QString::fromLatin1(c.window)});
             EXPECT_TRUE(modGlobal::sAlbumName.isEmpty()) << "closed before the window opened";

@@ -556,9 +556,7 @@ TEST_F(WizardTest, AnOpenAlbumIsOfferedForSavingAndClosedFirst) {
         const bool asked = !Dialogs().shown.isEmpty() && Dialogs().shown[0].style == platform::vbYesNoCancel;
         EXPECT_EQ(asked, c.answer != 0);
         if (asked) {
-            EXPECT_EQ(Dialogs().shown[0].prompt, GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("SaveChanges1")) +
-                                                     QStringLiteral(" Old ") +
-                                                     GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("SaveChanges2")));
+            EXPECT_EQ(Dialogs().shown[0].prompt, QStringLiteral("Do you want to save the changes to Old?"));
             EXPECT_EQ(Dialogs().shown[0].title, QStringLiteral("Vendaro"));
         }
         EXPECT_EQ(ReadBytes(oldPath) != before, c.written);

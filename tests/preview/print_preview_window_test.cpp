@@ -276,6 +276,24 @@ TEST_F(PrintPreviewUnderWindowManager, TheBoxNamingAMissingPictureLiesOverThePre
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
+class PrintPreviewWindowUnderWindowManager : public PrintPreviewWindowTest {};
+
+// The preview has no title bar, but the window manager's window lists and switcher name it: by the
+// program's title, not the name of the program's file.
+TEST_F(PrintPreviewWindowUnderWindowManager, TheWindowManagerNamesThePreviewByTheProgramsTitle) {
+    frmVendaro& main = openBook("24A4", "B", 4); // first: the fixture's tear-down needs the window's start
+    VENDARO_NEEDS_WINDOW_MANAGER();
+    main.Show();
+    testsupport::wm::Settle(300);
+    QString title;
+    preview(main, [&](frmPrintPreview& f) {
+        testsupport::wm::Settle(300);
+        title = testsupport::wm::Title(f.widget());
+    });
+    EXPECT_EQ(title, QStringLiteral("Vendaro"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
 TEST_F(PrintPreviewWindowTest, NoCurrentPageOpensPageOne) {
     frmVendaro& main = openBook("24A4", "B", 4, "tab1");
     iCurPage = 0;

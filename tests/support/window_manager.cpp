@@ -94,6 +94,11 @@ uint32_t TransientFor(const QWidget* w) {
     return v.empty() ? 0 : v[0];
 }
 
+uint32_t ClientLeader(const QWidget* w) {
+    const std::vector<uint32_t> v = items(WindowOf(w), "WM_CLIENT_LEADER");
+    return v.empty() ? 0 : v[0];
+}
+
 QStringList WindowTypes(const QWidget* w) {
     QStringList names;
     for (uint32_t a : items(WindowOf(w), "_NET_WM_WINDOW_TYPE")) names << atomName(a);
@@ -151,6 +156,12 @@ void ClickAt(QPoint global, int button) {
 void Key(const QString& keys) {
     Settle(50);
     xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30"), keys});
+    Settle();
+}
+
+void Type(const QString& text) {
+    Settle(50);
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
     Settle();
 }
 

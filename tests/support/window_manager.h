@@ -25,6 +25,9 @@ void Settle(int ms = 300);
 uint32_t WindowOf(const QWidget* w);
 // The window WM_TRANSIENT_FOR names (0 for none).
 uint32_t TransientFor(const QWidget* w);
+// The program's group leader the window names (WM_CLIENT_LEADER, 0 for none): the owner of a
+// window that has no window of its own above it.
+uint32_t ClientLeader(const QWidget* w);
 // The names of the _NET_WM_WINDOW_TYPE atoms ("_NET_WM_WINDOW_TYPE_DIALOG", ...).
 QStringList WindowTypes(const QWidget* w);
 // _NET_WM_STATE's atom names ("_NET_WM_STATE_MODAL", ...).
@@ -48,6 +51,9 @@ QStringList IconSizes(const QWidget* w);
 void ClickAt(QPoint global, int button = 1);
 // Real keys typed on the X server (xdotool key ...), to whichever window has the focus.
 void Key(const QString& keys);
+// Real text typed on the X server (xdotool type ...), a key press and release per character, to
+// whichever window has the focus.
+void Type(const QString& text);
 
 } // namespace testsupport::wm
 

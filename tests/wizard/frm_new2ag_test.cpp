@@ -40,8 +40,7 @@ TEST_F(AgendaRoadTest, FirstShowingsPresetA6AndTheStandardCover) {
     EXPECT_DOUBLE_EQ(size.lblPrices->TopTwips(), 4560);
     EXPECT_DOUBLE_EQ(size.cmdNext->TopTwips(), 5040);
     EXPECT_TRUE(size.lblPrices->Font().bold() && size.lblPrices->Font().underline());
-    EXPECT_TRUE(size.widget()->windowFlags().testFlag(Qt::Window) && !size.widget()->windowFlags().testFlag(Qt::Tool))
-        << "a task-bar button of its own";
+    EXPECT_EQ(size.widget()->windowType(), Qt::Tool) << "a step like the others, owned, without a task-bar button of its own";
 
     frmNew3AG& cover = Cover();
     EXPECT_EQ(cover.Caption(), sNew3AG_Me_Caption);

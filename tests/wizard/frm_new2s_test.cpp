@@ -69,7 +69,7 @@ TEST_F(New2STest, FirstShowingPresetsB4WithItsPictureAndCodes) {
     EXPECT_EQ(Shown(*f.imgProduct), Picture("B4SP.jpg"));
     EXPECT_EQ(sPriceCode, QStringLiteral("B4"));
     EXPECT_EQ(sPriceCover, QStringLiteral("SP"));
-    EXPECT_NE(f.widget()->windowType(), Qt::Tool) << "a task-bar button, unlike most steps";
+    EXPECT_EQ(f.widget()->windowType(), Qt::Tool) << "a step like the others, owned, without a task-bar button of its own";
     EXPECT_EQ(f.lblPrices->Caption(), sNew2S_lblPrices_Caption);
     EXPECT_EQ(f.lblPrices->ForeColor(), 255 * 65536);
     EXPECT_DOUBLE_EQ(f.cmdNext->LeftTwips(), 5640);

@@ -8,9 +8,15 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QRegularExpression>
+#include <QTimer>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -35,6 +41,34 @@ QMessageBox::StandardButton buttonFor(int answer) {
 QWidget* dialogParent() { return QApplication::activeWindow(); }
 
 QString titleOr(const QString& title) { return title.isEmpty() ? QApplication::applicationDisplayName() : title; }
+
+// The file dialog's detail columns (size, type, date) as wide as their texts once a folder's entries
+// have arrived, the name taking the rest of the view: Qt's fixed first widths cut dates and types.
+void FitDetailColumns(QFileDialog& dialog) {
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    if (!view || !model) return;
+    auto* pending = new QTimer(view);
+    pending->setSingleShot(true);
+    QObject::connect(pending, &QTimer::timeout, view, [view] {
+        QHeaderView* header = view->header();
+        int others = 0;
+        for (int c = 1; c < header->count(); ++c) {
+            view->resizeColumnToContents(c);
+            if (!header->isSectionHidden(c)) others += header->sectionSize(c);
+        }
+        view->resizeColumnToContents(0);
+        header->resizeSection(0, std::max(header->sectionSize(0), view->viewport()->width() - others));
+    });
+    const auto refit = [pending] { pending->start(0); };
+    // A folder entered whose entries the model already holds (its name box looked ahead) changes no
+    // data: entering it refits too.
+    QObject::connect(&dialog, &QFileDialog::directoryEntered, view, refit);
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, view, refit);
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, view, refit);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, view, refit);
+    QObject::connect(model, &QAbstractItemModel::dataChanged, view, refit);
+}
 } // namespace
 
 int MsgBoxAnswerFor(QMessageBox::StandardButton button) {
@@ -110,6 +144,7 @@ QStringList WidgetDialogs::FileDialog(const FileDialogRequest& r) {
     }
     if (!r.initialDir.isEmpty()) dialog.setDirectory(NativePath(r.initialDir));
     if (!r.fileName.isEmpty()) dialog.selectFile(NativePath(r.fileName));
+    FitDetailColumns(dialog);
     if (dialog.exec() != QDialog::Accepted) return {};
     QStringList chosen;
     for (const QString& f : dialog.selectedFiles()) chosen << QDir::toNativeSeparators(f);
