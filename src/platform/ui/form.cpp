@@ -430,6 +430,7 @@ void Form::activated() {
 void Form::SetBackColor(int color) {
     SetSurfaceBackColor(color);
     Cls();
+    groundChanged();
 }
 
 QFont Form::Font() const { return ClientWidget() ? ClientWidget()->font() : QFont(); }

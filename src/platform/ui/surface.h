@@ -143,7 +143,7 @@ public:
 
     // Paints back colour, picture and layer; the widgets call it from their paint event. paintEvent,
     // when given, runs the Paint handler with drawing going to this paint only.
-    void paintSurface(QPainter& p, const std::function<void()>& paintEvent = {}) const;
+    void paintSurface(QPainter& p, const std::function<void()>& paintEvent = {}, bool ground = true) const;
 
 protected:
     // Keeps the layer over what the widget can show (it never shrinks, so that a window made
@@ -170,7 +170,7 @@ private:
     void drawWithPen(const QRect& affected, int color, const std::function<void(QPainter&)>& paint);
     QPen pen(int color) const;
 
-    int m_backColor = 0xF0F0F0; // the system's button face
+    int m_backColor = int(0x8000000Fu); // the system's button face
     QImage m_picture;
     mutable QImage m_layer;
     mutable QPoint m_layerOrigin;
