@@ -532,7 +532,7 @@ void WindowTextFitTest::walkEveryWindow() {
     frmVendaro& main = loadSized();
     LoadLateTexts();
     main.Form_Load(); // again, with every text of the shipped file
-    ASSERT_EQ(frmVendaro::Instance().Font().family(), platform::DefaultUIFont().family()) << "the platform's UI font is installed";
+    ASSERT_EQ(frmVendaro::Instance().Font().family(), platform::DefaultUIFont().family()) << "the window has the program's font: installed, and not replaced by a font the desktop sets";
     check(main);
     // A booklet's overview: its page buttons name the cover's sides.
     ASSERT_TRUE(open(QStringLiteral("Booklet"), writeAlbum(QStringLiteral("Booklet"), QStringLiteral("24A4"), QStringLiteral("N"), 8)));
@@ -886,5 +886,41 @@ TEST_P(WindowContrastTest, EveryTextOfThePageViewsDialogsStandsOutFromItsGround)
 INSTANTIATE_TEST_SUITE_P(Desktops, WindowContrastTest,
                          ::testing::Values(DesktopPalette{"Dark", DarkDesktopPalette}, DesktopPalette{"Light", LightDesktopPalette}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The font a desktop's Qt theme tool sets for the whole program once it runs (the tool applies it
+// after the program's start, so after the program set its own), and for each class of widget.
+class ThemeFontTest : public WindowTextFitTest {
+protected:
+    void SetUp() override {
+        WindowTextFitTest::SetUp();
+        // The program has started: its first window set the program's font; the window is made anew.
+        frmVendaro::Get();
+        frmVendaro::Instance().Unload();
+        m_saved = QApplication::font();
+        ASSERT_EQ(m_saved.family(), platform::DefaultUIFont().family());
+        QFont theme(QStringLiteral("DejaVu Sans"));
+        theme.setPointSize(10);
+        QApplication::setFont(theme);
+        for (const char* widgetClass : {"QLabel", "QPushButton", "QCheckBox", "QRadioButton", "QHeaderView", "QAbstractItemView",
+                                        "QComboMenuItem", "QComboLineEdit", "QToolButton", "QMenuBar", "QMenu"})
+            QApplication::setFont(theme, widgetClass);
+    }
+    void TearDown() override {
+        WindowTextFitTest::TearDown();
+        QApplication::setFont(m_saved); // the class fonts go with it
+    }
+    QFont m_saved;
+};
+
+// The windows are laid out for the program's font: a font the desktop's theme sets does not replace it.
+TEST_F(ThemeFontTest, EveryWindowKeepsTheProgramsFontAndShowsItsTextsWhole) {
+    walkEveryWindow();
+    expectNoMisfits();
+}
+
+TEST_F(ThemeFontTest, ThePageViewsDialogsKeepTheProgramsFontAndShowTheirTextsWhole) {
+    walkPageViewDialogs();
+    expectNoMisfits();
+}
 
 } // namespace
