@@ -505,12 +505,12 @@ int DrawingSurface::Point(double x, double y) const {
     if (!w) return -1;
     const int ix = px(UnitsToPixelsX(x, true)), iy = px(UnitsToPixelsY(y, true));
     if (!w->rect().contains(ix, iy)) return -1;
-    // One pixel of what paintSurface shows.
+    // One pixel of what paintSurface shows, read as Image() reads it: on the program's own colours.
     QImage one(1, 1, QImage::Format_ARGB32_Premultiplied);
     {
         QPainter p(&one);
         p.translate(-ix, -iy);
-        p.fillRect(QRect(ix, iy, 1, 1), ToQColor(m_backColor));
+        p.fillRect(QRect(ix, iy, 1, 1), ToQColor(OwnColor(m_backColor)));
         if (!m_picture.isNull()) p.drawImage(0, 0, m_picture);
         syncLayerSize();
         p.drawImage(m_layerOrigin, m_layer);
