@@ -165,3 +165,17 @@ TEST_F(ColoursTest, ATextFollowsItsContainersGroundWhenItChanges) {
 }
 
 } // namespace
+
+namespace {
+
+// What the program reads of a surface (its picture, a pixel) never depends on the desktop's theme.
+TEST_F(ColoursTest, ASurfaceReadsItsSystemGroundAsTheProgramsOwnColour) {
+    ColourForm& form = ColourForm::Get();
+    form.Show();
+    EXPECT_EQ(form.Point(6000 - 150, 4500 - 150), 0xF0F0F0) << "the window's ground, read";
+    const QImage picture = form.Image();
+    EXPECT_EQ(QColor(picture.pixel(picture.width() - 5, picture.height() - 5)), QColor(240, 240, 240));
+    EXPECT_EQ(form.picWhite->Point(15, 15), kWhite) << "a fixed ground reads as it is";
+}
+
+} // namespace
