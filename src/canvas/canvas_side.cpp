@@ -60,6 +60,8 @@ double CanvasSide::DecodeFit() const {
 
 PictureBox& CanvasSide::CreateCanvas(Form& form, Container* parent, const Wiring& wiring) {
     PictureBox& c = form.Create(canvas, cover ? QStringLiteral("frmCvr") : QStringLiteral("frmPage"), parent, wiring.canvas);
+    // A page stands on the program's own colours, never on the desktop's.
+    c.SetBackColor(OwnColor(vbButtonFace));
     if (!cover) {
         // Page containers start disabled: in the overview the strip button beneath takes the mouse;
         // the page view enables the page it shows.

@@ -152,7 +152,7 @@ void SetUpSlotTemplates(platform::RichTextBox& text, platform::PictureBox& turne
     frame.SetVisible(false);
     frame.SetBorderStyle(0);
     frame.SetAutoRedraw(true);
-    frame.SetBackColor(platform::vbWindowBackground);
+    frame.SetBackColor(platform::OwnColor(platform::vbWindowBackground)); // on the page: not the desktop's
     frame.SetMousePointer(platform::vbSizeAll);
     border.SetVisible(false);
     border.SetShapeType(platform::vbShapeRectangle);

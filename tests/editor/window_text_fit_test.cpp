@@ -65,11 +65,19 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleFactory>
+#include <QApplication>
+#include <QToolBar>
+#include <QAction>
+#include "platform/ui/toolbar.h"
+#include "platform/ui/text_box.h"
 #include <QHeaderView>
 #include <QTabBar>
 #include <QTreeWidget>
 
+#include <cmath>
 #include <map>
+#include <memory>
 #include <set>
 
 namespace {
@@ -336,6 +344,112 @@ void Check(platform::Form& form, std::set<std::string>& misfits) {
     }
 }
 
+// WCAG's relative luminance of a pixel.
+double Luminance(QRgb p) {
+    const auto channel = [](int v) {
+        const double c = v / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(p)) + 0.7152 * channel(qGreen(p)) + 0.0722 * channel(qBlue(p));
+}
+
+// The contrast of a text as the window shows it: within the text's box (in window pixels) the ground
+// is the colour most of its pixels have, the text the pixel that stands out from it most; their
+// luminances' ratio, lighter over darker, each plus 0.05. 1 where nothing stands out.
+double ContrastIn(const QImage& window, const QRect& box) {
+    const QRect r = box.intersected(window.rect());
+    if (r.isEmpty()) return 0;
+    std::map<QRgb, int> counts;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) ++counts[window.pixel(x, y) | 0xFF000000u];
+    const QRgb ground = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    const double lg = Luminance(ground);
+    double best = 1;
+    for (const auto& [pixel, n] : counts) {
+        const double l = Luminance(pixel);
+        best = std::max(best, (std::max(l, lg) + 0.05) / (std::min(l, lg) + 0.05));
+    }
+    return best;
+}
+
+// Every enabled text of one window as it is shown now reaches a contrast of 4.5 to its ground (the
+// least for body text); each that does not is recorded with the contrast it has.
+void CheckContrast(platform::Form& form, std::set<std::string>& misfits) {
+    QWidget* window = form.widget();
+    window->ensurePolished();
+    const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = window->grab(QRect(0, 0, 1, 1)).devicePixelRatio();
+    const auto measure = [&](const platform::Control& c, const QWidget* w, const QRect& inWidget, const QString& text) {
+        if (inWidget.isEmpty() || text.trimmed().isEmpty() || !w->isEnabled()) return;
+        const QRect at(w->mapTo(window, inWidget.topLeft()) * ratio, inWidget.size() * ratio);
+        const double contrast = ContrastIn(shot, at);
+        if (contrast < 4.5)
+            misfits.insert(Describe(form, c, text, QStringLiteral("contrast %1 to its ground").arg(contrast, 0, 'f', 2)));
+    };
+    platform::ForEachControl(form, [&](platform::Control& c) {
+        if (!Shown(c, form)) return;
+        QWidget* w = c.widget();
+        const QFontMetrics fm(w->font());
+        if (auto* l = dynamic_cast<platform::Label*>(&c)) {
+            measure(c, w, Seen(c), l->DisplayText());
+        } else if (auto* o = dynamic_cast<platform::OptionButton*>(&c)) {
+            const QString text = platform::StripMnemonic(o->Caption());
+            const int flags = o->Style() == 0 ? (kWrap | Qt::AlignVCenter) : int(Qt::AlignCenter);
+            measure(c, w, fm.boundingRect(o->CaptionRect(), flags, text).intersected(w->rect()), text);
+        } else if (auto* k = dynamic_cast<platform::CheckBox*>(&c)) {
+            const QString text = platform::StripMnemonic(k->Caption());
+            measure(c, w, fm.boundingRect(k->CaptionRect(), kWrap | Qt::AlignVCenter, text).intersected(w->rect()), text);
+        } else if (auto* b = dynamic_cast<platform::CommandButton*>(&c)) {
+            auto* button = static_cast<QPushButton*>(w);
+            QStyleOptionButton opt;
+            opt.initFrom(button);
+            const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button);
+            const QString text = platform::StripMnemonic(b->Caption());
+            measure(c, w, button->icon().isNull() ? fm.boundingRect(room, Qt::AlignCenter, text) : room, text);
+        } else if (auto* fr = dynamic_cast<platform::Frame*>(&c)) {
+            measure(c, w, fr->CaptionRect(), fr->Caption());
+        } else if (auto* list = dynamic_cast<platform::ComboBox*>(&c)) {
+            auto* box = static_cast<QComboBox*>(w);
+            QStyleOptionComboBox opt;
+            opt.initFrom(box);
+            opt.editable = box->isEditable();
+            const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box);
+            measure(c, w, field, box->currentText());
+        } else if (auto* t = dynamic_cast<platform::TabStrip*>(&c)) {
+            QTabBar* bar = t->bar();
+            for (int i = 0; i < bar->count(); ++i) {
+                const QRect tab = bar->tabRect(i);
+                measure(c, bar, fm.boundingRect(tab, Qt::AlignCenter, platform::StripMnemonic(bar->tabText(i))).intersected(tab), bar->tabText(i));
+            }
+        } else if (auto* v = dynamic_cast<platform::ListView*>(&c)) {
+            QTreeWidget* tree = v->tree();
+            QHeaderView* header = tree->header();
+            for (int col = 0; col < tree->columnCount(); ++col) {
+                const QRect section(header->sectionViewportPosition(col), 0, header->sectionSize(col), header->height());
+                measure(c, header->viewport(), section.adjusted(2, 2, -2, -2), tree->headerItem()->text(col));
+            }
+            for (int row = 0; row < tree->topLevelItemCount(); ++row)
+                for (int col = 0; col < tree->columnCount(); ++col) {
+                    QTreeWidgetItem* item = tree->topLevelItem(row);
+                    const QRect cell = tree->visualItemRect(item).intersected(
+                        QRect(header->sectionViewportPosition(col), 0, header->sectionSize(col), 1 << 20));
+                    measure(c, tree->viewport(), cell.intersected(tree->viewport()->rect()), item->text(col));
+                }
+        } else if (auto* bar = dynamic_cast<platform::Toolbar*>(&c)) {
+            for (QAction* a : bar->bar()->actions()) {
+                QWidget* button = bar->bar()->widgetForAction(a);
+                if (!button || !button->isVisibleTo(window) || a->isSeparator() || !a->isEnabled()) continue;
+                const QFontMetrics bfm(button->font());
+                // The caption under the picture: the button's last lines.
+                const QRect band(0, button->height() - bfm.height() - 4, button->width(), bfm.height() + 2);
+                measure(c, button, band, a->text());
+            }
+        } else if (auto* box = dynamic_cast<platform::TextBox*>(&c)) {
+            measure(c, w, w->rect().adjusted(3, 3, -3, -3), box->Text());
+        }
+    });
+}
+
 class WindowTextFitTest : public mainwindowtest::MainWindowTest {
 protected:
     void SetUp() override {
@@ -358,12 +472,18 @@ protected:
         MainWindowTest::TearDown();
     }
 
+    // What is checked of each window shown: by default, whether its texts fit.
+    void check(platform::Form& form) {
+        if (checker) checker(form);
+        else Check(form, misfits);
+    }
+
     // Runs a window as the program shows it and checks it while it is on screen.
     void checkShown(platform::Form& form, const std::function<void(platform::Form&)>& prepare = {}) {
         testsupport::AnswerModal([&](platform::Form& f) {
             if (&f == &form) {
                 if (prepare) prepare(f);
-                Check(f, misfits);
+                check(f);
             }
             f.Hide();
         });
@@ -377,7 +497,7 @@ protected:
         testsupport::AnswerModal([&](platform::Form& f) {
             if (&f == &dialog) {
                 shown = true;
-                Check(f, misfits);
+                check(f);
             }
             f.Hide();
         });
@@ -394,22 +514,34 @@ protected:
         EXPECT_TRUE(misfits.empty()) << misfits.size() << " texts do not fit:" << all;
     }
 
+    // Shows every window of the program, from the main window over the start dialog to each step of
+    // the wizard, and checks each while it is on screen.
+    void walkEveryWindow();
+    // The dialogs of the page view, opened from the window's menus.
+    void walkPageViewDialogs();
+
     std::set<std::string> misfits;
+    std::function<void(platform::Form&)> checker;
 };
 
 TEST_F(WindowTextFitTest, EveryTextFitsItsControlAndNoControlCoversAFrameCaption) {
+    walkEveryWindow();
+    expectNoMisfits();
+}
+
+void WindowTextFitTest::walkEveryWindow() {
     frmVendaro& main = loadSized();
     LoadLateTexts();
     main.Form_Load(); // again, with every text of the shipped file
-    ASSERT_EQ(frmVendaro::Instance().Font().family(), platform::DefaultUIFont().family()) << "the platform's UI font is installed";
-    Check(main, misfits);
+    ASSERT_EQ(frmVendaro::Instance().Font().family(), platform::DefaultUIFont().family()) << "the window has the program's font: installed, and not replaced by a font the desktop sets";
+    check(main);
     // A booklet's overview: its page buttons name the cover's sides.
     ASSERT_TRUE(open(QStringLiteral("Booklet"), writeAlbum(QStringLiteral("Booklet"), QStringLiteral("24A4"), QStringLiteral("N"), 8)));
     main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
     QStringList captions;
     for (int i : main.optPage.Indices()) captions << main.optPage(i).Caption();
     EXPECT_TRUE(captions.contains(sInCover + QStringLiteral(" ") + sLeft)) << captions.join(u", ").toStdString();
-    Check(main, misfits);
+    check(main);
     checkDialog(frmCopyPages::Instance(), [&] { main.mnuCopyPages_Click(); });
     checkDialog(frmPages::Instance(), [&] { main.mnuChangePages_Click(); });
     // A spread album's texts name spreads.
@@ -421,18 +553,18 @@ TEST_F(WindowTextFitTest, EveryTextFitsItsControlAndNoControlCoversAFrameCaption
 
     frmAbout& about = frmAbout::Get();
     about.Show();
-    Check(about, misfits);
+    check(about);
     about.Hide();
     frmProgress& progress = frmProgress::Get();
     progress.Show();
-    Check(progress, misfits);
+    check(progress);
     progress.Hide();
 
     frmSettings& settings = frmSettings::Get();
     settings.Show();
     for (int i = 1; i <= settings.TabStrip1->Tabs().Count(); ++i) {
         settings.TabStrip1->SetSelectedItem(settings.TabStrip1->Tabs()(i));
-        Check(settings, misfits);
+        check(settings);
     }
     settings.Hide();
 
@@ -501,13 +633,16 @@ TEST_F(WindowTextFitTest, EveryTextFitsItsControlAndNoControlCoversAFrameCaption
     checkShown(frmPreview::Instance());
     sTheme.clear();
     sThemeCaption.clear();
-
-    expectNoMisfits();
 }
 
 // The dialogs of the page view, opened from the window's menus: the text editor with its lists
 // open, the borders of one frame and of all frames, and the order's progress window.
 TEST_F(WindowTextFitTest, TheDialogsOfThePageViewShowTheirTextsWhole) {
+    walkPageViewDialogs();
+    expectNoMisfits();
+}
+
+void WindowTextFitTest::walkPageViewDialogs() {
     LoadLateTexts();
     frmVendaro& main = openPageView(QStringLiteral("Dialogs"),
                                     "<TEXT FONT=\"Arial\" SIZE=\"11pt\" COLOR=\"000000\" ROTATION=\"0\" LEFT=\"500\" TOP=\"500\" "
@@ -519,7 +654,7 @@ TEST_F(WindowTextFitTest, TheDialogsOfThePageViewShowTheirTextsWhole) {
     frmTextProcessor& editor = frmTextProcessor::Instance();
     ASSERT_TRUE(editor.IsLoaded() && editor.Visible());
     EXPECT_GT(editor.cmbSize->ListCount(), 10);
-    Check(editor, misfits);
+    check(editor);
     editor.cmdCancel_Click();
 
     for (const char* menu : {"mnuChangeBorder", "mnuChangeBorders"}) {
@@ -532,9 +667,8 @@ TEST_F(WindowTextFitTest, TheDialogsOfThePageViewShowTheirTextsWhole) {
     }
     frmProgressFTP& progress = frmProgressFTP::Get();
     progress.Show();
-    Check(progress, misfits);
+    check(progress);
     progress.Unload();
-    expectNoMisfits();
 }
 
 // A portrait canvas in the page view of the window maximised on the screen: the page and the row of
@@ -752,6 +886,105 @@ TEST_F(WindowTitlesUnderWindowManager, TheWizardsTitlesShowWhole) {
     sNewFormat = QStringLiteral("A4");
     sCover = QStringLiteral("B");
     checkShownTitle(frmNew4A::Instance());
+    expectNoMisfits();
+}
+
+} // namespace
+
+namespace {
+
+// A dark desktop theme's palette, as the GTK platform theme gives it for Adwaita's dark variant.
+QPalette DarkDesktopPalette() {
+    QPalette p(QColor(0xEE, 0xEE, 0xEC), QColor(0x37, 0x37, 0x37), QColor(0x4A, 0x4A, 0x4A), QColor(0x1C, 0x1C, 0x1C),
+               QColor(0x26, 0x26, 0x26), QColor(0xEE, 0xEE, 0xEC), Qt::white, QColor(0x2D, 0x2D, 0x2D), QColor(0x35, 0x35, 0x35));
+    p.setColor(QPalette::Midlight, QColor(0x40, 0x40, 0x40));
+    p.setColor(QPalette::Shadow, Qt::black);
+    p.setColor(QPalette::Highlight, QColor(0x15, 0x53, 0x9E));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::ToolTipBase, QColor(0x35, 0x35, 0x35));
+    p.setColor(QPalette::ToolTipText, QColor(0xEE, 0xEE, 0xEC));
+    p.setColor(QPalette::Link, QColor(0x8A, 0xB4, 0xF8));
+    p.setColor(QPalette::PlaceholderText, QColor(0x91, 0x91, 0x91));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, QColor(0x91, 0x91, 0x91));
+    return p;
+}
+
+// A light desktop theme's palette: the toolkit's own.
+QPalette LightDesktopPalette() {
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    return fusion->standardPalette();
+}
+
+struct DesktopPalette {
+    const char* name;
+    QPalette (*palette)();
+};
+
+// The windows under a desktop palette set before they are made, as a platform theme sets it.
+class WindowContrastTest : public WindowTextFitTest, public ::testing::WithParamInterface<DesktopPalette> {
+protected:
+    void SetUp() override {
+        WindowTextFitTest::SetUp();
+        QApplication::setPalette(GetParam().palette());
+        checker = [this](platform::Form& f) { CheckContrast(f, misfits); };
+    }
+    void TearDown() override {
+        WindowTextFitTest::TearDown();
+        QApplication::setPalette(m_saved);
+    }
+    QPalette m_saved = QApplication::palette();
+};
+
+// A text and the ground it is drawn on take their colours from one source: every text of every window
+// reads on a dark desktop as on a light one.
+TEST_P(WindowContrastTest, EveryTextOfEveryWindowStandsOutFromItsGround) {
+    walkEveryWindow();
+    expectNoMisfits();
+}
+
+TEST_P(WindowContrastTest, EveryTextOfThePageViewsDialogsStandsOutFromItsGround) {
+    walkPageViewDialogs();
+    expectNoMisfits();
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, WindowContrastTest,
+                         ::testing::Values(DesktopPalette{"Dark", DarkDesktopPalette}, DesktopPalette{"Light", LightDesktopPalette}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The font a desktop's Qt theme tool sets for the whole program once it runs (the tool applies it
+// after the program's start, so after the program set its own), and for each class of widget.
+class ThemeFontTest : public WindowTextFitTest {
+protected:
+    void SetUp() override {
+        WindowTextFitTest::SetUp();
+        // The program has started: its first window set the program's font; the window is made anew.
+        frmVendaro::Get();
+        frmVendaro::Instance().Unload();
+        m_saved = QApplication::font();
+        ASSERT_EQ(m_saved.family(), platform::DefaultUIFont().family());
+        QFont theme(QStringLiteral("DejaVu Sans"));
+        theme.setPointSize(10);
+        QApplication::setFont(theme);
+        for (const char* widgetClass : {"QLabel", "QPushButton", "QCheckBox", "QRadioButton", "QHeaderView", "QAbstractItemView",
+                                        "QComboMenuItem", "QComboLineEdit", "QToolButton", "QMenuBar", "QMenu"})
+            QApplication::setFont(theme, widgetClass);
+    }
+    void TearDown() override {
+        WindowTextFitTest::TearDown();
+        QApplication::setFont(m_saved); // the class fonts go with it
+    }
+    QFont m_saved;
+};
+
+// The windows are laid out for the program's font: a font the desktop's theme sets does not replace it.
+TEST_F(ThemeFontTest, EveryWindowKeepsTheProgramsFontAndShowsItsTextsWhole) {
+    walkEveryWindow();
+    expectNoMisfits();
+}
+
+TEST_F(ThemeFontTest, ThePageViewsDialogsKeepTheProgramsFontAndShowTheirTextsWhole) {
+    walkPageViewDialogs();
     expectNoMisfits();
 }
 

@@ -81,7 +81,7 @@ TEST_F(FormTest, UnloadClearsControlsAndTheNextLoadStartsFromTheDesign) {
     EXPECT_EQ(f.lblTitle->Caption(), "Design");
     EXPECT_EQ(f.picPage.Count(), 1);
     EXPECT_FALSE(f.picPage.Exists(1));
-    EXPECT_EQ(f.Point(15, 15), f.BackColor()) << "the window's drawing went with the old load";
+    EXPECT_EQ(f.Point(15, 15), OwnColor(f.BackColor())) << "the window's drawing went with the old load";
     EXPECT_EQ(f.Children().size(), 3u) << "only the new design controls are in the window";
 }
 

@@ -339,9 +339,10 @@ TEST(Colours, PlatformValuesAndSystemColours) {
     EXPECT_EQ(ToQColor(0x0000FF), QColor(255, 0, 0));
     EXPECT_EQ(ToQColor(0xFF0000), QColor(0, 0, 255));
     EXPECT_EQ(FromQColor(QColor(1, 2, 3)), 1 + 2 * 256 + 3 * 65536);
-    EXPECT_EQ(ToQColor(vbButtonFace), QColor(240, 240, 240));
-    EXPECT_EQ(ToQColor(vbWindowBackground), QColor(255, 255, 255));
-    EXPECT_EQ(ToQColor(vbHighlight), QColor(0, 120, 215));
+    // The program's own values of system colours (what the desktop shows: ui_colours_test).
+    EXPECT_EQ(ToQColor(OwnColor(vbButtonFace)), QColor(240, 240, 240));
+    EXPECT_EQ(ToQColor(OwnColor(vbWindowBackground)), QColor(255, 255, 255));
+    EXPECT_EQ(ToQColor(OwnColor(vbHighlight)), QColor(0, 120, 215));
 }
 
 } // namespace

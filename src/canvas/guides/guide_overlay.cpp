@@ -24,18 +24,20 @@ std::vector<QString> GuideMarkPictureFiles() {
 
 void GuideOverlay::Create(platform::Form& form, platform::Container* parent) {
     using namespace platform;
+    // The guides and holes lie on the page, in the program's own colours whatever the desktop shows.
+    const int window = OwnColor(vbWindowBackground), text = OwnColor(vbWindowText);
     form.Create(frmLines, QStringLiteral("frmLines"), parent);
     frmLines->SetBorderStyle(0);
     frmLines->SetScaleMode(vbPixels);
     frmLines->SetAutoRedraw(true);
-    frmLines->SetBackColor(vbWindowBackground);
+    frmLines->SetBackColor(window);
     // Only shown: a press, a move or a drop on a guide line reaches the frame or the page beneath it.
     frmLines->SetMouseThrough(true);
     form.Create(linLine, QStringLiteral("linLine"), frmLines);
     for (int i = 1; i <= 8; ++i) form.CreateElement(linLine, i);
     for (int i = 0; i <= 8; ++i) {
         linLine(i).SetBorderStyle(vbBSDashDot);
-        linLine(i).SetBorderColor(vbWindowText);
+        linLine(i).SetBorderColor(text);
         linLine(i).SetVisible(i <= 4);
     }
     form.Create(shpRounded, QStringLiteral("shpRounded"), frmLines);
@@ -44,14 +46,14 @@ void GuideOverlay::Create(platform::Form& form, platform::Container* parent) {
     shpCircle->SetShapeType(vbShapeCircle);
     for (Shape* s : {shpRounded, shpCircle}) {
         s->SetBorderStyle(s == shpRounded ? vbBSDashDot : vbBSDot);
-        s->SetBorderColor(vbWindowText);
+        s->SetBorderColor(text);
         s->SetFillStyle(1); // transparent inside
         s->SetVisible(false);
     }
 
     form.Create(frmHoles, QStringLiteral("frmHoles"), parent);
     frmHoles->SetBorderStyle(0);
-    frmHoles->SetBackColor(vbWindowBackground);
+    frmHoles->SetBackColor(window);
     frmHoles->Move(0, 0, 3495, 975);
     Shape& hole = form.Create(shpHole, QStringLiteral("shpHole"), frmHoles);
     form.Create(shpRevetten, QStringLiteral("shpRevetten"), frmHoles);
@@ -60,9 +62,9 @@ void GuideOverlay::Create(platform::Form& form, platform::Container* parent) {
         s->SetShapeType(vbShapeOval);
         s->SetBorderWidth(2);
         s->SetBackStyle(vbOpaque);
-        s->SetBackColor(vbWindowBackground);
+        s->SetBackColor(window);
         s->SetFillStyle(0);
-        s->SetFillColor(vbWindowBackground);
+        s->SetFillColor(window);
         const int side = s == &hole ? kHoleTemplate : kRivet;
         s->Move(0, 0, side, side);
         s->SetVisible(false);

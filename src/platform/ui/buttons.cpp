@@ -205,7 +205,7 @@ void CommandButton::SetBackColor(int color) {
     if (!button()) return;
     auto* push = static_cast<PushWidget*>(button());
     if (color == vbButtonFace) push->face.reset();
-    else push->face = ToQColor(color);
+    else push->face = ShownBackColor();
     push->update();
 }
 
@@ -267,6 +267,7 @@ void CheckBox::SetStyle(int style) {
     auto* w = static_cast<CheckWidget*>(box());
     if (!w) return;
     w->graphical = style == 1;
+    applyColors();
     w->update();
 }
 
@@ -344,6 +345,7 @@ void OptionButton::SetStyle(int style) {
     auto* w = static_cast<OptionWidget*>(radio());
     if (!w) return;
     w->graphical = style == 1;
+    applyColors();
     w->setIcon(QIcon());
     SetPicture(m_picture);
 }

@@ -64,6 +64,8 @@ public:
     // picture (greyed while disabled).
     int Style() const { return m_style; }
     void SetStyle(int style);
+    // The graphical style paints a button; the plain one shows its container's ground.
+    bool PaintsOwnGround() const override { return m_style == 1; }
     const QImage& Picture() const { return m_picture; }
     void SetPicture(const QImage& picture);
 
@@ -92,6 +94,8 @@ public:
     // 0 a round option, 1 graphical: a button that stays down while selected.
     int Style() const { return m_style; }
     void SetStyle(int style);
+    // The graphical style paints a button; the plain one shows its container's ground.
+    bool PaintsOwnGround() const override { return m_style == 1; }
     // The room the caption has, in pixels of the control (one line in the graphical style; else it
     // wraps onto further lines there).
     QRect CaptionRect() const;

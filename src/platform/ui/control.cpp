@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -41,7 +42,8 @@ Qt::CursorShape CursorFor(int p) {
 }
 
 namespace {
-// The system colours as a current Windows installation shows them by default.
+// The program's own values of the system colours: the light colours the windows were laid out with
+// and the documents' colours were chosen against.
 constexpr int kSystemColors[][3] = {
     {200, 200, 200}, {0, 0, 0},       {153, 180, 209}, {191, 205, 219}, {240, 240, 240},
     {255, 255, 255}, {100, 100, 100}, {0, 0, 0},       {0, 0, 0},       {0, 0, 0},
@@ -49,12 +51,52 @@ constexpr int kSystemColors[][3] = {
     {240, 240, 240}, {160, 160, 160}, {109, 109, 109}, {0, 0, 0},       {0, 0, 0},
     {255, 255, 255}, {105, 105, 105}, {227, 227, 227}, {0, 0, 0},       {255, 255, 225},
 };
+
+// The role of the desktop's palette that stands for each system colour.
+struct SystemRole {
+    QPalette::ColorGroup group;
+    QPalette::ColorRole role;
+};
+constexpr SystemRole kSystemRoles[] = {
+    {QPalette::Active, QPalette::Button},          // scroll bars
+    {QPalette::Active, QPalette::Shadow},          // desktop
+    {QPalette::Active, QPalette::Highlight},       // active title bar
+    {QPalette::Active, QPalette::Mid},             // inactive title bar
+    {QPalette::Active, QPalette::Window},          // menu bar
+    {QPalette::Active, QPalette::Base},            // window background
+    {QPalette::Active, QPalette::Shadow},          // window frame
+    {QPalette::Active, QPalette::WindowText},      // menu text
+    {QPalette::Active, QPalette::Text},            // window text
+    {QPalette::Active, QPalette::HighlightedText}, // title bar text
+    {QPalette::Active, QPalette::Mid},             // active border
+    {QPalette::Active, QPalette::Midlight},        // inactive border
+    {QPalette::Active, QPalette::Dark},            // application workspace
+    {QPalette::Active, QPalette::Highlight},       // highlight
+    {QPalette::Active, QPalette::HighlightedText}, // highlight text
+    {QPalette::Active, QPalette::Window},          // button face: the ground of windows and their controls
+    {QPalette::Active, QPalette::Dark},            // button shadow
+    {QPalette::Disabled, QPalette::Text},          // grey text
+    {QPalette::Active, QPalette::ButtonText},      // button text
+    {QPalette::Inactive, QPalette::WindowText},    // inactive caption text
+    {QPalette::Active, QPalette::Light},           // 3D highlight
+    {QPalette::Active, QPalette::Shadow},          // 3D dark shadow
+    {QPalette::Active, QPalette::Midlight},        // 3D light
+    {QPalette::Active, QPalette::ToolTipText},     // info text
+    {QPalette::Active, QPalette::ToolTipBase},     // info background
+};
+static_assert(std::size(kSystemRoles) == std::size(kSystemColors));
+
+bool knownSystemColor(int v) { return (v & 0x7FFFFF00) == 0 && (v & 0xFF) < int(std::size(kSystemColors)); }
 } // namespace
 
 QColor ToQColor(int v) {
     if (v < 0) {
+        if (!knownSystemColor(v)) return QColor(0, 0, 0);
         const int index = v & 0xFF;
-        if ((v & 0x7FFFFF00) != 0 || index >= int(std::size(kSystemColors))) return QColor(0, 0, 0);
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+            const SystemRole& r = kSystemRoles[index];
+            return QGuiApplication::palette().color(r.group, r.role);
+        }
         const auto& c = kSystemColors[index];
         return QColor(c[0], c[1], c[2]);
     }
@@ -65,6 +107,10 @@ int SystemColor(int index) {
     if (index < 0 || index >= int(std::size(kSystemColors))) return 0;
     const auto& c = kSystemColors[index];
     return c[0] + 256 * c[1] + 65536 * c[2];
+}
+int OwnColor(int v) {
+    if (v >= 0) return v;
+    return knownSystemColor(v) ? SystemColor(v & 0xFF) : 0;
 }
 
 // --- Container ---------------------------------------------------------------------------------
@@ -146,6 +192,11 @@ void Container::ArrangeAligned() {
         }
     }
     m_arranging = false;
+}
+
+void Container::groundChanged() {
+    for (Control* c : m_children)
+        if (!c->PaintsOwnGround()) c->applyColors();
 }
 
 void Container::SetWheelScrollBar(ScrollBar* bar, ScrollBar* sideways) {
@@ -509,6 +560,7 @@ void Control::SetContainer(Container* container) {
         m_widget->setParent(m_parent->ClientWidget());
         m_widget->setVisible(m_visible);
     }
+    applyColors(); // on the new container's ground
     Move(left, top, width, height);
 }
 
@@ -583,22 +635,66 @@ void Control::SetAlign(int align) {
 
 void Control::SetBackColor(int color) {
     m_backColor = color;
-    if (!m_widget) return;
-    QPalette pal = m_widget->palette();
-    pal.setColor(QPalette::Window, ToQColor(color));
-    pal.setColor(QPalette::Base, ToQColor(color));
-    pal.setColor(QPalette::Button, ToQColor(color));
-    m_widget->setPalette(pal);
+    m_backSet = m_colorsKnown = true;
+    applyColors();
+    if (auto* holder = dynamic_cast<Container*>(this)) holder->groundChanged();
 }
 
 void Control::SetForeColor(int color) {
     m_foreColor = color;
-    if (!m_widget) return;
+    m_foreSet = m_colorsKnown = true;
+    applyColors();
+}
+
+int Control::GroundColor() const {
+    if (PaintsOwnGround() || !m_parent) return BackColor();
+    return m_parent->ContainerGround();
+}
+
+QColor Control::ShownBackColor() const { return ToQColor(IsSystemColor(m_foreColor) ? BackColor() : OwnColor(BackColor())); }
+
+// A text and its ground come from one source: both system colours follow the desktop's palette; where
+// either is fixed (a colour the window or the document chose), the other takes the program's own
+// value, the one that fixed colour was chosen against.
+void Control::applyColors() {
+    if (!m_widget || !m_colorsKnown) return;
+    const bool fixedGround = !IsSystemColor(GroundColor()), fixedText = !IsSystemColor(m_foreColor);
     QPalette pal = m_widget->palette();
-    pal.setColor(QPalette::WindowText, ToQColor(color));
-    pal.setColor(QPalette::Text, ToQColor(color));
-    pal.setColor(QPalette::ButtonText, ToQColor(color));
-    m_widget->setPalette(pal);
+    bool changed = false;
+    if (PaintsOwnGround()) {
+        if (m_backSet || fixedText) {
+            const QColor ground = ShownBackColor();
+            for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) pal.setColor(role, ground);
+            changed = true;
+        }
+    } else if (fixedText && !fixedGround) {
+        // A fixed text over the desktop's ground: it shows on the program's own value of that ground.
+        const QColor ground = ToQColor(OwnColor(GroundColor()));
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) pal.setColor(role, ground);
+        m_widget->setAutoFillBackground(true);
+        changed = true;
+    } else {
+        m_widget->setAutoFillBackground(false);
+    }
+    const QPalette::ColorRole texts[] = {QPalette::WindowText, QPalette::Text, QPalette::ButtonText};
+    if (m_foreSet || fixedGround || m_textPaired) {
+        if (fixedText || (m_foreSet && !fixedGround)) {
+            for (QPalette::ColorRole role : texts) pal.setColor(role, ToQColor(m_foreColor));
+        } else {
+            // A system text colour: the program's own over a fixed ground, greyed when disabled as
+            // the desktop would grey it.
+            const QColor text = fixedGround ? ToQColor(OwnColor(m_foreColor)) : ToQColor(m_foreColor);
+            const QColor grey = fixedGround ? ToQColor(OwnColor(vbGrayText)) : ToQColor(vbGrayText);
+            for (QPalette::ColorRole role : texts) {
+                pal.setColor(QPalette::Active, role, text);
+                pal.setColor(QPalette::Inactive, role, text);
+                pal.setColor(QPalette::Disabled, role, grey);
+            }
+        }
+        m_textPaired = fixedGround && !m_foreSet;
+        changed = true;
+    }
+    if (changed) m_widget->setPalette(pal);
 }
 
 QFont Control::Font() const { return m_widget ? m_widget->font() : QFont(); }

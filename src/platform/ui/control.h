@@ -98,11 +98,18 @@ enum SystemColorConstants : int {
 };
 
 // Colours are platform colour values: red + 256 * green + 65536 * blue, or a system colour.
+inline bool IsSystemColor(int colorValue) { return colorValue < 0; }
+// The colour shown for a value: a system colour is the desktop palette's role for it (the Window role
+// for vbButtonFace, Base for vbWindowBackground, WindowText, Text, ButtonText, Highlight...), so
+// that a dark desktop gives dark windows.
 QColor ToQColor(int colorValue);
 int FromQColor(const QColor& c);
-// The current colour of system colour `index` (the low byte of a system colour) as red + 256 * green
-// + 65536 * blue; black for an index the platform does not know.
+// The program's own value of system colour `index` (the low byte of a system colour) as red + 256 *
+// green + 65536 * blue, the light colour the windows and documents were made with, whatever the
+// desktop shows; black for an index the platform does not know.
 int SystemColor(int index);
+// A colour value in the program's own palette: a system colour as SystemColor gives it, any other as it is.
+int OwnColor(int colorValue);
 
 // Something that holds controls and gives them their coordinate space: a form, a picture box, a frame.
 class ScrollBar;
@@ -141,6 +148,11 @@ public:
     // Hands a wheel turned over `over` to the scroll bar of the nearest container that has one;
     // false when none takes it.
     static bool RouteWheel(Control& over, QWheelEvent* e);
+
+    // The colour the container paints under its children.
+    virtual int ContainerGround() const { return vbButtonFace; }
+    // Tells the children that show this ground that it changed.
+    void groundChanged();
 
 private:
     friend class Control;
@@ -211,6 +223,11 @@ public:
     virtual void SetForeColor(int color);
     virtual QFont Font() const;
     virtual void SetFont(const QFont& font);
+    // The colour under the control's text: its own back colour, or its container's where it paints no
+    // ground of its own.
+    int GroundColor() const;
+    // Whether the control paints its own ground; one that does not shows its container's.
+    virtual bool PaintsOwnGround() const { return true; }
 
     // 0 brings the control to the front of its siblings, 1 sends it to the back (within its layer).
     void ZOrder(int position = 0);
@@ -300,11 +317,18 @@ protected:
     void forwardEventsFrom(QWidget* inner);
     // Widgets without a click signal of their own (labels, pictures) raise Click on a left release.
     void setClickFromMouseRelease(bool on) { m_clickFromRelease = on; }
-    // The colours a control starts with, kept without touching the widget's palette.
+    // The colours a control starts with; the widget's palette is touched only where the pair needs
+    // it (a system text on a fixed ground).
     void setDefaultColors(int back, int fore) {
         m_backColor = back;
         m_foreColor = fore;
+        m_colorsKnown = true;
+        applyColors();
     }
+    // Puts the back and fore colours into the widget's palette as one pair (see control.cpp).
+    void applyColors();
+    // The back colour as shown: with a fixed text colour, a system back colour is the program's own.
+    QColor ShownBackColor() const;
     void reportEventError(const char* event) const;
     // Puts the widget back into its layer after a change of stacking.
     void restack(bool toFront);
@@ -330,6 +354,9 @@ private:
     int m_align = vbAlignNone;
     int m_backColor = 0xFFFFFF;
     int m_foreColor = 0;
+    bool m_backSet = false, m_foreSet = false;
+    bool m_colorsKnown = false; // a control that never names its colours keeps the widget's own
+    bool m_textPaired = false; // the text roles hold the program's own text colour for a fixed ground
     std::optional<QRegion> m_region;
     QPixmap m_dragIcon;
     std::function<void(const QStringList&, double, double)> m_fileDrop;

@@ -215,6 +215,9 @@ void Form::Load() {
     m_loaded = true;
     m_placed = false;
     m_widget = new FormWidget(this);
+    // The window's own font, not the application's: a desktop's Qt theme may set the application
+    // font after the program set its own, and the windows are laid out for this one.
+    m_widget->setFont(DefaultUIFont());
     m_widget->setAttribute(Qt::WA_DeleteOnClose, false);
     m_widget->relayout();
     applyWindowFlags();
@@ -430,6 +433,7 @@ void Form::activated() {
 void Form::SetBackColor(int color) {
     SetSurfaceBackColor(color);
     Cls();
+    groundChanged();
 }
 
 QFont Form::Font() const { return ClientWidget() ? ClientWidget()->font() : QFont(); }

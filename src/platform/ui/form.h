@@ -80,6 +80,7 @@ public:
     int BackColor() const { return BackColorValue(); }
     // Setting the back colour clears what was drawn, as on the platform.
     void SetBackColor(int color);
+    int ContainerGround() const override { return BackColorValue(); }
     int ForeColor() const { return ForeColorValue; }
     void SetForeColor(int color) { ForeColorValue = color; }
     // The font of the window's client area: what Print and TextWidth use.

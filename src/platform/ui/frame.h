@@ -25,6 +25,7 @@ public:
 
     QWidget* ClientWidget() const override { return widget(); }
     Form* OwnerForm() override { return ParentForm(); }
+    int ContainerGround() const override { return BackColor(); }
     void CopyPropertiesFrom(const Control& other) override;
 
 protected:

@@ -67,6 +67,7 @@ void Label::SetBackStyle(int style) {
     if (style != vbTransparent && style != vbOpaque) Raise(errInvalidPropertyValue, QStringLiteral("Invalid property value"));
     m_backStyle = style;
     applyBackStyle();
+    applyColors();
 }
 
 void Label::SetBorderStyle(int style) {
@@ -79,6 +80,7 @@ void Label::SetBorderStyle(int style) {
 void Label::SetBackColor(int color) {
     Control::SetBackColor(color);
     applyBackStyle();
+    applyColors();
 }
 
 void Label::SetFont(const QFont& font) {
@@ -92,7 +94,7 @@ void Label::applyBackStyle() {
     label()->setAutoFillBackground(opaque);
     if (opaque) {
         QPalette pal = label()->palette();
-        pal.setColor(QPalette::Window, ToQColor(BackColor()));
+        pal.setColor(QPalette::Window, ShownBackColor());
         label()->setPalette(pal);
     }
 }

@@ -33,6 +33,7 @@ public:
     void SetUseMnemonic(bool on);
 
     void SetBackColor(int color) override;
+    bool PaintsOwnGround() const override { return m_backStyle == vbOpaque; }
     void SetFont(const QFont& font) override;
     // A label that stacks among the windowed controls of its container, so that ZOrder can bring it
     // above them (a calendar's texts above the picture frames); by default it lies below them all.

@@ -131,6 +131,10 @@ int ListItem::cellForeColor(int column) const {
 void ListItem::setCellForeColor(int column, int color) const {
     m_item->setData(column, kForeColorRole, color);
     m_item->setForeground(column, QBrush(ToQColor(color)));
+    // A fixed text colour was chosen against the program's own ground, not the desktop's.
+    const int ground = m_view->BackColor();
+    if (!IsSystemColor(color) && IsSystemColor(ground)) m_item->setBackground(column, QBrush(ToQColor(OwnColor(ground))));
+    else m_item->setData(column, Qt::BackgroundRole, QVariant());
 }
 
 int ListItem::ForeColor() const { return cellForeColor(0); }

@@ -59,6 +59,7 @@ void PictureBox::SetEnabled(bool v) {
 void PictureBox::SetBackColor(int color) {
     SetSurfaceBackColor(color);
     Cls();
+    groundChanged();
 }
 
 void PictureBox::geometryApplied() {

@@ -22,6 +22,7 @@ public:
 
     int BackColor() const override { return BackColorValue(); }
     void SetBackColor(int color) override;
+    int ContainerGround() const override { return BackColorValue(); }
     // A disabled picture box takes no mouse input: clicks and moves reach what lies beneath it.
     void SetEnabled(bool v) override;
     int ForeColor() const override { return ForeColorValue; }

@@ -371,7 +371,7 @@ void DrawingSurface::ResetSurface() {
     m_autoRedraw = m_autoSize = false;
     m_scaleMode = vbTwips;
     m_scaleLeft = m_scaleTop = m_userWidth = m_userHeight = 0;
-    m_backColor = 0xF0F0F0;
+    m_backColor = int(0x8000000Fu); // the system's button face
     CurrentX = CurrentY = 0;
     ForeColorValue = 0;
     DrawWidth = 1;
@@ -382,10 +382,10 @@ void DrawingSurface::ResetSurface() {
     FontTransparent = true;
 }
 
-void DrawingSurface::paintSurface(QPainter& p, const std::function<void()>& paintEvent) const {
+void DrawingSurface::paintSurface(QPainter& p, const std::function<void()>& paintEvent, bool ground) const {
     const QWidget* w = SurfaceWidget();
     if (!w) return;
-    p.fillRect(w->rect(), ToQColor(m_backColor));
+    if (ground) p.fillRect(w->rect(), ToQColor(m_backColor));
     if (!m_picture.isNull()) p.drawImage(0, 0, m_picture);
     // A layer nobody drew on is clear: it is neither made nor blended (animated controls and the
     // pages under them repaint often, and the first paint of the window would fill one per control).
@@ -410,7 +410,10 @@ QImage DrawingSurface::Image() const {
     QImage out(w ? w->size().expandedTo(QSize(1, 1)) : QSize(1, 1), QImage::Format_RGB32);
     setScreenResolution(out);
     QPainter p(&out);
-    paintSurface(p);
+    // As data the picture stands on the program's own colours: what is made of it never depends
+    // on the desktop's theme.
+    if (IsSystemColor(m_backColor)) p.fillRect(out.rect(), ToQColor(OwnColor(m_backColor)));
+    paintSurface(p, {}, !IsSystemColor(m_backColor));
     return out;
 }
 
@@ -502,12 +505,12 @@ int DrawingSurface::Point(double x, double y) const {
     if (!w) return -1;
     const int ix = px(UnitsToPixelsX(x, true)), iy = px(UnitsToPixelsY(y, true));
     if (!w->rect().contains(ix, iy)) return -1;
-    // One pixel of what paintSurface shows.
+    // One pixel of what paintSurface shows, read as Image() reads it: on the program's own colours.
     QImage one(1, 1, QImage::Format_ARGB32_Premultiplied);
     {
         QPainter p(&one);
         p.translate(-ix, -iy);
-        p.fillRect(QRect(ix, iy, 1, 1), ToQColor(m_backColor));
+        p.fillRect(QRect(ix, iy, 1, 1), ToQColor(OwnColor(m_backColor)));
         if (!m_picture.isNull()) p.drawImage(0, 0, m_picture);
         syncLayerSize();
         p.drawImage(m_layerOrigin, m_layer);

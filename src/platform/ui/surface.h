@@ -95,7 +95,8 @@ public:
 
     // Drawing, in scale units; a colour left out is the fore colour.
     void PSet(double x, double y, std::optional<int> color = {});
-    // The colour shown at a point (back colour, picture and drawing); -1 outside the client area.
+    // The colour shown at a point (back colour, picture and drawing); -1 outside the client area. A
+    // system back colour reads as the program's own value of it, whatever the desktop shows.
     int Point(double x, double y) const;
     // A line; with box a rectangle of the two corners, filled with the colour when fill is set, else
     // with FillColor as FillStyle says. CurrentX and CurrentY go to the end point.
@@ -125,7 +126,8 @@ public:
     // Its pixel (0, 0) is the client area's pixel LayerOrigin().
     QImage& Layer();
     QPoint LayerOrigin() const;
-    // The picture as the surface shows it now: back colour, picture and drawn layer flattened.
+    // The picture as the surface shows it now: back colour (a system one as the program's own value),
+    // picture and drawn layer flattened.
     QImage Image() const;
 
     double CurrentX = 0;
@@ -143,7 +145,7 @@ public:
 
     // Paints back colour, picture and layer; the widgets call it from their paint event. paintEvent,
     // when given, runs the Paint handler with drawing going to this paint only.
-    void paintSurface(QPainter& p, const std::function<void()>& paintEvent = {}) const;
+    void paintSurface(QPainter& p, const std::function<void()>& paintEvent = {}, bool ground = true) const;
 
 protected:
     // Keeps the layer over what the widget can show (it never shrinks, so that a window made
@@ -170,7 +172,7 @@ private:
     void drawWithPen(const QRect& affected, int color, const std::function<void(QPainter&)>& paint);
     QPen pen(int color) const;
 
-    int m_backColor = 0xF0F0F0; // the system's button face
+    int m_backColor = int(0x8000000Fu); // the system's button face
     QImage m_picture;
     mutable QImage m_layer;
     mutable QPoint m_layerOrigin;
