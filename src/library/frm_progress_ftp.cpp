@@ -80,6 +80,25 @@ QString SessionFailureMessage(const platform::FtpResult& r) {
     }
 }
 
+// A reply that the web service does not send comes from the way to it (a network's sign-in page, a
+// proxy) more often than from the service: said as such, with what it held, and nothing stored.
+QString MalformedReplyMessage(orderrules::ReplyFault fault) {
+    using F = orderrules::ReplyFault;
+    QString cause;
+    switch (fault) {
+    case F::Entity: cause = ProgressText("ReplyEntity"); break;
+    case F::WebPage: cause = ProgressText("ReplyWebPage"); break;
+    case F::NotUtf8: cause = ProgressText("ReplyNotUtf8"); break;
+    case F::Control: cause = ProgressText("ReplyControl"); break;
+    case F::TooLong: cause = ProgressText("ReplyTooLong").replace(QStringLiteral("%1"), QString::number(orderrules::kMaxOrderNumberLength)); break;
+    case F::Path: cause = ProgressText("ReplyPath"); break;
+    case F::NotXml:
+    case F::None: cause = ProgressText("ReplyNotXml"); break;
+    }
+    return ProgressText("ReplyMalformed") + platform::vbCrLf + platform::vbCrLf + cause + platform::vbCrLf + platform::vbCrLf +
+           ProgressText("ReplyMalformedAdvice") + u' ' + sSupportMail + u'.';
+}
+
 platform::FtpAccount UploadAccount() {
     platform::FtpAccount a;
     a.host = sFTPServer.isEmpty() ? sFTPHost : sFTPServer;
@@ -289,10 +308,14 @@ void frmProgressFTP::FTPAlbum(const QString& sFirst, const QString& sLast, const
         return OpenURL(Inet1, sServiceURL + u'?' + orderrules::RegistrationQuery(r));
     });
     // Only a well-formed reply of a success status with a usable number registers the order; any
-    // other says that the pictures arrived and the order did not, and stores nothing.
+    // other says that the pictures arrived and the order did not, and why, and stores nothing.
     const orderrules::Reply answer = orderrules::ReadReply(reply, Inet1.ResponseCode());
     if (answer.kind == orderrules::Reply::Error) {
         g.Step([&] { platform::MsgBox(answer.text, platform::vbCritical, sBrandName); });
+        return Stop(g);
+    }
+    if (answer.kind == orderrules::Reply::Malformed) {
+        g.Step([&] { platform::MsgBox(MalformedReplyMessage(answer.fault), platform::vbCritical, sBrandName); });
         return Stop(g);
     }
     if (answer.kind != orderrules::Reply::Number) {
@@ -319,6 +342,7 @@ void frmProgressFTP::FTPAlbum(const QString& sFirst, const QString& sLast, const
     });
     // The order is placed either way; a failed save has told the user already and leaves the album unsaved.
     (void)saved;
-    g.Step([] { platform::MsgBox(OrderText("OK") + u' ' + sOrderNr, platform::vbInformation, sBrandName); });
+    // A reply may register the order without a number (an empty text).
+    g.Step([] { platform::MsgBox(sOrderNr.isEmpty() ? OrderText("OK") : OrderText("OK") + u' ' + sOrderNr, platform::vbInformation, sBrandName); });
     Stop(g);
 }

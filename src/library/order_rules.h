@@ -40,17 +40,37 @@ int TotalPercent(int counter, int maximum);
 
 // The longest order number taken: the service's are a dozen characters.
 inline constexpr int kMaxOrderNumberLength = 40;
-// An order number that may be stored in the album and shown: 1 to kMaxOrderNumberLength printable
-// characters, none a path separator.
-bool IsUsableOrderNumber(const QString& number);
+// What a reply holds that the web service never sends, so that it cannot be the service's answer.
+enum class ReplyFault {
+    None,
+    NotXml,     // not a well-formed XML document
+    Entity,     // a document type, or a reference to an entity other than the five of XML
+    WebPage,    // an HTML page (a network's sign-in page, a proxy's notice)
+    NotUtf8,    // the number holds bytes that are not UTF-8
+    Control,    // the number holds control or format characters, or line or paragraph separators
+    TooLong,    // the number is longer than kMaxOrderNumberLength
+    Path,       // the number holds a path separator
+};
+// The fault of an order number that may not be stored in the album and shown, None for one that
+// may: up to kMaxOrderNumberLength printable characters, none a path separator (empty included).
+ReplyFault OrderNumberFault(const QString& number);
 
-// The web service's reply: the order number, or the service's own error text, or neither. Only a
-// reply of a success status (2xx) that is well-formed XML is read; one whose text is no usable
-// order number has none.
+// The web service's reply: the order number (empty too), or the service's own error text, or none
+// (no reply, a failure status), or a malformed one with its fault. Only a reply of a success
+// status (2xx) is read.
 struct Reply {
-    enum Kind { Unreadable, Error, NoNumber, Number } kind = Unreadable;
-    QString text; // the error text or the order number
+    enum Kind { Unreadable, Malformed, Error, Number } kind = Unreadable;
+    QString text; // the error text's excerpt or the order number
+    ReplyFault fault = ReplyFault::None;
 };
 Reply ReadReply(const QString& xml, long httpStatus = 200);
+
+// The most of the service's error text that is shown: a few lines.
+inline constexpr int kMaxErrorExcerptLength = 400;
+inline constexpr int kMaxErrorExcerptLines = 8;
+// The text as a message may show it: line breaks kept (at most kMaxErrorExcerptLines lines), tabs as
+// blanks, other control and format characters dropped, at most kMaxErrorExcerptLength characters,
+// "..." where it was cut.
+QString PrintableExcerpt(const QString& text);
 
 } // namespace orderrules

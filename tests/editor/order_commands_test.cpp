@@ -500,6 +500,53 @@ TEST_F(OrderUploadWindowTest, AWaitingOrderShowsItsWindowAtOnceAndCancelOrEscape
     }
 }
 
+// File > Order > Online against a registration that answers what the print service never sends:
+// the one message says so and why, and the album keeps no number; the service's own error text is
+// shown as a few printable lines.
+TEST_F(OrderUploadWindowTest, AReplyTheServiceDoesNotSendIsToldAndStoresNoNumber) {
+    const QString head = QStringLiteral("Your album and its pictures have arrived, but the answer to your order is not one the print "
+                                        "service sends, so your order was not registered and cannot be printed yet.\r\n\r\n");
+    const QString advice = QStringLiteral("\r\n\r\nA network that asks you to sign in first (in a hotel, a cafe or on a train) or a proxy "
+                                          "on the way to the print service can cause this. Please sign in or use another network "
+                                          "and order the album again, or write to support@vendaro.example.");
+    const struct {
+        const char* what;
+        QByteArray reply;
+        QString message;
+    } cases[] = {
+        {"a sign-in page", "<html>Sign in to the hotspot</html>",
+         head + QStringLiteral("The answer is a web page, such as the sign-in page of a network.") + advice},
+        {"an entity", "<!DOCTYPE REPLY [<!ENTITY n \"T-1\">]><REPLY TYPE=\"OK\">&n;</REPLY>",
+         head + QStringLiteral("The answer holds a document type or an entity reference (such as \"&name;\").") + advice},
+        {"a line separator", "<REPLY TYPE=\"OK\">T-1\xE2\x80\xA8</REPLY>",
+         head + QStringLiteral("The order number in the answer holds control characters or line breaks.") + advice},
+        {"a long error", "<REPLY TYPE=\"ERR\">Sorry.\x1b[2J" + QByteArray(60000, 'x') + "</REPLY>",
+         QStringLiteral("Sorry.[2J") + QString(391, u'x') + QStringLiteral("...")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        errors.clear();
+        testsupport::Dialogs().Reset();
+        frmVendaro& main = openTrip();
+        modGlobal::sOrderNr.clear();
+        testsupport::LocalFtpsServer plain;
+        ASSERT_TRUE(plain.started()) << plain.serverErrors().toStdString();
+        modGlobal::iFTPPort = plain.port;
+        testsupport::LocalHttpServer answer(c.reply);
+        modGlobal::sServiceURL = answer.url(QStringLiteral("/vendaro.php"));
+        sendTheOrderDialog();
+        main.Menu(QStringLiteral("mnuSubOrder(0)"))->Click();
+        testsupport::AnswerModal({});
+        EXPECT_EQ(answer.targets().size(), 1);
+        EXPECT_EQ(messages(), QStringList{c.message});
+        EXPECT_EQ(storedOrder(), QString());
+        EXPECT_EQ(platform::Attr(modGlobal::domAlbum.documentElement(), "ORDER"), QString());
+        EXPECT_EQ(modGlobal::sOrderNr, QString());
+        EXPECT_FALSE(frmProgressFTP::Instance().IsLoaded());
+        for (const auto& e : errors) ADD_FAILURE() << e.number << " at " << e.location.toStdString();
+    }
+}
+
 // The close box of the progress window is its Cancel: the send in progress stops, the window closes
 // when the order has ended, nothing is registered and the album stays open.
 TEST_F(OrderUploadWindowTest, TheProgressWindowsCloseBoxCancelsTheOrder) {

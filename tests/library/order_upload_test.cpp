@@ -87,9 +87,7 @@ protected:
             {QStringLiteral("notes.txt"), "keep"},
         };
         for (const auto& [name, bytes] : files) Write(name, bytes);
-        WriteAlbum(R"(<ALBUM PAGETYPE="20A4" COVER="W" PICCOUNT="4"><PAGE NR="1" BACKGROUND="0001.jpg">)"
-                   R"(<PICTURE FILE="_2.jpg"/><PICTURE FILE="_3.jpg"/><PICTURE FILE="photo.jpg"/>)"
-                   R"(<PICTURE FILE="_.jpg"/></PAGE></ALBUM>)");
+        WriteSummer();
         sCover = QStringLiteral("W");
         sOrientation = QStringLiteral("H");
         bTheme = false;
@@ -138,10 +136,25 @@ protected:
         Write(sAlbumName + QStringLiteral(".aml"), xml);
         ASSERT_TRUE(domAlbum.Load(platform::StoredPath(folder + sAlbumName + QStringLiteral(".aml"))));
     }
+    void WriteSummer() {
+        WriteAlbum(R"(<ALBUM PAGETYPE="20A4" COVER="W" PICCOUNT="4"><PAGE NR="1" BACKGROUND="0001.jpg">)"
+                   R"(<PICTURE FILE="_2.jpg"/><PICTURE FILE="_3.jpg"/><PICTURE FILE="photo.jpg"/>)"
+                   R"(<PICTURE FILE="_.jpg"/></PAGE></ALBUM>)");
+    }
     void Order(LocalFtpsServer& server, const QString& mail = kMail) {
         ASSERT_TRUE(server.started()) << server.serverErrors().toStdString();
         iFTPPort = server.port;
         frmProgressFTP::Instance().FTPAlbum(QStringLiteral("Anna"), QStringLiteral("Berg"), mail);
+    }
+    // The order as the order dialog's Send places it, with the customer's data typed.
+    void OrderFromTheDialog(LocalFtpsServer& server) {
+        ASSERT_TRUE(server.started()) << server.serverErrors().toStdString();
+        iFTPPort = server.port;
+        frmOrderInternet& d = frmOrderInternet::Get();
+        d.txtFirst->SetText(QStringLiteral("Anna"));
+        d.txtLast->SetText(QStringLiteral("Berg"));
+        d.txtMail->SetText(kMail);
+        d.cmdOK->Click();
     }
     // The one order folder the upload made on the server.
     QString OrderFolder(const LocalFtpsServer& server) const {
@@ -530,13 +543,39 @@ TEST_F(OrderUploadTest, AnOrderWhoseNumberCannotBeSavedStillTellsIt) {
     EXPECT_EQ(Messages()[1], QStringLiteral("Thank you! Your order has arrived. Your order number is A-20261228-77"));
 }
 
-// Only a well-formed reply of a success status whose number is short, printable and names no path
-// registers the order. Any other is one message, in words, that the pictures arrived and the order
-// was not registered, with what to do; nothing of it is stored and nothing goes to the error handler.
+// A reply that the service does not send is told once, in words, as not the service's answer,
+// with what it held and what to do; nothing of it is stored and nothing goes to the error handler.
+QString Malformed(const char* cause) {
+    return QStringLiteral("Your album and its pictures have arrived, but the answer to your order is not one the print service "
+                          "sends, so your order was not registered and cannot be printed yet.\r\n\r\n") +
+           QString::fromUtf8(cause) +
+           QStringLiteral("\r\n\r\nA network that asks you to sign in first (in a hotel, a cafe or on a train) or a proxy on the way to "
+                          "the print service can cause this. Please sign in or use another network and order the album again, "
+                          "or write to ") +
+           sSupportMail + u'.';
+}
+
+// Entities nested ten deep, each ten of the one below: a thousand million laughs when expanded.
+QByteArray BillionLaughs() {
+    QByteArray d = "<!DOCTYPE REPLY [<!ENTITY l0 \"lol\">";
+    for (int i = 1; i <= 10; ++i) {
+        d += "<!ENTITY l" + QByteArray::number(i) + " \"";
+        for (int k = 0; k < 10; ++k) d += "&l" + QByteArray::number(i - 1) + ';';
+        d += "\">";
+    }
+    return d + "]><REPLY TYPE=\"OK\">&l10;</REPLY>";
+}
+
+// Only a well-formed reply of a success status whose number could be the service's registers the
+// order; the order is sent from the order dialog, as its Send button does.
 TEST_F(OrderUploadTest, AReplyWithoutAUsableOrderNumberIsAFailedRegistration) {
     const QString notRegistered = QStringLiteral("Your album and its pictures have arrived, but your order was not registered, "
                                                  "so it cannot be printed yet. Please order the album again later, or write to ") +
                                   sSupportMail + u'.';
+    const QString notXml = Malformed("The answer is not a well-formed XML document.");
+    const QString entity = Malformed("The answer holds a document type or an entity reference (such as \"&name;\").");
+    const QString control = Malformed("The order number in the answer holds control characters or line breaks.");
+    const QString page = Malformed("The answer is a web page, such as the sign-in page of a network.");
     const struct {
         const char* what;
         QByteArray reply;
@@ -544,23 +583,39 @@ TEST_F(OrderUploadTest, AReplyWithoutAUsableOrderNumberIsAFailedRegistration) {
         QString message; // the one message
     } cases[] = {
         {"the service's error", "<REPLY TYPE=\"ERR\">The album is empty.</REPLY>", "200 OK", QStringLiteral("The album is empty.")},
-        {"no number", "<REPLY/>", "200 OK", notRegistered},
-        {"blanks", "<REPLY TYPE=\"OK\">   </REPLY>", "200 OK", notRegistered},
-        {"not well-formed", "<REPLY TYPE=\"OK\">A-20261228-77</REPL", "200 OK", notRegistered},
-        {"60,000 digits", "<REPLY TYPE=\"OK\">" + QByteArray(60000, '7') + "</REPLY>", "200 OK", notRegistered},
-        {"a path and control characters", "../../A\x01\x07\r\n../../B", "200 OK", notRegistered},
-        {"a path in a reply", "<REPLY TYPE=\"OK\">../../A-1</REPLY>", "200 OK", notRegistered},
-        {"a control character in a reply", "<REPLY TYPE=\"OK\">A-1&#x7;</REPLY>", "200 OK", notRegistered},
+        {"not well-formed", "<REPLY TYPE=\"OK\">A-20261228-77</REPL", "200 OK", notXml},
+        {"60,000 digits", "<REPLY TYPE=\"OK\">" + QByteArray(60000, '7') + "</REPLY>", "200 OK",
+         Malformed("The order number in the answer is longer than 40 characters.")},
+        {"a path and control characters", "../../A\x01\x07\r\n../../B", "200 OK", notXml},
+        {"a path in a reply", "<REPLY TYPE=\"OK\">../../A-1</REPLY>", "200 OK", Malformed("The order number in the answer holds a slash or a backslash.")},
+        {"a reference to a control character", "<REPLY TYPE=\"OK\">A-1&#x7;</REPLY>", "200 OK", notXml},
+        {"a reference to NUL", "<REPLY TYPE=\"OK\">A-1&#0;../B</REPLY>", "200 OK", notXml},
         {"a server error that says OK", "<REPLY TYPE=\"OK\">A-20261228-77</REPLY>", "500 Internal Server Error", notRegistered},
+        // Entities are never expanded: each would stand in the number as its name.
+        {"a declared entity", "<!DOCTYPE REPLY [<!ENTITY n \"A-1\">]><REPLY TYPE=\"OK\">&n;</REPLY>", "200 OK", entity},
+        {"a billion laughs", BillionLaughs(), "200 OK", entity},
+        {"an external entity", "<!DOCTYPE REPLY [<!ENTITY n SYSTEM \"file:///etc/hostname\">]><REPLY TYPE=\"OK\">&n;</REPLY>", "200 OK", entity},
+        {"an undeclared entity", "<REPLY TYPE=\"OK\">&zz;</REPLY>", "200 OK", entity},
+        {"an entity in the service's error", "<REPLY TYPE=\"ERR\">&zz;</REPLY>", "200 OK", entity},
+        {"a bare ampersand", "<REPLY TYPE=\"OK\">A&B</REPLY>", "200 OK", entity},
+        {"not UTF-8", "<REPLY TYPE=\"OK\">A-\xE9</REPLY>", "200 OK", Malformed("The order number in the answer is not UTF-8 text.")},
+        {"a line separator inside", "<REPLY TYPE=\"OK\">A-1\xE2\x80\xA8" "B</REPLY>", "200 OK", control},
+        {"a paragraph separator at the end", "<REPLY TYPE=\"OK\">A-1\xE2\x80\xA9</REPLY>", "200 OK", control},
+        {"an escape character", "<REPLY TYPE=\"OK\">A-1\x1b[2J</REPLY>", "200 OK", control},
+        {"a right-to-left override", "<REPLY TYPE=\"OK\">\xE2\x80\xAE" "77-1-A</REPLY>", "200 OK", control},
+        {"a sign-in page", "<html>Sign in to the hotspot</html>", "200 OK", page},
+        {"a sign-in page as HTML5", "<!DOCTYPE html>\n<HTML><head><meta charset=utf-8></head><body>Sign in<br></body></HTML>", "200 OK", page},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Dialogs().Reset();
         errors.clear();
+        WriteSummer();
+        sOrderNr.clear();
         LocalHttpServer service(c.reply, true, c.status);
         sServiceURL = service.url(QStringLiteral("/vendaro.php"));
         LocalFtpsServer server;
-        Order(server);
+        OrderFromTheDialog(server);
         EXPECT_EQ(service.targets().size(), 1);
         EXPECT_FALSE(OrderFolder(server).isEmpty()) << "the pictures arrived";
         ASSERT_EQ(Messages().size(), 1) << Messages().join(u'\n').left(300).toStdString();
@@ -569,6 +624,59 @@ TEST_F(OrderUploadTest, AReplyWithoutAUsableOrderNumberIsAFailedRegistration) {
         EXPECT_EQ(platform::Attr(domAlbum.documentElement(), "ORDER"), QString());
         EXPECT_EQ(sOrderNr, QString());
         EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+        EXPECT_FALSE(frmProgressFTP::Instance().IsLoaded());
+    }
+}
+
+// The root's text is the order number, also when it is empty: the order is registered without one.
+TEST_F(OrderUploadTest, AReplyWithAnEmptyNumberRegistersTheOrder) {
+    for (const QByteArray reply : {QByteArray("<REPLY/>"), QByteArray("<REPLY TYPE=\"OK\">  \r\n </REPLY>")}) {
+        SCOPED_TRACE(reply.constData());
+        Dialogs().Reset();
+        errors.clear();
+        sOrderNr = QStringLiteral("before");
+        WriteAlbum(R"(<ALBUM PAGETYPE="20A4" COVER="W" ORDER="old"><PAGE NR="1" BACKGROUND="0001.jpg"/></ALBUM>)");
+        LocalHttpServer service(reply);
+        sServiceURL = service.url(QStringLiteral("/vendaro.php"));
+        LocalFtpsServer server;
+        OrderFromTheDialog(server);
+        EXPECT_EQ(service.targets().size(), 1);
+        EXPECT_EQ(Messages(), QStringList{QStringLiteral("Thank you! Your order has arrived. Your order number is")});
+        EXPECT_EQ(sOrderNr, QString());
+        EXPECT_EQ(AlbumOrder(), QString()) << "the saved album holds the empty number";
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    }
+}
+
+// The service's error text is shown as a few printable lines, however long or odd the reply.
+TEST_F(OrderUploadTest, TheServicesErrorIsShownAsAShortPrintableExcerpt) {
+    QByteArray twenty;
+    for (int i = 1; i <= 20; ++i) twenty += "Line " + QByteArray::number(i) + '\n';
+    const struct {
+        const char* what;
+        QByteArray text;
+        QString shown;
+    } cases[] = {
+        {"60,000 characters with an escape", "Not registered.\x1b[2J" + QByteArray(60000, 'x'),
+         QStringLiteral("Not registered.[2J") + QString(400 - 18, u'x') + QStringLiteral("...")},
+        {"breaks, a tab and a separator", "First line\r\nSecond\tline\xE2\x80\xA8Third\x07 line",
+         QStringLiteral("First line\r\nSecond line\r\nThird line")},
+        {"twenty lines", twenty,
+         QStringLiteral("Line 1\r\nLine 2\r\nLine 3\r\nLine 4\r\nLine 5\r\nLine 6\r\nLine 7\r\nLine 8...")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Dialogs().Reset();
+        WriteSummer();
+        sOrderNr.clear();
+        LocalHttpServer service("<REPLY TYPE=\"ERR\">" + c.text + "</REPLY>");
+        sServiceURL = service.url(QStringLiteral("/vendaro.php"));
+        LocalFtpsServer server;
+        OrderFromTheDialog(server);
+        ASSERT_EQ(Messages().size(), 1);
+        EXPECT_EQ(Messages()[0], c.shown);
+        EXPECT_EQ(AlbumOrder(), QString());
+        EXPECT_EQ(sOrderNr, QString());
     }
 }
 
@@ -752,11 +860,12 @@ TEST(OrderRules, TotalPercentStampAndReply) {
         const char* text;
     } replies[] = {
         {"<R TYPE=\"ERR\">Sorry</R>", K::Error, "Sorry"}, {"<R>4711</R>", K::Number, "4711"},
-        {"<R TYPE=\"OK\"> 12 </R>", K::Number, "12"},     {"<R/>", K::NoNumber, ""},
-        {"not xml", K::Unreadable, ""},                     {"<R TYPE=\"err\">5</R>", K::Number, "5"},
-        {"<R>A-1\\B</R>", K::NoNumber, ""},                {"<R>A 1</R>", K::Number, "A 1"},
+        {"<R TYPE=\"OK\"> 12 </R>", K::Number, "12"},     {"<R/>", K::Number, ""},
+        {"not xml", K::Malformed, ""},                      {"<R TYPE=\"err\">5</R>", K::Number, "5"},
+        {"<R>A-1\\B</R>", K::Malformed, ""},               {"<R>A 1</R>", K::Number, "A 1"},
         {"<R>1234567890123456789012345678901234567890</R>", K::Number, "1234567890123456789012345678901234567890"},
-        {"<R>12345678901234567890123456789012345678901</R>", K::NoNumber, ""},
+        {"<R>12345678901234567890123456789012345678901</R>", K::Malformed, ""},
+        {" \r\n", K::Unreadable, ""},                      {"<R>A&amp;B&#x41;&lt;</R>", K::Number, "A&BA<"},
     };
     for (const auto& r : replies) {
         const orderrules::Reply got = orderrules::ReadReply(QString::fromLatin1(r.xml));
