@@ -408,7 +408,7 @@ void CheckContrast(platform::Form& form, std::set<std::string>& misfits) {
             measure(c, w, button->icon().isNull() ? fm.boundingRect(room, Qt::AlignCenter, text) : room, text);
         } else if (auto* fr = dynamic_cast<platform::Frame*>(&c)) {
             measure(c, w, fr->CaptionRect(), fr->Caption());
-        } else if (auto* list = dynamic_cast<platform::ComboBox*>(&c)) {
+        } else if (dynamic_cast<platform::ComboBox*>(&c)) {
             auto* box = static_cast<QComboBox*>(w);
             QStyleOptionComboBox opt;
             opt.initFrom(box);
