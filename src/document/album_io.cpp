@@ -21,6 +21,7 @@
 #include "platform/safe_file.h"
 #include "platform/strings.h"
 
+#include <QFileInfo>
 #include <QSet>
 #include <QStringList>
 
@@ -106,6 +107,12 @@ bool LoadOfRoot(XmlDocument& doc, const QString& path, const char* root) {
 bool IsWholeDocument(const QString& path, const char* root) {
     XmlDocument doc;
     return FileExists(path) && LoadOfRoot(doc, path, root);
+}
+
+// Whether anything stands at the name: a file, a folder, a device, or a link, even one to nothing.
+bool StandsAt(const QString& path) {
+    const QFileInfo at(NativePath(path));
+    return at.exists() || at.isSymLink();
 }
 
 // The root element's name as a message shows it: a hostile file may give it any length.
@@ -299,10 +306,11 @@ bool LoadAlbum(const QString& path) {
     // Said here, once per open: undo and redo derive the values again.
     g.Step([] { CallAlbumSpecsOpened(); });
     // A missing cover document would leave the album unsavable: the user is told which file is
-    // missing and goes on with a fresh cover, held as a change until it is saved. A damaged one ends
-    // the open, as a damaged album does, unless the user takes its whole backup.
+    // missing and goes on with a fresh cover, held as a change until it is saved. A damaged one, or
+    // a link, a device or a folder at its name, ends the open as a damaged album does, named as
+    // what it is, unless the user takes its whole backup.
     if (bCoverDoc) {
-        if (g.Cond([&] { return FileExists(coverSource); })) {
+        if (g.Cond([&] { return StandsAt(coverSource); })) {
             if (!g.Value(false, [&] { return LoadOwnDocument(domCover, coverSource, xmlel::COVER, kCoverDamaged, changed); })) {
                 domAlbum.Clear();
                 domCover.Clear();

@@ -87,7 +87,7 @@ void BeginPairCommit(const QString& albumPath, const SafeFile& album, const Safe
     WriteFileSafely(note, [&](QIODevice& device) { return device.write(text) == text.size(); });
     if (const ErrObject err = Try([&] { SyncFolder(FolderOf(albumPath)); })) {
         RemoveNote(note);
-        Raise(err.Number, err.Description);
+        Raise(err);
     }
 }
 

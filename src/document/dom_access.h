@@ -15,15 +15,17 @@
 
 namespace modGlobal {
 
-// The message of a failed parse: the six captions of [frmVendaro], each with the parser's value.
+// The message of a failed parse: the captions of [frmVendaro], each with the parser's value. A
+// document refused unread (missing, a link, a device, too large) has no line, position or source
+// text: those lines are left out.
 inline QString ParseErrorMessage(const platform::XmlParseError& e) {
     const auto caption = [](const char* key) { return GetFromINI(QStringLiteral("frmVendaro"), QString::fromLatin1(key)); };
     const QString& crlf = platform::vbCrLf;
-    return caption("oDOM.parseError") + crlf + crlf +
-           caption("oDOM.parseError.Line") + u' ' + QString::number(e.line) + crlf +
-           caption("oDOM.parseError.linepos") + u' ' + QString::number(e.linepos) + crlf +
-           caption("oDOM.parseError.srcText") + u' ' + e.srcText + crlf +
-           caption("oDOM.parseError.errorCode") + u' ' + QString::number(e.errorCode) + crlf +
+    QString message = caption("oDOM.parseError") + crlf + crlf;
+    if (e.line > 0) message += caption("oDOM.parseError.Line") + u' ' + QString::number(e.line) + crlf;
+    if (e.linepos > 0) message += caption("oDOM.parseError.linepos") + u' ' + QString::number(e.linepos) + crlf;
+    if (!e.srcText.isEmpty()) message += caption("oDOM.parseError.srcText") + u' ' + e.srcText + crlf;
+    return message + caption("oDOM.parseError.errorCode") + u' ' + QString::number(e.errorCode) + crlf +
            caption("oDOM.parseError.reason") + u' ' + e.reason;
 }
 

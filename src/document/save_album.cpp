@@ -21,6 +21,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 
 namespace modGlobal {
@@ -49,30 +50,64 @@ QString LinkMessage(const char* opening, const QString& file) {
     return message + vbCrLf + vbCrLf + Text("SaveBackupLink3");
 }
 
+// The cause of a failure the system answered (a full disk, a folder without write rights, a folder
+// gone), in words, with what the user can do; "" for a fault of the program's own.
+QString CauseOf(const ErrObject& err, const QString& path) {
+    const QString folder = FolderOf(path);
+    QString cause;
+    switch (platform::CauseOf(err)) {
+    case SystemCause::None: return {};
+    case SystemCause::DiskFull: cause = Text("SaveDiskFull"); break;
+    case SystemCause::NoWriteRights: cause = Text("SaveNoRights") + vbCrLf + ShownPath(folder); break;
+    case SystemCause::FolderMissing:
+        // A missing name below a folder that is still there is no folder gone.
+        if (!FolderExists(folder)) {
+            cause = Text("SaveFolderGone") + vbCrLf + ShownPath(folder);
+            break;
+        }
+        [[fallthrough]];
+    case SystemCause::Other: cause = Text("SaveSystemError") + vbCrLf + SystemErrorText(err.SystemError); break;
+    }
+    return vbCrLf + vbCrLf + cause + vbCrLf + vbCrLf + Text("SaveKept");
+}
+
 // Why no backup could be made: a link out of the folder at a document's name (whose file a backup
-// never takes in), or a link or a folder at a backup's name, is named; otherwise the album.
-QString BackupFailedMessage(const QString& path, const QString& coverPath) {
+// never takes in), or a link or a folder at a backup's name, is named; otherwise the album, with the
+// cause the system gave.
+QString BackupFailedMessage(const QString& path, const QString& coverPath, const ErrObject& err) {
     for (const QString& document : {path, coverPath})
         if (IsLinkOutOfFolder(document)) return LinkMessage("SaveLink1", document);
     for (const QString& backup : {path + QStringLiteral(".bak"), coverPath + QStringLiteral(".bak")}) {
         if (IsLinkOutOfFolder(backup)) return LinkMessage("SaveBackupLink1", backup);
         if (FolderExists(backup)) return Text("SaveBackupFolder1") + vbCrLf + ShownPath(backup) + vbCrLf + vbCrLf + Text("SaveBackupFolder2");
     }
-    return Text("SaveBackup") + vbCrLf + ShownPath(path);
+    return Text("SaveBackup") + vbCrLf + ShownPath(path) + CauseOf(err, path);
 }
 
-// Why a document could not be written: a link out of the folder at its own name (an album opened
-// from its backup in place of a link to a device) is named as a backup's is; otherwise the general
-// message.
-QString WriteFailedMessage(const QString& failed) {
-    return IsLinkOutOfFolder(failed) ? LinkMessage("SaveLink1", failed) : DOMSaveErrorMessage(failed);
+// Why a document could not be written: a link out of the folder or a folder at its own name (an
+// album opened from its backup in place of a link to a device) is named as at a backup's; otherwise
+// the general message, with the cause the system gave.
+QString WriteFailedMessage(const QString& failed, const ErrObject& err) {
+    if (IsLinkOutOfFolder(failed)) return LinkMessage("SaveLink1", failed);
+    if (FolderExists(failed)) return Text("SaveFolder1") + vbCrLf + ShownPath(failed) + vbCrLf + vbCrLf + Text("SaveBackupFolder2");
+    return DOMSaveErrorMessage(failed) + CauseOf(err, failed);
+}
+
+// Runs a step of the save and hands back its error: one the system answered is the user's machine's
+// and is told in words only; any other is the program's own fault and is reported as well.
+template <class F>
+ErrObject Attempt(const Guard& g, F&& step) {
+    const ErrObject err = Try(std::forward<F>(step));
+    if (err && !err.SystemError) ReportError(err, g.location());
+    return err;
 }
 
 // Writes the document into its temporary file whole, on disk.
 void Prepare(SafeFile& file, const XmlDocument& doc) {
     Require(doc.documentElement());
     file.Open();
-    if (!doc.WriteTo(file.Device())) Raise(errPathFileAccess, QStringLiteral("The file could not be written whole: ") + file.Target());
+    errno = 0;
+    if (!doc.WriteTo(file.Device())) file.FailedWrite();
     file.Finish();
 }
 
@@ -95,7 +130,7 @@ void WriteAlbumFiles(const QString& path, const QString& coverPath, bool hadAlbu
     if (cover) BeginPairCommit(path, album, *cover);
     if (const ErrObject err = Try([&] { album.Commit(); })) {
         if (cover) EndPairCommit(path); // nothing was renamed
-        Raise(err.Number, err.Description);
+        Raise(err);
     }
     if (cover) {
         failed = coverPath;
@@ -105,7 +140,7 @@ void WriteAlbumFiles(const QString& path, const QString& coverPath, bool hadAlbu
             else Kill(path);
             SyncFolder(FolderOf(path));
             EndPairCommit(path);
-            Raise(err.Number, err.Description);
+            Raise(err);
         }
     }
     failed = path;
@@ -141,14 +176,19 @@ bool SaveAlbum(const QString& path) {
     // An old file whose backup could not be made is not replaced: the user is told, nothing is written.
     // A damaged file that the album was opened in place of leaves its backup as it is.
     const bool hadAlbum = g.Value(true, [&] { return FileExists(path); });
-    const bool backedUp = g.Step([&] { BackUp(path); }) && g.Step([&] { BackUp(coverPath); });
-    if (!backedUp) g.Step([&] { MsgBox(BackupFailedMessage(path, coverPath), vbCritical, sBrandName); });
+    const ErrObject backupError = Attempt(g, [&] {
+        BackUp(path);
+        BackUp(coverPath);
+    });
+    const bool backedUp = !backupError;
+    if (!backedUp) g.Step([&] { MsgBox(BackupFailedMessage(path, coverPath, backupError), vbCritical, sBrandName); });
 
-    // A failed write is reported and shown to the user, and the album stays changed. A cover document
-    // that is not written fails the save as much as the album document.
+    // A failed write is shown to the user with its cause, and the album stays changed. A cover
+    // document that is not written fails the save as much as the album document.
     QString failed;
-    const bool saved = backedUp && g.Step([&] { WriteAlbumFiles(path, coverPath, hadAlbum, failed); });
-    if (backedUp && !saved) g.Step([&] { MsgBox(WriteFailedMessage(failed), vbCritical, sBrandName); });
+    const ErrObject writeError = backedUp ? Attempt(g, [&] { WriteAlbumFiles(path, coverPath, hadAlbum, failed); }) : ErrObject{};
+    const bool saved = backedUp && !writeError;
+    if (backedUp && !saved) g.Step([&] { MsgBox(WriteFailedMessage(failed, writeError), vbCritical, sBrandName); });
     if (saved) {
         // The files written are whole again: the next save backs them up. A cover document no longer
         // written stays as it was, and so does its backup.

@@ -14,6 +14,7 @@
 #include "ui/tool_tip.h"
 #include "app/web.h"
 #include "app/win_version.h"
+#include "layouts/layout_library.h"
 #include "library/frm_wizard.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -213,11 +214,16 @@ void frmVendaro::Form_Load() {
     // nothing the program writes lands in its own folder.
     g.Step([] { SettleDataFolder(); });
     // The user's layouts start as a copy of the installed ones, the user's to change; an existing
-    // copy is never touched.
+    // copy is never touched. A link, a device or a folder at its name is the user's machine's: told
+    // in words, left alone, and the installed layouts stand in (GetStyles).
     g.Step([] {
-        if (!platform::FileExists(sStyles2File))
-            platform::FileCopy(sStylesFile, sStyles2File, platform::Durability::Synced, platform::SourceLinks::Follow,
-                               platform::CopyPermissions::NewFile);
+        if (platform::FileExists(sStyles2File)) return;
+        if (const QString refused = UserLayoutsRefusedMessage(); !refused.isEmpty()) {
+            platform::MsgBox(refused, platform::vbExclamation, sBrandName);
+            return;
+        }
+        platform::FileCopy(sStylesFile, sStyles2File, platform::Durability::Synced, platform::SourceLinks::Follow,
+                           platform::CopyPermissions::NewFile);
     });
     g.Step([&] { m_clipartRoot = DataFolderFor(QStringLiteral("Cliparts\\")); });
     g.Step([&] { RootClipartTree(); });

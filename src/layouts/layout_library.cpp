@@ -6,11 +6,14 @@
 #include "document/album_state.h"
 #include "document/frame_sizes.h"
 #include "document/xml_access.h"
+#include "app/ui_texts.h"
 #include "platform/errors.h"
+#include "platform/safe_file.h"
 #include "platform/files.h"
 #include "platform/strings.h"
 #include "platform/xml.h"
 
+#include <QFileInfo>
 #include <QString>
 
 #include <algorithm>
@@ -109,15 +112,35 @@ void LoadThemeLayouts(Guard& g, SourceMap& sources) {
         }
 }
 
-void LoadLibraryLayouts(Guard& g, SourceMap& sources) {
-    // The user's library of this type.
-    if (!g.Value(false, [] { return DOMLoad(domStyles, Styles2File()); })) {
+void CountLibraryLayouts(Guard& g) {
+    g.Step([&] {
+        int count = int(Elements(domStyles.documentElement()).size());
+        // The calendars' library also holds their calendar template, which no page takes as a layout.
+        if (bCalendarTemplates) --count;
+        iStyleCount = static_cast<int16_t>(count);
+    });
+}
+
+// domStyles from the entries of this type in one library file; false (none) when it does not load.
+bool LoadLayoutsOf(Guard& g, SourceMap& sources, const QString& file, StyleFile which) {
+    if (!g.Value(false, [&] { return DOMLoad(domStyles, file); })) {
         g.Step([] { domStyles.Clear(); });
         iStyleCount = 0;
+        return false;
+    }
+    g.Step([&] { RecordPositions(sources, domStyles.documentElement(), which); });
+    KeepOwnType(g, domStyles);
+    return true;
+}
+
+void LoadLibraryLayouts(Guard& g, SourceMap& sources) {
+    // The user's file refused (told at start-up): the installed layouts of this type, nothing written.
+    if (g.Value(false, [] { return UserLayoutsFileRefused(); })) {
+        if (LoadLayoutsOf(g, sources, StylesFile(), StyleFile::Installed)) CountLibraryLayouts(g);
         return;
     }
-    g.Step([&] { RecordPositions(sources, domStyles.documentElement(), StyleFile::User); });
-    KeepOwnType(g, domStyles);
+    // The user's library of this type.
+    if (!LoadLayoutsOf(g, sources, Styles2File(), StyleFile::User)) return;
 
     // The installed layouts of this type that the user's library does not hold yet join it.
     XmlDocument installed;
@@ -177,15 +200,25 @@ void LoadLibraryLayouts(Guard& g, SourceMap& sources) {
                 DOMSave(rest, StylesFile());
             });
     }
-    g.Step([&] {
-        int count = int(Elements(domStyles.documentElement()).size());
-        // The calendars' library also holds their calendar template, which no page takes as a layout.
-        if (bCalendarTemplates) --count;
-        iStyleCount = static_cast<int16_t>(count);
-    });
+    CountLibraryLayouts(g);
 }
 
 } // namespace
+
+bool UserLayoutsFileRefused() {
+    const QString file = Styles2File();
+    const QFileInfo at(NativePath(file));
+    return !FileExists(file) && (at.exists() || at.isSymLink());
+}
+
+QString UserLayoutsRefusedMessage() {
+    if (!UserLayoutsFileRefused()) return {};
+    const auto text = [](const char* key) { return GetFromINI(QStringLiteral("frmVendaro"), QString::fromLatin1(key)); };
+    const QString file = Styles2File(), to = LinkTarget(file);
+    QString message = text(to.isEmpty() ? "LayoutsNotFile1" : "LayoutsLink1") + vbCrLf + ShownPath(file);
+    if (!to.isEmpty()) message += vbCrLf + vbCrLf + text("SaveBackupLink2") + vbCrLf + to;
+    return message + vbCrLf + vbCrLf + text("LayoutsInstalled");
+}
 
 double ThemeLayoutScale(const QString& pageType) {
     // The smaller page of "LUX2" products.

@@ -46,10 +46,19 @@ QString UserStylesFile();
 // The file entry `entry` (from 1) of domStyles was read from; "" when none is known.
 QString StyleFileOf(int entry);
 
+// Whether something that is no file stands where the user's "Styles2.xml" belongs: a link that
+// leads out of its folder to no file, or to nothing, a device, a folder. The layouts then come from
+// the installed "Styles.xml" alone, and neither file is written.
+bool UserLayoutsFileRefused();
+// The words for that, naming what stands there (and where a link points), and that the installed
+// layouts stand in; "" when the file is not refused.
+QString UserLayoutsRefusedMessage();
+
 // Builds domStyles from the theme's "Layouts.xml" (entries of its variant), or from the user's
 // "Styles2.xml" of the data folder followed by the installed "Styles.xml" entries of the product's
 // layout type that the user's file lacks; those move into "Styles2.xml" (and leave "Styles.xml"
-// once they are saved there). Sets iStyleCount.
+// once they are saved there); from the installed file alone when the user's is refused. Sets
+// iStyleCount.
 void GetStyles();
 // The factor by which GetStyles scales a theme's layouts for product `pageType`: the "LUX2" books
 // take the square variant on their smaller page; 1 for every other product.

@@ -1,5 +1,7 @@
 #include "platform/errors.h"
 
+#include <cerrno>
+#include <cstring>
 #include <new>
 #include <stdexcept>
 
@@ -43,13 +45,35 @@ QString ErrorText(int number) {
     }
 }
 
-RuntimeError::RuntimeError(int number, QString description) {
+RuntimeError::RuntimeError(int number, QString description, int systemError) {
     m_err.Number = number;
+    m_err.SystemError = systemError;
     m_err.Description = description.isNull() ? ErrorText(number) : std::move(description);
     m_what = QStringLiteral("%1: %2").arg(number).arg(m_err.Description).toStdString();
 }
 
-void Raise(int number, QString description) { throw RuntimeError(number, std::move(description)); }
+void Raise(int number, QString description, int systemError) { throw RuntimeError(number, std::move(description), systemError); }
+
+void Raise(const ErrObject& err) { throw RuntimeError(err.Number, err.Description, err.SystemError); }
+
+SystemCause CauseOf(const ErrObject& err) {
+    switch (err.SystemError) {
+    case 0: return SystemCause::None;
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return SystemCause::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS: return SystemCause::NoWriteRights;
+    case ENOENT:
+    case ENOTDIR: return SystemCause::FolderMissing;
+    default: return SystemCause::Other;
+    }
+}
+
+QString SystemErrorText(int systemError) { return QString::fromLocal8Bit(std::strerror(systemError)); }
 
 ErrObject CurrentError() {
     try {

@@ -45,20 +45,29 @@ enum ErrorNumber : int {
     errReadOnlyWithImages = 35611,
 };
 
-// The error as a handler sees it: number and description.
+// The error as a handler sees it: number and description. SystemError is the system's own code
+// (errno) when the system refused a file operation: then the user's machine, not the program, is
+// the cause (a full disk, a folder without write rights, a link or a device where a file belongs).
 struct ErrObject {
     int Number = 0;
     QString Description;
-    void Clear() { Number = 0; Description.clear(); }
+    int SystemError = 0;
+    void Clear() { Number = 0; Description.clear(); SystemError = 0; }
     explicit operator bool() const { return Number != 0; }
 };
+
+// What the user is told of a refused file operation.
+enum class SystemCause { None, DiskFull, NoWriteRights, FolderMissing, Other };
+SystemCause CauseOf(const ErrObject& err);
+// The system's own words for its code.
+QString SystemErrorText(int systemError);
 
 // The standard description of an error number ("Overflow", "Subscript out of range", ...).
 QString ErrorText(int number);
 
 class RuntimeError : public std::exception {
 public:
-    explicit RuntimeError(int number, QString description = {});
+    explicit RuntimeError(int number, QString description = {}, int systemError = 0);
     int number() const { return m_err.Number; }
     const QString& description() const { return m_err.Description; }
     const ErrObject& err() const { return m_err; }
@@ -69,7 +78,9 @@ private:
     std::string m_what;
 };
 
-[[noreturn]] void Raise(int number, QString description = {});
+[[noreturn]] void Raise(int number, QString description = {}, int systemError = 0);
+// Raises the error again as it was, its system code kept.
+[[noreturn]] void Raise(const ErrObject& err);
 
 // Turns whatever was thrown into the platform's error (std::bad_alloc is 7, std::out_of_range 9,
 // any other std::exception 5 with its text). Call only inside a catch block.

@@ -427,9 +427,10 @@ void FileCopy(const QString& from, const QString& to, Durability durability, Sou
     out.Open();
     QByteArray chunk(std::clamp<qint64>(in.size(), 1 << 16, 1 << 20), Qt::Uninitialized);
     qint64 n = 0;
+    errno = 0;
     while ((n = in.read(chunk.data(), chunk.size())) > 0)
-        if (out.Device().write(chunk.constData(), n) != n) Raise(errPermissionDenied);
-    if (n < 0 || in.error() != QFileDevice::NoError) Raise(errPermissionDenied);
+        if (out.Device().write(chunk.constData(), n) != n) Raise(errPermissionDenied, {}, errno != 0 ? errno : EIO);
+    if (n < 0 || in.error() != QFileDevice::NoError) Raise(errPermissionDenied, {}, errno != 0 ? errno : EIO);
     out.Finish();
     // A new file's permissions are the mask's already (or the replaced file's).
     if (permissions == CopyPermissions::Source) out.Device().setPermissions(source.Permissions);
@@ -474,11 +475,15 @@ void OpenNativeToRead(QFile& file, const QString& native, SourceLinks links) {
     const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links == SourceLinks::InFolder ? O_NOFOLLOW : 0);
     int fd = ::open(FileSystemName(native).constData(), flags);
     if (fd < 0 && errno == ELOOP && links == SourceLinks::InFolder) {
-        if (LinkLeavesFolder(QFileInfo(native))) Raise(errPathFileAccess, QStringLiteral("The file is a link that leads out of its folder: ") + native);
+        if (LinkLeavesFolder(QFileInfo(native)))
+            Raise(errPathFileAccess, QStringLiteral("The file is a link that leads out of its folder: ") + native, ELOOP);
         const QString resolved = CanonicalNative(native);
         if (!resolved.isEmpty()) fd = ::open(FileSystemName(resolved).constData(), flags);
     }
-    if (fd < 0) Raise(errno == ENOENT || errno == ELOOP || errno == ENOTDIR ? errFileNotFound : errPermissionDenied);
+    if (fd < 0) {
+        const int error = errno;
+        Raise(error == ENOENT || error == ELOOP || error == ENOTDIR ? errFileNotFound : errPermissionDenied, {}, error);
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0) {
         ::close(fd);
@@ -500,7 +505,7 @@ QByteArray ReadFileBytes(const QString& path, long long maxBytes, SourceLinks li
     QFile f;
     if (const ErrObject err = Try([&] { OpenToRead(f, path, links); })) {
         // A file that cannot be opened reads as missing, as it always has; a refused link says so.
-        if (err.Number == errPathFileAccess) Raise(err.Number, err.Description);
+        if (err.Number == errPathFileAccess) Raise(err);
         Raise(errFileNotFound);
     }
     return maxBytes < 0 ? f.readAll() : f.read(maxBytes);

@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <cerrno>
 #include <filesystem>
 
 #ifdef Q_OS_WIN
@@ -25,8 +26,12 @@ std::function<bool(SafeFileStep, const QString&)>& failure() {
     static std::function<bool(SafeFileStep, const QString&)> fails;
     return fails;
 }
+int injectedError = EIO;
 
 bool InjectedFailure(SafeFileStep step, const QString& target) { return failure() && failure()(step, target); }
+
+// The code of the system call that just failed; a failure that left none is an I/O error.
+int LastSystemError() { return errno != 0 ? errno : EIO; }
 
 // ".<target name>.saving-<six letters or digits>": hidden, and a name no user file has.
 const QString kTemporaryMarker = QStringLiteral(".saving-");
@@ -60,24 +65,29 @@ bool SyncToDisk(QFile& file) {
 
 } // namespace
 
-void SetSafeFileFailureForTesting(std::function<bool(SafeFileStep, const QString&)> fails) { failure() = std::move(fails); }
+void SetSafeFileFailureForTesting(std::function<bool(SafeFileStep, const QString&)> fails, int systemError) {
+    failure() = std::move(fails);
+    injectedError = systemError;
+}
 
 SafeFile::SafeFile(const QString& path, Durability durability) : m_target(NativePath(path)), m_durability(durability) {}
 
 SafeFile::~SafeFile() { Discard(); }
 
-void SafeFile::Fail(const QString& what) {
+void SafeFile::Fail(const QString& what, int systemError) {
     Discard();
-    Raise(errPathFileAccess, what + QStringLiteral(": ") + m_target);
+    Raise(errPathFileAccess, what + QStringLiteral(": ") + m_target, systemError);
 }
+
+void SafeFile::FailedWrite() { Fail(QStringLiteral("The file could not be written whole"), LastSystemError()); }
 
 QString SafeFile::CheckedStem() {
     const QFileInfo target(m_target);
-    if (target.isSymLink() && !LinkStaysInFolder(target)) Fail(QStringLiteral("The file is a link that leads out of its folder"));
-    if (target.isDir()) Fail(QStringLiteral("A folder stands where the file belongs"));
+    if (target.isSymLink() && !LinkStaysInFolder(target)) Fail(QStringLiteral("The file is a link that leads out of its folder"), ELOOP);
+    if (target.isDir()) Fail(QStringLiteral("A folder stands where the file belongs"), EISDIR);
     const QString folder = target.absolutePath();
-    if (InjectedFailure(SafeFileStep::Create, m_target) || !QFileInfo(folder).isDir())
-        Fail(QStringLiteral("No temporary file can be made for"));
+    if (InjectedFailure(SafeFileStep::Create, m_target)) Fail(QStringLiteral("No temporary file can be made for"), injectedError);
+    if (!QFileInfo(folder).isDir()) Fail(QStringLiteral("No temporary file can be made for"), ENOENT);
     return folder + QStringLiteral("/.") + target.fileName().left(kNameInTemporary) + kTemporaryMarker;
 }
 
@@ -89,18 +99,21 @@ void SafeFile::Open() {
     const auto permissions = target.exists() ? target.permissions()
                                              : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                                                    QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    int error = EEXIST;
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         m_file.setFileName(stem + RandomSuffix());
+        errno = 0;
         // NewOnly creates the file or fails: an entry of that name, even a dangling link, is never opened.
         if (m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly, permissions)) {
             if (target.exists()) m_file.setPermissions(permissions);
             return;
         }
+        error = LastSystemError();
         const QFileInfo taken(m_file.fileName());
         if (!taken.exists() && !taken.isSymLink()) break;
     }
     m_file.setFileName(QString());
-    Fail(QStringLiteral("No temporary file can be made for"));
+    Fail(QStringLiteral("No temporary file can be made for"), error);
 }
 
 bool SafeFile::OpenAsSecondNameOf(const QString& source) {
@@ -123,25 +136,27 @@ bool SafeFile::OpenAsSecondNameOf(const QString& source) {
 
 void SafeFile::Finish() {
     if (m_finished) return;
-    if (!m_file.isOpen() && !m_linked) Fail(QStringLiteral("The file was not opened"));
+    if (!m_file.isOpen() && !m_linked) Fail(QStringLiteral("The file was not opened"), 0);
+    if (InjectedFailure(SafeFileStep::Write, m_target)) Fail(QStringLiteral("The file could not be written whole"), injectedError);
     // A second name of a file holds bytes that are on disk already.
-    if (InjectedFailure(SafeFileStep::Write, m_target) ||
-        (!m_linked && (!m_file.flush() || (m_durability == Durability::Synced && !SyncToDisk(m_file)) ||
-                       m_file.error() != QFileDevice::NoError)))
-        Fail(QStringLiteral("The file could not be written whole"));
+    errno = 0;
+    if (!m_linked && (!m_file.flush() || (m_durability == Durability::Synced && !SyncToDisk(m_file)) ||
+                      m_file.error() != QFileDevice::NoError))
+        FailedWrite();
     m_finished = true;
 }
 
 void SafeFile::Commit() {
     Finish();
     const QString temporary = m_file.fileName();
+    errno = 0;
     m_file.close();
-    if (InjectedFailure(SafeFileStep::Rename, m_target) || m_file.error() != QFileDevice::NoError)
-        Fail(QStringLiteral("The file could not be replaced"));
+    if (m_file.error() != QFileDevice::NoError) Fail(QStringLiteral("The file could not be replaced"), LastSystemError());
+    if (InjectedFailure(SafeFileStep::Rename, m_target)) Fail(QStringLiteral("The file could not be replaced"), injectedError);
     // rename replaces the entry itself: a link standing at the target is replaced, not followed.
     std::error_code ec;
     std::filesystem::rename(QFile::encodeName(temporary).toStdString(), QFile::encodeName(m_target).toStdString(), ec);
-    if (ec) Fail(QStringLiteral("The file could not be replaced"));
+    if (ec) Fail(QStringLiteral("The file could not be replaced"), ec.value());
     m_committed = true;
 }
 
@@ -173,7 +188,8 @@ void KeepCopy(const QString& from, const QString& to) {
 void WriteFileSafely(const QString& path, const std::function<bool(QIODevice&)>& fill, Durability durability) {
     SafeFile file(path, durability);
     file.Open();
-    if (!fill(file.Device())) Raise(errPathFileAccess, QStringLiteral("The file could not be written whole: ") + file.Target());
+    errno = 0;
+    if (!fill(file.Device())) file.FailedWrite();
     file.Commit();
 }
 
@@ -184,16 +200,18 @@ QString LinkTarget(const QString& path) {
 
 void SyncFolder(const QString& folder) {
     const QString native = NativePath(folder);
-    if (InjectedFailure(SafeFileStep::SyncFolder, native)) Raise(errPathFileAccess, QStringLiteral("The folder could not be synced: ") + native);
+    if (InjectedFailure(SafeFileStep::SyncFolder, native))
+        Raise(errPathFileAccess, QStringLiteral("The folder could not be synced: ") + native, injectedError);
 #ifndef Q_OS_WIN
     const int fd = ::open(QFile::encodeName(native.isEmpty() ? QStringLiteral(".") : native).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) Raise(errPathFileAccess, QStringLiteral("The folder could not be opened: ") + native);
+    if (fd < 0) Raise(errPathFileAccess, QStringLiteral("The folder could not be opened: ") + native, LastSystemError());
     const bool synced = ::fsync(fd) == 0;
+    const int error = synced ? 0 : LastSystemError();
     ::close(fd);
-    if (!synced) Raise(errPathFileAccess, QStringLiteral("The folder could not be synced: ") + native);
+    if (!synced) Raise(errPathFileAccess, QStringLiteral("The folder could not be synced: ") + native, error);
 #else
     // A folder's entries are written with it on this platform; there is nothing to sync.
-    if (!QFileInfo(native).isDir()) Raise(errPathFileAccess, QStringLiteral("The folder could not be opened: ") + native);
+    if (!QFileInfo(native).isDir()) Raise(errPathFileAccess, QStringLiteral("The folder could not be opened: ") + native, ENOENT);
 #endif
 }
 

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cerrno>
 #include <functional>
 
 namespace platform {
@@ -22,9 +23,10 @@ namespace platform {
 // The steps of a safe write that can fail: making the temporary file, getting every byte of it onto
 // the disk, renaming it over the target, and syncing a folder after renames (SyncFolder).
 enum class SafeFileStep { Create, Write, Rename, SyncFolder };
-// For tests: a step for which fails(step, target) answers true fails as a full disk or a refused
-// rename would (target is the file-system path; the folder's for SyncFolder). Empty: none fails.
-void SetSafeFileFailureForTesting(std::function<bool(SafeFileStep step, const QString& target)> fails);
+// For tests: a step for which fails(step, target) answers true fails as the system would with the
+// code systemError (ENOSPC a full disk, EACCES a folder without write rights; target is the
+// file-system path, the folder's for SyncFolder). Empty: none fails.
+void SetSafeFileFailureForTesting(std::function<bool(SafeFileStep step, const QString& target)> fails, int systemError = EIO);
 
 class SafeFile {
 public:
@@ -36,7 +38,9 @@ public:
     SafeFile& operator=(const SafeFile&) = delete;
 
     // Makes the temporary file beside the target; raises 75 when the target is refused or the file
-    // cannot be made. An existing target's permissions are kept.
+    // cannot be made. An existing target's permissions are kept. Every failure carries the system's
+    // code (ErrObject::SystemError): ELOOP for a refused link, EISDIR for a folder at the name,
+    // ENOENT for a missing folder, or what the system answered.
     void Open();
     // Makes the temporary file a second name of source, a file of the same folder, in place of a new
     // file: nothing is written, and Commit gives the target source's bytes. False when the file system
@@ -55,8 +59,12 @@ public:
     // The file-system path of the temporary file while there is one (after Open, before Commit).
     QString TemporaryPath() const { return m_file.fileName(); }
 
+    // Raises 75 for a write into Device() that failed (errno cleared before it), with the system's
+    // code of that write.
+    [[noreturn]] void FailedWrite();
+
 private:
-    [[noreturn]] void Fail(const QString& what);
+    [[noreturn]] void Fail(const QString& what, int systemError);
     // Refuses a target as Open does; the start of the temporary names beside it.
     QString CheckedStem();
     QString m_target;

@@ -2,6 +2,7 @@
 
 #include "platform/settings.h"
 #include "platform/xml.h"
+#include "support/recording_dialogs.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -136,9 +137,12 @@ TEST_F(NewAlbumTest, AnEmptyNameDoesNothing) {
 
 TEST_F(NewAlbumTest, AMissingAlbumFolderLeavesTheAlbumUnsavedInMemory) {
     Choose({"10A4", "W"});
+    testsupport::Dialogs().Reset();
     CreateAlbum(QStringLiteral("Nowhere"));
-    ASSERT_FALSE(errors.empty());
-    EXPECT_EQ(errors.front().location, QStringLiteral("frmVendaro:SaveAlbum"));
+    // The save says so; a folder that is not there is no fault of the program's.
+    ASSERT_FALSE(testsupport::Dialogs().shown.isEmpty());
+    EXPECT_TRUE(testsupport::Dialogs().shown.back().prompt.startsWith(QStringLiteral("Error saving DOM to '")));
+    EXPECT_TRUE(errors.empty());
     EXPECT_FALSE(bSaved);
     EXPECT_FALSE(QFileInfo::exists(albums.filePath(QStringLiteral("Nowhere"))));
     EXPECT_EQ(Attr(domAlbum.documentElement(), "PAGETYPE"), QStringLiteral("10A4"));

@@ -178,7 +178,7 @@ TEST_F(AlbumIoTest, AHostileAlbumIsRefusedWithABoundedMessage) {
 
 // Documents that are refused before they are parsed: bytes that stop being UTF-8 after the first
 // 200, a file of 3 GB (a header, then zeros), an album that is a link to the zero device and a cover
-// that is a link to the process's own memory. Each is named with the reason, its whole backup is
+// that is a link to the process's own memory or to the zero device. Each is named with the reason, its whole backup is
 // offered and taken, within bounded memory; a save over a link then says why it cannot be made.
 TEST_F(AlbumIoTest, ADocumentRefusedUnreadIsNamedAndItsWholeBackupOffered) {
     const QByteArray albumBytes = platform::ReadFileBytes(album("Trip/Trip.aml"));
@@ -204,6 +204,9 @@ TEST_F(AlbumIoTest, ADocumentRefusedUnreadIsNamedAndItsWholeBackupOffered) {
          QStringLiteral("It is a link to /dev/zero.")},
         {"a cover linked to the process's memory", "Trip/Trip.cml", Made::Link, "/proc/self/mem", "CoverDamaged1",
          QStringLiteral("It is a link to /proc/self/mem.")},
+        // Not a missing cover: named as the link it is, as the album document's link is.
+        {"a cover linked to the zero device", "Trip/Trip.cml", Made::Link, "/dev/zero", "CoverDamaged1",
+         QStringLiteral("It is a link to /dev/zero.")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -75,3 +75,28 @@ TEST_F(DomLoadXmlTest, WithoutItsCaptionsTheMessageStillGivesTheValues) {
 }
 
 } // namespace
+
+namespace {
+
+// A document refused before any byte is parsed (missing, or a link to a device) has no line,
+// position or source text to show: the message gives only what is known.
+TEST_F(DomLoadXmlTest, ARefusedDocumentsMessageShowsOnlyWhatIsKnown) {
+    writeCaptions();
+    const QString device = dir.filePath(QStringLiteral("Zero.xml"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), device));
+    for (const QString& path : {dir.filePath(QStringLiteral("Missing.xml")), device}) {
+        SCOPED_TRACE(path.toStdString());
+        Dialogs().Reset();
+        platform::XmlDocument doc;
+        EXPECT_FALSE(LoadWithMessage(QStringLiteral("test"), doc, [&] { return doc.Load(path); }));
+        ASSERT_EQ(Dialogs().shown.size(), 1);
+        const platform::XmlParseError& e = doc.parseError();
+        EXPECT_EQ(Dialogs().shown[0].prompt, QStringLiteral("The document could not be read.\r\n\r\nError code: %1\r\nReason: %2")
+                                                 .arg(e.errorCode)
+                                                 .arg(e.reason))
+            << "no empty Line, Position or Text";
+        EXPECT_FALSE(e.reason.isEmpty());
+    }
+}
+
+} // namespace

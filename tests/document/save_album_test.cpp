@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,6 +39,14 @@ void WriteText(const QString& path, const QByteArray& text) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
     f.write(text);
+}
+
+QString Ini(const char* key) { return GetFromINI(QStringLiteral("frmVendaro"), QLatin1String(key)); }
+
+// The cause of an I/O error that the disk gave, as a failed save tells it.
+QString IoCause() {
+    const QString crlf = platform::vbCrLf;
+    return crlf + crlf + Ini("SaveSystemError") + crlf + platform::SystemErrorText(EIO) + crlf + crlf + Ini("SaveKept");
 }
 
 // An album folder "Trip" in a temporary albums root, a title with the changed marker, and a record of
@@ -199,9 +208,9 @@ TEST_F(SaveAlbumTest, FromThePageViewTheCurrentPagesCommittedBitmapGoes) {
     }
 }
 
-// Each step of a save that can fail, failed on its own: the album and its cover stay the old pair
-// or become the new pair, each file whole; the user is told which, the fault is reported, and no
-// temporary file is left.
+// Each step of a save that can fail, failed on its own as a failing disk fails it: the album and its
+// cover stay the old pair or become the new pair, each file whole; the user is told which and why,
+// nothing is reported as the program's fault, and no temporary file is left.
 TEST_F(SaveAlbumTest, AFailingStepLeavesTheOldPairWholeAndTellsTheUser) {
     using platform::SafeFileStep;
     enum class Told { Nothing, SaveError, NoBackup };
@@ -229,6 +238,7 @@ TEST_F(SaveAlbumTest, AFailingStepLeavesTheOldPairWholeAndTellsTheUser) {
     platform::SetAppPath(QStringLiteral(RESOURCES_DIR));
     const QString noBackup = GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("SaveBackup"));
     ASSERT_FALSE(noBackup.isEmpty());
+    const QString ioCause = IoCause();
     const QByteArray oldAlbum = R"(<ALBUM PAGETYPE="20A4" OLD="1"><PAGE NR="1"/></ALBUM>)";
     const QByteArray oldCover = R"(<COVER OLD="1"/>)";
     const QString folder = root.filePath(QStringLiteral("Trip"));
@@ -283,11 +293,11 @@ TEST_F(SaveAlbumTest, AFailingStepLeavesTheOldPairWholeAndTellsTheUser) {
         } else {
             ASSERT_EQ(testsupport::Dialogs().shown.size(), 1);
             EXPECT_EQ(testsupport::Dialogs().shown[0].prompt,
-                      c.told == Told::NoBackup ? noBackup + platform::vbCrLf + folder + QStringLiteral("/Trip.aml")
-                                               : QStringLiteral("Error saving DOM to '") + folder + u'/' + QLatin1String(c.named) + "'.")
+                      (c.told == Told::NoBackup ? noBackup + platform::vbCrLf + folder + QStringLiteral("/Trip.aml")
+                                                : QStringLiteral("Error saving DOM to '") + folder + u'/' + QLatin1String(c.named) + "'.") +
+                          ioCause)
                 << "the file in the platform's own form";
-            ASSERT_FALSE(errors.isEmpty());
-            EXPECT_TRUE(errors.last().endsWith(QStringLiteral(" frmVendaro:SaveAlbum")));
+            EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
         }
         // The page bitmap is committed with a saved album only; nothing else is left in the folder.
         EXPECT_EQ(QFile::exists(file(QStringLiteral("2.bmp"))), !fails);
@@ -297,7 +307,8 @@ TEST_F(SaveAlbumTest, AFailingStepLeavesTheOldPairWholeAndTellsTheUser) {
 }
 
 // Links planted in the album folder to a file outside it: nothing is written through them, nor read
-// through them into a backup. A document or backup that is such a link is refused (reported, the user told, the album unsaved);
+// through them into a backup. A document or backup that is such a link is refused (the user told,
+// nothing reported: the link is the user's machine's, the album unsaved); a draft bitmap's is reported;
 // the old fixed temporary name is never opened, so the save goes through.
 TEST_F(SaveAlbumTest, NothingIsWrittenThroughALinkPlantedInTheAlbumFolder) {
     struct Case {
@@ -306,8 +317,8 @@ TEST_F(SaveAlbumTest, NothingIsWrittenThroughALinkPlantedInTheAlbumFolder) {
         bool reported;
     };
     const Case cases[] = {
-        {"Trip.aml.tmp", true, false}, {"Trip.cml.tmp", true, false}, {"Trip.aml", false, true},
-        {"Trip.cml", false, true},     {"Trip.aml.bak", false, true}, {"2.bmp", true, true},
+        {"Trip.aml.tmp", true, false}, {"Trip.cml.tmp", true, false}, {"Trip.aml", false, false},
+        {"Trip.cml", false, false},    {"Trip.aml.bak", false, false}, {"2.bmp", true, true},
     };
     QTemporaryDir outside;
     const QString target = outside.filePath(QStringLiteral("precious.txt"));
@@ -493,7 +504,7 @@ TEST_F(SaveAlbumTest, ADraftBitmapThatLinksOutOfTheFolderIsNotCopiedIn) {
 }
 
 // The album folder is synced with the renames of a save; where that fails the save is not
-// taken for done: the user is told, and the album stays changed.
+// taken for done: the user is told why, and the album stays changed.
 TEST_F(SaveAlbumTest, AFolderThatCannotBeSyncedFailsTheSave) {
     platform::SetAppPath(QStringLiteral(RESOURCES_DIR));
     for (const bool coverDoc : {false, true}) {
@@ -510,20 +521,31 @@ TEST_F(SaveAlbumTest, AFolderThatCannotBeSyncedFailsTheSave) {
         EXPECT_FALSE(bSaved);
         ASSERT_EQ(testsupport::Dialogs().shown.size(), 1);
         EXPECT_EQ(testsupport::Dialogs().shown[0].prompt,
-                  QStringLiteral("Error saving DOM to '") + root.filePath(QStringLiteral("Trip/Trip.aml")) + "'.");
-        ASSERT_FALSE(errors.isEmpty());
-        EXPECT_TRUE(errors.last().endsWith(QStringLiteral(" frmVendaro:SaveAlbum")));
+                  QStringLiteral("Error saving DOM to '") + root.filePath(QStringLiteral("Trip/Trip.aml")) + "'." + IoCause());
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u',').toStdString();
     }
 }
 
+// A failed save is no success, and what stands in its way is named: no album folder, or a folder
+// where the cover document belongs. Neither is the program's fault.
 TEST_F(SaveAlbumTest, AFailedSaveIsNoSuccess) {
+    platform::SetAppPath(QStringLiteral(RESOURCES_DIR));
     struct Case {
         const char* label;
         bool coverDoc;
         bool missingFolder;
+        QString told;
     };
-    // No album folder; or the cover document's place taken by a folder.
-    for (const Case c : {Case{"album", false, true}, Case{"cover", true, false}}) {
+    const QString crlf = platform::vbCrLf;
+    const QString gone = root.path() + QStringLiteral("/Gone/");
+    const Case cases[] = {
+        {"album", false, true,
+         QStringLiteral("Error saving DOM to '") + gone + QStringLiteral("Gone.aml'.") + crlf + crlf + Ini("SaveFolderGone") + crlf + gone + crlf +
+             crlf + Ini("SaveKept")},
+        {"cover", true, false, Ini("SaveFolder1") + crlf + file(QStringLiteral("Trip.cml")) + crlf + crlf + Ini("SaveBackupFolder2")},
+    };
+    for (const Case& c : cases) {
+        testsupport::Dialogs().Reset();
         errors.clear();
         bSaved = true;
         window.window.title = QStringLiteral("Brand - Trip");
@@ -538,8 +560,9 @@ TEST_F(SaveAlbumTest, AFailedSaveIsNoSuccess) {
         EXPECT_FALSE(SaveAlbum(target)) << c.label;
         EXPECT_FALSE(bSaved) << c.label;
         EXPECT_EQ(window.window.title, QStringLiteral("Brand - Trip *")) << c.label;
-        ASSERT_FALSE(errors.isEmpty()) << c.label;
-        EXPECT_TRUE(errors.last().endsWith(QStringLiteral(" frmVendaro:SaveAlbum"))) << c.label;
+        ASSERT_EQ(testsupport::Dialogs().shown.size(), 1) << c.label;
+        EXPECT_EQ(testsupport::Dialogs().shown[0].prompt, c.told) << c.label;
+        EXPECT_TRUE(errors.isEmpty()) << c.label << errors.join(u',').toStdString();
         // The page bitmaps stay pending with the changes they show.
         EXPECT_FALSE(QFile::exists(file(QStringLiteral("1.bmp")))) << c.label;
     }

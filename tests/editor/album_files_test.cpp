@@ -6,18 +6,24 @@
 #include "app/loaded_texts.h"
 #include "app/ui_texts.h"
 #include "document/album_state.h"
+#include "document/save_album.h"
 #include "platform/files.h"
 #include "platform/strings.h"
 #include "platform/ui/menu.h"
 #include "platform/xml.h"
+#include "support/failing_writes.h"
 #include "support/recording_dialogs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMap>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <deque>
+#include <optional>
 
 namespace {
 
@@ -143,7 +149,8 @@ TEST_F(AlbumFilesTest, ADamagedDocumentOpensFromItsWholeBackupWhichTheSaveKeeps)
 
 // An album document that is a link to the zero device, or a cover document linked to the process's
 // own memory, is named as such on opening and its backup offered; taken, the album opens, and the
-// save says that a link stands where the document belongs and where it points, leaving it alone.
+// save says that a link stands where the document belongs and where it points, leaving it alone,
+// in that one message.
 TEST_F(AlbumFilesTest, ADocumentLinkedToADeviceIsNamedOnOpenAndInTheSave) {
     const struct {
         const char* file;
@@ -182,16 +189,91 @@ TEST_F(AlbumFilesTest, ADocumentLinkedToADeviceIsNamedOnOpenAndInTheSave) {
         EXPECT_EQ(boxes[0].style, platform::vbCritical);
         EXPECT_FALSE(bSaved);
         EXPECT_TRUE(QFileInfo(document).isSymLink()) << "the link stays as it was";
-        // The refused write is reported, as any link planted in the album folder is.
-        ASSERT_EQ(errors.size(), 1);
-        EXPECT_EQ(errors[0].location, QStringLiteral("frmVendaro:SaveAlbum"));
-        EXPECT_EQ(errors[0].number, 75);
+        // A link where a document belongs is the user's machine's doing: told, not reported.
+        for (const auto& e : errors) ADD_FAILURE() << "reported: " << e.location.toStdString() << " " << e.number;
         // Closed without saving: the album is changed.
         Dialogs().msgBoxAnswers = {platform::vbNo};
         main.Menu(QStringLiteral("mnuClose"))->Trigger();
         EXPECT_FALSE(domAlbum.HasRoot());
         QFile::remove(document);
     }
+}
+
+// The disk fails a save from the File menu (Ctrl+S): full, a folder without write rights, the album's
+// folder deleted while the album is open. Each is told once, in words, with its cause; nothing is
+// reported as the program's fault; the documents are byte for byte as they were (their backups those
+// of the old files), and the album stays open and changed.
+TEST_F(AlbumFilesTest, AFailingDiskIsToldWithItsCauseAndLosesNothing) {
+    enum class Opening { Backup, Write };
+    struct Case {
+        const char* what;
+        platform::SafeFileStep step;
+        const char* failing; // the file whose step fails; nullptr: the album's folder is deleted
+        int systemError;
+        Opening opening;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"disk full writing the album", platform::SafeFileStep::Write, "Book.aml", ENOSPC, Opening::Write, "SaveDiskFull"},
+        {"disk full writing the cover", platform::SafeFileStep::Write, "Book.cml", ENOSPC, Opening::Write, "SaveDiskFull"},
+        {"disk full making the backup", platform::SafeFileStep::Write, "Book.aml.bak", ENOSPC, Opening::Backup, "SaveDiskFull"},
+        {"folder without write rights", platform::SafeFileStep::Create, "Book.aml.bak", EACCES, Opening::Backup, "SaveNoRights"},
+        {"read-only disk at the rename", platform::SafeFileStep::Rename, "Book.aml", EROFS, Opening::Write, "SaveNoRights"},
+        {"album folder deleted", platform::SafeFileStep::Create, nullptr, 0, Opening::Write, "SaveFolderGone"},
+    };
+    frmVendaro& main = loadSized();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = writeAlbum(QStringLiteral("Book"), QStringLiteral("12A4"), QStringLiteral("WP"), 24);
+        ASSERT_TRUE(open(QStringLiteral("Book"), path));
+        main.Menu(QStringLiteral("mnuSave"))->Trigger(); // backups exist, as after any save
+        platform::SetAttr(domAlbum.documentElement(), "ORDER", QStringLiteral("77"));
+        DOMChanged();
+        const QString folder = platform::NativePath(sAlbumsRoot + QStringLiteral("Book"));
+        QMap<QString, QByteArray> before;
+        for (const QString& f : QDir(folder).entryList(QDir::Files | QDir::Hidden)) before[f] = platform::ReadFileBytes(folder + u'/' + f);
+        std::optional<testsupport::FailingWrites> failing;
+        if (c.failing) {
+            const QString target = folder + u'/' + QLatin1String(c.failing);
+            failing.emplace([target, step = c.step](platform::SafeFileStep s, const QString& at) { return s == step && at == target; },
+                            c.systemError);
+        } else {
+            ASSERT_TRUE(QDir(folder).removeRecursively());
+        }
+        errors.clear();
+        Dialogs().Reset();
+
+        main.Menu(QStringLiteral("mnuSave"))->Trigger();
+
+        const QString named = c.failing && QByteArray(c.failing) == "Book.cml" ? CoverPathOf(path) : path;
+        const QString opening = c.opening == Opening::Backup
+                                    ? text("SaveBackup") + platform::vbCrLf + platform::ShownPath(path)
+                                    : QStringLiteral("Error saving DOM to '") + platform::ShownPath(named) + QStringLiteral("'.");
+        QString cause = text(c.cause);
+        if (QByteArray(c.cause) != "SaveDiskFull") cause += platform::vbCrLf + platform::ShownPath(FolderOf(path));
+        const auto boxes = messages();
+        ASSERT_EQ(boxes.size(), 1) << "told once";
+        EXPECT_EQ(boxes[0].prompt, opening + platform::vbCrLf + platform::vbCrLf + cause + platform::vbCrLf + platform::vbCrLf +
+                                       text("SaveKept"));
+        EXPECT_EQ(boxes[0].style, platform::vbCritical);
+        for (const auto& e : errors) ADD_FAILURE() << "reported as the program's fault: " << e.location.toStdString() << " " << e.number;
+        EXPECT_FALSE(bSaved);
+        EXPECT_TRUE(main.Caption().endsWith(u' ' + sChanged)) << main.Caption().toStdString();
+        EXPECT_EQ(platform::Attr(domAlbum.documentElement(), "ORDER"), QStringLiteral("77")) << "the change stays in the open album";
+        if (c.failing) {
+            QMap<QString, QByteArray> after;
+            for (const QString& f : QDir(folder).entryList(QDir::Files | QDir::Hidden)) after[f] = platform::ReadFileBytes(folder + u'/' + f);
+            QMap<QString, QByteArray> expected = before;
+            // A write fails after the backups of the old files were made.
+            if (c.opening == Opening::Write)
+                for (const char* document : {"Book.aml", "Book.cml"}) expected[QLatin1String(document) + QStringLiteral(".bak")] = before[QLatin1String(document)];
+            EXPECT_EQ(after, expected) << "every file whole as it was, no other file left";
+        }
+        bSaved = true;
+        main.Menu(QStringLiteral("mnuClose"))->Trigger();
+        QDir(folder).removeRecursively();
+    }
+    for (const char* key : {"SaveDiskFull", "SaveNoRights", "SaveFolderGone", "SaveKept"}) EXPECT_FALSE(text(key).isEmpty()) << key;
 }
 
 // Declined, or with no whole backup (one of the other document's root is none), the album does not

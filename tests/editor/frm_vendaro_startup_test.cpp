@@ -11,7 +11,9 @@
 #include "layouts/layout_library.h"
 #include "platform/files.h"
 #include "platform/settings.h"
+#include "platform/strings.h"
 #include "support/modal_windows.h"
+#include "support/recording_dialogs.h"
 #include "support/read_only_install.h"
 
 #include <QDir>
@@ -446,6 +448,57 @@ TEST_F(FrmVendaroStartupTest, TheUsersCopiesOfReadOnlyInstalledLayoutsAreTheUser
         EXPECT_TRUE(errors.empty());
         frmVendaro::Instance().Unload();
     }
+}
+
+// Something that is no file where the user's layouts file belongs (a link to the zero device, a
+// link to nothing, a folder) is told in words once at start-up, naming it, and left alone; the
+// program starts with the installed layouts, reads nothing through the link and writes no file.
+TEST_F(FrmVendaroStartupTest, ALinkOrAFolderWhereTheUsersLayoutsBelongIsToldAndTheInstalledLayoutsStandIn) {
+    enum class Made { Link, Folder };
+    const struct {
+        const char* what;
+        Made made;
+        const char* target;
+    } cases[] = {
+        {"a link to the zero device", Made::Link, "/dev/zero"},
+        {"a link to nothing", Made::Link, "/nowhere/Styles2.xml"},
+        {"a folder", Made::Folder, nullptr},
+    };
+    const auto text = [](const char* key) { return GetFromINI(QStringLiteral("frmVendaro"), QString::fromLatin1(key)); };
+    const QString userData = appData + QStringLiteral("/Vendaro/"), styles2 = userData + QStringLiteral("Styles2.xml");
+    const QByteArray installed = R"(<STYLES><STYLE TYPE="A4B" NAME="one"/><STYLE TYPE="A4B" NAME="two"/><STYLE TYPE="A5W" NAME="three"/></STYLES>)";
+    write(dir.filePath(QStringLiteral("Styles.xml")), installed);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(userData).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(userData));
+        if (c.made == Made::Link) ASSERT_TRUE(QFile::link(QLatin1String(c.target), styles2));
+        else ASSERT_TRUE(QDir().mkpath(styles2));
+        errors.clear();
+        Dialogs().Reset();
+
+        start();
+
+        ASSERT_EQ(Dialogs().shown.size(), 1) << "told once";
+        QString told = text(c.made == Made::Link ? "LayoutsLink1" : "LayoutsNotFile1") + platform::vbCrLf + platform::ShownPath(styles2);
+        if (c.made == Made::Link) told += platform::vbCrLf + platform::vbCrLf + text("SaveBackupLink2") + platform::vbCrLf + QLatin1String(c.target);
+        EXPECT_EQ(Dialogs().shown[0].prompt, told + platform::vbCrLf + platform::vbCrLf + text("LayoutsInstalled"));
+        for (const auto& e : errors) ADD_FAILURE() << "reported: " << e.location.toStdString() << " " << e.number;
+
+        // An album of the product opens with the installed layouts, and nothing more is said or written.
+        Dialogs().Reset();
+        sStyleType = QStringLiteral("A4B");
+        GetStyles();
+        EXPECT_EQ(iStyleCount, 2);
+        EXPECT_TRUE(Dialogs().shown.isEmpty());
+        EXPECT_TRUE(errors.empty());
+        EXPECT_EQ(read(userData + QStringLiteral("Styles.xml")), installed) << "the installed layouts stay where they are";
+        EXPECT_EQ(c.made == Made::Link, QFileInfo(styles2).isSymLink()) << "left alone";
+        EXPECT_EQ(c.made == Made::Folder, QFileInfo(styles2).isDir());
+        frmVendaro::Instance().Unload();
+        QFile::remove(styles2);
+    }
+    for (const char* key : {"LayoutsLink1", "LayoutsNotFile1", "LayoutsInstalled"}) EXPECT_FALSE(text(key).isEmpty()) << key;
 }
 
 TEST_F(FrmVendaroStartupTest, LayoutsMissingEverywhereAreReportedAndLeaveNoCopy) {

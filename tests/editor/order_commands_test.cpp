@@ -213,7 +213,8 @@ TEST_F(OrderCommandsTest, TheOrderCommandRepaintsThePageUnlessTheOrderIsRefused)
         if (c.message) { EXPECT_EQ(testsupport::Dialogs().shown[0].prompt, QString::fromLatin1(c.message)); }
         QStringList reported;
         for (const auto& e : errors) reported << QString::number(e.number) + u' ' + e.location;
-        EXPECT_EQ(reported, c.unsavedAndUnwritable ? QStringList{QStringLiteral("75 frmVendaro:SaveAlbum")} : QStringList{});
+        // A save the disk refuses is told in its message box, never reported as the program's fault.
+        EXPECT_EQ(reported, QStringList{});
         main.TabStrip1->SetSelectedItem(main.TabStrip1->Tabs()(QStringLiteral("tab1")));
     }
 }

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 namespace {
 
 using namespace platform;
@@ -208,6 +210,50 @@ TEST(SafeFileNames, OnlyTheWritersOwnNamesCountAsLeftovers) {
         {"Trip.aml.backup", false},       {".saving-Ab3dE9", false},         {".a.saving-Ab3d.9", false},
     };
     for (const auto& c : cases) EXPECT_EQ(IsLeftoverTemporaryName(QString::fromLatin1(c.name)), c.leftover) << c.name;
+}
+
+} // namespace
+
+namespace {
+
+// A failed write carries what the system answered, so that the user can be told the cause: a folder
+// that is gone, a link or a folder at the name, and (injected) a full disk or missing write rights;
+// a fault of the program's own carries none.
+TEST_F(SafeFileTest, AFailureCarriesTheSystemsCause) {
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), at(QStringLiteral("zero.aml"))));
+    ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("folder.aml")));
+    struct Case {
+        const char* what;
+        const char* file;
+        SafeFileStep step;
+        int injected; // 0: nothing injected, the real file system answers
+        int systemError;
+        SystemCause cause;
+    };
+    const Case cases[] = {
+        {"the folder gone", "Gone/a.aml", SafeFileStep::Create, 0, ENOENT, SystemCause::FolderMissing},
+        {"a link to a device at the name", "zero.aml", SafeFileStep::Create, 0, ELOOP, SystemCause::Other},
+        {"a folder at the name", "folder.aml", SafeFileStep::Create, 0, EISDIR, SystemCause::Other},
+        {"a full disk", "a.aml", SafeFileStep::Write, ENOSPC, ENOSPC, SystemCause::DiskFull},
+        {"no write rights", "a.aml", SafeFileStep::Create, EACCES, EACCES, SystemCause::NoWriteRights},
+        {"a read-only disk at the rename", "a.aml", SafeFileStep::Rename, EROFS, EROFS, SystemCause::NoWriteRights},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString target = at(QLatin1String(c.file));
+        testsupport::FailingWrites failing([&](SafeFileStep step, const QString& t) { return c.injected && step == c.step && t == target; },
+                                           c.injected ? c.injected : EIO);
+        const ErrObject err = Try([&] { WriteThrough(target, "new"); });
+        EXPECT_EQ(err.Number, errPathFileAccess);
+        EXPECT_EQ(err.SystemError, c.systemError);
+        EXPECT_EQ(CauseOf(err), c.cause);
+    }
+    EXPECT_EQ(Entries(folder), QStringList{QStringLiteral("zero.aml")}) << "no temporary file left";
+    // The program's own fault: finishing a file never opened.
+    SafeFile never(at(QStringLiteral("b.aml")));
+    const ErrObject own = Try([&] { never.Finish(); });
+    EXPECT_EQ(own.Number, errPathFileAccess);
+    EXPECT_EQ(CauseOf(own), SystemCause::None);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cerrno>
 #include <functional>
 #include <utility>
 
@@ -13,8 +14,10 @@ namespace testsupport {
 class FailingWrites {
 public:
     using Rule = std::function<bool(platform::SafeFileStep step, const QString& target)>;
-    explicit FailingWrites(Rule rule) { platform::SetSafeFileFailureForTesting(std::move(rule)); }
-    ~FailingWrites() { platform::SetSafeFileFailureForTesting({}); }
+    // A step the rule picks fails as the system would with that code (errno): ENOSPC a full disk,
+    // EACCES a folder without write rights; EIO, the default, a failing disk.
+    explicit FailingWrites(Rule rule, int systemError = EIO) { platform::SetSafeFileFailureForTesting(std::move(rule), systemError); }
+    ~FailingWrites() { platform::SetSafeFileFailureForTesting({}, EIO); }
     FailingWrites(const FailingWrites&) = delete;
     FailingWrites& operator=(const FailingWrites&) = delete;
 
