@@ -291,6 +291,12 @@ bool LoadAlbum(const QString& path) {
         g.Step([] { NotBusy(); });
         return false;
     }
+    // Before anything is derived or built from its pages: more than a product can have end the open.
+    if (!g.Value(true, [&] { return CallPagesOpened(albumSource); })) {
+        domAlbum.Clear();
+        g.Step([] { NotBusy(); });
+        return false;
+    }
     g.Step([] { CallGetAlbumInitialVars(); });
     g.Step([&] {
         const pugi::xml_node root = Require(domAlbum.documentElement());

@@ -5,13 +5,17 @@
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "app/ui_texts.h"
+#include "catalogue/page_limit.h"
 #include "platform/ui/menu.h"
 #include "platform/xml.h"
 #include "support/peak_memory.h"
 #include "support/recording_dialogs.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+
+#include <ctime>
 
 namespace {
 
@@ -139,6 +143,47 @@ TEST_F(DocumentNumbersWindowTest, PageNumbersNoPageCanHaveAreToldOnOpenAndNeverS
         EXPECT_EQ(numbersOf(saved.documentElement()), c.after) << "never saved back as it came";
         if (QByteArray(c.name) == "Stray") EXPECT_EQ(platform::Attr(saved.documentElement(), "PAGES"), u"-5");
         main.Menu(QStringLiteral("mnuClose"))->Trigger();
+    }
+}
+
+// An album of more pages than any product can have (10,000 opened in 75 s at 1.16 GB with no word,
+// and wrote a bitmap for each) is refused as soon as it is read: told with its count and the bound,
+// nothing built for its pages, nothing written.
+TEST_F(DocumentNumbersWindowTest, MorePagesThanAnyProductHasAreToldAndNothingIsBuilt) {
+    ASSERT_EQ(kMostPagesOfAnyProduct, 300);
+    for (const int pages : {10000, 301}) {
+        SCOPED_TRACE(pages);
+        Dialogs().Reset();
+        errors.clear();
+        frmVendaro& main = loadSized();
+        QByteArray xml = R"(<ALBUM PAGETYPE="24A4" COVER="B" VERSION="3.7v">)";
+        for (int p = 1; p <= pages; ++p)
+            xml += R"(<PAGE NR=")" + QByteArray::number(p) + R"("><TEXT COLOR="" LEFT="100" TOP="100" WIDTH="800" HEIGHT="200">)" +
+                   QByteArray::number(p) + "</TEXT></PAGE>";
+        xml += "</ALBUM>";
+        const QString name = QStringLiteral("Pages%1").arg(pages);
+        ASSERT_TRUE(testsupport::ResetPeakMemory());
+        const int64_t start = testsupport::ResidentBytes();
+        const std::clock_t cpu = std::clock();
+        EXPECT_FALSE(openDocument(name, xml)) << "no product has so many pages";
+        QCoreApplication::processEvents();
+        EXPECT_LT(double(std::clock() - cpu) / CLOCKS_PER_SEC, 5.0) << "nothing is built for the pages";
+        EXPECT_LT(testsupport::PeakMemoryBytes() - start, kViewsBudget);
+
+        const QStringList messages = told("TooManyPages1");
+        ASSERT_EQ(messages.size(), 1) << "told once, in words";
+        const QString count = GetFromINI(QStringLiteral("frmVendaro"), QStringLiteral("TooManyPages2"))
+                                  .replace(QStringLiteral("%1"), QString::number(pages))
+                                  .replace(QStringLiteral("%2"), QStringLiteral("300"));
+        EXPECT_TRUE(messages[0].contains(count)) << messages[0].toStdString();
+        EXPECT_EQ(Dialogs().shown.size(), 1u) << "the one message";
+        EXPECT_TRUE(errors.empty());
+        EXPECT_FALSE(domAlbum.documentElement()) << "no album is open";
+        int strip = 0;
+        for (int i : main.optPage.Indices()) strip += i > 0 ? 1 : 0;
+        EXPECT_EQ(strip, 0) << "no page of it in the overview";
+        const QDir folder(platform::NativePath(sAlbumsRoot + name));
+        EXPECT_EQ(folder.entryList(QDir::Files), QStringList{name + QStringLiteral(".aml")}) << "nothing written beside the album";
     }
 }
 
