@@ -5,12 +5,14 @@
 #include "catalogue/caption.h"
 #include "catalogue/frame_fit.h"
 #include "catalogue/new_cover.h"
+#include "catalogue/page_limit.h"
 #include "document/catalogue_hooks.h"
 
 namespace modGlobal {
 
 void InstallDocumentHooks() {
     CatalogueHooks& hooks = Catalogue();
+    hooks.PagesOpened = [](const QString& path) { return PagesWithinProduct(path); };
     hooks.GetAlbumInitialVars = [] { GetAlbumInitialVars(); };
     hooks.SetAlbumSpecs = [] { SetAlbumSpecs(); };
     hooks.AlbumSpecsOpened = [] { ReportUnsizedSpineClass(); };

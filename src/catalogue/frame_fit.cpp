@@ -41,12 +41,10 @@ bool FitOpenedFrames() {
         for (pugi::xml_node part = domCover.documentElement().first_child(); part; part = part.next_sibling())
             if (part.type() == pugi::node_element) fitted += framesizes::FitFramesOf(part, PartExtent(NrOf(part)), kPutRight);
     if (fitted == 0) return false;
-    // The user has to look at the fitted frames before ordering, so the box shows also when the
-    // report goes silently to the print service.
+    // The file's fault, not the program's: the user is told once, in words, and no error report
+    // follows. They have to look at the fitted frames before ordering.
     platform::MsgBox(GetFromINI(QStringLiteral("modGlobal"), QStringLiteral("sFramesFitted")).replace(QStringLiteral("%1"), QString::number(fitted)),
                      platform::vbExclamation, sBrandName);
-    platform::ReportError({platform::errOverflow, QStringLiteral("%1 frames of the album had sizes or positions no page holds; fitted to their pages").arg(fitted)},
-                          QStringLiteral("frmVendaro:LoadAlbum"));
     return true;
 }
 

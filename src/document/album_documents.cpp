@@ -235,7 +235,11 @@ void AddPageLookAttributes(pugi::xml_node element) {
 
 void CompletePartDefaults(pugi::xml_node part, bool decimalPoint) {
     for (pugi::xml_node picture : part.children(xmlel::PICTURE)) WriteDrawDefaults(picture, {}, {});
-    for (pugi::xml_node text : part.children(xmlel::TEXT)) CompleteTextDefaults(text, decimalPoint);
+    for (pugi::xml_node text : part.children(xmlel::TEXT)) {
+        CompleteTextDefaults(text, decimalPoint);
+        // Drawing a text reads its colour and reports its absence; empty is the default black.
+        if (!platform::HasAttr(text, "COLOR")) platform::SetAttr(text, "COLOR", QString());
+    }
     for (pugi::xml_node cell : part.children(xmlel::FIXED_PICTURE))
         if (!platform::HasAttr(cell, "FILLCOLOR")) platform::SetAttr(cell, "FILLCOLOR", QString());
     for (pugi::xml_node block : part.children(xmlel::MOVABLE_TEXT)) {

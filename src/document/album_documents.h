@@ -133,7 +133,7 @@ void CompleteTextDefaults(pugi::xml_node text, bool decimalPoint);
 
 // What older documents lack, completed once as the window takes an album opened or made, before any
 // view builds it (no change of the album: its next save keeps it): the look attributes of the album's root, pages and
-// spread cover; every picture frame's drawing defaults (WriteDrawDefaults); every text's defaults (CompleteTextDefaults); a calendar cell's FILLCOLOR and a
+// spread cover; every picture frame's drawing defaults (WriteDrawDefaults); every text's defaults (CompleteTextDefaults) and its COLOR, empty when missing; a calendar cell's FILLCOLOR and a
 // movable block's BORDERWIDTH ("0.0" when empty) and BORDERCOLOR, empty when missing.
 void CompleteOpenedDefaults(pugi::xml_node albumRoot, pugi::xml_node coverRoot, bool decimalPoint);
 

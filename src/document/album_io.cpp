@@ -11,6 +11,7 @@
 #include "document/busy.h"
 #include "document/document_changes.h"
 #include "document/dom_access.h"
+#include "document/pages.h"
 #include "document/catalogue_hooks.h"
 #include "document/save_album.h"
 #include "document/undo_stack.h"
@@ -297,6 +298,12 @@ bool LoadAlbum(const QString& path) {
         g.Step([] { NotBusy(); });
         return false;
     }
+    // Before anything is derived or built from its pages: more than a product can have end the open.
+    if (!g.Value(true, [&] { return CallPagesOpened(albumSource); })) {
+        domAlbum.Clear();
+        g.Step([] { NotBusy(); });
+        return false;
+    }
     g.Step([] { CallGetAlbumInitialVars(); });
     g.Step([&] {
         const pugi::xml_node root = Require(domAlbum.documentElement());
@@ -328,6 +335,7 @@ bool LoadAlbum(const QString& path) {
     }
     // Once per open, before any view builds a frame: what no page holds is fitted, held as a change.
     if (g.Value(false, [] { return CallFramesOpened(); })) changed = true;
+    if (g.Value(false, [] { return RenumberOpenedPages(); })) changed = true;
     g.Step([&] { CallUpdateCaption(path); });
     ShowAlbumOnFirstPage(g);
     if (changed) g.Step([] { DOMChanged(); });

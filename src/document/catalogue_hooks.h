@@ -11,6 +11,7 @@
 namespace modGlobal {
 
 struct CatalogueHooks {
+    std::function<bool(const QString& path)> PagesOpened; // the album read: false when it has more pages than a product
     std::function<void()> GetAlbumInitialVars;            // product globals from domAlbum's root
     std::function<void()> SetAlbumSpecs;                  // the product values derived from them
     std::function<void()> AlbumSpecsOpened;               // once an album is opened: what its values lack
@@ -28,6 +29,7 @@ inline CatalogueHooks& Catalogue() {
 inline void CallGetAlbumInitialVars() { if (Catalogue().GetAlbumInitialVars) Catalogue().GetAlbumInitialVars(); }
 inline void CallSetAlbumSpecs() { if (Catalogue().SetAlbumSpecs) Catalogue().SetAlbumSpecs(); }
 inline void CallAlbumSpecsOpened() { if (Catalogue().AlbumSpecsOpened) Catalogue().AlbumSpecsOpened(); }
+inline bool CallPagesOpened(const QString& path) { return !Catalogue().PagesOpened || Catalogue().PagesOpened(path); }
 inline bool CallFramesOpened() { return Catalogue().FramesOpened && Catalogue().FramesOpened(); }
 inline void CallUpdateCaption(const QString& path) { if (Catalogue().UpdateCaption) Catalogue().UpdateCaption(path); }
 inline void CallCreateCML() { if (Catalogue().CreateCML) Catalogue().CreateCML(); }

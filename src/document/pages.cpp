@@ -2,14 +2,17 @@
 
 #include "document/busy.h"
 
+#include "app/edition.h"
 #include "app/loaded_texts.h"
 #include "app/settings_state.h"
 #include "app/small_routines.h"
+#include "app/ui_texts.h"
 #include "document/album_spec.h"
 #include "document/album_documents.h"
 #include "document/album_state.h"
 #include "document/document_changes.h"
 #include "document/save_album.h"
+#include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/strings.h"
@@ -18,7 +21,9 @@
 #include <QFile>
 
 #include <array>
+#include <cmath>
 #include <limits>
+#include <vector>
 
 namespace modGlobal {
 
@@ -110,6 +115,45 @@ QString RewritePageCount(const QString& pageType, int16_t nPages, bool add, bool
 
 QString PageBitmapPath(int nr) {
     return sAlbumsRoot + sAlbumName + u'\\' + QString::number(nr) + QStringLiteral(".bmp");
+}
+
+QStringList RenumberStrayPages(pugi::xml_node albumRoot) {
+    std::vector<pugi::xml_node> pages;
+    for (pugi::xml_node page : albumRoot.children(xmlel::PAGE)) pages.push_back(page);
+    const auto count = qsizetype(pages.size());
+    std::vector<bool> taken(size_t(count) + 1, false);
+    std::vector<pugi::xml_node> stray;
+    for (const pugi::xml_node& page : pages) {
+        const QString nr = platform::Attr(page, "NR");
+        const double v = platform::IsNumeric(nr) ? platform::CDbl(nr) : 0.0;
+        if (std::isfinite(v) && v == std::floor(v) && v >= 1 && v <= double(count)) taken[size_t(v)] = true;
+        else stray.push_back(page);
+    }
+    QStringList stored;
+    size_t free = 1;
+    for (pugi::xml_node page : stray) {
+        while (taken[free]) ++free; // as many numbers are free as pages are stray
+        taken[free] = true;
+        stored << platform::Attr(page, "NR");
+        platform::SetAttr(page, "NR", QString::number(free));
+    }
+    return stored;
+}
+
+bool RenumberOpenedPages() {
+    const QStringList stray = RenumberStrayPages(domAlbum.documentElement());
+    if (stray.isEmpty()) return false;
+    // A hostile file may give any number of pages any text: a few are shown, each cut short.
+    constexpr qsizetype kShownPages = 8, kShownLength = 24;
+    QStringList shown;
+    for (const QString& nr : stray.mid(0, kShownPages))
+        shown << (nr.isEmpty() ? QStringLiteral("\"\"") : nr.size() > kShownLength ? nr.left(kShownLength) + QChar(0x2026) : nr);
+    if (stray.size() > kShownPages) shown << QString(QChar(0x2026));
+    const auto text = [](const char* key) { return GetFromINI(QStringLiteral("frmVendaro"), QString::fromLatin1(key)); };
+    platform::MsgBox(text("PageNumbersWrong1") + platform::vbCrLf + shown.join(QStringLiteral(", ")) + platform::vbCrLf + platform::vbCrLf +
+                         text("PageNumbersWrong2").replace(QStringLiteral("%1"), QString::number(stray.size())),
+                     platform::vbExclamation, sBrandName);
+    return true;
 }
 
 void AddPages(int16_t nPages, bool bViewOnly) {

@@ -42,6 +42,15 @@ QString StripCaption(int page);
 // The committed page bitmap of page n in the album folder.
 QString PageBitmapPath(int nr);
 
+// The pages of an opened album whose NR cannot be right (no whole number from 1 to the album's count
+// of pages: -7, 2147483648, "x"), each given the lowest number no other page has, in the album's
+// order. Returns their numbers as stored, in that order; nothing is written when all are right.
+QStringList RenumberStrayPages(pugi::xml_node albumRoot);
+
+// The same once per open, told to the user with the numbers as the file gave them; true when a page
+// was renumbered (the album then differs from its file).
+bool RenumberOpenedPages();
+
 void AddPages(int16_t nPages, bool bViewOnly);
 void DeletePages(int16_t nPages, bool bViewOnly);
 

@@ -121,8 +121,7 @@ TEST_F(FrameSizesWindowTest, AnAlbumFrameNoPageHoldsIsFittedOnOpenToldOnceAndSav
         }
         EXPECT_EQ(told(frames), 1) << "once for the album, not per frame";
         EXPECT_FALSE(bSaved) << "the documents are not the file";
-        ASSERT_EQ(errors.size(), 1);
-        EXPECT_EQ(errors[0].location, u"frmVendaro:LoadAlbum");
+        EXPECT_TRUE(errors.empty()) << "a hostile file is told in words once, with no error report of the program's fault";
 
         main.Menu(QStringLiteral("mnuSave"))->Trigger();
         EXPECT_TRUE(bSaved);
@@ -162,8 +161,10 @@ TEST_F(FrameSizesWindowTest, WhatNoPageHoldsIsPutRightAndWhatOneMightIsLeft) {
         R"(<CLIPART LEFT="-500" TOP="200" WIDTH="9000" HEIGHT="3000" FILE="a.gif"/>)"
         R"(<FIXED_TEXT LEFT="10" TOP="20" WIDTH="wide" HEIGHT="30"/>)";
     const QString path = writeBook(QStringLiteral("Odd"), frames);
+    errors.clear();
     ASSERT_TRUE(open(QStringLiteral("Odd"), path));
     EXPECT_EQ(told(), 1);
+    EXPECT_TRUE(errors.empty()) << "a hostile file is told in words once, with no error report of the program's fault";
     const pugi::xml_node page = ChildAt(domAlbum.documentElement(), 0);
     const auto box = [](pugi::xml_node f) {
         return QStringList{platform::Attr(f, "LEFT"), platform::Attr(f, "TOP"), platform::Attr(f, "WIDTH"), platform::Attr(f, "HEIGHT")};
