@@ -403,7 +403,8 @@ TEST_F(PictureBrowserTest, AFolderTheUserClicksStaysShownWhileFoldersArrive) {
     const auto rowOf = [&](const QString& path) { return v->visualRect(model->index(path)); };
     ASSERT_TRUE(waitFor([&] { return rowOf(documents).isValid() && rowOf(sibling).isValid(); }));
 
-    // The arrow of the home folder's row closes it.
+    // The arrow of the home folder's row closes it, scrolled into view first as the user would.
+    v->scrollTo(model->index(home));
     const QRect homeRow = rowOf(home);
     clickTree(v, QPoint(homeRow.left() - v->indentation() / 2, homeRow.center().y()));
     ASSERT_FALSE(v->isExpanded(model->index(home)));

@@ -630,7 +630,7 @@ TEST_F(OrderUploadTest, AReplyWithoutAUsableOrderNumberIsAFailedRegistration) {
 
 // The root's text is the order number, also when it is empty: the order is registered without one.
 TEST_F(OrderUploadTest, AReplyWithAnEmptyNumberRegistersTheOrder) {
-    for (const QByteArray reply : {QByteArray("<REPLY/>"), QByteArray("<REPLY TYPE=\"OK\">  \r\n </REPLY>")}) {
+    for (const QByteArray& reply : {QByteArray("<REPLY/>"), QByteArray("<REPLY TYPE=\"OK\">  \r\n </REPLY>")}) {
         SCOPED_TRACE(reply.constData());
         Dialogs().Reset();
         errors.clear();
