@@ -141,7 +141,7 @@ TEST_F(DocumentNumbersWindowTest, PageNumbersNoPageCanHaveAreToldOnOpenAndNeverS
         platform::XmlDocument saved;
         ASSERT_TRUE(saved.Load(sAlbumsRoot + QString::fromLatin1(c.name) + u'/' + QString::fromLatin1(c.name) + QStringLiteral(".aml")));
         EXPECT_EQ(numbersOf(saved.documentElement()), c.after) << "never saved back as it came";
-        if (QByteArray(c.name) == "Stray") EXPECT_EQ(platform::Attr(saved.documentElement(), "PAGES"), u"-5");
+        if (QByteArray(c.name) == "Stray") { EXPECT_EQ(platform::Attr(saved.documentElement(), "PAGES"), u"-5"); }
         main.Menu(QStringLiteral("mnuClose"))->Trigger();
     }
 }

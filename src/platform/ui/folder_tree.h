@@ -46,7 +46,7 @@ public:
     // platform's lookup kind and only 0 (by path) is offered.
     QString FindNode(const QString& path, int kind = 0, bool expand = true);
     // Reads the folders again; the selection stays when its folder is still there, without an event.
-    void Refresh();
+    void Refresh() override;
 
     std::function<void(const QString& Node)> OnAfterNodeSelect;
 

@@ -197,7 +197,7 @@ namespace {
 class PressFirst : public QObject {
 public:
     PressFirst(ThumbnailGrid* grid, std::function<void(QPoint, Qt::MouseButton, Qt::KeyboardModifiers)> pressed)
-        : QObject(grid), m_grid(grid), m_pressed(std::move(pressed)) {}
+        : QObject(grid), m_pressed(std::move(pressed)) {}
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::MouseButtonPress) {
             auto* me = static_cast<QMouseEvent*>(e);
@@ -207,7 +207,6 @@ public:
     }
 
 private:
-    ThumbnailGrid* m_grid;
     std::function<void(QPoint, Qt::MouseButton, Qt::KeyboardModifiers)> m_pressed;
 };
 } // namespace
