@@ -736,7 +736,7 @@ TEST_F(PicturePlacementTest, PlaceAfterAnUndoInTheMainWindowFindsItsFrameWhateve
         bool placed;
     } cases[] = {
         {"an undo gives the frame the picture it had before", 1,
-         [this](frmVendaro& main) {
+         [](frmVendaro& main) {
              // E placed in the frame holding C, then D dropped on it.
              dropThumb(main, QStringLiteral("E.jpg"));
              frmPictureProcessor::Instance().cmdOK->Click();
