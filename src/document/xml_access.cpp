@@ -76,6 +76,12 @@ QStringList MissingAlbumPictures(const QString& folder) {
     return missing;
 }
 
+QString ShownPictures(const QString& folder, const QStringList& names) {
+    QStringList shown;
+    for (const QString& name : names) shown << ShownPath(folder + name);
+    return shown.join(vbCrLf);
+}
+
 bool DOMLoad(XmlDocument& doc, const QString& path) {
     return LoadWithMessage(QStringLiteral("modGlobal:DOMLoad"), doc, [&] { return doc.Load(path); });
 }

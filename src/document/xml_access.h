@@ -45,5 +45,7 @@ QStringList MissingAlbumPictures(const pugi::xml_node& part, const QString& fold
 // The same over the open album: the album document's root and parts, then the cover document's
 // where the product has one (bCoverDoc).
 QStringList MissingAlbumPictures(const QString& folder);
+// The pictures as a message names them: each one's path in the platform's form, a line each.
+QString ShownPictures(const QString& folder, const QStringList& names);
 
 } // namespace modGlobal

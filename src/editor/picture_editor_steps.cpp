@@ -469,10 +469,7 @@ pugi::xml_node targetPart(const placement::PlacementSession& s) {
     const auto place = placement::ElementPlaceOf(s.bCoverTarget ? placement::FrameSide::Cover : placement::FrameSide::Page,
                                                  sCover, first, iMaxPic, iPages);
     if (!place) return {};
-    int child = 0;
-    for (pugi::xml_node n = (place->bCoverDocument ? domCover : domAlbum).documentElement().first_child(); n; n = n.next_sibling())
-        if (n.type() == pugi::node_element && child++ == place->rootChild) return n;
-    return {};
+    return ChildAt((place->bCoverDocument ? domCover : domAlbum).documentElement(), place->rootChild);
 }
 
 int framesOfTarget(const placement::PlacementSession& s) {

@@ -127,10 +127,8 @@ void frmOrderCD::cmdOK_Click() {
     // too. Nothing is made and nothing is cleaned away.
     const QStringList absent = g.Value(QStringList(), [&] { return MissingAlbumPictures(album); });
     if (!absent.isEmpty()) {
-        QStringList shown;
-        for (const QString& name : absent) shown << platform::ShownPath(album + name);
         g.Step([&] { Hide(); });
-        g.Step([&] { platform::MsgBox(CdText("PictureMissing") + crlf + crlf + shown.join(crlf), platform::vbCritical, Caption()); });
+        g.Step([&] { platform::MsgBox(CdText("PictureMissing") + crlf + crlf + ShownPictures(album, absent), platform::vbCritical, Caption()); });
         NotBusy();
         g.Step([&] { UnloadObject(*this); });
         return;

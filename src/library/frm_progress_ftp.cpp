@@ -214,10 +214,8 @@ void frmProgressFTP::FTPAlbum(const QString& sFirst, const QString& sLast, const
     const QString albumFolder = sAlbumsRoot + sAlbumName + u'\\';
     const QStringList absent = g.Value(QStringList(), [&] { return MissingAlbumPictures(albumFolder); });
     if (!absent.isEmpty()) {
-        QStringList shown;
-        for (const QString& name : absent) shown << platform::ShownPath(albumFolder + name);
         g.Step([&] {
-            platform::MsgBox(OrderText("PictureMissing") + platform::vbCrLf + platform::vbCrLf + shown.join(platform::vbCrLf),
+            platform::MsgBox(OrderText("PictureMissing") + platform::vbCrLf + platform::vbCrLf + ShownPictures(albumFolder, absent),
                              platform::vbCritical, sBrandName);
         });
         return;

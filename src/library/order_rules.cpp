@@ -120,6 +120,18 @@ public:
     }
 };
 
+// What no shown text holds: controls, format characters, surrogates, private and unassigned points.
+bool IsUnprintable(char32_t c) {
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned: return true;
+    default: return false;
+    }
+}
+
 bool IsWebPage(const pugi::xml_node& root) {
     const QString name = QString::fromUtf8(root.name()).toLower();
     return name == u"html" || name.endsWith(u":html");
@@ -131,16 +143,8 @@ ReplyFault OrderNumberFault(const QString& number) {
     if (number.size() > kMaxOrderNumberLength) return ReplyFault::TooLong;
     for (const char32_t c : number.toUcs4()) {
         if (c == 0xFFFD) return ReplyFault::NotUtf8; // what the reading of the reply put for bytes that are not UTF-8
-        switch (QChar::category(c)) {
-        case QChar::Other_Control:
-        case QChar::Other_Format:
-        case QChar::Other_Surrogate:
-        case QChar::Other_PrivateUse:
-        case QChar::Other_NotAssigned:
-        case QChar::Separator_Line:
-        case QChar::Separator_Paragraph: return ReplyFault::Control;
-        default: break;
-        }
+        if (IsUnprintable(c) || QChar::category(c) == QChar::Separator_Line || QChar::category(c) == QChar::Separator_Paragraph)
+            return ReplyFault::Control;
         if (c == u'/' || c == u'\\') return ReplyFault::Path;
     }
     return ReplyFault::None;
@@ -197,16 +201,8 @@ QString PrintableExcerpt(const QString& text) {
             }
             out += QStringLiteral("\r\n");
             continue;
-        } else {
-            switch (QChar::category(c)) {
-            case QChar::Other_Control:
-            case QChar::Other_Format:
-            case QChar::Other_Surrogate:
-            case QChar::Other_PrivateUse:
-            case QChar::Other_NotAssigned: continue;
-            default: break;
-            }
         }
+        if (IsUnprintable(c)) continue;
         const QString one = QString::fromUcs4(&c, 1);
         if (out.size() + one.size() > kMaxErrorExcerptLength) {
             cut = true;
